@@ -1,0 +1,40 @@
+# Front door of the project: every target installs what is missing first.
+JOBS ?= $(shell nproc)
+PRESET ?= release
+
+.PHONY: all deps configure build run test bench sanitize format format-check tidy clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	@build/$(PRESET)/flagstead $(ARGS)
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	@build/$(PRESET)/benchmarks $(ARGS)
+
+sanitize:
+	@$(MAKE) --no-print-directory test PRESET=sanitize
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+tidy: build
+	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/$(PRESET) --quiet
+
+clean:
+	@rm -rf build
