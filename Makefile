@@ -28,10 +28,10 @@ sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@git ls-files '*.cpp' '*.h' | xargs -r clang-format -i
 
 format-check:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror
 
 tidy: build
 	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/$(PRESET) --quiet

@@ -1,3 +1,5 @@
 #include <gtest/gtest.h>
 
-TEST(Build, LinksAndRuns) { SUCCEED(); }
+TEST(Build, LinksAndRuns) {
+    SUCCEED();
+}

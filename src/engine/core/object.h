@@ -51,7 +51,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
     Ref(T* target) {        // NOLINT(google-explicit-constructor)
-        if (target != nullptr) anchor_ = static_cast<const Object*>(target)->anchor();
+        if (target != nullptr)
+            anchor_ = static_cast<const Object*>(target)->anchor();
     }
     template <class U>
     Ref(const Ref<U>& other) : anchor_(other.anchor()) {  // NOLINT(google-explicit-constructor)
@@ -59,7 +60,8 @@ public:
     }
 
     T* get() const {
-        if (!anchor_ || anchor_->object == nullptr) return nullptr;
+        if (!anchor_ || anchor_->object == nullptr)
+            return nullptr;
         return static_cast<T*>(anchor_->object);
     }
     T* operator->() const { return checked(); }
@@ -82,7 +84,8 @@ public:
 private:
     T* checked() const {
         T* target = get();
-        if (target == nullptr) throw DeadReferenceError("use of a destroyed or empty object reference");
+        if (target == nullptr)
+            throw DeadReferenceError("use of a destroyed or empty object reference");
         return target;
     }
 
