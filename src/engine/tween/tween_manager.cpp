@@ -148,7 +148,7 @@ void TweenManager::Step(Record& r, float delta) {
 
 bool TweenManager::Startup(Record& r) {
     Token token(r);
-    if (!r.captured) {
+    if (!r.captured && !(r.linked && !r.link)) {
         r.captured = true;
         if (TweenDriver* driver = r.driver.get())
             driver->Capture(r.relative);
@@ -235,12 +235,14 @@ bool TweenManager::AdvanceBackward(Record& r, float delta) {
 }
 
 bool TweenManager::ApplyAt(Record& r, bool atEnd) {
+    Token token(r);
     float linear = atEnd ? 1.0f : r.duration > 0 ? r.local / r.duration : 0.0f;
     if (r.loopType == LoopType::Yoyo && r.loop % 2 == 1)
         linear = 1 - linear;
+    if (r.linked && !r.link)
+        return token.Intact();  // never touch a target that is gone, also inside a sequence
     if (r.sequence)
         return SeekChildren(r, std::clamp(EvaluateEase(r.ease, linear), 0.0f, 1.0f) * r.duration, false);
-    Token token(r);
     if (TweenDriver* driver = r.driver.get())
         driver->Apply(EvaluateEase(r.ease, linear), linear);
     return token.Intact();
