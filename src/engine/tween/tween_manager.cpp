@@ -13,6 +13,18 @@ constexpr std::uint32_t kChunkSize = 64;
 std::uint64_t Pack(std::uint32_t index, std::uint32_t generation) {
     return (static_cast<std::uint64_t>(generation) << 32) | index;
 }
+
+// Holds a counter up for a scope, also when a callback throws.
+class Raise {
+public:
+    explicit Raise(int& counter) : counter_(counter) { ++counter_; }
+    ~Raise() { --counter_; }
+    Raise(const Raise&) = delete;
+    Raise& operator=(const Raise&) = delete;
+
+private:
+    int& counter_;
+};
 }  // namespace
 
 // Remembers a record's identity and version; a step that holds one stops as soon as a callback killed, restarted or
@@ -103,16 +115,25 @@ Sequence TweenManager::CreateSequence() {
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     if (updating_ > 0)
         return;  // a callback stepping the manager again would run tweens twice in one frame
-    ++updating_;
-    const std::size_t count = active_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint64_t entry = active_[i];
-        Record& r = At(static_cast<std::uint32_t>(entry));
-        if (!r.alive || r.generation != static_cast<std::uint32_t>(entry >> 32) || r.nested)
-            continue;
-        Step(r, r.unscaled ? unscaledDelta : scaledDelta);
+    {
+        Raise updating(updating_);
+        const std::size_t count = active_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint64_t entry = active_[i];
+            Record& r = At(static_cast<std::uint32_t>(entry));
+            if (!r.alive || r.generation != static_cast<std::uint32_t>(entry >> 32) || r.nested)
+                continue;
+            if (!errorHandler_) {
+                Step(r, r.unscaled ? unscaledDelta : scaledDelta);
+                continue;
+            }
+            try {
+                Step(r, r.unscaled ? unscaledDelta : scaledDelta);
+            } catch (const std::exception& error) {
+                errorHandler_(error);
+            }
+        }
     }
-    --updating_;
     std::erase_if(active_, [this](std::uint64_t entry) {
         const Record& r = At(static_cast<std::uint32_t>(entry));
         return !r.alive || r.generation != static_cast<std::uint32_t>(entry >> 32) || r.nested;
@@ -223,9 +244,8 @@ bool TweenManager::AdvanceBackward(Record& r, float delta) {
         r.local = r.duration;
         if (r.sequence && r.loopType == LoopType::Restart) {
             // The loop before ended with every child at its end: put them there without their callbacks.
-            ++silent_;
+            Raise silent(silent_);
             SeekChildren(r, r.duration, false);
-            --silent_;
             if (!token.Intact())
                 return false;
         }
@@ -261,8 +281,8 @@ bool TweenManager::SeekChildren(Record& seq, float to, bool backwards) {
                 break;
             if (item.index == SequenceItem::kCallback) {
                 if (item.start > from && silent_ == 0) {
-                    TweenCallback callback = item.callback;  // the item may go while it runs
-                    Invoke(callback);
+                    std::shared_ptr<TweenCallback> callback = item.callback;  // the item may go while it runs
+                    Invoke(*callback);
                 }
             } else {
                 Record& child = At(item.index);
@@ -281,8 +301,8 @@ bool TweenManager::SeekChildren(Record& seq, float to, bool backwards) {
             continue;
         if (item.index == SequenceItem::kCallback) {
             if (item.start >= to && item.start < from && silent_ == 0) {
-                TweenCallback callback = item.callback;
-                Invoke(callback);
+                std::shared_ptr<TweenCallback> callback = item.callback;
+                Invoke(*callback);
             }
         } else {
             Record& child = At(item.index);
@@ -312,10 +332,10 @@ bool TweenManager::SeekChild(Record& child, float target, bool backwards) {
 
 // Puts every child that has run back to its start values, last first, without callbacks, ready to run again.
 void TweenManager::RewindChildren(Record& seq) {
-    ++silent_;
-    if (seq.cursor >= 0)
+    if (seq.cursor >= 0) {
+        Raise silent(silent_);
         SeekChildren(seq, 0, true);
-    --silent_;
+    }
     for (SequenceItem& item : seq.items)
         if (item.index != SequenceItem::kCallback)
             ResetRun(At(item.index));
@@ -327,6 +347,7 @@ void TweenManager::ResetRun(Record& r) {
         for (SequenceItem& item : r.items)
             if (item.index != SequenceItem::kCallback)
                 ResetRun(At(item.index));
+    ++r.version;  // a step of this record still on the stack must not go on
     r.loop = 0;
     r.local = 0;
     r.started = false;
@@ -338,23 +359,25 @@ bool TweenManager::Fire(Record& r, TweenCallback Record::*which) {
     if (silent_ > 0 || !(r.*which))
         return true;
     Token token(r);
-    // Run a moved-out copy, so that the callback may replace itself or kill its tween.
+    // Run it moved out of the record, so that it may replace itself or kill its tween; then put it back.
     TweenCallback callback = std::move(r.*which);
-    Invoke(callback);
+    try {
+        Invoke(callback);
+    } catch (...) {
+        if (token.SameTween() && !(r.*which))
+            r.*which = std::move(callback);
+        throw;
+    }
     if (token.SameTween() && !(r.*which))
         r.*which = std::move(callback);
     return token.Intact();
 }
 
 void TweenManager::Invoke(TweenCallback& callback) {
-    ++callbackDepth_;
-    try {
+    {
+        Raise depth(callbackDepth_);
         callback();
-    } catch (...) {
-        --callbackDepth_;
-        throw;
     }
-    --callbackDepth_;
     if (callbackDepth_ == 0 && updating_ == 0)
         FlushReleases();
 }
@@ -380,14 +403,13 @@ void TweenManager::SetDirection(Record& r, bool backwards) {
 void TweenManager::Restart(Record& r, bool includeDelay) {
     ++r.version;
     if (r.started || r.complete) {
-        ++silent_;
+        Raise silent(silent_);
         r.loop = 0;
         r.local = 0;
         if (r.sequence)
             RewindChildren(r);
         else
             ApplyAt(r, false);
-        --silent_;
     }
     ResetRun(r);
     if (!r.alive)
@@ -485,7 +507,7 @@ void TweenManager::Insert(Record& seq, float time, Record* child, std::uint32_t 
         seq.lastStart = item.start;
         seq.duration = std::max(seq.duration, item.start + child->FullDuration());
     } else {
-        item.callback = std::move(callback);
+        item.callback = std::make_shared<TweenCallback>(std::move(callback));
         seq.duration = std::max(seq.duration, item.start);
     }
     auto at = std::upper_bound(seq.items.begin(), seq.items.end(), item.start,

@@ -12,6 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,6 +65,10 @@ public:
     std::size_t LiveCount() const { return live_; }
     // Slots ever made; stays flat in a steady state.
     std::size_t PoolSize() const;
+
+    // Where an exception thrown by a callback, getter or setter during Update goes; the frame's other tweens still
+    // run. Without a handler it leaves Update (and the manager stays usable).
+    void SetErrorHandler(std::function<void(const std::exception&)> handler) { errorHandler_ = std::move(handler); }
 
     // The ease of new tweens (sequences start linear).
     void SetDefaultEase(const EaseSpec& ease) { defaultEase_ = ease; }
@@ -123,6 +129,7 @@ private:
     int callbackDepth_ = 0;
     int silent_ = 0;  // above 0 while restoring positions, when no callback runs
     EaseSpec defaultEase_{Ease::OutQuad};
+    std::function<void(const std::exception&)> errorHandler_;
     std::uint32_t random_;
 };
 

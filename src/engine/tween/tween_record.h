@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/tween/tween_manager.h"
@@ -13,8 +14,8 @@ namespace engine {
 struct TweenManager::SequenceItem {
     static constexpr std::uint32_t kCallback = std::numeric_limits<std::uint32_t>::max();
     float start = 0;
-    std::uint32_t index = kCallback;  // the child's slot, or kCallback for a callback
-    TweenCallback callback;
+    std::uint32_t index = kCallback;          // the child's slot, or kCallback for a callback
+    std::shared_ptr<TweenCallback> callback;  // shared, so running it never copies the function
 };
 
 struct TweenManager::Record {

@@ -161,6 +161,24 @@ TEST_F(SequenceTest, KillFromASequenceCallbackStopsTheRestOfTheStep) {
     EXPECT_EQ(tweens.LiveCount(), 0u);
 }
 
+TEST_F(SequenceTest, AChildsCallbackMayRestartItsSequence) {
+    int restarts = 0;
+    Sequence s = tweens.CreateSequence();
+    s.Append(Move(1, 0.2f).OnComplete([&] {
+         if (restarts++ < 2)
+             s.Restart();
+     })).Append(Move(2, 0.2f));
+    tweens.Update(0.3f, 0);  // the first move completes and restarts everything, the rest of this step is dropped
+    EXPECT_FLOAT_EQ(value, 0);
+    tweens.Update(0.3f, 0);
+    EXPECT_FLOAT_EQ(value, 0);
+    tweens.Update(0.3f, 0);
+    EXPECT_FLOAT_EQ(value, 1.5f);
+    tweens.Update(0.3f, 0);
+    EXPECT_FLOAT_EQ(value, 2);
+    EXPECT_EQ(restarts, 3);
+}
+
 TEST_F(SequenceTest, NestedSequencesRunOnTheOuterTimeline) {
     Sequence inner = tweens.CreateSequence();
     inner.AppendInterval(0.5f).AppendCallback(Mark("inner"));

@@ -322,3 +322,28 @@ TEST_F(TweenTest, PoolStaysFlatWhenTweensComeAndGo) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(TweenTest, ThrowingCallbackGoesToTheHandlerOrLeavesUpdateWithTheManagerUsable) {
+    float other = 0;
+    Tween thrower = Move(1, 1).OnUpdate([] { throw std::runtime_error("bad setter"); });
+    tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 1, 1).SetEase(Ease::Linear);
+    EXPECT_THROW(tweens.Update(0.1f, 0.1f), std::runtime_error);
+
+    thrower.Kill();
+    Frames(1);  // the manager still steps after an exception left it
+    EXPECT_GT(other, 0);
+
+    std::vector<std::string> errors;
+    tweens.SetErrorHandler([&](const std::exception& e) { errors.emplace_back(e.what()); });
+    Move(1, 1).OnStart([] { throw std::runtime_error("bad start"); });
+    const float before = other;
+    Frames(1);
+    EXPECT_EQ(errors, (Log{"bad start"}));
+    EXPECT_GT(other, before);
+}
+
+}  // namespace
+}  // namespace engine::test
