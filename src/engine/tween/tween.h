@@ -113,8 +113,10 @@ protected:
     std::uint32_t generation_ = 0;
 };
 
-// A timeline of tweens and callbacks, itself a tween (loops, yoyo, delay, ease and control all apply). A tween given
-// to a sequence belongs to it from then on; its own delay shifts it on the timeline, and endless loops count as one.
+// A timeline of tweens and callbacks, itself a tween (loops, yoyo, delay, ease and control all apply; its ease is
+// linear unless set). A tween given to a sequence belongs to it from then on: its own delay shifts it on the
+// timeline, endless loops count as one, and it dies with the sequence. A tween that has already started, a dead
+// one or one already in a sequence is not taken. Things passed in one step are brought up to date in timeline order.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -63,7 +63,7 @@ inline Tween Fill(TweenManager& manager, TweenGetter<float> fill, TweenSetter<fl
     return manager.To<float>(std::move(fill), std::move(setFill), end, duration);
 }
 
-// A named float of a material ("_buffColorIntensity"), through the render layer's getter and setter.
+// A named float of a material, through the render layer's getter and setter.
 inline Tween MaterialFloat(TweenManager& manager, TweenGetter<float> getter, TweenSetter<float> setter, float end,
                            float duration) {
     return manager.To<float>(std::move(getter), std::move(setter), end, duration);
