@@ -179,6 +179,15 @@ TEST_F(SequenceTest, AChildsCallbackMayRestartItsSequence) {
     EXPECT_EQ(restarts, 3);
 }
 
+TEST_F(SequenceTest, ASequencesEaseBendsItsWholeTimeline) {
+    Sequence s = tweens.CreateSequence();
+    s.Append(Move(1, 0.5f)).Append(Move(2, 0.5f)).SetEase(Ease::InQuad);
+    tweens.Update(0.5f, 0);  // a quarter of the timeline
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    tweens.Update(0.25f, 0);  // 0.5625 of it
+    EXPECT_FLOAT_EQ(value, 1.125f);
+}
+
 TEST_F(SequenceTest, NestedSequencesRunOnTheOuterTimeline) {
     Sequence inner = tweens.CreateSequence();
     inner.AppendInterval(0.5f).AppendCallback(Mark("inner"));

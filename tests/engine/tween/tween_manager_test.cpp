@@ -178,6 +178,21 @@ TEST_F(TweenTest, PausedTweensHoldTheirFrames) {
     EXPECT_FLOAT_EQ(value, 0.3f);
 }
 
+TEST_F(TweenTest, PausingFromItsOwnUpdateHoldsItWhereItIs) {
+    Tween t;
+    bool stop = false;
+    t = Move(1, 1).SetLoops(-1, LoopType::Yoyo).OnUpdate([&] {
+        if (stop)
+            t.Pause();
+    });
+    Frames(3);
+    stop = true;
+    Frames(1);
+    Frames(5);
+    EXPECT_FLOAT_EQ(value, 0.4f);
+    EXPECT_FALSE(t.IsPlaying());
+}
+
 TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     float scaled = 0;
     tweens.To<float>([&] { return scaled; }, [&](float v) { scaled = v; }, 1, 1).SetEase(Ease::Linear);
