@@ -18,6 +18,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_description.h"
 #include "engine/core/object.h"
 
 namespace engine {
