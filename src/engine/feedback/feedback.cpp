@@ -10,7 +10,8 @@ FeedbackItem* Feedback::FirstItem(FeedbackItemKind kind) const {
 }
 
 bool Feedback::Play(const FeedbackServices& services, double now, Vec3 position, float intensity) {
-    if (lastPlay_ && now - *lastPlay_ < cooldown_)
+    // A microsecond of slack, so a play that comes exactly when the cool-down ends is not lost to rounding.
+    if (lastPlay_ && now - *lastPlay_ < cooldown_ - 1e-6)
         return false;
     lastPlay_ = now;
     FeedbackPlay play{services, position, intensity, random_};
