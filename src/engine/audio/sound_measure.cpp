@@ -26,10 +26,13 @@ SoundMeasure MeasureSound(std::span<const float> samples, int sampleRate) {
     std::size_t n = samples.size();
     measure.seamStep = std::abs(samples.front() - samples.back());
     std::size_t window = std::min<std::size_t>(static_cast<std::size_t>(sampleRate / 100), n / 2);
+    double sumOfSteps = 0;
     for (std::size_t i = 1; i < window; ++i) {
-        measure.stepsNearSeam = std::max(measure.stepsNearSeam, std::abs(samples[i] - samples[i - 1]));
-        measure.stepsNearSeam = std::max(measure.stepsNearSeam, std::abs(samples[n - i] - samples[n - i - 1]));
+        double head = samples[i] - samples[i - 1], tail = samples[n - i] - samples[n - i - 1];
+        sumOfSteps += head * head + tail * tail;
     }
+    if (window > 1)
+        measure.stepsNearSeam = static_cast<float>(std::sqrt(sumOfSteps / (2.0 * static_cast<double>(window - 1))));
     return measure;
 }
 

@@ -12,11 +12,11 @@ struct SoundMeasure {
     std::size_t clipped = 0;  // samples at or above full scale (1.0)
     // The step from the last sample back to the first, as a loop plays it.
     float seamStep = 0;
-    // The largest step between neighbouring samples within 10 ms on either side of the seam.
+    // The typical (root mean square) step between neighbouring samples within 10 ms on either side of the seam.
     float stepsNearSeam = 0;
 
-    // How much sharper the seam is than the sound around it: about 1 or below for a clean loop, far above for a
-    // click.
+    // How much sharper the seam is than the sound around it: below about 1.5 for a clean loop (a sine at its
+    // steepest reads 1.41), far above for a click.
     float seamDiscontinuity() const;
 };
 

@@ -14,11 +14,13 @@ namespace {
 constexpr double kMinEdge = 0.001;   // shortest attack and release, so no note starts or ends on a step
 constexpr double kCrossfade = 0.05;  // seam cross-fade for layers that sustain through a loop
 constexpr double kOneShotFadeOut = 0.005;
+constexpr double kFilterRingOut = 0.05;
 
 struct Event {
     double start = 0;  // seconds
     double hold = 0;   // seconds held before the release
     float frequency = 0;
+    std::uint32_t note = 0;  // place in the layer's notes: a repeat of the sequence repeats its noise too
 };
 
 double SecondsPerBeat(const SoundDescription& sound) {
@@ -66,7 +68,7 @@ std::vector<Event> Events(const SoundDescription& sound, const LayerDescription&
         double hold = layer.duration ? *layer.duration : Attack(layer) + layer.envelope.decay;
         if (SustainsThroughSeam(sound, layer))
             hold = std::max(0.0, length + CrossfadeSeconds(length) - layer.start);
-        events.push_back({layer.start, hold, layer.pitch.value_or(0.0f)});
+        events.push_back({layer.start, hold, layer.pitch.value_or(0.0f), 0});
         return events;
     }
     double secondsPerBeat = SecondsPerBeat(sound);
@@ -74,11 +76,11 @@ std::vector<Event> Events(const SoundDescription& sound, const LayerDescription&
     double cursor = 0;
     // Shorter sequences repeat to fill the clip.
     while (cursor < total - 1e-9) {
-        for (const NoteEvent& note : layer.notes) {
-            if (cursor >= total - 1e-9)
-                break;
+        for (std::size_t i = 0; i < layer.notes.size() && cursor < total - 1e-9; ++i) {
+            const NoteEvent& note = layer.notes[i];
             if (note.frequency != 0)
-                events.push_back({cursor * secondsPerBeat, note.beats * secondsPerBeat * layer.gate, note.frequency});
+                events.push_back({cursor * secondsPerBeat, note.beats * secondsPerBeat * layer.gate, note.frequency,
+                                  static_cast<std::uint32_t>(i)});
             cursor += note.beats;
         }
     }
@@ -158,9 +160,11 @@ std::vector<float> RenderLayer(const SoundDescription& sound, const LayerDescrip
     std::vector<float> samples;
     std::vector<Event> events = Events(sound, layer, length);
     auto seed = static_cast<std::uint32_t>(0x9E3779B9u * (index + 1));
-    for (std::size_t e = 0; e < events.size(); ++e)
-        RenderEvent(layer, events[e], seed + static_cast<std::uint32_t>(e), samples);
+    for (const Event& event : events)
+        RenderEvent(layer, event, seed + event.note, samples);
     if (!events.empty()) {
+        if (layer.filter.kind != FilterKind::None)  // room for the filter to ring out
+            samples.resize(samples.size() + static_cast<std::size_t>(kFilterRingOut * kSampleRate), 0.0f);
         auto first = static_cast<std::size_t>(std::llround(events.front().start * kSampleRate));
         ApplyFilter(layer.filter, first, samples.size(), samples);
     }

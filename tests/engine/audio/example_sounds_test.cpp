@@ -39,17 +39,28 @@ TEST(ExampleSounds, AreAudibleUnclippedAndLoopWithoutAClick) {
         EXPECT_GT(measure.rms, 0.02f);
         EXPECT_LE(measure.peak, kSynthCeiling);
         EXPECT_EQ(measure.clipped, 0u);
-        if (description.loop)
+        if (description.loop) {
             EXPECT_LT(measure.seamDiscontinuity(), 1.5f) << "seam step " << measure.seamStep;
-        else
+        } else {
             EXPECT_LT(std::abs(samples.back()), 1e-3f) << "a one-shot ends on silence";
+        }
     }
     EXPECT_GE(count, 5);
 }
 
-TEST(ExampleSounds, TheThemeIsALoopOfWholeBars) {
+// The theme played round its loop sounds exactly like the same music written out twice, so its seam is the music
+// continuing and nothing else.
+TEST(ExampleSounds, TheThemeLoopsAsIfItWentOn) {
     SoundDescription theme = Load(SoundsFolder() / "theme.sound");
     ASSERT_TRUE(theme.loop);
-    // Four bars of four beats at 120 a minute.
-    EXPECT_EQ(RenderSound(theme).size(), static_cast<std::size_t>(8 * kSampleRate));
+    std::vector<float> once = RenderSound(theme);
+    ASSERT_EQ(once.size(), static_cast<std::size_t>(8 * kSampleRate)) << "four bars of four beats at 120 a minute";
+    theme.beats = 32;
+    std::vector<float> twice = RenderSound(theme);
+    ASSERT_EQ(twice.size(), 2 * once.size());
+    std::size_t n = once.size();
+    float worst = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        worst = std::max(worst, std::abs(once[i] - twice[n + i]));
+    EXPECT_LT(worst, 1e-4f);
 }

@@ -55,26 +55,37 @@ TEST(Synth, ScalesALoudClipBelowTheCeilingAndNormalisesOnRequest) {
     EXPECT_NEAR(soft.peak, 0.5f, 1e-4f);
 }
 
-// Both ways a loop is joined: a sequence whose last note rings past the end, and a tone that sustains through the
-// seam at a pitch whose cycles do not fit the length. Either would click if simply cut.
+// Both ways a loop is joined, each of which would click if the clip were simply cut: a sequence whose last note
+// rings past the end, and a tone that sustains through the seam at a pitch whose cycles do not fit the length.
 TEST(Synth, LoopsJoinWithoutAStep) {
     struct Case {
         const char* name;
         const char* text;
     };
     for (Case c : {Case{"folded tail",
-                        "tempo 120\nloop\nlayer\n wave saw\n envelope release 0.3\n"
+                        "tempo 120\nloop\nlayer\n wave triangle\n envelope release 0.3\n"
                         " notes C4 E4 G4 C5\n"},
                    Case{"cross-faded", "length 0.5\nloop\nlayer\n wave sine\n pitch 457.7\n"}}) {
         SCOPED_TRACE(c.name);
-        std::vector<float> samples = Render(c.text);
-        SoundMeasure measure = MeasureSound(samples);
+        SoundMeasure measure = MeasureSound(Render(c.text));
         EXPECT_GT(measure.rms, 0.1f);
-        EXPECT_LT(measure.seamDiscontinuity(), 1.2f);
+        EXPECT_LT(measure.seamDiscontinuity(), 1.5f);
     }
-    // A loop keeps exactly its length: four beats at 120 a minute.
-    EXPECT_EQ(Render("tempo 120\nloop\nlayer\n wave saw\n envelope release 0.3\n notes C4 E4 G4 C5\n").size(),
-              static_cast<std::size_t>(2 * kSampleRate));
+}
+
+// A loop played twice sounds like the same music written out twice: the join matches the natural continuation,
+// the ringing of the filter included.
+TEST(Synth, AFoldedLoopContinuesAsTheMusicWould) {
+    const char* layer = "layer\n wave saw\n envelope release 0.3\n filter lowpass 900 q 2\n notes C4 E4 G4 C5\n";
+    std::vector<float> once = Render((std::string("tempo 120\nloop\n") + layer).c_str());
+    std::vector<float> twice = Render((std::string("tempo 120\nloop\nbeats 8\n") + layer).c_str());
+    ASSERT_EQ(once.size(), static_cast<std::size_t>(2 * kSampleRate)) << "exactly four beats at 120 a minute";
+    ASSERT_EQ(twice.size(), 2 * once.size());
+    std::size_t n = once.size();
+    float worst = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        worst = std::max(worst, std::abs(once[i] - twice[(n + i) % twice.size()]));
+    EXPECT_LT(worst, 1e-4f);
 }
 
 TEST(Synth, ShortSequencesRepeatToFillTheLoop) {
@@ -103,7 +114,7 @@ TEST(SoundMeasure, TellsAClickFromASmoothSeam) {
     SoundMeasure smooth = MeasureSound(whole);
     EXPECT_NEAR(smooth.peak, 0.5f, 1e-3f);
     EXPECT_NEAR(smooth.rms, 0.5f / std::sqrt(2.0f), 1e-3f);
-    EXPECT_LT(smooth.seamDiscontinuity(), 1.1f);
+    EXPECT_LT(smooth.seamDiscontinuity(), 1.5f);
     // 441 Hz over one second and a quarter cycle: the loop jumps from a peak back to zero.
     EXPECT_GT(MeasureSound(cut).seamDiscontinuity(), 10.0f);
 
