@@ -14,7 +14,7 @@ AudioSystem::AudioSystem() : AudioSystem(Options{}) {}
 AudioSystem::AudioSystem(Options options) {
     if (!options.openDevice)
         return;
-    device_ = std::make_unique<AudioDevice>(mixer_);
+    device_ = std::make_unique<AudioDevice>(*mixer_);
     if (!device_->isOpen()) {
         deviceFailure_ = device_->failure();
         device_.reset();
@@ -69,7 +69,7 @@ void AudioSystem::Update(double unscaledSeconds) {
     scratch_.resize(static_cast<std::size_t>(kChunk) * Mixer::kChannels);
     while (frames > 0) {
         int now = std::min(frames, kChunk);
-        mixer_.Render(scratch_.data(), now);
+        mixer_->Render(scratch_.data(), now);
         frames -= now;
     }
 }

@@ -7,7 +7,8 @@
 // - Sound runs on real time: Update takes unscaled seconds, so sounds play on while the game's time scale is 0.
 // - Loading a clip twice by the same path gives the same clip. A broken description throws SoundAssetError with
 //   the file, the line and what was expected; a missing file names the file.
-// - The system outlives every source and player that uses it.
+// - The system should outlive the sources and players that use it; a source left behind finds it gone and goes
+//   quiet rather than reaching into freed memory.
 
 #include <filesystem>
 #include <map>
@@ -41,7 +42,9 @@ public:
     // Why there is no device; empty when there is one or none was asked for.
     const std::string& deviceFailure() const;
 
-    Mixer& mixer() { return mixer_; }
+    Mixer& mixer() { return *mixer_; }
+    // For holders that may outlive the system: they find the mixer gone instead of dangling.
+    std::weak_ptr<Mixer> mixerHandle() const { return mixer_; }
 
     // Reads a sound description file and renders it, once per path.
     Ref<AudioClip> LoadClip(const std::filesystem::path& file);
@@ -55,7 +58,7 @@ public:
     double time() const { return time_; }
 
 private:
-    Mixer mixer_;
+    std::shared_ptr<Mixer> mixer_ = std::make_shared<Mixer>();
     std::unique_ptr<AudioDevice> device_;
     std::string deviceFailure_;
     std::vector<std::unique_ptr<AudioClip>> clips_;

@@ -11,6 +11,12 @@ SoundSource::~SoundSource() {
     Stop();
 }
 
+void SoundSource::Bind(AudioSystem& system) {
+    Stop();
+    mixer_ = system.mixerHandle();
+    bound_ = true;
+}
+
 void SoundSource::SetClip(Ref<AudioClip> clip) {
     if (clip == clip_)
         return;
@@ -34,31 +40,35 @@ void SoundSource::SetPitch(float pitch) {
 }
 
 void SoundSource::Apply() {
-    if (voice_ != 0)
-        system_->mixer().Change(voice_, settings_);
+    if (auto mixer = mixer_.lock(); mixer && voice_ != 0)
+        mixer->Change(voice_, settings_);
 }
 
 void SoundSource::Play() {
-    if (system_ == nullptr)
+    if (!bound_)
         throw std::logic_error("a sound source was played before it was bound to an audio system");
     Stop();
-    if (AudioClip* clip = clip_.get())
-        voice_ = system_->mixer().Play(clip->shared(), settings_);
+    auto mixer = mixer_.lock();
+    if (AudioClip* clip = clip_.get(); clip != nullptr && mixer)
+        voice_ = mixer->Play(clip->shared(), settings_);
 }
 
 void SoundSource::Stop() {
     if (voice_ == 0)
         return;
-    system_->mixer().Stop(voice_);
+    if (auto mixer = mixer_.lock())
+        mixer->Stop(voice_);
     voice_ = 0;
 }
 
 bool SoundSource::isPlaying() const {
-    return voice_ != 0 && system_->mixer().IsPlaying(voice_);
+    auto mixer = mixer_.lock();
+    return voice_ != 0 && mixer && mixer->IsPlaying(voice_);
 }
 
 float SoundSource::time() const {
-    return voice_ == 0 ? 0.0f : static_cast<float>(system_->mixer().Position(voice_));
+    auto mixer = mixer_.lock();
+    return voice_ == 0 || !mixer ? 0.0f : static_cast<float>(mixer->Position(voice_));
 }
 
 }  // namespace engine

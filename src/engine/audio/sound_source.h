@@ -8,6 +8,8 @@
 // - Volume, pitch and loop apply at once to the sound already playing.
 // - Without a clip, Play plays nothing. Playing before the source is bound to a system is a logic error.
 
+#include <memory>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/object.h"
@@ -19,13 +21,13 @@ class AudioSystem;
 class SoundSource {
 public:
     SoundSource() = default;
-    explicit SoundSource(AudioSystem& system) : system_(&system) {}
+    explicit SoundSource(AudioSystem& system) { Bind(system); }
     ~SoundSource();
     SoundSource(const SoundSource&) = delete;
     SoundSource& operator=(const SoundSource&) = delete;
 
-    void Bind(AudioSystem& system) { system_ = &system; }
-    bool bound() const { return system_ != nullptr; }
+    void Bind(AudioSystem& system);
+    bool bound() const { return bound_; }
 
     const Ref<AudioClip>& clip() const { return clip_; }
     void SetClip(Ref<AudioClip> clip);
@@ -45,7 +47,8 @@ public:
 private:
     void Apply();
 
-    AudioSystem* system_ = nullptr;
+    std::weak_ptr<Mixer> mixer_;
+    bool bound_ = false;
     Ref<AudioClip> clip_;
     Mixer::VoiceSettings settings_;
     Mixer::VoiceId voice_ = 0;

@@ -100,6 +100,18 @@ TEST(SoundSource, RestartsOnPlayStopsOnAClipChangeAndLoopsOnRequest) {
     EXPECT_THROW(unbound.Play(), std::logic_error);
 }
 
+TEST(SoundSource, OutlivingItsSystemGoesQuiet) {
+    auto audio = std::make_unique<AudioSystem>(AudioSystem::Options{.openDevice = false});
+    SoundSource source(*audio);
+    source.SetClip(audio->AddClip("beep", kBeep));
+    source.Play();
+    audio.reset();
+    EXPECT_FALSE(source.clip()) << "the clip went with its system";
+    EXPECT_FALSE(source.isPlaying());
+    source.SetVolume(0.5f);
+    source.Stop();
+}
+
 TEST(AudioSourceBehaviour, PlaysOnAwakeAndStopsWhenDisabled) {
     Headless h;
     World world;
