@@ -22,7 +22,10 @@
 //     filter lowpass 4000 to 300 q 1.5   lowpass | highpass | bandpass, optionally swept
 //     notes C4:1 E4:0.5 -:0.5 G4     notes with lengths in beats (default 1); '-' is a rest, 'x' a noise hit
 //     gate 0.8            share of each note's length that it is held
-
+//
+// A sound with notes lasts its longest sequence ('beats' sets it instead); in a loop, or with 'beats', shorter
+// sequences repeat to fill it. A looped sound is exactly as long as its beats (or its 'length'); a one-shot lasts
+// until its last release has died away, or is cut to its 'length' with a short fade.
 #include <optional>
 #include <stdexcept>
 #include <string>

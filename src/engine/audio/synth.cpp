@@ -60,8 +60,6 @@ double CrossfadeSeconds(double length) {
     return std::min(kCrossfade, length / 4);
 }
 
-double BaseLength(const SoundDescription& sound);
-
 std::vector<Event> Events(const SoundDescription& sound, const LayerDescription& layer, double length) {
     std::vector<Event> events;
     if (!layer.sequenced()) {
