@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <fmt/format.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <charconv>
 #include <cstdlib>
 
@@ -26,6 +30,16 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text) {
 }
 
 namespace {
+
+// The software GL driver keeps some allocations for the life of the process, which the leak checker of sanitizer
+// builds would report as ours.
+struct DriverAllocationsIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+    DriverAllocationsIgnored() { __lsan_disable(); }
+    ~DriverAllocationsIgnored() { __lsan_enable(); }
+#endif
+};
+
 constexpr const char* kNoDisplay =
     "No display: set DISPLAY or WAYLAND_DISPLAY, or run with SDL_VIDEODRIVER=offscreen to draw without one";
 }  // namespace
@@ -122,6 +136,7 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowOptions& options) {
     auto set = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };
     if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
         return Error{kNoDisplay};
+    DriverAllocationsIgnored ignored;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Error{fmt::format("No display: the window system could not start ({})", SDL_GetError())};
     auto impl = std::make_unique<Impl>();
