@@ -22,8 +22,9 @@ struct LogCounts {
 
 class Log {
 public:
-    // Called after each line with its level and the stripped text. Listeners run outside the log's lock and may
-    // log again themselves; that line is written but not handed back to listeners.
+    // Called after each line with its level and the stripped text, on the thread that logged it (the preference
+    // store's writer thread logs too). Listeners run outside the log's lock and may log again themselves; that line
+    // is written but not handed back to listeners.
     using Listener = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);

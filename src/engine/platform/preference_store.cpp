@@ -130,7 +130,7 @@ struct PreferenceStore::Writer {
     std::thread thread;  // last, so that it starts after every other member exists
 };
 
-Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& folder, Options options) {
+Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& folder, const Options& options) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)

@@ -40,7 +40,7 @@ public:
     };
 
     // Creates the folder if needed, takes its lock and reads prefs.json (or its backup).
-    static Result<std::unique_ptr<PreferenceStore>> Open(const std::filesystem::path& folder, Options options);
+    static Result<std::unique_ptr<PreferenceStore>> Open(const std::filesystem::path& folder, const Options& options);
     static Result<std::unique_ptr<PreferenceStore>> Open(const std::filesystem::path& folder) {
         return Open(folder, Options{});
     }

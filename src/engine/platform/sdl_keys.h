@@ -85,7 +85,6 @@ inline Key KeyFromScancode(SDL_Scancode code) {
         case SDL_SCANCODE_ESCAPE:
             return Key::Escape;
         case SDL_SCANCODE_RETURN:
-            return Key::Enter;
         case SDL_SCANCODE_KP_ENTER:
             return Key::Enter;
         case SDL_SCANCODE_SPACE:

@@ -35,8 +35,12 @@ namespace {
 // builds would report as ours.
 struct DriverAllocationsIgnored {
 #if defined(__SANITIZE_ADDRESS__)
-    DriverAllocationsIgnored() { __lsan_disable(); }
-    ~DriverAllocationsIgnored() { __lsan_enable(); }
+    DriverAllocationsIgnored() {
+        __lsan_disable();
+    }
+    ~DriverAllocationsIgnored() {
+        __lsan_enable();
+    }
 #endif
 };
 
@@ -136,7 +140,7 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowOptions& options) {
     auto set = [](const char* name) { return std::getenv(name) != nullptr && *std::getenv(name) != '\0'; };
     if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
         return Error{kNoDisplay};
-    DriverAllocationsIgnored ignored;
+    [[maybe_unused]] DriverAllocationsIgnored ignored;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Error{fmt::format("No display: the window system could not start ({})", SDL_GetError())};
     auto impl = std::make_unique<Impl>();
