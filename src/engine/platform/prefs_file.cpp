@@ -82,8 +82,10 @@ ReadAttempt ReadPrefsFile(const fs::path& path) {
     return attempt;
 }
 
-// Renames a damaged file to a name of its own, never replacing another file.
-std::string SetAside(const fs::path& path) {
+// Renames a damaged file to a name of its own, never replacing another file. Returns what was done, or sets
+// `failed` when the file is still in its place.
+std::string SetAside(const fs::path& path, bool& failed) {
+    failed = true;
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -97,6 +99,7 @@ std::string SetAside(const fs::path& path) {
         fs::rename(path, target, ec);
         if (ec)
             return fmt::format("could not set {} aside: {}", path.string(), ec.message());
+        failed = false;
         return fmt::format("{} was set aside as {}", path.filename().string(), target.filename().string());
     }
     return fmt::format("could not find a free name to set {} aside", path.string());
@@ -130,10 +133,19 @@ PrefsLoad LoadPrefs(const PrefsFiles& files) {
             case ReadOutcome::Unreadable:
                 load.error = attempt.reason;
                 return load;
-            case ReadOutcome::Damaged:
-                load.warnings.push_back(
-                    fmt::format("{} is damaged ({}); {}", path->filename().string(), attempt.reason, SetAside(*path)));
+            case ReadOutcome::Damaged: {
+                bool failed = false;
+                std::string done = SetAside(*path, failed);
+                std::string what =
+                    fmt::format("{} is damaged ({}); {}", path->filename().string(), attempt.reason, done);
+                // A damaged file left in place would be overwritten by the next save.
+                if (failed) {
+                    load.error = what;
+                    return load;
+                }
+                load.warnings.push_back(what);
                 break;
+            }
             case ReadOutcome::Missing:
                 break;
         }

@@ -26,7 +26,8 @@ struct PrefsFiles {
 
 struct PrefsLoad {
     PrefMap values;
-    // Set when a file exists but cannot be read at all; nothing was changed on disk then.
+    // Set when a file exists but cannot be read, or is damaged and cannot be set aside; the store does not open then,
+    // so that nothing overwrites it.
     std::string error;
     // What was noticed and done on the way (a damaged file set aside, the backup used), for the log.
     std::vector<std::string> warnings;

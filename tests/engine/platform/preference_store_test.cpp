@@ -138,30 +138,50 @@ TEST_F(PreferenceStoreTest, MissingMainFileFallsBackToBackup) {
 }
 
 TEST_F(PreferenceStoreTest, FailedWriteKeepsTheOldFileLogsOnceAndIsRetried) {
-    PreferenceStore::Options options;
-    options.writeIntervalSeconds = 0.02;
-    auto store = OpenStore(options);
-    store->SetInt("coins", 1);
-    ASSERT_TRUE(store->Flush());
-    std::string before = ReadFile(folder_ / "prefs.json");
+    struct Obstacle {
+        const char* name;
+        void (*place)(const fs::path& folder);
+        void (*clear)(const fs::path& folder);
+        bool needsNonRoot;  // root ignores file modes
+    };
+    const Obstacle obstacles[] = {
+        {"a folder where the temporary file goes",
+         [](const fs::path& f) { fs::create_directories(f / "prefs.json.tmp" / "obstacle"); },
+         [](const fs::path& f) { fs::remove_all(f / "prefs.json.tmp"); }, false},
+        {"a read-only data folder",
+         [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec); },
+         [](const fs::path& f) { fs::permissions(f, fs::perms::owner_all); }, true},
+    };
+    for (const Obstacle& obstacle : obstacles) {
+        if (obstacle.needsNonRoot && ::geteuid() == 0)
+            continue;
+        SCOPED_TRACE(obstacle.name);
+        fs::remove_all(folder_);
+        Log::ResetCounts();
+        PreferenceStore::Options options;
+        options.writeIntervalSeconds = 0.02;
+        auto store = OpenStore(options);
+        store->SetInt("coins", 1);
+        ASSERT_TRUE(store->Flush());
+        std::string before = ReadFile(folder_ / "prefs.json");
 
-    // A folder in the place of the temporary file makes every write fail, also for root, who ignores file modes.
-    fs::create_directories(folder_ / "prefs.json.tmp" / "obstacle");
-    store->SetInt("coins", 2);
-    EXPECT_FALSE(store->Flush());
-    EXPECT_FALSE(store->Flush());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // several retries
-    EXPECT_EQ(ReadFile(folder_ / "prefs.json"), before);
-    EXPECT_EQ(Log::Counts().errors, 1);
+        obstacle.place(folder_);
+        store->SetInt("coins", 2);
+        EXPECT_FALSE(store->Flush());
+        EXPECT_FALSE(store->Flush());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // several retries
+        EXPECT_EQ(ReadFile(folder_ / "prefs.json"), before);
+        EXPECT_EQ(Log::Counts().errors, 1);
 
-    fs::remove_all(folder_ / "prefs.json.tmp");
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (ReadFile(folder_ / "prefs.json") == before && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_NE(ReadFile(folder_ / "prefs.json"), before) << "the writer did not retry by itself";
-    store.reset();
-    EXPECT_EQ(OpenStore()->GetInt("coins"), 2);
-    EXPECT_EQ(Log::Counts().errors, 1);
+        obstacle.clear(folder_);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (ReadFile(folder_ / "prefs.json") == before && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_NE(ReadFile(folder_ / "prefs.json"), before) << "the writer did not retry by itself";
+        store.reset();
+        EXPECT_EQ(OpenStore()->GetInt("coins"), 2);
+        EXPECT_EQ(Log::Counts().errors, 1);
+    }
 }
 
 TEST_F(PreferenceStoreTest, SecondStoreOnTheSameFolderIsRefused) {
