@@ -51,6 +51,8 @@ std::string_view Log::LevelName(LogLevel level) {
             return "warning";
         case LogLevel::Error:
             return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -81,7 +83,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::lock_guard lock(state.mutex);
         if (level == LogLevel::Warning)
             ++state.counts.warnings;
-        if (level == LogLevel::Error)
+        if (level == LogLevel::Error || level == LogLevel::Exception)
             ++state.counts.errors;
         if (level >= state.minimum) {
             std::string line = fmt::format("[{}] {}\n", LevelName(level), text);

@@ -6,6 +6,7 @@
 // that logged an error; Reset() returns the log to its start state for the next boot in the same process.
 
 #include <fmt/format.h>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,7 +14,9 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+// Exception marks an error that came from an exception escaping game code; it is counted as an error, and listeners
+// can tell it apart (crash reporting takes only those).
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
 struct LogCounts {
     int warnings = 0;
@@ -44,6 +47,10 @@ public:
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    static void Exception(const std::exception& error, std::string_view where) {
+        Write(LogLevel::Exception, fmt::format("{}: {}", where, error.what()));
     }
 
     // Lines below this level are left out of stderr and the file (listeners and counts still see them). Default:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace engine {
@@ -43,11 +44,12 @@ TEST_F(LogTest, CountsWarningsAndErrorsAndTellsListeners) {
     Log::Info("i");
     Log::Warning("<color=#FF0000>w</color>");
     Log::Error("e {}", "x");
-    Log::Error("e2");
+    Log::Exception(std::runtime_error("boom"), "PlayerView.Update");
 
     EXPECT_EQ(Log::Counts().warnings, 1);
     EXPECT_EQ(Log::Counts().errors, 2);
     ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[4], std::make_pair(LogLevel::Exception, std::string("PlayerView.Update: boom")));
     EXPECT_EQ(seen[2], std::make_pair(LogLevel::Warning, std::string("w")));
     EXPECT_EQ(seen[3], std::make_pair(LogLevel::Error, std::string("e x")));
 
