@@ -4,7 +4,8 @@
 //
 // Promise: reads and writes are plain memory operations on the main thread. Between frames, Tick hands a copy of
 // the values to a writer thread about once a second, and at the next Tick after RequestFlush (focus loss, pause,
-// quit); the main thread never serialises or touches the disk. A failed write is logged once, leaves the old file
+// quit); neither they nor Tick serialise or touch the disk (only Open reads, and Flush and Close wait for the
+// writer). A failed write is logged once, leaves the old file
 // whole and is tried again until it succeeds. Only one store may use a folder at a time: a second Open on the same
 // folder, from this or another process, is refused. Use from the main thread only.
 
