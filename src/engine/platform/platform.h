@@ -5,7 +5,8 @@
 // Promise: Create returns one line that the application can print when something essential is missing (a display,
 // GL, a usable data folder, or the folder is in use by another copy of the game). Between frames, BeginFrame reads
 // the window's events and resolves this frame's input; a focus loss, pause or quit among them makes the store save
-// at the next EndFrame, after the game has handled them. Headless platforms read no window: touches come from a
+// at the next EndFrame, after the game has handled them. Call both every turn of the loop, also while paused, so that
+// the saves go out. Headless platforms read no window: touches come from a
 // SimulatedInput on input().
 
 #include <filesystem>
