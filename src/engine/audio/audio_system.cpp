@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/audio_device.h"
+#include "engine/platform/audio_device.h"
 #include "engine/audio/synth.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_device.h"
+#include "engine/platform/audio_device.h"
 
 #include <SDL.h>
 
