@@ -1,0 +1,64 @@
+#pragma once
+// NavWorld's insides, shared by its sources. Internal to the engine: it names library types.
+
+#include <DetourLocalBoundary.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
+#include <DetourPathCorridor.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/nav/nav_mesh_build.h"
+#include "engine/nav/nav_world.h"
+
+namespace engine {
+
+struct NavAgent {
+    NavAgentId id = 0;
+    NavAgentParams params;
+    NavAgentState state;
+    dtPathCorridor corridor;
+    dtLocalBoundary boundary;
+    bool pathComplete = false;  // the path ends at the destination, not at the nearest reachable point
+    bool needsPlan = false;     // a destination waits for an area to search on
+
+    // Per step scratch.
+    Vec3 desiredVelocity{0.0f};
+    Vec3 planVelocity{0.0f};  // after avoidance
+    Vec3 next{0.0f};          // integrated position before it is kept on the area
+    std::vector<NavAgent*> neighbours;
+};
+
+struct NavWorld::Impl {
+    explicit Impl(NavWorldSettings s);
+
+    NavWorldSettings settings;
+    NavGeometry geometry;
+    bool geometryDirty = false;
+    int buildCount = 0;
+    double lastBuildMs = 0.0;
+
+    NavMeshPtr mesh;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};
+    dtQueryFilter filter;
+    std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> avoidance{
+        nullptr, dtFreeObstacleAvoidanceQuery};
+    std::vector<dtPolyRef> pathScratch;
+
+    std::map<NavAgentId, std::unique_ptr<NavAgent>> agents;  // ordered by id: the stepping order
+    NavAgentId nextId = 1;
+
+    NavAgent& Get(NavAgentId id) const;
+    void Rebuild();
+    // Puts the agent on the nearest walkable point of the area (or marks it off the area).
+    void Place(NavAgent& agent);
+    // Searches the agent's path to its destination now, when there is an area.
+    void Plan(NavAgent& agent);
+    // Refreshes remainingDistance and reached from the agent's path.
+    void UpdateProgress(NavAgent& agent);
+    void StepAgents(float dt);
+};
+
+}  // namespace engine
