@@ -32,7 +32,7 @@ struct NavGeometry {
 // How finely the mesh is built and for which agent size. Agents larger than `agentRadius` still use it; walls keep
 // only `agentRadius` of clearance.
 struct NavBuildSettings {
-    float cellSize = 0.2f;
+    float cellSize = 0.25f;
     float cellHeight = 0.125f;  // a power of two keeps flat ground exactly at its height
     float agentRadius = 0.4f;
     float agentHeight = 2.0f;

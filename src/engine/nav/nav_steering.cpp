@@ -46,7 +46,7 @@ bool Moves(const NavAgent& agent) {
 }  // namespace
 
 void NavWorld::Impl::StepAgents(float dt) {
-    if (!query)
+    if (!hasArea())
         return;
     static const dtObstacleAvoidanceParams kAvoid = AvoidanceParams();
 

@@ -21,7 +21,10 @@ float FlatDistance(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-NavWorld::Impl::Impl(NavWorldSettings s) : settings(s) {
+NavWorld::Impl::Impl(NavWorldSettings s) : settings(s), builder(s.build) {
+    query.reset(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(&builder.mesh(), kQueryNodes)))
+        throw std::runtime_error("navigation query could not be set up");
     filter.setIncludeFlags(0xffff);
     filter.setExcludeFlags(0);
     pathScratch.resize(static_cast<std::size_t>(settings.maxPathPolygons));
@@ -39,20 +42,22 @@ NavAgent& NavWorld::Impl::Get(NavAgentId id) const {
 
 void NavWorld::Impl::Rebuild() {
     auto start = std::chrono::steady_clock::now();
-    query.reset();
-    mesh = BuildNavMesh(geometry, settings.build);
-    if (mesh) {
-        query.reset(dtAllocNavMeshQuery());
-        if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes)))
-            throw std::runtime_error("navigation query could not be set up");
-    }
+    lastTilesRebuilt = builder.Update(geometry);
     geometryDirty = false;
     ++buildCount;
     lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // Every polygon reference changed: put the agents back and search their paths again.
+    // Rebuilt tiles have new polygons: agents standing on them are put back, and paths through them, or paths that
+    // ended short of their destination, are searched again.
     for (auto& [id, agent] : agents) {
-        Place(*agent);
-        if (agent->state.hasDestination)
+        dtPolyRef first = agent->corridor.getFirstPoly();
+        bool placed = agent->state.onMesh && first != 0 && query->isValidPolyRef(first, &filter);
+        if (!placed)
+            Place(*agent);
+        if (!agent->state.hasDestination)
+            continue;
+        bool valid = placed && agent->state.hasPath && agent->pathComplete &&
+                     agent->corridor.isValid(agent->corridor.getPathCount(), query.get(), &filter);
+        if (!valid)
             Plan(*agent);
     }
 }
@@ -63,7 +68,7 @@ void NavWorld::Impl::Place(NavAgent& agent) {
     agent.pathComplete = false;
     dtPolyRef ref = 0;
     Vec3 nearest = agent.state.position;
-    if (query)
+    if (hasArea())
         query->findNearestPoly(&agent.state.position.x, &settings.snapExtents.x, &filter, &ref, &nearest.x);
     agent.state.onMesh = ref != 0;
     if (ref != 0)
@@ -74,7 +79,7 @@ void NavWorld::Impl::Place(NavAgent& agent) {
 void NavWorld::Impl::Plan(NavAgent& agent) {
     NavAgentState& st = agent.state;
     agent.needsPlan = false;
-    if (!query || !st.onMesh) {
+    if (!hasArea() || !st.onMesh) {
         agent.needsPlan = true;
         st.hasPath = false;
         agent.pathComplete = false;
@@ -130,7 +135,7 @@ void NavWorld::Impl::UpdateProgress(NavAgent& agent) {
         st.remainingDistance = std::numeric_limits<float>::infinity();
         return;
     }
-    if (!st.hasPath || !query) {
+    if (!st.hasPath) {
         // With no path only an agent already standing at its destination has arrived.
         float straight = FlatDistance(st.position, st.destination);
         st.remainingDistance = straight;
@@ -177,7 +182,7 @@ void NavWorld::RebuildIfNeeded() {
 }
 
 bool NavWorld::hasMesh() const {
-    return impl_->mesh != nullptr;
+    return impl_->hasArea();
 }
 int NavWorld::buildCount() const {
     return impl_->buildCount;
@@ -187,7 +192,7 @@ double NavWorld::lastBuildMilliseconds() const {
 }
 
 std::optional<Vec3> NavWorld::Snap(Vec3 point) const {
-    if (!impl_->query)
+    if (!impl_->hasArea())
         return std::nullopt;
     dtPolyRef ref = 0;
     Vec3 nearest = point;
@@ -200,7 +205,7 @@ std::optional<Vec3> NavWorld::Snap(Vec3 point) const {
 std::vector<Vec3> NavWorld::FindPath(Vec3 from, Vec3 to) const {
     std::vector<Vec3> result;
     Impl& m = *impl_;
-    if (!m.query)
+    if (!m.hasArea())
         return result;
     dtPolyRef startRef = 0, endRef = 0;
     Vec3 start = from, end = to;

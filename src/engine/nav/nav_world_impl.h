@@ -38,9 +38,10 @@ struct NavWorld::Impl {
     NavGeometry geometry;
     bool geometryDirty = false;
     int buildCount = 0;
+    int lastTilesRebuilt = 0;
     double lastBuildMs = 0.0;
 
-    NavMeshPtr mesh;
+    NavMeshBuilder builder;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};
     dtQueryFilter filter;
     std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> avoidance{
@@ -52,6 +53,7 @@ struct NavWorld::Impl {
 
     NavAgent& Get(NavAgentId id) const;
     void Rebuild();
+    bool hasArea() const { return builder.tileCount() > 0; }
     // Puts the agent on the nearest walkable point of the area (or marks it off the area).
     void Place(NavAgent& agent);
     // Searches the agent's path to its destination now, when there is an area.

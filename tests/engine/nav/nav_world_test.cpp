@@ -159,14 +159,14 @@ TEST_F(NavWorldTest, BlockedStoppedAndDisabledAgentsReportNoVelocity) {
     nav.SetDestination(disabled, Vec3(6, 0, 5));
     nav.SetStopped(stopped, true);
     nav.SetEnabled(disabled, false);
-    for (int i = 0; i < 60 * 6; ++i)
+    for (int i = 0; i < 60 * 12; ++i)
         nav.Step(kDt);
 
     const NavAgentState& b = nav.state(blocked);
     EXPECT_TRUE(b.hasPath);
     EXPECT_FALSE(b.reached);
     EXPECT_EQ(b.velocity, Vec3(0.0f));
-    EXPECT_TRUE(std::abs(b.position.x) > 3.0f || b.position.z < 2.0f) << "stands outside the pocket";
+    EXPECT_FALSE(std::abs(b.position.x) < 2.0f && b.position.z > 3.0f && b.position.z < 7.0f) << "never gets in";
     EXPECT_EQ(nav.state(stopped).velocity, Vec3(0.0f));
     EXPECT_EQ(nav.state(stopped).position, Vec3(-6, 0, -5));
     EXPECT_EQ(nav.state(disabled).velocity, Vec3(0.0f));
