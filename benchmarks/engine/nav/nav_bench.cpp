@@ -13,14 +13,14 @@ void AddGround(NavGeometry& geometry, int x0, int x1, int z0, int z1) {
 }
 
 NavObstacle Block(float x, float z, float half) {
-    return NavObstacle{{{x - half, z - half}, {x + half, z - half}, {x + half, z + half}, {x - half, z + half}},
-                       0.0f,
-                       2.0f};
+    return NavObstacle{
+        {{x - half, z - half}, {x + half, z - half}, {x + half, z + half}, {x - half, z + half}}, 0.0f, 2.0f};
 }
 
 // An open 32 x 80 m area with a few blocks; two groups of 100 start at either end and swap places.
 void BM_Crowd200(benchmark::State& state) {
-    constexpr int kSteps = 900;  // 15 s: both groups meet and pass in the middle
+    constexpr int kSteps = 1500;  // 25 s: both groups meet in the middle and walk on to their ends
+    int reached = 0;
     for (auto _ : state) {
         state.PauseTiming();
         NavWorld nav;
@@ -45,10 +45,15 @@ void BM_Crowd200(benchmark::State& state) {
         state.ResumeTiming();
         for (int step = 0; step < kSteps; ++step)
             nav.Step(1.0f / 60.0f);
+        state.PauseTiming();
+        reached = 0;
+        for (NavAgentId id = 1; id <= 200; ++id)
+            reached += nav.state(id).reached ? 1 : 0;
+        state.ResumeTiming();
     }
-    state.counters["step"] =
-        benchmark::Counter(static_cast<double>(kSteps), benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+    state.counters["reached"] = reached;
+    state.counters["step"] = benchmark::Counter(
+        static_cast<double>(kSteps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Crowd200)->Name("nav/crowd/200")->Unit(benchmark::kMillisecond);
 
@@ -58,8 +63,8 @@ void BM_BuildLevel(benchmark::State& state) {
     NavGeometry level;
     AddGround(level, -20, 20, -30, 70);
     for (int i = 0; i < 12; ++i)
-        level.obstacles.push_back(Block(-15.0f + static_cast<float>(i % 4) * 10.0f,
-                                        static_cast<float>(i / 4) * 25.0f, 1.0f));
+        level.obstacles.push_back(
+            Block(-15.0f + static_cast<float>(i % 4) * 10.0f, static_cast<float>(i / 4) * 25.0f, 1.0f));
     for (auto _ : state) {
         NavWorld nav;
         nav.SetGeometry(level);

@@ -97,8 +97,8 @@ void AppendTopFaces(const NavBox& box, std::vector<float>& verts, std::vector<in
 
 using BoxKey = std::array<float, 10>;
 BoxKey KeyOf(const NavBox& b) {
-    return {b.center.x,      b.center.y,      b.center.z,      b.halfExtents.x, b.halfExtents.y,
-            b.halfExtents.z, b.rotation.w, b.rotation.x, b.rotation.y, b.rotation.z};
+    return {b.center.x,      b.center.y,   b.center.z,   b.halfExtents.x, b.halfExtents.y,
+            b.halfExtents.z, b.rotation.w, b.rotation.x, b.rotation.y,    b.rotation.z};
 }
 std::vector<float> KeyOf(const NavObstacle& o) {
     std::vector<float> key{o.minY, o.maxY};
@@ -266,8 +266,8 @@ void NavMeshBuilder::RebuildTile(int tx, int tz) {
         float hmin = obstacle.minY - s.agentHeight, hmax = obstacle.maxY - s.agentClimb;
         if (hmax < hmin)
             continue;
-        rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(obstacle.outline.size()), hmin, hmax,
-                             RC_NULL_AREA, *chf.ptr);
+        rcMarkConvexPolyArea(&ctx, outline.data(), static_cast<int>(obstacle.outline.size()), hmin, hmax, RC_NULL_AREA,
+                             *chf.ptr);
     }
     Check(rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf.ptr), "erode");
     Check(rcBuildRegionsMonotone(&ctx, *chf.ptr, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea), "regions");
@@ -281,8 +281,7 @@ void NavMeshBuilder::RebuildTile(int tx, int tz) {
     if (pmesh.ptr->npolys == 0)
         return;
     RecastOwned<rcPolyMeshDetail, rcFreePolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-    Check(rcBuildPolyMeshDetail(&ctx, *pmesh.ptr, *chf.ptr, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                                *dmesh.ptr),
+    Check(rcBuildPolyMeshDetail(&ctx, *pmesh.ptr, *chf.ptr, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh.ptr),
           "detail mesh");
     // Recast puts its surface one cell above the solid's top; take that back so flat ground keeps its height.
     for (int i = 0; i < pmesh.ptr->nverts; ++i) {

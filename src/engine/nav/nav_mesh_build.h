@@ -33,8 +33,8 @@ private:
 
     NavBuildSettings settings_;
     NavGeometry current_;
-    std::vector<Bounds> walkableBounds_;   // world boxes of current_.walkable, same order
-    std::vector<Bounds> obstacleBounds_;   // flat boxes of current_.obstacles, same order
+    std::vector<Bounds> walkableBounds_;  // world boxes of current_.walkable, same order
+    std::vector<Bounds> obstacleBounds_;  // flat boxes of current_.obstacles, same order
     NavMeshPtr mesh_;
     int tileCount_ = 0;
 };

@@ -34,7 +34,7 @@ dtObstacleAvoidanceParams AvoidanceParams() {
     p.gridSize = 33;
     p.adaptiveDivs = 7;
     p.adaptiveRings = 2;
-    p.adaptiveDepth = 3;
+    p.adaptiveDepth = 2;
     return p;
 }
 
@@ -56,61 +56,93 @@ void NavWorld::Impl::StepAgents(float dt) {
         if (agent->state.enabled && agent->state.onMesh)
             active.push_back(agent.get());
 
-    // Plans waiting for an area, and neighbours by the avoidance layers.
-    for (NavAgent* a : active) {
+    // Plans waiting for an area.
+    for (NavAgent* a : active)
         if (a->needsPlan && a->state.hasDestination)
             Plan(*a);
+
+    // Neighbours by the avoidance layers, found through a coarse grid over the active agents.
+    float maxRadius = 0.0f;
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (NavAgent* a : active) {
+        maxRadius = std::max(maxRadius, a->params.radius);
+        lo = glm::min(lo, Flat(a->state.position));
+        hi = glm::max(hi, Flat(a->state.position));
+    }
+    // A cell as wide as the furthest reach, so the cells round an agent's own hold all its neighbours.
+    const float cell = std::max(maxRadius * (kQueryRangeFactor + 1.0f), 0.5f);
+    const int columns = active.empty() ? 0 : static_cast<int>((hi.x - lo.x) / cell) + 1;
+    const int rows = active.empty() ? 0 : static_cast<int>((hi.y - lo.y) / cell) + 1;
+    auto cellOf = [&](Vec3 p) { return Vec2(std::floor((p.x - lo.x) / cell), std::floor((p.z - lo.y) / cell)); };
+    grid.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    for (auto& bucket : grid)
+        bucket.clear();
+    for (NavAgent* a : active) {
+        Vec2 c = cellOf(a->state.position);
+        grid[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c.x)]
+            .push_back(a);
+    }
+    for (NavAgent* a : active) {
         a->neighbours.clear();
         if (!Moves(*a))
             continue;
         float range = a->params.radius * kQueryRangeFactor;
         std::pair<float, NavAgent*> found[kMaxNeighbours];
         int count = 0;
-        for (NavAgent* b : active) {
-            if (b == a || (b->params.layer & a->params.avoidMask) == 0)
-                continue;
-            Vec2 d = Flat(b->state.position - a->state.position);
-            float distSq = glm::dot(d, d);
-            float reach = range + b->params.radius;
-            if (distSq > reach * reach)
-                continue;
-            // Keep the nearest few, ties going to the earlier agent, so the result never depends on addresses.
-            int at = count;
-            while (at > 0 && (found[at - 1].first > distSq ||
-                              (found[at - 1].first == distSq && found[at - 1].second->id > b->id)))
-                --at;
-            if (at >= kMaxNeighbours)
-                continue;
-            int last = std::min(count, kMaxNeighbours - 1);
-            for (int i = last; i > at; --i)
-                found[i] = found[i - 1];
-            found[at] = {distSq, b};
-            count = std::min(count + 1, kMaxNeighbours);
-        }
+        Vec2 c = cellOf(a->state.position);
+        const int span = 1;
+        for (int row = std::max(0, static_cast<int>(c.y) - span);
+             row <= std::min(rows - 1, static_cast<int>(c.y) + span); ++row)
+            for (int col = std::max(0, static_cast<int>(c.x) - span);
+                 col <= std::min(columns - 1, static_cast<int>(c.x) + span); ++col)
+                for (NavAgent* b : grid[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                                        static_cast<std::size_t>(col)]) {
+                    if (b == a || (b->params.layer & a->params.avoidMask) == 0)
+                        continue;
+                    Vec2 d = Flat(b->state.position - a->state.position);
+                    float distSq = glm::dot(d, d);
+                    float reach = range + b->params.radius;
+                    if (distSq > reach * reach)
+                        continue;
+                    // Keep the nearest few, ties going to the earlier agent, so the result never depends on the
+                    // order the grid is walked in.
+                    int at = count;
+                    while (at > 0 && (found[at - 1].first > distSq ||
+                                      (found[at - 1].first == distSq && found[at - 1].second->id > b->id)))
+                        --at;
+                    if (at >= kMaxNeighbours)
+                        continue;
+                    int last = std::min(count, kMaxNeighbours - 1);
+                    for (int i = last; i > at; --i)
+                        found[i] = found[i - 1];
+                    found[at] = {distSq, b};
+                    count = std::min(count + 1, kMaxNeighbours);
+                }
         for (int i = 0; i < count; ++i)
             a->neighbours.push_back(found[i].second);
     }
 
     // Desired velocity along the path.
+    ++stepCount;
     for (NavAgent* a : active) {
         NavAgentState& st = a->state;
         a->desiredVelocity = Vec3(0.0f);
+        a->cornerCount = -1;
         if (!Moves(*a) || !st.hasPath)
             continue;
-        float corners[kMaxCorners * 3];
+        float* corners = a->corners;
         unsigned char flags[kMaxCorners];
         dtPolyRef polys[kMaxCorners];
         int n = a->corridor.findCorners(corners, flags, polys, kMaxCorners, query.get(), &filter);
+        a->cornerCount = n;
+        a->lastCornerFlags = n > 0 ? flags[n - 1] : 0;
         if (n == 0)
             continue;
-        // Straighten the path towards the furthest corner in view while walking.
         const float* far = &corners[std::min(1, n - 1) * 3];
-        if (dtVdist2DSqr(far, &st.position.x) > 0.0001f) {
+        // Straighten the path towards the furthest corner in view; the gain shows from the next step on. Each
+        // agent does it every fourth step, the agents taking turns.
+        if ((stepCount + a->id) % 4 == 0 && dtVdist2DSqr(far, &st.position.x) > 0.0001f)
             a->corridor.optimizePathVisibility(far, a->params.radius * 30.0f, query.get(), &filter);
-            n = a->corridor.findCorners(corners, flags, polys, kMaxCorners, query.get(), &filter);
-            if (n == 0)
-                continue;
-        }
         Vec3 corner(corners[0], corners[1], corners[2]);
         Vec3 toCorner = corner - st.position;
         toCorner.y = 0.0f;
@@ -143,9 +175,13 @@ void NavWorld::Impl::StepAgents(float dt) {
             float dist = std::sqrt(FlatLengthSq(d));
             float touch = a->params.radius + b->params.radius;
             float gap = dist - touch;
-            float closing = desiredSpeed + glm::length(Flat(b->state.velocity));
-            if (gap < closing * kAvoidanceHorizon)
-                near = true;
+            // Only a neighbour that this agent means to close in on soon is worth sampling for; walking with one the
+            // same way at the same pace is left to separation.
+            if (dist > 1e-4f) {
+                float approach = glm::dot(Flat(a->desiredVelocity - b->desiredVelocity), Flat(-d) / dist);
+                if (gap < 0.05f || (approach > 0.0f && gap < approach * kAvoidanceHorizon))
+                    near = true;
+            }
             float separationRange = touch * 1.5f;
             if (dist < separationRange && dist > 1e-4f) {
                 float w = 1.0f - dist / separationRange;
@@ -249,7 +285,10 @@ void NavWorld::Impl::StepAgents(float dt) {
             st.rotation =
                 angle <= turn || angle < 1e-4f ? goal : glm::normalize(glm::slerp(st.rotation, goal, turn / angle));
         }
-        UpdateProgress(*a);
+        if (a->cornerCount >= 0)
+            ProgressFromCorners(*a, a->corners, a->cornerCount, a->lastCornerFlags);
+        else
+            UpdateProgress(*a);
     }
 }
 

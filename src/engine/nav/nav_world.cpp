@@ -147,14 +147,19 @@ void NavWorld::Impl::UpdateProgress(NavAgent& agent) {
     unsigned char flags[kMaxCorners];
     dtPolyRef polys[kMaxCorners];
     int n = agent.corridor.findCorners(corners, flags, polys, kMaxCorners, query.get(), &filter);
+    ProgressFromCorners(agent, corners, n, n > 0 ? flags[n - 1] : 0);
+}
+
+void NavWorld::Impl::ProgressFromCorners(NavAgent& agent, const float* corners, int count, unsigned char lastFlags) {
+    NavAgentState& st = agent.state;
     float distance = 0.0f;
     Vec3 from = st.position;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < count; ++i) {
         Vec3 corner(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
         distance += FlatDistance(from, corner);
         from = corner;
     }
-    if (n == 0 || (flags[n - 1] & DT_STRAIGHTPATH_END) == 0) {
+    if (count == 0 || (lastFlags & DT_STRAIGHTPATH_END) == 0) {
         const float* end = agent.corridor.getTarget();
         distance += FlatDistance(from, Vec3(end[0], end[1], end[2]));
     }

@@ -28,6 +28,9 @@ struct NavAgent {
     Vec3 desiredVelocity{0.0f};
     Vec3 planVelocity{0.0f};  // after avoidance
     Vec3 next{0.0f};          // integrated position before it is kept on the area
+    float corners[3 * 3] = {};
+    unsigned char lastCornerFlags = 0;
+    int cornerCount = -1;  // -1: no corners looked up this step
     std::vector<NavAgent*> neighbours;
 };
 
@@ -47,9 +50,11 @@ struct NavWorld::Impl {
     std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> avoidance{
         nullptr, dtFreeObstacleAvoidanceQuery};
     std::vector<dtPolyRef> pathScratch;
+    std::vector<std::vector<NavAgent*>> grid;  // neighbour search scratch
 
     std::map<NavAgentId, std::unique_ptr<NavAgent>> agents;  // ordered by id: the stepping order
     NavAgentId nextId = 1;
+    std::uint64_t stepCount = 0;
 
     NavAgent& Get(NavAgentId id) const;
     void Rebuild();
@@ -60,6 +65,8 @@ struct NavWorld::Impl {
     void Plan(NavAgent& agent);
     // Refreshes remainingDistance and reached from the agent's path.
     void UpdateProgress(NavAgent& agent);
+    // The same from corners already looked up: the distance from the agent through them to the path's end.
+    void ProgressFromCorners(NavAgent& agent, const float* corners, int count, unsigned char lastFlags);
     void StepAgents(float dt);
 };
 
