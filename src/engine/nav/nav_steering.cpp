@@ -276,15 +276,8 @@ void NavWorld::Impl::StepAgents(float dt) {
         st.velocity.y = 0.0f;
         if (FlatLengthSq(st.velocity) < 1e-6f)
             st.velocity = Vec3(0.0f);
-        if (FlatLengthSq(st.velocity) > 1e-4f) {
-            float turn = a->params.turnRate * dt;
-            Vec3 heading = st.velocity;
-            Quat goal = glm::angleAxis(std::atan2(heading.x, heading.z), Vec3(0, 1, 0));
-            float cosHalf = std::min(1.0f, std::abs(glm::dot(st.rotation, goal)));
-            float angle = glm::degrees(2.0f * std::acos(cosHalf));
-            st.rotation =
-                angle <= turn || angle < 1e-4f ? goal : glm::normalize(glm::slerp(st.rotation, goal, turn / angle));
-        }
+        if (FlatLengthSq(st.velocity) > 1e-4f)
+            TurnTowards(st.rotation, st.velocity, a->params.turnRate * dt);
         if (a->cornerCount >= 0)
             ProgressFromCorners(*a, a->corners, a->cornerCount, a->lastCornerFlags);
         else

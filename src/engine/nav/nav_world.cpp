@@ -2,6 +2,7 @@
 
 #include <DetourCommon.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -20,6 +21,19 @@ float FlatDistance(Vec3 a, Vec3 b) {
 }
 
 }  // namespace
+
+void TurnTowards(Quat& rotation, Vec3 direction, float maxDegrees) {
+    Vec2 flat(direction.x, direction.z);
+    if (glm::dot(flat, flat) < 1e-12f)
+        return;
+    Quat goal = glm::angleAxis(std::atan2(flat.x, flat.y), Vec3(0, 1, 0));
+    float cosHalf = std::min(1.0f, std::abs(glm::dot(rotation, goal)));
+    float angle = glm::degrees(2.0f * std::acos(cosHalf));
+    if (angle <= maxDegrees || angle < 1e-4f)
+        rotation = goal;
+    else
+        rotation = glm::normalize(glm::slerp(rotation, goal, maxDegrees / angle));
+}
 
 NavWorld::Impl::Impl(NavWorldSettings s) : settings(s), builder(s.build) {
     query.reset(dtAllocNavMeshQuery());
@@ -305,18 +319,7 @@ void NavWorld::SetRotation(NavAgentId id, Quat rotation) {
 }
 
 void NavWorld::RotateTowards(NavAgentId id, Vec3 direction, float maxDegrees) {
-    NavAgent& agent = impl_->Get(id);
-    Vec2 flat(direction.x, direction.z);
-    if (glm::dot(flat, flat) < 1e-12f)
-        return;
-    Quat goal = glm::angleAxis(std::atan2(flat.x, flat.y), Vec3(0, 1, 0));
-    Quat& current = agent.state.rotation;
-    float cosHalf = std::min(1.0f, std::abs(glm::dot(current, goal)));
-    float angle = glm::degrees(2.0f * std::acos(cosHalf));
-    if (angle <= maxDegrees || angle < 1e-4f)
-        current = goal;
-    else
-        current = glm::normalize(glm::slerp(current, goal, maxDegrees / angle));
+    TurnTowards(impl_->Get(id).state.rotation, direction, maxDegrees);
 }
 
 void NavWorld::Step(float dt) {

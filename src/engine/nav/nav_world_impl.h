@@ -15,6 +15,10 @@
 
 namespace engine {
 
+// Turns `rotation` towards facing `direction` on the ground plane by at most maxDegrees; yaw a faces
+// (sin a, 0, cos a).
+void TurnTowards(Quat& rotation, Vec3 direction, float maxDegrees);
+
 struct NavAgent {
     NavAgentId id = 0;
     NavAgentParams params;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void PathAgent::Apply(float) {
+void PathAgent::Apply() {
     if (nav_ == nullptr || id_ == 0)
         return;
     NavAgentParams& live = nav_->world().params(id_);

@@ -23,17 +23,35 @@ class PathAgent final : public Behaviour {
 public:
     // Motion limits; they take effect at the next step.
     float maxSpeed() const { return params_.maxSpeed; }
-    void SetMaxSpeed(float speed) { Apply(params_.maxSpeed = speed); }
+    void SetMaxSpeed(float speed) {
+        params_.maxSpeed = speed;
+        Apply();
+    }
     float acceleration() const { return params_.acceleration; }
-    void SetAcceleration(float acceleration) { Apply(params_.acceleration = acceleration); }
+    void SetAcceleration(float acceleration) {
+        params_.acceleration = acceleration;
+        Apply();
+    }
     float rotationSpeed() const { return params_.turnRate; }  // degrees per second
-    void SetRotationSpeed(float degreesPerSecond) { Apply(params_.turnRate = degreesPerSecond); }
+    void SetRotationSpeed(float degreesPerSecond) {
+        params_.turnRate = degreesPerSecond;
+        Apply();
+    }
     float radius() const { return params_.radius; }
-    void SetRadius(float radius) { Apply(params_.radius = radius); }
+    void SetRadius(float radius) {
+        params_.radius = radius;
+        Apply();
+    }
     float height() const { return params_.height; }
-    void SetHeight(float height) { Apply(params_.height = height); }
+    void SetHeight(float height) {
+        params_.height = height;
+        Apply();
+    }
     float endReachedDistance() const { return params_.stoppingDistance; }
-    void SetEndReachedDistance(float distance) { Apply(params_.stoppingDistance = distance); }
+    void SetEndReachedDistance(float distance) {
+        params_.stoppingDistance = distance;
+        Apply();
+    }
 
     void SetDestination(Vec3 destination);
     Vec3 destination() const;
@@ -59,7 +77,7 @@ protected:
 private:
     friend class Navigation;
     // Hands the changed limits to the agent, keeping the layers the last tick gave it.
-    void Apply(float);
+    void Apply();
     // Before a step: avoidance layers from the controller, and poses written from outside.
     void PullFromScene();
     // After a step: the agent's pose onto the transform.
