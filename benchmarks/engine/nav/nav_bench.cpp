@@ -57,6 +57,28 @@ void BM_Crowd200(benchmark::State& state) {
 }
 BENCHMARK(BM_Crowd200)->Name("nav/crowd/200")->Unit(benchmark::kMillisecond);
 
+// 200 agents on the crowd's area each get a far destination: a full path search apiece.
+void BM_Plan200(benchmark::State& state) {
+    NavWorld nav;
+    NavGeometry level;
+    AddGround(level, -16, 16, 0, 80);
+    for (float x : {-8.0f, 0.0f, 8.0f})
+        level.obstacles.push_back(Block(x, 40.0f, 1.0f));
+    nav.SetGeometry(level);
+    nav.RebuildIfNeeded();
+    std::vector<NavAgentId> ids;
+    for (int i = 0; i < 200; ++i)
+        ids.push_back(nav.AddAgent(Vec3(-12.0f + static_cast<float>(i % 10) * 2.6f, 0, 4.0f + static_cast<float>(i / 10)),
+                                   Quat(1, 0, 0, 0)));
+    bool far = false;
+    for (auto _ : state) {
+        far = !far;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            nav.SetDestination(ids[i], Vec3(-12.0f + static_cast<float>(i % 10) * 2.6f, 0, far ? 76.0f : 10.0f));
+    }
+}
+BENCHMARK(BM_Plan200)->Name("nav/plan/200")->Unit(benchmark::kMillisecond);
+
 // A whole level of 40 x 100 m in 2 m cubes with a few obstacles, built from nothing: what a level swap or an opened
 // door costs.
 void BM_BuildLevel(benchmark::State& state) {

@@ -60,19 +60,14 @@ void NavWorld::Impl::Rebuild() {
     geometryDirty = false;
     ++buildCount;
     lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // Rebuilt tiles have new polygons: agents standing on them are put back, and paths through them, or paths that
-    // ended short of their destination, are searched again.
+    // Rebuilt tiles have new polygons, and an opened door may offer a shorter way: agents standing on rebuilt tiles
+    // are put back, and every path is searched again (a few hundred searches cost well under a millisecond).
     for (auto& [id, agent] : agents) {
         dtPolyRef first = agent->corridor.getFirstPoly();
-        bool placed = agent->state.onMesh && first != 0 && query->isValidPolyRef(first, &filter);
-        if (!placed)
+        if (!agent->state.onMesh || first == 0 || !query->isValidPolyRef(first, &filter))
             Place(*agent);
-        if (!agent->state.hasDestination)
-            continue;
-        bool valid = placed && agent->state.hasPath && agent->pathComplete &&
-                     agent->corridor.isValid(agent->corridor.getPathCount(), query.get(), &filter);
-        if (!valid)
-            Plan(*agent);
+        if (agent->state.hasDestination)
+            Plan(*agent, false);
     }
 }
 
@@ -90,7 +85,7 @@ void NavWorld::Impl::Place(NavAgent& agent) {
     agent.corridor.reset(ref, &agent.state.position.x);
 }
 
-void NavWorld::Impl::Plan(NavAgent& agent) {
+void NavWorld::Impl::Plan(NavAgent& agent, bool mayReusePath) {
     NavAgentState& st = agent.state;
     agent.needsPlan = false;
     if (!hasArea() || !st.onMesh) {
@@ -113,7 +108,7 @@ void NavWorld::Impl::Plan(NavAgent& agent) {
     st.destination = target;
 
     // A nearby new destination only slides the end of a complete path, which is much cheaper than a search.
-    if (st.hasPath && agent.pathComplete &&
+    if (mayReusePath && st.hasPath && agent.pathComplete &&
         FlatDistance(Vec3(agent.corridor.getTarget()[0], 0, agent.corridor.getTarget()[2]),
                      Vec3(target.x, 0, target.z)) < kRetargetReuseDistance &&
         agent.corridor.moveTargetPosition(&target.x, query.get(), &filter) &&

@@ -65,8 +65,9 @@ struct NavWorld::Impl {
     bool hasArea() const { return builder.tileCount() > 0; }
     // Puts the agent on the nearest walkable point of the area (or marks it off the area).
     void Place(NavAgent& agent);
-    // Searches the agent's path to its destination now, when there is an area.
-    void Plan(NavAgent& agent);
+    // Searches the agent's path to its destination now, when there is an area. A destination close to the last one
+    // may only move the end of the current path, unless the path must be searched afresh.
+    void Plan(NavAgent& agent, bool mayReusePath = true);
     // Refreshes remainingDistance and reached from the agent's path.
     void UpdateProgress(NavAgent& agent);
     // The same from corners already looked up: the distance from the agent through them to the path's end.

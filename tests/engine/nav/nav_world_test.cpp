@@ -90,6 +90,27 @@ TEST_F(NavWorldTest, OpeningADoorShortensThePathAndLetsTheAgentThrough) {
     EXPECT_NEAR(nav.state(id).position.z, 6.0f, 0.25f);
 }
 
+TEST_F(NavWorldTest, AnAgentOnTheLongWayRoundTakesADoorThatOpens) {
+    // The wall leaves a way round at its right end; the door in the middle is the short way.
+    NavGeometry open;
+    AddGround(open, -10, 10, -10, 10);
+    open.obstacles.push_back(Wall(-10.0f, -0.5f, -1.5f, 0.5f));
+    open.obstacles.push_back(Wall(1.5f, -0.5f, 7.0f, 0.5f));
+    NavGeometry closed = open;
+    closed.obstacles.push_back(Wall(-1.5f, -0.5f, 1.5f, 0.5f));
+    Build(closed);
+
+    NavAgentId id = nav.AddAgent(Vec3(0, 0, -6), kFacingZ);
+    nav.SetDestination(id, Vec3(0, 0, 6));
+    nav.Step(kDt);
+    ASSERT_TRUE(nav.state(id).hasPath);
+    EXPECT_GT(nav.state(id).remainingDistance, 18.0f);
+
+    nav.SetGeometry(open);
+    nav.Step(kDt);
+    EXPECT_LT(nav.state(id).remainingDistance, 12.5f) << "the path goes through the door at once";
+}
+
 TEST_F(NavWorldTest, ReachedIsFalseAtOnceForAFarDestinationAndTrueAtOnceForTheOwnPlace) {
     NavGeometry level;
     AddGround(level, -10, 10, -10, 10);
