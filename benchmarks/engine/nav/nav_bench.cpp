@@ -68,8 +68,8 @@ void BM_Plan200(benchmark::State& state) {
     nav.RebuildIfNeeded();
     std::vector<NavAgentId> ids;
     for (int i = 0; i < 200; ++i)
-        ids.push_back(nav.AddAgent(Vec3(-12.0f + static_cast<float>(i % 10) * 2.6f, 0, 4.0f + static_cast<float>(i / 10)),
-                                   Quat(1, 0, 0, 0)));
+        ids.push_back(nav.AddAgent(
+            Vec3(-12.0f + static_cast<float>(i % 10) * 2.6f, 0, 4.0f + static_cast<float>(i / 10)), Quat(1, 0, 0, 0)));
     bool far = false;
     for (auto _ : state) {
         far = !far;

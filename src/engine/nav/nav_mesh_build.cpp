@@ -246,7 +246,7 @@ void NavMeshBuilder::RebuildTile(int tx, int tz) {
                                cfg.walkableClimb),
           "rasterise");
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid.ptr);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid.ptr);
+    // No ledge filter: a drop has no connected neighbour, so erosion already keeps agents a radius from it.
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid.ptr);
 
     RecastOwned<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());

@@ -141,6 +141,12 @@ TEST_F(NavWorldTest, DestinationOffTheAreaIsSnappedToIt) {
     Vec3 snapped = nav.state(id).destination;
     EXPECT_TRUE(std::abs(snapped.x) > 1.0f || std::abs(snapped.z - 5.0f) > 1.0f) << "outside the obstacle";
     ASSERT_GT(StepUntilReached(nav, id, 60 * 8), 0);
+
+    // Beyond the edge of the ground: snapped inside it, keeping the agent clear of the drop.
+    nav.SetDestination(id, Vec3(12, 0, 0));
+    ASSERT_TRUE(nav.state(id).hasPath);
+    EXPECT_LE(nav.state(id).destination.x, 10.0f - NavBuildSettings{}.agentRadius + 0.01f);
+    EXPECT_GT(nav.state(id).destination.x, 9.0f);
 }
 
 TEST_F(NavWorldTest, TeleportMovesTheAgentAndSearchesItsPathAgain) {
