@@ -138,6 +138,55 @@ TEST_F(NavigationTest, DisabledAgentsStandAndAreNotAvoided) {
     EXPECT_LT(idle.transform().position().x, -3.8f);
 }
 
+TEST_F(NavigationTest, WhoGivesWayComesFromTheAvoidanceController) {
+    Ground(-10, 10, -10, 10);
+    struct Run {
+        float closest = 1e9f, sideStepA = 0.0f, sideStepB = 0.0f;
+    };
+    auto headOn = [&](bool controllerOnB) {
+        PathAgent& a = Agent(Vec3(0, 0, -6));
+        PathAgent& b = Agent(Vec3(0, 0, 6));
+        // As the allied units: B on layer bit 2 gives way to the default layer only; A does not avoid layer 2.
+        a.object().GetBehaviour<AvoidanceController>()->SetCollidesWith(1);
+        AvoidanceController& bc = *b.object().GetBehaviour<AvoidanceController>();
+        bc.SetLayer(4);
+        bc.SetCollidesWith(1);
+        bc.SetEnabled(controllerOnB);
+        a.SetDestination(Vec3(0, 0, 6));
+        b.SetDestination(Vec3(0, 0, -6));
+        Run run;
+        for (int i = 0; i < 60 * 6; ++i) {
+            Frame();
+            run.closest = std::min(run.closest, glm::distance(a.transform().position(), b.transform().position()));
+            run.sideStepA = std::max(run.sideStepA, std::abs(a.transform().position().x));
+            run.sideStepB = std::max(run.sideStepB, std::abs(b.transform().position().x));
+        }
+        world.Destroy(a.object());
+        world.Destroy(b.object());
+        Frame();
+        return run;
+    };
+    Run layered = headOn(true);
+    EXPECT_LT(layered.sideStepA, 0.05f) << "A keeps its line";
+    EXPECT_GT(layered.sideStepB, 0.1f) << "B steps aside";
+    EXPECT_GT(layered.closest, 0.4f);
+
+    Run without = headOn(false);
+    EXPECT_LT(without.closest, 0.1f) << "with its controller off, B neither avoids nor is avoided";
+}
+
+TEST_F(NavigationTest, RotateTowardsTurnsTheObjectByAtMostTheGivenAngle) {
+    Ground(-4, 4, -4, 4);
+    PathAgent& agent = Agent(Vec3(0, 0, 0));
+    Frame();
+    agent.RotateTowards(Vec3(1, 0, 0), 30.0f);
+    EXPECT_NEAR(agent.transform().eulerAngles().y, 30.0f, 1e-3f);
+    agent.RotateTowards(Vec3(1, 0, 0), 180.0f);
+    EXPECT_NEAR(agent.transform().eulerAngles().y, 90.0f, 1e-3f);
+    Frame();
+    EXPECT_NEAR(agent.transform().eulerAngles().y, 90.0f, 1e-3f) << "the agent keeps the facing it was given";
+}
+
 TEST_F(NavigationTest, ALevelSwapIsOneRebuildAndAgentsFindTheNewGround) {
     SceneObject& first = Ground(-10, 10, -10, 10);
     PathAgent& agent = Agent(Vec3(0, 0, 0));
