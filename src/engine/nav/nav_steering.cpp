@@ -249,11 +249,11 @@ void NavWorld::Impl::StepAgents(float dt) {
                     continue;
                 float dist = std::sqrt(distSq);
                 float overlap = touch - dist;
-                // Someone who stands still is a wall: the mover takes the whole push.
-                float share = Moves(*b) ? 0.5f : 1.0f;
-                if (dist < 1e-4f)
-                    d = a->id < b->id ? Vec3(1, 0, 0) : Vec3(-1, 0, 0), dist = 1.0f;
-                push += d / dist * (overlap * share);
+                // One who stands still, or does not give way back, is a wall: this agent takes the whole push.
+                bool sharedPush = Moves(*b) && (a->params.layer & b->params.avoidMask) != 0;
+                float share = sharedPush ? 0.5f : 1.0f;
+                Vec3 away = dist > 1e-4f ? d / dist : (a->id < b->id ? Vec3(1, 0, 0) : Vec3(-1, 0, 0));
+                push += away * (overlap * share);
                 weight += 1.0f;
             }
             if (weight > 0.0f)

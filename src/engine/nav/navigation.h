@@ -31,6 +31,7 @@ public:
     LayerMask walkableLayers() const { return walkable_; }
     LayerMask obstacleLayers() const { return obstacles_; }
 
+    // dt is the scaled frame time: with the game clock stopped, agents stand.
     void Tick(float dt);
     // Step 1 of a tick alone, for callers that need the area before the first tick.
     void SyncGeometry();
