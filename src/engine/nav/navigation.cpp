@@ -23,18 +23,16 @@ void Navigation::SyncGeometry() {
     geometryRevision_ = revision;
 
     NavGeometry geometry;
-    world.ForEach(walkable_, [&](ColliderId, const ColliderDesc& collider) {
+    world.ForEach(walkable_, [&](ColliderId, const ColliderDesc& collider, const Bounds& b) {
         if (const auto* box = std::get_if<BoxShape>(&collider.placed.shape)) {
             geometry.walkable.push_back(NavBox{collider.placed.center, box->halfExtents, collider.placed.rotation});
         } else {
-            Bounds b = WorldBounds(collider.placed);
             geometry.walkable.push_back(NavBox{b.center, b.extents});
         }
     });
-    world.ForEach(obstacles_, [&](ColliderId, const ColliderDesc& collider) {
+    world.ForEach(obstacles_, [&](ColliderId, const ColliderDesc& collider, const Bounds& b) {
         Vec2 corners[8];
         int count = Footprint(collider.placed, corners);
-        Bounds b = WorldBounds(collider.placed);
         geometry.obstacles.push_back(NavObstacle{std::vector<Vec2>(corners, corners + count), b.min().y, b.max().y});
     });
     nav_.SetGeometry(std::move(geometry));

@@ -17,10 +17,9 @@ Vec3 SweepCapsule(const PhysicsWorld& world, const CapsuleBody& body, Vec3 cente
     // Only what stands in the capsule's height band and near its path can stop it.
     Vec2 lo = glm::min(p, p + move) - body.radius, hi = glm::max(p, p + move) + body.radius;
     std::vector<const PlacedShape*> blockers;
-    world.ForEach(mask, [&](ColliderId id, const ColliderDesc& collider) {
+    world.ForEach(mask, [&](ColliderId id, const ColliderDesc& collider, const Bounds& b) {
         if (id == self)
             return;
-        Bounds b = WorldBounds(collider.placed);
         Vec3 bmin = b.min(), bmax = b.max();
         if (bmax.y <= bottom + body.stepOffset || bmin.y >= top)
             return;

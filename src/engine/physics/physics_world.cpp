@@ -10,7 +10,8 @@ ColliderId PhysicsWorld::Add(ColliderDesc desc) {
         throw std::out_of_range("collider layer " + std::to_string(desc.layer) + " is outside 0..31");
     ColliderId id = nextId_++;
     Touch(desc.layer);
-    colliders_.emplace(id, std::move(desc));
+    Bounds bounds = WorldBounds(desc.placed);
+    colliders_.emplace(id, Record{std::move(desc), bounds});
     return id;
 }
 
@@ -18,12 +19,12 @@ void PhysicsWorld::Remove(ColliderId id) {
     auto it = colliders_.find(id);
     if (it == colliders_.end())
         return;
-    Touch(it->second.layer);
+    Touch(it->second.desc.layer);
     colliders_.erase(it);
 }
 
 void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
-    ColliderDesc& collider = Get(id);
+    ColliderDesc& collider = Get(id).desc;
     if (collider.enabled == enabled)
         return;
     collider.enabled = enabled;
@@ -31,15 +32,16 @@ void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
 }
 
 void PhysicsWorld::SetPlacement(ColliderId id, const PlacedShape& placed) {
-    ColliderDesc& collider = Get(id);
-    collider.placed = placed;
-    Touch(collider.layer);
+    Record& record = Get(id);
+    record.desc.placed = placed;
+    record.bounds = WorldBounds(placed);
+    Touch(record.desc.layer);
 }
 
 void PhysicsWorld::SetLayer(ColliderId id, int layer) {
     if (layer < 0 || layer >= 32)
         throw std::out_of_range("collider layer " + std::to_string(layer) + " is outside 0..31");
-    ColliderDesc& collider = Get(id);
+    ColliderDesc& collider = Get(id).desc;
     if (collider.layer == layer)
         return;
     Touch(collider.layer);
@@ -49,14 +51,13 @@ void PhysicsWorld::SetLayer(ColliderId id, int layer) {
 
 const ColliderDesc* PhysicsWorld::Find(ColliderId id) const {
     auto it = colliders_.find(id);
-    return it == colliders_.end() ? nullptr : &it->second;
+    return it == colliders_.end() ? nullptr : &it->second.desc;
 }
 
 std::vector<ColliderId> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask) const {
     std::vector<ColliderId> hits;
     Bounds query{center, Vec3(radius)};
-    ForEach(mask, [&](ColliderId id, const ColliderDesc& collider) {
-        Bounds box = WorldBounds(collider.placed);
+    ForEach(mask, [&](ColliderId id, const ColliderDesc& collider, const Bounds& box) {
         Vec3 gap = glm::abs(box.center - query.center) - box.extents - query.extents;
         if (gap.x > 0.0f || gap.y > 0.0f || gap.z > 0.0f)
             return;
@@ -74,7 +75,7 @@ std::uint64_t PhysicsWorld::revision(LayerMask mask) const {
     return sum;
 }
 
-ColliderDesc& PhysicsWorld::Get(ColliderId id) {
+PhysicsWorld::Record& PhysicsWorld::Get(ColliderId id) {
     auto it = colliders_.find(id);
     if (it == colliders_.end())
         throw std::out_of_range("unknown collider " + std::to_string(id));

@@ -42,21 +42,26 @@ public:
     // Enabled colliders on the mask's layers that touch the sphere, in the order they were added.
     std::vector<ColliderId> OverlapSphere(Vec3 center, float radius, LayerMask mask) const;
 
-    // Visits enabled colliders on the mask's layers in the order they were added.
+    // Visits enabled colliders on the mask's layers in the order they were added, with their world boxes:
+    // fn(ColliderId, const ColliderDesc&, const Bounds&).
     template <class Fn>
     void ForEach(LayerMask mask, Fn&& fn) const {
-        for (const auto& [id, collider] : colliders_)
-            if (collider.enabled && mask.Contains(collider.layer))
-                fn(id, collider);
+        for (const auto& [id, record] : colliders_)
+            if (record.desc.enabled && mask.Contains(record.desc.layer))
+                fn(id, record.desc, record.bounds);
     }
 
     std::uint64_t revision(LayerMask mask) const;
 
 private:
-    ColliderDesc& Get(ColliderId id);
+    struct Record {
+        ColliderDesc desc;
+        Bounds bounds;  // of desc.placed, kept with it
+    };
+    Record& Get(ColliderId id);
     void Touch(int layer);
 
-    std::map<ColliderId, ColliderDesc> colliders_;
+    std::map<ColliderId, Record> colliders_;
     ColliderId nextId_ = 1;
     std::array<std::uint64_t, 32> layerRevisions_{};
 };
