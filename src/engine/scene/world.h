@@ -8,6 +8,7 @@
 // - Destruction is deferred to EndFrame; a scene being unloaded lives through one more whole frame.
 // - Objects built inside an ActivationScope are woken only when the scope closes, so a whole loaded tree exists
 //   before the first Awake.
+// - Coroutines resume in their own pass at the end of Update, on the clock given by SetClock.
 // - Engine services (clock, tweens, input...) are registered by the owner and reached by type; the world owns
 //   none of them.
 
@@ -49,6 +50,10 @@ private:
     int unloadFramesLeft_ = -1;
 };
 
+namespace detail {
+class CoroutineScheduler;
+}
+
 class World final {
 public:
     using ErrorHandler = std::function<void(const std::exception& error, const Behaviour& where, const char* hook)>;
@@ -63,8 +68,8 @@ public:
     Scene* FindScene(std::string_view name) const;
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     Scene& scene(int index) const { return *scenes_.at(static_cast<std::size_t>(index)); }
-    // The scene that new root objects go to when none is named: the first one loaded.
-    Scene* activeScene() const { return scenes_.empty() ? nullptr : scenes_.front().get(); }
+    // The scene that new root objects go to when none is named: the first one loaded that is not being unloaded.
+    Scene* activeScene() const;
     // The scene's objects get one more whole frame, then are destroyed with it.
     void UnloadScene(Scene& scene);
 
@@ -86,7 +91,12 @@ public:
     };
     bool activationSuspended() const { return activationSuspended_ > 0; }
 
-    // The frame's passes, in this order.
+    // The game clock (scaled) and the real clock (unscaled), in seconds, that coroutine waits are measured on. The
+    // owner sets them at the start of each frame from its frame clock.
+    void SetClock(double scaledTime, double unscaledTime);
+    int coroutineCount() const;
+
+    // The frame's passes, in this order. Update ends with the coroutine pass.
     void FixedUpdate();
     void Update();
     void LateUpdate();
@@ -143,6 +153,7 @@ private:
     friend class SceneObject;
     friend class Behaviour;
     friend class SceneTransform;
+    friend class detail::CoroutineScheduler;
 
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
@@ -155,6 +166,9 @@ private:
     void FinishUnloads();
     [[noreturn]] static void ThrowMissingService(const char* type);
 
+    std::unique_ptr<detail::CoroutineScheduler> coroutines_;
+    double scaledTime_ = 0;
+    double unscaledTime_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Behaviour*> behaviours_;  // attach order; null where one went
     std::size_t nullBehaviours_ = 0;
