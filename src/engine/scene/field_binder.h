@@ -88,6 +88,7 @@ public:
     virtual void Value(Rect& value) = 0;
     virtual void Value(Bounds& value) = 0;
     virtual void Value(Curve& value) = 0;
+    virtual void Value(LayerMask& value) = 0;  // written as a list of layer names
     virtual void EnumValue(int& value, std::span<const EnumName> names, const char* enumType) = 0;
     virtual void SceneReference(const SceneReferenceSlot& slot) = 0;
     virtual void AssetReference(const AssetSlot& slot) = 0;
@@ -167,6 +168,9 @@ inline void BindValue(FieldBinder& b, Bounds& v) {
     b.Value(v);
 }
 inline void BindValue(FieldBinder& b, Curve& v) {
+    b.Value(v);
+}
+inline void BindValue(FieldBinder& b, LayerMask& v) {
     b.Value(v);
 }
 

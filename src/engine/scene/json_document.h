@@ -15,6 +15,7 @@
 namespace engine {
 
 class AssetResolvers;
+class World;
 
 namespace detail {
 
@@ -39,8 +40,9 @@ std::string ReadableTypeName(const char* mangled);
 // Binds fields from one JSON value, keeping the path it is at for messages.
 class JsonFieldReader final : public FieldBinder {
 public:
+    // `world` gives layer names their numbers; without one, layer masks cannot be read.
     JsonFieldReader(const JsonDocument& document, const nlohmann::json& value, std::string path,
-                    const AssetResolvers* assets, SceneReferenceSink* references);
+                    const AssetResolvers* assets, SceneReferenceSink* references, World* world = nullptr);
 
     bool EnterField(std::string_view name) override;
     void LeaveField() override;
@@ -64,6 +66,7 @@ public:
     void Value(Rect& value) override;
     void Value(Bounds& value) override;
     void Value(Curve& value) override;
+    void Value(LayerMask& value) override;
     void EnumValue(int& value, std::span<const EnumName> names, const char* enumType) override;
     void SceneReference(const SceneReferenceSlot& slot) override;
     void AssetReference(const AssetSlot& slot) override;
@@ -88,6 +91,7 @@ private:
     const JsonDocument& document_;
     const AssetResolvers* assets_;
     SceneReferenceSink* references_;
+    World* world_;
     std::vector<Frame> frames_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/resources/asset_resolvers.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/json_document.h"
+#include "engine/scene/world.h"
 
 namespace engine::detail {
 
@@ -93,8 +94,8 @@ std::shared_ptr<const JsonDocument> ParseJsonFile(const std::filesystem::path& p
 }
 
 JsonFieldReader::JsonFieldReader(const JsonDocument& document, const json& value, std::string path,
-                                 const AssetResolvers* assets, SceneReferenceSink* references)
-    : document_(document), assets_(assets), references_(references) {
+                                 const AssetResolvers* assets, SceneReferenceSink* references, World* world)
+    : document_(document), assets_(assets), references_(references), world_(world) {
     frames_.push_back(Frame{&value, std::move(path)});
 }
 
@@ -300,6 +301,25 @@ void JsonFieldReader::Value(Curve& value) {
         LeaveElement();
     }
     value = Curve(std::move(keys));
+}
+
+void JsonFieldReader::Value(LayerMask& value) {
+    const json& v = current();
+    if (!v.is_array() || !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); }))
+        FailType("a list of layer names");
+    if (world_ == nullptr)
+        Fail("no layer mask here, since layers belong to scenes and templates");
+    LayerMask mask;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::string name = v[i].get<std::string>();
+        try {
+            mask.bits |= 1U << world_->AddLayer(name);
+        } catch (const std::length_error&) {
+            EnterElement(i);
+            Fail("expected a layer name among the 32 layers, found '" + name + "' when all are taken");
+        }
+    }
+    value = mask;
 }
 
 void JsonFieldReader::EnumValue(int& value, std::span<const EnumName> names, const char* enumType) {

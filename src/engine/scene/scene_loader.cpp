@@ -98,7 +98,7 @@ SceneObject& Builder::BuildTemplate(const SceneTemplate& source, SceneTransform*
     scope.document = &document;
     Scope* outer = current_;
     current_ = &scope;
-    JsonFieldReader reader(document, document.root, "", &resources_.assets(), this);
+    JsonFieldReader reader(document, document.root, "", &resources_.assets(), this, &world_);
     SceneObject& root = BuildNode(reader, scope, parent, scene, top);
     scope.root = &root;
     current_ = outer;
@@ -112,7 +112,7 @@ void Builder::BuildSceneObjects(const detail::JsonDocument& document, Scene& sce
     scope.document = &document;
     scope.scene = &scene;
     current_ = &scope;
-    JsonFieldReader reader(document, document.root, "", &resources_.assets(), this);
+    JsonFieldReader reader(document, document.root, "", &resources_.assets(), this, &world_);
     reader.BeginRecord();
     if (reader.EnterField("objects")) {
         std::size_t count = reader.BeginList();
@@ -366,6 +366,12 @@ SceneObject& SceneLoader::Instantiate(const SceneTemplate& source, SceneTransfor
 SceneObject& SceneLoader::Instantiate(const SceneTemplate& source, Vec3 position, Quat rotation,
                                       SceneTransform* parent) {
     return Build(source, parent, &position, &rotation);
+}
+
+void SceneLoader::RefuseCopy(SceneObject& copy, const SceneTemplate& source, const char* wanted) {
+    world_.Destroy(copy);
+    throw LoadError(source.document().file, "",
+                    "a " + detail::ReadableTypeName(wanted) + " on the template's root, found none");
 }
 
 SceneObject& SceneLoader::Instantiate(std::string_view templateName, SceneTransform* parent) {

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/core/geometry.h"
 #include "engine/scene/load_error.h"
@@ -55,11 +56,21 @@ public:
                              SceneTransform* parent = nullptr);
     // A copy of "templates/<name>.json".
     SceneObject& Instantiate(std::string_view templateName, SceneTransform* parent = nullptr);
+    // A copy whose root carries a T, handed back as that behaviour. When the root has none, the copy is destroyed
+    // and LoadError names the template.
+    template <class T>
+    T& InstantiateAs(const SceneTemplate& source, Vec3 position, Quat rotation, SceneTransform* parent = nullptr) {
+        SceneObject& copy = Instantiate(source, position, rotation, parent);
+        if (T* found = copy.GetBehaviour<T>())
+            return *found;
+        RefuseCopy(copy, source, typeid(T).name());
+    }
 
     World& world() const { return world_; }
     Resources& resources() const { return resources_; }
 
 private:
+    [[noreturn]] void RefuseCopy(SceneObject& copy, const SceneTemplate& source, const char* wanted);
     Scene& Load(const detail::JsonDocument& document, std::string_view name, SceneLoadMode mode,
                 const std::function<void(Scene&)>& onLoaded);
     SceneObject& Build(const SceneTemplate& source, SceneTransform* parent, const Vec3* position, const Quat* rotation);

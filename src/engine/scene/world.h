@@ -37,6 +37,19 @@ public:
     SceneObject& root(int index) const { return *roots_.at(static_cast<std::size_t>(index)); }
     // The first root with this name, active or not.
     SceneObject* FindRoot(std::string_view name) const;
+    // Hierarchy order, within this scene only.
+    template <class T>
+    T* FindBehaviour(bool includeInactive = false) const {
+        for (const auto& root : roots_)
+            if (T* found = root->GetBehaviourInChildren<T>(includeInactive))
+                return found;
+        return nullptr;
+    }
+    template <class T>
+    void FindBehaviours(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& root : roots_)
+            root->GetBehavioursInChildren<T>(out, includeInactive);
+    }
 
 private:
     friend class World;

@@ -24,7 +24,8 @@ struct ArenaConfig {
 
 TEST_F(SceneData, EveryFieldKindIsBound) {
     Write("templates/unit.json", R"({
-      "behaviours": [ { "type": "Unit", "enabled": false,
+      "layer": "Enemy",
+      "behaviours": [ { "type": "Unit", "enabled": false, "mask": ["Default", "Ground"],
         "count": 3, "speed": 2.5, "armed": true, "label": "scout", "kind": "Flying",
         "offset": [1, 2, 3], "turn": [0, 90, 0], "tint": "#ff800080", "area": { "center": [0, 1, 0], "size": [4, 2, 6] },
         "ramp": [[0, 0], [1, 10, 0.5, 0.5]], "path": [[0, 1], [2, 3]],
@@ -54,6 +55,8 @@ TEST_F(SceneData, EveryFieldKindIsBound) {
     EXPECT_EQ(unit->squads[1].health, 2);
     EXPECT_EQ(unit->cry.get(), sounds[0].get());
     EXPECT_EQ(unit->step, sounds[0].get());
+    EXPECT_EQ(object.layer(), world.LayerIndex("Enemy"));
+    EXPECT_EQ(unit->mask.bits, 1U | 1U << world.LayerIndex("Ground"));
 }
 
 TEST_F(SceneData, ConfigsUseTheSameBinder) {

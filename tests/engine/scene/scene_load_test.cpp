@@ -22,6 +22,8 @@ TEST_F(SceneData, SingleAndAdditiveLoadsWakeThenCallBackThenStart) {
     Scene& village = loader().LoadScene("Village", SceneLoadMode::Additive);
     EXPECT_EQ(world.sceneCount(), 2);
     EXPECT_EQ(world.activeScene(), &main) << "an additive load leaves the active scene";
+    EXPECT_EQ(village.FindBehaviour<Tracer>()->tag, "village");
+    EXPECT_EQ(main.FindBehaviour<Tracer>()->tag, "main");
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"village:Awake", "village:Start"}));
 

@@ -75,6 +75,7 @@ public:
     Color tint;
     Bounds area;
     Curve ramp;
+    LayerMask mask;
     std::vector<Vec2> path;
     Stats stats;
     std::vector<Stats> squads;
@@ -92,6 +93,7 @@ public:
         b.Field("tint", tint);
         b.Field("area", area);
         b.Field("ramp", ramp);
+        b.Field("mask", mask);
         b.Field("path", path);
         b.Field("stats", stats);
         b.Field("squads", squads);

@@ -98,6 +98,13 @@ TEST_F(SceneData, InstantiateAtAPoseOrBelowAParent) {
     EXPECT_NEAR(placed.transform().position().z, 7, 1e-5);
     EXPECT_NEAR(placed.transform().position().x, 0, 1e-5);
     EXPECT_EQ(&resources().Template("guard"), &resources().Template("guard")) << "read once";
+
+    Linker& brain = loader().InstantiateAs<Linker>(resources().Template("guard"), Vec3(0), Quat(1, 0, 0, 0));
+    EXPECT_EQ(brain.object().name(), "Guard");
+    int before = world.objectCount();
+    EXPECT_THROW(loader().InstantiateAs<Unit>(resources().Template("guard"), Vec3(0), Quat(1, 0, 0, 0)), LoadError);
+    world.EndFrame();
+    EXPECT_EQ(world.objectCount(), before) << "a copy without the wanted behaviour is taken back";
 }
 
 TEST_F(SceneData, FailedInstantiateLeavesNothingAwake) {
