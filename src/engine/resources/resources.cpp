@@ -23,9 +23,7 @@ bool SafeName(std::string_view name) {
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {
     assets_.Register<SceneTemplate>("template", [this](std::string_view name) -> SceneTemplate* {
-        if (!Exists("templates/" + std::string(name)))
-            return nullptr;
-        return const_cast<SceneTemplate*>(&Template(name));
+        return const_cast<SceneTemplate*>(FindTemplate(name));
     });
 }
 
@@ -90,6 +88,15 @@ const SceneTemplate& Resources::Template(std::string_view name) {
     auto& slot = templates_[std::string(name)];
     slot = std::make_unique<SceneTemplate>(std::string(name), std::move(document));
     return *slot;
+}
+
+const SceneTemplate* Resources::FindTemplate(std::string_view name) {
+    auto it = templates_.find(name);
+    if (it != templates_.end())
+        return it->second.get();
+    if (!Exists("templates/" + std::string(name)))
+        return nullptr;
+    return &Template(name);
 }
 
 std::shared_ptr<AssetPack> Resources::OpenPack(std::string_view name) {

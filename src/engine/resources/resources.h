@@ -57,8 +57,10 @@ public:
     void BindRecordText(std::string_view text, std::string displayName,
                         const std::function<void(FieldBinder&)>& bind) const;
 
-    // "templates/<name>.json", read on first use.
+    // "templates/<name>.json", read on first use; throws LoadError when there is none.
     const SceneTemplate& Template(std::string_view name);
+    // The same, or nullptr when there is no such file.
+    const SceneTemplate* FindTemplate(std::string_view name);
     // An asset pack: a folder of templates. Throws LoadError when the folder is missing. Opened once.
     std::shared_ptr<AssetPack> OpenPack(std::string_view name);
 

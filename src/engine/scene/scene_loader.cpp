@@ -134,11 +134,11 @@ SceneObject& Builder::BuildNode(JsonFieldReader& reader, Scope& scope, SceneTran
     if (reader.EnterField("template")) {
         std::string name;
         reader.Value(name);
-        if (!resources_.Exists("templates/" + name))
+        const SceneTemplate* source = resources_.FindTemplate(name);
+        if (source == nullptr)
             reader.Fail("expected the name of a template, found '" + name + "', which names none");
-        const SceneTemplate& source = resources_.Template(name);
         reader.LeaveField();
-        object = &BuildTemplate(source, parent, scene, top);
+        object = &BuildTemplate(*source, parent, scene, top);
     } else {
         object = &world_.CreateObject("Object", parent, scene);
         if (top) {

@@ -8,16 +8,19 @@
 //       "children": [ ..., { "template": "props/tree", "name": "Tree", "position": [2, 0, 0] } ] }
 // A template file is one such object; a scene file is { "objects": [ ... ] }. An object with "template" is a copy of
 // that template, with its own name, pose, activity and layer, and the behaviours and children it lists added.
+// In a behaviour, "type", "id" and "enabled" are the loader's; every other key is a field its Bind names.
 // A reference field holds "#id" (an object or behaviour with that id in the same file) or a path: below the
-// template's root in a template ("" for the root itself, "Body/Head"), from a root's name in a scene
+// template's root in a template ("" or "." for the root itself, "Body/Head"), from a root's name in a scene
 // ("Canvas/Panel"). A field of a behaviour type takes the first such behaviour on the object named.
+// Files may hold // comments, for the notes of whoever edits them by hand.
 //
 // Promises:
 // - The whole tree is built and every reference set before anything in it wakes; then it wakes in hierarchy order.
 //   Instantiate returns after the copy's Awake and OnEnable; its Start comes with the next frame's passes.
 // - A reference inside a template points into the same copy, never into the template or another copy.
 // - A load that fails throws LoadError (file, path in it, what was expected) and leaves nothing awake behind: what
-//   was built is inactive and destroyed at the end of the frame, and a failed scene load adds no scene.
+//   was built is inactive and destroyed at the end of the frame, and a failed scene load adds no scene and
+//   unloads none.
 // - LoadScene wakes the scene, calls onLoaded, and its behaviours start in the next frame's passes. A single load
 //   unloads every other scene, which still lives one more frame (World::UnloadScene).
 
