@@ -12,7 +12,9 @@ struct ArenaConfig {
     Kind boss = Kind::Melee;
     std::vector<Stats> squads;
     Ref<Sound> music;
+    Ref<SceneTemplate> camp;
     void Bind(FieldBinder& b) {
+        b.Field("camp", camp);
         b.Field("waves", waves);
         b.Field("boss", boss);
         b.Field("squads", squads);
@@ -60,7 +62,10 @@ TEST_F(SceneData, EveryFieldKindIsBound) {
 }
 
 TEST_F(SceneData, ConfigsUseTheSameBinder) {
-    Write("Configs/Arena.json", R"({ "waves": 4, "boss": "Ranged", "squads": [ { "health": 9 } ], "music": null })");
+    Write("Configs/Arena.json", R"({
+      // designers leave notes
+      "waves": 4, "boss": "Ranged", "squads": [ { "health": 9 } ], "music": null, "camp": "camp" })");
+    Write("templates/camp.json", R"({ "name": "Camp" })");
     Write("Configs/Beach.json", "{}");
     ArenaConfig config;
     config.music = sounds[0].get();
@@ -70,6 +75,8 @@ TEST_F(SceneData, ConfigsUseTheSameBinder) {
     ASSERT_EQ(config.squads.size(), 1u);
     EXPECT_EQ(config.squads[0].health, 9);
     EXPECT_FALSE(config.music) << "null empties an asset reference";
+    ASSERT_TRUE(config.camp) << "templates are assets that configs name";
+    EXPECT_EQ(loader().Instantiate(*config.camp).name(), "Camp");
     EXPECT_EQ(resources().List("Configs"), (std::vector<std::string>{"Configs/Arena", "Configs/Beach"}));
     ArenaConfig defaults;
     defaults.waves = 7;
