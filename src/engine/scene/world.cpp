@@ -1,9 +1,9 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/scene/coroutine_scheduler.h"
 
 namespace engine {
@@ -135,8 +135,8 @@ void World::Report(const std::exception& error, const Behaviour& where, const ch
         errorHandler_(error, where, hook);
         return;
     }
-    std::fprintf(stderr, "error in %s of a behaviour on '%s': %s\n", hook,
-                 where.object_ != nullptr ? where.object_->name().c_str() : "?", error.what());
+    Log::Exception(error, std::string(hook) + " of a behaviour on '" +
+                              (where.object_ != nullptr ? where.object_->name() : std::string("?")) + "'");
 }
 
 template <class Fn>
