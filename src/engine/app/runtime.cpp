@@ -6,8 +6,12 @@
 #include "engine/core/log.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/simulated_input.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/behaviour_registry.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/calendar.h"
 #include "engine/time/date_time_source.h"
@@ -90,6 +94,16 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     runtime->tweens_ = std::make_unique<TweenManager>(options.seed ^ 0x9e3779b9U);
     runtime->tweens_->SetErrorHandler([](const std::exception& error) { Log::Exception(error, "a tween callback"); });
 
+    std::filesystem::path assets = options.assetsFolder;
+    if (assets.empty()) {
+        auto found = FindAssetsFolder();
+        if (!found)
+            return Error{"cannot find the game's assets folder next to the program or above it"};
+        assets = *found;
+    }
+    runtime->resources_ = std::make_unique<Resources>(assets);
+    runtime->behaviours_ = std::make_unique<BehaviourRegistry>();
+
     runtime->world_ = std::make_unique<World>();
     World& world = *runtime->world_;
     world.SetErrorHandler([](const std::exception& error, const Behaviour& where, const char* hook) {
@@ -99,6 +113,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     runtime->navigation_ = std::make_unique<Navigation>(*runtime->physics_, LayersNamed(world, options.walkableLayers),
                                                         LayersNamed(world, options.obstacleLayers));
     runtime->ui_ = std::make_unique<UiEventSystem>(world);
+    runtime->scenes_ = std::make_unique<SceneLoader>(world, *runtime->resources_, *runtime->behaviours_);
 
     world.SetService<Platform>(runtime->platform_.get());
     world.SetService<PreferenceStore>(&runtime->platform_->prefs());
@@ -112,6 +127,8 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     world.SetService<PhysicsScene>(runtime->physics_.get());
     world.SetService<Navigation>(runtime->navigation_.get());
     world.SetService<UiEventSystem>(runtime->ui_.get());
+    world.SetService<Resources>(runtime->resources_.get());
+    world.SetService<SceneLoader>(runtime->scenes_.get());
     return runtime;
 }
 

@@ -24,12 +24,15 @@
 namespace engine {
 
 class AudioSystem;
+class BehaviourRegistry;
 class DateTimeSource;
 class FrameClock;
 class Navigation;
 class PhysicsScene;
 class Platform;
 class Random;
+class Resources;
+class SceneLoader;
 class SimulatedDateTimeSource;
 class SimulatedInput;
 class TweenManager;
@@ -49,6 +52,8 @@ struct RuntimeOptions {
     std::vector<std::string> obstacleLayers{"Obstacle"};
     // Headless runs only: where the simulated calendar starts (kept in the data folder between runs).
     std::string startDateUtc = "2026-01-05T09:00:00Z";
+    // The assets folder; empty to look next to the executable and above it.
+    std::filesystem::path assetsFolder;
 };
 
 class Runtime {
@@ -69,6 +74,10 @@ public:
     PhysicsScene& physics() { return *physics_; }
     Navigation& navigation() { return *navigation_; }
     UiEventSystem& ui() { return *ui_; }
+    Resources& resources() { return *resources_; }
+    // Behaviour types that scene files may name; register them before loading a scene.
+    BehaviourRegistry& behaviours() { return *behaviours_; }
+    SceneLoader& scenes() { return *scenes_; }
     const DateTimeSource& dates() const { return *dates_; }
     // Headless runs only (null otherwise): the finger and the calendar that a driver moves.
     SimulatedInput* simulatedInput() { return simulatedInput_.get(); }
@@ -111,11 +120,14 @@ private:
     std::unique_ptr<SimulatedInput> simulatedInput_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<BehaviourRegistry> behaviours_;
     // The world goes before the services its behaviours reach.
     std::unique_ptr<PhysicsScene> physics_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<World> world_;
     std::unique_ptr<UiEventSystem> ui_;
+    std::unique_ptr<SceneLoader> scenes_;
 };
 
 }  // namespace engine
