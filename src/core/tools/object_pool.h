@@ -40,6 +40,8 @@ public:
 
     // The storage object is a new root of the world's active scene named after T followed by "Pool". With
     // `isFilled` the pool makes `capacity` objects at once. A negative capacity throws std::invalid_argument.
+    // While this constructor runs, a derived pool's hooks are not yet in place: a pool that overrides
+    // OnCreateObject passes false here and calls FillPool() from its own constructor.
     ObjectPool(engine::World& world, Factory prefab, int capacity, bool isFilled)
         : Prefab(std::move(prefab)), capacity_(capacity) {
         if (capacity < 0)
