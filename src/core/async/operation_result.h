@@ -101,8 +101,10 @@ public:
 
 protected:
     bool SameFields(const OperationResult<void>& other) const override {
-        return OperationResult<void>::SameFields(other) &&
-               result_ == static_cast<const OperationResult&>(other).result_;
+        // The caller has matched the dynamic types already; the checked cast keeps the compiler from reading a
+        // shorter plain result as a typed one on a path it cannot rule out.
+        const auto* typed = dynamic_cast<const OperationResult*>(&other);
+        return typed != nullptr && OperationResult<void>::SameFields(other) && result_ == typed->result_;
     }
 
 private:
