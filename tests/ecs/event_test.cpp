@@ -108,7 +108,7 @@ public:
     void OnAlive(GameEntity) override { order.push_back("Alive"); }
     void OnTimerActionPrepared(GameEntity, float) override { order.push_back("TimerActionPrepared"); }
     void OnTimerActionPreparedFinish(GameEntity) override { order.push_back("TimerActionPreparedFinish"); }
-    std::vector<std::string> order;
+    std::vector<std::string_view> order;
 };
 
 TEST_F(EventTest, ListenersRunInTheEventSystemsOrder) {
@@ -121,7 +121,7 @@ TEST_F(EventTest, ListenersRunInTheEventSystemsOrder) {
     e.AddTimerActionPrepared(1.5f);
     e.isAlive(true);
     events.Execute();
-    const std::vector<std::string> expected = {"Alive", "TimerActionPrepared", "TimerActionPreparedFinish"};
+    const std::vector<std::string_view> expected = {"Alive", "TimerActionPrepared", "TimerActionPreparedFinish"};
     EXPECT_EQ(view.order, expected);
 }
 

@@ -635,11 +635,11 @@ private:
                     args += (args.empty() ? "" : ", ") + Cpp(f.type) + " new" + Upper1(f.name);
                     names += (names.empty() ? "" : ", ") + std::string("std::move(new") + Upper1(f.name) + ")";
                 }
-                const std::string message = "Could not set " + c.name + "!\\n";
+                const std::string message = "Could not set " + c.name + "!";
                 o << "    bool has" << N << "() { return !SingleEntity(" << S << ").null(); }\n"
                   << "    const " << Record(c) << "& " << b << "() { return " << b << "Holder()." << b << "(); }\n"
                   << "    " << E << " Set" << N << "(" << args << ") {\n        if (has" << N
-                  << "())\n            throw engine::ecs::UniqueComponentError(\"" << Escape(message) << "\" + std::string(name()) + \""
+                  << "())\n            throw engine::ecs::UniqueComponentError(\"" << Escape(message) << "\\n\" + std::string(name()) + \""
                   << Escape(" already has an entity with " + c.fullClassName + "!") << "\\n"
                   << Escape("You should check if the context already has a " + b +
                             "Entity before setting it or use context.Replace" + c.name + "().")

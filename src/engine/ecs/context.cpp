@@ -61,18 +61,19 @@ std::uint64_t Context::CreationIndex(EntityId entity) const {
 void Context::DestroyEntity(EntityId entity) {
     if (!IsAlive(entity))
         return;
-    // Removing may make observers add components to the dying entity; loop until it holds nothing.
-    for (;;) {
-        const std::uint64_t* bits = Bits(entity);
-        int slot = -1;
-        for (std::size_t w = 0; w < words_; ++w)
-            if (bits[w] != 0) {
-                slot = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits[w])));
-                break;
+    // Removing may make observers add components to the dying entity; sweep until it holds nothing.
+    bool holds = true;
+    while (holds) {
+        holds = false;
+        for (std::size_t w = 0; w < words_; ++w) {
+            for (;;) {
+                const std::uint64_t word = bits_[entity.index * words_ + w];
+                if (word == 0)
+                    break;
+                Remove(entity, static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word))));
+                holds = true;
             }
-        if (slot < 0)
-            break;
-        Remove(entity, slot);
+        }
     }
     ++generations_[entity.index];  // every handle to it is dead from here on
     free_.push_back(entity.index);
@@ -103,14 +104,9 @@ void Context::RequireAlive(EntityId entity, int slot, const char* what) const {
                                       slot < 0 ? "it" : info_.slots[slot].name, Describe(entity)));
 }
 
-void* Context::Acquire(EntityId entity, int slot) {
+void* Context::AcquireSlow(EntityId entity, int slot) {
     RequireAlive(entity, slot, "write");
-    SlotRecords& rec = records_[slot];
-    if (rec.pool.empty())
-        return info_.slots[slot].create();
-    void* record = rec.pool.back();
-    rec.pool.pop_back();
-    return record;
+    return info_.slots[slot].create();
 }
 
 void Context::Release(int slot, void* record) { records_[slot].pool.push_back(record); }
@@ -227,11 +223,17 @@ void Context::SetFlag(EntityId entity, int slot, bool value) {
     AfterAdd(entity, slot);
 }
 
-void Context::AfterAdd(EntityId entity, int slot) {
+void Context::AfterAdd(EntityId entity, int slot) { Regroup(entity, slot, true); }
+
+void Context::AfterRemove(EntityId entity, int slot) { Regroup(entity, slot, false); }
+
+void Context::Regroup(EntityId entity, int slot, bool added) {
     SlotRecords& rec = records_[slot];
+    // Index loop: an observer may create a group that names this slot.
     for (std::size_t i = 0; i < rec.groups.size(); ++i) {
         Group* group = rec.groups[i];
-        const bool matches = IsAlive(entity) && group->matcher().Matches(Bits(entity));
+        const bool alive = IsAlive(entity);
+        const bool matches = alive && (group->single() ? Has(entity, slot) : group->matcher().Matches(Bits(entity)));
         const bool member = group->Contains(entity);
         if (matches && !member) {
             group->Insert(entity);
@@ -240,10 +242,9 @@ void Context::AfterAdd(EntityId entity, int slot) {
             group->Erase(entity);
             group->Notify(entity, GroupEvent::Removed);
         }
+        (void)added;
     }
 }
-
-void Context::AfterRemove(EntityId entity, int slot) { AfterAdd(entity, slot); }
 
 Group& Context::GetGroup(const Matcher& matcher) {
     for (const auto& group : groups_)

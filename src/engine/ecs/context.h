@@ -76,7 +76,14 @@ public:
 
     // Writing a data component is three steps so generated code can fill a pooled record in place:
     // Acquire a record, assign every field, then Commit it (or Release it when filling failed).
-    void* Acquire(EntityId entity, int slot);
+    void* Acquire(EntityId entity, int slot) {
+        std::vector<void*>& pool = records_[slot].pool;
+        if (!IsAlive(entity) || pool.empty())
+            return AcquireSlow(entity, slot);
+        void* record = pool.back();
+        pool.pop_back();
+        return record;
+    }
     void Release(int slot, void* record);
     void CommitAdd(EntityId entity, int slot, void* record);
     void CommitReplace(EntityId entity, int slot, void* record);
@@ -113,9 +120,11 @@ private:
     };
 
     void RequireAlive(EntityId entity, int slot, const char* what) const;
+    void* AcquireSlow(EntityId entity, int slot);
     void SetBit(EntityId entity, int slot, bool value);
     void AfterAdd(EntityId entity, int slot);
     void AfterRemove(EntityId entity, int slot);
+    void Regroup(EntityId entity, int slot, bool added);
     void CheckIndex(EntityId entity, int slot, const void* record) const;
 
     ContextInfo info_;

@@ -26,11 +26,15 @@ protected:
 
 class Group {
 public:
-    explicit Group(Matcher matcher) : matcher_(std::move(matcher)) {}
+    explicit Group(Matcher matcher)
+        : matcher_(std::move(matcher)),
+          single_(matcher_.allOf().size() == 1 && matcher_.anyOf().empty() && matcher_.noneOf().empty()) {}
     Group(const Group&) = delete;
     Group& operator=(const Group&) = delete;
 
     const Matcher& matcher() const { return matcher_; }
+    // True for the matcher of one slot, whose membership is that slot's presence bit.
+    bool single() const { return single_; }
     std::size_t size() const { return live_; }
     bool empty() const { return live_ == 0; }
     bool Contains(EntityId entity) const {
@@ -64,6 +68,7 @@ private:
     };
 
     Matcher matcher_;
+    bool single_;
     std::vector<EntityId> members_;        // in order of entry; erased members leave a null entry
     std::vector<std::uint32_t> position_;  // by entity index: place in members_, or kNone
     std::size_t live_ = 0;
