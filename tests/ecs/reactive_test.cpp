@@ -44,7 +44,7 @@ TEST_F(ReactiveTest, CollectorKeepsDestroyedEntityOnceAndNewEntityIsNotMistakenF
     systems.Add<GameCleanupSystems>(game);
     GameEntity raised = game.CreateEntity();
     raised.eventCleanUpGameLevelCompleted(true);
-    systems.Cleanup();  // destroys the carrier
+    systems.Cleanup();                           // destroys the carrier
     GameEntity meanwhile = game.CreateEntity();  // reuses the index
     ASSERT_EQ(meanwhile.id().index, raised.id().index);
     systems.Execute();

@@ -20,11 +20,13 @@ void Group::Snapshot(std::vector<EntityId>& out) const {
 
 void Group::AddObserver(GroupObserver* observer, bool added, bool removed) {
     observers_.push_back({observer, added, removed});
+    removedObservers_ += removed ? 1 : 0;
 }
 
 void Group::RemoveObserver(GroupObserver* observer) {
     for (Observer& o : observers_)
         if (o.observer == observer) {
+            removedObservers_ -= o.removed ? 1 : 0;
             o.observer = nullptr;  // removal during a notification must not shift the list being walked
             detached_ = true;
         }
