@@ -37,6 +37,8 @@ void Group::RemoveObserver(GroupObserver* observer) {
 void Group::Insert(EntityId entity) {
     if (entity.index >= position_.size())
         position_.resize(entity.index + 1, kNone);
+    if (members_.size() == members_.capacity() && live_ < members_.size())
+        Compact();  // reuse the room of erased members before growing
     position_[entity.index] = static_cast<std::uint32_t>(members_.size());
     members_.push_back(entity);
     ++live_;
