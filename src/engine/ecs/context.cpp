@@ -65,13 +65,15 @@ void Context::DestroyEntity(EntityId entity) {
         return;
     // Removing may make observers add components to the dying entity; sweep until it holds nothing. The count
     // of held slots ends a sweep as soon as the last one is gone.
+    const std::size_t base = entity.index * words_;
     while (held_[entity.index] != 0) {
         for (std::size_t w = 0; w < words_ && held_[entity.index] != 0; ++w) {
-            for (;;) {
-                const std::uint64_t word = bits_[entity.index * words_ + w];
-                if (word == 0)
-                    break;
-                Remove(entity, static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word))));
+            std::uint64_t word = bits_[base + w];
+            while (word != 0) {
+                const int slot = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word)));
+                word &= word - 1;
+                if (Has(entity, slot))  // an observer of an earlier removal may have taken it already
+                    Remove(entity, slot);
             }
         }
     }
@@ -97,9 +99,7 @@ void Context::ThrowMissing(EntityId entity, int slot, const char* what) const {
         fmt::format("cannot {} {}: {} does not have it", what, info_.slots[slot].name, Describe(entity)));
 }
 
-void Context::RequireAlive(EntityId entity, int slot, const char* what) const {
-    if (IsAlive(entity))
-        return;
+void Context::ThrowDead(EntityId entity, int slot, const char* what) const {
     throw DeadEntityError(
         fmt::format("cannot {} {}: {} is destroyed", what, slot < 0 ? "it" : info_.slots[slot].name, Describe(entity)));
 }

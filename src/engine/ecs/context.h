@@ -118,7 +118,11 @@ private:
         std::unordered_map<std::int64_t, EntityId> entities;
     };
 
-    void RequireAlive(EntityId entity, int slot, const char* what) const;
+    void RequireAlive(EntityId entity, int slot, const char* what) const {
+        if (!IsAlive(entity))
+            ThrowDead(entity, slot, what);
+    }
+    [[noreturn]] void ThrowDead(EntityId entity, int slot, const char* what) const;
     void* AcquireSlow(EntityId entity, int slot);
     void SetBit(EntityId entity, int slot, bool value);
     void AfterAdd(EntityId entity, int slot);
