@@ -19,12 +19,12 @@ void InputState::PushPointerCancel() {
 }
 
 void InputState::PushKeyDown(Key key) {
-    if (key != Key::Unknown && key != Key::Count)
+    if (keysEnabled_ && key != Key::Unknown && key != Key::Count)
         pendingKeys_.push_back({EventType::KeyDown, {}, key});
 }
 
 void InputState::PushKeyUp(Key key) {
-    if (key != Key::Unknown && key != Key::Count)
+    if (keysEnabled_ && key != Key::Unknown && key != Key::Count)
         pendingKeys_.push_back({EventType::KeyUp, {}, key});
 }
 

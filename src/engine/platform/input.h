@@ -42,6 +42,10 @@ public:
     void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
     bool multiTouchEnabled() const { return multiTouch_; }
 
+    // Off: key presses are dropped as they arrive, so the game hears no keyboard (release builds).
+    void SetKeysEnabled(bool enabled) { keysEnabled_ = enabled; }
+    bool keysEnabled() const { return keysEnabled_; }
+
     // ---- fed between frames by the window or a simulated source ----
     void PushPointerDown(Vec2 position);
     void PushPointerMove(Vec2 position);
@@ -80,6 +84,7 @@ private:
     std::array<bool, kKeys> up_{};
     std::deque<Event> pendingKeys_;
     bool multiTouch_ = false;
+    bool keysEnabled_ = true;
 };
 
 }  // namespace engine

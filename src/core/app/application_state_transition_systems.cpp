@@ -1,0 +1,292 @@
+#include "core/app/application_state_transition_systems.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/configs/core_read_configs.h"
+#include "core/configs/game_config.h"
+#include "engine/time/frame_clock.h"
+
+namespace {
+
+// Makes the current-game entity and the application-state entity.
+class ApplicationInitializeSystem final : public IInitializeSystem {
+public:
+    ApplicationInitializeSystem(StateContext& state, GameContext& game) : state_(state), game_(game) {}
+    void Initialize() override {
+        game_.isStaticCurrentGame(true);
+        state_.isStaticAppState(true);
+    }
+
+private:
+    StateContext& state_;
+    GameContext& game_;
+};
+
+// Entering the village loads its scene; leaving it unloads it and times the way back into play.
+class MetaStateProcessingSystem final : public ReactiveSystem<StateEntity> {
+public:
+    MetaStateProcessingSystem(StateContext& state, float transitionDuration, std::function<void(bool)> switchScene)
+        : ReactiveSystem(state, StateMatcher::Meta.AddedOrRemoved()),
+          duration_(transitionDuration),
+          switchScene_(std::move(switchScene)) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (StateEntity e : entities) {
+            bool entering = e.alive() && e.isMeta();
+            if (switchScene_)
+                switchScene_(entering);
+            if (!entering && e.alive())
+                e.AddTransition(duration_);
+        }
+    }
+
+    float duration_;
+    std::function<void(bool)> switchScene_;
+};
+
+// A loading screen was asked for: one check request for each raise.
+class TransitionLoadingReactiveSystem final : public ReactiveSystem<StateEntity> {
+public:
+    TransitionLoadingReactiveSystem(StateContext& state, GameContext& game)
+        : ReactiveSystem(state, std::vector{StateMatcher::Loading.Added(), StateMatcher::EnterGame.Added()}),
+          game_(game) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (std::size_t i = 0; i < entities.size(); ++i)
+            game_.CreateEntity().AddLoadingScreenCheckRequest(false);
+    }
+    GameContext& game_;
+};
+
+// Starts the loading-screen timer: at once when the loading advert is ready, else for the screen's duration,
+// which is the bonus exit's when a won bonus level is being left.
+class LoadingScreenHandlingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    LoadingScreenHandlingSystem(GameContext& game, const GameConfig& config, const BonusLevelSettingsConfig& bonus)
+        : ReactiveSystem(game, GameMatcher::LoadingScreenCheckRequest.Added()),
+          game_(game),
+          config_(config),
+          bonus_(bonus) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasLoadingScreenCheckRequest(); }
+    void Execute(Entities requests) override {
+        for (GameEntity request : requests) {
+            GameEntity interstitial = game_.interstitialEntity();
+            bool advertReady = !interstitial.null() && interstitial.isInterstitialReady();
+            float duration = 0;
+            if (!(request.loadingScreenCheckRequest().IsWaitingForLoadingInter && advertReady))
+                duration = Duration();
+            game_.CreateEntity().AddLoadTransitionTimer(duration);
+            request.Destroy();
+        }
+    }
+    float Duration() const {
+        GameEntity profile = game_.userDataEntity();
+        if (!profile.null() && profile.hasUserDataLevelTypeChangeRequest() &&
+            profile.userDataLevelTypeChangeRequest().Value == LevelType::Main)
+            return bonus_.ExitTransitionDuration;
+        return config_.screenTimeDuration;
+    }
+
+    GameContext& game_;
+    const GameConfig& config_;
+    const BonusLevelSettingsConfig& bonus_;
+};
+
+// A transition starts its timer. The duration is noted the moment Transition is added: a raise from a later
+// system is cleaned up before this system's next turn, and the timer must still get its length.
+class TransitionHandlingSystem final : public ReactiveSystem<StateEntity>, private engine::ecs::GroupObserver {
+public:
+    TransitionHandlingSystem(StateContext& state, GameContext& game)
+        : ReactiveSystem(state, StateMatcher::Transition.Added()),
+          game_(game),
+          group_(state.GetGroup(StateMatcher::Transition)) {
+        group_.AddObserver(this, true, false);
+    }
+    ~TransitionHandlingSystem() override { group_.RemoveObserver(this); }
+
+private:
+    void OnGroupEvent(engine::ecs::Group&, engine::ecs::EntityId entity, engine::ecs::GroupEvent) override {
+        StateEntity e = context().Wrap(entity);
+        if (e.hasTransition())
+            noted_.emplace_back(entity, e.transition().Duration);
+    }
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (StateEntity e : entities) {
+            float duration = 0;
+            for (const auto& [id, noted] : noted_)
+                if (id == e.id())
+                    duration = noted;  // the latest raise counts
+            game_.CreateEntity().AddTransitionTimer(duration);
+        }
+        noted_.clear();
+    }
+
+    GameContext& game_;
+    engine::ecs::Group& group_;
+    std::vector<std::pair<engine::ecs::EntityId, float>> noted_;
+};
+
+// Counts a transition down; once it has run out, play begins. The test comes before the subtraction.
+class TransitionTimerHandlingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    TransitionTimerHandlingSystem(GameContext& game, StateContext& state, const engine::FrameClock& clock)
+        : ReactiveSystem(game, GameMatcher::TransitionTimer.Added()), state_(state), clock_(clock) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasTransitionTimer(); }
+    void Execute(Entities timers) override {
+        for (GameEntity timer : timers) {
+            float left = timer.transitionTimer().Value;
+            if (left <= 0) {
+                state_.appStateEntity().transitionGame(true);
+                timer.Destroy();
+            } else {
+                timer.ReplaceTransitionTimer(left - clock_.deltaTime());
+            }
+        }
+    }
+    StateContext& state_;
+    const engine::FrameClock& clock_;
+};
+
+// Counts the loading screen down; at its end the main menu opens and the timer goes at the frame's end.
+class LoadTransitionTimerReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    LoadTransitionTimerReactiveSystem(GameContext& game, StateContext& state, const engine::FrameClock& clock)
+        : ReactiveSystem(game, GameMatcher::LoadTransitionTimer.Added()), state_(state), clock_(clock) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasLoadTransitionTimer(); }
+    void Execute(Entities timers) override {
+        for (GameEntity timer : timers) {
+            float left = timer.loadTransitionTimer().value - clock_.deltaTime();
+            timer.ReplaceLoadTransitionTimer(left);
+            if (left <= 0) {
+                state_.appStateEntity().transitionMainMenu(true);
+                timer.destroyLoadTransitionTimerEnd(true);
+            }
+        }
+    }
+    StateContext& state_;
+    const engine::FrameClock& clock_;
+};
+
+// Play begins: the level counts as started and the tutorial hears its step again.
+class StartGameTransitionListenerSystem final : public ReactiveSystem<StateEntity> {
+public:
+    StartGameTransitionListenerSystem(StateContext& state, GameContext& game)
+        : ReactiveSystem(state, StateMatcher::Game.Added()), game_(game) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (std::size_t i = 0; i < entities.size(); ++i) {
+            GameEntity current = game_.currentGameEntity();
+            if (!current.null())
+                current.isGameStarted(true);
+            GameEntity profile = game_.userDataEntity();
+            if (profile.null())
+                continue;
+            if (profile.isBonusLevelLaunch()) {
+                if (profile.hasBonusTutorialCurrentStep())
+                    profile.ReplaceBonusTutorialCurrentStep(profile.bonusTutorialCurrentStep().value);
+            } else if (profile.hasTutorialCurrentStep()) {
+                profile.ReplaceTutorialCurrentStep(profile.tutorialCurrentStep().value);
+            }
+        }
+    }
+    GameContext& game_;
+};
+
+// A won or lost level is no longer being played.
+class EndOfPlayListenerSystem final : public ReactiveSystem<StateEntity> {
+public:
+    EndOfPlayListenerSystem(StateContext& state, GameContext& game, engine::ecs::Trigger trigger)
+        : ReactiveSystem(state, trigger), game_(game) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities) override {
+        GameEntity current = game_.currentGameEntity();
+        if (!current.null())
+            current.isGameStarted(false);
+    }
+    GameContext& game_;
+};
+
+class RestartLevelTransitionListenerSystem final : public ReactiveSystem<StateEntity> {
+public:
+    explicit RestartLevelTransitionListenerSystem(StateContext& state)
+        : ReactiveSystem(state, StateMatcher::Restart.Added()) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (StateEntity e : entities)
+            if (e.alive())
+                e.transitionMainMenu(true);
+    }
+};
+
+// A finished level asks for the next one behind the loading screen.
+class CompleteLevelTransitionListenerSystem final : public ReactiveSystem<StateEntity> {
+public:
+    CompleteLevelTransitionListenerSystem(StateContext& state, GameContext& game)
+        : ReactiveSystem(state, StateMatcher::CompleteLevel.Added()), game_(game) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (StateEntity e : entities) {
+            game_.CreateEntity().eventLoadNextGameLevel(true);
+            if (e.alive())
+                e.transitionLoading(true);
+        }
+    }
+    GameContext& game_;
+};
+
+// The main menu ends a pending change of level type.
+class LevelTypeChangeRequestRemovingSystem final : public ReactiveSystem<StateEntity> {
+public:
+    LevelTypeChangeRequestRemovingSystem(StateContext& state, GameContext& game)
+        : ReactiveSystem(state, StateMatcher::MainMenu.Added()), game_(game) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        if (!profile.null() && profile.hasUserDataLevelTypeChangeRequest())
+            profile.RemoveUserDataLevelTypeChangeRequest();
+    }
+    GameContext& game_;
+};
+
+}  // namespace
+
+ApplicationStateTransitionSystems::ApplicationStateTransitionSystems(StateContext& state, GameContext& game,
+                                                                     UiContext& /*ui*/, MetaContext& /*meta*/,
+                                                                     ApplicationStateSettings settings) {
+    Add<ApplicationInitializeSystem>(state, game);
+    Add<MetaStateProcessingSystem>(state, settings.meta.SceneTransitionDuration,
+                                   std::move(settings.switchVillageScene));
+    Add<TransitionLoadingReactiveSystem>(state, game);
+    Add<LoadingScreenHandlingSystem>(game, settings.game, settings.bonusLevels);
+    Add<TransitionHandlingSystem>(state, game);
+    Add<TransitionTimerHandlingSystem>(game, state, settings.clock);
+    Add<LoadTransitionTimerReactiveSystem>(game, state, settings.clock);
+    Add<StartGameTransitionListenerSystem>(state, game);
+    Add<EndOfPlayListenerSystem>(state, game, StateMatcher::Victory.Added());
+    Add<EndOfPlayListenerSystem>(state, game, StateMatcher::Defeat.Added());
+    Add<RestartLevelTransitionListenerSystem>(state);
+    Add<CompleteLevelTransitionListenerSystem>(state, game);
+    Add<LevelTypeChangeRequestRemovingSystem>(state, game);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The application's phases, told by one-frame flags on the State context's application-state entity: the
+// loading screen and its timer, the timed transition into play, and the reactions to play, win, restart and
+// level completion.
+
+#include <functional>
+
+#include "ecs/ecs.h"
+
+namespace engine {
+class FrameClock;
+}
+class GameConfig;
+class BonusLevelSettingsConfig;
+class MetaConfig;
+
+struct ApplicationStateSettings {
+    const GameConfig& game;
+    const BonusLevelSettingsConfig& bonusLevels;
+    const MetaConfig& meta;
+    // Scaled frame time, read by the two timers.
+    const engine::FrameClock& clock;
+    // Loads (true) or unloads (false) the village scene; the village feature fills it.
+    std::function<void(bool enter)> switchVillageScene;
+};
+
+class ApplicationStateTransitionSystems final : public Feature {
+public:
+    ApplicationStateTransitionSystems(StateContext& state, GameContext& game, UiContext& ui, MetaContext& meta,
+                                      ApplicationStateSettings settings);
+};

@@ -1,0 +1,87 @@
+#include "core/app/game_core.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/app/app_run.h"
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/time/date_time_source.h"
+
+void GameCore::Awake() {
+    run_ = &world().service<AppRun>();
+    engine::Runtime& runtime = run_->runtime;
+    runtime.platform().pacer().SetTargetFrameRate(60);
+    runtime.platform().input().SetMultiTouchEnabled(false);
+    // The tween manager starts with its defaults when the runtime is made; nothing more to set here.
+    run_->configs.LoadCatalogs(runtime.resources());
+    _contexts = &run_->contexts;
+    // A fault in a constructor leaves the list unset, so no pass runs.
+    _gameCoreSystems = run_->buildTopList(*run_);
+}
+
+void GameCore::Update() {
+    if (!_gameCoreSystems)
+        return;
+    if (!initialized_) {
+        initialized_ = true;
+        _gameCoreSystems->Initialize();
+    }
+    _gameCoreSystems->Execute();
+    _gameCoreSystems->Cleanup();
+}
+
+void GameCore::OnDestroy() {
+    if (_gameCoreSystems)
+        _gameCoreSystems->TearDown();
+}
+
+void GameCore::OnApplicationFocus(bool hasFocus) {
+    if (run_ == nullptr)
+        return;
+    if (!run_->AppFocus.empty())
+        run_->AppFocus.Raise(hasFocus);
+    SavePlayTime();
+}
+
+void GameCore::OnApplicationPause(bool pauseStatus) {
+    if (run_ == nullptr)
+        return;
+    if (!run_->AppPause.empty())
+        run_->AppPause.Raise(pauseStatus);
+    SavePlayTime();
+    GameEntity interstitial = _contexts->game.interstitialEntity();
+    if (!interstitial.null())
+        interstitial.isOnApplicationPause(pauseStatus);
+}
+
+void GameCore::SavePlayTime() {
+    GameEntity profile = _contexts->game.userDataEntity();
+    if (profile.null())
+        return;
+    const engine::DateTime now = run_->runtime.dates().LocalNow();
+    const engine::DateTime start =
+        profile.hasUserDataGameLevelStartPlayTime() ? profile.userDataGameLevelStartPlayTime().value : now;
+    if (!profile.hasUserDataLevelType())
+        return;
+    const char* key = nullptr;
+    switch (profile.userDataLevelType().Value) {
+        case LevelType::Main:
+            key = "last_time_game_closed";
+            break;
+        case LevelType::Bonus:
+            key = "last_time_bonus_closed";
+            break;
+        default:
+            return;
+    }
+    double seconds = std::trunc(now.SecondsSince(start));
+    // Beyond the 32-bit range the value is held at its end rather than wrapped.
+    seconds = std::clamp(seconds, double(std::numeric_limits<std::int32_t>::min()),
+                         double(std::numeric_limits<std::int32_t>::max()));
+    run_->runtime.platform().prefs().SetInt(key, static_cast<std::int32_t>(seconds));
+}

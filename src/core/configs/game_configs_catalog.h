@@ -1,0 +1,19 @@
+#pragma once
+// The game's catalog. It names the configs that exist so far; each feature adds its config's field here, in the
+// catalog's field order, when its config class lands.
+
+#include "core/configs/configs_catalog.h"
+#include "core/configs/core_read_configs.h"
+#include "core/configs/game_config.h"
+
+class GameConfigsCatalog final : public ConfigsCatalog {
+public:
+    GameConfigsCatalog() : ConfigsCatalog("GameConfigsCatalog") {
+        ConfigField<GameConfig>("gameConfig");
+        ConfigField<DebugLogConfig>("debugLogConfig");
+        ConfigField<TutorialConfig>("tutorialConfig");
+        ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
+        ConfigField<MetaConfig>("_metaConfig");
+        ConfigField<BuffColorConfig>("_buffColorConfig");
+    }
+};

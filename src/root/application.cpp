@@ -1,0 +1,84 @@
+#include "root/application.h"
+
+#include "core/app/app_events_forwarding.h"
+#include "core/app/app_run.h"
+#include "core/app/identity/application_identity.h"
+#include "core/app/identity/local_identity_provider.h"
+#include "core/app/stored_consent_flow.h"
+#include "ecs/contexts.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "root/behaviours.h"
+#include "root/top_lists.h"
+
+class ContextsInstallation {
+public:
+    explicit ContextsInstallation(Contexts& contexts) : installation(contexts) {}
+    Contexts::Installation installation;
+};
+
+namespace identity = Tolvan::Application::Identity;
+
+engine::Result<std::unique_ptr<Application>> Application::Create(const ApplicationOptions& options) {
+    auto runtime = engine::Runtime::Create(options.runtime);
+    if (!runtime)
+        return runtime.error();
+    std::unique_ptr<Application> app(new Application());
+    app->options_ = options;
+    app->contexts_ = std::make_unique<Contexts>();
+    app->installation_ = std::make_unique<ContextsInstallation>(*app->contexts_);
+    app->runtime_ = std::move(runtime.value());
+    engine::Runtime& rt = *app->runtime_;
+    // Without debug the game hears no keyboard.
+    rt.platform().input().SetKeysEnabled(options.debug);
+
+    app->run_ = std::make_unique<AppRun>(rt, *app->contexts_);
+    AppRun& run = *app->run_;
+    run.debug = options.debug;
+    run.buildTopList = [](AppRun& r) -> std::unique_ptr<engine::ecs::Systems> {
+        return std::make_unique<GameCoreSystems>(r.contexts, r);
+    };
+    app->identityProvider_ = std::make_unique<identity::LocalIdentityProvider>(rt.platform().dataFolder());
+    app->identity_ = std::make_unique<identity::ApplicationIdentity>(
+        std::make_unique<identity::PlatformIdentity>(
+            std::make_unique<identity::ProviderIdentity>(*app->identityProvider_, rt.dates())),
+        rt.dates());
+    run.identity = app->identity_.get();
+    app->consent_ = std::make_unique<StoredConsentFlow>(rt.platform().prefs());
+    run.consent = app->consent_.get();
+
+    rt.world().SetService<AppRun>(&run);
+    RegisterGameBehaviours(rt.behaviours());
+    rt.onAppEvent = [&rt](const engine::AppEvent& event) { ForwardAppEventToGameCore(rt.world(), event); };
+    return app;
+}
+
+Application::~Application() {
+    Shutdown();
+}
+
+void Application::Boot() {
+    runtime_->scenes().LoadScene(options_.firstScene);
+}
+
+bool Application::RunFrame() {
+    bool goOn = runtime_->RunFrame();
+    identityProvider_->Deliver();
+    return goOn;
+}
+
+void Application::Shutdown() {
+    if (shutDown_ || !runtime_)
+        return;
+    shutDown_ = true;
+    // Destroying the scenes runs the root's tear-down pass before the store is saved.
+    engine::World& world = runtime_->world();
+    std::vector<engine::Scene*> scenes;
+    for (int i = 0; i < world.sceneCount(); ++i)
+        scenes.push_back(&world.scene(i));
+    for (engine::Scene* scene : scenes)
+        world.UnloadScene(*scene);
+    runtime_->RunFrame();
+    runtime_->Shutdown();
+}

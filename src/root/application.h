@@ -1,0 +1,58 @@
+#pragma once
+// One run of the game: the engine, the entity contexts, the run's state and the boot's services, made together
+// and torn down together, so a second boot in the same process starts from nothing.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app/runtime.h"
+#include "engine/platform/result.h"
+
+class AppRun;
+class Contexts;
+class StoredConsentFlow;
+namespace Tolvan::Application::Identity {
+class ApplicationIdentity;
+class LocalIdentityProvider;
+}  // namespace Tolvan::Application::Identity
+
+struct ApplicationOptions {
+    engine::RuntimeOptions runtime;
+    bool debug = false;
+    // The first scene; the boot scene unless a test starts elsewhere.
+    std::string firstScene = "Boot";
+};
+
+class Application {
+public:
+    static engine::Result<std::unique_ptr<Application>> Create(const ApplicationOptions& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    AppRun& run() { return *run_; }
+    Contexts& contexts() { return *contexts_; }
+    Tolvan::Application::Identity::LocalIdentityProvider& identityProvider() { return *identityProvider_; }
+
+    // Loads the first scene.
+    void Boot();
+    // One frame, then the answers that arrived for it; false once the application should end.
+    bool RunFrame();
+    // Tears the scenes down, saves and releases the data folder.
+    void Shutdown();
+
+private:
+    Application() = default;
+
+    ApplicationOptions options_;
+    std::unique_ptr<Contexts> contexts_;
+    std::unique_ptr<class ContextsInstallation> installation_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<AppRun> run_;
+    std::unique_ptr<Tolvan::Application::Identity::LocalIdentityProvider> identityProvider_;
+    std::unique_ptr<Tolvan::Application::Identity::ApplicationIdentity> identity_;
+    std::unique_ptr<StoredConsentFlow> consent_;
+    bool shutDown_ = false;
+};

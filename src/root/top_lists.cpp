@@ -1,0 +1,113 @@
+#include "root/top_lists.h"
+
+#include "core/app/app_run.h"
+#include "core/app/application_state_transition_systems.h"
+#include "core/configs/core_read_configs.h"
+#include "core/configs/game_config.h"
+#include "engine/app/runtime.h"
+
+GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
+    (void)contexts;
+    (void)gameConfig;
+    const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
+    // The trader's list takes VendorConfig, fetched here once its config class exists.
+    auto pending = [this](const char* name) { slots_.push_back({name, false}); };
+
+    // Each place below is filled by its feature's group when it lands, in this order.
+    if (!tutorial.skipTutorial)
+        pending("TutorialSystems");
+    pending("SaveSystems");
+    pending("MetaInfrastructureSystems");
+    pending("TraderSystems");
+    pending("BaseSystems");
+    pending("ElytraWingsSystems");
+    pending("BotSpawnBuildingSystems");
+    pending("PlayerUpgradeBuildingSystems");
+    pending("SpendMoneySystems");
+    pending("UpgradeBuildingSystems");
+    pending("GolemBuildingSystems");
+    pending("BotWaitAreaSystems");
+    pending("GolemWaitAreaSystems");
+    pending("GeneralSystems");
+    pending("ArmourySystems");
+    pending("WinnerFlagSystems");
+    pending("WardenDungeonReactiveSystems");
+    pending("HelpWithGoldForUserReactiveSystems");
+    pending("LauncherSystems");
+    pending("WardenSystems");
+    pending("FutureStateSystems");
+    pending("StorageSystems");
+    pending("MoneySystems");
+    pending("PlayerSystems");
+    pending("UnitsSystems");
+    pending("ProjectileSystems");
+    pending("FeedbacksSystems");
+    pending("UISystems");
+    pending("PlayerBonusSystems");
+    pending("RewardSystems");
+    pending("InterstitialSystems");
+    pending("GameCameraSystems");
+    pending("PlayerEffectSystems");
+    pending("GameLevelsSystems");
+    pending("PlaneSystems");
+    pending("DbgModuleSystems");
+    pending("NextStageStateHandler");
+    pending("AbilitySystems");
+}
+
+GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
+    const auto& gameConfig = run.configs.GetConfig<GameConfig>();
+    // Handed to the data storage systems once they land.
+    (void)run.configs.GetConfig<DebugLogConfig>();
+
+    auto pending = [this](const char* name) { slots_.push_back({name, false}); };
+    auto present = [this](const char* name) { slots_.push_back({name, true}); };
+
+    pending("DataStorageGroupSystems");
+    pending("InputGroupSystems");
+    pending("AudioSystems");
+    pending("GameTimeStopperProcessingSystem");
+    pending("UiTimeStopperProcessingSystem");
+    pending("UserDataSystems");
+
+    Add<ApplicationStateTransitionSystems>(contexts.state, contexts.game, contexts.ui, contexts.meta,
+                                           ApplicationStateSettings{gameConfig,
+                                                                    run.configs.GetConfig<BonusLevelSettingsConfig>(),
+                                                                    run.configs.GetConfig<MetaConfig>(),
+                                                                    run.runtime.clock(),
+                                                                    {}});
+    present("ApplicationStateTransitionSystems");
+
+    pending("AdvSystems");
+    pending("AnalyticSystems");
+
+    gameSystems_ = &Add<GameSystems>(contexts, gameConfig, run);
+    present("GameSystems");
+    Add<TearDownSystems>(contexts);
+    present("TearDownSystems");
+
+    Add<AdvEventSystems>(contexts.adv);
+    present("AdvEventSystems");
+    Add<AdvCleanupSystems>(contexts.adv);
+    present("AdvCleanupSystems");
+    Add<AnalyticEventSystems>(contexts.analytic);
+    present("AnalyticEventSystems");
+    Add<AnalyticCleanupSystems>(contexts.analytic);
+    present("AnalyticCleanupSystems");
+    Add<GameEventSystems>(contexts.game);
+    present("GameEventSystems");
+    Add<GameCleanupSystems>(contexts.game);
+    present("GameCleanupSystems");
+    Add<InputCleanupSystems>(contexts.input);
+    present("InputCleanupSystems");
+    Add<InputEventSystems>(contexts.input);
+    present("InputEventSystems");
+    Add<StateEventSystems>(contexts.state);
+    present("StateEventSystems");
+    Add<StateCleanupSystems>(contexts.state);
+    present("StateCleanupSystems");
+    Add<UiEventSystems>(contexts.ui);
+    present("UiEventSystems");
+    Add<UiCleanupSystems>(contexts.ui);
+    present("UiCleanupSystems");
+}
