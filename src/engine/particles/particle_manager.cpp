@@ -1,0 +1,50 @@
+#include "engine/particles/particle_manager.h"
+
+#include <algorithm>
+
+#include "engine/particles/particle_effect.h"
+
+namespace engine {
+
+void ParticleManager::Register(ParticleEffect& effect) {
+    effects_.push_back(&effect);
+}
+
+void ParticleManager::Unregister(ParticleEffect& effect) {
+    auto found = std::find(effects_.begin(), effects_.end(), &effect);
+    if (found == effects_.end())
+        return;
+    *found = nullptr;
+    ++holes_;
+}
+
+std::uint32_t ParticleManager::NextSeed() {
+    // A Weyl sequence: distinct, well spread seeds.
+    nextSeed_ += 0x9E3779B9u;
+    return nextSeed_ != 0 ? nextSeed_ : 1;
+}
+
+void ParticleManager::Step(float deltaTime, float unscaledDeltaTime) {
+    std::size_t n = effects_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        ParticleEffect* e = effects_[i];
+        if (e == nullptr)
+            continue;
+        float dt = e->settings().unscaledTime ? unscaledDeltaTime : deltaTime;
+        if (!onError_) {
+            e->Step(dt);
+            continue;
+        }
+        try {
+            e->Step(dt);
+        } catch (const std::exception& error) {
+            onError_(error, *e);
+        }
+    }
+    if (holes_ > 0) {
+        std::erase(effects_, nullptr);
+        holes_ = 0;
+    }
+}
+
+}  // namespace engine
