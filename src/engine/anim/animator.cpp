@@ -292,8 +292,9 @@ bool Animator::ConditionsHold(const StateTransition& transition) const {
 bool Animator::ExitTimeReached(const StateTransition& transition, float before, float after, int state) const {
     if (!transition.hasExitTime)
         return true;
-    float e = transition.exitTime;
-    if (!StateLoops(state) || e >= 1)
+    // Summed frame times fall a hair short of round lengths: an exit due within 0.1 ms is taken.
+    float e = transition.exitTime - 1e-4f / std::max(StateLength(state), 1e-3f);
+    if (!StateLoops(state) || transition.exitTime >= 1)
         return after >= e;
     // A looping state offers the exit once a loop, when its time passes the fraction.
     return after >= e && std::floor(after - e) != std::floor(before - e);
@@ -329,7 +330,8 @@ void Animator::Step(float deltaTime) {
         Advance(next_, dt);
         FireEvents(next_, nextBefore);
         fadeElapsed_ += dt;
-        if (fadeElapsed_ >= fadeDuration_) {
+        // Summed frame times fall a hair short of round durations: a fade due within 0.1 ms has ended.
+        if (fadeElapsed_ >= fadeDuration_ - 1e-4f) {
             current_ = next_;
             next_ = {};
             fadeElapsed_ = fadeDuration_ = 0;

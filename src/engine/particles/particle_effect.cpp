@@ -160,7 +160,8 @@ void ParticleEffect::Step(float deltaTime) {
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    // A particle due to die within 0.1 ms has died, so summed frame times do not keep it a frame too long.
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime - 1e-4f; });
 
     // Emit for this step.
     if (emitting_) {
@@ -187,9 +188,10 @@ void ParticleEffect::Step(float deltaTime) {
                     ++burstsDone_[b];
                 }
             }
-            if (time_ >= settings_.duration) {
+            // Summed frame times fall a hair short of round durations: a cycle due within 0.1 ms has ended.
+            if (time_ >= settings_.duration - 1e-4f) {
                 if (settings_.loop && settings_.duration > 0) {
-                    float over = time_ - settings_.duration;
+                    float over = std::max(0.0f, time_ - settings_.duration);
                     RestartCycle();
                     time_ = std::fmod(over, settings_.duration);
                 } else {

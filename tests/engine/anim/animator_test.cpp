@@ -127,7 +127,14 @@ TEST_F(AnimatorTest, ParametersOfTheWrongNameOrTypeAreRefused) {
 
 TEST_F(AnimatorTest, CrossFadeBlendsAndEndsExactlyOnTheDestination) {
     animator->SetTrigger("Attack");
-    Run(0.55f);  // the attack clip ends at 0.5 s: exit time 1, then a 0.2 s fade back to Idle
+    manager.Step(kFrame);  // into Attack
+    int frames = 0;
+    while (!animator->inTransition() && frames < 100) {
+        manager.Step(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 30) << "exit time 1 of a 0.5 s clip comes on the 30th frame";
+    manager.Step(kFrame);
     ASSERT_TRUE(animator->inTransition());
     EXPECT_TRUE(animator->nextStateInfo().IsName("Idle"));
     float during = armPosition().x;

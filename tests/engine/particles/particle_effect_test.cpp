@@ -64,8 +64,9 @@ TEST_F(ParticleTest, NonLoopingEffectStopsAtTheEndOfItsDuration) {
     manager.Step(kFrame);
     EXPECT_EQ(fx.particleCount(), 10);
     // The particles are gone at 0.5 s, but the effect lasts its full duration.
-    float stoppedAt = StepUntilStopped(fx, calls);
-    EXPECT_NEAR(stoppedAt, 1.0f, 2.5f * kFrame);
+    // Counting the first step, the callback comes on the 60th frame: exactly at 1 s.
+    float stoppedAt = StepUntilStopped(fx, calls) + kFrame;
+    EXPECT_NEAR(stoppedAt, 1.0f, 0.5f * kFrame);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(fx.isStopped());
     for (int i = 0; i < 30; ++i)

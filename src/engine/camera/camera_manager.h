@@ -1,0 +1,60 @@
+#pragma once
+// The world's cameras, virtual cameras, brains and impulses, and the late step that moves them.
+//
+// Promises:
+// - LateStep runs after the behaviours' late update: it ages the impulses, steps every virtual camera once, then
+//   every brain, in the order they became enabled.
+// - cameras() lists the enabled cameras in rising depth, ties in the order they were enabled.
+// - The display size is what cameras without a render target convert screen points against.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/camera/impulse.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class Camera;
+class CameraBrain;
+class VirtualCamera;
+
+class CameraManager {
+public:
+    void SetScreenSize(float width, float height) { screenSize_ = Vec2(width, height); }
+    Vec2 screenSize() const { return screenSize_; }
+
+    // The frame's scaled and unscaled time.
+    void LateStep(float deltaTime, float unscaledDeltaTime);
+    void LateStep(float deltaTime) { LateStep(deltaTime, deltaTime); }
+
+    std::vector<Camera*> cameras() const;
+    // Enabled virtual cameras in the order they were enabled; entries may be null while one leaves during a step.
+    const std::vector<VirtualCamera*>& virtualCameras() const { return virtualCameras_; }
+    ImpulseField& impulses() { return impulses_; }
+    const ImpulseField& impulses() const { return impulses_; }
+
+private:
+    friend class Camera;
+    friend class VirtualCamera;
+    friend class CameraBrain;
+    void Register(Camera& camera) { cameras_.push_back(&camera); }
+    void Unregister(Camera& camera);
+    void Register(VirtualCamera& camera) { virtualCameras_.push_back(&camera); }
+    void Unregister(VirtualCamera& camera);
+    void Register(CameraBrain& brain) { brains_.push_back(&brain); }
+    void Unregister(CameraBrain& brain);
+    std::uint64_t NextActivationOrder() { return ++activations_; }
+
+    Vec2 screenSize_{540, 960};
+    std::vector<Camera*> cameras_;
+    std::vector<VirtualCamera*> virtualCameras_;
+    std::vector<CameraBrain*> brains_;
+    ImpulseField impulses_;
+    std::uint64_t activations_ = 0;
+    std::uint64_t frame_ = 0;
+    bool stepping_ = false;
+};
+
+}  // namespace engine
