@@ -45,8 +45,9 @@ Animator::~Animator() {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
-    bound_ = false;
-    Rebind();
+    // Before waking there is nothing to bind yet; Awake and OnEnable do it.
+    if (awake())
+        Rebind();
 }
 
 void Animator::Awake() {
@@ -326,9 +327,14 @@ void Animator::Step(float deltaTime) {
     float nextBefore = next_.normalized;
     Advance(current_, dt);
     FireEvents(current_, before);
+    // An event handler may have swapped or dropped the controller.
+    if (!controller_ || current_.state < 0)
+        return;
     if (inTransition()) {
         Advance(next_, dt);
         FireEvents(next_, nextBefore);
+        if (!controller_ || current_.state < 0)
+            return;
         fadeElapsed_ += dt;
         // Summed frame times fall a hair short of round durations: a fade due within 0.1 ms has ended.
         if (fadeElapsed_ >= fadeDuration_ - 1e-4f) {

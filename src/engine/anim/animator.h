@@ -104,6 +104,7 @@ protected:
     unsigned hooks() const override { return kNone; }
 
 private:
+    friend class AnimatorManager;
     struct Playback {
         int state = -1;
         float normalized = 0;

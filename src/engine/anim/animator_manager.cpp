@@ -6,6 +6,12 @@
 
 namespace engine {
 
+AnimatorManager::~AnimatorManager() {
+    for (Animator* a : animators_)
+        if (a != nullptr)
+            a->manager_ = nullptr;
+}
+
 void AnimatorManager::Register(Animator& animator) {
     animators_.push_back(&animator);
 }

@@ -17,6 +17,12 @@ class Animator;
 
 class AnimatorManager {
 public:
+    AnimatorManager() = default;
+    AnimatorManager(const AnimatorManager&) = delete;
+    AnimatorManager& operator=(const AnimatorManager&) = delete;
+    // Animators still registered forget the manager, so either may go first.
+    ~AnimatorManager();
+
     // `deltaTime` is the frame's scaled time.
     void Step(float deltaTime);
     int count() const { return static_cast<int>(animators_.size() - holes_); }

@@ -81,6 +81,7 @@ protected:
     unsigned hooks() const override { return kNone; }
 
 private:
+    friend class CameraManager;
     int targetTexture_ = 0;
     Vec2 targetSize_{0};
     CameraManager* manager_ = nullptr;

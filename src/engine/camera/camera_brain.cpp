@@ -89,9 +89,17 @@ VirtualCamera* CameraBrain::PickLive() const {
 void CameraBrain::Step(float deltaTime) {
     VirtualCamera* next = PickLive();
     if (next != nullptr && next != live_.get()) {
-        if (!live_) {
-            // Nothing was live: take the camera at once.
+        if (!live_ && !hasOutput_) {
+            // Nothing was ever live: take the camera at once.
             blendDuration_ = blendElapsed_ = 0;
+        } else if (!live_) {
+            // The live camera has gone: blend on from where the output stands.
+            blend_ = FindBlend(nullptr, *next);
+            fromSnapshot_ = output_;
+            fromIsSnapshot_ = true;
+            from_ = nullptr;
+            blendElapsed_ = 0;
+            blendDuration_ = blend_.style == BlendStyle::Cut ? 0 : blend_.duration;
         } else {
             blend_ = FindBlend(live_.get(), *next);
             fromIsSnapshot_ = isBlending();
@@ -131,6 +139,7 @@ void CameraBrain::Step(float deltaTime) {
     } else {
         output_ = target;
     }
+    hasOutput_ = true;
     Apply(output_);
 }
 

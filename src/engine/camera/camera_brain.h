@@ -6,8 +6,9 @@
 // - It runs in the late part of the frame: the CameraManager steps it after the behaviours' late update.
 // - It sees the virtual cameras whose object layer is in its Camera's culling mask (all of them without a Camera).
 // - The first live camera is taken at once. A change of live camera starts a blend over the duration found for the
-//   pair (the default blend unless one was set for it); a blend that is interrupted continues from where the
-//   camera then was. When the blend's time is up the pose is exactly that of the live camera.
+//   pair (the default blend unless one was set for it); a blend that is interrupted, or whose live camera is
+//   destroyed, continues from where the camera then was. When the blend's time is up the pose is exactly that of
+//   the live camera.
 // - The lens of the output Camera follows the blend.
 // - Impulses are added on top of the pose, scaled by impulseGain; they never change which camera is live.
 
@@ -60,6 +61,7 @@ protected:
     unsigned hooks() const override { return kNone; }
 
 private:
+    friend class CameraManager;
     struct PairBlend {
         std::string from, to;
         CameraBlendDefinition blend;
@@ -77,6 +79,7 @@ private:
     float blendElapsed_ = 0;
     float blendDuration_ = 0;
     CameraState output_;
+    bool hasOutput_ = false;
     CameraManager* manager_ = nullptr;
 };
 

@@ -24,6 +24,17 @@ void Remove(std::vector<T*>& list, T* item, bool stepping) {
 
 }  // namespace
 
+CameraManager::~CameraManager() {
+    for (Camera* c : cameras_)
+        c->manager_ = nullptr;
+    for (VirtualCamera* v : virtualCameras_)
+        if (v != nullptr)
+            v->manager_ = nullptr;
+    for (CameraBrain* b : brains_)
+        if (b != nullptr)
+            b->manager_ = nullptr;
+}
+
 void CameraManager::Unregister(Camera& camera) {
     Remove(cameras_, &camera, false);
 }

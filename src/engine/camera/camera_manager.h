@@ -22,6 +22,12 @@ class VirtualCamera;
 
 class CameraManager {
 public:
+    CameraManager() = default;
+    CameraManager(const CameraManager&) = delete;
+    CameraManager& operator=(const CameraManager&) = delete;
+    // Cameras and brains still registered forget the manager, so either may go first.
+    ~CameraManager();
+
     void SetScreenSize(float width, float height) { screenSize_ = Vec2(width, height); }
     Vec2 screenSize() const { return screenSize_; }
 

@@ -60,6 +60,7 @@ protected:
     unsigned hooks() const override { return kNone; }
 
 private:
+    friend class CameraManager;
     Vec3 WantedPosition() const;
     Quat WantedRotation(Vec3 from) const;
 

@@ -74,6 +74,7 @@ protected:
     unsigned hooks() const override { return kNone; }
 
 private:
+    friend class ParticleManager;
     struct Particle {
         Vec3 position{0};  // in the simulation space
         Vec3 velocity{0};

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+ParticleManager::~ParticleManager() {
+    for (ParticleEffect* e : effects_)
+        if (e != nullptr)
+            e->manager_ = nullptr;
+}
+
 void ParticleManager::Register(ParticleEffect& effect) {
     effects_.push_back(&effect);
 }

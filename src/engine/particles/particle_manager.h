@@ -19,6 +19,10 @@ class ParticleEffect;
 class ParticleManager {
 public:
     explicit ParticleManager(std::uint32_t seed = 1) : nextSeed_(seed) {}
+    ParticleManager(const ParticleManager&) = delete;
+    ParticleManager& operator=(const ParticleManager&) = delete;
+    // Effects still registered forget the manager, so either may go first.
+    ~ParticleManager();
 
     // The frame's scaled and unscaled time.
     void Step(float deltaTime, float unscaledDeltaTime);

@@ -205,6 +205,19 @@ TEST_F(CameraTest, InterruptedBlendContinuesFromWhereTheCameraWas) {
     EXPECT_LT(glm::length(output.transform().position() - midway), 0.3f) << "no jump back to a";
     Run(1.0f);
     EXPECT_EQ(output.transform().position(), c.transform().position());
+
+    // The live camera destroyed half way: the output blends on from where it stood, back to c.
+    b.SetPriority(4);
+    Run(0.5f);
+    Vec3 before = output.transform().position();
+    world.Destroy(b.object());
+    world.EndFrame();
+    manager.LateStep(kFrame);
+    EXPECT_EQ(brain.liveCamera(), &c);
+    EXPECT_TRUE(brain.isBlending());
+    EXPECT_LT(glm::length(output.transform().position() - before), 0.3f);
+    Run(1.0f);
+    EXPECT_EQ(output.transform().position(), c.transform().position());
     (void)a;
 }
 
