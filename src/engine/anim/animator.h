@@ -7,8 +7,8 @@
 // - Each time its object becomes active (or it is enabled) it starts afresh: the default state from its start, every
 //   parameter at its default, no transition running.
 // - A trigger stays set until a transition that tests it fires, or until it is reset.
-// - Transitions are checked only while no cross-fade runs; any-state transitions come first, then the state's own
-//   in their order. A cross-fade ends exactly on the destination state.
+// - Transitions are checked only while no cross-fade runs; any-state transitions come first (never into the state
+//   that plays), then the state's own in their order. A cross-fade ends exactly on the destination state.
 // - A clip that does not loop holds its last pose; its state's normalised time goes on past 1, so "has it ended"
 //   is normalizedTime >= 1.
 // - Parts missing from the object's hierarchy are skipped; parts that a state does not animate return to the pose
@@ -29,8 +29,8 @@ namespace engine {
 class AnimatorManager;
 
 struct AnimatorStateInfo {
-    int index = -1;  // into the controller's states; -1 when nothing plays
-    std::string_view name;
+    int index = -1;         // into the controller's states; -1 when nothing plays
+    std::string_view name;  // valid while the controller lives
     std::uint32_t hash = 0;
     float normalizedTime = 0;  // whole loops plus the fraction of the current one
     float length = 0;          // seconds of one pass, at speed 1

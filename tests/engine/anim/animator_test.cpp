@@ -264,3 +264,20 @@ TEST(AnimationAssets, ShippedClipsAndControllersLoad) {
     EXPECT_GE(knight->FindState("Normal"), 0);
     EXPECT_FALSE(library.FindClip("knight_death")->loop()) << "a death ends by itself";
 }
+
+TEST_F(AnimatorTest, LoopingStateOffersItsExitOnceEachLoop) {
+    // Idle (1 s loop) may leave for Attack at half of each loop while "Open" holds.
+    animator->SetController(library.LoadController(R"({"name": "gated",
+        "parameters": [{"name": "Open", "type": "bool"}],
+        "states": [{"name": "Idle", "clip": "idle",
+                    "transitions": [{"to": "Attack", "when": [["Open"]], "exitTime": 0.5, "duration": 0}]},
+                   {"name": "Attack", "clip": "attack"}]})",
+                                                   "gated.controller.json"));
+    Run(0.6f);
+    EXPECT_TRUE(animator->currentStateInfo().IsName("Idle")) << "the gate was shut at 0.5";
+    animator->SetBool("Open", true);
+    Run(0.8f);  // 1.4 s: the next chance is at 1.5
+    EXPECT_TRUE(animator->currentStateInfo().IsName("Idle"));
+    Run(0.15f);
+    EXPECT_TRUE(animator->currentStateInfo().IsName("Attack"));
+}
