@@ -36,7 +36,8 @@ public:
     SceneTransform& child(int index) const;
     int siblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling() { SetSiblingIndex(childCount() - 1 < 0 ? 0 : 1 << 30); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }  // indices are clamped to the list
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const SceneTransform& ancestor) const;  // true for itself too
     // A direct or nested child by slash-separated path ("Body/Head"), active or not; nullptr when absent.
     SceneTransform* Find(std::string_view path) const;
