@@ -1,8 +1,6 @@
 #include "engine/anim/animation_assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/anim/asset_reader.h"
@@ -10,15 +8,6 @@
 namespace engine {
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw AssetError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 ClipTrack ReadTrack(const AssetNode& node) {
     node.AllowOnly({"path", "property", "keys"});
@@ -260,9 +249,9 @@ void AnimationLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::sort(clipFiles.begin(), clipFiles.end());
     std::sort(controllerFiles.begin(), controllerFiles.end());
     for (const auto& f : clipFiles)
-        LoadClip(ReadFile(f), f.string());
+        LoadClip(ReadTextFile(f), f.string());
     for (const auto& f : controllerFiles)
-        LoadController(ReadFile(f), f.string());
+        LoadController(ReadTextFile(f), f.string());
 }
 
 void AnimationLibrary::AddClip(std::shared_ptr<const AnimationClip> clip) {

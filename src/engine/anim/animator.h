@@ -2,8 +2,8 @@
 // The animator: plays a controller's states on the parts of its scene object.
 //
 // Promises:
-// - It is stepped on scaled time by the AnimatorManager of its world (Step may also be called directly); it does
-//   nothing in the behaviours' own passes.
+// - It is stepped on scaled time (unscaled when asked) by the AnimatorManager of its world; Step may also be called
+//   directly. It does nothing in the behaviours' own passes.
 // - Each time its object becomes active (or it is enabled) it starts afresh: the default state from its start, every
 //   parameter at its default, no transition running.
 // - A trigger stays set until a transition that tests it fires, or until it is reset.
@@ -87,6 +87,8 @@ public:
 
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
+    // Plays on while the game is paused, as interface animations do.
+    bool unscaledTime = false;
 
     // Called with each clip event that playing time passes, in time order.
     using EventHandler = std::function<void(const ClipEvent& event)>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -24,21 +25,20 @@ void AnimatorManager::Unregister(Animator& animator) {
     ++holes_;
 }
 
-void AnimatorManager::Step(float deltaTime) {
+void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
     // Animators enabled during the step wait for the next one.
     std::size_t n = animators_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Animator* a = animators_[i];
         if (a == nullptr)
             continue;
-        if (!onError_) {
-            a->Step(deltaTime);
-            continue;
-        }
         try {
-            a->Step(deltaTime);
+            a->Step(a->unscaledTime ? unscaledDelta : scaledDelta);
         } catch (const std::exception& error) {
-            onError_(error, *a);
+            if (onError_)
+                onError_(error, *a);
+            else
+                Log::Exception(error, "clip event of the animator on '" + a->object().name() + "'");
         }
     }
     if (holes_ > 0) {

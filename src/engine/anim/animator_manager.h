@@ -3,8 +3,8 @@
 //
 // Promise: animators are stepped in the order they were enabled; one enabled or disabled during a step is taken
 // in or left out from the next step on. The owner registers the manager as a world service before animators wake.
-// An exception from a clip-event handler goes to the error handler, and the other animators still step; without a
-// handler it leaves Step.
+// An exception from a clip-event handler goes to the error handler (the log when none is set), and the other
+// animators still step.
 
 #include <cstddef>
 #include <exception>
@@ -23,8 +23,8 @@ public:
     // Animators still registered forget the manager, so either may go first.
     ~AnimatorManager();
 
-    // `deltaTime` is the frame's scaled time.
-    void Step(float deltaTime);
+    // The frame's scaled and unscaled time; each animator takes the one it runs on.
+    void Update(float scaledDelta, float unscaledDelta);
     int count() const { return static_cast<int>(animators_.size() - holes_); }
 
     using ErrorHandler = std::function<void(const std::exception& error, const Animator& where)>;

@@ -9,7 +9,8 @@ nlohmann::json AssetNode::Parse(std::string_view text, const std::string& file) 
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file + ": not valid JSON: " + e.what());
+        // The parser's byte is one past the character it could not take.
+        throw AssetError::AtOffset(file, text, e.byte > 0 ? e.byte - 1 : 0, "valid JSON");
     }
 }
 
@@ -17,8 +18,7 @@ void AssetNode::Fail(std::string_view expected) const {
     std::string got = value_.is_discarded() ? "nothing" : value_.dump();
     if (got.size() > 60)
         got = got.substr(0, 57) + "...";
-    throw AssetError(file_ + ": " + (path_.empty() ? "/" : path_) + ": expected " + std::string(expected) + ", got " +
-                     got);
+    throw AssetError(file_, path_.empty() ? "/" : path_, std::string(expected) + ", got " + got);
 }
 
 AssetNode AssetNode::operator[](std::string_view key) const {

@@ -6,18 +6,13 @@
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/core/geometry.h"
+#include "engine/platform/assets.h"
 
 namespace engine {
-
-class AssetError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class AssetNode {
 public:

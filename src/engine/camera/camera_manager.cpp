@@ -54,18 +54,28 @@ std::vector<Camera*> CameraManager::cameras() const {
     return sorted;
 }
 
-void CameraManager::LateStep(float deltaTime, float unscaledDeltaTime) {
+void CameraManager::AddCameraImpulse(const CameraImpulse& impulse) {
+    ImpulseDefinition d;
+    d.amplitude = impulse.amplitude;
+    d.frequency = impulse.frequency;
+    d.attack = 0;
+    d.sustain = 0;
+    d.decay = impulse.duration;
+    impulses_.Add(impulse.position, Vec3(0, 1, 0), d);
+}
+
+void CameraManager::LateUpdate(float scaledDelta, float unscaledDelta) {
     ++frame_;
     stepping_ = true;
-    impulses_.Step(deltaTime);
+    impulses_.Step(scaledDelta);
     std::size_t n = virtualCameras_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (VirtualCamera* v = virtualCameras_[i])
-            v->Step(deltaTime, frame_);
+            v->Step(scaledDelta, frame_);
     n = brains_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (CameraBrain* b = brains_[i])
-            b->Step(b->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+            b->Step(b->ignoreTimeScale ? unscaledDelta : scaledDelta);
     stepping_ = false;
     std::erase(virtualCameras_, nullptr);
     std::erase(brains_, nullptr);

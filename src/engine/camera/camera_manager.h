@@ -2,10 +2,11 @@
 // The world's cameras, virtual cameras, brains and impulses, and the late step that moves them.
 //
 // Promises:
-// - LateStep runs after the behaviours' late update: it ages the impulses, steps every virtual camera once, then
+// - LateUpdate runs after the behaviours' late update: it ages the impulses, steps every virtual camera once, then
 //   every brain, in the order they became enabled.
 // - cameras() lists the enabled cameras in rising depth, ties in the order they were enabled.
 // - The display size is what cameras without a render target convert screen points against.
+// - As the world's CameraImpulseSink it turns feedback shakes into impulses, felt everywhere.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "engine/camera/impulse.h"
 #include "engine/core/geometry.h"
+#include "engine/feedback/camera_impulse.h"
 
 namespace engine {
 
@@ -20,26 +22,27 @@ class Camera;
 class CameraBrain;
 class VirtualCamera;
 
-class CameraManager {
+class CameraManager final : public CameraImpulseSink {
 public:
     CameraManager() = default;
     CameraManager(const CameraManager&) = delete;
     CameraManager& operator=(const CameraManager&) = delete;
     // Cameras and brains still registered forget the manager, so either may go first.
-    ~CameraManager();
+    ~CameraManager() override;
 
     void SetScreenSize(float width, float height) { screenSize_ = Vec2(width, height); }
     Vec2 screenSize() const { return screenSize_; }
 
-    // The frame's scaled and unscaled time.
-    void LateStep(float deltaTime, float unscaledDeltaTime);
-    void LateStep(float deltaTime) { LateStep(deltaTime, deltaTime); }
+    // The frame's scaled and unscaled time; each brain takes the one it runs on.
+    void LateUpdate(float scaledDelta, float unscaledDelta);
 
     std::vector<Camera*> cameras() const;
     // Enabled virtual cameras in the order they were enabled; entries may be null while one leaves during a step.
     const std::vector<VirtualCamera*>& virtualCameras() const { return virtualCameras_; }
     ImpulseField& impulses() { return impulses_; }
     const ImpulseField& impulses() const { return impulses_; }
+    // A shake that rises at once and dies away over its duration, mostly up and down.
+    void AddCameraImpulse(const CameraImpulse& impulse) override;
 
 private:
     friend class Camera;

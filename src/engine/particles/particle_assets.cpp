@@ -1,8 +1,6 @@
 #include "engine/particles/particle_assets.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/anim/asset_reader.h"
@@ -204,14 +202,8 @@ void ParticleLibrary::LoadFolder(const std::filesystem::path& folder) {
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        if (!in)
-            throw AssetError(f.string() + ": cannot be read");
-        std::ostringstream text;
-        text << in.rdbuf();
-        LoadEffect(text.str(), f.string());
-    }
+    for (const auto& f : files)
+        LoadEffect(ReadTextFile(f), f.string());
 }
 
 const ParticleEffectSettings* ParticleLibrary::Find(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/particles/particle_effect.h"
 
 namespace engine {
@@ -30,21 +31,19 @@ std::uint32_t ParticleManager::NextSeed() {
     return nextSeed_ != 0 ? nextSeed_ : 1;
 }
 
-void ParticleManager::Step(float deltaTime, float unscaledDeltaTime) {
+void ParticleManager::Update(float scaledDelta, float unscaledDelta) {
     std::size_t n = effects_.size();
     for (std::size_t i = 0; i < n; ++i) {
         ParticleEffect* e = effects_[i];
         if (e == nullptr)
             continue;
-        float dt = e->settings().unscaledTime ? unscaledDeltaTime : deltaTime;
-        if (!onError_) {
-            e->Step(dt);
-            continue;
-        }
         try {
-            e->Step(dt);
+            e->Step(e->settings().unscaledTime ? unscaledDelta : scaledDelta);
         } catch (const std::exception& error) {
-            onError_(error, *e);
+            if (onError_)
+                onError_(error, *e);
+            else
+                Log::Exception(error, "stopped callback of the particle effect on '" + e->object().name() + "'");
         }
     }
     if (holes_ > 0) {

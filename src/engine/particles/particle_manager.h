@@ -3,8 +3,8 @@
 //
 // Promise: effects are stepped and listed in the order they became active; one that becomes active during a step
 // waits for the next. Effects without a seed of their own get one from the manager's sequence, in the order they
-// wake, so a run is repeatable. An exception from a stopped callback goes to the error handler and the other
-// effects still step; without a handler it leaves Step.
+// wake, so a run is repeatable. An exception from a stopped callback goes to the error handler (the log when none
+// is set), and the other effects still step.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +24,8 @@ public:
     // Effects still registered forget the manager, so either may go first.
     ~ParticleManager();
 
-    // The frame's scaled and unscaled time.
-    void Step(float deltaTime, float unscaledDeltaTime);
-    void Step(float deltaTime) { Step(deltaTime, deltaTime); }
+    // The frame's scaled and unscaled time; each effect takes the one it runs on.
+    void Update(float scaledDelta, float unscaledDelta);
 
     // The effects to draw, in a fixed order; entries may be null after an effect left during this frame.
     const std::vector<ParticleEffect*>& effects() const { return effects_; }

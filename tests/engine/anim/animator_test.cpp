@@ -50,7 +50,7 @@ protected:
 
     void Run(float seconds) {
         for (float t = 0; t < seconds - 1e-5f; t += kFrame)
-            manager.Step(kFrame);
+            manager.Update(kFrame, kFrame);
     }
     Vec3 armPosition() const { return arm->transform().localPosition(); }
 
@@ -88,7 +88,7 @@ TEST_F(AnimatorTest, ClipLengthsAndLoopingAreReadableAndSampled) {
 TEST_F(AnimatorTest, TriggerLatchesUntilATransitionConsumesIt) {
     // Die holds no transition on "Attack", so a trigger set there stays latched.
     ASSERT_TRUE(animator->SetTrigger("Die"));
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     ASSERT_TRUE(animator->currentStateInfo().IsName("Die"));
     EXPECT_FALSE(animator->GetTrigger("Die")) << "the any-state transition consumed it";
     animator->SetTrigger("Attack");
@@ -98,7 +98,7 @@ TEST_F(AnimatorTest, TriggerLatchesUntilATransitionConsumesIt) {
 
     // From Idle the trigger fires once: the attack plays and returns, and a second attack needs a second trigger.
     animator->Play("Idle");
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     EXPECT_TRUE(animator->currentStateInfo().IsName("Attack"));
     EXPECT_FALSE(animator->GetTrigger("Attack"));
     Run(0.8f);
@@ -109,7 +109,7 @@ TEST_F(AnimatorTest, TriggerLatchesUntilATransitionConsumesIt) {
     // A reset trigger is forgotten.
     animator->SetTrigger("Attack");
     animator->ResetTrigger("Attack");
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     EXPECT_TRUE(animator->currentStateInfo().IsName("Idle"));
 }
 
@@ -127,14 +127,14 @@ TEST_F(AnimatorTest, ParametersOfTheWrongNameOrTypeAreRefused) {
 
 TEST_F(AnimatorTest, CrossFadeBlendsAndEndsExactlyOnTheDestination) {
     animator->SetTrigger("Attack");
-    manager.Step(kFrame);  // into Attack
+    manager.Update(kFrame, kFrame);  // into Attack
     int frames = 0;
     while (!animator->inTransition() && frames < 100) {
-        manager.Step(kFrame);
+        manager.Update(kFrame, kFrame);
         ++frames;
     }
     EXPECT_EQ(frames, 30) << "exit time 1 of a 0.5 s clip comes on the 30th frame";
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     ASSERT_TRUE(animator->inTransition());
     EXPECT_TRUE(animator->nextStateInfo().IsName("Idle"));
     float during = armPosition().x;
@@ -168,7 +168,7 @@ TEST_F(AnimatorTest, ReactivatedObjectStartsAfresh) {
     Run(1.0f);
     ASSERT_TRUE(animator->currentStateInfo().IsName("Die"));
     figure->SetActive(false);
-    manager.Step(kFrame);  // not stepped while inactive
+    manager.Update(kFrame, kFrame);  // not stepped while inactive
     figure->SetActive(true);
     AnimatorStateInfo info = animator->currentStateInfo();
     EXPECT_TRUE(info.IsName("Idle"));
@@ -187,7 +187,7 @@ TEST_F(AnimatorTest, ControllerSwapRebindsAndStartsTheNewDefault) {
     animator->SetTrigger("Attack");
     Run(0.1f);
     animator->SetController(riding);
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     EXPECT_TRUE(animator->currentStateInfo().IsName("Ride"));
     EXPECT_EQ(arm->transform().localScale(), Vec3(2));
     EXPECT_EQ(armPosition(), Vec3(0)) << "the part the old controller moved is back at rest";
@@ -215,7 +215,7 @@ TEST_F(AnimatorTest, BlendStateWeighsItsMotionsByTheParameter) {
                                                    "walker.controller.json"));
     for (auto [move, z] : std::vector<std::pair<float, float>>{{0, 0}, {0.25f, 2.5f}, {1, 10}, {3, 10}}) {
         animator->SetFloat("Move", move);
-        manager.Step(kFrame);
+        manager.Update(kFrame, kFrame);
         EXPECT_NEAR(armPosition().z, z, 1e-4f) << "Move " << move;
     }
 }
@@ -280,4 +280,12 @@ TEST_F(AnimatorTest, LoopingStateOffersItsExitOnceEachLoop) {
     EXPECT_TRUE(animator->currentStateInfo().IsName("Idle"));
     Run(0.15f);
     EXPECT_TRUE(animator->currentStateInfo().IsName("Attack"));
+}
+
+TEST_F(AnimatorTest, PausedGameHoldsAnimatorsOnScaledTimeOnly) {
+    manager.Update(0, 0.25f);
+    EXPECT_FLOAT_EQ(animator->currentStateInfo().normalizedTime, 0.0f);
+    animator->unscaledTime = true;
+    manager.Update(0, 0.25f);
+    EXPECT_NEAR(animator->currentStateInfo().normalizedTime, 0.25f, 1e-5f);
 }

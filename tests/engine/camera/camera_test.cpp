@@ -43,7 +43,7 @@ protected:
     void Run(float seconds) {
         int frames = static_cast<int>(seconds / kFrame + 0.5f);
         for (int i = 0; i < frames; ++i)
-            manager.LateStep(kFrame);
+            manager.LateUpdate(kFrame, kFrame);
     }
 
     World world;
@@ -127,7 +127,7 @@ TEST_F(CameraTest, HighestPriorityIsLiveAndTiesGoToTheLatest) {
     std::vector<VirtualCamera*> cams;
     for (int i = 0; i < 15; ++i)
         cams.push_back(&MakeVirtual("vcam", Vec3(static_cast<float>(i), 0, 0), i == 0 ? 1 : 0));
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_EQ(brain.liveCamera(), cams[0]);
     EXPECT_FALSE(brain.isBlending()) << "the first live camera is taken at once";
     EXPECT_EQ(output.transform().position(), Vec3(0));
@@ -135,23 +135,23 @@ TEST_F(CameraTest, HighestPriorityIsLiveAndTiesGoToTheLatest) {
     // Making camera 7 live the way the game does: priority 1 for it, 0 for the others.
     for (int i = 0; i < 15; ++i)
         cams[static_cast<std::size_t>(i)]->SetPriority(i == 7 ? 1 : 0);
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_EQ(brain.liveCamera(), cams[7]);
     EXPECT_TRUE(brain.isBlending());
     EXPECT_EQ(brain.blendSource(), cams[0]);
 
     cams[3]->SetPriority(1);  // equal priority, set later: wins
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_EQ(brain.liveCamera(), cams[3]);
     cams[3]->object().SetActive(false);
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_EQ(brain.liveCamera(), cams[7]);
 
     // The brain sees only virtual cameras on layers its camera shows.
     cams[9]->object().SetLayer(5);
     cams[9]->SetPriority(10);
     output.cullingMask = LayerMask{1U};
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_EQ(brain.liveCamera(), cams[7]);
 }
 
@@ -164,7 +164,7 @@ TEST_F(CameraTest, BlendEasesAndEndsExactlyOnTheTarget) {
     VirtualCamera& base = MakeVirtual("base", Vec3(3.3f, 17.7f, -31.1f), 0);
     base.transform().SetEulerAngles(Vec3(60, 10, 0));
     base.lens.fieldOfView = 40;
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
 
     base.SetPriority(1);
     game.SetPriority(0);
@@ -184,7 +184,7 @@ TEST_F(CameraTest, BlendEasesAndEndsExactlyOnTheTarget) {
     // A pair blend overrides the default, and a cut switches at once.
     brain.SetBlend("base", "game", {BlendStyle::Cut, 0});
     game.SetPriority(2);
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_FALSE(brain.isBlending());
     EXPECT_EQ(output.transform().position(), game.transform().position());
 }
@@ -196,12 +196,12 @@ TEST_F(CameraTest, InterruptedBlendContinuesFromWhereTheCameraWas) {
     VirtualCamera& a = MakeVirtual("a", Vec3(0, 0, 0), 1);
     VirtualCamera& b = MakeVirtual("b", Vec3(10, 0, 0), 0);
     VirtualCamera& c = MakeVirtual("c", Vec3(0, 10, 0), 0);
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     b.SetPriority(2);
     Run(0.5f);
     Vec3 midway = output.transform().position();
     c.SetPriority(3);
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_LT(glm::length(output.transform().position() - midway), 0.3f) << "no jump back to a";
     Run(1.0f);
     EXPECT_EQ(output.transform().position(), c.transform().position());
@@ -212,7 +212,7 @@ TEST_F(CameraTest, InterruptedBlendContinuesFromWhereTheCameraWas) {
     Vec3 before = output.transform().position();
     world.Destroy(b.object());
     world.EndFrame();
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_EQ(brain.liveCamera(), &c);
     EXPECT_TRUE(brain.isBlending());
     EXPECT_LT(glm::length(output.transform().position() - before), 0.3f);
@@ -227,14 +227,14 @@ TEST_F(CameraTest, FollowKeepsTheOffsetWithDampingAndLooksAtItsTarget) {
     cam.SetFollow(&hero.transform());
     cam.SetLookAt(&hero.transform());
     cam.followOffset = Vec3(0, 10, -10);
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     EXPECT_EQ(cam.transform().position(), Vec3(0, 10, -10)) << "the first pose is exact";
     ExpectNear(cam.transform().forward(), glm::normalize(Vec3(0, -1, 1)), 1e-5f);
     EXPECT_NEAR(cam.transform().eulerAngles().y, 0, 1e-3f) << "looks down from the -z side with yaw 0";
 
     cam.positionDamping = 0.5f;
     hero.transform().SetPosition(Vec3(4, 0, 0));
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     float first = cam.transform().position().x;
     EXPECT_GT(first, 0);
     EXPECT_LT(first, 1);
@@ -244,7 +244,7 @@ TEST_F(CameraTest, FollowKeepsTheOffsetWithDampingAndLooksAtItsTarget) {
     cam.positionDamping = 0;
     cam.followSpace = FollowSpace::Target;
     hero.transform().SetEulerAngles(Vec3(0, 90, 0));
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     ExpectNear(cam.transform().position(), Vec3(4 - 10, 10, 0), 1e-4f);
 }
 
@@ -255,11 +255,11 @@ TEST_F(CameraTest, ImpulseShakesTheOutputAndDiesAwayToNothing) {
     SceneObject& launcher = world.CreateObject("launcher");
     auto& source = launcher.AddBehaviour<ImpulseSource>();
     source.definition = {0.5f, 14, 0.02f, 0.1f, 0.3f, 0};
-    manager.LateStep(kFrame);
+    manager.LateUpdate(kFrame, kFrame);
     source.GenerateImpulse(Vec3(0, 0, 1));
     float largest = 0;
     for (int i = 0; i < 20; ++i) {
-        manager.LateStep(kFrame);
+        manager.LateUpdate(kFrame, kFrame);
         largest = std::max(largest, glm::length(output.transform().position() - cam.transform().position()));
     }
     EXPECT_GT(largest, 0.05f);
@@ -267,6 +267,14 @@ TEST_F(CameraTest, ImpulseShakesTheOutputAndDiesAwayToNothing) {
     EXPECT_EQ(brain.outputState().position, cam.transform().position()) << "the shake sits on top of the pose";
     Run(0.5f);
     EXPECT_EQ(manager.impulses().activeCount(), 0);
+    EXPECT_EQ(output.transform().position(), cam.transform().position());
+
+    // A feedback shake through the sink service lasts its duration.
+    CameraImpulseSink& sink = manager;
+    sink.AddCameraImpulse({Vec3(0), 0.2f, 20, 0.3f});
+    manager.LateUpdate(kFrame, kFrame);
+    EXPECT_GT(glm::length(output.transform().position() - cam.transform().position()), 0);
+    Run(0.3f);
     EXPECT_EQ(output.transform().position(), cam.transform().position());
 
     // The same impulses give the same shake.

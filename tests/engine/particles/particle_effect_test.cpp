@@ -40,7 +40,7 @@ protected:
         float t = 0;
         int before = calls;
         while (t < limit) {
-            manager.Step(kFrame);
+            manager.Update(kFrame, kFrame);
             t += kFrame;
             if (calls != before)
                 return t;
@@ -61,7 +61,7 @@ TEST_F(ParticleTest, NonLoopingEffectStopsAtTheEndOfItsDuration) {
     fx.SetStoppedCallback([&] { ++calls; });
     EXPECT_FLOAT_EQ(fx.duration(), 1.0f);
     fx.Play();
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     EXPECT_EQ(fx.particleCount(), 10);
     // The particles are gone at 0.5 s, but the effect lasts its full duration.
     // Counting the first step, the callback comes on the 60th frame: exactly at 1 s.
@@ -70,7 +70,7 @@ TEST_F(ParticleTest, NonLoopingEffectStopsAtTheEndOfItsDuration) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(fx.isStopped());
     for (int i = 0; i < 30; ++i)
-        manager.Step(kFrame);
+        manager.Update(kFrame, kFrame);
     EXPECT_EQ(calls, 1) << "once per play";
 }
 
@@ -83,7 +83,7 @@ TEST_F(ParticleTest, StopLetsLiveParticlesFinishBeforeTheCallback) {
     fx.SetStoppedCallback([&] { ++calls; });
     fx.Play();
     for (int i = 0; i < 60; ++i)
-        manager.Step(kFrame);
+        manager.Update(kFrame, kFrame);
     ASSERT_GT(fx.particleCount(), 0);
     fx.Stop();
     EXPECT_FALSE(fx.isEmitting());
@@ -95,9 +95,9 @@ TEST_F(ParticleTest, StopLetsLiveParticlesFinishBeforeTheCallback) {
 
     // Stopping with a clear ends in the next step.
     fx.Play();
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     fx.StopAndClear();
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     EXPECT_EQ(calls, 2);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ParticleTest, PlayStopAndClearReachActiveChildren) {
     ParticleEffect& hidden = Make(ShortBurst(), &parent.transform());
     hidden.object().SetActive(false);
     parent.Play();
-    manager.Step(kFrame);
+    manager.Update(kFrame, kFrame);
     EXPECT_TRUE(child.isEmitting());
     EXPECT_FALSE(hidden.isPlaying());
     parent.Clear();
@@ -128,7 +128,7 @@ TEST_F(ParticleTest, SameSeedGivesTheSameParticles) {
     for (ParticleEffect* fx : {&a, &b, &c})
         fx->Play();
     for (int i = 0; i < 10; ++i)
-        manager.Step(kFrame);
+        manager.Update(kFrame, kFrame);
     ASSERT_EQ(a.vertices().size(), b.vertices().size());
     ASSERT_FALSE(a.vertices().empty());
     for (std::size_t i = 0; i < a.vertices().size(); ++i)
@@ -146,10 +146,10 @@ TEST_F(ParticleTest, ScaledTimeSimulationSpeedAndUnscaledEffects) {
     ParticleEffect& fast = Make(s);
     for (ParticleEffect* fx : {&paused, &ui, &fast})
         fx->Play();
-    manager.Step(0, kFrame);  // time scale 0: only the unscaled effect moves
+    manager.Update(0, kFrame);  // time scale 0: only the unscaled effect moves
     EXPECT_FLOAT_EQ(paused.time(), 0.0f);
     EXPECT_FLOAT_EQ(ui.time(), kFrame);
-    manager.Step(0.25f, 0.25f);
+    manager.Update(0.25f, 0.25f);
     EXPECT_FLOAT_EQ(fast.time(), 0.5f);
     EXPECT_FLOAT_EQ(paused.time(), 0.25f);
 }
@@ -167,8 +167,8 @@ TEST_F(ParticleTest, ParticlesFollowGravitySizeAndColourOverLife) {
     ParticleEffect& fx = Make(s);
     fx.transform().SetPosition(Vec3(3, 10, 0));
     fx.Play();
-    manager.Step(kFrame);  // born
-    manager.Step(0.5f);
+    manager.Update(kFrame, kFrame);  // born
+    manager.Update(0.5f, 0.5f);
     ASSERT_EQ(fx.vertices().size(), 10u);
     const ParticleVertex& v = fx.vertices()[0];
     EXPECT_NEAR(v.position.x, 3, 1e-4f);
@@ -192,7 +192,7 @@ TEST_F(ParticleTest, ShapesEmitWithinTheirVolumes) {
         s.bursts = {{0, 200, 1, 0.1f}};
         ParticleEffect& fx = Make(s);
         fx.Play(false);
-        manager.Step(kFrame);
+        manager.Update(kFrame, kFrame);
         for (const ParticleVertex& v : fx.vertices()) {
             Vec3 p = v.position;
             if (c.shape.type == EmitterShapeType::Sphere)
