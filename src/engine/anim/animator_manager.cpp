@@ -21,12 +21,18 @@ void AnimatorManager::Unregister(Animator& animator) {
     auto found = std::find(animators_.begin(), animators_.end(), &animator);
     if (found == animators_.end())
         return;
-    *found = nullptr;
-    ++holes_;
+    // During an update a hole keeps the walk valid; it is closed when the update ends.
+    if (updating_) {
+        *found = nullptr;
+        ++holes_;
+    } else {
+        animators_.erase(found);
+    }
 }
 
 void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
     // Animators enabled during the step wait for the next one.
+    updating_ = true;
     std::size_t n = animators_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Animator* a = animators_[i];
@@ -41,6 +47,7 @@ void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
                 Log::Exception(error, "clip event of the animator on '" + a->object().name() + "'");
         }
     }
+    updating_ = false;
     if (holes_ > 0) {
         std::erase(animators_, nullptr);
         holes_ = 0;

@@ -37,6 +37,7 @@ private:
 
     std::vector<Animator*> animators_;  // null where one left
     std::size_t holes_ = 0;
+    bool updating_ = false;
     ErrorHandler onError_;
 };
 

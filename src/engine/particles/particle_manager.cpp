@@ -21,8 +21,13 @@ void ParticleManager::Unregister(ParticleEffect& effect) {
     auto found = std::find(effects_.begin(), effects_.end(), &effect);
     if (found == effects_.end())
         return;
-    *found = nullptr;
-    ++holes_;
+    // During an update a hole keeps the walk valid; it is closed when the update ends.
+    if (updating_) {
+        *found = nullptr;
+        ++holes_;
+    } else {
+        effects_.erase(found);
+    }
 }
 
 std::uint32_t ParticleManager::NextSeed() {
@@ -32,6 +37,7 @@ std::uint32_t ParticleManager::NextSeed() {
 }
 
 void ParticleManager::Update(float scaledDelta, float unscaledDelta) {
+    updating_ = true;
     std::size_t n = effects_.size();
     for (std::size_t i = 0; i < n; ++i) {
         ParticleEffect* e = effects_[i];
@@ -46,6 +52,7 @@ void ParticleManager::Update(float scaledDelta, float unscaledDelta) {
                 Log::Exception(error, "stopped callback of the particle effect on '" + e->object().name() + "'");
         }
     }
+    updating_ = false;
     if (holes_ > 0) {
         std::erase(effects_, nullptr);
         holes_ = 0;

@@ -27,7 +27,7 @@ public:
     // The frame's scaled and unscaled time; each effect takes the one it runs on.
     void Update(float scaledDelta, float unscaledDelta);
 
-    // The effects to draw, in a fixed order; entries may be null after an effect left during this frame.
+    // The effects to draw, in a fixed order.
     const std::vector<ParticleEffect*>& effects() const { return effects_; }
     int count() const { return static_cast<int>(effects_.size() - holes_); }
 
@@ -43,6 +43,7 @@ private:
 
     std::vector<ParticleEffect*> effects_;
     std::size_t holes_ = 0;
+    bool updating_ = false;
     std::uint32_t nextSeed_;
     ErrorHandler onError_;
 };
