@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/asset_reader.h"
+#include "engine/resources/asset_resolvers.h"
+#include "engine/scene/behaviour_registry.h"
 
 namespace engine {
 
@@ -227,8 +230,8 @@ std::shared_ptr<const AnimatorController> AnimationLibrary::LoadController(std::
             d.Fail("the name of a state of this controller");
         defaultState = static_cast<int>(found - stateNames.begin());
     }
-    auto controller = std::make_shared<const AnimatorController>(name, std::move(parameters), std::move(built),
-                                                                 std::move(anyState), defaultState);
+    auto controller = std::make_shared<AnimatorController>(name, std::move(parameters), std::move(built),
+                                                           std::move(anyState), defaultState);
     controllers_[controller->name()] = controller;
     return controller;
 }
@@ -267,6 +270,17 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::FindClip(std::string_view
 std::shared_ptr<const AnimatorController> AnimationLibrary::FindController(std::string_view name) const {
     auto found = controllers_.find(name);
     return found == controllers_.end() ? nullptr : found->second;
+}
+
+void AnimationLibrary::RegisterWith(AssetResolvers& resolvers) {
+    resolvers.Register<AnimatorController>("animator controller", [this](std::string_view name) -> AnimatorController* {
+        auto found = controllers_.find(name);
+        return found == controllers_.end() ? nullptr : found->second.get();
+    });
+}
+
+void RegisterAnimationBehaviours(BehaviourRegistry& registry) {
+    registry.Register<Animator>("Animator");
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@
 
 namespace engine {
 
+class AssetResolvers;
+class BehaviourRegistry;
+
 class AnimationLibrary {
 public:
     // `file` names the source in error messages.
@@ -47,9 +50,15 @@ public:
     int clipCount() const { return static_cast<int>(clips_.size()); }
     int controllerCount() const { return static_cast<int>(controllers_.size()); }
 
+    // Lets scene fields name controllers ("animator controller"); the library must outlive the resolvers.
+    void RegisterWith(AssetResolvers& resolvers);
+
 private:
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
-    std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
+    std::map<std::string, std::shared_ptr<AnimatorController>, std::less<>> controllers_;
 };
+
+// Makes "Animator" a behaviour type that scenes may name.
+void RegisterAnimationBehaviours(BehaviourRegistry& registry);
 
 }  // namespace engine

@@ -50,8 +50,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         Rebind();
 }
 
+void Animator::Bind(FieldBinder& b) {
+    b.Field("controller", boundController_);
+    b.Field("speed", speed_);
+    b.Field("unscaledTime", unscaledTime);
+}
+
 void Animator::Awake() {
-    Bind();
+    if (boundController_ != nullptr) {
+        controller_ = boundController_->shared_from_this();
+        boundController_ = nullptr;
+    }
+    BindParts();
 }
 
 void Animator::OnEnable() {
@@ -72,7 +82,7 @@ void Animator::OnDisable() {
 
 void Animator::Rebind() {
     bound_ = false;
-    Bind();
+    BindParts();
     Restart();
 }
 
@@ -90,7 +100,7 @@ void Animator::Restart() {
     current_.state = controller_->defaultState();
 }
 
-void Animator::Bind() {
+void Animator::BindParts() {
     if (bound_)
         return;
     // Put the parts back where they rested before binding anew, so a swap does not leave a half-played pose.
@@ -321,7 +331,7 @@ void Animator::Step(float deltaTime) {
     if (!controller_ || current_.state < 0)
         return;
     if (!bound_)
-        Bind();
+        BindParts();
     float dt = deltaTime * speed_;
     float before = current_.normalized;
     float nextBefore = next_.normalized;

@@ -94,6 +94,9 @@ public:
     using EventHandler = std::function<void(const ClipEvent& event)>;
     void SetEventHandler(EventHandler handler) { onEvent_ = std::move(handler); }
 
+    // Scene fields: "controller" (by name), "speed", "unscaledTime".
+    void Bind(FieldBinder& b) override;
+
     // Binds the parts again (after the hierarchy changed) and starts afresh.
     void Rebind();
     // Advances by `deltaTime` scaled seconds and poses the parts.
@@ -127,7 +130,7 @@ private:
     };
 
     void Restart();
-    void Bind();
+    void BindParts();
     int ParameterIndex(std::uint32_t hash, AnimatorParameterType type) const;
     float StateLength(int state) const;
     bool StateLoops(int state) const;
@@ -143,7 +146,8 @@ private:
     void FireEvents(const Playback& playback, float before);
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::vector<float> floats_;  // one slot per parameter: floats, bools and triggers as 0 or 1
+    AnimatorController* boundController_ = nullptr;  // named by scene data, taken on waking
+    std::vector<float> floats_;                      // one slot per parameter: floats, bools and triggers as 0 or 1
     Playback current_;
     Playback next_;
     float fadeElapsed_ = 0;

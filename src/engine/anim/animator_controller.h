@@ -62,7 +62,7 @@ struct AnimatorState {
     std::vector<StateTransition> transitions;
 };
 
-class AnimatorController {
+class AnimatorController : public std::enable_shared_from_this<AnimatorController> {
 public:
     AnimatorController(std::string name, std::vector<AnimatorParameter> parameters, std::vector<AnimatorState> states,
                        std::vector<StateTransition> anyStateTransitions, int defaultState = 0);

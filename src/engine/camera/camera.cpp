@@ -8,7 +8,23 @@
 
 namespace engine {
 
+std::span<const EnumName> EnumNames(CameraClearFlags) {
+    static constexpr EnumName kNames[] = {{"SolidColor", static_cast<int>(CameraClearFlags::SolidColor)},
+                                          {"DepthOnly", static_cast<int>(CameraClearFlags::DepthOnly)},
+                                          {"Nothing", static_cast<int>(CameraClearFlags::Nothing)}};
+    return kNames;
+}
+
 Camera::Camera() = default;
+
+void Camera::Bind(FieldBinder& b) {
+    b.Field("lens", lens);
+    b.Field("viewport", viewportRect);
+    b.Field("cullingMask", cullingMask);
+    b.Field("clearFlags", clearFlags);
+    b.Field("background", backgroundColor);
+    b.Field("depth", depth);
+}
 
 Camera::~Camera() {
     if (manager_ != nullptr)

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/camera/camera_state.h"
 #include "engine/camera/ray_plane.h"
@@ -25,6 +26,7 @@ namespace engine {
 class CameraManager;
 
 enum class CameraClearFlags { SolidColor, DepthOnly, Nothing };
+std::span<const EnumName> EnumNames(CameraClearFlags);
 
 // Everything a renderer needs to draw one camera's view.
 struct CameraRenderInfo {
@@ -74,6 +76,9 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
 
     std::array<Plane, 6> FrustumPlanes() const;
+
+    // Scene fields: "lens", "viewport", "cullingMask", "clearFlags", "background", "depth".
+    void Bind(FieldBinder& b) override;
 
 protected:
     void OnEnable() override;

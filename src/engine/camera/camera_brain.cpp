@@ -24,7 +24,27 @@ float EaseBlend(BlendStyle style, float t) {
     return t;
 }
 
+std::span<const EnumName> EnumNames(BlendStyle) {
+    static constexpr EnumName kNames[] = {{"Cut", static_cast<int>(BlendStyle::Cut)},
+                                          {"Linear", static_cast<int>(BlendStyle::Linear)},
+                                          {"EaseInOut", static_cast<int>(BlendStyle::EaseInOut)},
+                                          {"EaseIn", static_cast<int>(BlendStyle::EaseIn)},
+                                          {"EaseOut", static_cast<int>(BlendStyle::EaseOut)}};
+    return kNames;
+}
+
+void CameraBlendDefinition::Bind(FieldBinder& b) {
+    b.Field("style", style);
+    b.Field("duration", duration);
+}
+
 CameraBrain::CameraBrain() = default;
+
+void CameraBrain::Bind(FieldBinder& b) {
+    b.Field("defaultBlend", defaultBlend);
+    b.Field("ignoreTimeScale", ignoreTimeScale);
+    b.Field("impulseGain", impulseGain);
+}
 
 CameraBrain::~CameraBrain() {
     if (manager_ != nullptr)

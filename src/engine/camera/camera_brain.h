@@ -12,6 +12,7 @@
 // - The lens of the output Camera follows the blend.
 // - Impulses are added on top of the pose, scaled by impulseGain; they never change which camera is live.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,12 @@ class CameraManager;
 class VirtualCamera;
 
 enum class BlendStyle { Cut, Linear, EaseInOut, EaseIn, EaseOut };
+std::span<const EnumName> EnumNames(BlendStyle);
 
 struct CameraBlendDefinition {
     BlendStyle style = BlendStyle::EaseInOut;
     float duration = 2;  // seconds
+    void Bind(FieldBinder& b);
 };
 
 // The eased share (0..1) of a blend `t` (0..1) of the way through.
@@ -54,6 +57,9 @@ public:
     const CameraState& outputState() const { return output_; }
 
     void Step(float deltaTime);
+
+    // Scene fields: "defaultBlend" {"style", "duration"}, "ignoreTimeScale", "impulseGain".
+    void Bind(FieldBinder& b) override;
 
 protected:
     void OnEnable() override;

@@ -5,8 +5,16 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/scene/behaviour_registry.h"
 
 namespace engine {
+
+void RegisterCameraBehaviours(BehaviourRegistry& registry) {
+    registry.Register<Camera>("Camera");
+    registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<CameraBrain>("CameraBrain");
+    registry.Register<ImpulseSource>("ImpulseSource");
+}
 
 namespace {
 

@@ -18,9 +18,13 @@
 
 namespace engine {
 
+class BehaviourRegistry;
 class Camera;
 class CameraBrain;
 class VirtualCamera;
+
+// Makes "Camera", "VirtualCamera", "CameraBrain" and "ImpulseSource" behaviour types that scenes may name.
+void RegisterCameraBehaviours(BehaviourRegistry& registry);
 
 class CameraManager final : public CameraImpulseSink {
 public:

@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "engine/scene/field_binder.h"
+
 namespace engine {
+
+void CameraLens::Bind(FieldBinder& b) {
+    b.Field("orthographic", orthographic);
+    b.Field("fieldOfView", fieldOfView);
+    b.Field("orthographicSize", orthographicSize);
+    b.Field("nearClip", nearClip);
+    b.Field("farClip", farClip);
+}
 
 CameraState Blend(const CameraState& a, const CameraState& b, float t) {
     if (t >= 1)

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class FieldBinder;
+
 struct CameraLens {
     bool orthographic = false;
     float fieldOfView = 60;      // vertical, degrees
@@ -12,6 +14,7 @@ struct CameraLens {
     float nearClip = 0.3f;
     float farClip = 1000;
     bool operator==(const CameraLens&) const = default;
+    void Bind(FieldBinder& b);
 };
 
 struct CameraState {

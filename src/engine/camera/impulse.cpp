@@ -47,6 +47,20 @@ float Envelope(const ImpulseDefinition& d, float age) {
 
 }  // namespace
 
+void ImpulseDefinition::Bind(FieldBinder& b) {
+    b.Field("amplitude", amplitude);
+    b.Field("frequency", frequency);
+    b.Field("attack", attack);
+    b.Field("sustain", sustain);
+    b.Field("decay", decay);
+    b.Field("radius", radius);
+}
+
+void ImpulseSource::Bind(FieldBinder& b) {
+    b.Field("definition", definition);
+    b.Field("velocity", defaultVelocity);
+}
+
 void ImpulseField::Add(Vec3 origin, Vec3 velocity, const ImpulseDefinition& definition) {
     impulses_.push_back({origin, velocity, definition, 0, nextSeed_++});
 }

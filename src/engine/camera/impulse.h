@@ -22,6 +22,7 @@ struct ImpulseDefinition {
     float sustain = 0.1f;    // seconds at full strength
     float decay = 0.5f;      // seconds to die away
     float radius = 0;        // 0: felt everywhere
+    void Bind(FieldBinder& b);
 };
 
 class ImpulseField {
@@ -53,6 +54,9 @@ public:
 
     void GenerateImpulse() { GenerateImpulse(defaultVelocity); }
     void GenerateImpulse(Vec3 velocity);
+
+    // Scene fields: "definition" {"amplitude", "frequency", "attack", "sustain", "decay", "radius"}, "velocity".
+    void Bind(FieldBinder& b) override;
 
 protected:
     unsigned hooks() const override { return kNone; }

@@ -18,7 +18,25 @@ float DampFactor(float damping, float dt) {
 
 }  // namespace
 
+std::span<const EnumName> EnumNames(FollowSpace) {
+    static constexpr EnumName kNames[] = {{"World", static_cast<int>(FollowSpace::World)},
+                                          {"Target", static_cast<int>(FollowSpace::Target)}};
+    return kNames;
+}
+
 VirtualCamera::VirtualCamera() = default;
+
+void VirtualCamera::Bind(FieldBinder& b) {
+    b.Field("priority", priority_);
+    b.Field("follow", follow_);
+    b.Field("lookAt", lookAt_);
+    b.Field("lens", lens);
+    b.Field("followOffset", followOffset);
+    b.Field("followSpace", followSpace);
+    b.Field("positionDamping", positionDamping);
+    b.Field("lookAtOffset", lookAtOffset);
+    b.Field("rotationDamping", rotationDamping);
+}
 
 VirtualCamera::~VirtualCamera() {
     if (manager_ != nullptr)

@@ -11,6 +11,7 @@
 // - It is stepped once a frame at most, by the CameraManager, before the brains blend.
 
 #include <cstdint>
+#include <span>
 
 #include "engine/camera/camera_state.h"
 #include "engine/scene/behaviour.h"
@@ -23,6 +24,7 @@ enum class FollowSpace {
     World,   // the offset is in world axes
     Target,  // the offset turns with the target
 };
+std::span<const EnumName> EnumNames(FollowSpace);
 
 class VirtualCamera final : public Behaviour {
 public:
@@ -53,6 +55,10 @@ public:
     std::uint64_t activationOrder() const { return activationOrder_; }
 
     void Step(float deltaTime, std::uint64_t frame);
+
+    // Scene fields: "priority", "follow", "lookAt", "lens", "followOffset", "followSpace", "positionDamping",
+    // "lookAtOffset", "rotationDamping".
+    void Bind(FieldBinder& b) override;
 
 protected:
     void OnEnable() override;

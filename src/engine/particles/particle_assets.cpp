@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/anim/asset_reader.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/particles/particle_presets.h"
+#include "engine/resources/asset_resolvers.h"
+#include "engine/scene/behaviour_registry.h"
 
 namespace engine {
 
@@ -209,6 +212,18 @@ void ParticleLibrary::LoadFolder(const std::filesystem::path& folder) {
 const ParticleEffectSettings* ParticleLibrary::Find(std::string_view name) const {
     auto found = effects_.find(name);
     return found == effects_.end() ? nullptr : &found->second;
+}
+
+void ParticleLibrary::RegisterWith(AssetResolvers& resolvers) {
+    resolvers.Register<ParticleEffectSettings>("particle effect",
+                                               [this](std::string_view name) -> ParticleEffectSettings* {
+                                                   auto found = effects_.find(name);
+                                                   return found == effects_.end() ? nullptr : &found->second;
+                                               });
+}
+
+void RegisterParticleBehaviours(BehaviourRegistry& registry) {
+    registry.Register<ParticleEffect>("ParticleEffect");
 }
 
 }  // namespace engine

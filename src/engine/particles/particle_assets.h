@@ -24,6 +24,9 @@
 
 namespace engine {
 
+class AssetResolvers;
+class BehaviourRegistry;
+
 class ParticleLibrary {
 public:
     // `file` names the source in error messages. Returns the effect's name.
@@ -35,8 +38,14 @@ public:
     const ParticleEffectSettings* Find(std::string_view name) const;
     int count() const { return static_cast<int>(effects_.size()); }
 
+    // Lets scene fields name effects ("particle effect"); the library must outlive the resolvers.
+    void RegisterWith(AssetResolvers& resolvers);
+
 private:
     std::map<std::string, ParticleEffectSettings, std::less<>> effects_;
 };
+
+// Makes "ParticleEffect" a behaviour type that scenes may name.
+void RegisterParticleBehaviours(BehaviourRegistry& registry);
 
 }  // namespace engine

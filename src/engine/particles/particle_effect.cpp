@@ -31,7 +31,23 @@ ParticleEffect::~ParticleEffect() {
         manager_->Unregister(*this);
 }
 
+void ParticleEffect::Bind(FieldBinder& b) {
+    b.Field("effect", boundEffect_);
+    bool playOnAwake = settings_.playOnAwake;
+    if (b.EnterField("playOnAwake")) {
+        b.Value(playOnAwake);
+        b.LeaveField();
+        boundPlayOnAwake_ = playOnAwake ? 1 : 0;
+    }
+}
+
 void ParticleEffect::Awake() {
+    if (boundEffect_ != nullptr) {
+        settings_ = *boundEffect_;
+        boundEffect_ = nullptr;
+    }
+    if (boundPlayOnAwake_ >= 0)
+        settings_.playOnAwake = boundPlayOnAwake_ == 1;
     if (!seeded_) {
         ParticleManager* manager = world().TryService<ParticleManager>();
         std::uint32_t seed = settings_.seed;

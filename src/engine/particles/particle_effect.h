@@ -59,6 +59,10 @@ public:
     using StoppedCallback = std::function<void()>;
     void SetStoppedCallback(StoppedCallback callback) { onStopped_ = std::move(callback); }
 
+    // Scene fields: "effect" (by name; its settings are copied when the effect wakes), "playOnAwake" (overrides the
+    // effect's own when given).
+    void Bind(FieldBinder& b) override;
+
     // Restarts the random sequence.
     void SetSeed(std::uint32_t seed) { random_.Seed(seed); }
 
@@ -92,6 +96,8 @@ private:
     void UpdateVertices();
 
     ParticleEffectSettings settings_;
+    const ParticleEffectSettings* boundEffect_ = nullptr;  // named by scene data, copied on waking
+    int boundPlayOnAwake_ = -1;                            // -1: as the effect says
     std::vector<Particle> particles_;
     std::vector<ParticleVertex> vertices_;
     std::vector<int> burstsDone_;  // repeats of each burst fired in this cycle
