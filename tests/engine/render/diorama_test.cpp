@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sample_diorama.h"
+#include "engine/render/text.h"
 #include "engine/render/texture.h"
 #include "render_test_support.h"
 
@@ -13,6 +15,19 @@ namespace {
 
 float Luminance(Color c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+// A round gold coin icon, drawn by hand as a UI image would be.
+Image CoinIcon() {
+    Image icon(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            float d = std::hypot(x - 15.5f, y - 15.5f);
+            Color rim{0.75f, 0.5f, 0.08f, 1}, face{1.0f, 0.82f, 0.2f, 1}, shine{1.0f, 0.95f, 0.6f, 1};
+            Color c = d < 11 ? (x + y < 26 && d > 6 ? shine : face) : d < 15 ? rim : Color{0, 0, 0, 0};
+            icon.Set(x, y, c);
+        }
+    return icon;
 }
 
 float Saturation(Color c) {
@@ -29,6 +44,13 @@ TEST(Diorama, RendersTheSampleSceneToPng) {
     RenderTexture target(540, 960);
     DrawList list;
     diorama.Fill(list, 0.7f);
+    // A little interface on top: a coin counter and a floating reward, both outlined bold text.
+    GlyphAtlas font(testing::BuildFolder() / "assets" / "fonts" / "LeagueSpartan-Bold.otf", 64, 5);
+    Texture coin(CoinIcon(), TextureFilter::Linear);
+    list.AddScreenSprite(coin, {24, 880, 56, 56});
+    AddScreenText(list, font, "125", {92, 890}, {{1, 0.9f, 0.3f, 1}, {0.2f, 0.12f, 0.05f, 1}, 54, TextAlign::Left});
+    AddScreenText(list, font, "LEVEL 1", {516, 890}, {{1, 1, 1, 1}, {0.1f, 0.15f, 0.3f, 1}, 50, TextAlign::Right});
+    AddWorldText(list, font, "+1", {0, 4.6f, 2.8f}, {{1, 0.85f, 0.2f, 1}, {0.3f, 0.15f, 0.0f, 1}, 1.3f});
     renderer.SetTime(0.7f);
     renderer.Render(list, diorama.Camera(540, 960), diorama.lighting(), target);
     Image image = target.ReadPixels();
