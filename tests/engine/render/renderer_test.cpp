@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/box_geometry.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "render_test_support.h"
+
+namespace engine::render {
+namespace {
+
+MeshData Cube(float size) {
+    MeshData data;
+    for (int f = 0; f < kBoxFaceCount; ++f)
+        AddBoxFace(data, Vec3(0), Vec3(size * 0.5f), static_cast<BoxFace>(f), AtlasRect{}, 0);
+    return data;
+}
+
+float Luminance(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+// A 64 x 64 target and a camera looking straight down at the origin from 10 m.
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() : target(64, 64) {
+        camera = RenderCamera::Orthographic({0, 10, 0}, {0, 0, 0}, 4.0f, 1.0f, 0.1f, 50.0f);
+        camera.clearColor = {0, 0, 0, 1};
+        lighting.shadows = false;
+        lighting.sunDirection = {0, -1, 0};
+    }
+
+    Image Draw() {
+        renderer.Render(list, camera, lighting, target);
+        return target.ReadPixels();
+    }
+
+    OffscreenContext& context = testing::Context();
+    Renderer renderer;
+    RenderTexture target;
+    RenderCamera camera;
+    Lighting lighting;
+    DrawList list;
+    Mesh cube{Cube(2.0f)};
+};
+
+TEST_F(RendererTest, DrawsIntoARenderTextureReadTopRowFirst) {
+    Material red("red", ShaderKind::Unlit);
+    red.SetColor({1, 0, 0, 1});
+    // Seen from above with +z up the screen: a cube at +z lands in the top rows.
+    list.AddMesh(cube, red, glm::translate(glm::mat4(1.0f), Vec3(0, 0, 3)));
+    Image image = Draw();
+    EXPECT_EQ(image.At(32, 4), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.At(32, 60), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_EQ(renderer.stats().triangles, 12);
+}
+
+TEST_F(RendererTest, CullsByViewVolumeAndLayerMask) {
+    Material plain("plain");
+    list.AddMesh(cube, plain, glm::mat4(1.0f), 0);
+    list.AddMesh(cube, plain, glm::translate(glm::mat4(1.0f), Vec3(40, 0, 0)), 0);  // far outside the view
+    list.AddMesh(cube, plain, glm::mat4(1.0f), 5);
+    camera.cullingMask = LayerMask{1U << 0};
+    Draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_EQ(renderer.stats().culled, 2);
+}
+
+TEST_F(RendererTest, HitFlashGreyscaleAndBuffChangeTheSurface) {
+    auto centreAfter = [&](auto setUp) {
+        Material material("body");
+        material.SetColor({0.2f, 0.6f, 0.9f, 1});
+        setUp(material);
+        list.Clear();
+        list.AddMesh(cube, material, glm::mat4(1.0f));
+        return Draw().At(32, 32);
+    };
+    Color plain = centreAfter([](Material&) {});
+    Color hit = centreAfter([](Material& m) {
+        m.SetColor({1, 0, 0, 1});
+        m.SetFloat(ShaderProperty::kHitColorIntensity, 1.0f);
+    });
+    Color grey = centreAfter([](Material& m) { m.SetGreyscale(true); });
+    Color buff = centreAfter([](Material& m) { m.SetFloat("_buffColorIntensity", 1.0f); });
+    EXPECT_GT(plain.b, plain.r);
+    EXPECT_NEAR(hit.r, 1.0f, 0.02f);
+    EXPECT_NEAR(hit.g, 0.0f, 0.02f);
+    EXPECT_NEAR(grey.r, grey.g, 0.02f);
+    EXPECT_NEAR(grey.g, grey.b, 0.02f);
+    EXPECT_GT(Luminance(buff), Luminance(plain) + 0.1f);
+}
+
+TEST_F(RendererTest, SunShadowDarkensTheFloorUnderABox) {
+    Mesh floor{[] {
+        MeshData data;
+        AddBoxFace(data, Vec3(0, -0.5f, 0), Vec3(20, 0.5f, 20), BoxFace::Top, AtlasRect{}, 0);
+        return data;
+    }()};
+    Material plain("plain");
+    list.AddMesh(floor, plain, glm::mat4(1.0f));
+    list.AddMesh(cube, plain, glm::translate(glm::mat4(1.0f), Vec3(0, 2, 0)));  // floats above the floor
+    // The sun slants so the shadow falls beside the box, where the camera sees floor.
+    lighting.sunDirection = glm::normalize(Vec3(1, -1, 0));
+    lighting.shadowCenter = Vec3(0);
+    lighting.shadowRadius = 8;
+    auto floorAt = [&](bool shadows, int x) {
+        lighting.shadows = shadows;
+        return Luminance(Draw().At(x, 32));
+    };
+    // Light travels to +x, so the shadow lies at +x of the box: screen left with this camera's right at -x.
+    float shadowed = std::min(floorAt(true, 14), floorAt(true, 50));
+    float open = std::max(floorAt(true, 14), floorAt(true, 50));
+    EXPECT_LT(shadowed, open * 0.8f);
+    EXPECT_NEAR(floorAt(false, 14), floorAt(false, 50), 0.02f);
+    EXPECT_GT(renderer.stats().drawCalls, 0);
+}
+
+TEST_F(RendererTest, ScreenSpritesUsePixelsWithYUp) {
+    Image white(1, 1);
+    white.Set(0, 0, {1, 1, 1, 1});
+    Texture texture(white);
+    list.AddScreenSprite(texture, {0, 0, 16, 16}, {0, 1, 0, 1});
+    list.AddScreenSprite(texture, {48, 48, 16, 16}, {0, 0, 1, 1});
+    Image image = Draw();
+    EXPECT_EQ(image.At(2, 61), (Color{0, 1, 0, 1})) << "lower left on the screen is the last image row";
+    EXPECT_EQ(image.At(61, 2), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(renderer.stats().drawCalls, 1) << "sprites of one texture batch into one draw";
+}
+
+TEST(Material, InstanceIsIndependentOfItsSource) {
+    Material shared("unit");
+    shared.SetFloat(ShaderProperty::kBuffColorIntensity, 0.5f);
+    std::shared_ptr<Material> own = shared.Clone();
+    own->SetFloat("_hitColorIntensity", 1.0f);
+    own->SetColor({1, 0, 0, 1});
+    EXPECT_EQ(own->GetFloat("_buffColorIntensity"), 0.5f);
+    EXPECT_EQ(shared.GetFloat(ShaderProperty::kHitColorIntensity), 0.0f);
+    EXPECT_FALSE(shared.HasFloat(ShaderProperty::kHitColorIntensity));
+    EXPECT_EQ(shared.color(), (Color{1, 1, 1, 1}));
+    EXPECT_NE(own->id(), shared.id());
+    EXPECT_EQ(ShaderProperty::Id("_hitColorIntensity"), ShaderProperty::kHitColorIntensity);
+}
+
+TEST(RenderCamera, ProjectsTheTargetToTheScreenCentreAndCullsBehind) {
+    RenderCamera camera = RenderCamera::LookAt({0, 10, -10}, {0, 0, 0}, 60, 0.5f);
+    Vec3 centre = camera.WorldToScreen({0, 0, 0}, {540, 960});
+    EXPECT_NEAR(centre.x, 270, 0.5f);
+    EXPECT_NEAR(centre.y, 480, 0.5f);
+    EXPECT_GT(camera.WorldToScreen({5, 0, 0}, {540, 960}).x, 270) << "+x is screen right";
+    Frustum frustum(camera.viewProjection());
+    EXPECT_TRUE(frustum.Intersects({{0, 0, 0}, {1, 1, 1}}));
+    EXPECT_FALSE(frustum.Intersects({{0, 10, -30}, {1, 1, 1}}));
+}
+
+}  // namespace
+}  // namespace engine::render
