@@ -151,6 +151,10 @@ void Renderer::Render(const DrawList& list, const RenderCamera& camera, const Li
     RenderInto(static_cast<unsigned int>(framebuffer), target.width(), target.height(), list, camera, lighting);
 }
 
+void Renderer::Finish() const {
+    glFinish();
+}
+
 namespace {
 
 // The part of the ground the camera sees, as a centre and radius, for fitting the shadow map.

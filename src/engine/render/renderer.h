@@ -36,6 +36,9 @@ public:
                 int viewportHeight);
     void Render(const DrawList& list, const RenderCamera& camera, const Lighting& lighting, RenderTexture& target);
 
+    // Blocks until the GPU has finished every command given so far (for timing and before reading pixels back).
+    void Finish() const;
+
     // Seconds since start, for water motion.
     void SetTime(float seconds) { time_ = seconds; }
     const FrameStats& stats() const { return stats_; }
