@@ -1,0 +1,64 @@
+#pragma once
+// Behaviours: the code attached to scene objects.
+//
+// Life cycle, in the order the world calls it:
+// - Awake once, when the object is first active in the hierarchy (at once if it already is when attached).
+// - OnEnable each time the behaviour becomes enabled on an active object; OnDisable the reverse.
+// - Start once, before the first Update, if enabled and active then.
+// - FixedUpdate on every fixed step, Update and LateUpdate every frame, while enabled and active.
+// - OnDestroy when the object or the behaviour is destroyed, if it was awake.
+// The world visits behaviours in the order they were attached, so a run is repeatable.
+
+#include <cstddef>
+
+#include "engine/core/object.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+class Behaviour : public Object {
+public:
+    ~Behaviour() override;
+
+    SceneObject& object() const { return *object_; }
+    SceneTransform& transform() const { return object_->transform(); }
+    World& world() const { return object_->world(); }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabled_ && object_ != nullptr && object_->activeInHierarchy(); }
+    bool awake() const { return awoken_; }
+
+    // Removes only this behaviour at the end of the frame.
+    void DestroySelf();
+
+protected:
+    Behaviour() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Which per-frame hooks this behaviour needs; the world skips the others without a virtual call.
+    enum Hooks : unsigned { kNone = 0, kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    virtual unsigned hooks() const { return kUpdate; }
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool pendingDestroy_ = false;
+    std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+};
+
+}  // namespace engine

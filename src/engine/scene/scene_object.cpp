@@ -1,0 +1,79 @@
+#include "engine/scene/scene_object.h"
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, Scene* scene, std::string name)
+    : world_(&world), scene_(scene), name_(std::move(name)), transform_(this) {
+    ++world_->objectCount_;
+}
+
+SceneObject::~SceneObject() {
+    // Children go first so that their behaviours die before ours, as they were made after.
+    ownedChildren_.clear();
+    transform_.children_.clear();
+    behaviours_.clear();
+    --world_->objectCount_;
+}
+
+void SceneObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (auto& child : ownedChildren_)
+        child->SetLayerRecursively(layer);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active)
+        return;
+    activeSelf_ = active;
+    RefreshActivity(transform_.parent_ == nullptr || transform_.parent_->object_->activeInHierarchy_);
+}
+
+void SceneObject::RefreshActivity(bool parentActive) {
+    bool now = parentActive && activeSelf_ && !world_->activationSuspended() && !pendingDestroy_;
+    if (now == activeInHierarchy_) {
+        // Children may still differ when they were built under a suspended activation scope.
+        if (now)
+            for (auto& child : ownedChildren_)
+                child->RefreshActivity(true);
+        return;
+    }
+    activeInHierarchy_ = now;
+    // Indexing, not iterating: a hook may attach another behaviour.
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour& b = *behaviours_[i];
+        if (now)
+            world_->WakeAndEnable(b);
+        else
+            world_->DisableIfEnabled(b);
+    }
+    for (std::size_t i = 0; i < ownedChildren_.size(); ++i)
+        ownedChildren_[i]->RefreshActivity(now);
+}
+
+void SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
+    Behaviour& b = *behaviour;
+    b.object_ = this;
+    behaviours_.push_back(std::move(behaviour));
+    world_->Register(b);
+    if (activeInHierarchy_)
+        world_->WakeAndEnable(b);
+}
+
+void SceneObject::SetSceneRecursively(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : ownedChildren_)
+        child->SetSceneRecursively(scene);
+}
+
+void SceneObject::MarkDestroyed() {
+    if (pendingDestroy_)
+        return;
+    pendingDestroy_ = true;
+    for (auto& child : ownedChildren_)
+        child->MarkDestroyed();
+}
+
+}  // namespace engine

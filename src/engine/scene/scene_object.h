@@ -1,0 +1,197 @@
+#pragma once
+// Scene objects: a named, layered node with an ordered list of children, a pose and a set of behaviours.
+//
+// Promises:
+// - An object is owned by its parent, or by its scene when it has none. Children keep the order they were added
+//   in; the sibling index is their place in that order and is stable until someone moves them.
+// - SetParent keeps the world pose unless asked not to.
+// - Destroy() is deferred to the end of the frame (World::EndFrame). Until then the object is still found and
+//   reachable; afterwards every Ref to it tests false.
+// - activeInHierarchy() is true only when the object and all its ancestors are active. Changing it wakes or
+//   enables and disables the behaviours below, in hierarchy order.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Behaviour;
+class Scene;
+class SceneObject;
+class World;
+
+class SceneTransform final : public Object {
+public:
+    SceneObject& object() const { return *object_; }
+
+    // Hierarchy.
+    SceneTransform* parent() const { return parent_; }
+    void SetParent(SceneTransform* parent, bool keepWorldPose = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    SceneTransform& child(int index) const;
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }  // indices are clamped to the list
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const SceneTransform& ancestor) const;  // true for itself too
+    // A direct or nested child by slash-separated path ("Body/Head"), active or not; nullptr when absent.
+    SceneTransform* Find(std::string_view path) const;
+
+    // Local pose, relative to the parent.
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    Vec3 localEulerAngles() const;  // degrees
+    void SetLocalPosition(Vec3 position);
+    void SetLocalRotation(Quat rotation);
+    void SetLocalScale(Vec3 scale);
+    void SetLocalEulerAngles(Vec3 degrees);
+
+    // World pose.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    Vec3 eulerAngles() const;  // degrees
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetEulerAngles(Vec3 degrees);
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
+
+    Vec3 forward() const;  // +z of the object in world space
+    Vec3 right() const;    // +x
+    Vec3 up() const;       // +y
+    // Turns so that forward() points at the target (world up stays up).
+    void LookAt(Vec3 target);
+
+    const glm::mat4& localToWorld() const;
+    glm::mat4 worldToLocal() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const;
+    Vec3 InverseTransformDirection(Vec3 world) const;
+
+    // Increases whenever this transform's world pose may have changed; lets caches notice movement cheaply.
+    std::uint64_t poseVersion() const;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    explicit SceneTransform(SceneObject* object) : object_(object) {}
+    void MarkDirty();
+
+    SceneObject* object_;
+    SceneTransform* parent_ = nullptr;
+    std::vector<SceneTransform*> children_;  // owned through SceneObject::ownedChildren_
+
+    Vec3 localPosition_{0.0f};
+    Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vec3 localScale_{1.0f};
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable bool dirty_ = true;
+    mutable std::uint64_t version_ = 1;
+};
+
+class SceneObject final : public Object {
+public:
+    ~SceneObject() override;
+
+    World& world() const { return *world_; }
+    Scene* scene() const { return scene_; }
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    // Sets the layer of this object and every descendant.
+    void SetLayerRecursively(int layer);
+
+    SceneTransform& transform() { return transform_; }
+    const SceneTransform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    bool destroyed() const { return pendingDestroy_; }
+
+    // Behaviours. Adding one to an active object wakes it (and enables it) at once.
+    template <class T, class... Args>
+    T& AddBehaviour(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    void Attach(std::unique_ptr<Behaviour> behaviour);
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+    template <class T>
+    T* GetBehaviour() const {
+        for (const auto& b : behaviours_)
+            if (auto* typed = dynamic_cast<T*>(b.get()))
+                return typed;
+        return nullptr;
+    }
+    template <class T>
+    void GetBehaviours(std::vector<T*>& out) const {
+        for (const auto& b : behaviours_)
+            if (auto* typed = dynamic_cast<T*>(b.get()))
+                out.push_back(typed);
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetBehaviourInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_)
+            return nullptr;
+        if (auto* own = GetBehaviour<T>())
+            return own;
+        for (const SceneTransform* child : transform_.children_)
+            if (auto* found = child->object().template GetBehaviourInChildren<T>(includeInactive))
+                return found;
+        return nullptr;
+    }
+    template <class T>
+    void GetBehavioursInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_)
+            return;
+        GetBehaviours<T>(out);
+        for (const SceneTransform* child : transform_.children_)
+            child->object().template GetBehavioursInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* GetBehaviourInParent() const {
+        for (const SceneObject* o = this; o != nullptr; o = o->parentObject())
+            if (auto* found = o->GetBehaviour<T>())
+                return found;
+        return nullptr;
+    }
+
+    SceneObject* parentObject() const { return transform_.parent_ ? &transform_.parent_->object() : nullptr; }
+
+private:
+    friend class World;
+    friend class SceneTransform;
+    friend class Scene;
+    SceneObject(World& world, Scene* scene, std::string name);
+    void RefreshActivity(bool parentActive);
+    void MarkDestroyed();
+    void SetSceneRecursively(Scene* scene);
+
+    World* world_;
+    Scene* scene_;
+    std::string name_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool pendingDestroy_ = false;
+    SceneTransform transform_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    std::vector<std::unique_ptr<SceneObject>> ownedChildren_;  // same order as transform_.children_
+};
+
+}  // namespace engine

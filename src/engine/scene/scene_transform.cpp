@@ -1,0 +1,272 @@
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+#include <stdexcept>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+// Euler angles in degrees, applied z, then x, then y, as designers expect of a y-up world.
+Quat QuatFromEuler(Vec3 degrees) {
+    Vec3 r = glm::radians(degrees);
+    Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
+    Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
+    Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+float WrapDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d < 0)
+        d += 360.0f;
+    return d;
+}
+
+Vec3 EulerFromQuat(Quat q) {
+    // Inverse of QuatFromEuler: R = Ry * Rx * Rz.
+    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    // m[col][row]
+    float sinX = -m[2][1];
+    sinX = std::clamp(sinX, -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y, z;
+    if (std::abs(sinX) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    }
+    Vec3 d = glm::degrees(Vec3(x, y, z));
+    return {WrapDegrees(d.x), WrapDegrees(d.y), WrapDegrees(d.z)};
+}
+
+}  // namespace
+
+SceneTransform& SceneTransform::child(int index) const {
+    if (index < 0 || index >= childCount())
+        throw std::out_of_range("child index out of range");
+    return *children_[static_cast<std::size_t>(index)];
+}
+
+int SceneTransform::siblingIndex() const {
+    if (parent_ == nullptr) {
+        Scene* scene = object_->scene();
+        if (scene == nullptr)
+            return 0;
+        for (int i = 0; i < scene->rootCount(); ++i)
+            if (&scene->root(i) == object_)
+                return i;
+        return 0;
+    }
+    auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void SceneTransform::SetSiblingIndex(int index) {
+    auto move = [index](auto& list, auto matches) {
+        auto it = std::find_if(list.begin(), list.end(), matches);
+        if (it == list.end())
+            return;
+        auto value = std::move(*it);
+        list.erase(it);
+        auto target = std::clamp(index, 0, static_cast<int>(list.size()));
+        list.insert(list.begin() + target, std::move(value));
+    };
+    if (parent_ == nullptr) {
+        if (Scene* scene = object_->scene())
+            move(scene->roots_, [this](const std::unique_ptr<SceneObject>& o) { return o.get() == object_; });
+        return;
+    }
+    move(parent_->children_, [this](SceneTransform* t) { return t == this; });
+    move(parent_->object_->ownedChildren_,
+         [this](const std::unique_ptr<SceneObject>& o) { return o.get() == object_; });
+}
+
+bool SceneTransform::IsChildOf(const SceneTransform& ancestor) const {
+    for (const SceneTransform* t = this; t != nullptr; t = t->parent_)
+        if (t == &ancestor)
+            return true;
+    return false;
+}
+
+SceneTransform* SceneTransform::Find(std::string_view path) const {
+    const SceneTransform* current = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const SceneTransform* next = nullptr;
+        for (const SceneTransform* c : current->children_)
+            if (c->object_->name() == part) {
+                next = c;
+                break;
+            }
+        if (next == nullptr)
+            return nullptr;
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneTransform*>(current);
+}
+
+void SceneTransform::SetParent(SceneTransform* parent, bool keepWorldPose) {
+    if (parent == parent_)
+        return;
+    if (parent != nullptr && parent->IsChildOf(*this))
+        throw std::invalid_argument("cannot parent an object below itself");
+    Vec3 worldPosition = position();
+    Quat worldRotation = rotation();
+    Vec3 worldScale = lossyScale();
+
+    // Take ownership out of the old home.
+    std::unique_ptr<SceneObject> owned;
+    if (parent_ != nullptr) {
+        auto& list = parent_->object_->ownedChildren_;
+        auto it = std::find_if(list.begin(), list.end(), [this](auto& o) { return o.get() == object_; });
+        owned = std::move(*it);
+        list.erase(it);
+        auto& kids = parent_->children_;
+        kids.erase(std::find(kids.begin(), kids.end(), this));
+    } else if (Scene* scene = object_->scene()) {
+        auto& list = scene->roots_;
+        auto it = std::find_if(list.begin(), list.end(), [this](auto& o) { return o.get() == object_; });
+        owned = std::move(*it);
+        list.erase(it);
+    }
+
+    parent_ = parent;
+    if (parent != nullptr) {
+        parent->children_.push_back(this);
+        parent->object_->ownedChildren_.push_back(std::move(owned));
+        object_->SetSceneRecursively(parent->object_->scene_);
+    } else {
+        Scene* scene = object_->scene_ != nullptr ? object_->scene_ : object_->world().activeScene();
+        object_->SetSceneRecursively(scene);
+        scene->roots_.push_back(std::move(owned));
+    }
+
+    if (keepWorldPose) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3(1.0f);
+        localScale_ = worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale);
+    }
+    MarkDirty();
+    object_->RefreshActivity(parent_ == nullptr || parent_->object_->activeInHierarchy());
+}
+
+void SceneTransform::MarkDirty() {
+    dirty_ = true;
+    ++version_;
+    for (SceneTransform* c : children_)
+        c->MarkDirty();
+}
+
+void SceneTransform::SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    MarkDirty();
+}
+void SceneTransform::SetLocalRotation(Quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkDirty();
+}
+void SceneTransform::SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    MarkDirty();
+}
+void SceneTransform::SetLocalEulerAngles(Vec3 degrees) {
+    SetLocalRotation(QuatFromEuler(degrees));
+}
+Vec3 SceneTransform::localEulerAngles() const {
+    return EulerFromQuat(localRotation_);
+}
+
+const glm::mat4& SceneTransform::localToWorld() const {
+    if (dirty_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+        localToWorld_ = parent_ != nullptr ? parent_->localToWorld() * local : local;
+        dirty_ = false;
+    }
+    return localToWorld_;
+}
+
+glm::mat4 SceneTransform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
+
+std::uint64_t SceneTransform::poseVersion() const {
+    return version_;
+}
+
+Vec3 SceneTransform::position() const {
+    return Vec3(localToWorld()[3]);
+}
+
+Quat SceneTransform::rotation() const {
+    return parent_ != nullptr ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+Vec3 SceneTransform::lossyScale() const {
+    return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+Vec3 SceneTransform::eulerAngles() const {
+    return EulerFromQuat(rotation());
+}
+
+void SceneTransform::SetPosition(Vec3 position) {
+    SetLocalPosition(parent_ != nullptr ? Vec3(parent_->worldToLocal() * glm::vec4(position, 1.0f)) : position);
+}
+
+void SceneTransform::SetRotation(Quat rotation) {
+    SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation);
+}
+
+void SceneTransform::SetEulerAngles(Vec3 degrees) {
+    SetRotation(QuatFromEuler(degrees));
+}
+
+void SceneTransform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vec3 SceneTransform::forward() const {
+    return rotation() * Vec3(0, 0, 1);
+}
+Vec3 SceneTransform::right() const {
+    return rotation() * Vec3(1, 0, 0);
+}
+Vec3 SceneTransform::up() const {
+    return rotation() * Vec3(0, 1, 0);
+}
+
+void SceneTransform::LookAt(Vec3 target) {
+    Vec3 d = target - position();
+    if (glm::dot(d, d) < 1e-12f)
+        return;
+    float yaw = std::atan2(d.x, d.z);
+    float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z));
+    SetRotation(glm::angleAxis(yaw, Vec3(0, 1, 0)) * glm::angleAxis(pitch, Vec3(1, 0, 0)));
+}
+
+Vec3 SceneTransform::TransformPoint(Vec3 local) const {
+    return Vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+Vec3 SceneTransform::InverseTransformPoint(Vec3 world) const {
+    return Vec3(worldToLocal() * glm::vec4(world, 1.0f));
+}
+Vec3 SceneTransform::TransformDirection(Vec3 local) const {
+    return rotation() * local;
+}
+Vec3 SceneTransform::InverseTransformDirection(Vec3 world) const {
+    return glm::inverse(rotation()) * world;
+}
+
+}  // namespace engine

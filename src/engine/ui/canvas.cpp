@@ -1,0 +1,71 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/ui/layout_group.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+namespace {
+
+void LayoutTree(SceneObject& object, const Rect& parentLocal, const glm::mat3& parentToCanvas) {
+    Rect local = parentLocal;
+    glm::mat3 toCanvas = parentToCanvas;
+    if (auto* rect = object.GetBehaviour<UiRect>()) {
+        rect->Layout(parentLocal, parentToCanvas);
+        local = rect->localRect();
+        toCanvas = rect->toCanvas();
+        if (auto* group = object.GetBehaviour<LayoutGroup>())
+            group->Arrange(*rect);
+    }
+    SceneTransform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        SceneObject& child = t.child(i).object();
+        if (child.GetBehaviour<Canvas>() != nullptr)
+            continue;  // a nested canvas lays itself out
+        LayoutTree(child, local, toCanvas);
+    }
+}
+
+}  // namespace
+
+void Canvas::Layout(Vec2 screenSize) {
+    if (mode == Mode::World) {
+        scaleFactor_ = 1.0f;
+        auto* rect = object().GetBehaviour<UiRect>();
+        canvasSize_ = rect != nullptr ? rect->sizeDelta : referenceResolution;
+    } else {
+        float logW = std::log2(std::max(screenSize.x, 1.0f) / referenceResolution.x);
+        float logH = std::log2(std::max(screenSize.y, 1.0f) / referenceResolution.y);
+        scaleFactor_ = std::exp2(logW + (logH - logW) * matchWidthOrHeight);
+        canvasSize_ = screenSize / scaleFactor_;
+    }
+    // The canvas's own rectangle is the whole canvas, pivot at the lower left.
+    Rect whole{0, 0, canvasSize_.x, canvasSize_.y};
+    glm::mat3 identity(1.0f);
+    if (auto* rect = object().GetBehaviour<UiRect>()) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {0, 0};
+        rect->pivot = {0, 0};
+        rect->anchoredPosition = {0, 0};
+        rect->sizeDelta = canvasSize_;
+    }
+    LayoutTree(object(), whole, identity);
+}
+
+GroupState EffectiveGroupState(const SceneObject& object) {
+    GroupState state;
+    for (const SceneObject* o = &object; o != nullptr; o = o->parentObject()) {
+        if (auto* group = o->GetBehaviour<CanvasGroup>()) {
+            state.alpha *= group->alpha;
+            state.interactable = state.interactable && group->interactable;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+        }
+        if (o->GetBehaviour<Canvas>() != nullptr)
+            break;
+    }
+    return state;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Canvases: the roots of interface trees. A canvas is laid out at its reference resolution and scaled to the
+// window so that a layout made for 1080 x 1920 fits any phone shape.
+//
+// Screen-space canvases cover the window; world-space canvases are flat panels in the scene whose canvas units
+// map to world units through the canvas object's transform. Overlay canvases draw above camera canvases, and
+// within a kind a higher sortingOrder draws later, on top.
+
+#include "engine/core/geometry.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+class UiRect;
+
+class Canvas final : public Behaviour {
+public:
+    enum class Mode { ScreenOverlay, ScreenCamera, World };
+
+    Mode mode = Mode::ScreenOverlay;
+    Vec2 referenceResolution{1080.0f, 1920.0f};
+    // 0 matches the width, 1 the height; in between mixes them on a logarithmic scale.
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Canvas units to screen pixels (screen-space canvases).
+    float scaleFactor() const { return scaleFactor_; }
+    // The canvas rectangle in canvas units.
+    Vec2 canvasSize() const { return canvasSize_; }
+    Vec2 ScreenToCanvas(Vec2 screen) const { return screen / scaleFactor_; }
+    Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * scaleFactor_; }
+
+    // Recomputes the scale and the rectangles of every element below, inactive ones included.
+    void Layout(Vec2 screenSize);
+
+protected:
+    unsigned hooks() const override { return kNone; }
+
+private:
+    float scaleFactor_ = 1.0f;
+    Vec2 canvasSize_{1080.0f, 1920.0f};
+};
+
+// Fades and switches off input for a whole subtree.
+class CanvasGroup final : public Behaviour {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+protected:
+    unsigned hooks() const override { return kNone; }
+};
+
+// The combined effect of every CanvasGroup from the object up to its canvas.
+struct GroupState {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+GroupState EffectiveGroupState(const SceneObject& object);
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/ui/layout_group.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<UiRect*> ActiveChildRects(UiRect& self) {
+    std::vector<UiRect*> rects;
+    SceneTransform& t = self.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        SceneObject& child = t.child(i).object();
+        if (!child.activeSelf())
+            continue;
+        if (auto* r = child.GetBehaviour<UiRect>())
+            rects.push_back(r);
+    }
+    return rects;
+}
+
+// Pins a child to the parent's upper left so that positions count down from the top.
+void PinTopLeft(UiRect& child) {
+    child.anchorMin = {0, 1};
+    child.anchorMax = {0, 1};
+}
+
+// Gives the element the height of its contents from the next layout on; a pivot at the top keeps the top edge
+// in place, as scroll contents want.
+void FitHeight(UiRect& self, float height) {
+    self.sizeDelta.y += height - self.size().y;
+}
+
+}  // namespace
+
+void VerticalLayoutGroup::Arrange(UiRect& self) {
+    Vec2 size = self.size();
+    float innerWidth = size.x - padding.left - padding.right;
+    float y = padding.top;
+    for (UiRect* child : ActiveChildRects(self)) {
+        PinTopLeft(*child);
+        float width = controlChildWidth ? innerWidth : child->sizeDelta.x;
+        if (controlChildWidth)
+            child->sizeDelta.x = innerWidth;
+        float height = child->sizeDelta.y;
+        float x = padding.left + (innerWidth - width) * childAlignment;
+        child->anchoredPosition = {x + width * child->pivot.x, -(y + height * (1.0f - child->pivot.y))};
+        y += height + spacing;
+    }
+    if (fitHeight) {
+        float total = y - (y > padding.top ? spacing : 0.0f) + padding.bottom;
+        FitHeight(self, total);
+    }
+}
+
+void GridLayoutGroup::Arrange(UiRect& self) {
+    Vec2 size = self.size();
+    float innerWidth = size.x - padding.left - padding.right;
+    int perRow = columns > 0
+                     ? columns
+                     : std::max(1, static_cast<int>(std::floor((innerWidth + spacing.x) / (cellSize.x + spacing.x))));
+    auto children = ActiveChildRects(self);
+    int count = static_cast<int>(children.size());
+    float rowWidth = static_cast<float>(perRow) * cellSize.x + static_cast<float>(perRow - 1) * spacing.x;
+    float startX = padding.left + (centre ? std::max(0.0f, (innerWidth - rowWidth) * 0.5f) : 0.0f);
+    for (int i = 0; i < count; ++i) {
+        UiRect& child = *children[static_cast<std::size_t>(i)];
+        PinTopLeft(child);
+        child.sizeDelta = cellSize;
+        int column = i % perRow, row = i / perRow;
+        float x = startX + static_cast<float>(column) * (cellSize.x + spacing.x);
+        float y = padding.top + static_cast<float>(row) * (cellSize.y + spacing.y);
+        child.anchoredPosition = {x + cellSize.x * child.pivot.x, -(y + cellSize.y * (1.0f - child.pivot.y))};
+    }
+    if (fitHeight) {
+        int rows = (count + perRow - 1) / perRow;
+        float total = padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y +
+                      static_cast<float>(std::max(0, rows - 1)) * spacing.y;
+        FitHeight(self, total);
+    }
+}
+
+}  // namespace engine

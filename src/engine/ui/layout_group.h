@@ -1,0 +1,49 @@
+#pragma once
+// Layout groups place the active children of an element in a column or a grid, in sibling order.
+// They set the children's anchors to the upper left and write their positions (and sizes where they control them)
+// before the children are laid out, so a child's own anchors are overridden while it is in a group.
+
+#include "engine/core/geometry.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+class UiRect;
+
+struct Padding {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class LayoutGroup : public Behaviour {
+public:
+    Padding padding;
+    // Grows the element's own height to fit its children, as scroll contents need (keep its pivot at the top).
+    bool fitHeight = false;
+
+    virtual void Arrange(UiRect& self) = 0;
+
+protected:
+    unsigned hooks() const override { return kNone; }
+};
+
+class VerticalLayoutGroup final : public LayoutGroup {
+public:
+    float spacing = 0;
+    bool controlChildWidth = true;  // children take the inner width
+    // Horizontal placement of children that keep their own width: 0 left, 0.5 centre, 1 right.
+    float childAlignment = 0.5f;
+
+    void Arrange(UiRect& self) override;
+};
+
+class GridLayoutGroup final : public LayoutGroup {
+public:
+    Vec2 cellSize{100.0f, 100.0f};
+    Vec2 spacing{0.0f, 0.0f};
+    int columns = 0;  // 0: as many as fit the width
+    bool centre = true;
+
+    void Arrange(UiRect& self) override;
+};
+
+}  // namespace engine

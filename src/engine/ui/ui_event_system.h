@@ -1,0 +1,60 @@
+#pragma once
+// Lays out every canvas and routes the one pointer to interface elements.
+//
+// Promises:
+// - Hit tests respect what lies on top: canvases in drawing order (camera and world canvases, then overlays, each
+//   by sorting order, ties in hierarchy order) and, inside a canvas, later siblings above earlier ones.
+// - Only active graphics with raycastTarget, inside every RectMask above them and not under a CanvasGroup that
+//   stops raycasts, are hit.
+// - A click is a press and a release over the same element without a drag in between.
+// - Works with no window: layout and hit tests are plain arithmetic.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+class World;
+
+class UiEventSystem {
+public:
+    explicit UiEventSystem(World& world) : world_(world) {}
+
+    // Maps a screen point onto a world-space canvas, in canvas units; set by whoever owns the cameras.
+    std::function<bool(const Canvas& canvas, Vec2 screen, Vec2& canvasPoint)> worldCanvasPoint;
+    // Movement in screen pixels beyond which a press becomes a drag.
+    float dragThreshold = 12.0f;
+
+    void Layout(Vec2 screenSize);
+    Vec2 screenSize() const { return screenSize_; }
+
+    // The topmost graphic at a screen point, or nullptr.
+    Graphic* Raycast(Vec2 screen) const;
+    bool IsOverInterface(Vec2 screen) const { return Raycast(screen) != nullptr; }
+
+    // Feeds one pointer phase; call once a frame after Layout.
+    void Process(PointerPhase phase, Vec2 screen);
+
+    // The element currently held down, if any.
+    SceneObject* pressedObject() const { return pressed_.get(); }
+
+private:
+    std::vector<Canvas*> SortedCanvases() const;
+
+    World& world_;
+    Vec2 screenSize_{1080.0f, 1920.0f};
+    Ref<SceneObject> pressed_;
+    Ref<SceneObject> dragTarget_;
+    Vec2 pressPosition_{0.0f};
+    Vec2 lastPosition_{0.0f};
+    bool dragging_ = false;
+};
+
+}  // namespace engine

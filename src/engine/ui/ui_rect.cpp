@@ -1,0 +1,75 @@
+#include "engine/ui/ui_rect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+glm::mat3 Affine(Vec2 translation, float radians, Vec2 scale) {
+    float c = std::cos(radians), s = std::sin(radians);
+    // Column-major: columns are the images of x, y and the origin.
+    return glm::mat3(c * scale.x, s * scale.x, 0.0f, -s * scale.y, c * scale.y, 0.0f, translation.x, translation.y,
+                     1.0f);
+}
+Vec2 Apply(const glm::mat3& m, Vec2 p) {
+    return Vec2(m * glm::vec3(p, 1.0f));
+}
+}  // namespace
+
+void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas) {
+    Vec2 parentMin{parentLocal.x, parentLocal.y};
+    Vec2 parentSize{parentLocal.width, parentLocal.height};
+    Vec2 boxMin = parentMin + anchorMin * parentSize;
+    Vec2 boxMax = parentMin + anchorMax * parentSize;
+    size_ = glm::max(boxMax - boxMin + sizeDelta, Vec2(0.0f));
+    Vec2 pivotInParent = boxMin + (boxMax - boxMin) * pivot + anchoredPosition;
+
+    const SceneTransform& t = transform();
+    Vec3 scale = t.localScale();
+    // Only the rotation about the view axis matters on a flat canvas.
+    Vec3 forwardish = t.localRotation() * Vec3(1, 0, 0);
+    float angle = std::atan2(forwardish.y, forwardish.x);
+    toCanvas_ = parentToCanvas * Affine(pivotInParent, angle, Vec2(scale.x, scale.y));
+}
+
+void UiRect::CanvasCorners(Vec2 out[4]) const {
+    Rect r = localRect();
+    out[0] = Apply(toCanvas_, {r.x, r.y});
+    out[1] = Apply(toCanvas_, {r.x, r.y + r.height});
+    out[2] = Apply(toCanvas_, {r.x + r.width, r.y + r.height});
+    out[3] = Apply(toCanvas_, {r.x + r.width, r.y});
+}
+
+Rect UiRect::CanvasBounds() const {
+    Vec2 c[4];
+    CanvasCorners(c);
+    Vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    Vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vec2 UiRect::CanvasToLocal(Vec2 point) const {
+    return Apply(glm::inverse(toCanvas_), point);
+}
+
+bool UiRect::ContainsCanvasPoint(Vec2 point) const {
+    if (std::abs(glm::determinant(toCanvas_)) < 1e-12f)
+        return false;  // scaled to nothing
+    return localRect().Contains(CanvasToLocal(point));
+}
+
+UiRect* UiRect::parentRect() const {
+    for (SceneObject* o = object().parentObject(); o != nullptr; o = o->parentObject())
+        if (auto* r = o->GetBehaviour<UiRect>())
+            return r;
+    return nullptr;
+}
+
+Canvas* UiRect::canvas() const {
+    return object().GetBehaviourInParent<Canvas>();
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes every hook it receives into a shared journal.
+class Journal final : public Behaviour {
+public:
+    Journal(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
+    bool throwInUpdate = false;
+
+protected:
+    void Awake() override { log_.push_back(tag_ + ":Awake"); }
+    void OnEnable() override { log_.push_back(tag_ + ":OnEnable"); }
+    void Start() override { log_.push_back(tag_ + ":Start"); }
+    void Update() override {
+        log_.push_back(tag_ + ":Update");
+        if (throwInUpdate)
+            throw std::runtime_error("boom");
+    }
+    void OnDisable() override { log_.push_back(tag_ + ":OnDisable"); }
+    void OnDestroy() override { log_.push_back(tag_ + ":OnDestroy"); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string tag_;
+};
+
+void Frame(World& world) {
+    world.FixedUpdate();
+    world.Update();
+    world.LateUpdate();
+    world.EndFrame();
+}
+
+}  // namespace
+
+TEST(World, LifeCycleRunsInOrderAndDestroyIsDeferred) {
+    World world;
+    std::vector<std::string> log;
+    SceneObject& object = world.CreateObject("hero");
+    object.AddBehaviour<Journal>(log, "a");
+    Ref<SceneObject> ref(&object);
+    Frame(world);
+    world.Destroy(object);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    world.Update();
+    world.EndFrame();
+    EXPECT_FALSE(ref);
+    // The doomed object still takes part in the rest of its last frame.
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update", "a:OnDisable",
+                                             "a:OnDestroy"}));
+    EXPECT_EQ(world.objectCount(), 0);
+    EXPECT_EQ(world.behaviourCount(), 0);
+}
+
+TEST(World, InactiveParentHoldsBackChildrenUntilActivated) {
+    World world;
+    std::vector<std::string> log;
+    SceneObject& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    SceneObject& child = world.CreateObject("child", &parent.transform());
+    child.AddBehaviour<Journal>(log, "c");
+    Frame(world);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(world.FindBehaviour<Journal>(), nullptr);
+    EXPECT_NE(world.FindBehaviour<Journal>(true), nullptr) << "inactive objects are found when asked";
+    parent.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(log.back(), "c:OnDisable");
+}
+
+TEST(World, ActivationScopeWakesAfterTheTreeIsBuilt) {
+    World world;
+    std::vector<std::string> log;
+    {
+        World::ActivationScope scope(world);
+        SceneObject& root = world.CreateObject("root");
+        root.AddBehaviour<Journal>(log, "root");
+        SceneObject& child = world.CreateObject("child", &root.transform());
+        child.AddBehaviour<Journal>(log, "child");
+        EXPECT_TRUE(log.empty());
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
+}
+
+TEST(World, ExceptionInAHookIsReportedAndThePassGoesOn) {
+    World world;
+    std::vector<std::string> log;
+    std::vector<std::string> errors;
+    world.SetErrorHandler([&](const std::exception& e, const Behaviour&, const char* hook) {
+        errors.push_back(std::string(hook) + ":" + e.what());
+    });
+    world.CreateObject("a").AddBehaviour<Journal>(log, "a").throwInUpdate = true;
+    world.CreateObject("b").AddBehaviour<Journal>(log, "b");
+    Frame(world);
+    EXPECT_EQ(errors, std::vector<std::string>{"Update:boom"});
+    EXPECT_EQ(log.back(), "b:Update");
+}
+
+TEST(World, UnloadingSceneLivesOneMoreFrame) {
+    World world;
+    Scene& main = world.CreateScene("Main");
+    Scene& meta = world.CreateScene("Meta");
+    std::vector<std::string> log;
+    world.CreateObject("village", nullptr, &meta).AddBehaviour<Journal>(log, "v");
+    world.CreateObject("game", nullptr, &main);
+    Frame(world);
+    world.UnloadScene(meta);
+    log.clear();
+    Frame(world);
+    EXPECT_EQ(log, std::vector<std::string>{"v:Update"});
+    Frame(world);
+    EXPECT_EQ(world.sceneCount(), 1);
+    EXPECT_EQ(world.objectCount(), 1);
+    EXPECT_EQ(log.back(), "v:OnDestroy");
+}
+
+TEST(SceneTransform, ReparentingKeepsWorldPoseAndOrder) {
+    World world;
+    SceneObject& a = world.CreateObject("a");
+    a.transform().SetPosition({10, 0, 5});
+    a.transform().SetEulerAngles({0, 90, 0});
+    a.transform().SetLocalScale({2, 2, 2});
+    SceneObject& b = world.CreateObject("b");
+    b.transform().SetPosition({11, 1, 5});
+    b.transform().SetParent(&a.transform());
+    EXPECT_NEAR(b.transform().position().x, 11, 1e-4);
+    EXPECT_NEAR(b.transform().position().y, 1, 1e-4);
+    EXPECT_NEAR(b.transform().lossyScale().x, 1, 1e-4);
+    EXPECT_NEAR(b.transform().localPosition().y, 0.5, 1e-4);
+
+    SceneObject& c = world.CreateObject("c", &a.transform());
+    c.transform().SetSiblingIndex(0);
+    EXPECT_EQ(a.transform().child(0).object().name(), "c");
+    EXPECT_EQ(b.transform().siblingIndex(), 1);
+    EXPECT_EQ(a.transform().Find("b"), &b.transform());
+}
+
+TEST(SceneTransform, YawFacesSinCos) {
+    World world;
+    SceneObject& o = world.CreateObject("o");
+    o.transform().SetEulerAngles({0, 90, 0});
+    EXPECT_NEAR(o.transform().forward().x, 1, 1e-5);
+    EXPECT_NEAR(o.transform().forward().z, 0, 1e-5);
+    o.transform().LookAt({0, 0, -5});
+    EXPECT_NEAR(o.transform().forward().z, -1, 1e-5);
+    EXPECT_NEAR(o.transform().eulerAngles().y, 180, 1e-3);
+}

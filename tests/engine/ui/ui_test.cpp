@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
+
+using namespace engine;
+
+namespace {
+
+class Panel final : public Graphic {};
+
+struct UiFixture : ::testing::Test {
+    World world;
+    UiEventSystem ui{world};
+    SceneObject& canvasObject = world.CreateObject("Canvas");
+    Canvas& canvas = canvasObject.AddBehaviour<Canvas>();
+
+    UiFixture() { canvasObject.AddBehaviour<UiRect>(); }
+
+    // An element with a graphic, centred on `position` (canvas units from the lower left) with `size`.
+    SceneObject& Element(const char* name, Vec2 position, Vec2 size, SceneObject* parent = nullptr) {
+        SceneObject& o = world.CreateObject(name, &(parent ? *parent : canvasObject).transform());
+        auto& rect = o.AddBehaviour<UiRect>();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.anchoredPosition = position;
+        rect.sizeDelta = size;
+        o.AddBehaviour<Panel>();
+        return o;
+    }
+    UiButton& Button(SceneObject& o, int& clicks) {
+        auto& button = o.AddBehaviour<UiButton>();
+        button.onClick.push_back([&clicks] { ++clicks; });
+        return button;
+    }
+    void Tap(Vec2 down, Vec2 up) {
+        ui.Process(PointerPhase::Began, down);
+        ui.Process(PointerPhase::Moved, up);
+        ui.Process(PointerPhase::Ended, up);
+    }
+};
+
+}  // namespace
+
+TEST_F(UiFixture, CanvasScalesTheReferenceLayoutToEveryScreenShape) {
+    struct Case {
+        Vec2 screen;
+        float scale;
+    };
+    canvas.matchWidthOrHeight = 0.0f;  // match the width
+    for (Case c : {Case{{540, 960}, 0.5f}, Case{{540, 1200}, 0.5f}, Case{{768, 1024}, 768.0f / 1080.0f}}) {
+        SceneObject& bar = Element("bar", {0, 0}, {0, 100});
+        auto* rect = bar.GetBehaviour<UiRect>();
+        rect->anchorMin = {0, 1};
+        rect->anchorMax = {1, 1};
+        rect->pivot = {0.5f, 1};
+        ui.Layout(c.screen);
+        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4);
+        Rect bounds = rect->CanvasBounds();
+        EXPECT_NEAR(bounds.width, 1080.0f, 1e-2) << "a stretched bar spans the whole width";
+        EXPECT_NEAR(bounds.y + bounds.height, c.screen.y / c.scale, 1e-2) << "and sticks to the top edge";
+        world.Destroy(bar);
+        world.EndFrame();
+    }
+}
+
+TEST_F(UiFixture, TheTopmostTargetWinsAndGroupsAndMasksAreRespected) {
+    SceneObject& below = Element("below", {500, 500}, {400, 400});
+    SceneObject& above = Element("above", {500, 500}, {100, 100});
+    ui.Layout({1080, 1920});
+    EXPECT_EQ(&ui.Raycast({500, 500})->object(), &above);
+    EXPECT_EQ(&ui.Raycast({650, 500})->object(), &below);
+
+    above.AddBehaviour<CanvasGroup>().blocksRaycasts = false;
+    EXPECT_EQ(&ui.Raycast({500, 500})->object(), &below);
+
+    SceneObject& clip = Element("clip", {100, 100}, {100, 100});
+    clip.AddBehaviour<RectMask>();
+    SceneObject& child = Element("child", {50, 50}, {400, 400}, &clip);
+    (void)child;
+    ui.Layout({1080, 1920});
+    EXPECT_EQ(ui.Raycast({300, 100}), nullptr) << "outside the mask, the child is not hit";
+    EXPECT_EQ(&ui.Raycast({100, 100})->object(), &child);
+}
+
+TEST_F(UiFixture, SpotlightLetsTouchesThroughItsHoleOnly) {
+    int clicks = 0;
+    SceneObject& target = Element("target", {300, 300}, {100, 100});
+    Button(target, clicks);
+    SceneObject& cover = world.CreateObject("cover", &canvasObject.transform());
+    cover.AddBehaviour<UiRect>().Stretch();
+    auto& mask = cover.AddBehaviour<SpotlightMask>();
+    mask.holeCenter = {300, 300};
+    mask.holeSize = {120, 120};
+    int otherClicks = 0;
+    Button(Element("other", {700, 700}, {100, 100}, nullptr), otherClicks);
+    cover.transform().SetAsLastSibling();
+    ui.Layout({1080, 1920});
+    Tap({300, 300}, {300, 300});
+    Tap({700, 700}, {700, 700});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(otherClicks, 0);
+}
+
+TEST_F(UiFixture, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
+    int a = 0, b = 0;
+    UiButton& buttonA = Button(Element("a", {200, 200}, {100, 100}), a);
+    Button(Element("b", {400, 200}, {100, 100}), b);
+    ui.Layout({1080, 1920});
+    Tap({200, 200}, {205, 203});
+    EXPECT_EQ(a, 1);
+    Tap({200, 200}, {400, 200});
+    EXPECT_EQ(a + b, 1) << "released elsewhere: no click";
+    buttonA.interactable = false;
+    Tap({200, 200}, {200, 200});
+    EXPECT_EQ(a, 1);
+}
+
+TEST_F(UiFixture, LayoutGroupsStackChildrenInSiblingOrder) {
+    SceneObject& column = Element("column", {540, 1000}, {600, 10});
+    auto* columnRect = column.GetBehaviour<UiRect>();
+    columnRect->pivot = {0.5f, 1.0f};
+    auto& layout = column.AddBehaviour<VerticalLayoutGroup>();
+    layout.spacing = 10;
+    layout.padding = {20, 20, 30, 30};
+    layout.fitHeight = true;
+    SceneObject& first = Element("first", {0, 0}, {0, 100}, &column);
+    SceneObject& second = Element("second", {0, 0}, {0, 50}, &column);
+    Element("hidden", {0, 0}, {0, 500}, &column).SetActive(false);
+    ui.Layout({1080, 1920});
+    ui.Layout({1080, 1920});
+    Rect r1 = first.GetBehaviour<UiRect>()->CanvasBounds();
+    Rect r2 = second.GetBehaviour<UiRect>()->CanvasBounds();
+    EXPECT_NEAR(r1.y + r1.height, 1000 - 30, 1e-3);
+    EXPECT_NEAR(r1.width, 560, 1e-3);
+    EXPECT_NEAR(r2.y + r2.height, r1.y - 10, 1e-3);
+    EXPECT_NEAR(columnRect->size().y, 30 + 100 + 10 + 50 + 30, 1e-3) << "inactive children take no room";
+}
