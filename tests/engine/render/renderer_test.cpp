@@ -111,7 +111,7 @@ TEST_F(RendererTest, SunShadowDarkensTheFloorUnderABox) {
         lighting.shadows = shadows;
         return Luminance(Draw().At(x, 32));
     };
-    // Light travels to +x, so the shadow lies at +x of the box: screen left with this camera's right at -x.
+    // Light travels to +x, so the shadow lies on one side of the box and open floor on the other.
     float shadowed = std::min(floorAt(true, 14), floorAt(true, 50));
     float open = std::max(floorAt(true, 14), floorAt(true, 50));
     EXPECT_LT(shadowed, open * 0.8f);
