@@ -14,6 +14,11 @@ struct Lighting {
     Color groundColor{0.52f, 0.45f, 0.36f, 1};
     float ambientIntensity = 0.75f;
 
+    // Haze towards the distance, so far water fades into the sky instead of ending at a line.
+    Color fogColor{0.72f, 0.86f, 0.96f, 1};
+    float fogStart = 0;  // metres from the camera; fogEnd 0 turns haze off
+    float fogEnd = 0;
+
     bool shadows = true;
     float shadowStrength = 0.62f;  // 1 is black, 0 no shadow
     int shadowMapSize = 1024;

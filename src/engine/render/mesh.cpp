@@ -17,6 +17,19 @@ void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const 
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+void MeshData::AppendTransformed(const MeshData& other, const glm::mat4& matrix) {
+    auto base = static_cast<std::uint32_t>(vertices.size());
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (Vertex v : other.vertices) {
+        v.position = Vec3(matrix * Vec4(v.position, 1.0f));
+        v.normal = glm::normalize(normalMatrix * v.normal);
+        v.part = 0;
+        vertices.push_back(v);
+    }
+    for (std::uint32_t index : other.indices)
+        indices.push_back(base + index);
+}
+
 Bounds MeshData::bounds() const {
     if (vertices.empty())
         return {};

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/core/geometry.h"
 #include "engine/render/gl_handle.h"
 
@@ -27,6 +29,8 @@ struct MeshData {
 
     // Adds a quad of four corners in counter-clockwise order seen from its front (two triangles).
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    // Bakes a copy of another mesh in at a matrix (static props merged into one draw); parts are flattened to 0.
+    void AppendTransformed(const MeshData& other, const glm::mat4& matrix);
     size_t triangleCount() const { return indices.size() / 3; }
     Bounds bounds() const;
 };

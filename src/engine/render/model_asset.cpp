@@ -42,7 +42,8 @@ ModelAsset::ModelAsset(const BoxModel& model) : name_(model.name) {
     for (const ModelPart& part : model.parts)
         parts_.push_back({part.name, part.parent, part.pivot});
     BuiltModel built = BuildModelMesh(model);
-    mesh_ = std::make_unique<Mesh>(built.mesh);
+    meshData_ = std::move(built.mesh);
+    mesh_ = std::make_unique<Mesh>(meshData_);
     atlas_ = std::make_shared<Texture>(built.atlas, TextureFilter::Nearest);
 }
 

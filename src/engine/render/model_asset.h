@@ -44,6 +44,8 @@ public:
 
     const std::string& name() const { return name_; }
     const Mesh& mesh() const { return *mesh_; }
+    // The mesh in memory, at rest, for baking static copies into one mesh.
+    const MeshData& meshData() const { return meshData_; }
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
     const std::vector<ModelPartInfo>& parts() const { return parts_; }
     int FindPart(std::string_view partName) const;
@@ -56,6 +58,7 @@ public:
 private:
     std::string name_;
     std::vector<ModelPartInfo> parts_;
+    MeshData meshData_;
     std::unique_ptr<Mesh> mesh_;
     std::shared_ptr<Texture> atlas_;
 };

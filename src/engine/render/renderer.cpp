@@ -44,10 +44,14 @@ struct MeshProgram {
         buff = shader.Uniform("uBuff");
         cameraPosition = shader.Uniform("uCameraPosition");
         time = shader.Uniform("uTime");
+        fogColor = shader.Uniform("uFogColor");
+        fogRange = shader.Uniform("uFogRange");
+        eye = shader.Uniform("uEye");
     }
     Shader shader;
     int viewProjection, model, parts, shadowMatrix, texture, shadowMap, shadowOn, shadowStrength, shadowTexel, color,
-        greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, hit, buff, cameraPosition, time;
+        greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, hit, buff, cameraPosition, time,
+        fogColor, fogRange, eye;
 };
 
 Vec3 Rgb(Color c, float k = 1.0f) {
@@ -300,6 +304,10 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         glUniform1f(p.vignette, camera.vignette);
         glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
         glUniform1f(p.time, time_);
+        glUniform3fv(p.fogColor, 1, glm::value_ptr(Rgb(lighting.fogColor)));
+        bool fog = lighting.fogEnd > lighting.fogStart;
+        glUniform2f(p.fogRange, fog ? lighting.fogStart : 1e8f, fog ? lighting.fogEnd : 2e8f);
+        glUniform3fv(p.eye, 1, glm::value_ptr(camera.position));
     };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? r.shadowTexture.get() : 0);

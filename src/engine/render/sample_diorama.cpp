@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSizeX = 22, kSizeY = 5, kSizeZ = 30;
 constexpr float kCell = 2.0f;
-constexpr float kWaterLevel = -1.1f;
+constexpr float kWaterLevel = -1.5f;
 // Layer 2 has its top at y = 0, the walkable ground.
 const Vec3 kOrigin(-kSizeX* kCell * 0.5f, -3 * kCell, -kSizeZ* kCell * 0.5f + 6.0f);
 
@@ -30,7 +30,7 @@ std::vector<BlockStyle> Styles() {
 
 // How far a column lies inside the island's wavy coast: below 1 is land.
 float IslandDistance(float x, float z) {
-    float cx = (x - kSizeX * 0.5f) / (kSizeX * 0.31f), cz = (z - kSizeZ * 0.46f) / (kSizeZ * 0.40f);
+    float cx = (x - kSizeX * 0.5f) / (kSizeX * 0.26f), cz = (z - kSizeZ * 0.46f) / (kSizeZ * 0.40f);
     float angle = std::atan2(cz, cx);
     float coast = 1.0f + 0.10f * std::sin(3.0f * angle + 0.4f) + 0.06f * std::sin(5.0f * angle + 1.3f);
     return std::sqrt(cx * cx + cz * cz) / coast;
@@ -75,6 +75,10 @@ SampleDiorama::SampleDiorama(const std::filesystem::path& modelFolder) {
         modelMaterials_.push_back(material);
         return models_.size() - 1;
     };
+    lighting_.fogStart = 45.0f;
+    lighting_.fogEnd = 120.0f;
+    lighting_.fogColor = {0.62f, 0.84f, 0.96f, 1};
+
     size_t knight = load("knight"), raider = load("raider"), tree = load("tree"), rock = load("rock"),
            flowers = load("flowers");
 
@@ -91,8 +95,9 @@ SampleDiorama::SampleDiorama(const std::filesystem::path& modelFolder) {
     waterMaterial_->SetColor({0.16f, 0.62f, 0.88f, 1});
     waterMaterial_->SetTexture(std::make_shared<Texture>(water.shoreField, TextureFilter::Linear));
 
+    std::vector<MeshData> batches(models_.size());
     auto prop = [&](size_t model, Vec3 at, float yaw, float scale = 1.0f) {
-        props_.push_back({models_[model].get(), modelMaterials_[model], Place(at, yaw, scale), 0, false});
+        batches[model].AppendTransformed(models_[model]->meshData(), Place(at, yaw, scale));
     };
     auto groundAt = [&](float x, float z) {
         int cx = static_cast<int>(std::floor((x - kOrigin.x) / kCell)),
@@ -102,18 +107,22 @@ SampleDiorama::SampleDiorama(const std::filesystem::path& modelFolder) {
                 return grid.CellCorner(cx, y + 1, cz).y;
         return kWaterLevel;
     };
-    const Vec2 trees[] = {{-9, 17}, {-4, 22}, {7, 20}, {10, 13}, {-11, 7}, {11, 3}, {1, 24}, {-10, -5}};
+    const Vec2 trees[] = {{-7, 17}, {-3, 22}, {6, 20}, {8, 13}, {-9, 7}, {9, 1}, {1, 24}, {-9, -9}};
     for (size_t i = 0; i < std::size(trees); ++i)
         prop(tree, {trees[i].x, groundAt(trees[i].x, trees[i].y), trees[i].y}, static_cast<float>(i) * 37.0f,
              2.3f + 0.35f * static_cast<float>(i % 3));
-    const Vec2 rocks[] = {{-8, 1}, {9, 9}, {6, -8}, {-5, 15}, {10, -3}};
+    const Vec2 rocks[] = {{-7, 1}, {7, 8}, {5, -8}, {-4, 15}, {8, -4}};
     for (size_t i = 0; i < std::size(rocks); ++i)
         prop(rock, {rocks[i].x, groundAt(rocks[i].x, rocks[i].y), rocks[i].y}, static_cast<float>(i) * 61.0f,
              1.8f + 0.4f * static_cast<float>(i % 2));
-    const Vec2 blooms[] = {{-6, 8}, {7, 9}, {-10, 15}, {4, 16}, {9, 2}, {-3, -3}, {12, 23}, {-8, 24}};
+    const Vec2 blooms[] = {{-5, 8}, {6, 10}, {-8, 13}, {4, 16}, {7, 3}, {-3, -3}, {9, 19}, {-6, 22}};
     for (size_t i = 0; i < std::size(blooms); ++i)
         prop(flowers, {blooms[i].x, groundAt(blooms[i].x, blooms[i].y), blooms[i].y}, static_cast<float>(i) * 45.0f,
              1.6f);
+
+    for (size_t m = 0; m < batches.size(); ++m)
+        if (!batches[m].indices.empty())
+            propBatches_.emplace_back(std::make_unique<Mesh>(batches[m]), modelMaterials_[m]);
 
     // Each figure has its own material instance, as a unit's hit flash needs.
     auto figure = [&](size_t model, Vec3 at, float yaw, float phase) {
@@ -131,8 +140,8 @@ void SampleDiorama::Fill(DrawList& list, float time) const {
         list.AddMesh(*mesh, *terrainMaterial_, glm::mat4(1.0f));
     list.AddMesh(*water_, *waterMaterial_, glm::mat4(1.0f), 0, false);
     std::vector<PartPose> pose;
-    for (const Placed& placed : props_)
-        list.AddModel(*placed.model, *placed.material, placed.world);
+    for (const auto& [mesh, material] : propBatches_)
+        list.AddMesh(*mesh, *material, glm::mat4(1.0f));
     for (const Placed& placed : figures_) {
         const ModelAsset& model = *placed.model;
         pose.assign(model.parts().size(), PartPose{});
@@ -152,10 +161,10 @@ void SampleDiorama::Fill(DrawList& list, float time) const {
 }
 
 RenderCamera SampleDiorama::Camera(int width, int height) const {
-    RenderCamera camera = RenderCamera::LookAt({0, 38, -17}, {0, 0, 8}, 50.0f,
+    RenderCamera camera = RenderCamera::LookAt({0, 34, -15}, {0, 0, 8.5f}, 50.0f,
                                                static_cast<float>(width) / static_cast<float>(height), 0.5f, 200.0f);
     camera.vignette = 0.6f;
-    camera.clearColor = {0.55f, 0.80f, 0.95f, 1};
+    camera.clearColor = lighting_.fogColor;
     return camera;
 }
 

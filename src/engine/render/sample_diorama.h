@@ -44,7 +44,8 @@ private:
     std::shared_ptr<Material> terrainMaterial_;
     std::unique_ptr<Mesh> water_;
     std::shared_ptr<Material> waterMaterial_;
-    std::vector<Placed> props_;
+    // Props never move: each model's copies are baked into one mesh, one draw for all trees and so on.
+    std::vector<std::pair<std::unique_ptr<Mesh>, std::shared_ptr<Material>>> propBatches_;
     std::vector<Placed> figures_;
     Lighting lighting_;
 };

@@ -41,6 +41,7 @@ void main() {
     "uniform float uGreyscale;\n"                                                                              \
     "uniform vec3 uSunDirection; uniform vec3 uSunColor; uniform vec3 uSkyColor; uniform vec3 uGroundColor;\n" \
     "uniform vec2 uViewport; uniform float uVignette;\n"                                                       \
+    "uniform vec3 uFogColor; uniform vec2 uFogRange; uniform vec3 uEye;\n"                                     \
     "out vec4 fragColor;\n"                                                                                    \
     "float Shadow() {\n"                                                                                       \
     "    if (uShadowOn < 0.5) return 1.0;\n"                                                                   \
@@ -54,6 +55,8 @@ void main() {
     "    return mix(1.0, lit * 0.25, uShadowStrength);\n"                                                      \
     "}\n"                                                                                                      \
     "vec3 Finish(vec3 c) {\n"                                                                                  \
+    "    float fog = smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uEye));\n"                           \
+    "    c = mix(c, uFogColor, fog);\n"                                                                        \
     "    float grey = dot(c, vec3(0.299, 0.587, 0.114));\n"                                                    \
     "    c = mix(c, vec3(grey), uGreyscale);\n"                                                                \
     "    vec2 q = gl_FragCoord.xy / uViewport - 0.5;\n"                                                        \
