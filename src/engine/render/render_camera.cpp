@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine::render {
 
@@ -27,6 +28,16 @@ RenderCamera RenderCamera::Orthographic(Vec3 eye, Vec3 target, float halfHeight,
     camera.view = glm::lookAtLH(eye, target, UpFor(target - eye));
     float halfWidth = halfHeight * aspect;
     camera.projection = glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearPlane, farPlane);
+    return camera;
+}
+
+RenderCamera RenderCamera::FromPose(Vec3 position, Quat rotation, float fovYDegrees, float aspect, float nearPlane,
+                                    float farPlane) {
+    RenderCamera camera;
+    camera.position = position;
+    glm::mat4 pose = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(glm::normalize(rotation));
+    camera.view = glm::inverse(pose);
+    camera.projection = glm::perspectiveLH_NO(glm::radians(fovYDegrees), aspect, nearPlane, farPlane);
     return camera;
 }
 

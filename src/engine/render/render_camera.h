@@ -24,6 +24,10 @@ struct RenderCamera {
     static RenderCamera Orthographic(Vec3 eye, Vec3 target, float halfHeight, float aspect, float nearPlane = 0.1f,
                                      float farPlane = 100.0f);
 
+    // A camera placed by a scene transform: it looks along the transform's +z with its +y up (scale is ignored).
+    static RenderCamera FromPose(Vec3 position, Quat rotation, float fovYDegrees, float aspect, float nearPlane = 0.3f,
+                                 float farPlane = 300.0f);
+
     // Screen pixels with y up, z the depth in 0..1; a point behind the camera gets z > 1.
     Vec3 WorldToScreen(Vec3 world, Vec2 viewportSize) const;
 };

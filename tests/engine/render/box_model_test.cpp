@@ -68,6 +68,11 @@ struct BadModel {
     const char* expected;
 };
 
+// Names the case in test listings by its line and what is expected there.
+void PrintTo(const BadModel& bad, std::ostream* out) {
+    *out << "line " << bad.line << ": " << bad.expected;
+}
+
 class BoxModelErrors : public ::testing::TestWithParam<BadModel> {};
 
 TEST_P(BoxModelErrors, NameFileLineAndWhatWasExpected) {

@@ -43,11 +43,16 @@ TEST(Diorama, RendersTheSampleSceneToPng) {
     SampleDiorama diorama(testing::ModelFolder());
     RenderTexture target(540, 960);
     DrawList list;
+    // One raider takes a hit (red flash) and one knight glows with a buff; both on their own material instances.
+    diorama.figureMaterial(1).SetColor({1, 0.35f, 0.35f, 1});
+    diorama.figureMaterial(1).SetFloat(ShaderProperty::kHitColorIntensity, 0.65f);
+    diorama.figureMaterial(4).SetFloat(ShaderProperty::kBuffColorIntensity, 0.7f);
     diorama.Fill(list, 0.7f);
     // A little interface on top: a coin counter and a floating reward, both outlined bold text.
     GlyphAtlas font(testing::BuildFolder() / "assets" / "fonts" / "LeagueSpartan-Bold.otf", 64, 5);
     Texture coin(CoinIcon(), TextureFilter::Linear);
     list.AddScreenSprite(coin, {24, 880, 56, 56});
+    list.AddScreenSprite(coin, {24, 816, 48, 48}, {1, 1, 1, 0.8f}, {0, 0, 1, 1}, true);  // a locked reward
     AddScreenText(list, font, "125", {92, 890}, {{1, 0.9f, 0.3f, 1}, {0.2f, 0.12f, 0.05f, 1}, 54, TextAlign::Left});
     AddScreenText(list, font, "LEVEL 1", {516, 890}, {{1, 1, 1, 1}, {0.1f, 0.15f, 0.3f, 1}, 50, TextAlign::Right});
     AddWorldText(list, font, "+1", {0, 4.6f, 2.8f}, {{1, 0.85f, 0.2f, 1}, {0.3f, 0.15f, 0.0f, 1}, 1.3f});

@@ -151,6 +151,13 @@ TEST(RenderCamera, ProjectsTheTargetToTheScreenCentreAndCullsBehind) {
     EXPECT_NEAR(centre.x, 270, 0.5f);
     EXPECT_NEAR(centre.y, 480, 0.5f);
     EXPECT_GT(camera.WorldToScreen({5, 0, 0}, {540, 960}).x, 270) << "+x is screen right";
+    // A camera placed by a pose that looks the same way sees the same picture.
+    Quat facing = glm::quatLookAtLH(glm::normalize(Vec3(0, -10, 10)), Vec3(0, 1, 0));
+    RenderCamera posed = RenderCamera::FromPose({0, 10, -10}, facing, 60, 0.5f);
+    Vec3 probe(3, 1, 2);
+    Vec3 a = camera.WorldToScreen(probe, {540, 960}), b = posed.WorldToScreen(probe, {540, 960});
+    EXPECT_NEAR(a.x, b.x, 0.5f);
+    EXPECT_NEAR(a.y, b.y, 0.5f);
     Frustum frustum(camera.viewProjection());
     EXPECT_TRUE(frustum.Intersects({{0, 0, 0}, {1, 1, 1}}));
     EXPECT_FALSE(frustum.Intersects({{0, 10, -30}, {1, 1, 1}}));
