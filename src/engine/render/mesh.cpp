@@ -72,6 +72,21 @@ Mesh::Mesh(const MeshData& data)
     glBindVertexArray(0);
 }
 
+void Mesh::DrawInstanced(unsigned int instanceBuffer, int count) const {
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // A mat4 attribute takes four locations, one a column.
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(5 + column);
+        glVertexAttribPointer(5 + column, 4, GL_FLOAT, GL_FALSE, sizeof(float) * 16,
+                              reinterpret_cast<const void*>(sizeof(float) * 4 * column));
+        glVertexAttribDivisor(5 + column, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr, count);
+    for (GLuint column = 0; column < 4; ++column)
+        glDisableVertexAttribArray(5 + column);
+}
+
 void Mesh::Draw() const {
     glBindVertexArray(vao_.get());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);

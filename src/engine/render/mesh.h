@@ -40,6 +40,8 @@ public:
     explicit Mesh(const MeshData& data);
 
     void Draw() const;
+    // Draws `count` copies, one a matrix, the matrices read from `instanceBuffer` (tightly packed mat4s).
+    void DrawInstanced(unsigned int instanceBuffer, int count) const;
     std::uint32_t indexCount() const { return indexCount_; }
     std::uint32_t triangleCount() const { return indexCount_ / 3; }
     const Bounds& bounds() const { return bounds_; }

@@ -47,11 +47,12 @@ struct MeshProgram {
         fogColor = shader.Uniform("uFogColor");
         fogRange = shader.Uniform("uFogRange");
         eye = shader.Uniform("uEye");
+        instanced = shader.Uniform("uInstanced");
     }
     Shader shader;
     int viewProjection, model, parts, shadowMatrix, texture, shadowMap, shadowOn, shadowStrength, shadowTexel, color,
         greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, hit, buff, cameraPosition, time,
-        fogColor, fogRange, eye;
+        fogColor, fogRange, eye, instanced;
 };
 
 Vec3 Rgb(Color c, float k = 1.0f) {
@@ -93,6 +94,19 @@ struct Renderer::Impl {
         glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, outline)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteIndices.get());
         glBindVertexArray(0);
+        glGenBuffers(1, names);
+        instances = GlBuffer(names[0]);
+    }
+
+    // Uploads the matrices of a run of items for one instanced draw.
+    void UploadInstances(const std::vector<DrawItem>& items, const std::vector<size_t>& order, size_t begin,
+                         size_t end) {
+        instanceScratch.clear();
+        for (size_t i = begin; i < end; ++i)
+            instanceScratch.push_back(items[order[i]].model);
+        glBindBuffer(GL_ARRAY_BUFFER, instances.get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(glm::mat4)),
+                     instanceScratch.data(), GL_STREAM_DRAW);
     }
 
     void EnsureShadowMap(int size) {
@@ -137,6 +151,8 @@ struct Renderer::Impl {
     std::vector<size_t> visible, transparent, casters;
     std::vector<SpriteVertex> spriteScratch;
     std::vector<std::uint32_t> indexScratch;
+    GlBuffer instances;
+    std::vector<glm::mat4> instanceScratch;
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -204,6 +220,19 @@ glm::mat4 LightMatrix(const RenderCamera& camera, const Lighting& lighting) {
     return projection * view;
 }
 
+// Items that can share one instanced draw: same mesh and material, no model parts.
+bool SameInstance(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.material == b.material && a.partCount == 0 && b.partCount == 0;
+}
+
+// The end of the run of instanceable items that starts at `begin`.
+size_t RunEnd(const std::vector<DrawItem>& items, const std::vector<size_t>& order, size_t begin) {
+    size_t end = begin + 1;
+    while (end < order.size() && SameInstance(items[order[begin]], items[order[end]]))
+        ++end;
+    return end;
+}
+
 void SetMaterialUniforms(const MeshProgram& p, const Material& material, const Texture& white) {
     Color c = material.color();
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
@@ -263,16 +292,38 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         glCullFace(GL_FRONT);  // back faces in the map keep lit faces free of self-shadow speckles
         r.depth.Use();
         glUniformMatrix4fv(r.depth.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(lightMatrix));
-        int modelLocation = r.depth.Uniform("uModel"), partsLocation = r.depth.Uniform("uParts");
-        for (const DrawItem& item : items) {
-            if (!item.castShadows || item.mesh == nullptr || item.material == nullptr || item.material->transparent() ||
-                !camera.cullingMask.Contains(item.layer) || !lightFrustum.Intersects(item.worldBounds))
-                continue;
-            glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(item.model));
+        int modelLocation = r.depth.Uniform("uModel"), partsLocation = r.depth.Uniform("uParts"),
+            instancedLocation = r.depth.Uniform("uInstanced");
+        r.casters.clear();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            if (item.castShadows && item.mesh != nullptr && item.material != nullptr && !item.material->transparent() &&
+                camera.cullingMask.Contains(item.layer) && lightFrustum.Intersects(item.worldBounds))
+                r.casters.push_back(i);
+        }
+        // Depth does not care about materials: group by mesh alone so copies share a draw.
+        std::stable_sort(r.casters.begin(), r.casters.end(), [&](size_t a, size_t b) {
+            return std::pair(items[a].mesh, items[a].partCount) < std::pair(items[b].mesh, items[b].partCount);
+        });
+        for (size_t begin = 0; begin < r.casters.size();) {
+            size_t end = begin + 1;
+            while (end < r.casters.size() && items[r.casters[begin]].mesh == items[r.casters[end]].mesh &&
+                   items[r.casters[begin]].partCount == 0 && items[r.casters[end]].partCount == 0)
+                ++end;
+            const DrawItem& item = items[r.casters[begin]];
             uploadParts(partsLocation, item);
-            item.mesh->Draw();
+            if (end - begin > 1) {
+                r.UploadInstances(items, r.casters, begin, end);
+                glUniform1f(instancedLocation, 1.0f);
+                item.mesh->DrawInstanced(r.instances.get(), static_cast<int>(end - begin));
+                glUniform1f(instancedLocation, 0.0f);
+            } else {
+                glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(item.model));
+                item.mesh->Draw();
+            }
             ++stats_.shadowDrawCalls;
-            stats_.shadowTriangles += static_cast<int>(item.mesh->triangleCount());
+            stats_.shadowTriangles += static_cast<int>(item.mesh->triangleCount() * (end - begin));
+            begin = end;
         }
         glCullFace(GL_BACK);
     }
@@ -308,6 +359,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         bool fog = lighting.fogEnd > lighting.fogStart;
         glUniform2f(p.fogRange, fog ? lighting.fogStart : 1e8f, fog ? lighting.fogEnd : 2e8f);
         glUniform3fv(p.eye, 1, glm::value_ptr(camera.position));
+        glUniform1f(p.instanced, 0.0f);
     };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? r.shadowTexture.get() : 0);
@@ -315,11 +367,12 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     auto programOf = [&](ShaderKind kind) -> MeshProgram& {
         return kind == ShaderKind::Water ? r.water : kind == ShaderKind::Unlit ? r.unlit : r.lit;
     };
-    auto drawItems = [&](const std::vector<size_t>& order) {
+    auto drawItems = [&](const std::vector<size_t>& order, bool instancing) {
         const MeshProgram* program = nullptr;
         const Material* material = nullptr;
-        for (size_t index : order) {
-            const DrawItem& item = items[index];
+        for (size_t begin = 0; begin < order.size();) {
+            const DrawItem& item = items[order[begin]];
+            size_t end = instancing ? RunEnd(items, order, begin) : begin + 1;
             MeshProgram& wanted = programOf(item.material->shader());
             if (&wanted != program) {
                 program = &wanted;
@@ -330,11 +383,19 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 material = item.material;
                 SetMaterialUniforms(*program, *material, *r.whiteTexture);
             }
-            glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(item.model));
             uploadParts(program->parts, item);
-            item.mesh->Draw();
+            if (end - begin > 1) {
+                r.UploadInstances(items, order, begin, end);
+                glUniform1f(program->instanced, 1.0f);
+                item.mesh->DrawInstanced(r.instances.get(), static_cast<int>(end - begin));
+                glUniform1f(program->instanced, 0.0f);
+            } else {
+                glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(item.model));
+                item.mesh->Draw();
+            }
             ++stats_.drawCalls;
-            stats_.triangles += static_cast<int>(item.mesh->triangleCount());
+            stats_.triangles += static_cast<int>(item.mesh->triangleCount() * (end - begin));
+            begin = end;
         }
     };
 
@@ -348,7 +409,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         };
         return key(x) < key(y);
     });
-    drawItems(r.visible);
+    drawItems(r.visible, true);
 
     // Transparent: far to near.
     std::sort(r.transparent.begin(), r.transparent.end(), [&](size_t a, size_t b) {
@@ -358,7 +419,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawItems(r.transparent);
+    drawItems(r.transparent, false);  // back to front matters more than batching here
 
     // Sprites and text: build the frame's quads once, turning billboards to the camera.
     const auto& runs = list.spriteRuns();

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a DrawList for a camera: culls by layer mask and view volume, renders the sun's shadow map, draws opaque
-// surfaces sorted by shader, texture and material (so state changes and draw calls stay few), then water and other
-// transparent surfaces back to front, world sprites and text, and last screen sprites and text on top.
+// surfaces sorted by shader, texture and material (so state changes and draw calls stay few; copies of one plain
+// mesh with one material share an instanced draw), then water and other transparent surfaces back to front, world
+// sprites and text, and last screen sprites and text on top.
 //
 // Promise: Render touches only the target it is given (the current window when none) and leaves depth writes on
 // and blending off. It needs the GL context it was made with to be current.

@@ -9,17 +9,19 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aPart;
+layout(location = 5) in mat4 aInstance;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat4 uParts[24];
 uniform mat4 uShadowMatrix;
+uniform float uInstanced;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 out vec4 vShadow;
 void main() {
-    mat4 m = uModel * uParts[int(aPart + 0.5)];
+    mat4 m = (uInstanced > 0.5 ? aInstance : uModel) * uParts[int(aPart + 0.5)];
     vec4 world = m * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(mat3(m) * aNormal);
@@ -125,11 +127,14 @@ void main() {
 const char* const kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in float aPart;
+layout(location = 5) in mat4 aInstance;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat4 uParts[24];
+uniform float uInstanced;
 void main() {
-    gl_Position = uViewProjection * (uModel * uParts[int(aPart + 0.5)] * vec4(aPosition, 1.0));
+    mat4 m = uInstanced > 0.5 ? aInstance : uModel;
+    gl_Position = uViewProjection * (m * uParts[int(aPart + 0.5)] * vec4(aPosition, 1.0));
 }
 )";
 

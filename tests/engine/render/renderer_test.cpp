@@ -59,6 +59,25 @@ TEST_F(RendererTest, DrawsIntoARenderTextureReadTopRowFirst) {
     EXPECT_EQ(renderer.stats().triangles, 12);
 }
 
+TEST_F(RendererTest, CopiesOfOneMeshAndMaterialShareAnInstancedDraw) {
+    Material red("red", ShaderKind::Unlit), blue("blue", ShaderKind::Unlit);
+    red.SetColor({1, 0, 0, 1});
+    blue.SetColor({0, 0, 1, 1});
+    for (float x : {-3.0f, 0.0f, 3.0f})
+        list.AddMesh(cube, red, glm::translate(glm::mat4(1.0f), Vec3(x, 0, 0)));
+    list.AddMesh(cube, blue, glm::translate(glm::mat4(1.0f), Vec3(0, 0, 3)));
+    lighting.shadows = true;
+    Image image = Draw();
+    // Eight pixels a metre from the centre; +x is screen right, +z screen up.
+    for (int x : {8, 32, 56})
+        EXPECT_EQ(image.At(x, 32), (Color{1, 0, 0, 1})) << "copy at pixel " << x;
+    EXPECT_EQ(image.At(32, 8), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(image.At(44, 32), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(renderer.stats().drawCalls - renderer.stats().shadowDrawCalls, 2);
+    EXPECT_EQ(renderer.stats().shadowDrawCalls, 1) << "depth ignores materials, so all four share one draw";
+    EXPECT_EQ(renderer.stats().triangles, 4 * 12);
+}
+
 TEST_F(RendererTest, CullsByViewVolumeAndLayerMask) {
     Material plain("plain");
     list.AddMesh(cube, plain, glm::mat4(1.0f), 0);
