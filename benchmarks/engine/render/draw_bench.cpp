@@ -12,7 +12,7 @@
 namespace engine::render {
 namespace {
 
-// Argument 1 draws the sun's shadow map, 0 leaves it out (to see what the soft shadows cost).
+// The argument is the shadow map's size in texels, 0 for no shadows (to see what the soft shadows cost).
 void DrawSample(benchmark::State& state) {
     auto context = OffscreenContext::Create();
     std::filesystem::path build = std::filesystem::canonical("/proc/self/exe").parent_path();
@@ -22,6 +22,7 @@ void DrawSample(benchmark::State& state) {
     RenderCamera camera = diorama.Camera(540, 960);
     Lighting lighting = diorama.lighting();
     lighting.shadows = state.range(0) != 0;
+    lighting.shadowMapSize = static_cast<int>(state.range(0));
     DrawList list;
     float time = 0;
     for (auto _ : state) {
@@ -37,7 +38,14 @@ void DrawSample(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.stats().drawCalls;
 }
 
-BENCHMARK(DrawSample)->Name("draw/sample")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(DrawSample)
+    ->Name("draw/sample")
+    ->Arg(1024)
+    ->Arg(512)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 }  // namespace
 }  // namespace engine::render

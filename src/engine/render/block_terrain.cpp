@@ -126,7 +126,9 @@ TerrainBuild BuildTerrain(const BlockGrid& grid, const std::vector<BlockStyle>& 
                     const FaceAxes& axes = AxesOf(static_cast<BoxFace>(f));
                     glm::ivec3 n = ToCell(axes.normal), r = ToCell(axes.right), u = ToCell(axes.up);
                     glm::ivec3 front = cell + n;
-                    if (grid.Solid(front.x, front.y, front.z)) {
+                    // Faces under the grid's floor are never seen, and would only fill the shadow map.
+                    bool floor = y == 0 && static_cast<BoxFace>(f) == BoxFace::Bottom;
+                    if (floor || grid.Solid(front.x, front.y, front.z)) {
                         ++build.facesHidden;
                         continue;
                     }

@@ -1,9 +1,9 @@
 #pragma once
 // Static ground made of blocks (cubes on a grid), merged into a few meshes for drawing.
 //
-// Promise of BuildTerrain: a face between two solid blocks is never emitted; every block gets a shade of its own
-// (a small, repeatable variation by position) and corners where blocks meet are darkened like ambient occlusion.
-// The grid is cut into square chunks of columns so each chunk can be culled alone.
+// Promise of BuildTerrain: a face between two solid blocks is never emitted, nor the underside of the lowest layer;
+// every block gets a shade of its own (a small, repeatable variation by position) and corners where blocks meet are
+// darkened like ambient occlusion. The grid is cut into square chunks of columns so each chunk can be culled alone.
 
 #include <cstdint>
 #include <vector>

@@ -21,7 +21,7 @@ struct Lighting {
 
     bool shadows = true;
     float shadowStrength = 0.62f;  // 1 is black, 0 no shadow
-    int shadowMapSize = 1024;
+    int shadowMapSize = 512;       // measured: on software GL a 1024 map costs about twice as much for little gain
     // The area the shadow map covers; when radius is 0 it follows what the camera sees of the ground (y = 0).
     Vec3 shadowCenter{0};
     float shadowRadius = 0.0f;

@@ -15,7 +15,8 @@ TEST(BlockTerrain, HidesEveryFaceBetweenSolidBlocks) {
         int kept;
         int hidden;
     };
-    for (Case c : {Case{1, 6, 0}, Case{2, 24, 24}, Case{3, 54, 108}}) {
+    // The underside of the lowest layer is left out too: nobody looks at the grid from below.
+    for (Case c : {Case{1, 5, 1}, Case{2, 20, 28}, Case{3, 45, 117}}) {
         BlockGrid grid(c.size, c.size, c.size, Vec3(0), 2.0f);
         for (int y = 0; y < c.size; ++y)
             for (int z = 0; z < c.size; ++z)

@@ -5,7 +5,9 @@
 #include "engine/render/box_geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_error.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "render_test_support.h"
 
@@ -148,6 +150,17 @@ TEST_F(RendererTest, ScreenSpritesUsePixelsWithYUp) {
     EXPECT_EQ(image.At(2, 61), (Color{0, 1, 0, 1})) << "lower left on the screen is the last image row";
     EXPECT_EQ(image.At(61, 2), (Color{0, 0, 1, 1}));
     EXPECT_EQ(renderer.stats().drawCalls, 1) << "sprites of one texture batch into one draw";
+}
+
+TEST(Shader, ABrokenProgramNamesItselfAndTheStage) {
+    testing::Context();
+    try {
+        Shader broken("broken", "#version 300 es\nvoid main() { gl_Position = vec4(0); }\n",
+                      "#version 300 es\nprecision mediump float;\nout vec4 c;\nvoid main() { c = nope; }\n");
+        FAIL() << "compiled";
+    } catch (const RenderError& error) {
+        EXPECT_NE(std::string(error.what()).find("'broken' (fragment stage)"), std::string::npos) << error.what();
+    }
 }
 
 TEST(Material, InstanceIsIndependentOfItsSource) {
