@@ -213,7 +213,6 @@ private:
             }
         };
         readSettings(header, 1);
-        std::array<bool, kBoxFaceCount> set{};
         for (;;) {
             const Line& line = NextInBlock("box", header.number);
             const std::string& keyword = line.words[0];
@@ -222,7 +221,7 @@ private:
             if (keyword == "size" || keyword == "offset") {
                 readSettings(line, 0);
             } else if (keyword == "face") {
-                ParseFace(line, box, set);
+                ParseFace(line, box);
             } else {
                 Fail(line, fmt::format("expected 'size', 'offset', 'face' or 'end', found '{}'", keyword));
             }
@@ -234,7 +233,7 @@ private:
 
     // face <names> <key>   or   face <names> followed by pattern rows and end.
     // Names: front back left right top bottom, sides (the four around), all; several joined with commas.
-    void ParseFace(const Line& line, ModelBox& box, std::array<bool, kBoxFaceCount>& set) {
+    void ParseFace(const Line& line, ModelBox& box) {
         if (line.words.size() != 2 && line.words.size() != 3)
             Fail(line, "expected 'face <faces> <key>' or 'face <faces>' followed by pattern rows");
         std::vector<int> faces;
@@ -265,10 +264,8 @@ private:
         } else {
             pattern = ParsePattern(line);
         }
-        for (int face : faces) {
+        for (int face : faces)
             box.faces[static_cast<size_t>(face)] = pattern;
-            set[static_cast<size_t>(face)] = true;
-        }
     }
 
     PixelPattern ParsePattern(const Line& header) {
