@@ -5,7 +5,9 @@
 namespace engine::render::testing {
 
 OffscreenContext& Context() {
-    static std::unique_ptr<OffscreenContext> context = OffscreenContext::Create();
+    // Kept alive to the very end on purpose: tearing EGL down at exit unloads the GL driver, whose own small
+    // allocations then look like leaks to the sanitizer build.
+    static OffscreenContext* context = OffscreenContext::Create().release();
     return *context;
 }
 
