@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <cstring>
+#include <string>
 
 #include "engine/render/gl.h"
 #include "engine/render/render_error.h"
@@ -9,6 +10,11 @@ namespace engine::render {
 
 namespace {
 GLuint MakeTexture(int width, int height, TextureFilter filter, const void* pixels) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (width <= 0 || height <= 0 || width > limit || height > limit)
+        throw RenderError("a texture of " + std::to_string(width) + " x " + std::to_string(height) +
+                          " texels cannot be made");
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
