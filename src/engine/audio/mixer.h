@@ -1,0 +1,76 @@
+#pragma once
+// The mixer: every playing voice, summed into stereo output at 44.1 kHz.
+//
+// Promises:
+// - Thread-safe: the game changes voices while the output device pulls samples on its own thread.
+// - Voice ids are never reused; asking about a finished or stopped voice is safe and answers "not playing".
+// - Nothing grates: volume changes and stops are ramped over a few milliseconds, and a limiter holds the sum
+//   below full scale however many voices pile up.
+// - Time moves only as samples are rendered; nothing here reads the game's (scaled) clock.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class Mixer {
+public:
+    static constexpr int kSampleRate = 44100;
+    static constexpr int kChannels = 2;
+    // Beyond this many voices a new one takes the place of the oldest.
+    static constexpr int kMaxVoices = 64;
+    static constexpr float kCeiling = 0.98f;
+
+    using VoiceId = std::uint64_t;
+    using Samples = std::shared_ptr<const std::vector<float>>;
+
+    struct VoiceSettings {
+        float volume = 1.0f;  // 0 and up
+        float pitch = 1.0f;   // playback speed; kept between 0.01 and 8
+        bool loop = false;
+    };
+
+    // Starts a voice at the beginning of the samples; 0 (no voice) when there is nothing to play.
+    VoiceId Play(Samples samples, VoiceSettings settings);
+    void Change(VoiceId voice, VoiceSettings settings);
+    // Fades the voice out; it stops counting as playing at once.
+    void Stop(VoiceId voice);
+    void StopAll();
+
+    bool IsPlaying(VoiceId voice) const;
+    // Seconds into the samples, 0 for a voice that is not playing.
+    double Position(VoiceId voice) const;
+    int voiceCount() const;
+
+    void SetMasterVolume(float volume);
+    float masterVolume() const;
+
+    // Writes `frames` interleaved stereo frames and moves every voice on by that much.
+    void Render(float* out, int frames);
+
+private:
+    struct Voice {
+        VoiceId id;
+        Samples samples;
+        double position = 0;  // in samples
+        float gain = 0;       // ramps towards target
+        float target = 1;
+        float pitch = 1;
+        bool loop = false;
+        bool stopping = false;
+    };
+
+    Voice* Find(VoiceId id);
+    const Voice* Find(VoiceId id) const;
+
+    mutable std::mutex mutex_;
+    std::vector<Voice> voices_;
+    std::vector<float> mono_;
+    VoiceId nextId_ = 1;
+    float master_ = 1.0f;
+    float limiterGain_ = 1.0f;
+};
+
+}  // namespace engine

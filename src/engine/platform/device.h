@@ -1,0 +1,59 @@
+#pragma once
+// Services of the device the game runs on: vibration, opening links, the user's language, the operating system and
+// the folder for saved data. The desktop has no vibration motor, so a vibration is counted and logged at debug level;
+// the simulated device of headless runs opens nothing and records the links it was asked to open.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/result.h"
+
+namespace engine {
+
+// The platform families that the game tells apart; every desktop counts as Other.
+enum class RuntimePlatform { Android, IPhone, Other };
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    virtual void Vibrate();
+    // Hands the link to the system's browser or handler; false (and a warning in the log) when that fails.
+    virtual bool OpenUrl(std::string_view url) = 0;
+    // The user's preferred language and region, such as "en-US"; "en-US" when none is known.
+    virtual std::string Locale() const = 0;
+    virtual std::string OperatingSystem() const = 0;
+    RuntimePlatform platform() const { return RuntimePlatform::Other; }
+
+    int vibrations() const { return vibrations_; }
+
+private:
+    int vibrations_ = 0;
+};
+
+class DesktopDevice final : public Device {
+public:
+    bool OpenUrl(std::string_view url) override;
+    std::string Locale() const override;
+    std::string OperatingSystem() const override;
+};
+
+class SimulatedDevice final : public Device {
+public:
+    explicit SimulatedDevice(std::string locale = "en-US") : locale_(std::move(locale)) {}
+    bool OpenUrl(std::string_view url) override;
+    std::string Locale() const override { return locale_; }
+    std::string OperatingSystem() const override { return "Simulated"; }
+    const std::vector<std::string>& openedUrls() const { return opened_; }
+
+private:
+    std::string locale_;
+    std::vector<std::string> opened_;
+};
+
+// The folder for saved data: `requested` when given (made if missing), else the user's own data folder for the game.
+Result<std::filesystem::path> UserDataFolder(const std::filesystem::path& requested = {});
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include "engine/platform/prefs_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::string Errno(const char* what, const fs::path& path) {
+    return fmt::format("{} {}: {}", what, path.string(), std::strerror(errno));
+}
+
+enum class ReadOutcome { Missing, Good, Damaged, Unreadable };
+
+struct ReadAttempt {
+    ReadOutcome outcome = ReadOutcome::Missing;
+    PrefMap values;
+    std::string reason;
+};
+
+// A value of the flat object, or nothing when it is of another kind.
+std::optional<PrefValue> ToPrefValue(const nlohmann::json& value) {
+    if (value.is_string())
+        return PrefValue(value.get<std::string>());
+    if (value.is_number_integer()) {
+        auto n = value.get<std::int64_t>();
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        return PrefValue(static_cast<std::int32_t>(n));
+    }
+    return std::nullopt;
+}
+
+ReadAttempt ReadPrefsFile(const fs::path& path) {
+    ReadAttempt attempt;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        attempt.outcome = ReadOutcome::Missing;
+        return attempt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        attempt.outcome = ReadOutcome::Unreadable;
+        attempt.reason = Errno("cannot read", path);
+        return attempt;
+    }
+    std::stringstream content;
+    content << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(content.str(), nullptr, false);
+    attempt.outcome = ReadOutcome::Damaged;
+    if (doc.is_discarded()) {
+        attempt.reason = "it is not valid JSON";
+        return attempt;
+    }
+    if (!doc.is_object()) {
+        attempt.reason = "it is not a JSON object";
+        return attempt;
+    }
+    for (const auto& [key, value] : doc.items()) {
+        auto converted = ToPrefValue(value);
+        if (!converted) {
+            attempt.reason = fmt::format("the value of \"{}\" is neither a 32-bit whole number nor a text", key);
+            return attempt;
+        }
+        attempt.values.emplace(key, std::move(*converted));
+    }
+    attempt.outcome = ReadOutcome::Good;
+    return attempt;
+}
+
+// Renames a damaged file to a name of its own, never replacing another file. Returns what was done, or sets
+// `failed` when the file is still in its place.
+std::string SetAside(const fs::path& path, bool& failed) {
+    failed = true;
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    for (int n = 0; n < 1000; ++n) {
+        fs::path target = path.string() + ".damaged-" + stamp + (n == 0 ? "" : fmt::format("-{}", n));
+        std::error_code ec;
+        if (fs::exists(target, ec))
+            continue;
+        fs::rename(path, target, ec);
+        if (ec)
+            return fmt::format("could not set {} aside: {}", path.string(), ec.message());
+        failed = false;
+        return fmt::format("{} was set aside as {}", path.filename().string(), target.filename().string());
+    }
+    return fmt::format("could not find a free name to set {} aside", path.string());
+}
+
+bool SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+PrefsFiles PrefsFiles::In(const fs::path& folder) {
+    return {folder / "prefs.json", folder / "prefs.json.bak", folder / "prefs.json.tmp"};
+}
+
+PrefsLoad LoadPrefs(const PrefsFiles& files) {
+    PrefsLoad load;
+    for (const fs::path* path : {&files.main, &files.backup}) {
+        ReadAttempt attempt = ReadPrefsFile(*path);
+        switch (attempt.outcome) {
+            case ReadOutcome::Good:
+                if (path == &files.backup)
+                    load.warnings.push_back(fmt::format("using the backup {}", path->filename().string()));
+                load.values = std::move(attempt.values);
+                return load;
+            case ReadOutcome::Unreadable:
+                load.error = attempt.reason;
+                return load;
+            case ReadOutcome::Damaged: {
+                bool failed = false;
+                std::string done = SetAside(*path, failed);
+                std::string what =
+                    fmt::format("{} is damaged ({}); {}", path->filename().string(), attempt.reason, done);
+                // A damaged file left in place would be overwritten by the next save.
+                if (failed) {
+                    load.error = what;
+                    return load;
+                }
+                load.warnings.push_back(what);
+                break;
+            }
+            case ReadOutcome::Missing:
+                break;
+        }
+    }
+    return load;
+}
+
+std::string SerializePrefs(const PrefMap& values) {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const auto* number = std::get_if<std::int32_t>(&value))
+            doc[key] = *number;
+        else
+            doc[key] = std::get<std::string>(value);
+    }
+    // Texts that are not valid UTF-8 cannot be written as JSON; their bad bytes become U+FFFD instead of failing the
+    // whole save.
+    return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string WritePrefs(const PrefsFiles& files, const PrefMap& values) {
+    std::string text = SerializePrefs(values);
+
+    int fd = ::open(files.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Errno("cannot create", files.temp);
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            std::string error = Errno("cannot write", files.temp);
+            ::close(fd);
+            ::unlink(files.temp.c_str());
+            return error;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::fsync(fd) != 0) {
+        std::string error = Errno("cannot sync", files.temp);
+        ::close(fd);
+        ::unlink(files.temp.c_str());
+        return error;
+    }
+    ::close(fd);
+
+    // Keep the current file as the backup; a hard link keeps the main file in place all the time.
+    std::error_code ec;
+    if (fs::exists(files.main, ec)) {
+        fs::path staged = files.backup.string() + ".new";
+        fs::remove(staged, ec);
+        fs::create_hard_link(files.main, staged, ec);
+        if (ec) {
+            ec.clear();
+            fs::copy_file(files.main, staged, fs::copy_options::overwrite_existing, ec);
+        }
+        if (!ec)
+            fs::rename(staged, files.backup, ec);
+        if (ec) {
+            ::unlink(files.temp.c_str());
+            return fmt::format("cannot keep the backup {}: {}", files.backup.string(), ec.message());
+        }
+    }
+    if (::rename(files.temp.c_str(), files.main.c_str()) != 0) {
+        std::string error = Errno("cannot rename the new file onto", files.main);
+        ::unlink(files.temp.c_str());
+        return error;
+    }
+    SyncFolder(files.main.parent_path());
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The preference file on disk: one flat JSON object of whole numbers and texts, written beside the target, synced
+// and renamed into place, with the previous good file kept as a backup.
+//
+// Promise: a write either replaces the file whole or leaves the old one whole. Reading never overwrites or deletes
+// a damaged file: it is renamed aside and the backup is read instead.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using PrefValue = std::variant<std::int32_t, std::string>;
+using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+
+struct PrefsFiles {
+    std::filesystem::path main;    // prefs.json
+    std::filesystem::path backup;  // prefs.json.bak: the file as it was before the last write
+    std::filesystem::path temp;    // prefs.json.tmp: the next file while it is written
+    static PrefsFiles In(const std::filesystem::path& folder);
+};
+
+struct PrefsLoad {
+    PrefMap values;
+    // Set when a file exists but cannot be read, or is damaged and cannot be set aside; the store does not open then,
+    // so that nothing overwrites it.
+    std::string error;
+    // What was noticed and done on the way (a damaged file set aside, the backup used), for the log.
+    std::vector<std::string> warnings;
+};
+
+PrefsLoad LoadPrefs(const PrefsFiles& files);
+
+// The file's text for a set of values.
+std::string SerializePrefs(const PrefMap& values);
+// Returns an empty text on success, otherwise what failed.
+std::string WritePrefs(const PrefsFiles& files, const PrefMap& values);
+
+}  // namespace engine

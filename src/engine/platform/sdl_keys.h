@@ -1,0 +1,153 @@
+#pragma once
+// Internal to the platform layer: the window library's physical keys as engine keys. Physical positions keep the
+// debug keys in the same place on every keyboard layout.
+
+#include <SDL.h>
+
+#include "engine/platform/keys.h"
+
+namespace engine {
+
+inline Key KeyFromScancode(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_A:
+            return Key::A;
+        case SDL_SCANCODE_B:
+            return Key::B;
+        case SDL_SCANCODE_C:
+            return Key::C;
+        case SDL_SCANCODE_D:
+            return Key::D;
+        case SDL_SCANCODE_E:
+            return Key::E;
+        case SDL_SCANCODE_F:
+            return Key::F;
+        case SDL_SCANCODE_G:
+            return Key::G;
+        case SDL_SCANCODE_H:
+            return Key::H;
+        case SDL_SCANCODE_I:
+            return Key::I;
+        case SDL_SCANCODE_J:
+            return Key::J;
+        case SDL_SCANCODE_K:
+            return Key::K;
+        case SDL_SCANCODE_L:
+            return Key::L;
+        case SDL_SCANCODE_M:
+            return Key::M;
+        case SDL_SCANCODE_N:
+            return Key::N;
+        case SDL_SCANCODE_O:
+            return Key::O;
+        case SDL_SCANCODE_P:
+            return Key::P;
+        case SDL_SCANCODE_Q:
+            return Key::Q;
+        case SDL_SCANCODE_R:
+            return Key::R;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_T:
+            return Key::T;
+        case SDL_SCANCODE_U:
+            return Key::U;
+        case SDL_SCANCODE_V:
+            return Key::V;
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_X:
+            return Key::X;
+        case SDL_SCANCODE_Y:
+            return Key::Y;
+        case SDL_SCANCODE_Z:
+            return Key::Z;
+        case SDL_SCANCODE_0:
+            return Key::Digit0;
+        case SDL_SCANCODE_1:
+            return Key::Digit1;
+        case SDL_SCANCODE_2:
+            return Key::Digit2;
+        case SDL_SCANCODE_3:
+            return Key::Digit3;
+        case SDL_SCANCODE_4:
+            return Key::Digit4;
+        case SDL_SCANCODE_5:
+            return Key::Digit5;
+        case SDL_SCANCODE_6:
+            return Key::Digit6;
+        case SDL_SCANCODE_7:
+            return Key::Digit7;
+        case SDL_SCANCODE_8:
+            return Key::Digit8;
+        case SDL_SCANCODE_9:
+            return Key::Digit9;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_MINUS:
+            return Key::Minus;
+        case SDL_SCANCODE_EQUALS:
+            return Key::Equals;
+        case SDL_SCANCODE_GRAVE:
+            return Key::Backquote;
+        case SDL_SCANCODE_F1:
+            return Key::F1;
+        case SDL_SCANCODE_F2:
+            return Key::F2;
+        case SDL_SCANCODE_F3:
+            return Key::F3;
+        case SDL_SCANCODE_F4:
+            return Key::F4;
+        case SDL_SCANCODE_F5:
+            return Key::F5;
+        case SDL_SCANCODE_F6:
+            return Key::F6;
+        case SDL_SCANCODE_F7:
+            return Key::F7;
+        case SDL_SCANCODE_F8:
+            return Key::F8;
+        case SDL_SCANCODE_F9:
+            return Key::F9;
+        case SDL_SCANCODE_F10:
+            return Key::F10;
+        case SDL_SCANCODE_F11:
+            return Key::F11;
+        case SDL_SCANCODE_F12:
+            return Key::F12;
+        default:
+            return Key::Unknown;
+    }
+}
+
+}  // namespace engine

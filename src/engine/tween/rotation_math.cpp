@@ -1,0 +1,46 @@
+#include "engine/tween/rotation_math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Quat TweenQuatFromEuler(Vec3 degrees) {
+    Vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, Vec3(0, 1, 0)) * glm::angleAxis(r.x, Vec3(1, 0, 0)) * glm::angleAxis(r.z, Vec3(0, 0, 1));
+}
+
+Vec3 TweenEulerFromQuat(Quat rotation) {
+    // R = Ry * Rx * Rz; glm matrices are m[column][row].
+    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX), y, z;
+    if (std::abs(sinX) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    Vec3 d = glm::degrees(Vec3(x, y, z));
+    auto wrap = [](float a) {
+        a = std::fmod(a, 360.0f);
+        return a < 0 ? a + 360.0f : a;
+    };
+    return {wrap(d.x), wrap(d.y), wrap(d.z)};
+}
+
+Quat TweenLookRotation(Vec3 direction, Vec3 up) {
+    float length = glm::length(direction);
+    if (length < 1e-6f)
+        return Quat(1, 0, 0, 0);
+    Vec3 z = direction / length;
+    Vec3 x = glm::cross(up, z);
+    if (glm::length(x) < 1e-6f)
+        x = glm::cross(Vec3(0, 0, 1), z);  // looking straight up or down
+    x = glm::normalize(x);
+    Vec3 y = glm::cross(z, x);
+    return glm::quat_cast(glm::mat3(x, y, z));
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Internal to the tween manager: the pooled record behind every handle.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/tween_manager.h"
+
+namespace engine {
+
+struct TweenManager::SequenceItem {
+    static constexpr std::uint32_t kCallback = std::numeric_limits<std::uint32_t>::max();
+    float start = 0;
+    std::uint32_t index = kCallback;          // the child's slot, or kCallback for a callback
+    std::shared_ptr<TweenCallback> callback;  // shared, so running it never copies the function
+};
+
+struct TweenManager::Record {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 1;  // 0 is never handed out, so a default handle matches nothing
+    std::uint32_t version = 0;     // bumped by every control call, so a running step notices it was overtaken
+    bool alive = false;
+    bool sequence = false;
+    bool nested = false;
+
+    // Timing: `loop` is the current loop, `local` the time into it.
+    float duration = 0;
+    float delay = 0;
+    float delayLeft = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    int loop = 0;
+    float local = 0;
+
+    bool playing = true;
+    bool backwards = false;
+    bool started = false;   // this run has begun (the start callback ran)
+    bool captured = false;  // the start values have been read, once for the tween's life
+    bool complete = false;
+    bool autoKill = true;
+    bool unscaled = false;
+    bool relative = false;
+
+    EaseSpec ease;
+    ObjectId target = 0;
+    bool linked = false;
+    Ref<Object> link;
+    std::function<bool()> runWhile;
+
+    TweenCallback onStart, onUpdate, onStepComplete, onComplete, onRewind, onKill;
+    DriverSlot driver;
+
+    // Sequences: the timeline sorted by start, the cursor on it (-1 before the start) and where the last tween went.
+    std::vector<SequenceItem> items;
+    float cursor = -1;
+    float lastStart = 0;
+
+    float FullDuration() const { return duration * static_cast<float>(loops < 0 ? 1 : loops); }
+};
+
+}  // namespace engine

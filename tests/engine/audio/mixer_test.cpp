@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/mixer.h"
+
+using namespace engine;
+
+namespace {
+
+Mixer::Samples Tone(int frames, float level) {
+    auto samples = std::make_shared<std::vector<float>>(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i)
+        (*samples)[static_cast<std::size_t>(i)] = level * static_cast<float>(std::sin(i * 0.05));
+    return samples;
+}
+
+std::vector<float> Render(Mixer& mixer, int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+    mixer.Render(out.data(), frames);
+    return out;
+}
+
+}  // namespace
+
+TEST(Mixer, AVoiceEndsWithItsSamplesUnlessItLoops) {
+    Mixer mixer;
+    Mixer::VoiceId once = mixer.Play(Tone(1000, 0.5f), {});
+    Mixer::VoiceId looped = mixer.Play(Tone(1000, 0.5f), {.loop = true});
+    Mixer::VoiceId fast = mixer.Play(Tone(1000, 0.5f), {.pitch = 2});
+    Render(mixer, 600);
+    EXPECT_TRUE(mixer.IsPlaying(once));
+    EXPECT_FALSE(mixer.IsPlaying(fast)) << "twice the pitch, half the time";
+    EXPECT_NEAR(mixer.Position(once), 600.0 / 44100, 1e-9);
+    Render(mixer, 500);
+    EXPECT_FALSE(mixer.IsPlaying(once));
+    EXPECT_TRUE(mixer.IsPlaying(looped));
+    EXPECT_NEAR(mixer.Position(looped), 100.0 / 44100, 1e-9) << "wraps round to the start";
+    EXPECT_EQ(mixer.voiceCount(), 1);
+    EXPECT_EQ(mixer.Play(std::make_shared<std::vector<float>>(), {}), 0u) << "nothing to play";
+}
+
+TEST(Mixer, StopFadesOutInsteadOfCutting) {
+    Mixer mixer;
+    auto held = std::make_shared<std::vector<float>>(44100, 0.5f);
+    Mixer::VoiceId voice = mixer.Play(held, {});
+    Render(mixer, 100);
+    mixer.Stop(voice);
+    EXPECT_FALSE(mixer.IsPlaying(voice)) << "stopped at once as far as the game is concerned";
+    std::vector<float> out = Render(mixer, 1000);
+    float largestStep = 0;
+    for (std::size_t i = 2; i < out.size(); i += 2)
+        largestStep = std::max(largestStep, std::abs(out[i] - out[i - 2]));
+    EXPECT_LT(largestStep, 0.01f);
+    EXPECT_EQ(out[out.size() - 2], 0.0f) << "silent once faded";
+    EXPECT_EQ(mixer.voiceCount(), 0);
+}
+
+TEST(Mixer, LimiterKeepsAPileOfVoicesBelowFullScale) {
+    Mixer mixer;
+    for (int i = 0; i < 20; ++i)
+        mixer.Play(Tone(20000, 0.9f), {});
+    std::vector<float> out = Render(mixer, 20000);
+    float peak = 0;
+    for (float sample : out)
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, Mixer::kCeiling + 1e-6f);
+    EXPECT_GT(peak, 0.9f);
+}
+
+TEST(Mixer, VolumeAndPitchChangeAPlayingVoice) {
+    Mixer mixer;
+    auto held = std::make_shared<std::vector<float>>(44100, 0.5f);
+    Mixer::VoiceId voice = mixer.Play(held, {});
+    mixer.Change(voice, {.volume = 0.5f, .pitch = 2.0f});
+    std::vector<float> out = Render(mixer, 1000);
+    EXPECT_NEAR(out.back(), 0.25f, 1e-4f);
+    EXPECT_NEAR(mixer.Position(voice), 2000.0 / 44100, 1e-3);
+}
+
+TEST(Mixer, TheOldestVoiceGivesWayBeyondTheLimit) {
+    Mixer mixer;
+    auto held = std::make_shared<std::vector<float>>(44100, 0.1f);
+    Mixer::VoiceId first = mixer.Play(held, {});
+    for (int i = 1; i < Mixer::kMaxVoices; ++i)
+        mixer.Play(held, {});
+    Mixer::VoiceId extra = mixer.Play(held, {});
+    EXPECT_FALSE(mixer.IsPlaying(first));
+    EXPECT_TRUE(mixer.IsPlaying(extra));
+    EXPECT_EQ(mixer.voiceCount(), Mixer::kMaxVoices);
+}
