@@ -14,6 +14,7 @@ namespace {
 // The renderer draws into the platform's window as well: the sample scene in an offscreen-driver window, read
 // back from the window's own framebuffer.
 TEST(WindowDrawing, DrawsTheSampleIntoThePlatformWindow) {
+    testing::Context();  // holds the GL driver loaded past the window's end (see there)
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     std::string saved = previous != nullptr ? previous : "";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
