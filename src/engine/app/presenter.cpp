@@ -33,7 +33,9 @@ render::Image SoftDot(int size) {
     return image;
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 render::RenderCamera ToRenderCamera(const CameraRenderInfo& info) {
     render::RenderCamera camera;
@@ -51,7 +53,8 @@ render::RenderCamera ToRenderCamera(const CameraRenderInfo& info) {
 
 Presenter::Presenter(World& world, CameraManager& cameras, ParticleManager& particles, bool offscreen)
     : world_(world), cameras_(cameras), particles_(particles) {
-    if (offscreen) context_ = render::OffscreenContext::Create();
+    if (offscreen)
+        context_ = render::OffscreenContext::Create();
     renderer_ = std::make_unique<render::Renderer>();
     sceneRenderer_ = std::make_unique<render::SceneRenderer>(*renderer_);
     lighting_ = std::make_unique<render::Lighting>();
@@ -60,7 +63,9 @@ Presenter::Presenter(World& world, CameraManager& cameras, ParticleManager& part
 
 Presenter::~Presenter() = default;
 
-const render::FrameStats& Presenter::stats() const { return renderer_->stats(); }
+const render::FrameStats& Presenter::stats() const {
+    return renderer_->stats();
+}
 
 void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
     std::vector<render::SpriteVertex> quads;
@@ -84,24 +89,28 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
                 quads.push_back(v);
             }
         }
-        if (!quads.empty()) list.AddQuads(*particleTexture_, quads, true, false, Vec3(0), false, effect->object().layer());
+        if (!quads.empty())
+            list.AddQuads(*particleTexture_, quads, true, false, Vec3(0), false, effect->object().layer());
     }
 }
 
 void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float timeSeconds) {
-    if (context_) context_->MakeCurrent();
+    if (context_)
+        context_->MakeCurrent();
     renderer_->SetTime(timeSeconds);
     int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
     std::vector<Camera*> cameras = cameras_.cameras();
     render::DrawList list;
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         CameraRenderInfo info = cameras[i]->renderInfo();
-        if (info.targetTexture != 0) continue;  // pictures for the interface are drawn by their owners
+        if (info.targetTexture != 0)
+            continue;  // pictures for the interface are drawn by their owners
         render::RenderCamera camera = ToRenderCamera(info);
         list.Clear();
         sceneRenderer_->Collect(world_, camera, list);
         AddParticles(list, static_cast<int>(info.cullingMask.bits));
-        if (i + 1 == cameras.size() && addOverlay) addOverlay(list, screenSize);
+        if (i + 1 == cameras.size() && addOverlay)
+            addOverlay(list, screenSize);
         if (target != nullptr)
             renderer_->Render(list, camera, *lighting_, *target);
         else
@@ -109,11 +118,14 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
     }
 }
 
-void Presenter::Draw(Vec2 screenSize, float timeSeconds) { DrawInto(nullptr, screenSize, timeSeconds); }
+void Presenter::Draw(Vec2 screenSize, float timeSeconds) {
+    DrawInto(nullptr, screenSize, timeSeconds);
+}
 
 render::Image Presenter::Capture(Vec2 screenSize, float timeSeconds) {
     int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
-    if (context_) context_->MakeCurrent();
+    if (context_)
+        context_->MakeCurrent();
     if (!picture_ || picture_->width() != width || picture_->height() != height)
         picture_ = std::make_unique<render::RenderTexture>(width, height);
     DrawInto(picture_.get(), screenSize, timeSeconds);

@@ -8,7 +8,8 @@ namespace engine::render {
 
 void ModelRig::Awake() {
     renderer_ = object().GetBehaviour<MeshRenderer>();
-    if (renderer_ == nullptr || !renderer_->model()) return;
+    if (renderer_ == nullptr || !renderer_->model())
+        return;
     const auto& parts = renderer_->model()->parts();
     parts_.clear();
     restOffsets_.clear();
@@ -25,21 +26,26 @@ void ModelRig::Awake() {
     }
     renderer_->pose().assign(parts.size(), PartPose{});
     // An animator that woke first bound to parts that did not exist yet.
-    if (auto* animator = object().GetBehaviour<Animator>()) animator->Rebind();
+    if (auto* animator = object().GetBehaviour<Animator>())
+        animator->Rebind();
 }
 
 SceneTransform* ModelRig::part(int index) const {
-    if (index < 0 || index >= partCount()) return nullptr;
+    if (index < 0 || index >= partCount())
+        return nullptr;
     return parts_[static_cast<std::size_t>(index)].get();
 }
 
 void ModelRig::ApplyPose() {
-    if (renderer_ == nullptr) return;
+    if (renderer_ == nullptr)
+        return;
     std::vector<PartPose>& pose = renderer_->pose();
-    if (pose.size() < parts_.size()) pose.resize(parts_.size());
+    if (pose.size() < parts_.size())
+        pose.resize(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         const SceneTransform* t = parts_[i].get();
-        if (t == nullptr) continue;
+        if (t == nullptr)
+            continue;
         pose[i] = {t->localPosition() - restOffsets_[i], t->localRotation(), t->localScale()};
     }
 }

@@ -12,10 +12,10 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/renderer.h"
 #include "engine/render/model_rig.h"
-#include "engine/scene/world.h"
 #include "engine/render/render_test_support.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 using namespace engine;
 
@@ -68,7 +68,8 @@ TEST(Presenter, DrawsTheWorldThroughItsCameraWithClipsMovingModelParts) {
     Presenter presenter(world, runtime->cameras(), runtime->particles(), true);
     runtime->RunFrame();
     render::Image a = presenter.Capture(runtime->screenSize(), 0.0f);
-    for (int i = 0; i < 18; ++i) runtime->RunFrame();
+    for (int i = 0; i < 18; ++i)
+        runtime->RunFrame();
     render::Image b = presenter.Capture(runtime->screenSize(), 0.3f);
     render::SavePng(b, render::testing::BuildFolder() / "presenter" / "knight_walk.png");
     EXPECT_GT(presenter.stats().drawCalls, 0);
