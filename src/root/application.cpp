@@ -6,9 +6,11 @@
 #include "core/app/identity/local_identity_provider.h"
 #include "core/app/stored_consent_flow.h"
 #include "ecs/contexts.h"
+#include "engine/app/presenter.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
 #include "root/behaviours.h"
 #include "root/top_lists.h"
 
@@ -50,6 +52,14 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
 
     rt.world().SetService<AppRun>(&run);
     RegisterGameBehaviours(rt.behaviours());
+    if (engine::Window* window = rt.platform().window()) {
+        app->presenter_ = std::make_unique<engine::Presenter>(rt.world(), rt.cameras(), rt.particles(), false);
+        engine::Presenter* presenter = app->presenter_.get();
+        rt.onDraw = [&rt, presenter, window] {
+            presenter->Draw(rt.screenSize(), static_cast<float>(rt.clock().time()));
+            window->SwapBuffers();
+        };
+    }
     rt.onAppEvent = [&rt](const engine::AppEvent& event) { ForwardAppEventToGameCore(rt.world(), event); };
     return app;
 }
@@ -81,4 +91,7 @@ void Application::Shutdown() {
         world.UnloadScene(*scene);
     runtime_->RunFrame();
     runtime_->Shutdown();
+    // The presenter's GL objects go while the window's context still lives.
+    runtime_->onDraw = nullptr;
+    presenter_.reset();
 }

@@ -10,6 +10,9 @@
 #include "engine/platform/result.h"
 
 class AppRun;
+namespace engine {
+class Presenter;
+}
 class Contexts;
 class StoredConsentFlow;
 namespace Tolvan::Application::Identity {
@@ -54,5 +57,6 @@ private:
     std::unique_ptr<Tolvan::Application::Identity::LocalIdentityProvider> identityProvider_;
     std::unique_ptr<Tolvan::Application::Identity::ApplicationIdentity> identity_;
     std::unique_ptr<StoredConsentFlow> consent_;
+    std::unique_ptr<engine::Presenter> presenter_;
     bool shutDown_ = false;
 };
