@@ -189,3 +189,17 @@ TEST_F(ApplicationStates, TimersStandStillWhileTimeIsStopped) {
     clock.SetTimeScale(1);
     EXPECT_TRUE(FramesUntil(&FrameRecord::mainMenu, 40));
 }
+
+TEST_F(ApplicationStates, LeavingTheVillageTimesTheWayBackIntoPlay) {
+    // The village's transition time is 0 in this fixture.
+    early = [this] { app().isMeta(true); };
+    Frame();
+    EXPECT_FALSE(frames.back().transition) << "entering raises nothing";
+    early = [this] { app().isMeta(true); };  // its own value: nothing
+    Frame();
+    EXPECT_FALSE(frames.back().transition);
+    early = [this] { app().isMeta(false); };
+    Frame();
+    EXPECT_TRUE(frames.back().transition);
+    EXPECT_TRUE(frames.back().game) << "a zero transition raised inside the list ends in the same frame";
+}
