@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ecs/generated/types_json.h"
+#include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/time/date_time_source.h"
 
@@ -148,8 +149,11 @@ private:
     bool Filter(GameEntity e) const override { return e.isUserData(); }
     void Execute(GameEntities) override {
         StateEntity appState = state_.appStateEntity();
-        if (appState.null())
+        if (appState.null()) {
+            // The application states make their entity first; without it the event still goes out.
+            engine::Log::Warning("No application-state entity to enter the game on; raising EnterGame on a new one");
             appState = state_.CreateEntity();
+        }
         appState.transitionEnterGame(true);
     }
     StateContext& state_;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "ecs/saving/save_slots.h"
 #include "engine/time/calendar.h"
 
 namespace core::storage {

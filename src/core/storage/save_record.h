@@ -11,8 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ecs/saving/save_slots.h"
 #include "engine/ecs/context.h"
+
+namespace ecs {
+struct SaveSlot;
+}
 
 namespace core::storage {
 

@@ -129,6 +129,21 @@ TEST_F(UserDataTest, GoldChangedTwiceInAFrameIsWrittenOnceAsTheLastValueAndSurvi
     EXPECT_FALSE(again->profile().systemTriggerSaveData());
 }
 
+TEST_F(UserDataTest, AProfileRecordCutShortStillEntersTheGameAndItsTextIsKept) {
+    const std::string damaged = R"({"Core.UserData.UserDataGoldComponent":250,"Core.UserData.UserDataSil)";
+    store->SetString("playerData", damaged);
+    LogCapture log;
+    auto core = Boot();
+    core->Frame();
+    core->Frame();
+    EXPECT_EQ(core->enterGame.size(), 1u);
+    EXPECT_EQ(core->profile().userDataGold().value, 0);  // the defaults stand
+    EXPECT_EQ(store->GetString("playerData.unreadable"), damaged);
+    EXPECT_EQ(ordered_json::parse(store->GetString("playerData")).size(), 52u);
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(UserDataTest, ClosedTimeOfTheLevelTypeIsTakenOverAndItsKeyCleared) {
     struct Case {
         LevelType type;
