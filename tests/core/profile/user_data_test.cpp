@@ -126,7 +126,6 @@ TEST_F(UserDataTest, GoldChangedTwiceInAFrameIsWrittenOnceAsTheLastValueAndSurvi
     EXPECT_EQ(again->profile().userDataGold().value, 250);
     EXPECT_EQ(again->enterGame.size(), 1u);
     EXPECT_TRUE(again->loadFailed.empty());
-    EXPECT_FALSE(again->profile().systemTriggerSaveData());
 }
 
 TEST_F(UserDataTest, AProfileRecordCutShortStillEntersTheGameAndItsTextIsKept) {

@@ -142,6 +142,22 @@ TEST_F(SaveSystemsTest, OnABonusLevelEnemiesAndChestsGoToTheBonusProfileAndBotsT
     EXPECT_EQ(chests[1], (SavableChestOnBattlefield{true, 2, 0, 4}));
 }
 
+TEST_F(SaveSystemsTest, AnEnemyKilledDuringABattleIsWrittenWhenTheBattleEnds) {
+    GameEntity enemy = game().CreateEntity();
+    enemy.isEnemy(true);
+    enemy.isUnit(true);
+    enemy.AddSquadIndex(0);
+    enemy.AddIndex(3);
+    SetCombat(true);
+    enemy.isDeath(true);
+    core->Frame();
+    EXPECT_TRUE(profile().listOfDeathEnemy().value.empty());
+    SetCombat(false);
+    game().CreateEntity().isBattleEnd(true);
+    core->Frame();
+    EXPECT_EQ(profile().listOfDeathEnemy().value, (std::vector<SavableDeathEnemy>{{0, 3}}));
+}
+
 TEST_F(SaveSystemsTest, TheTransferredPileIsWrittenAtTheFixedHeight) {
     GameEntity coin = Coin(true, {3, 1.7f, 4});
     coin.isTransferredMoney(true);
