@@ -124,7 +124,8 @@ public:
         Write("ecs/generated/components.h", Header());
         Write("ecs/generated/types_json.h", TypesJson());
         for (const Ctx& c : contexts_)
-            Write("ecs/generated/" + Lower(c.name) + "_tables.cpp", Tables(c));
+            for (const auto& [part, text] : Tables(c))
+                Write("ecs/generated/" + Lower(c.name) + "_" + part + ".cpp", text);
     }
 
 private:
@@ -681,11 +682,14 @@ private:
 
     // --- per-context tables -------------------------------------------------------------------------------------
 
-    std::string Tables(const Ctx& ctx) {
+    // Three files a context, so the largest context builds in parallel: slots, event and cleanup rows, saving.
+    std::map<std::string, std::string> Tables(const Ctx& ctx) {
+        std::map<std::string, std::string> files;
         std::ostringstream o;
         const std::string E = ctx.name + "Entity", C = ctx.name + "Context";
-        o << "// Generated from the component declarations; do not edit.\n#include \"ecs/generated/components.h\"\n"
-          << "#include \"ecs/generated/types_json.h\"\n\nnamespace {\n\n";
+        const std::string opening =
+            "// Generated from the component declarations; do not edit.\n#include \"ecs/generated/components.h\"\n";
+        o << opening << "\nnamespace {\n\n";
         o << "const engine::ecs::SlotInfo kSlots[] = {\n";
         for (const Slot& s : ctx.slots) {
             const std::string R = RecordOf(s);
@@ -699,7 +703,12 @@ private:
         }
         if (ctx.slots.empty())
             o << "    {\"\", \"\", true, nullptr, nullptr},\n";
-        o << "};\n\n";
+        o << "};\n\nconst engine::ecs::ContextInfo kInfo{\"" << ctx.name << "\", kSlots, " << ctx.slots.size()
+          << "};\n\n}  // namespace\n\nconst engine::ecs::ContextInfo& " << ctx.name
+          << "ContextInfo() { return kInfo; }\n";
+        files["slots"] = o.str();
+        o.str("");
+        o << opening << "\nnamespace {\n\n";
         for (const Event& ev : ctx.events) {
             const Component& c = *ev.component;
             const std::string fn = "Fire" + Ascii(ev.system);
@@ -747,7 +756,12 @@ private:
         }
         if (ctx.cleanups.empty())
             o << "    {\"\", 0, false},\n";
-        o << "};\n\n";
+        o << "};\n\n}  // namespace\n\nstd::span<const engine::ecs::EventRow> " << ctx.name
+          << "EventRows() { return {kEvents, " << ctx.events.size() << "}; }\nstd::span<const engine::ecs::CleanupRow> "
+          << ctx.name << "CleanupRows() { return {kCleanups, " << ctx.cleanups.size() << "}; }\n";
+        files["events"] = o.str();
+        o.str("");
+        o << opening << "#include \"ecs/generated/types_json.h\"\n\nnamespace {\n\n";
         // Saving: one row a saved component, reading and writing its value in its saved form.
         std::ostringstream rows;
         for (const Slot& s : ctx.slots) {
@@ -771,15 +785,10 @@ private:
         }
         o << "\nconst ecs::SaveSlot kSaves[] = {\n"
           << rows.str() << "    {-1, \"\", ecs::SavedForm::Int, nullptr, nullptr},\n};\n\n";
-        o << "const engine::ecs::ContextInfo kInfo{\"" << ctx.name << "\", kSlots, " << ctx.slots.size()
-          << "};\n\n}  // namespace\n\n";
-        o << "const engine::ecs::ContextInfo& " << ctx.name << "ContextInfo() { return kInfo; }\n"
-          << "std::span<const engine::ecs::EventRow> " << ctx.name << "EventRows() { return {kEvents, "
-          << ctx.events.size() << "}; }\nstd::span<const engine::ecs::CleanupRow> " << ctx.name
-          << "CleanupRows() { return {kCleanups, " << ctx.cleanups.size() << "}; }\n"
-          << "namespace ecs {\nstd::span<const SaveSlot> " << ctx.name
+        o << "}  // namespace\n\nnamespace ecs {\nstd::span<const SaveSlot> " << ctx.name
           << "SaveSlots() { return {kSaves, std::size(kSaves) - 1}; }\n}  // namespace ecs\n";
-        return o.str();
+        files["saves"] = o.str();
+        return files;
     }
 
     std::string TypesJson() {
