@@ -15,9 +15,14 @@ namespace {
 
 const std::vector<std::string> kContextOrder = {"Adv",   "Analytic", "Audio", "Game", "Input",
                                                 "Level", "Meta",     "State", "Ui"};
-const std::set<std::string> kEngineTypes = {
-    "SceneObject", "SceneTransform", "Camera",       "VirtualCamera", "PathAgent",   "AudioSource", "AudioClip",
-    "Material",    "Sprite",         "MeshRenderer", "Collider",      "PhysicsBody", "Canvas",      "LayoutRect"};
+// Engine types that fields refer to, with the engine namespace each lives in.
+const std::map<std::string, std::string> kEngineTypes = {{"SceneObject", "engine"}, {"SceneTransform", "engine"},
+                                                         {"Camera", "engine"},      {"VirtualCamera", "engine"},
+                                                         {"PathAgent", "engine"},   {"AudioSource", "engine"},
+                                                         {"AudioClip", "engine"},   {"Material", "engine::render"},
+                                                         {"Sprite", "engine"},      {"MeshRenderer", "engine::render"},
+                                                         {"Collider", "engine"},    {"PhysicsBody", "engine"},
+                                                         {"Canvas", "engine"},      {"LayoutRect", "engine"}};
 const std::set<std::string> kServices = {"IAdvService", "IAnalyticsService", "IAttributionService",
                                          "IGameLevelsLoadRule"};
 const std::set<std::string> kValueTypes = {"Vec2", "Vec3", "Quat", "Color", "Rect", "Bounds", "LayerMask"};
@@ -262,7 +267,7 @@ private:
             }
             if (kEngineTypes.count(t)) {
                 engineClasses_.insert(t);
-                return "engine::Ref<engine::" + t + ">";
+                return "engine::Ref<" + kEngineTypes.at(t) + "::" + t + ">";
             }
             forwardClasses_.insert(t);
             return "engine::Ref<::" + t + ">";
@@ -499,10 +504,9 @@ private:
                 recs += r;
             recs += "}  // namespace ecs" + (ns.empty() ? std::string() : "::" + ns) + "\n\n";
         }
-        h << "namespace engine {\n";
         for (const std::string& t : engineClasses_)
-            h << "class " << t << ";\n";
-        h << "}  // namespace engine\n\ntemplate <class T>\nclass ObjectPool;\n";
+            h << "namespace " << kEngineTypes.at(t) << " {\nclass " << t << ";\n}\n";
+        h << "\ntemplate <class T>\nclass ObjectPool;\n";
         for (const std::string& t : forwardClasses_)
             h << "class " << t << ";\n";
         h << "\n" << types.str() << "\n" << gameRecords.str() << "\n";
