@@ -23,10 +23,10 @@ namespace engine::ecs {
 
 // What the runtime knows of one slot's component kind.
 struct SlotInfo {
-    const char* name;            // the component name, as matchers and errors print it
-    const char* fullClassName;   // the name saved records use
-    bool isFlag;                 // flags have no record
-    void* (*create)();           // a fresh record, default values
+    const char* name;           // the component name, as matchers and errors print it
+    const char* fullClassName;  // the name saved records use
+    bool isFlag;                // flags have no record
+    void* (*create)();          // a fresh record, default values
     void (*destroy)(void* record);
 };
 
@@ -57,8 +57,7 @@ public:
     void DestroyEntity(EntityId entity);
     void DestroyAllEntities();
     bool IsAlive(EntityId entity) const {
-        return entity.index < generations_.size() && generations_[entity.index] == entity.generation &&
-               !entity.null();
+        return entity.index < generations_.size() && generations_[entity.index] == entity.generation && !entity.null();
     }
     std::size_t entityCount() const { return liveCount_; }
     // Counts up from 0 for every entity the context makes; not reused.
@@ -110,7 +109,7 @@ private:
         std::vector<void*> pool;      // released records for reuse
         std::vector<Group*> groups;   // groups whose matcher names this slot
         Group* single = nullptr;
-        int index = -1;               // primary index on this slot, into indices_
+        int index = -1;  // primary index on this slot, into indices_
     };
     struct PrimaryIndex {
         std::string name;
@@ -119,12 +118,16 @@ private:
         std::unordered_map<std::int64_t, EntityId> entities;
     };
 
-    void RequireAlive(EntityId entity, int slot, const char* what) const;
+    void RequireAlive(EntityId entity, int slot, const char* what) const {
+        if (!IsAlive(entity))
+            ThrowDead(entity, slot, what);
+    }
+    [[noreturn]] void ThrowDead(EntityId entity, int slot, const char* what) const;
     void* AcquireSlow(EntityId entity, int slot);
     void SetBit(EntityId entity, int slot, bool value);
     void AfterAdd(EntityId entity, int slot);
     void AfterRemove(EntityId entity, int slot);
-    void Regroup(EntityId entity, int slot, bool added);
+    void Regroup(EntityId entity, int slot);
     void CheckIndex(EntityId entity, int slot, const void* record) const;
 
     ContextInfo info_;
@@ -132,6 +135,7 @@ private:
     std::vector<std::uint32_t> generations_;
     std::vector<std::uint64_t> creation_;
     std::vector<std::uint64_t> bits_;
+    std::vector<int> held_;  // by entity index: how many slots it holds
     std::vector<std::uint32_t> free_;
     std::size_t liveCount_ = 0;
     std::uint64_t nextCreation_ = 0;
