@@ -4,10 +4,13 @@
 #include "core/app/application_state_transition_systems.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "core/profile/user_data_systems.h"
+#include "core/storage/data_storage_systems.h"
+#include "core/storage/save/save_systems.h"
 #include "engine/app/runtime.h"
+#include "engine/platform/platform.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
-    (void)contexts;
     (void)gameConfig;
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
@@ -16,7 +19,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     // Each place below is filled by its feature's group when it lands, in this order.
     if (!tutorial.skipTutorial)
         pending("TutorialSystems");
-    pending("SaveSystems");
+    Add<SaveSystems>(contexts, run.runtime.platform().prefs());
+    slots_.push_back({"SaveSystems", true});
     pending("MetaInfrastructureSystems");
     pending("TraderSystems");
     pending("BaseSystems");
@@ -63,12 +67,17 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
     auto present = [this](const char* name) { slots_.push_back({name, true}); };
 
-    pending("DataStorageGroupSystems");
+    engine::PreferenceStore& prefs = run.runtime.platform().prefs();
+    Add<DataStorageGroupSystems>(contexts.game, contexts.ui, prefs);
+    present("DataStorageGroupSystems");
     pending("InputGroupSystems");
     pending("AudioSystems");
     pending("GameTimeStopperProcessingSystem");
     pending("UiTimeStopperProcessingSystem");
-    pending("UserDataSystems");
+    // The vendor's offer lists join the profile's settings with the trader's config.
+    Add<UserDataSystems>(contexts, prefs, run.runtime.dates(),
+                         UserDataSettings{{}, 0, gameConfig.TimerForDragonDespawn()});
+    present("UserDataSystems");
 
     Add<ApplicationStateTransitionSystems>(contexts.state, contexts.game, contexts.ui, contexts.meta,
                                            ApplicationStateSettings{gameConfig,

@@ -87,12 +87,49 @@ TEST(GameCore, FirstFrameMakesTheApplicationStateAndCurrentGameEntities) {
     EXPECT_TRUE(app->contexts().game.isStaticCurrentGame());
 }
 
+// Stands in for the loading and main-menu screens, which open on these events.
+class Screens final : public engine::Object, public IAnyEnterGameListener, public IAnyMainMenuListener {
+public:
+    explicit Screens(engine::Runtime& runtime) : runtime_(runtime) {}
+    void OnAnyEnterGame(StateEntity) override { heard.push_back({"EnterGame", runtime_.frameCount()}); }
+    void OnAnyMainMenu(StateEntity) override { heard.push_back({"MainMenu", runtime_.frameCount()}); }
+    struct Heard {
+        std::string what;
+        std::int64_t frame;
+    };
+    std::vector<Heard> heard;
+
+private:
+    engine::Runtime& runtime_;
+};
+
+TEST(GameCore, AFirstRunReachesTheMainMenuThroughTheLoadingScreen) {
+    auto app = HeadlessApp(FreshFolder("core-menu"), {}, "Main");
+    Screens screens(app->runtime());
+    StateEntity listener = app->contexts().state.CreateEntity();
+    listener.AddAnyEnterGameListener(screens);
+    listener.AddAnyMainMenuListener(screens);
+    app->Boot();
+    ASSERT_TRUE(RunUntil(
+        *app, [&] { return screens.heard.size() >= 2; }, 600));
+    EXPECT_EQ(screens.heard[0].what, "EnterGame");
+    EXPECT_EQ(screens.heard[1].what, "MainMenu");
+    // The shipped loading screen lasts a second.
+    EXPECT_NEAR(static_cast<double>(screens.heard[1].frame - screens.heard[0].frame), 60, 2);
+    EXPECT_TRUE(app->contexts().game.isUserData());
+}
+
 class PlayTime : public ::testing::Test {
 protected:
     void SetUp() override {
         app = BootIntoMain("play-time");
-        profile = app->contexts().game.CreateEntity();
-        profile.isUserData(true);
+        app->contexts().game.isUserData(true);  // made by the profile's systems when they run; kept otherwise
+        profile = app->contexts().game.userDataEntity();
+        // Each case sets the level type and start time it needs.
+        if (profile.hasUserDataLevelType())
+            profile.RemoveUserDataLevelType();
+        if (profile.hasUserDataGameLevelStartPlayTime())
+            profile.RemoveUserDataGameLevelStartPlayTime();
         core = app->runtime().world().FindBehaviour<GameCore>();
         ASSERT_NE(core, nullptr);
     }
