@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <algorithm>
+
+#include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_rect.h"
 
@@ -54,6 +57,25 @@ void Canvas::Layout(Vec2 screenSize) {
     LayoutTree(object(), whole, identity);
 }
 
+Vec3 Canvas::CanvasToWorld(Vec2 canvas) const {
+    Vec2 local = canvas - canvasSize_ * 0.5f;
+    return transform().TransformPoint(Vec3(local, 0.0f));
+}
+
+bool Canvas::RayToCanvas(Vec3 origin, Vec3 direction, Vec2& canvas) const {
+    glm::mat4 toLocal = transform().worldToLocal();
+    Vec3 o = Vec3(toLocal * Vec4(origin, 1.0f));
+    Vec3 d = Vec3(toLocal * Vec4(direction, 0.0f));
+    if (std::abs(d.z) < 1e-8f)
+        return false;
+    float t = -o.z / d.z;
+    if (t < 0)
+        return false;
+    Vec3 hit = o + d * t;
+    canvas = Vec2(hit) + canvasSize_ * 0.5f;
+    return true;
+}
+
 GroupState EffectiveGroupState(const SceneObject& object) {
     GroupState state;
     for (const SceneObject* o = &object; o != nullptr; o = o->parentObject()) {
@@ -66,6 +88,18 @@ GroupState EffectiveGroupState(const SceneObject& object) {
             break;
     }
     return state;
+}
+
+std::vector<Canvas*> CanvasesInDrawingOrder(const World& world) {
+    std::vector<Canvas*> canvases;
+    world.FindBehaviours<Canvas>(canvases);
+    auto kind = [](const Canvas& c) { return c.mode == Canvas::Mode::ScreenOverlay ? 1 : 0; };
+    std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) {
+        if (kind(*a) != kind(*b))
+            return kind(*a) < kind(*b);
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
 }
 
 }  // namespace engine

@@ -6,12 +6,15 @@
 // map to world units through the canvas object's transform. Overlay canvases draw above camera canvases, and
 // within a kind a higher sortingOrder draws later, on top.
 
+#include <vector>
+
 #include "engine/core/geometry.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
 
 class UiRect;
+class World;
 
 class Canvas final : public Behaviour {
 public:
@@ -29,6 +32,11 @@ public:
     Vec2 canvasSize() const { return canvasSize_; }
     Vec2 ScreenToCanvas(Vec2 screen) const { return screen / scaleFactor_; }
     Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * scaleFactor_; }
+    // World canvases: canvas units to world units and back. The canvas is centred on its object and lies in the
+    // object's local x-y plane, scaled by its transform.
+    Vec3 CanvasToWorld(Vec2 canvas) const;
+    // Where a ray meets the canvas plane, in canvas units; false when it runs parallel or the plane lies behind.
+    bool RayToCanvas(Vec3 origin, Vec3 direction, Vec2& canvas) const;
 
     // Recomputes the scale and the rectangles of every element below, inactive ones included.
     void Layout(Vec2 screenSize);
@@ -59,5 +67,9 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 GroupState EffectiveGroupState(const SceneObject& object);
+
+// Every canvas of the world in drawing order: camera and world canvases, then overlays, each kind by sorting
+// order, ties in hierarchy order. Hit tests walk it backwards.
+std::vector<Canvas*> CanvasesInDrawingOrder(const World& world);
 
 }  // namespace engine

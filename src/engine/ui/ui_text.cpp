@@ -1,0 +1,53 @@
+#include "engine/ui/ui_text.h"
+
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+TextSettings UiText::settings() const {
+    TextSettings s;
+    s.fontSize = fontSize;
+    s.color = color;
+    s.align = align;
+    s.verticalAlign = verticalAlign;
+    s.wrap = wrap;
+    s.bestFit = bestFit;
+    s.minSize = minSize;
+    s.lineSpacing = lineSpacing;
+    return s;
+}
+
+TextLayoutResult UiText::Layout(UiFont& withFont) const {
+    UiRect* r = rect();
+    Rect box = r != nullptr ? r->localRect() : Rect{};
+    return LayoutText(withFont, text, box, settings());
+}
+
+void UiText::Populate(UiPainter& painter) const {
+    UiFont* f = font != nullptr ? font : painter.font();
+    if (f == nullptr || text.empty())
+        return;
+    TextLayoutResult laid = LayoutText(*f, text, painter.rect().localRect(), settings());
+    // Outlines go down first and fills over them, so a letter's outline never covers its neighbour.
+    Color none{0, 0, 0, 0};
+    if (shadow)
+        for (const LaidGlyph& glyph : laid.glyphs) {
+            UiQuad q = glyph.quad;
+            for (Vec2& p : q.position)
+                p += shadowOffset;
+            Color c = shadowColor;
+            c.a *= glyph.color.a;
+            painter.AddGlyph(*f, q, outline ? none : c, outline ? c : none);
+        }
+    if (outline)
+        for (const LaidGlyph& glyph : laid.glyphs) {
+            Color e = outlineColor;
+            e.a *= glyph.color.a;
+            painter.AddGlyph(*f, glyph.quad, none, e);
+        }
+    for (const LaidGlyph& glyph : laid.glyphs)
+        painter.AddGlyph(*f, glyph.quad, glyph.color, none);
+}
+
+}  // namespace engine
