@@ -178,8 +178,8 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
         for (std::uint32_t q = 0; q < quads; ++q)
             r.indexScratch.insert(r.indexScratch.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.indices.get());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indexScratch.size() * 4),
-                     r.indexScratch.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indexScratch.size() * 4), r.indexScratch.data(),
+                     GL_STATIC_DRAW);
         r.indexQuads = quads;
     }
 

@@ -12,11 +12,11 @@ namespace engine {
 
 namespace {
 
-void LayoutTree(SceneObject& object, const Rect& parentLocal, const glm::mat3& parentToCanvas) {
+void LayoutTree(SceneObject& object, const Rect& parentLocal, const glm::mat3& parentToCanvas, bool isRoot) {
     Rect local = parentLocal;
     glm::mat3 toCanvas = parentToCanvas;
     if (auto* rect = object.GetBehaviour<UiRect>()) {
-        rect->Layout(parentLocal, parentToCanvas);
+        rect->Layout(parentLocal, parentToCanvas, !isRoot);
         local = rect->localRect();
         toCanvas = rect->toCanvas();
         if (auto* group = object.GetBehaviour<LayoutGroup>())
@@ -27,7 +27,7 @@ void LayoutTree(SceneObject& object, const Rect& parentLocal, const glm::mat3& p
         SceneObject& child = t.child(i).object();
         if (child.GetBehaviour<Canvas>() != nullptr)
             continue;  // a nested canvas lays itself out
-        LayoutTree(child, local, toCanvas);
+        LayoutTree(child, local, toCanvas, false);
     }
 }
 
@@ -54,7 +54,7 @@ void Canvas::Layout(Vec2 screenSize) {
         rect->anchoredPosition = {0, 0};
         rect->sizeDelta = canvasSize_;
     }
-    LayoutTree(object(), whole, identity);
+    LayoutTree(object(), whole, identity, true);
 }
 
 Vec3 Canvas::CanvasToWorld(Vec2 canvas) const {

@@ -15,6 +15,7 @@ struct PointerEvent {
     // The same in the units of the receiver's canvas; valid when onCanvas (a world canvas the ray missed is not).
     Vec2 canvasPosition{0.0f};
     Vec2 canvasDelta{0.0f};
+    Vec2 pressCanvasPosition{0.0f};
     bool onCanvas = false;
 };
 

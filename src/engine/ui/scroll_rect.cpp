@@ -136,7 +136,8 @@ void UiScrollRect::OnBeginDrag(const PointerEvent& event) {
         return;
     dragging_ = true;
     velocity_ = Vec2(0);
-    pointerStart_ = view->CanvasToLocal(event.canvasPosition);
+    // Measured from the press, so the content stays under the finger however far the first move went.
+    pointerStart_ = view->CanvasToLocal(event.pressCanvasPosition);
     contentStart_ = content->anchoredPosition;
 }
 

@@ -29,7 +29,9 @@ public:
     void MarkChanged() { ++version_; }
 
     // Texture coordinates of a point given in pixels from the lower left (rows are stored from the top).
-    Vec2 Uv(Vec2 pixel) const { return {pixel.x / static_cast<float>(width_), 1.0f - pixel.y / static_cast<float>(height_)}; }
+    Vec2 Uv(Vec2 pixel) const {
+        return {pixel.x / static_cast<float>(width_), 1.0f - pixel.y / static_cast<float>(height_)};
+    }
 
 private:
     std::string name_;

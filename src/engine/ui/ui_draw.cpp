@@ -29,7 +29,8 @@ Rect Intersect(Rect a, Rect b) {
 
 class Walk {
 public:
-    Walk(UiPainter& painter, const Canvas& canvas, const UiLook& look) : painter_(painter), canvas_(canvas), look_(look) {}
+    Walk(UiPainter& painter, const Canvas& canvas, const UiLook& look)
+        : painter_(painter), canvas_(canvas), look_(look) {}
 
     void Visit(const SceneObject& object, PaintState state, bool isRoot) {
         if (!object.activeInHierarchy())

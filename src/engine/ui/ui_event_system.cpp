@@ -75,11 +75,13 @@ bool UiEventSystem::ScreenToCanvas(const Canvas& canvas, Vec2 screen, Vec2& poin
 PointerEvent UiEventSystem::For(SceneObject* receiver, const PointerEvent& event) const {
     PointerEvent out = event;
     const Canvas* canvas = receiver != nullptr ? receiver->GetBehaviourInParent<Canvas>() : nullptr;
-    Vec2 now, before;
+    Vec2 now, before, press;
     if (canvas != nullptr && ScreenToCanvas(*canvas, event.screenPosition, now) &&
-        ScreenToCanvas(*canvas, event.screenPosition - event.delta, before)) {
+        ScreenToCanvas(*canvas, event.screenPosition - event.delta, before) &&
+        ScreenToCanvas(*canvas, event.pressScreenPosition, press)) {
         out.canvasPosition = now;
         out.canvasDelta = now - before;
+        out.pressCanvasPosition = press;
         out.onCanvas = true;
     }
     return out;

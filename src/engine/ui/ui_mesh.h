@@ -26,8 +26,8 @@ struct UiVertex {
 struct UiBatch {
     const SpriteSheet* sheet = nullptr;  // sprite quads sample it; nullptr means a plain white texture
     bool hasSprites = false;
-    UiFont* font = nullptr;              // glyph quads sample its texture
-    bool world = false;                  // positions are world units, drawn with the camera
+    UiFont* font = nullptr;  // glyph quads sample its texture
+    bool world = false;      // positions are world units, drawn with the camera
     bool clipped = false;
     Rect clip;  // scissor in screen pixels when clipped
     std::uint32_t firstQuad = 0;

@@ -66,8 +66,7 @@ void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&positi
         if (hi.x <= c.x || hi.y <= c.y || lo.x >= c.x + c.width || lo.y >= c.y + c.height)
             return;  // wholly clipped away
     }
-    Color tinted{color.r * state_.tint.x, color.g * state_.tint.y, color.b * state_.tint.z,
-                 color.a * state_.alpha};
+    Color tinted{color.r * state_.tint.x, color.g * state_.tint.y, color.b * state_.tint.z, color.a * state_.alpha};
     Color outlineTinted{outline.r * state_.tint.x, outline.g * state_.tint.y, outline.b * state_.tint.z,
                         outline.a * state_.alpha};
     if (tinted.a <= 0 && (!glyph || outlineTinted.a <= 0))
@@ -88,8 +87,7 @@ void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&positi
         bool sameClip = last.clipped == clipped && (!clipped || last.clip == state_.clip);
         bool sheetFits = glyph || !last.hasSprites || last.sheet == sheet;
         bool fontFits = !glyph || last.font == nullptr || last.font == font;
-        if (last.world == world && sameClip && sheetFits && fontFits &&
-            last.firstQuad + last.quadCount == quadIndex) {
+        if (last.world == world && sameClip && sheetFits && fontFits && last.firstQuad + last.quadCount == quadIndex) {
             if (!glyph) {
                 last.sheet = sheet;
                 last.hasSprites = true;

@@ -19,7 +19,7 @@ Vec2 Apply(const glm::mat3& m, Vec2 p) {
 }
 }  // namespace
 
-void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas) {
+void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas, bool withTransform) {
     Vec2 parentMin{parentLocal.x, parentLocal.y};
     Vec2 parentSize{parentLocal.width, parentLocal.height};
     Vec2 boxMin = parentMin + anchorMin * parentSize;
@@ -27,6 +27,10 @@ void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas) {
     size_ = glm::max(boxMax - boxMin + sizeDelta, Vec2(0.0f));
     Vec2 pivotInParent = boxMin + (boxMax - boxMin) * pivot + anchoredPosition;
 
+    if (!withTransform) {
+        toCanvas_ = parentToCanvas * Affine(pivotInParent, 0.0f, Vec2(1.0f));
+        return;
+    }
     const SceneTransform& t = transform();
     Vec3 scale = t.localScale();
     // Only the rotation about the view axis matters on a flat canvas.

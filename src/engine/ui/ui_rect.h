@@ -50,7 +50,8 @@ public:
     Canvas* canvas() const;
 
     // Places this element inside the parent rectangle (in the parent's own space) and stores the result.
-    void Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas);
+    // A canvas's own rectangle leaves its transform out: that places the canvas in the world, not in itself.
+    void Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas, bool withTransform = true);
 
 protected:
     unsigned hooks() const override { return kNone; }

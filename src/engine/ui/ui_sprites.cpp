@@ -48,7 +48,7 @@ float Polygon(Vec2 p, std::initializer_list<Vec2> points) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
             s = -s;
     }
@@ -176,8 +176,7 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
     add("white", 4, 4, [](Vec2) { return Grey(1, 1); });
 
     // A card: white face and a slightly darker rim, so one tint gives both.
-    add(
-        "panel", 96, 96,
+    add("panel", 96, 96,
         [](Vec2 p) {
             float d = RoundBox(p, {47, 47}, 34);
             Rgba c = Mix(Grey(1, 1), Grey(0.8f, 1), Smooth(-8, -5, d));
@@ -185,16 +184,14 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             return c;
         },
         {44, 44, 44, 44});
-    add(
-        "panel_plain", 96, 96,
+    add("panel_plain", 96, 96,
         [](Vec2 p) {
             float d = RoundBox(p, {47, 47}, 30);
             return Rgba(1, 1, 1, Coverage(d));
         },
         {42, 42, 42, 42});
     // A fat button: a dark outline, a darker lip below the face, a face that is lighter at the top.
-    add(
-        "button", 112, 128,
+    add("button", 112, 128,
         [](Vec2 p) {
             float outer = RoundBox(p, {55, 63}, 38);
             float face = RoundBox(p - Vec2(0, 8), {49, 51}, 32);
@@ -206,8 +203,7 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             return c;
         },
         {46, 60, 46, 44});
-    add(
-        "shadow", 128, 128,
+    add("shadow", 128, 128,
         [](Vec2 p) {
             float d = RoundBox(p, {28, 28}, 16);
             float a = 1 - Smooth(-12, 34, d);
@@ -225,12 +221,9 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         c.a = Coverage(outer);
         return c;
     });
-    add(
-        "pill", 64, 64, [](Vec2 p) { return Rgba(1, 1, 1, Coverage(RoundBox(p, {31, 31}, 31))); },
-        {31, 31, 31, 31});
+    add("pill", 64, 64, [](Vec2 p) { return Rgba(1, 1, 1, Coverage(RoundBox(p, {31, 31}, 31))); }, {31, 31, 31, 31});
     // A sunken track: a shade along its upper inside edge.
-    add(
-        "pill_track", 64, 64,
+    add("pill_track", 64, 64,
         [](Vec2 p) {
             float d = RoundBox(p, {31, 31}, 31);
             float inner = RoundBox(p + Vec2(0, 5), {31, 31}, 31);
@@ -241,8 +234,7 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         {31, 31, 31, 31});
     // Spotlight holes: clear in the middle, fading to solid.
     add("spot_round", 128, 128, [](Vec2 p) { return Rgba(1, 1, 1, Smooth(0.62f, 1.0f, glm::length(p) / 64.0f)); });
-    add(
-        "spot_box", 96, 96,
+    add("spot_box", 96, 96,
         [](Vec2 p) {
             Vec2 q = glm::max(glm::abs(p) - Vec2(8), Vec2(0));
             return Rgba(1, 1, 1, Smooth(0.0f, 40.0f, glm::length(q)));
@@ -262,21 +254,31 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         return c;
     });
     add("icon_gem", 96, 96,
-        Icon([](Vec2 p) { return Polygon(p, {{-38, 12}, {-20, 32}, {20, 32}, {38, 12}, {0, -38}}); },
-             {0.3f, 0.78f, 1.0f, 1}));
+        Icon(
+            [](Vec2 p) {
+                return Polygon(p, {{-38, 12}, {-20, 32}, {20, 32}, {38, 12}, {0, -38}});
+            },
+            {0.3f, 0.78f, 1.0f, 1}));
     add("icon_heart", 96, 96,
         Icon([](Vec2 p) { return Heart((p + Vec2(0, 38)) / 76.0f) * 76.0f; }, {0.96f, 0.26f, 0.32f, 1}));
-    add("icon_check", 96, 96, Icon([](Vec2 p) {
-            return std::min(Segment(p, {-28, 2}, {-9, -18}), Segment(p, {-9, -18}, {28, 24})) - 8;
-        },
-                                   {0.4f, 0.9f, 0.3f, 1}));
-    add("icon_cross", 96, 96, Icon([](Vec2 p) {
-            return std::min(Segment(p, {-24, -24}, {24, 24}), Segment(p, {-24, 24}, {24, -24})) - 8;
-        },
-                                   {1, 1, 1, 1}));
+    add("icon_check", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return std::min(Segment(p, {-28, 2}, {-9, -18}), Segment(p, {-9, -18}, {28, 24})) - 8;
+            },
+            {0.4f, 0.9f, 0.3f, 1}));
+    add("icon_cross", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return std::min(Segment(p, {-24, -24}, {24, 24}), Segment(p, {-24, 24}, {24, -24})) - 8;
+            },
+            {1, 1, 1, 1}));
     add("icon_plus", 96, 96,
-        Icon([](Vec2 p) { return std::min(Segment(p, {-28, 0}, {28, 0}), Segment(p, {0, -28}, {0, 28})) - 8; },
-             {1, 1, 1, 1}));
+        Icon(
+            [](Vec2 p) {
+                return std::min(Segment(p, {-28, 0}, {28, 0}), Segment(p, {0, -28}, {0, 28})) - 8;
+            },
+            {1, 1, 1, 1}));
     add("icon_lock", 96, 96, [](Vec2 p) {
         float body = RoundBox(p - Vec2(0, -12), {30, 24}, 7);
         float arch = p.y > 12 ? std::abs(Circle(p - Vec2(0, 12), 19)) - 5.5f
@@ -293,7 +295,11 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         return c;
     });
     add("icon_play", 96, 96,
-        Icon([](Vec2 p) { return Polygon(p, {{-20, -30}, {32, 0}, {-20, 30}}) - 4; }, {1, 1, 1, 1}));
+        Icon(
+            [](Vec2 p) {
+                return Polygon(p, {{-20, -30}, {32, 0}, {-20, 30}}) - 4;
+            },
+            {1, 1, 1, 1}));
 
     set->white_ = set->sprites_.at("white").get();
     return set;

@@ -181,9 +181,9 @@ SamplePanel BuildSamplePanel(World& world, UiSpriteSet& sprites) {
         const char* price;
         bool locked;
     };
-    const Row rows[] = {{"icon_star", "Speed", "120", false},      {"icon_heart", "Aura", "250", false},
-                        {"icon_coin", "Magnet", "400", false},     {"icon_gem", "Area strike", "15", false},
-                        {"icon_play", "Glider", "900", true},      {"icon_lock", "Golem", "2,000", true}};
+    const Row rows[] = {{"icon_star", "Speed", "120", false},  {"icon_heart", "Aura", "250", false},
+                        {"icon_coin", "Magnet", "400", false}, {"icon_gem", "Area strike", "15", false},
+                        {"icon_play", "Glider", "900", true},  {"icon_lock", "Golem", "2,000", true}};
     for (const Row& row : rows) {
         SceneObject& r = b.Element(row.name, content, {0, 1}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 150});
         b.Image(r, "panel_plain", {1, 0.99f, 0.96f, 1});
