@@ -1,0 +1,78 @@
+#pragma once
+// NavWorld's insides, shared by its sources. Internal to the engine: it names library types.
+
+#include <DetourLocalBoundary.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
+#include <DetourPathCorridor.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/nav/nav_mesh_build.h"
+#include "engine/nav/nav_world.h"
+
+namespace engine {
+
+// Turns `rotation` towards facing `direction` on the ground plane by at most maxDegrees; yaw a faces
+// (sin a, 0, cos a).
+void TurnTowards(Quat& rotation, Vec3 direction, float maxDegrees);
+
+struct NavAgent {
+    NavAgentId id = 0;
+    NavAgentParams params;
+    NavAgentState state;
+    dtPathCorridor corridor;
+    dtLocalBoundary boundary;
+    bool pathComplete = false;  // the path ends at the destination, not at the nearest reachable point
+    bool needsPlan = false;     // a destination waits for an area to search on
+
+    // Per step scratch.
+    Vec3 desiredVelocity{0.0f};
+    Vec3 planVelocity{0.0f};  // after avoidance
+    Vec3 next{0.0f};          // integrated position before it is kept on the area
+    float corners[3 * 3] = {};
+    unsigned char lastCornerFlags = 0;
+    int cornerCount = -1;  // -1: no corners looked up this step
+    std::vector<NavAgent*> neighbours;
+};
+
+struct NavWorld::Impl {
+    explicit Impl(NavWorldSettings s);
+
+    NavWorldSettings settings;
+    NavGeometry geometry;
+    bool geometryDirty = false;
+    int buildCount = 0;
+    int lastTilesRebuilt = 0;
+    double lastBuildMs = 0.0;
+
+    NavMeshBuilder builder;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};
+    dtQueryFilter filter;
+    std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> avoidance{
+        nullptr, dtFreeObstacleAvoidanceQuery};
+    std::vector<dtPolyRef> pathScratch;
+    std::vector<std::vector<NavAgent*>> grid;  // neighbour search scratch
+
+    std::map<NavAgentId, std::unique_ptr<NavAgent>> agents;  // ordered by id: the stepping order
+    NavAgentId nextId = 1;
+    std::uint64_t stepCount = 0;
+
+    NavAgent& Get(NavAgentId id) const;
+    void Rebuild();
+    bool hasArea() const { return builder.tileCount() > 0; }
+    // Puts the agent on the nearest walkable point of the area (or marks it off the area).
+    void Place(NavAgent& agent);
+    // Searches the agent's path to its destination now, when there is an area. A destination close to the last one
+    // may only move the end of the current path, unless the path must be searched afresh.
+    void Plan(NavAgent& agent, bool mayReusePath = true);
+    // Refreshes remainingDistance and reached from the agent's path.
+    void UpdateProgress(NavAgent& agent);
+    // The same from corners already looked up: the distance from the agent through them to the path's end.
+    void ProgressFromCorners(NavAgent& agent, const float* corners, int count, unsigned char lastFlags);
+    void StepAgents(float dt);
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/nav/navigation.h"
+
+#include "engine/nav/path_agent.h"
+#include "engine/physics/physics_scene.h"
+
+namespace engine {
+
+Navigation::Navigation(PhysicsScene& physics, LayerMask walkableLayers, LayerMask obstacleLayers,
+                       NavWorldSettings settings)
+    : physics_(physics), walkable_(walkableLayers), obstacles_(obstacleLayers), nav_(settings) {}
+
+void Navigation::Register(PathAgent& agent) {
+    agents_.emplace_back(&agent);
+    agentIds_.push_back(agent.agentId());
+}
+
+void Navigation::SyncGeometry() {
+    physics_.Sync();
+    const PhysicsWorld& world = physics_.world();
+    std::uint64_t revision = world.revision(walkable_) + world.revision(obstacles_);
+    if (revision == geometryRevision_)
+        return;
+    geometryRevision_ = revision;
+
+    NavGeometry geometry;
+    world.ForEach(walkable_, [&](ColliderId, const ColliderDesc& collider, const Bounds& b) {
+        if (const auto* box = std::get_if<BoxShape>(&collider.placed.shape)) {
+            geometry.walkable.push_back(NavBox{collider.placed.center, box->halfExtents, collider.placed.rotation});
+        } else {
+            geometry.walkable.push_back(NavBox{b.center, b.extents});
+        }
+    });
+    world.ForEach(obstacles_, [&](ColliderId, const ColliderDesc& collider, const Bounds& b) {
+        Vec2 corners[8];
+        int count = Footprint(collider.placed, corners);
+        geometry.obstacles.push_back(NavObstacle{std::vector<Vec2>(corners, corners + count), b.min().y, b.max().y});
+    });
+    nav_.SetGeometry(std::move(geometry));
+}
+
+void Navigation::Tick(float dt) {
+    SyncGeometry();
+    // Agents whose world went without their hooks leave only a dead handle: drop their navigation agents.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        if (!agents_[i]) {
+            if (nav_.Contains(agentIds_[i]))
+                nav_.RemoveAgent(agentIds_[i]);
+            continue;
+        }
+        agents_[kept] = agents_[i];
+        agentIds_[kept] = agentIds_[i];
+        ++kept;
+    }
+    agents_.resize(kept);
+    agentIds_.resize(kept);
+
+    for (const Ref<PathAgent>& agent : agents_)
+        if (agent->agentId() != 0 && agent->isActiveAndEnabled())
+            agent->PullFromScene();
+    nav_.Step(dt);
+    for (const Ref<PathAgent>& agent : agents_)
+        if (agent->agentId() != 0 && agent->isActiveAndEnabled())
+            agent->PushToScene();
+}
+
+}  // namespace engine

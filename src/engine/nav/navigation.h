@@ -1,0 +1,52 @@
+#pragma once
+// The navigation service: keeps the walkable area in step with the scene's colliders and moves the path agents.
+//
+// The owner of a run creates one beside the physics scene and registers both as world services before objects
+// wake, then calls Tick once a frame after the behaviours' Update. A tick:
+// 1. rebuilds the area when a collider on the walkable or obstacle layers was added, removed, switched on or off,
+//    moved or reshaped since the last tick (once, however many changed);
+// 2. takes positions and rotations that game code wrote to agents' transforms as teleports;
+// 3. steps the agents and writes their new poses to their transforms.
+//
+// Walkable colliders give their upward faces as ground; obstacle colliders cut their ground-plane outline out of it.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/nav/nav_world.h"
+
+namespace engine {
+
+class PathAgent;
+class PhysicsScene;
+
+class Navigation {
+public:
+    Navigation(PhysicsScene& physics, LayerMask walkableLayers, LayerMask obstacleLayers,
+               NavWorldSettings settings = {});
+
+    NavWorld& world() { return nav_; }
+    const NavWorld& world() const { return nav_; }
+    LayerMask walkableLayers() const { return walkable_; }
+    LayerMask obstacleLayers() const { return obstacles_; }
+
+    // dt is the scaled frame time: with the game clock stopped, agents stand.
+    void Tick(float dt);
+    // Step 1 of a tick alone, for callers that need the area before the first tick.
+    void SyncGeometry();
+
+private:
+    friend class PathAgent;
+    void Register(PathAgent& agent);
+
+    PhysicsScene& physics_;
+    LayerMask walkable_;
+    LayerMask obstacles_;
+    NavWorld nav_;
+    std::uint64_t geometryRevision_ = ~0ull;
+    std::vector<Ref<PathAgent>> agents_;  // registration order
+    std::vector<NavAgentId> agentIds_;    // same order, kept for agents whose behaviour is gone
+};
+
+}  // namespace engine

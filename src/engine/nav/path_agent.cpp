@@ -1,0 +1,136 @@
+#include "engine/nav/path_agent.h"
+
+#include <cmath>
+
+#include "engine/nav/navigation.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+void PathAgent::Apply() {
+    if (nav_ == nullptr || id_ == 0)
+        return;
+    NavAgentParams& live = nav_->world().params(id_);
+    std::uint32_t layer = live.layer, mask = live.avoidMask;
+    live = params_;
+    live.layer = layer;
+    live.avoidMask = mask;
+}
+
+void PathAgent::SetDestination(Vec3 destination) {
+    if (nav_ == nullptr || id_ == 0) {
+        pendingDestination_ = destination;
+        hasPendingDestination_ = true;
+        return;
+    }
+    nav_->world().SetDestination(id_, destination);
+}
+
+Vec3 PathAgent::destination() const {
+    if (nav_ == nullptr || id_ == 0)
+        return pendingDestination_;
+    return nav_->world().state(id_).destination;
+}
+
+void PathAgent::SetStopped(bool stopped) {
+    stopped_ = stopped;
+    if (nav_ != nullptr && id_ != 0)
+        nav_->world().SetStopped(id_, stopped);
+}
+
+bool PathAgent::hasPath() const {
+    return nav_ != nullptr && id_ != 0 && nav_->world().state(id_).hasPath;
+}
+
+bool PathAgent::reachedDestination() const {
+    return nav_ != nullptr && id_ != 0 && nav_->world().state(id_).reached;
+}
+
+float PathAgent::remainingDistance() const {
+    if (nav_ == nullptr || id_ == 0)
+        return std::numeric_limits<float>::infinity();
+    return nav_->world().state(id_).remainingDistance;
+}
+
+Vec3 PathAgent::velocity() const {
+    if (nav_ == nullptr || id_ == 0)
+        return Vec3(0.0f);
+    return nav_->world().state(id_).velocity;
+}
+
+void PathAgent::RotateTowards(Vec3 direction, float maxDegrees) {
+    SceneTransform& t = transform();
+    if (nav_ == nullptr || id_ == 0) {
+        Vec2 flat(direction.x, direction.z);
+        if (glm::dot(flat, flat) > 1e-12f)
+            t.SetRotation(glm::angleAxis(std::atan2(flat.x, flat.y), Vec3(0, 1, 0)));
+        return;
+    }
+    NavWorld& nav = nav_->world();
+    nav.SetRotation(id_, t.rotation());
+    nav.RotateTowards(id_, direction, maxDegrees);
+    t.SetRotation(nav.state(id_).rotation);
+    writtenRotation_ = t.rotation();
+}
+
+void PathAgent::OnEnable() {
+    SceneTransform& t = transform();
+    if (nav_ == nullptr) {
+        nav_ = &world().service<Navigation>();
+        id_ = nav_->world().AddAgent(t.position(), t.rotation(), params_);
+        nav_->Register(*this);
+    } else {
+        nav_->world().SetEnabled(id_, true);
+        nav_->world().Teleport(id_, t.position());
+        nav_->world().SetRotation(id_, t.rotation());
+    }
+    nav_->world().SetStopped(id_, stopped_);
+    PushToScene();
+    if (hasPendingDestination_) {
+        hasPendingDestination_ = false;
+        nav_->world().SetDestination(id_, pendingDestination_);
+    }
+}
+
+void PathAgent::OnDisable() {
+    if (nav_ != nullptr && id_ != 0)
+        nav_->world().SetEnabled(id_, false);
+}
+
+void PathAgent::OnDestroy() {
+    if (nav_ != nullptr && id_ != 0)
+        nav_->world().RemoveAgent(id_);
+    id_ = 0;
+}
+
+void PathAgent::PullFromScene() {
+    NavWorld& nav = nav_->world();
+    NavAgentParams& live = nav.params(id_);
+    const AvoidanceController* avoidance = object().GetBehaviour<AvoidanceController>();
+    bool avoids = avoidance != nullptr && avoidance->isActiveAndEnabled();
+    live.layer = avoids ? avoidance->layer() : 0;
+    live.avoidMask = avoids ? avoidance->collidesWith() : 0;
+
+    const SceneTransform& t = transform();
+    Vec3 p = t.position();
+    if (glm::dot(p - writtenPosition_, p - writtenPosition_) > 1e-8f) {
+        nav.Teleport(id_, p);
+        writtenPosition_ = p;
+    }
+    Quat r = t.rotation();
+    if (std::abs(glm::dot(r, writtenRotation_)) < 0.999999f) {
+        nav.SetRotation(id_, r);
+        writtenRotation_ = r;
+    }
+}
+
+void PathAgent::PushToScene() {
+    const NavAgentState& st = nav_->world().state(id_);
+    SceneTransform& t = transform();
+    t.SetPositionAndRotation(st.position, st.rotation);
+    // Read back what the transform holds, so a parent's rounding is not taken for an outside write.
+    writtenPosition_ = t.position();
+    writtenRotation_ = t.rotation();
+}
+
+}  // namespace engine
