@@ -158,6 +158,7 @@ bool Runtime::RunFrame() {
     if (simulatedDates_ != nullptr)
         simulatedDates_->Advance(kFrameSeconds);
 
+    ui_->Update(clock_->unscaledDeltaTime());
     ui_->Layout(screenSize_);
     InputState& input = platform_->input();
     if (input.touchCount() > 0)

@@ -57,6 +57,19 @@ void Canvas::Layout(Vec2 screenSize) {
     LayoutTree(object(), whole, identity, true);
 }
 
+void Canvas::Bind(FieldBinder& b) {
+    b.Field("mode", mode);
+    b.Field("referenceResolution", referenceResolution);
+    b.Field("matchWidthOrHeight", matchWidthOrHeight);
+    b.Field("sortingOrder", sortingOrder);
+}
+
+void CanvasGroup::Bind(FieldBinder& b) {
+    b.Field("alpha", alpha);
+    b.Field("interactable", interactable);
+    b.Field("blocksRaycasts", blocksRaycasts);
+}
+
 Vec3 Canvas::CanvasToWorld(Vec2 canvas) const {
     Vec2 local = canvas - canvasSize_ * 0.5f;
     return transform().TransformPoint(Vec3(local, 0.0f));

@@ -6,6 +6,7 @@
 // map to world units through the canvas object's transform. Overlay canvases draw above camera canvases, and
 // within a kind a higher sortingOrder draws later, on top.
 
+#include <span>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -25,6 +26,8 @@ public:
     // 0 matches the width, 1 the height; in between mixes them on a logarithmic scale.
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+
+    void Bind(FieldBinder& binder) override;
 
     // Canvas units to screen pixels (screen-space canvases).
     float scaleFactor() const { return scaleFactor_; }
@@ -49,12 +52,19 @@ private:
     Vec2 canvasSize_{1080.0f, 1920.0f};
 };
 
+inline std::span<const EnumName> EnumNames(Canvas::Mode) {
+    static constexpr EnumName names[] = {{"ScreenOverlay", 0}, {"ScreenCamera", 1}, {"World", 2}};
+    return names;
+}
+
 // Fades and switches off input for a whole subtree.
 class CanvasGroup final : public Behaviour {
 public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    void Bind(FieldBinder& binder) override;
 
 protected:
     unsigned hooks() const override { return kNone; }

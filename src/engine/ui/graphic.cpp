@@ -10,6 +10,19 @@ UiRect* Graphic::rect() const {
     return object().GetBehaviour<UiRect>();
 }
 
+void Graphic::Bind(FieldBinder& b) {
+    b.Field("color", color);
+    b.Field("raycastTarget", raycastTarget);
+}
+
+void SpotlightMask::Bind(FieldBinder& b) {
+    Graphic::Bind(b);
+    b.Field("holeCenter", holeCenter);
+    b.Field("holeSize", holeSize);
+    b.Field("circular", circular);
+    b.Field("softness", softness);
+}
+
 bool Graphic::HitTest(Vec2 canvasPoint) const {
     UiRect* r = rect();
     return r != nullptr && r->ContainsCanvasPoint(canvasPoint);

@@ -15,6 +15,7 @@ public:
     bool raycastTarget = true;
 
     UiRect* rect() const;
+    void Bind(FieldBinder& binder) override;
 
     // Whether a point in canvas units hits this graphic; the default is its rectangle.
     virtual bool HitTest(Vec2 canvasPoint) const;
@@ -47,6 +48,7 @@ public:
     bool circular = true;
     float softness = 40.0f;
 
+    void Bind(FieldBinder& binder) override;
     bool InHole(Vec2 canvasPoint) const;
     bool HitTest(Vec2 canvasPoint) const override;
     void Populate(UiPainter& painter) const override;

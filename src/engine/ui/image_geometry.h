@@ -5,9 +5,11 @@
 // sprite (0,0 its lower left, 1,1 its upper right), which the painter maps into the sheet. Quads list their corners
 // lower left, lower right, upper right, upper left; a triangle repeats its last corner.
 
+#include <span>
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/scene/field_binder.h"
 
 namespace engine {
 
@@ -28,6 +30,10 @@ void AddSimpleQuad(Rect rect, std::vector<UiQuad>& out);
 void AddSlicedQuads(Rect rect, Vec4 border, Vec4 spriteBorder, bool fillCenter, std::vector<UiQuad>& out);
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+inline std::span<const EnumName> EnumNames(FillMethod) {
+    static constexpr EnumName names[] = {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}};
+    return names;
+}
 
 // The part of the rectangle that a fill of `amount` (0..1) covers. The origin is where the fill starts:
 // horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top, 3 left (the radial fill

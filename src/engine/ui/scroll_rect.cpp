@@ -37,6 +37,17 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
+void UiScrollRect::Bind(FieldBinder& b) {
+    b.Field("content", content);
+    b.Field("viewport", viewport);
+    b.Field("vertical", vertical);
+    b.Field("horizontal", horizontal);
+    b.Field("movement", movement);
+    b.Field("elasticity", elasticity);
+    b.Field("inertia", inertia);
+    b.Field("decelerationRate", decelerationRate);
+}
+
 UiRect* UiScrollRect::View() const {
     if (UiRect* v = viewport.get())
         return v;

@@ -7,6 +7,8 @@
 // smaller than the viewport rests at the top (vertical) or the left (horizontal).
 // It moves in Advance, which the event system calls from its Update.
 
+#include <span>
+
 #include "engine/core/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer.h"
@@ -27,6 +29,8 @@ public:
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // speed kept after one second of gliding
+
+    void Bind(FieldBinder& binder) override;
 
     Vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = Vec2(0); }
@@ -65,6 +69,11 @@ private:
     Vec2 contentStart_{0};
     Vec2 previousPosition_{0};
 };
+
+inline std::span<const EnumName> EnumNames(UiScrollRect::Movement) {
+    static constexpr EnumName names[] = {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}};
+    return names;
+}
 
 // The smooth approach to a target that springs use: critically damped, reaching it in about `smoothTime`.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);

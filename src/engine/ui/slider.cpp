@@ -8,6 +8,19 @@
 
 namespace engine {
 
+void UiSlider::Bind(FieldBinder& b) {
+    b.Field("direction", direction);
+    b.Field("minValue", minValue);
+    b.Field("maxValue", maxValue);
+    b.Field("wholeNumbers", wholeNumbers);
+    b.Field("interactable", interactable);
+    b.Field("fillRect", fillRect);
+    b.Field("handleRect", handleRect);
+    float v = value_;
+    b.Field("value", v);
+    value_ = Clamp(v);
+}
+
 float UiSlider::Clamp(float value) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     value = std::clamp(value, lo, hi);

@@ -6,6 +6,7 @@
 // only when the value really changes, and not for SetValueWithoutNotify.
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -28,6 +29,8 @@ public:
     Ref<UiRect> fillRect;    // stretched from the track's start to the value
     Ref<UiRect> handleRect;  // placed at the value; its parent is the track the pointer is measured on
     std::vector<std::function<void(float)>> onValueChanged;
+
+    void Bind(FieldBinder& binder) override;
 
     float value() const { return value_; }
     void SetValue(float value);
@@ -58,5 +61,11 @@ private:
 
     float value_ = 0.0f;
 };
+
+inline std::span<const EnumName> EnumNames(UiSlider::Direction) {
+    static constexpr EnumName names[] = {
+        {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}};
+    return names;
+}
 
 }  // namespace engine

@@ -8,10 +8,12 @@
 // - With best fit, the result uses the largest scale not above 1 (and not below minSize / fontSize) at which all
 //   lines fit the box's width and height; `fits` tells whether even the smallest scale left text outside.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/scene/field_binder.h"
 #include "engine/ui/image_geometry.h"
 
 namespace engine {
@@ -20,6 +22,14 @@ class UiFont;
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
+inline std::span<const EnumName> EnumNames(TextAlign) {
+    static constexpr EnumName names[] = {{"Left", 0}, {"Center", 1}, {"Right", 2}};
+    return names;
+}
+inline std::span<const EnumName> EnumNames(TextVerticalAlign) {
+    static constexpr EnumName names[] = {{"Top", 0}, {"Middle", 1}, {"Bottom", 2}};
+    return names;
+}
 
 struct TextSettings {
     float fontSize = 48;  // canvas units per em

@@ -8,6 +8,21 @@
 
 namespace engine {
 
+void UiImage::Bind(FieldBinder& b) {
+    Graphic::Bind(b);
+    b.Field("sprite", sprite);
+    b.Field("imageType", type);  // "type" names the behaviour in data
+    b.Field("preserveAspect", preserveAspect);
+    b.Field("fillCenter", fillCenter);
+    b.Field("pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
+    b.Field("fillMethod", fillMethod);
+    b.Field("fillOrigin", fillOrigin);
+    b.Field("fillClockwise", fillClockwise);
+    float amount = fillAmount_;
+    b.Field("fillAmount", amount);
+    SetFillAmount(amount);
+}
+
 void UiImage::SetFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
 }

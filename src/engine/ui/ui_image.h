@@ -4,6 +4,8 @@
 // A straight fill of a sliced sprite keeps the slices (a bar's rounded start) and cuts them at the fill.
 // Without a sprite an image is a plain rectangle of its colour.
 
+#include <span>
+
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image_geometry.h"
@@ -26,6 +28,7 @@ public:
     int fillOrigin = 0;  // see AddFilledQuads
     bool fillClockwise = true;
 
+    void Bind(FieldBinder& binder) override;
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
 
@@ -37,5 +40,10 @@ private:
     void AddSliced(Rect local, const Sprite& s, std::vector<UiQuad>& out) const;
     float fillAmount_ = 1.0f;
 };
+
+inline std::span<const EnumName> EnumNames(UiImage::Type) {
+    static constexpr EnumName names[] = {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}};
+    return names;
+}
 
 }  // namespace engine

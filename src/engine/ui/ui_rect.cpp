@@ -39,6 +39,14 @@ void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas, bo
     toCanvas_ = parentToCanvas * Affine(pivotInParent, angle, Vec2(scale.x, scale.y));
 }
 
+void UiRect::Bind(FieldBinder& b) {
+    b.Field("anchorMin", anchorMin);
+    b.Field("anchorMax", anchorMax);
+    b.Field("pivot", pivot);
+    b.Field("anchoredPosition", anchoredPosition);
+    b.Field("sizeDelta", sizeDelta);
+}
+
 void UiRect::CanvasCorners(Vec2 out[4]) const {
     Rect r = localRect();
     out[0] = Apply(toCanvas_, {r.x, r.y});

@@ -23,6 +23,8 @@ public:
     Vec2 anchoredPosition{0.0f, 0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
 
+    void Bind(FieldBinder& binder) override;
+
     // Stretches to fill the parent.
     void Stretch() {
         anchorMin = {0, 0};

@@ -5,6 +5,23 @@
 
 namespace engine {
 
+void UiText::Bind(FieldBinder& b) {
+    Graphic::Bind(b);
+    b.Field("text", text);
+    b.Field("fontSize", fontSize);
+    b.Field("align", align);
+    b.Field("verticalAlign", verticalAlign);
+    b.Field("wrap", wrap);
+    b.Field("bestFit", bestFit);
+    b.Field("minSize", minSize);
+    b.Field("lineSpacing", lineSpacing);
+    b.Field("outline", outline);
+    b.Field("outlineColor", outlineColor);
+    b.Field("shadow", shadow);
+    b.Field("shadowOffset", shadowOffset);
+    b.Field("shadowColor", shadowColor);
+}
+
 TextSettings UiText::settings() const {
     TextSettings s;
     s.fontSize = fontSize;

@@ -32,6 +32,7 @@ public:
     // The font; when none is set the painter's font is used.
     UiFont* font = nullptr;
 
+    void Bind(FieldBinder& binder) override;
     TextSettings settings() const;
     // Lays the text out in its rectangle as it would be drawn.
     TextLayoutResult Layout(UiFont& withFont) const;
