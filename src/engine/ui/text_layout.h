@@ -40,6 +40,8 @@ struct TextSettings {
     bool bestFit = false;
     float minSize = 12;
     float lineSpacing = 1.0f;
+
+    bool operator==(const TextSettings&) const = default;
 };
 
 struct LaidGlyph {

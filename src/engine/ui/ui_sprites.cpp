@@ -117,18 +117,28 @@ public:
         Vec2 centre{static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f};
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
+                Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+                auto sample = [&](int sx, int sy) {
+                    Vec2 offset{(static_cast<float>(sx) + 0.5f) / kSamples, (static_cast<float>(sy) + 0.5f) / kSamples};
+                    Rgba c = shader(pixel + offset - centre);
+                    return Vec4(Vec3(c) * c.a, c.a);
+                };
+                // Where the pixel's outer samples agree the shape is flat there: skip the rest.
+                Vec4 corners[4] = {sample(0, 0), sample(kSamples - 1, 0), sample(0, kSamples - 1),
+                                   sample(kSamples - 1, kSamples - 1)};
+                Vec4 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+                Vec4 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
                 Vec4 sum(0);
-                for (int sy = 0; sy < kSamples; ++sy)
-                    for (int sx = 0; sx < kSamples; ++sx) {
-                        Vec2 p{static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
-                               static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples};
-                        Rgba c = shader(p - centre);
-                        sum += Vec4(Vec3(c) * c.a, c.a);
-                    }
-                sum /= static_cast<float>(kSamples * kSamples);
+                if (glm::all(glm::lessThan(hi - lo, Vec4(1.0f / 512)))) {
+                    sum = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+                } else {
+                    for (int sy = 0; sy < kSamples; ++sy)
+                        for (int sx = 0; sx < kSamples; ++sx)
+                            sum += sample(sx, sy);
+                    sum /= static_cast<float>(kSamples * kSamples);
+                }
                 // Keep colour where coverage is thin, so filtering at the edge does not darken it.
-                Rgba edge = shader(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre);
-                Vec3 rgb = sum.a > 1e-4f ? Vec3(sum) / sum.a : Vec3(edge);
+                Vec3 rgb = sum.a > 1e-4f ? Vec3(sum) / sum.a : Vec3(shader(pixel + Vec2(0.5f) - centre));
                 Put(x0 + x, y0 + y, Rgba(rgb, sum.a));
             }
         Extrude(x0, y0, w, h);
@@ -260,7 +270,7 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
             },
             {0.3f, 0.78f, 1.0f, 1}));
     add("icon_heart", 96, 96,
-        Icon([](Vec2 p) { return Heart((p + Vec2(0, 38)) / 76.0f) * 76.0f; }, {0.96f, 0.26f, 0.32f, 1}));
+        Icon([](Vec2 p) { return Heart((p + Vec2(0, 35)) / 68.0f) * 68.0f; }, {0.96f, 0.26f, 0.32f, 1}));
     add("icon_check", 96, 96,
         Icon(
             [](Vec2 p) {

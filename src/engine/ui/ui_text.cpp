@@ -41,11 +41,25 @@ TextLayoutResult UiText::Layout(UiFont& withFont) const {
     return LayoutText(withFont, text, box, settings());
 }
 
+const TextLayoutResult& UiText::CachedLayout(UiFont& withFont, Rect box) const {
+    TextSettings now = settings();
+    if (!cache_.valid || cache_.font != &withFont || cache_.box != box || cache_.settings != now ||
+        cache_.text != text) {
+        cache_.result = LayoutText(withFont, text, box, now);
+        cache_.text = text;
+        cache_.box = box;
+        cache_.settings = now;
+        cache_.font = &withFont;
+        cache_.valid = true;
+    }
+    return cache_.result;
+}
+
 void UiText::Populate(UiPainter& painter) const {
     UiFont* f = font != nullptr ? font : painter.font();
     if (f == nullptr || text.empty())
         return;
-    TextLayoutResult laid = LayoutText(*f, text, painter.rect().localRect(), settings());
+    const TextLayoutResult& laid = CachedLayout(*f, painter.rect().localRect());
     // Outlines go down first and fills over them, so a letter's outline never covers its neighbour.
     Color none{0, 0, 0, 0};
     if (shadow)

@@ -37,6 +37,19 @@ public:
     // Lays the text out in its rectangle as it would be drawn.
     TextLayoutResult Layout(UiFont& withFont) const;
     void Populate(UiPainter& painter) const override;
+
+private:
+    // The last layout, reused while the text, its box, settings and font stay the same (best fit is costly).
+    const TextLayoutResult& CachedLayout(UiFont& withFont, Rect box) const;
+    struct Cache {
+        std::string text;
+        Rect box;
+        TextSettings settings;
+        UiFont* font = nullptr;
+        TextLayoutResult result;
+        bool valid = false;
+    };
+    mutable Cache cache_;
 };
 
 }  // namespace engine

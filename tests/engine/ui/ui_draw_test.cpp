@@ -4,6 +4,7 @@
 
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "fixed_font.h"
 #include "sample_panel.h"
@@ -168,6 +169,28 @@ TEST_F(DrawFixture, TheSpotlightLeavesItsHoleClearAndVeilsTheRest) {
                  3],
               0)
         << "the middle of the spot sprite is clear";
+}
+
+TEST_F(DrawFixture, WorldCanvasesDrawInWorldUnitsBeforeTheOverlays) {
+    SceneObject& board = world.CreateObject("Board");
+    auto& boardCanvas = board.AddBehaviour<Canvas>();
+    boardCanvas.mode = Canvas::Mode::World;
+    board.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    board.transform().SetPosition({1, 2, 3});
+    board.transform().SetLocalScale(Vec3(0.01f));
+    SceneObject& bar = world.CreateObject("Bar", &board.transform());
+    bar.AddBehaviour<UiRect>().Stretch();
+    bar.AddBehaviour<UiImage>().color = {1, 0, 0, 1};
+    Draw();
+    ASSERT_FALSE(mesh.batches.empty());
+    const UiBatch& first = mesh.batches.front();
+    EXPECT_TRUE(first.world) << "world canvases come before the overlay";
+    EXPECT_FALSE(first.clipped);
+    EXPECT_FALSE(mesh.batches.back().world);
+    Vec3 lowerLeft = mesh.vertices[first.firstQuad * 4].position;
+    Vec3 upperRight = mesh.vertices[first.firstQuad * 4 + 2].position;
+    EXPECT_NEAR(glm::distance(lowerLeft, Vec3(0, 1.5f, 3)), 0, 1e-4) << "the board is 2 m by 1 m about its object";
+    EXPECT_NEAR(glm::distance(upperRight, Vec3(2, 2.5f, 3)), 0, 1e-4);
 }
 
 TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {

@@ -80,4 +80,49 @@ TEST(UiPicture, SamplePanelDrawsWithinTheScreenInFewCalls) {
         Color close = Pixel(image, ScreenCentre(panel.closeButton->object(), canvas) + Vec2(-22, -22));
         EXPECT_GT(close.r, close.g + 0.3f) << "the close button is red";
     }
+    Image sheet(sprites->sheet()->width(), sprites->sheet()->height());
+    sheet.rgba = sprites->sheet()->rgba();
+    SavePng(sheet, render::testing::BuildFolder() / "ui" / "interface_sprites.png");
+}
+
+// The tutorial look: the list scrolled to its locked rows, the big button held down under a spotlight.
+TEST(UiPicture, PressedButtonUnderASpotlight) {
+    render::testing::Context();
+    auto sprites = UiSpriteSet::Generate();
+    UiGlyphFont font(render::testing::BuildFolder() / "assets" / "fonts" / "LeagueSpartan-Bold.otf", 56, 5);
+    SampleDiorama diorama(render::testing::ModelFolder());
+    Renderer renderer;
+    UiRenderer uiRenderer;
+    World world;
+    UiEventSystem ui(world);
+    engine::testing::SamplePanel panel = engine::testing::BuildSamplePanel(world, *sprites);
+    Vec2 screen{540, 960};
+    ui.Layout(screen);
+    ui.Layout(screen);
+    panel.list->SetVerticalNormalizedPosition(0.0f);
+    auto& canvas = *panel.canvas->GetBehaviour<Canvas>();
+    SceneObject& cover = world.CreateObject("Spotlight", &panel.canvas->transform());
+    cover.AddBehaviour<UiRect>().Stretch();
+    auto& spot = cover.AddBehaviour<SpotlightMask>();
+    Rect button = panel.bigButton->object().GetBehaviour<UiRect>()->CanvasBounds();
+    spot.holeCenter = {button.x + button.width / 2, button.y + button.height / 2};
+    spot.holeSize = {button.width + 60, button.height + 60};
+    spot.circular = false;
+    ui.Layout(screen);
+    ui.Process(PointerPhase::Began, ScreenCentre(panel.bigButton->object(), canvas));
+    EXPECT_TRUE(panel.bigButton->pressed()) << "the hole lets the press through";
+
+    RenderTexture target(540, 960);
+    DrawList list;
+    diorama.Fill(list, 0.7f);
+    renderer.Render(list, diorama.Camera(540, 960), diorama.lighting(), target);
+    UiMesh mesh;
+    BuildUiMesh(world, &font, sprites.get(), mesh);
+    uiRenderer.Draw(mesh, target);
+    Image image = target.ReadPixels();
+    SavePng(image, render::testing::BuildFolder() / "ui" / "panel_pressed_spotlight_540x960.png");
+    Color veiled = Pixel(image, ScreenCentre(*panel.panel, canvas) + Vec2(0, 300));
+    Color clear = Pixel(image, ScreenCentre(panel.bigButton->object(), canvas) + Vec2(60, -20));
+    EXPECT_LT(veiled.r + veiled.g + veiled.b, 1.2f) << "the panel lies under the dark veil";
+    EXPECT_GT(clear.g, 0.35f) << "the button shows through the hole";
 }
