@@ -45,7 +45,7 @@ BENCHMARK(DrawSample)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(2.0);
+    ->MinTime(1.0);
 
 }  // namespace
 }  // namespace engine::render

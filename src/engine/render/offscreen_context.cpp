@@ -50,6 +50,11 @@ OffscreenContext::~OffscreenContext() {
     eglTerminate(display_);
 }
 
+void OffscreenContext::MakeCurrent() {
+    if (eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_) == EGL_FALSE)
+        throw RenderError(fmt::format("eglMakeCurrent failed (0x{:x})", eglGetError()));
+}
+
 std::string OffscreenContext::rendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name != nullptr ? name : "";

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <cstring>
+#include <string>
 
 #include "engine/render/gl.h"
 #include "engine/render/render_error.h"
@@ -9,6 +10,11 @@ namespace engine::render {
 
 namespace {
 GLuint MakeTexture(int width, int height, TextureFilter filter, const void* pixels) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (width <= 0 || height <= 0 || width > limit || height > limit)
+        throw RenderError("a texture of " + std::to_string(width) + " x " + std::to_string(height) +
+                          " texels cannot be made");
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -67,22 +73,34 @@ void RenderTexture::Bind() const {
     glViewport(0, 0, width(), height());
 }
 
-Image RenderTexture::ReadPixels() const {
-    Image image(width(), height());
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+namespace {
+Image ReadFramebuffer(unsigned int framebuffer, int width, int height) {
+    Image image(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // GL rows start at the bottom; images start at the top.
-    const size_t row = static_cast<size_t>(width()) * 4;
+    const size_t row = static_cast<size_t>(width) * 4;
     std::vector<std::uint8_t> swap(row);
-    for (int y = 0; y < height() / 2; ++y) {
+    for (int y = 0; y < height / 2; ++y) {
         std::uint8_t* a = image.pixel(0, y);
-        std::uint8_t* b = image.pixel(0, height() - 1 - y);
+        std::uint8_t* b = image.pixel(0, height - 1 - y);
         std::memcpy(swap.data(), a, row);
         std::memcpy(a, b, row);
         std::memcpy(b, swap.data(), row);
     }
     return image;
+}
+}  // namespace
+
+Image RenderTexture::ReadPixels() const {
+    return ReadFramebuffer(framebuffer_.get(), width(), height());
+}
+
+Image ReadWindowPixels(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw RenderError("cannot read an empty window");
+    return ReadFramebuffer(0, width, height);
 }
 
 }  // namespace engine::render

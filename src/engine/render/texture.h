@@ -49,4 +49,8 @@ private:
     GlFramebuffer framebuffer_;
 };
 
+// The pixels of the window's framebuffer (the one drawn when no render texture is bound), rows from the top:
+// screenshots of a running game, also under an offscreen video driver.
+Image ReadWindowPixels(int width, int height);
+
 }  // namespace engine::render

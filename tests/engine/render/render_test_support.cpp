@@ -5,7 +5,10 @@
 namespace engine::render::testing {
 
 OffscreenContext& Context() {
-    static std::unique_ptr<OffscreenContext> context = OffscreenContext::Create();
+    // Kept alive to the very end on purpose: tearing EGL down at exit unloads the GL driver, whose own small
+    // allocations then look like leaks to the sanitizer build.
+    static OffscreenContext* context = OffscreenContext::Create().release();
+    context->MakeCurrent();  // a window test of the same process may have made its own current
     return *context;
 }
 

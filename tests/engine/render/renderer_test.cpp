@@ -140,6 +140,11 @@ TEST_F(RendererTest, SunShadowDarkensTheFloorUnderABox) {
     EXPECT_GT(renderer.stats().drawCalls, 0);
 }
 
+TEST_F(RendererTest, RefusesTexturesOfNoSize) {
+    EXPECT_THROW(RenderTexture(0, 64), RenderError);
+    EXPECT_THROW(Texture(Image{}), RenderError);
+}
+
 TEST_F(RendererTest, ScreenSpritesUsePixelsWithYUp) {
     Image white(1, 1);
     white.Set(0, 0, {1, 1, 1, 1});
