@@ -35,14 +35,32 @@ public:
     void Visit(const SceneObject& object, PaintState state, bool isRoot) {
         if (!object.activeInHierarchy())
             return;
-        if (!isRoot && object.GetBehaviour<Canvas>() != nullptr)
-            return;  // a nested canvas draws in its own turn
-        const UiRect* rect = object.GetBehaviour<UiRect>();
-        if (auto* group = object.GetBehaviour<CanvasGroup>(); group != nullptr && group->enabled())
+        // One pass over the behaviours finds what the walk cares about.
+        const UiRect* rect = nullptr;
+        const CanvasGroup* group = nullptr;
+        const UiButton* button = nullptr;
+        const RectMask* mask = nullptr;
+        graphics_.clear();
+        for (const auto& behaviour : object.behaviours()) {
+            const Behaviour* b = behaviour.get();
+            if (auto* g = dynamic_cast<const Graphic*>(b))
+                graphics_.push_back(g);
+            else if (auto* r = dynamic_cast<const UiRect*>(b); r != nullptr && rect == nullptr)
+                rect = r;
+            else if (auto* c = dynamic_cast<const CanvasGroup*>(b); c != nullptr && group == nullptr)
+                group = c;
+            else if (auto* u = dynamic_cast<const UiButton*>(b); u != nullptr && button == nullptr)
+                button = u;
+            else if (auto* m = dynamic_cast<const RectMask*>(b); m != nullptr && mask == nullptr)
+                mask = m;
+            else if (!isRoot && dynamic_cast<const Canvas*>(b) != nullptr)
+                return;  // a nested canvas draws in its own turn
+        }
+        if (group != nullptr && group->enabled())
             state.alpha *= group->alpha;
         if (state.alpha <= 0)
             return;
-        if (auto* button = object.GetBehaviour<UiButton>(); button != nullptr && button->isActiveAndEnabled()) {
+        if (button != nullptr && button->isActiveAndEnabled()) {
             if (!button->IsInteractable()) {
                 state.greyscale = 1;
                 state.tint *= look_.disabledShade;
@@ -54,14 +72,12 @@ public:
             }
         }
         if (rect != nullptr)
-            for (const auto& behaviour : object.behaviours())
-                if (auto* graphic = dynamic_cast<const Graphic*>(behaviour.get());
-                    graphic != nullptr && graphic->isActiveAndEnabled()) {
+            for (const Graphic* graphic : graphics_)
+                if (graphic->isActiveAndEnabled()) {
                     painter_.Begin(canvas_, *rect, state);
                     graphic->Populate(painter_);
                 }
-        if (auto* mask = object.GetBehaviour<RectMask>();
-            mask != nullptr && mask->enabled() && rect != nullptr && canvas_.mode != Canvas::Mode::World) {
+        if (mask != nullptr && mask->enabled() && rect != nullptr && canvas_.mode != Canvas::Mode::World) {
             Vec2 corners[4];
             rect->CanvasCorners(corners);
             Vec2 lo(1e30f), hi(-1e30f);
@@ -83,6 +99,7 @@ private:
     UiPainter& painter_;
     const Canvas& canvas_;
     const UiLook& look_;
+    std::vector<const Graphic*> graphics_;  // of the object being visited
 };
 
 }  // namespace

@@ -11,8 +11,11 @@
 namespace engine {
 
 namespace {
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 void Pack(Color c, std::uint8_t out[4]) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = Byte;
     out[0] = byte(c.r);
     out[1] = byte(c.g);
     out[2] = byte(c.b);
@@ -71,12 +74,16 @@ void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&positi
                         outline.a * state_.alpha};
     if (tinted.a <= 0 && (!glyph || outlineTinted.a <= 0))
         return;
-    for (int k = 0; k < 4; ++k) {
+    Pack(tinted, v[0].color);
+    Pack(outlineTinted, v[0].outline);
+    v[0].effect[0] = glyph ? 255 : 0;
+    v[0].effect[1] = Byte(state_.greyscale);
+    v[0].uv = uv[0];
+    for (int k = 1; k < 4; ++k) {
+        std::copy_n(v[0].color, 4, v[k].color);
+        std::copy_n(v[0].outline, 4, v[k].outline);
+        std::copy_n(v[0].effect, 4, v[k].effect);
         v[k].uv = uv[k];
-        Pack(tinted, v[k].color);
-        Pack(outlineTinted, v[k].outline);
-        v[k].effect[0] = glyph ? 255 : 0;
-        v[k].effect[1] = static_cast<std::uint8_t>(std::lround(std::clamp(state_.greyscale, 0.0f, 1.0f) * 255.0f));
     }
     auto quadIndex = static_cast<std::uint32_t>(mesh_.quadCount());
     mesh_.vertices.insert(mesh_.vertices.end(), v, v + 4);
