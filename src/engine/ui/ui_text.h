@@ -1,6 +1,7 @@
 #pragma once
 // A text label: marked-up text (see text_markup.h) laid out in its rectangle with the game's outlined bold look.
-// With best fit the text shrinks until it fits the rectangle, so nothing leaves its box.
+// With best fit the text shrinks until it fits the rectangle, so nothing leaves its box. Labels let touches
+// through to what lies below (raycastTarget starts false), so a label on a button does not hide the button.
 
 #include <string>
 
