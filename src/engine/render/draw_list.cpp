@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/material.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +46,8 @@ void DrawList::AddModel(const ModelAsset& model, const Material& material, const
     DrawItem item;
     item.mesh = &model.mesh();
     item.material = &material;
+    if (!material.texture())
+        item.texture = model.atlas().get();
     item.model = world;
     // Posed limbs can swing past the rest box; a margin keeps them from being culled early.
     Bounds rest = model.bounds();

@@ -22,6 +22,8 @@ struct PartPose;
 struct DrawItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
+    // Drawn instead of the material's texture when the material has none: a model's own atlas.
+    const Texture* texture = nullptr;
     glm::mat4 model{1.0f};
     Bounds worldBounds;
     std::uint32_t firstPart = 0;  // into DrawList::partMatrices; partCount 0 means a plain mesh

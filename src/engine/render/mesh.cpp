@@ -42,7 +42,14 @@ Bounds MeshData::bounds() const {
 }
 
 Mesh::Mesh(const MeshData& data)
-    : indexCount_(static_cast<std::uint32_t>(data.indices.size())), bounds_(data.bounds()) {
+    : pending_(std::make_unique<MeshData>(data)),
+      indexCount_(static_cast<std::uint32_t>(data.indices.size())),
+      bounds_(data.bounds()) {}
+
+void Mesh::Upload() const {
+    if (!pending_)
+        return;
+    const MeshData& data = *pending_;
     GLuint names[2];
     glGenVertexArrays(1, names);
     vao_ = GlVertexArray(names[0]);
@@ -70,9 +77,11 @@ Mesh::Mesh(const MeshData& data)
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(Vertex, part)));
     glBindVertexArray(0);
+    pending_.reset();
 }
 
 void Mesh::DrawInstanced(unsigned int instanceBuffer, int count) const {
+    Upload();
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     // A mat4 attribute takes four locations, one a column.
@@ -88,6 +97,7 @@ void Mesh::DrawInstanced(unsigned int instanceBuffer, int count) const {
 }
 
 void Mesh::Draw() const {
+    Upload();
     glBindVertexArray(vao_.get());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
 }

@@ -5,6 +5,7 @@
 // alpha carries ambient occlusion (1 = open); `part` selects the part matrix of a box model (0 for plain meshes).
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -35,6 +36,8 @@ struct MeshData {
     Bounds bounds() const;
 };
 
+// A mesh on the GPU. It keeps its data in memory until first drawn, so meshes can be made (and scenes loaded)
+// without a GL context; only drawing needs one.
 class Mesh {
 public:
     explicit Mesh(const MeshData& data);
@@ -47,9 +50,12 @@ public:
     const Bounds& bounds() const { return bounds_; }
 
 private:
-    GlVertexArray vao_;
-    GlBuffer vertices_;
-    GlBuffer indices_;
+    void Upload() const;
+
+    mutable std::unique_ptr<MeshData> pending_;
+    mutable GlVertexArray vao_;
+    mutable GlBuffer vertices_;
+    mutable GlBuffer indices_;
     std::uint32_t indexCount_ = 0;
     Bounds bounds_;
 };

@@ -43,8 +43,20 @@ ModelAsset::ModelAsset(const BoxModel& model) : name_(model.name) {
         parts_.push_back({part.name, part.parent, part.pivot});
     BuiltModel built = BuildModelMesh(model);
     meshData_ = std::move(built.mesh);
-    mesh_ = std::make_unique<Mesh>(meshData_);
-    atlas_ = std::make_shared<Texture>(built.atlas, TextureFilter::Nearest);
+    atlasImage_ = std::move(built.atlas);
+    bounds_ = meshData_.bounds();
+}
+
+const Mesh& ModelAsset::mesh() const {
+    if (!mesh_)
+        mesh_ = std::make_unique<Mesh>(meshData_);
+    return *mesh_;
+}
+
+const std::shared_ptr<Texture>& ModelAsset::atlas() const {
+    if (!atlas_)
+        atlas_ = std::make_shared<Texture>(atlasImage_, TextureFilter::Nearest);
+    return atlas_;
 }
 
 int ModelAsset::FindPart(std::string_view partName) const {

@@ -39,18 +39,21 @@ BuiltModel BuildModelMesh(const BoxModel& model);
 
 class ModelAsset {
 public:
-    // Needs a current GL context. Throws RenderError for more parts than the shader can move.
+    // Works without GL: the mesh and atlas go to the GPU on first use, so headless runs load the same models.
+    // Throws RenderError for more parts than the shader can move.
     explicit ModelAsset(const BoxModel& model);
 
     const std::string& name() const { return name_; }
-    const Mesh& mesh() const { return *mesh_; }
+    // Needs a current GL context on first call.
+    const Mesh& mesh() const;
     // The mesh in memory, at rest, for baking static copies into one mesh.
     const MeshData& meshData() const { return meshData_; }
-    const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+    // Needs a current GL context on first call.
+    const std::shared_ptr<Texture>& atlas() const;
     const std::vector<ModelPartInfo>& parts() const { return parts_; }
     int FindPart(std::string_view partName) const;
     // The rest bounds of the whole model; posed parts may reach a little outside.
-    const Bounds& bounds() const { return mesh_->bounds(); }
+    const Bounds& bounds() const { return bounds_; }
 
     // One matrix a part, parents applied; an empty or short pose leaves parts at rest.
     void PartMatrices(const std::vector<PartPose>& pose, std::vector<glm::mat4>& out) const;
@@ -59,8 +62,10 @@ private:
     std::string name_;
     std::vector<ModelPartInfo> parts_;
     MeshData meshData_;
-    std::unique_ptr<Mesh> mesh_;
-    std::shared_ptr<Texture> atlas_;
+    Image atlasImage_;
+    Bounds bounds_;
+    mutable std::unique_ptr<Mesh> mesh_;
+    mutable std::shared_ptr<Texture> atlas_;
 };
 
 }  // namespace engine::render

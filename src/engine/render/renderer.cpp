@@ -233,13 +233,15 @@ size_t RunEnd(const std::vector<DrawItem>& items, const std::vector<size_t>& ord
     return end;
 }
 
-void SetMaterialUniforms(const MeshProgram& p, const Material& material, const Texture& white) {
+void SetMaterialUniforms(const MeshProgram& p, const Material& material, const Texture* itemTexture,
+                         const Texture& white) {
     Color c = material.color();
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
     glUniform1f(p.greyscale, material.GetFloat(ShaderProperty::kGreyscale));
     glUniform1f(p.hit, material.GetFloat(ShaderProperty::kHitColorIntensity));
     glUniform1f(p.buff, material.GetFloat(ShaderProperty::kBuffColorIntensity));
-    (material.texture() ? *material.texture() : white).Bind(0);
+    const Texture* texture = material.texture() ? material.texture().get() : itemTexture;
+    (texture != nullptr ? *texture : white).Bind(0);
 }
 
 }  // namespace
@@ -370,6 +372,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     auto drawItems = [&](const std::vector<size_t>& order, bool instancing) {
         const MeshProgram* program = nullptr;
         const Material* material = nullptr;
+        const Texture* itemTexture = nullptr;
         for (size_t begin = 0; begin < order.size();) {
             const DrawItem& item = items[order[begin]];
             size_t end = instancing ? RunEnd(items, order, begin) : begin + 1;
@@ -379,9 +382,10 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 setFrame(wanted);
                 material = nullptr;
             }
-            if (item.material != material) {
+            if (item.material != material || item.texture != itemTexture) {
                 material = item.material;
-                SetMaterialUniforms(*program, *material, *r.whiteTexture);
+                itemTexture = item.texture;
+                SetMaterialUniforms(*program, *material, itemTexture, *r.whiteTexture);
             }
             uploadParts(program->parts, item);
             if (end - begin > 1) {
@@ -404,8 +408,8 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
         auto key = [](const DrawItem& item) {
-            return std::tuple(static_cast<int>(item.material->shader()), item.material->texture().get(), item.material,
-                              item.mesh);
+            const Texture* texture = item.material->texture() ? item.material->texture().get() : item.texture;
+            return std::tuple(static_cast<int>(item.material->shader()), texture, item.material, item.mesh);
         };
         return key(x) < key(y);
     });

@@ -30,21 +30,41 @@ GLuint MakeTexture(int width, int height, TextureFilter filter, const void* pixe
 }  // namespace
 
 Texture::Texture(const Image& image, TextureFilter filter)
-    : texture_(MakeTexture(image.width, image.height, filter, image.rgba.data())),
-      width_(image.width),
-      height_(image.height) {}
+    : pending_(std::make_unique<Image>(image)), filter_(filter), width_(image.width), height_(image.height) {
+    if (width_ <= 0 || height_ <= 0)
+        throw RenderError("a texture of " + std::to_string(width_) + " x " + std::to_string(height_) +
+                          " texels cannot be made");
+}
+
+void Texture::Upload() const {
+    if (!pending_)
+        return;
+    texture_ = GlTexture(MakeTexture(width_, height_, filter_, pending_->rgba.data()));
+    pending_.reset();
+}
+
+unsigned int Texture::name() const {
+    Upload();
+    return texture_.get();
+}
 
 Texture::Texture(int width, int height, TextureFilter filter)
     : texture_(MakeTexture(width, height, filter, nullptr)), width_(width), height_(height) {}
 
 void Texture::Bind(int unit) const {
+    // Uploading binds the new texture, so choose the unit first and leave the others' bindings alone.
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    Upload();
     glBindTexture(GL_TEXTURE_2D, texture_.get());
 }
 
 void Texture::Update(const Image& image) {
     if (image.width != width_ || image.height != height_)
         throw RenderError("texture update with a different size");
+    if (pending_) {
+        *pending_ = image;
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, texture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

@@ -14,6 +14,7 @@ namespace engine::render {
 
 enum class TextureFilter { Nearest, Linear };
 
+// A picture made from an image keeps it in memory until first bound, so it can be made without a GL context.
 class Texture {
 public:
     explicit Texture(const Image& image, TextureFilter filter = TextureFilter::Nearest);
@@ -23,10 +24,14 @@ public:
     void Update(const Image& image);
     int width() const { return width_; }
     int height() const { return height_; }
-    unsigned int name() const { return texture_.get(); }
+    unsigned int name() const;
 
 private:
-    GlTexture texture_;
+    void Upload() const;
+
+    mutable std::unique_ptr<Image> pending_;
+    TextureFilter filter_ = TextureFilter::Nearest;
+    mutable GlTexture texture_;
     int width_ = 0;
     int height_ = 0;
 };
