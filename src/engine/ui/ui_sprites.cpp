@@ -205,7 +205,8 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         [](Vec2 p) {
             float outer = RoundBox(p, {55, 63}, 38);
             float face = RoundBox(p - Vec2(0, 8), {49, 51}, 32);
-            Rgba faceColour = Mix(Grey(0.86f, 1), Grey(1.0f, 1), Smooth(-30, 40, p.y));
+            // Flat through the stretched middle rows, so a tall button shows no band; lighter towards the top.
+            Rgba faceColour = Mix(Grey(0.88f, 1), Grey(1.0f, 1), Smooth(20, 52, p.y));
             Rgba lip = Grey(0.6f, 1);
             Rgba c = Mix(faceColour, lip, Smooth(-0.8f, 0.8f, face));
             c = Mix(c, Grey(0.28f, 1), Smooth(-5.5f, -4.0f, outer));
