@@ -155,6 +155,13 @@ void UiEventSystem::Process(PointerPhase phase, Vec2 screen) {
                 return;
             if (!dragging_ && dragTarget_ && glm::length(screen - pressPosition_) > dragThreshold) {
                 dragging_ = true;
+                // A drag that belongs to something else (a list under a button) takes the press away: the button
+                // is let go at once, so it neither stays pressed while the list moves nor clicks at the end.
+                IPointerUpHandler* up = FindHandler<IPointerUpHandler>(pressed_.get());
+                if (up != nullptr && &dynamic_cast<Behaviour*>(up)->object() != dragTarget_.get()) {
+                    up->OnPointerUp(For(pressed_.get(), event));
+                    pressed_ = {};
+                }
                 if (auto* h = FindHandler<IDragHandler>(dragTarget_.get()))
                     h->OnBeginDrag(For(dragTarget_.get(), event));
             }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -175,6 +176,20 @@ TEST_F(ScrollFixture, PullingPastTheTopStretchesLessThanTheFingerAndSpringsBack)
     EXPECT_NEAR(contentRect.anchoredPosition.y, 300, 1e-3);
     scroll.ScrollToTop();
     EXPECT_NEAR(contentRect.anchoredPosition.y, 0, 1e-3);
+}
+
+TEST_F(ScrollFixture, DraggingTheListFromAButtonLetsTheButtonGo) {
+    SceneObject& row = content.transform().child(0).object();
+    int clicks = 0;
+    auto& button = row.AddBehaviour<UiButton>();
+    button.onClick.push_back([&clicks] { ++clicks; });
+    ui.Process(PointerPhase::Began, {540, 950});
+    EXPECT_TRUE(button.pressed());
+    ui.Process(PointerPhase::Moved, {540, 1050});
+    EXPECT_FALSE(button.pressed()) << "the list took the finger";
+    EXPECT_GT(contentRect.anchoredPosition.y, 50);
+    ui.Process(PointerPhase::Ended, {540, 1050});
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST(ScrollShortList, ContentShorterThanTheViewRestsAtTheTop) {
