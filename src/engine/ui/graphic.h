@@ -38,7 +38,8 @@ protected:
 
 // Covers its rectangle and catches every touch there except inside the hole, a circle or rounded box in
 // canvas units relative to the mask's lower left. The tutorial uses it to leave one control reachable.
-// It draws as a dark veil in its colour with a hole whose edge fades over `softness` canvas units.
+// It draws as a dark veil in its colour with a soft-edged hole: a box hole fades over `softness` canvas units
+// outside its edge, a round hole over about 0.6 of its radius.
 class SpotlightMask final : public Graphic {
 public:
     SpotlightMask() { color = {0.02f, 0.03f, 0.08f, 0.72f}; }
