@@ -12,7 +12,8 @@ namespace engine::render {
 void BlockTerrainView::Build(const BlockGrid& grid, const std::vector<BlockStyle>& styles, const WaterSettings& water,
                              std::uint32_t seed) {
     for (auto& chunk : chunks_)
-        if (SceneObject* object = chunk.get()) world().Destroy(*object);
+        if (SceneObject* object = chunk.get())
+            world().Destroy(*object);
     chunks_.clear();
 
     TerrainBuild build = BuildTerrain(grid, styles, 8, seed);
