@@ -24,6 +24,8 @@
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_sprites.h"
 #include "engine/ui/world_canvas_rays.h"
 
 namespace engine {
@@ -107,11 +109,15 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
             return Error{"cannot find the game's assets folder next to the program or above it"};
         assets = *found;
     }
+    runtime->assetsFolder_ = assets;
     runtime->resources_ = std::make_unique<Resources>(assets);
     runtime->behaviours_ = std::make_unique<BehaviourRegistry>();
     RegisterAnimationBehaviours(*runtime->behaviours_);
     RegisterParticleBehaviours(*runtime->behaviours_);
     RegisterCameraBehaviours(*runtime->behaviours_);
+    RegisterUiBehaviours(*runtime->behaviours_);
+    runtime->sprites_ = UiSpriteSet::Generate();
+    RegisterUiSprites(runtime->resources_->assets(), *runtime->sprites_);
     runtime->animationLibrary_ = std::make_unique<AnimationLibrary>();
     runtime->particleLibrary_ = std::make_unique<ParticleLibrary>();
     try {

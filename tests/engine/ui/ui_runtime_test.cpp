@@ -80,11 +80,8 @@ TEST(UiRuntime, WorldCanvasButtonsAnswerTapsAndEveryCanvasIsDrawn) {
     }
     EXPECT_EQ(clicks, 1) << "the tap on the sign's right half clicks, the one on its left half does not";
 
-    Presenter presenter(world, runtime.cameras(), runtime.particles(), true);
-    render::UiPass pass(*sprites, render::testing::BuildFolder() / "assets" / "fonts" / "LeagueSpartan-Bold.otf");
-    presenter.drawInterface = [&](render::RenderTexture* target, Vec2 size, const glm::mat4& viewProjection) {
-        pass.Draw(world, target, size, viewProjection);
-    };
+    Presenter presenter(runtime, true);
+    render::UiPass& pass = presenter.interfacePass();
     render::Image picture = presenter.Capture(runtime.screenSize(), 0);
     render::SavePng(picture, render::testing::BuildFolder() / "ui" / "runtime_world_canvas.png");
     Color top = picture.At(270, 20);
