@@ -80,6 +80,19 @@ void Context::DestroyEntity(EntityId entity) {
     ++generations_[entity.index];  // every handle to it is dead from here on
     free_.push_back(entity.index);
     --liveCount_;
+    // Index loop: an observer may destroy other entities, or stop observing, while it is told.
+    ++tellingDestroy_;
+    for (std::size_t i = 0; i < destroyObservers_.size(); ++i)
+        if (destroyObservers_[i] != nullptr)
+            destroyObservers_[i]->OnEntityDestroyed(entity);
+    --tellingDestroy_;
+}
+
+void Context::RemoveDestroyObserver(DestroyObserver* observer) {
+    std::replace(destroyObservers_.begin(), destroyObservers_.end(), observer, static_cast<DestroyObserver*>(nullptr));
+    if (tellingDestroy_ == 0)
+        destroyObservers_.erase(std::remove(destroyObservers_.begin(), destroyObservers_.end(), nullptr),
+                                destroyObservers_.end());
 }
 
 void Context::DestroyAllEntities() {
