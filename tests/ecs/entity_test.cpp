@@ -121,3 +121,32 @@ TEST_F(EntityTest, DestroyObserversHearTheEmptiedEntityOnce) {
 
 }  // namespace
 }  // namespace ecs_test
+
+namespace ecs_test {
+namespace {
+
+TEST_F(EntityTest, DestroyingFromARemovalObserverFreesTheIndexOnce) {
+    // A view that, hearing its unit lose Health, destroys the unit itself.
+    struct Respawner final : engine::ecs::GroupObserver {
+        GameEntity unit;
+        void OnGroupEvent(engine::ecs::Group&, engine::ecs::EntityId, engine::ecs::GroupEvent) override {
+            unit.Destroy();
+        }
+    } respawner;
+    GameEntity unit = game.CreateEntity();
+    unit.AddHealth(1);
+    unit.isUnit(true);
+    respawner.unit = unit;
+    auto& health = game.GetGroup(GameMatcher::Health);
+    health.AddObserver(&respawner, false, true);
+    unit.Destroy();
+    health.RemoveObserver(&respawner);
+    EXPECT_FALSE(unit.alive());
+    GameEntity a = game.CreateEntity(), b = game.CreateEntity();
+    EXPECT_NE(a.id().index, b.id().index);
+    EXPECT_FALSE(a.isUnit());
+    EXPECT_EQ(game.entityCount(), 2u);
+}
+
+}  // namespace
+}  // namespace ecs_test

@@ -141,6 +141,7 @@ private:
     void AfterAdd(EntityId entity, int slot);
     void AfterRemove(EntityId entity, int slot);
     void Regroup(EntityId entity, int slot);
+    void RemoveHeld(EntityId entity, int slot);  // the entity is alive and holds the slot
     void CheckIndex(EntityId entity, int slot, const void* record) const;
 
     ContextInfo info_;
