@@ -38,7 +38,8 @@ render::BlockGrid Island() {
         for (int x = 0; x < 16; ++x) {
             float dx = (x - 7.5f) / 7.0f, dz = (z - 10.5f) / 10.0f;
             float d = std::sqrt(dx * dx + dz * dz);
-            if (d > 1.05f) continue;
+            if (d > 1.05f)
+                continue;
             grid.Set(x, 0, z, 2);
             grid.Set(x, 1, z, d > 0.85f ? 3 : 1);
         }
@@ -132,7 +133,8 @@ TEST(SampleScene, RendersTerrainAnimatedFiguresAndAPanel) {
     labelText.text = "PLAY";
     labelText.fontSize = 72;
 
-    for (int i = 0; i < 20; ++i) runtime.RunFrame();
+    for (int i = 0; i < 20; ++i)
+        runtime.RunFrame();
     Presenter presenter(runtime, true);
     render::Image picture = presenter.Capture(runtime.screenSize(), 20.0f / 60.0f);
     render::SavePng(picture, render::testing::BuildFolder() / "sample" / "sample_scene.png");
