@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform/audio_device.h"
 #include "engine/audio/synth.h"
+#include "engine/platform/audio_device.h"
 
 namespace engine {
 

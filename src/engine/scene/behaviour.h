@@ -8,10 +8,15 @@
 // - FixedUpdate on every fixed step, Update and LateUpdate every frame, while enabled and active.
 // - OnDestroy when the object or the behaviour is destroyed, if it was awake.
 // The world visits behaviours in the order they were attached, so a run is repeatable.
+//
+// Bind names the behaviour's fields for the loader (see field_binder.h); coroutines started here stop when the
+// behaviour is disabled or destroyed (see coroutine.h).
 
 #include <cstddef>
 
 #include "engine/core/object.h"
+#include "engine/scene/coroutine.h"
+#include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -31,6 +36,14 @@ public:
 
     // Removes only this behaviour at the end of the frame.
     void DestroySelf();
+
+    // Names every field that data may set, once; the default has none.
+    virtual void Bind(FieldBinder& binder) { (void)binder; }
+
+    // Runs the routine at once up to its first wait; throws std::logic_error unless active and enabled.
+    CoroutineId StartCoroutine(Coroutine routine);
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
 
 protected:
     Behaviour() = default;
@@ -60,5 +73,25 @@ private:
     bool pendingDestroy_ = false;
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
 };
+
+namespace binding {
+
+template <class T>
+bool AssignSceneRef(void* field, SceneObject& object, Behaviour* behaviour) {
+    auto& ref = *static_cast<Ref<T>*>(field);
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        ref = &object;
+    } else if constexpr (std::is_same_v<T, SceneTransform>) {
+        ref = &object.transform();
+    } else {
+        T* target = behaviour != nullptr ? dynamic_cast<T*>(behaviour) : object.GetBehaviour<T>();
+        if (target == nullptr)
+            return false;
+        ref = target;
+    }
+    return true;
+}
+
+}  // namespace binding
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <glm/gtx/euler_angles.hpp>
 #include <stdexcept>
 
+#include "engine/scene/euler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 namespace {
 
 // Euler angles in degrees, applied z, then x, then y, as designers expect of a y-up world.
-Quat QuatFromEuler(Vec3 degrees) {
+Quat QuatFromEulerImpl(Vec3 degrees) {
     Vec3 r = glm::radians(degrees);
     Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
     Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
@@ -27,7 +28,7 @@ float WrapDegrees(float d) {
     return d;
 }
 
-Vec3 EulerFromQuat(Quat q) {
+Vec3 EulerFromQuatImpl(Quat q) {
     // Inverse of QuatFromEuler: R = Ry * Rx * Rz.
     glm::mat3 m = glm::mat3_cast(glm::normalize(q));
     // m[col][row]
@@ -46,6 +47,22 @@ Vec3 EulerFromQuat(Quat q) {
     return {WrapDegrees(d.x), WrapDegrees(d.y), WrapDegrees(d.z)};
 }
 
+}  // namespace
+
+Quat QuatFromEulerDegrees(Vec3 degrees) {
+    return QuatFromEulerImpl(degrees);
+}
+Vec3 EulerDegreesFromQuat(Quat rotation) {
+    return EulerFromQuatImpl(rotation);
+}
+
+namespace {
+Quat QuatFromEuler(Vec3 degrees) {
+    return QuatFromEulerImpl(degrees);
+}
+Vec3 EulerFromQuat(Quat q) {
+    return EulerFromQuatImpl(q);
+}
 }  // namespace
 
 SceneTransform& SceneTransform::child(int index) const {

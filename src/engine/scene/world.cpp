@@ -1,8 +1,10 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/scene/coroutine_scheduler.h"
 
 namespace engine {
 
@@ -13,17 +15,35 @@ SceneObject* Scene::FindRoot(std::string_view name) const {
     return nullptr;
 }
 
-World::World() {
+World::World() : coroutines_(std::make_unique<detail::CoroutineScheduler>(*this)) {
     layers_.emplace_back("Default");
 }
 
 World::~World() {
+    coroutines_->Clear();
     // Tear down without hooks: the owner is going away, and behaviours must not reach a half-dead world.
     for (Behaviour* b : behaviours_)
         if (b != nullptr)
             b->object_ = nullptr;
     behaviours_.clear();
     scenes_.clear();
+}
+
+Scene* World::activeScene() const {
+    for (const auto& scene : scenes_)
+        if (!scene->unloading())
+            return scene.get();
+    return scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+void World::SetClock(double scaledTime, double unscaledTime) {
+    scaledTime_ = scaledTime;
+    unscaledTime_ = unscaledTime;
+    coroutines_->SetClock(scaledTime, unscaledTime);
+}
+
+int World::coroutineCount() const {
+    return coroutines_->count();
 }
 
 Scene& World::CreateScene(std::string name) {
@@ -115,8 +135,8 @@ void World::Report(const std::exception& error, const Behaviour& where, const ch
         errorHandler_(error, where, hook);
         return;
     }
-    std::fprintf(stderr, "error in %s of a behaviour on '%s': %s\n", hook,
-                 where.object_ != nullptr ? where.object_->name().c_str() : "?", error.what());
+    Log::Exception(error, std::string(hook) + " of a behaviour on '" +
+                              (where.object_ != nullptr ? where.object_->name() : std::string("?")) + "'");
 }
 
 template <class Fn>
@@ -145,6 +165,7 @@ void World::DisableIfEnabled(Behaviour& b) {
     if (!b.enabledCalled_)
         return;
     b.enabledCalled_ = false;
+    coroutines_->StopAll(b);
     Guard(b, "OnDisable", [&] { b.OnDisable(); });
 }
 
@@ -186,6 +207,7 @@ void World::Update() {
         if (Runs(b) && b->started_ && (b->hooks() & Behaviour::kUpdate))
             Guard(*b, "Update", [&] { b->Update(); });
     }
+    coroutines_->Tick(scaledTime_, unscaledTime_);
 }
 
 void World::LateUpdate() {
@@ -275,6 +297,7 @@ void World::EndFrame() {
                 DestroyNow(*object);
     }
     FinishUnloads();
+    coroutines_->EndFrame();
 
     if (nullBehaviours_ > 64 && nullBehaviours_ * 2 > behaviours_.size()) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());

@@ -8,6 +8,7 @@
 // - Destruction is deferred to EndFrame; a scene being unloaded lives through one more whole frame.
 // - Objects built inside an ActivationScope are woken only when the scope closes, so a whole loaded tree exists
 //   before the first Awake.
+// - Coroutines resume in their own pass at the end of Update, on the clock given by SetClock.
 // - Engine services (clock, tweens, input...) are registered by the owner and reached by type; the world owns
 //   none of them.
 
@@ -36,6 +37,19 @@ public:
     SceneObject& root(int index) const { return *roots_.at(static_cast<std::size_t>(index)); }
     // The first root with this name, active or not.
     SceneObject* FindRoot(std::string_view name) const;
+    // Hierarchy order, within this scene only.
+    template <class T>
+    T* FindBehaviour(bool includeInactive = false) const {
+        for (const auto& root : roots_)
+            if (T* found = root->GetBehaviourInChildren<T>(includeInactive))
+                return found;
+        return nullptr;
+    }
+    template <class T>
+    void FindBehaviours(std::vector<T*>& out, bool includeInactive = false) const {
+        for (const auto& root : roots_)
+            root->GetBehavioursInChildren<T>(out, includeInactive);
+    }
 
 private:
     friend class World;
@@ -48,6 +62,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     int unloadFramesLeft_ = -1;
 };
+
+namespace detail {
+class CoroutineScheduler;
+}
 
 class World final {
 public:
@@ -63,8 +81,8 @@ public:
     Scene* FindScene(std::string_view name) const;
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     Scene& scene(int index) const { return *scenes_.at(static_cast<std::size_t>(index)); }
-    // The scene that new root objects go to when none is named: the first one loaded.
-    Scene* activeScene() const { return scenes_.empty() ? nullptr : scenes_.front().get(); }
+    // The scene that new root objects go to when none is named: the first one loaded that is not being unloaded.
+    Scene* activeScene() const;
     // The scene's objects get one more whole frame, then are destroyed with it.
     void UnloadScene(Scene& scene);
 
@@ -86,7 +104,12 @@ public:
     };
     bool activationSuspended() const { return activationSuspended_ > 0; }
 
-    // The frame's passes, in this order.
+    // The game clock (scaled) and the real clock (unscaled), in seconds, that coroutine waits are measured on. The
+    // owner sets them at the start of each frame from its frame clock.
+    void SetClock(double scaledTime, double unscaledTime);
+    int coroutineCount() const;
+
+    // The frame's passes, in this order. Update ends with the coroutine pass.
     void FixedUpdate();
     void Update();
     void LateUpdate();
@@ -143,6 +166,7 @@ private:
     friend class SceneObject;
     friend class Behaviour;
     friend class SceneTransform;
+    friend class detail::CoroutineScheduler;
 
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
@@ -155,6 +179,9 @@ private:
     void FinishUnloads();
     [[noreturn]] static void ThrowMissingService(const char* type);
 
+    std::unique_ptr<detail::CoroutineScheduler> coroutines_;
+    double scaledTime_ = 0;
+    double unscaledTime_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Behaviour*> behaviours_;  // attach order; null where one went
     std::size_t nullBehaviours_ = 0;

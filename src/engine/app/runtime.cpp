@@ -1,0 +1,178 @@
+#include "engine/app/runtime.h"
+
+#include <fstream>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/nav/navigation.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/simulated_input.h"
+#include "engine/scene/world.h"
+#include "engine/time/calendar.h"
+#include "engine/time/date_time_source.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/random.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_event_system.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kSimulatedClockFile = "simulated_clock.txt";
+
+LayerMask LayersNamed(World& world, const std::vector<std::string>& names) {
+    LayerMask mask;
+    for (const std::string& name : names)
+        mask.bits |= 1U << world.AddLayer(name);
+    return mask;
+}
+
+PointerPhase ToPointerPhase(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return PointerPhase::Began;
+        case TouchPhase::Moved:
+            return PointerPhase::Moved;
+        case TouchPhase::Stationary:
+            return PointerPhase::Stationary;
+        case TouchPhase::Ended:
+            return PointerPhase::Ended;
+        case TouchPhase::Cancelled:
+            return PointerPhase::Cancelled;
+    }
+    return PointerPhase::Cancelled;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) {
+    std::unique_ptr<Runtime> runtime(new Runtime());
+    runtime->headless_ = options.headless;
+
+    PlatformOptions platformOptions;
+    platformOptions.headless = options.headless;
+    platformOptions.window = options.window;
+    platformOptions.dataFolder = options.dataFolder;
+    auto platform = Platform::Create(platformOptions);
+    if (!platform)
+        return platform.error();
+    runtime->platform_ = std::move(platform.value());
+
+    runtime->clock_ = std::make_unique<FrameClock>();
+    runtime->random_ = std::make_unique<Random>(options.seed);
+    if (options.headless) {
+        // The calendar of a headless run goes on from where the last run in this data folder stopped.
+        auto file = runtime->platform_->dataFolder() / kSimulatedClockFile;
+        if (!std::filesystem::exists(file))
+            std::ofstream(file) << options.startDateUtc << '\n';
+        try {
+            auto dates = std::make_unique<SimulatedDateTimeSource>(SimulatedDateTimeSource::FromFile(file));
+            runtime->simulatedDates_ = dates.get();
+            runtime->dates_ = std::move(dates);
+        } catch (const std::exception& error) {
+            return Error{error.what()};
+        }
+        runtime->simulatedInput_ = std::make_unique<SimulatedInput>(runtime->platform_->input());
+        runtime->screenSize_ = {static_cast<float>(options.window.size.width),
+                                static_cast<float>(options.window.size.height)};
+    } else {
+        runtime->dates_ = std::make_unique<SystemDateTimeSource>();
+        WindowSize size = runtime->platform_->window()->drawableSize();
+        runtime->screenSize_ = {static_cast<float>(size.width), static_cast<float>(size.height)};
+    }
+
+    AudioSystem::Options audioOptions;
+    audioOptions.openDevice = !options.headless;
+    runtime->audio_ = std::make_unique<AudioSystem>(audioOptions);
+    // Shakes and other looks draw from a seed of their own, so they never move the game's random source.
+    runtime->tweens_ = std::make_unique<TweenManager>(options.seed ^ 0x9e3779b9U);
+    runtime->tweens_->SetErrorHandler([](const std::exception& error) { Log::Exception(error, "a tween callback"); });
+
+    runtime->world_ = std::make_unique<World>();
+    World& world = *runtime->world_;
+    world.SetErrorHandler([](const std::exception& error, const Behaviour& where, const char* hook) {
+        Log::Exception(error, fmt::format("{} of a behaviour on '{}'", hook, where.object().name()));
+    });
+    runtime->physics_ = std::make_unique<PhysicsScene>();
+    runtime->navigation_ = std::make_unique<Navigation>(*runtime->physics_, LayersNamed(world, options.walkableLayers),
+                                                        LayersNamed(world, options.obstacleLayers));
+    runtime->ui_ = std::make_unique<UiEventSystem>(world);
+
+    world.SetService<Platform>(runtime->platform_.get());
+    world.SetService<PreferenceStore>(&runtime->platform_->prefs());
+    world.SetService<Device>(&runtime->platform_->device());
+    world.SetService<InputState>(&runtime->platform_->input());
+    world.SetService<FrameClock>(runtime->clock_.get());
+    world.SetService<Random>(runtime->random_.get());
+    world.SetService<DateTimeSource>(runtime->dates_.get());
+    world.SetService<AudioSystem>(runtime->audio_.get());
+    world.SetService<TweenManager>(runtime->tweens_.get());
+    world.SetService<PhysicsScene>(runtime->physics_.get());
+    world.SetService<Navigation>(runtime->navigation_.get());
+    world.SetService<UiEventSystem>(runtime->ui_.get());
+    return runtime;
+}
+
+Runtime::~Runtime() {
+    Shutdown();
+}
+
+void Runtime::SetScreenSize(Vec2 size) {
+    screenSize_ = size;
+}
+
+std::int64_t Runtime::frameCount() const {
+    return clock_->frameCount();
+}
+
+bool Runtime::RunFrame() {
+    for (const AppEvent& event : platform_->BeginFrame()) {
+        if (event.type == AppEventType::QuitRequested)
+            quitRequested_ = true;
+        if (event.type == AppEventType::Resized)
+            screenSize_ = {static_cast<float>(event.width), static_cast<float>(event.height)};
+        if (onAppEvent)
+            onAppEvent(event);
+    }
+
+    clock_->BeginFrame(kFrameSeconds);
+    if (simulatedDates_ != nullptr)
+        simulatedDates_->Advance(kFrameSeconds);
+
+    ui_->Layout(screenSize_);
+    InputState& input = platform_->input();
+    if (input.touchCount() > 0)
+        ui_->Process(ToPointerPhase(input.touch().phase), input.touch().position);
+
+    world_->FixedUpdate();
+    world_->Update();
+    tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
+    navigation_->Tick(clock_->deltaTime());
+    world_->LateUpdate();
+    if (onBeforeEndFrame)
+        onBeforeEndFrame();
+    world_->EndFrame();
+
+    if (!headless_ && onDraw)
+        onDraw();
+    audio_->Update(clock_->unscaledDeltaTime());
+    platform_->EndFrame();
+    if (!headless_)
+        platform_->pacer().WaitForNextFrame();
+    return !quitRequested_;
+}
+
+void Runtime::Shutdown() {
+    if (!platform_ || shutDown_)
+        return;
+    shutDown_ = true;
+    if (simulatedDates_ != nullptr) {
+        std::ofstream(platform_->dataFolder() / kSimulatedClockFile)
+            << FormatIso8601Utc(simulatedDates_->UtcNow()) << '\n';
+    }
+    platform_->Shutdown();
+}
+
+}  // namespace engine

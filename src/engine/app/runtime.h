@@ -1,0 +1,121 @@
+#pragma once
+// One run of the engine: the machine, the world and every engine service, stepped one frame at a time.
+//
+// Promises:
+// - A frame is a fixed 1/60 s step, scaled by the clock's time scale; real time only paces a windowed run. The
+//   order is: platform events and input -> interface layout and pointer routing -> fixed step -> behaviours'
+//   update -> tweens, agents -> late update -> destroyed objects go -> draw -> sound -> the store's save tick.
+// - Everything before drawing runs with no window and no sound device, so a headless run plays the same game.
+// - A headless run reads a simulated calendar that starts from a fixed date and moves only with frames; the same
+//   seed and the same touches give the same run.
+// - Services are registered on the world before anything wakes; they live as long as the runtime.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/app_events.h"
+#include "engine/platform/result.h"
+#include "engine/platform/window.h"
+
+namespace engine {
+
+class AudioSystem;
+class DateTimeSource;
+class FrameClock;
+class Navigation;
+class PhysicsScene;
+class Platform;
+class Random;
+class SimulatedDateTimeSource;
+class SimulatedInput;
+class TweenManager;
+class UiEventSystem;
+class World;
+
+struct RuntimeOptions {
+    // No window, no sound device, simulated input and calendar.
+    bool headless = false;
+    WindowOptions window;
+    // Where prefs.json and the other files of the player live; empty for the user's data folder.
+    std::filesystem::path dataFolder;
+    // The game's one random source; tweens and other purely visual noise take a seed of their own.
+    std::uint32_t seed = 1;
+    // Physics layers that make the walkable area and those that cut obstacles out of it.
+    std::vector<std::string> walkableLayers{"GroundCube", "Ground"};
+    std::vector<std::string> obstacleLayers{"Obstacle"};
+    // Headless runs only: where the simulated calendar starts (kept in the data folder between runs).
+    std::string startDateUtc = "2026-01-05T09:00:00Z";
+};
+
+class Runtime {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    static Result<std::unique_ptr<Runtime>> Create(const RuntimeOptions& options);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Platform& platform() { return *platform_; }
+    World& world() { return *world_; }
+    FrameClock& clock() { return *clock_; }
+    Random& random() { return *random_; }
+    TweenManager& tweens() { return *tweens_; }
+    AudioSystem& audio() { return *audio_; }
+    PhysicsScene& physics() { return *physics_; }
+    Navigation& navigation() { return *navigation_; }
+    UiEventSystem& ui() { return *ui_; }
+    const DateTimeSource& dates() const { return *dates_; }
+    // Headless runs only (null otherwise): the finger and the calendar that a driver moves.
+    SimulatedInput* simulatedInput() { return simulatedInput_.get(); }
+    SimulatedDateTimeSource* simulatedDates() { return simulatedDates_; }
+
+    bool headless() const { return headless_; }
+    // Screen size in pixels: the window's drawable, or the requested size when headless.
+    Vec2 screenSize() const { return screenSize_; }
+    // Headless runs change their "window" size here (a driver's resize).
+    void SetScreenSize(Vec2 size);
+
+    // Called with every application event of a frame, before the frame's update.
+    std::function<void(const AppEvent&)> onAppEvent;
+    // Called once a frame between the late update and the end of frame, where cameras and drawing hook in.
+    std::function<void()> onBeforeEndFrame;
+    // Called to draw, windowed runs only, after the end of frame.
+    std::function<void()> onDraw;
+
+    // Runs one frame; false once the application was asked to quit.
+    bool RunFrame();
+    bool quitRequested() const { return quitRequested_; }
+    std::int64_t frameCount() const;
+
+    // Saves what is left (the preference store) and releases the data folder.
+    void Shutdown();
+
+private:
+    Runtime() = default;
+
+    bool headless_ = false;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    Vec2 screenSize_{540.0f, 960.0f};
+
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<FrameClock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<DateTimeSource> dates_;
+    SimulatedDateTimeSource* simulatedDates_ = nullptr;
+    std::unique_ptr<SimulatedInput> simulatedInput_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<TweenManager> tweens_;
+    // The world goes before the services its behaviours reach.
+    std::unique_ptr<PhysicsScene> physics_;
+    std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<UiEventSystem> ui_;
+};
+
+}  // namespace engine

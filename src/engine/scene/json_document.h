@@ -1,0 +1,99 @@
+#pragma once
+// Internal to the scene and resources layers: a parsed JSON file and the reader that binds fields from it.
+// Only .cpp files include this header, since the JSON library is slow to compile.
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/field_binder.h"
+#include "engine/scene/load_error.h"
+
+namespace engine {
+
+class AssetResolvers;
+class World;
+
+namespace detail {
+
+struct JsonDocument {
+    std::string file;  // as errors name it
+    nlohmann::json root;
+};
+
+// Throws LoadError for a missing file or text that is not JSON.
+std::shared_ptr<const JsonDocument> ParseJsonFile(const std::filesystem::path& path, std::string displayName);
+std::shared_ptr<const JsonDocument> ParseJsonText(std::string_view text, std::string displayName);
+
+// Where scene references found while reading go; they are resolved once the tree exists.
+class SceneReferenceSink {
+public:
+    virtual ~SceneReferenceSink() = default;
+    virtual void Add(const SceneReferenceSlot& slot, std::string target, std::string file, std::string path) = 0;
+};
+
+std::string ReadableTypeName(const char* mangled);
+
+// Binds fields from one JSON value, keeping the path it is at for messages.
+class JsonFieldReader final : public FieldBinder {
+public:
+    // `world` gives layer names their numbers; without one, layer masks cannot be read.
+    JsonFieldReader(const JsonDocument& document, const nlohmann::json& value, std::string path,
+                    const AssetResolvers* assets, SceneReferenceSink* references, World* world = nullptr);
+
+    bool EnterField(std::string_view name) override;
+    void LeaveField() override;
+    void BeginRecord() override;
+    void EndRecord() override;
+    std::size_t BeginList() override;
+    void EnterElement(std::size_t index) override;
+    void LeaveElement() override;
+    void EndList() override;
+
+    void Value(int& value) override;
+    void Value(float& value) override;
+    void Value(double& value) override;
+    void Value(bool& value) override;
+    void Value(std::string& value) override;
+    void Value(Vec2& value) override;
+    void Value(Vec3& value) override;
+    void Value(Vec4& value) override;
+    void Value(Quat& value) override;
+    void Value(Color& value) override;
+    void Value(Rect& value) override;
+    void Value(Bounds& value) override;
+    void Value(Curve& value) override;
+    void Value(LayerMask& value) override;
+    void EnumValue(int& value, std::span<const EnumName> names, const char* enumType) override;
+    void SceneReference(const SceneReferenceSlot& slot) override;
+    void AssetReference(const AssetSlot& slot) override;
+
+    // For the scene builder, which walks objects itself.
+    const nlohmann::json& current() const { return *frames_.back().value; }
+    std::string path() const;
+    // Marks a key of the current record as known without reading it.
+    void Consume(std::string_view key);
+    [[noreturn]] void Fail(const std::string& expected) const;
+    [[noreturn]] void FailType(const std::string& expected) const;
+
+private:
+    struct Frame {
+        const nlohmann::json* value;
+        std::string segment;  // ".name" or "[3]"
+        bool record = false;
+        std::vector<std::string> known;  // keys of this record named so far
+    };
+    void Floats(float* out, std::size_t count);
+
+    const JsonDocument& document_;
+    const AssetResolvers* assets_;
+    SceneReferenceSink* references_;
+    World* world_;
+    std::vector<Frame> frames_;
+};
+
+}  // namespace detail
+}  // namespace engine

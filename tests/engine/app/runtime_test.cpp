@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/runtime.h"
+#include "engine/platform/simulated_input.h"
+#include "engine/scene/world.h"
+#include "engine/time/calendar.h"
+#include "engine/time/date_time_source.h"
+#include "engine/time/frame_clock.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+
+using namespace engine;
+
+namespace {
+
+class Panel final : public Graphic {};
+
+std::filesystem::path FreshFolder(const char* name) {
+    auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::unique_ptr<Runtime> Headless(const std::filesystem::path& folder) {
+    RuntimeOptions options;
+    options.headless = true;
+    options.dataFolder = folder;
+    options.window.size = {540, 960};
+    auto runtime = Runtime::Create(options);
+    EXPECT_TRUE(runtime.ok()) << (runtime.ok() ? "" : runtime.error().message);
+    return std::move(runtime.value());
+}
+
+}  // namespace
+
+TEST(Runtime, HeadlessFramesRouteASimulatedTapToAButton) {
+    auto runtime = Headless(FreshFolder("flagstead-runtime-tap"));
+    World& world = runtime->world();
+    SceneObject& canvas = world.CreateObject("Canvas");
+    canvas.AddBehaviour<Canvas>();
+    canvas.AddBehaviour<UiRect>();
+    SceneObject& buttonObject = world.CreateObject("Start", &canvas.transform());
+    auto& rect = buttonObject.AddBehaviour<UiRect>();
+    rect.sizeDelta = {400, 200};  // centred on the canvas
+    buttonObject.AddBehaviour<Panel>();
+    int clicks = 0;
+    buttonObject.AddBehaviour<UiButton>().onClick.push_back([&] { ++clicks; });
+
+    runtime->simulatedInput()->Press({270, 480});
+    runtime->RunFrame();
+    runtime->simulatedInput()->Release();
+    runtime->RunFrame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Runtime, TimeScaleZeroStopsGameTimeButNotTheUnscaledClock) {
+    auto runtime = Headless(FreshFolder("flagstead-runtime-scale"));
+    float scaled = 0, unscaled = 0;
+    runtime->tweens().Value<float>(0, 1, 1.0f, [&](float v) { scaled = v; });
+    runtime->tweens().Value<float>(0, 1, 1.0f, [&](float v) { unscaled = v; }).SetUnscaled(true);
+    runtime->clock().SetTimeScale(0);
+    for (int i = 0; i < 30; ++i)
+        runtime->RunFrame();
+    EXPECT_EQ(scaled, 0.0f);
+    EXPECT_GT(unscaled, 0.3f);
+}
+
+TEST(Runtime, TheSimulatedCalendarGoesOnAcrossRunsInOneDataFolder) {
+    auto folder = FreshFolder("flagstead-runtime-clock");
+    DateTime before;
+    {
+        auto runtime = Headless(folder);
+        for (int i = 0; i < 600; ++i)
+            runtime->RunFrame();
+        before = runtime->dates().UtcNow();
+    }
+    auto runtime = Headless(folder);
+    EXPECT_NEAR(runtime->dates().UtcNow().SecondsSince(before), 0.0, 1.0);
+    const RuntimeOptions defaults;
+    auto start = ParseIso8601Utc(defaults.startDateUtc);
+    ASSERT_TRUE(start);
+    EXPECT_NEAR(before.SecondsSince(*start), 10.0, 1e-6) << "600 frames are ten simulated seconds";
+}
