@@ -17,7 +17,7 @@ const std::vector<std::string> kContextOrder = {"Adv", "Analytic", "Audio", "Gam
                                                 "Level", "Meta", "State", "Ui"};
 const std::set<std::string> kEngineTypes = {
     "SceneObject", "SceneTransform", "Camera",   "VirtualCamera", "PathAgent", "AudioSource", "AudioClip",
-    "Material",    "Sprite",         "MeshRenderer", "Collider", "PhysicsBody", "Canvas",     "LayoutRect"};
+    "Material",    "Sprite",         "MeshRenderer", "Collider", "PhysicsBody", "Canvas",     "LayoutRect", "UiRect"};
 const std::set<std::string> kServices = {"IAdvService", "IAnalyticsService", "IAttributionService",
                                          "IGameLevelsLoadRule"};
 const std::set<std::string> kValueTypes = {"Vec2", "Vec3", "Quat", "Color", "Rect", "Bounds", "LayerMask"};
