@@ -39,8 +39,12 @@ protected:
     }
 
     // One frame: the touch of this frame, the interface, the systems' execute pass with the event systems last,
-    // the cleanup pass, then the objects destroyed meanwhile go.
+    // the cleanup pass, then the objects destroyed meanwhile go. Tests that look at one-frame flags split it.
     void Frame(engine::ecs::Systems& systems) {
+        Execute(systems);
+        Finish(systems);
+    }
+    void Execute(engine::ecs::Systems& systems) {
         input.BeginFrame();
         clock.BeginFrame(kFrame);
         ui.Layout(screen);
@@ -48,6 +52,8 @@ protected:
             ui.Process(static_cast<engine::PointerPhase>(input.touch().phase), input.touch().position);
         systems.Execute();
         events.Execute();
+    }
+    void Finish(engine::ecs::Systems& systems) {
         systems.Cleanup();
         cleanups.Cleanup();
         tweens.Update(clock.deltaTime(), clock.unscaledDeltaTime());

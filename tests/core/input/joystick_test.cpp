@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/common/core_test_support.h"
+#include "core/input/input_group_systems.h"
 #include "core/input/joystick.h"
 #include "core/input/joystick_systems.h"
 #include "core/input/joystick_tools.h"
@@ -209,6 +210,23 @@ TEST_F(JoystickTest, WithoutAViewThereIsNoJoystickEntity) {
     world.EndFrame();
     Boot();
     EXPECT_TRUE(contexts.game.GetGroup(GameMatcher::Joystick).empty());
+}
+
+class InputGroupTest : public JoystickTest {};
+
+// The whole input list: a touch of this frame reaches the joystick's direction in the same frame.
+TEST_F(InputGroupTest, ATouchReachesTheDirectionInTheFrameItIsRead) {
+    systems.Add<InputGroupSystems>(contexts, world);
+    systems.Initialize();
+    Step();
+    StartPlay();
+    finger.Press({640, 960});
+    Step();
+    finger.MoveTo({640, 1110});
+    Execute(systems);
+    EXPECT_EQ(stick().joystickDirection().value, engine::Vec2(0, 1));
+    EXPECT_FLOAT_EQ(stick().joystickDirectionAngle().value, 15.0f);
+    Finish(systems);
 }
 
 }  // namespace
