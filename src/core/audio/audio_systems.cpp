@@ -118,8 +118,9 @@ public:
         for (AudioEntity e : buffer_) {
             if (clock_.time() < e.delayPlay().value)
                 continue;
+            const engine::Ref<engine::AudioClip> clip = e.requestPlaySound().value;
             e.RemoveDelayPlay();
-            e.ReplaceRequestPlaySound(e.requestPlaySound().value);
+            e.ReplaceRequestPlaySound(clip);
         }
     }
 
