@@ -2,12 +2,21 @@
 
 #include <fstream>
 
+#include "engine/anim/animation_assets.h"
+#include "engine/anim/animator_manager.h"
 #include "engine/audio/audio_system.h"
+#include "engine/camera/camera_manager.h"
 #include "engine/core/log.h"
 #include "engine/nav/navigation.h"
+#include "engine/particles/particle_assets.h"
+#include "engine/particles/particle_manager.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/simulated_input.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/behaviour_registry.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/calendar.h"
 #include "engine/time/date_time_source.h"
@@ -90,6 +99,38 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     runtime->tweens_ = std::make_unique<TweenManager>(options.seed ^ 0x9e3779b9U);
     runtime->tweens_->SetErrorHandler([](const std::exception& error) { Log::Exception(error, "a tween callback"); });
 
+    std::filesystem::path assets = options.assetsFolder;
+    if (assets.empty()) {
+        auto found = FindAssetsFolder();
+        if (!found)
+            return Error{"cannot find the game's assets folder next to the program or above it"};
+        assets = *found;
+    }
+    runtime->resources_ = std::make_unique<Resources>(assets);
+    runtime->behaviours_ = std::make_unique<BehaviourRegistry>();
+    RegisterAnimationBehaviours(*runtime->behaviours_);
+    RegisterParticleBehaviours(*runtime->behaviours_);
+    RegisterCameraBehaviours(*runtime->behaviours_);
+    runtime->animationLibrary_ = std::make_unique<AnimationLibrary>();
+    runtime->particleLibrary_ = std::make_unique<ParticleLibrary>();
+    try {
+        if (std::filesystem::is_directory(assets / "clips"))
+            runtime->animationLibrary_->LoadFolder(assets / "clips");
+        if (std::filesystem::is_directory(assets / "effects"))
+            runtime->particleLibrary_->LoadFolder(assets / "effects");
+    } catch (const std::exception& error) {
+        return Error{error.what()};
+    }
+    runtime->animationLibrary_->RegisterWith(runtime->resources_->assets());
+    runtime->particleLibrary_->RegisterWith(runtime->resources_->assets());
+    runtime->animators_ = std::make_unique<AnimatorManager>();
+    runtime->animators_->SetErrorHandler(
+        [](const std::exception& error, const Animator&) { Log::Exception(error, "an animation event"); });
+    runtime->particles_ = std::make_unique<ParticleManager>();
+    runtime->particles_->SetErrorHandler(
+        [](const std::exception& error, const ParticleEffect&) { Log::Exception(error, "a particle callback"); });
+    runtime->cameras_ = std::make_unique<CameraManager>();
+
     runtime->world_ = std::make_unique<World>();
     World& world = *runtime->world_;
     world.SetErrorHandler([](const std::exception& error, const Behaviour& where, const char* hook) {
@@ -99,6 +140,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     runtime->navigation_ = std::make_unique<Navigation>(*runtime->physics_, LayersNamed(world, options.walkableLayers),
                                                         LayersNamed(world, options.obstacleLayers));
     runtime->ui_ = std::make_unique<UiEventSystem>(world);
+    runtime->scenes_ = std::make_unique<SceneLoader>(world, *runtime->resources_, *runtime->behaviours_);
 
     world.SetService<Platform>(runtime->platform_.get());
     world.SetService<PreferenceStore>(&runtime->platform_->prefs());
@@ -112,6 +154,12 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     world.SetService<PhysicsScene>(runtime->physics_.get());
     world.SetService<Navigation>(runtime->navigation_.get());
     world.SetService<UiEventSystem>(runtime->ui_.get());
+    world.SetService<Resources>(runtime->resources_.get());
+    world.SetService<SceneLoader>(runtime->scenes_.get());
+    world.SetService<AnimatorManager>(runtime->animators_.get());
+    world.SetService<ParticleManager>(runtime->particles_.get());
+    world.SetService<CameraManager>(runtime->cameras_.get());
+    world.SetService<CameraImpulseSink>(runtime->cameras_.get());
     return runtime;
 }
 
@@ -150,7 +198,11 @@ bool Runtime::RunFrame() {
     world_->Update();
     tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     navigation_->Tick(clock_->deltaTime());
+    animators_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
+    particles_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     world_->LateUpdate();
+    cameras_->SetScreenSize(screenSize_.x, screenSize_.y);
+    cameras_->LateUpdate(clock_->deltaTime(), clock_->unscaledDeltaTime());
     if (onBeforeEndFrame)
         onBeforeEndFrame();
     world_->EndFrame();

@@ -4,7 +4,8 @@
 // Promises:
 // - A frame is a fixed 1/60 s step, scaled by the clock's time scale; real time only paces a windowed run. The
 //   order is: platform events and input -> interface layout and pointer routing -> fixed step -> behaviours'
-//   update -> tweens, agents -> late update -> destroyed objects go -> draw -> sound -> the store's save tick.
+//   update -> tweens, agents, animators, particles -> late update, cameras -> destroyed objects go -> draw -> sound
+//   -> the store's save tick.
 // - Everything before drawing runs with no window and no sound device, so a headless run plays the same game.
 // - A headless run reads a simulated calendar that starts from a fixed date and moves only with frames; the same
 //   seed and the same touches give the same run.
@@ -23,13 +24,21 @@
 
 namespace engine {
 
+class AnimationLibrary;
+class AnimatorManager;
 class AudioSystem;
+class CameraManager;
+class BehaviourRegistry;
 class DateTimeSource;
 class FrameClock;
 class Navigation;
+class ParticleLibrary;
+class ParticleManager;
 class PhysicsScene;
 class Platform;
 class Random;
+class Resources;
+class SceneLoader;
 class SimulatedDateTimeSource;
 class SimulatedInput;
 class TweenManager;
@@ -49,6 +58,8 @@ struct RuntimeOptions {
     std::vector<std::string> obstacleLayers{"Obstacle"};
     // Headless runs only: where the simulated calendar starts (kept in the data folder between runs).
     std::string startDateUtc = "2026-01-05T09:00:00Z";
+    // The assets folder; empty to look next to the executable and above it.
+    std::filesystem::path assetsFolder;
 };
 
 class Runtime {
@@ -69,6 +80,15 @@ public:
     PhysicsScene& physics() { return *physics_; }
     Navigation& navigation() { return *navigation_; }
     UiEventSystem& ui() { return *ui_; }
+    Resources& resources() { return *resources_; }
+    // Behaviour types that scene files may name; register them before loading a scene.
+    BehaviourRegistry& behaviours() { return *behaviours_; }
+    SceneLoader& scenes() { return *scenes_; }
+    AnimatorManager& animators() { return *animators_; }
+    ParticleManager& particles() { return *particles_; }
+    CameraManager& cameras() { return *cameras_; }
+    AnimationLibrary& animations() { return *animationLibrary_; }
+    ParticleLibrary& effects() { return *particleLibrary_; }
     const DateTimeSource& dates() const { return *dates_; }
     // Headless runs only (null otherwise): the finger and the calendar that a driver moves.
     SimulatedInput* simulatedInput() { return simulatedInput_.get(); }
@@ -111,11 +131,19 @@ private:
     std::unique_ptr<SimulatedInput> simulatedInput_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<BehaviourRegistry> behaviours_;
+    std::unique_ptr<AnimationLibrary> animationLibrary_;
+    std::unique_ptr<ParticleLibrary> particleLibrary_;
+    std::unique_ptr<AnimatorManager> animators_;
+    std::unique_ptr<ParticleManager> particles_;
+    std::unique_ptr<CameraManager> cameras_;
     // The world goes before the services its behaviours reach.
     std::unique_ptr<PhysicsScene> physics_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<World> world_;
     std::unique_ptr<UiEventSystem> ui_;
+    std::unique_ptr<SceneLoader> scenes_;
 };
 
 }  // namespace engine

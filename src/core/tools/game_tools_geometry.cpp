@@ -1,0 +1,72 @@
+#include "core/tools/game_tools_geometry.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "engine/tween/rotation_math.h"
+
+namespace GameTools {
+
+namespace {
+
+float SqrDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+bool StrictlyBetween(float value, float center, float extent) {
+    return center - extent < value && value < center + extent;
+}
+
+}  // namespace
+
+bool IsInRange(const engine::Vec3& source, const engine::Vec3& target, float range) {
+    return SqrDistance(source, target) <= range * range;
+}
+
+bool IsInRange(const engine::Vec3& source, const engine::Vec3& target, float range, float& sqrDistance) {
+    sqrDistance = SqrDistance(source, target);
+    return sqrDistance <= range * range;
+}
+
+bool IsInFlatRange(const engine::Vec3& source, const engine::Vec3& target, float range) {
+    return GetFlatSqrDistance(source, target) <= range * range;
+}
+
+float GetFlatSqrDistance(const engine::Vec3& source, const engine::Vec3& target) {
+    float dx = source.x - target.x, dz = source.z - target.z;
+    return dx * dx + dz * dz;
+}
+
+bool IsInFlatArea(const engine::Vec3& source, const engine::Bounds& area) {
+    return StrictlyBetween(source.x, area.center.x, area.extents.x) &&
+           StrictlyBetween(source.z, area.center.z, area.extents.z);
+}
+
+bool IsInArea(const engine::Vec3& source, const engine::Bounds& area) {
+    return StrictlyBetween(source.x, area.center.x, area.extents.x) &&
+           StrictlyBetween(source.y, area.center.y, area.extents.y) &&
+           StrictlyBetween(source.z, area.center.z, area.extents.z);
+}
+
+engine::Vec3 GetOffsetPosition(const engine::Vec3& source, const engine::Vec3& target, float offset) {
+    engine::Vec3 delta = target - source;
+    float length = glm::length(delta);
+    engine::Vec3 direction = length > 0.00001f ? delta / length : engine::Vec3(0.0f);
+    return source + direction * (length - offset);
+}
+
+engine::Quat LookAtTarget(const engine::Vec3& sourcePosition, const engine::Vec3& targetPosition) {
+    engine::Vec3 away(sourcePosition.x - targetPosition.x, 0.0f, sourcePosition.z - targetPosition.z);
+    return engine::TweenLookRotation(away, engine::Vec3(0, 1, 0));
+}
+
+int GetLayerIndexFromLayerMask(const engine::LayerMask& layerMask) {
+    // Masks are signed 32-bit values to the designers: the top layer alone reads as negative.
+    auto value = static_cast<std::int32_t>(layerMask.bits);
+    if (value <= 0 || !std::has_single_bit(static_cast<std::uint32_t>(value)))
+        return 0;
+    return std::countr_zero(static_cast<std::uint32_t>(value));
+}
+
+}  // namespace GameTools
