@@ -1,6 +1,8 @@
 #include "core/common/ui_camera_view.h"
 
 #include "core/views/view_registry.h"
+#include "engine/camera/camera.h"
+#include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 
 engine::Ref<engine::Camera> UICameraView::Instance(const engine::World& world) {
@@ -14,4 +16,8 @@ void UICameraView::SetInstance(engine::World& world, engine::Ref<engine::Camera>
 
 void UICameraView::Awake() {
     SetInstance(world(), _camera);
+}
+
+void UICameraView::Bind(engine::FieldBinder& binder) {
+    binder.Field("_camera", _camera);
 }

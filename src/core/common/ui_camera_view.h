@@ -16,6 +16,8 @@ public:
     static engine::Ref<engine::Camera> Instance(const engine::World& world);
     static void SetInstance(engine::World& world, engine::Ref<engine::Camera> camera);
 
+    void Bind(engine::FieldBinder& binder) override;
+
 protected:
     void Awake() override;
     unsigned hooks() const override { return kNone; }

@@ -1,5 +1,7 @@
 #include "core/views/particle_system_callback_holder.h"
 
+#include "engine/particles/particle_effect.h"
+
 int ParticleSystemCallbackHolder::AddCallback(Handler handler) {
     const int token = nextToken_++;
     callbacks_.emplace(token, std::move(handler));
@@ -15,4 +17,15 @@ void ParticleSystemCallbackHolder::OnParticleSystemStopped() {
     for (const auto& [token, handler] : present)
         if (handler)
             handler();
+}
+
+void ParticleSystemCallbackHolder::Awake() {
+    auto* effect = object().GetBehaviour<engine::ParticleEffect>();
+    if (effect == nullptr)
+        return;
+    engine::Ref<ParticleSystemCallbackHolder> self(this);
+    effect->SetStoppedCallback([self] {
+        if (ParticleSystemCallbackHolder* live = self.get())
+            live->OnParticleSystemStopped();
+    });
 }

@@ -15,11 +15,12 @@ public:
     void RemoveCallback(int token);
     bool hasCallbacks() const { return !callbacks_.empty(); }
 
-    // Called by the particle effect on the same object when it stops; runs the handlers present at that moment,
-    // in the order they were added.
+    // Runs the handlers present at that moment, in the order they were added. The particle effect on the same
+    // object calls it when it has stopped.
     void OnParticleSystemStopped();
 
 protected:
+    void Awake() override;
     unsigned hooks() const override { return kNone; }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/common/core_test_support.h"
 #include "core/common/time_stopper_systems.h"
 #include "core/common/ui_camera_view.h"
+#include "engine/camera/camera.h"
 
 namespace core_test {
 namespace {
@@ -84,8 +85,15 @@ TEST_F(TimeStopperTest, TheArmourysWorkSpeedIsNotTheTimeScale) {
     EXPECT_EQ(clock.timeScale(), 1.0f);
 }
 
-TEST_F(TimeStopperTest, NoInterfaceCameraIsPublishedBeforeItsViewWakes) {
+TEST_F(TimeStopperTest, TheInterfaceCameraIsPublishedWhenItsViewWakes) {
     EXPECT_FALSE(UICameraView::Instance(world));
+    engine::SceneObject& object = world.CreateObject("UICamera");
+    object.SetActive(false);
+    auto& camera = object.AddBehaviour<engine::Camera>();
+    object.AddBehaviour<UICameraView>()._camera = &camera;
+    EXPECT_FALSE(UICameraView::Instance(world));
+    object.SetActive(true);
+    EXPECT_EQ(UICameraView::Instance(world).get(), &camera);
 }
 
 }  // namespace
