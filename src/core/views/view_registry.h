@@ -10,7 +10,9 @@
 //   OnDestroyEntity once, before the entity's later components are gone. A view that died first is skipped.
 // - Nothing here depends on addresses: links are kept by entity index.
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
