@@ -9,11 +9,15 @@ namespace {
 Contexts* gInstalled = nullptr;
 std::unique_ptr<Contexts> gFallback;
 
-std::int64_t HashCodeKey(const void* record) { return static_cast<const ecs::HashCode*>(record)->value; }
+std::int64_t HashCodeKey(const void* record) {
+    return static_cast<const ecs::HashCode*>(record)->value;
+}
 
 }  // namespace
 
-Contexts::Contexts() { InitializeEntityIndices(); }
+Contexts::Contexts() {
+    InitializeEntityIndices();
+}
 
 void Contexts::InitializeEntityIndices() {
     game.AddPrimaryIndex(HashCode, GameComponentsLookup::HashCode, HashCodeKey);
@@ -38,11 +42,17 @@ Contexts& Contexts::sharedInstance() {
     return *gFallback;
 }
 
-void Contexts::ResetSharedInstance() { gFallback.reset(); }
+void Contexts::ResetSharedInstance() {
+    gFallback.reset();
+}
 
-Contexts::Installation::Installation(Contexts& contexts) : previous_(gInstalled) { gInstalled = &contexts; }
+Contexts::Installation::Installation(Contexts& contexts) : previous_(gInstalled) {
+    gInstalled = &contexts;
+}
 
-Contexts::Installation::~Installation() { gInstalled = previous_; }
+Contexts::Installation::~Installation() {
+    gInstalled = previous_;
+}
 
 GameEntity GetEntityWithHashCode(GameContext& context, int value) {
     return context.Wrap(context.FindInIndex(Contexts::HashCode, value));

@@ -92,3 +92,32 @@ TEST_F(EntityTest, CreationIndexCountsFromZero) {
 
 }  // namespace
 }  // namespace ecs_test
+
+namespace ecs_test {
+namespace {
+
+TEST_F(EntityTest, DestroyObserversHearTheEmptiedEntityOnce) {
+    struct Observer final : engine::ecs::DestroyObserver {
+        GameContext* game = nullptr;
+        std::vector<engine::ecs::EntityId> heard;
+        bool sawComponents = false;
+        void OnEntityDestroyed(engine::ecs::EntityId id) override {
+            heard.push_back(id);
+            sawComponents = sawComponents || game->Wrap(id).hasHealth();
+        }
+    } observer;
+    observer.game = &game;
+    game.AddDestroyObserver(&observer);
+    GameEntity e = game.CreateEntity();
+    e.AddHealth(1);
+    e.Destroy();
+    e.Destroy();
+    game.RemoveDestroyObserver(&observer);
+    game.CreateEntity().Destroy();
+    ASSERT_EQ(observer.heard.size(), 1u);
+    EXPECT_EQ(observer.heard[0], e.id());
+    EXPECT_FALSE(observer.sawComponents);
+}
+
+}  // namespace
+}  // namespace ecs_test

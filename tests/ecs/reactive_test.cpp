@@ -44,7 +44,7 @@ TEST_F(ReactiveTest, CollectorKeepsDestroyedEntityOnceAndNewEntityIsNotMistakenF
     systems.Add<GameCleanupSystems>(game);
     GameEntity raised = game.CreateEntity();
     raised.eventCleanUpGameLevelCompleted(true);
-    systems.Cleanup();  // destroys the carrier
+    systems.Cleanup();                           // destroys the carrier
     GameEntity meanwhile = game.CreateEntity();  // reuses the index
     ASSERT_EQ(meanwhile.id().index, raised.id().index);
     systems.Execute();
@@ -86,7 +86,7 @@ TEST_F(ReactiveTest, AllOfTriggerFiresWhenTheEntityFirstMatches) {
 }
 
 // Raises StartAttack on every unit it is given.
-class RaiseSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class RaiseSystem final : public ReactiveSystem<GameEntity> {
 public:
     explicit RaiseSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Unit.Added()) {}
 
@@ -113,7 +113,7 @@ TEST_F(ReactiveTest, ChangeHandledThisPassOnlyBySystemsAfterTheRaiser) {
 }
 
 // A countdown that replaces its own component: collected again, run once a pass.
-class CountdownSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class CountdownSystem final : public ReactiveSystem<GameEntity> {
 public:
     CountdownSystem(GameContext& game, int& runs) : ReactiveSystem(game, GameMatcher::Timer.Added()), runs_(runs) {}
 
@@ -142,6 +142,45 @@ TEST_F(ReactiveTest, DeadSystemDetachesItsCollector) {
     auto system = std::make_unique<RecordingSystem>(game, GameMatcher::Unit.Added(), batches);
     system.reset();
     EXPECT_NO_THROW(game.CreateEntity().isUnit(true));
+}
+
+}  // namespace
+}  // namespace ecs_test
+
+namespace ecs_test {
+namespace {
+
+// A system as the game writes them: a unit told to attack stops and starts its charge.
+class ChargeSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit ChargeSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::StartAttack.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && !e.isPlayer() && e.hasAttackDuration() && !e.hasAttackDurationCounter();
+    }
+
+    void Execute(GameEntities units) override {
+        for (GameEntity unit : units) {
+            unit.AddAttackDurationCounter(10.0f + unit.attackDuration().value);
+            unit.isAiPathLockMove(true);
+        }
+    }
+};
+
+TEST_F(ReactiveTest, SystemFiltersAgainWhenItRuns) {
+    systems.Add<ChargeSystem>(game);
+    GameEntity unit = game.CreateEntity(), player = game.CreateEntity();
+    for (GameEntity e : {unit, player}) {
+        e.isUnit(true);
+        e.AddAttackDuration(2.0f);
+        e.isStartAttack(true);
+    }
+    player.isPlayer(true);
+    systems.Execute();
+    EXPECT_EQ(unit.attackDurationCounter().value, 12.0f);
+    EXPECT_TRUE(unit.isAiPathLockMove());
+    EXPECT_FALSE(player.hasAttackDurationCounter());
 }
 
 }  // namespace

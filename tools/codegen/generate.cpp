@@ -13,22 +13,29 @@ namespace codegen {
 
 namespace {
 
-const std::vector<std::string> kContextOrder = {"Adv", "Analytic", "Audio", "Game", "Input",
-                                                "Level", "Meta", "State", "Ui"};
-const std::set<std::string> kEngineTypes = {
-    "SceneObject", "SceneTransform", "Camera",   "VirtualCamera", "PathAgent", "AudioSource", "AudioClip",
-    "Material",    "Sprite",         "MeshRenderer", "Collider", "PhysicsBody", "Canvas",     "LayoutRect", "UiRect"};
+const std::vector<std::string> kContextOrder = {"Adv",   "Analytic", "Audio", "Game", "Input",
+                                                "Level", "Meta",     "State", "Ui"};
+// Engine types that fields refer to, with the engine namespace each lives in.
+const std::map<std::string, std::string> kEngineTypes = {{"SceneObject", "engine"}, {"SceneTransform", "engine"},
+                                                         {"Camera", "engine"},      {"VirtualCamera", "engine"},
+                                                         {"PathAgent", "engine"},   {"AudioSource", "engine"},
+                                                         {"AudioClip", "engine"},   {"Material", "engine::render"},
+                                                         {"Sprite", "engine"},      {"MeshRenderer", "engine::render"},
+                                                         {"Collider", "engine"},    {"PhysicsBody", "engine"},
+                                                         {"Canvas", "engine"},      {"LayoutRect", "engine"},
+                                                         {"UiRect", "engine"}};
 const std::set<std::string> kServices = {"IAdvService", "IAnalyticsService", "IAttributionService",
                                          "IGameLevelsLoadRule"};
 const std::set<std::string> kValueTypes = {"Vec2", "Vec3", "Quat", "Color", "Rect", "Bounds", "LayerMask"};
-const std::set<std::string> kKeywords = {"class", "delete", "new", "default", "operator", "template", "this",
-                                         "private", "public", "protected", "union", "register", "switch"};
+const std::set<std::string> kKeywords = {"class",   "delete", "new",       "default", "operator", "template", "this",
+                                         "private", "public", "protected", "union",   "register", "switch"};
 
 // The one non-Latin letter of the names is spelled with its Latin twin in C++.
 std::string Ascii(const std::string& s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (static_cast<unsigned char>(s[i]) == 0xD1 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0x81) {
+        if (static_cast<unsigned char>(s[i]) == 0xD1 && i + 1 < s.size() &&
+            static_cast<unsigned char>(s[i + 1]) == 0x81) {
             out += 'c';
             ++i;
         } else {
@@ -85,12 +92,12 @@ struct Ctx;
 
 // One slot of a context: a declared component or a listener component made for one of its events.
 struct Slot {
-    std::string name;           // as the tables spell it
+    std::string name;  // as the tables spell it
     std::string fullClassName;
     const Component* component = nullptr;  // the declared component, or the observed one for a listener
-    std::string eventKind;      // for listener slots
-    std::string interface;      // for listener slots
-    std::string callback;       // for listener slots
+    std::string eventKind;                 // for listener slots
+    std::string interface;                 // for listener slots
+    std::string callback;                  // for listener slots
     bool isFlag = false;
     int index = 0;
 };
@@ -123,7 +130,8 @@ public:
         Write("ecs/generated/components.h", Header());
         Write("ecs/generated/types_json.h", TypesJson());
         for (const Ctx& c : contexts_)
-            Write("ecs/generated/" + Lower(c.name) + "_tables.cpp", Tables(c));
+            for (const auto& [part, text] : Tables(c))
+                Write("ecs/generated/" + Lower(c.name) + "_" + part + ".cpp", text);
     }
 
 private:
@@ -176,7 +184,8 @@ private:
         // The Game context's class keeps the plain name; the others go into the namespace of their first context.
         std::set<std::string> taken;
         for (Component& c : const_cast<std::vector<Component>&>(model_.components)) {
-            if (classes[c.name].size() < 2 || std::find(c.contexts.begin(), c.contexts.end(), "Game") != c.contexts.end())
+            if (classes[c.name].size() < 2 ||
+                std::find(c.contexts.begin(), c.contexts.end(), "Game") != c.contexts.end())
                 continue;
             c.recordNamespace = Lower(c.contexts[0]);
             if (!taken.insert(c.recordNamespace + "::" + c.name).second)
@@ -259,7 +268,7 @@ private:
             }
             if (kEngineTypes.count(t)) {
                 engineClasses_.insert(t);
-                return "engine::Ref<engine::" + t + ">";
+                return "engine::Ref<" + kEngineTypes.at(t) + "::" + t + ">";
             }
             forwardClasses_.insert(t);
             return "engine::Ref<::" + t + ">";
@@ -345,8 +354,9 @@ private:
                 events.push_back({c, kind, system, listener});
             }
         }
-        std::stable_sort(slots.begin(), slots.end(),
-                         [](const Slot& a, const Slot& b) { return SortKey(a.fullClassName) < SortKey(b.fullClassName); });
+        std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) {
+            return SortKey(a.fullClassName) < SortKey(b.fullClassName);
+        });
         std::vector<std::string> names;
         for (const Slot& s : slots)
             names.push_back(s.name);
@@ -424,7 +434,9 @@ private:
         return s.eventKind.empty() ? Record(*s.component) : "engine::ecs::ListenerRecord";
     }
     static std::string Base(const std::string& name) { return Lower1(Ascii(name)); }
-    static std::string FlagProperty(const Component& c) { return c.prefix.empty() ? Ascii(c.name) : c.prefix + Ascii(c.name); }
+    static std::string FlagProperty(const Component& c) {
+        return c.prefix.empty() ? Ascii(c.name) : c.prefix + Ascii(c.name);
+    }
 
     // --- the header ---------------------------------------------------------------------------------------------
 
@@ -452,20 +464,23 @@ private:
                 if (s.eventKind.empty())
                     continue;
                 const Component& c = *s.component;
-                interfaces << "class " << s.interface << " {\npublic:\n    virtual ~" << s.interface
-                           << "() = default;\n    virtual void " << Ascii(s.callback) << "(" << ctx.name << "Entity entity";
+                interfaces << "class " << s.interface << " {\npublic:\n    virtual ~"
+                           << s.interface << "() = default;\n    virtual void " << Ascii(s.callback) << "(" << ctx.name
+                           << "Entity entity";
                 if (s.eventKind != "removed")
                     for (const Field& f : c.fields)
                         interfaces << ", " << Param(f.type) << " " << Lower1(f.name);
                 interfaces << ") = 0;\n};\n";
-
             }
         std::ostringstream h;
         h << "#pragma once\n// Generated from the component declarations; do not edit.\n\n"
           << "#include <map>\n#include <memory>\n#include <string>\n#include <utility>\n#include <vector>\n\n"
-          << "#include \"engine/core/curve.h\"\n#include \"engine/core/date_time.h\"\n#include \"engine/core/geometry.h\"\n"
-          << "#include \"engine/core/object.h\"\n#include \"engine/ecs/entity.h\"\n#include \"engine/ecs/listeners.h\"\n"
-          << "#include \"engine/ecs/matcher.h\"\n#include \"engine/ecs/systems.h\"\n#include \"engine/ecs/tables.h\"\n\n";
+          << "#include \"engine/core/curve.h\"\n#include \"engine/core/date_time.h\"\n#include "
+             "\"engine/core/geometry.h\"\n"
+          << "#include \"engine/core/object.h\"\n#include \"engine/ecs/entity.h\"\n#include "
+             "\"engine/ecs/listeners.h\"\n"
+          << "#include \"engine/ecs/matcher.h\"\n#include \"engine/ecs/systems.h\"\n#include "
+             "\"engine/ecs/tables.h\"\n\n";
         // Game enums and records.
         // Game records hold no entity handle, so they come before the handles that take them.
         std::ostringstream gameRecords;
@@ -490,10 +505,9 @@ private:
                 recs += r;
             recs += "}  // namespace ecs" + (ns.empty() ? std::string() : "::" + ns) + "\n\n";
         }
-        h << "namespace engine {\n";
         for (const std::string& t : engineClasses_)
-            h << "class " << t << ";\n";
-        h << "}  // namespace engine\n\ntemplate <class T>\nclass ObjectPool;\n";
+            h << "namespace " << kEngineTypes.at(t) << " {\nclass " << t << ";\n}\n";
+        h << "\ntemplate <class T>\nclass ObjectPool;\n";
         for (const std::string& t : forwardClasses_)
             h << "class " << t << ";\n";
         h << "\n" << types.str() << "\n" << gameRecords.str() << "\n";
@@ -546,10 +560,10 @@ private:
                 const std::string b = Base(s.name), R = RecordOf(s), N = Ascii(s.name);
                 member(b, s);
                 member("has" + N, s);
-                o << "    const " << R << "& " << b << "() const { return *static_cast<const " << R << "*>(GetSlot(" << S
-                  << ")); }\n    bool has" << N << "() const { return HasSlot(" << S << "); }\n    void Add" << N << "("
-                  << Params(s) << ") const;\n    void Replace" << N << "(" << Params(s) << ") const;\n    void Remove" << N
-                  << "() const { RemoveSlot(" << S << "); }\n";
+                o << "    const " << R << "& " << b << "() const { return *static_cast<const " << R << "*>(GetSlot("
+                  << S << ")); }\n    bool has" << N << "() const { return HasSlot(" << S << "); }\n    void Add" << N
+                  << "(" << Params(s) << ") const;\n    void Replace" << N << "(" << Params(s)
+                  << ") const;\n    void Remove" << N << "() const { RemoveSlot(" << S << "); }\n";
                 if (!s.eventKind.empty())
                     o << "    void Add" << N << "(::" << s.interface << "& listener) const;\n    void Remove" << N
                       << "(::" << s.interface << "& listener, bool removeComponentWhenEmpty) const;\n";
@@ -582,10 +596,11 @@ private:
             for (const Slot& s : ctx.slots) {
                 if (s.isFlag)
                     continue;
-                const std::string S = ctx.name + "ComponentsLookup::" + Ascii(s.name), R = RecordOf(s), N = Ascii(s.name);
+                const std::string S = ctx.name + "ComponentsLookup::" + Ascii(s.name), R = RecordOf(s),
+                                  N = Ascii(s.name);
                 for (const char* verb : {"Add", "Replace"}) {
-                    o << "inline void " << E << "::" << verb << N << "(" << Params(s) << ") const {\n    auto* r = static_cast<"
-                      << R << "*>(BeginWrite(" << S << "));\n";
+                    o << "inline void " << E << "::" << verb << N << "(" << Params(s)
+                      << ") const {\n    auto* r = static_cast<" << R << "*>(BeginWrite(" << S << "));\n";
                     for (const Field& f : FieldsOf(s))
                         o << "    r->" << f.name << " = std::move(new" << Upper1(f.name) << ");\n";
                     o << "    Commit" << verb << "(" << S << ", r);\n}\n";
@@ -593,8 +608,8 @@ private:
                 if (!s.eventKind.empty()) {
                     o << "inline void " << E << "::Add" << N << "(::" << s.interface << "& listener) const {\n"
                       << "    AddListener(" << S << ", engine::ecs::MakeListener(listener));\n}\n";
-                    o << "inline void " << E << "::Remove" << N << "(::" << s.interface
-                      << "& listener, bool removeComponentWhenEmpty) const {\n    RemoveListener(" << S
+                    o << "inline void " << E << "::Remove" << N << "(::"
+                      << s.interface << "& listener, bool removeComponentWhenEmpty) const {\n    RemoveListener(" << S
                       << ", &listener, removeComponentWhenEmpty);\n}\n";
                 }
             }
@@ -620,14 +635,16 @@ private:
                 if (!s.eventKind.empty() || !s.component->unique)
                     continue;
                 const Component& c = *s.component;
-                const std::string S = ctx.name + "ComponentsLookup::" + Ascii(s.name), b = Base(s.name), N = Ascii(s.name);
+                const std::string S = ctx.name + "ComponentsLookup::" + Ascii(s.name), b = Base(s.name),
+                                  N = Ascii(s.name);
                 o << "    " << E << " " << b << "Entity() { return {*this, SingleEntity(" << S << ")}; }\n";
                 if (c.isFlag) {
                     const std::string p = FlagProperty(c);
                     o << "    bool " << p << "() { return !SingleEntity(" << S << ").null(); }\n    void " << p
                       << "(bool value) {\n        const auto holder = SingleEntity(" << S
                       << ");\n        if (holder.null() == !value)\n            return;\n        if (value)\n"
-                      << "            CreateEntity()." << p << "(true);\n        else\n            DestroyEntity(holder);\n    }\n";
+                      << "            CreateEntity()." << p
+                      << "(true);\n        else\n            DestroyEntity(holder);\n    }\n";
                     continue;
                 }
                 std::string args, names;
@@ -639,7 +656,8 @@ private:
                 o << "    bool has" << N << "() { return !SingleEntity(" << S << ").null(); }\n"
                   << "    const " << Record(c) << "& " << b << "() { return " << b << "Holder()." << b << "(); }\n"
                   << "    " << E << " Set" << N << "(" << args << ") {\n        if (has" << N
-                  << "())\n            throw engine::ecs::UniqueComponentError(\"" << Escape(message) << "\\n\" + std::string(name()) + \""
+                  << "())\n            throw engine::ecs::UniqueComponentError(\"" << Escape(message)
+                  << "\\n\" + std::string(name()) + \""
                   << Escape(" already has an entity with " + c.fullClassName + "!") << "\\n"
                   << Escape("You should check if the context already has a " + b +
                             "Entity before setting it or use context.Replace" + c.name + "().")
@@ -654,42 +672,54 @@ private:
                   << ", \"read the unique\");\n        return holder;\n    }\n";
             }
             o << "\nprivate:\n    std::vector<engine::ecs::EntityId> ids_;\n};\n\n";
-            o << "inline " << E << "::" << E << "(" << C << "& context, engine::ecs::EntityId id) : EntityBase(context, id) {}\n\n";
+            o << "inline " << E << "::" << E << "(" << C
+              << "& context, engine::ecs::EntityId id) : EntityBase(context, id) {}\n\n";
             o << "// The context's event systems, run as one table.\nclass " << ctx.name
-              << "EventSystems : public engine::ecs::Feature {\npublic:\n    explicit " << ctx.name << "EventSystems(" << C
-              << "& context) { Add<engine::ecs::EventTable>(context, " << ctx.name << "EventRows()); }\n};\n\n";
+              << "EventSystems : public engine::ecs::Feature {\npublic:\n    explicit " << ctx.name << "EventSystems("
+              << C << "& context) { Add<engine::ecs::EventTable>(context, " << ctx.name << "EventRows()); }\n};\n\n";
             o << "// The context's cleanup systems, run as one table.\nclass " << ctx.name
-              << "CleanupSystems : public engine::ecs::Feature {\npublic:\n    explicit " << ctx.name << "CleanupSystems(" << C
-              << "& context) { Add<engine::ecs::CleanupTable>(context, " << ctx.name << "CleanupRows()); }\n};\n\n";
+              << "CleanupSystems : public engine::ecs::Feature {\npublic:\n    explicit " << ctx.name
+              << "CleanupSystems(" << C << "& context) { Add<engine::ecs::CleanupTable>(context, " << ctx.name
+              << "CleanupRows()); }\n};\n\n";
         }
         return o.str();
     }
 
     // --- per-context tables -------------------------------------------------------------------------------------
 
-    std::string Tables(const Ctx& ctx) {
+    // Three files a context, so the largest context builds in parallel: slots, event and cleanup rows, saving.
+    std::map<std::string, std::string> Tables(const Ctx& ctx) {
+        std::map<std::string, std::string> files;
         std::ostringstream o;
         const std::string E = ctx.name + "Entity", C = ctx.name + "Context";
-        o << "// Generated from the component declarations; do not edit.\n#include \"ecs/generated/components.h\"\n"
-          << "#include \"ecs/generated/types_json.h\"\n\nnamespace {\n\n";
+        const std::string opening =
+            "// Generated from the component declarations; do not edit.\n#include \"ecs/generated/components.h\"\n";
+        o << opening << "\nnamespace {\n\n";
         o << "const engine::ecs::SlotInfo kSlots[] = {\n";
         for (const Slot& s : ctx.slots) {
             const std::string R = RecordOf(s);
-            o << "    {\"" << Escape(s.name) << "\", \"" << Escape(s.fullClassName) << "\", " << (s.isFlag ? "true" : "false")
-              << ", ";
+            o << "    {\"" << Escape(s.name) << "\", \"" << Escape(s.fullClassName) << "\", "
+              << (s.isFlag ? "true" : "false") << ", ";
             if (s.isFlag)
                 o << "nullptr, nullptr},\n";
             else
-                o << "[]() -> void* { return new " << R << "(); }, [](void* p) { delete static_cast<" << R << "*>(p); }},\n";
+                o << "[]() -> void* { return new " << R << "(); }, [](void* p) { delete static_cast<" << R
+                  << "*>(p); }},\n";
         }
         if (ctx.slots.empty())
             o << "    {\"\", \"\", true, nullptr, nullptr},\n";
-        o << "};\n\n";
+        o << "};\n\nconst engine::ecs::ContextInfo kInfo{\"" << ctx.name << "\", kSlots, " << ctx.slots.size()
+          << "};\n\n}  // namespace\n\nconst engine::ecs::ContextInfo& " << ctx.name
+          << "ContextInfo() { return kInfo; }\n";
+        files["slots"] = o.str();
+        o.str("");
+        o << opening << "\nnamespace {\n\n";
         for (const Event& ev : ctx.events) {
             const Component& c = *ev.component;
             const std::string fn = "Fire" + Ascii(ev.system);
             const std::string L = ev.listener->interface;
-            o << "void " << fn << "(engine::ecs::Context& c, engine::ecs::EntityId id, engine::ecs::EventScratch& s) {\n"
+            o << "void " << fn
+              << "(engine::ecs::Context& c, engine::ecs::EntityId id, engine::ecs::EventScratch& s) {\n"
               << "    " << E << " e(static_cast<" << C << "&>(c), id);\n";
             std::string args = "e";
             if (ev.kind != "removed" && !c.isFlag) {
@@ -702,8 +732,9 @@ private:
                   << "    for (auto h : s.holders) {\n        " << E << " holder(static_cast<" << C << "&>(c), h);\n"
                   << "        if (!holder.has" << Ascii(ev.listener->name) << "())\n            continue;\n"
                   << "        s.listeners = holder." << Base(ev.listener->name) << "().value;\n"
-                  << "        for (const auto& l : s.listeners)\n            if (auto* p = engine::ecs::LiveListener<::" << L
-                  << ">(l))\n                p->" << Ascii(ev.listener->callback) << "(" << args << ");\n    }\n}\n";
+                  << "        for (const auto& l : s.listeners)\n            if (auto* p = engine::ecs::LiveListener<::"
+                  << L << ">(l))\n                p->" << Ascii(ev.listener->callback) << "(" << args
+                  << ");\n    }\n}\n";
             } else {
                 o << "    s.listeners = e." << Base(ev.listener->name) << "().value;\n"
                   << "    for (const auto& l : s.listeners)\n        if (auto* p = engine::ecs::LiveListener<::" << L
@@ -713,9 +744,12 @@ private:
         o << "\nconst engine::ecs::EventRow kEvents[] = {\n";
         for (const Event& ev : ctx.events) {
             const int slot = ctx.slotByName.at(ev.component->name);
-            o << "    {\"" << Escape(ev.system) << "\", " << slot << ", " << ev.listener->index << ", engine::ecs::EventKind::"
-              << (ev.kind == "added" ? "Added" : ev.kind == "removed" ? "Removed" : "Any") << ", Fire" << Ascii(ev.system)
-              << "},\n";
+            o << "    {\"" << Escape(ev.system) << "\", " << slot << ", " << ev.listener->index
+              << ", engine::ecs::EventKind::"
+              << (ev.kind == "added"     ? "Added"
+                  : ev.kind == "removed" ? "Removed"
+                                         : "Any")
+              << ", Fire" << Ascii(ev.system) << "},\n";
         }
         if (ctx.events.empty())
             o << "    {\"\", 0, 0, engine::ecs::EventKind::Added, nullptr},\n";
@@ -727,7 +761,12 @@ private:
         }
         if (ctx.cleanups.empty())
             o << "    {\"\", 0, false},\n";
-        o << "};\n\n";
+        o << "};\n\n}  // namespace\n\nstd::span<const engine::ecs::EventRow> " << ctx.name
+          << "EventRows() { return {kEvents, " << ctx.events.size() << "}; }\nstd::span<const engine::ecs::CleanupRow> "
+          << ctx.name << "CleanupRows() { return {kCleanups, " << ctx.cleanups.size() << "}; }\n";
+        files["events"] = o.str();
+        o.str("");
+        o << opening << "#include \"ecs/generated/types_json.h\"\n\nnamespace {\n\n";
         // Saving: one row a saved component, reading and writing its value in its saved form.
         std::ostringstream rows;
         for (const Slot& s : ctx.slots) {
@@ -736,25 +775,25 @@ private:
             const Component& c = *s.component;
             const Field& f = c.fields[0];
             const std::string fn = "Save" + Ascii(c.name);
-            o << "void Get" << fn << "(const engine::ecs::Context& c, engine::ecs::EntityId id, ecs::SavedValue& out) {\n"
-              << "    ecs::WriteSaved(ecs::SavedForm::" << FormName(c.saved, c.where) << ", static_cast<const " << Record(c)
-              << "*>(c.Get(id, " << s.index << "))->" << f.name << ", out);\n}\n"
-              << "void Set" << fn << "(engine::ecs::Context& c, engine::ecs::EntityId id, const ecs::SavedValue& in) {\n"
+            o << "void Get" << fn
+              << "(const engine::ecs::Context& c, engine::ecs::EntityId id, ecs::SavedValue& out) {\n"
+              << "    ecs::WriteSaved(ecs::SavedForm::" << FormName(c.saved, c.where) << ", static_cast<const "
+              << Record(c) << "*>(c.Get(id, " << s.index << "))->" << f.name << ", out);\n}\n"
+              << "void Set" << fn
+              << "(engine::ecs::Context& c, engine::ecs::EntityId id, const ecs::SavedValue& in) {\n"
               << "    auto* r = static_cast<" << Record(c) << "*>(c.Acquire(id, " << s.index << "));\n"
-              << "    try {\n        ecs::ReadSaved(ecs::SavedForm::" << FormName(c.saved, c.where) << ", in, r->" << f.name
-              << ");\n    } catch (...) {\n        c.Release(" << s.index << ", r);\n        throw;\n    }\n"
+              << "    try {\n        ecs::ReadSaved(ecs::SavedForm::" << FormName(c.saved, c.where) << ", in, r->"
+              << f.name << ");\n    } catch (...) {\n        c.Release(" << s.index << ", r);\n        throw;\n    }\n"
               << "    c.CommitReplace(id, " << s.index << ", r);\n}\n";
-            rows << "    {" << s.index << ", \"" << Escape(s.fullClassName) << "\", ecs::SavedForm::" << FormName(c.saved, c.where)
-                 << ", Get" << fn << ", Set" << fn << "},\n";
+            rows << "    {" << s.index << ", \"" << Escape(s.fullClassName)
+                 << "\", ecs::SavedForm::" << FormName(c.saved, c.where) << ", Get" << fn << ", Set" << fn << "},\n";
         }
-        o << "\nconst ecs::SaveSlot kSaves[] = {\n" << rows.str() << "    {-1, \"\", ecs::SavedForm::Int, nullptr, nullptr},\n};\n\n";
-        o << "const engine::ecs::ContextInfo kInfo{\"" << ctx.name << "\", kSlots, " << ctx.slots.size() << "};\n\n}  // namespace\n\n";
-        o << "const engine::ecs::ContextInfo& " << ctx.name << "ContextInfo() { return kInfo; }\n"
-          << "std::span<const engine::ecs::EventRow> " << ctx.name << "EventRows() { return {kEvents, " << ctx.events.size()
-          << "}; }\nstd::span<const engine::ecs::CleanupRow> " << ctx.name << "CleanupRows() { return {kCleanups, "
-          << ctx.cleanups.size() << "}; }\n"
-          << "namespace ecs {\nstd::span<const SaveSlot> " << ctx.name << "SaveSlots() { return {kSaves, std::size(kSaves) - 1}; }\n}  // namespace ecs\n";
-        return o.str();
+        o << "\nconst ecs::SaveSlot kSaves[] = {\n"
+          << rows.str() << "    {-1, \"\", ecs::SavedForm::Int, nullptr, nullptr},\n};\n\n";
+        o << "}  // namespace\n\nnamespace ecs {\nstd::span<const SaveSlot> " << ctx.name
+          << "SaveSlots() { return {kSaves, std::size(kSaves) - 1}; }\n}  // namespace ecs\n";
+        files["saves"] = o.str();
+        return files;
     }
 
     std::string TypesJson() {
@@ -768,12 +807,13 @@ private:
             o << "    }\n    return \"\";\n}\n";
             o << "inline bool EnumFromName(std::string_view n, ::" << e.name << "& v) {\n";
             for (const auto& [m, value] : e.members)
-                o << "    if (n == \"" << m << "\") {\n        v = ::" << e.name << "::" << m << ";\n        return true;\n    }\n";
+                o << "    if (n == \"" << m << "\") {\n        v = ::" << e.name << "::" << m
+                  << ";\n        return true;\n    }\n";
             o << "    return false;\n}\n";
         }
         for (const RecordType& r : model_.records)
-            o << "inline void ToJson(SavedValue& j, const ::" << r.name << "& v);\ninline void FromJson(const SavedValue& j, ::" << r.name
-              << "& v);\n";
+            o << "inline void ToJson(SavedValue& j, const ::" << r.name
+              << "& v);\ninline void FromJson(const SavedValue& j, ::" << r.name << "& v);\n";
         o << "}  // namespace ecs\n\n#include \"ecs/saving/save_json.h\"\n\nnamespace ecs {\n";
         for (const RecordType& r : model_.records) {
             o << "inline void ToJson(SavedValue& j, const ::" << r.name << "& v) {\n    j = SavedValue::object();\n";
@@ -782,7 +822,8 @@ private:
             o << "}\ninline void FromJson(const SavedValue& j, ::" << r.name << "& v) {\n    if (!j.is_object())\n"
               << "        Unconvertible(j, \"a record\");\n";
             for (const Field& f : r.fields)
-                o << "    if (j.contains(\"" << f.name << "\"))\n        FromJson(j[\"" << f.name << "\"], v." << f.name << ");\n";
+                o << "    if (j.contains(\"" << f.name << "\"))\n        FromJson(j[\"" << f.name << "\"], v." << f.name
+                  << ");\n";
             o << "}\n";
         }
         o << "}  // namespace ecs\n";
@@ -791,10 +832,18 @@ private:
     }
 
     static std::string FormName(const std::string& saved, const Where& where) {
-        static const std::map<std::string, std::string> forms = {
-            {"int", "Int"},          {"float", "Float"},         {"bool", "Bool"},       {"string", "Text"},
-            {"double", "Double"},    {"datetime", "DateTime"},   {"enum", "Enum"},       {"records", "Records"},
-            {"json-text", "JsonText"}, {"json-texts", "JsonText"}, {"object", "Object"}, {"strings", "Texts"}};
+        static const std::map<std::string, std::string> forms = {{"int", "Int"},
+                                                                 {"float", "Float"},
+                                                                 {"bool", "Bool"},
+                                                                 {"string", "Text"},
+                                                                 {"double", "Double"},
+                                                                 {"datetime", "DateTime"},
+                                                                 {"enum", "Enum"},
+                                                                 {"records", "Records"},
+                                                                 {"json-text", "JsonText"},
+                                                                 {"json-texts", "JsonText"},
+                                                                 {"object", "Object"},
+                                                                 {"strings", "Texts"}};
         auto it = forms.find(saved);
         if (it == forms.end())
             throw DeclarationError(where, "unknown saved form \"" + saved + "\"");
@@ -811,6 +860,8 @@ private:
 
 }  // namespace
 
-void Generate(const Model& model, const std::string& outDir) { Generator(model, outDir).Run(); }
+void Generate(const Model& model, const std::string& outDir) {
+    Generator(model, outDir).Run();
+}
 
 }  // namespace codegen

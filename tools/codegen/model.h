@@ -32,7 +32,7 @@ struct Component {
     std::string cleanup;              // destroy, remove or empty
     std::string saved;                // saved form or empty
     std::string meaning;
-    std::string recordNamespace;      // set when two different classes share the name
+    std::string recordNamespace;  // set when two different classes share the name
 };
 
 struct EnumType {

@@ -3,23 +3,19 @@
 #include "core/views/mono_beh_adv.h"
 #include "engine/scene/world.h"
 
-ViewRegistry::Watch::Watch(ViewRegistry& owner, ViewContext context, engine::ecs::Group& group)
-    : owner_(owner), context_(context), group_(group) {
-    group_.AddObserver(this, false, true);
+ViewRegistry::Watch::Watch(ViewRegistry& owner, ViewContext context, engine::ecs::Context& entities)
+    : owner_(owner), context_(context), entities_(entities) {
+    entities_.AddDestroyObserver(this);
 }
 
-ViewRegistry::Watch::~Watch() {
-    group_.RemoveObserver(this);
-}
+ViewRegistry::Watch::~Watch() { entities_.RemoveDestroyObserver(this); }
 
-void ViewRegistry::Watch::OnGroupEvent(engine::ecs::Group&, engine::ecs::EntityId entity, engine::ecs::GroupEvent) {
-    owner_.EntityLost(context_, entity);
-}
+void ViewRegistry::Watch::OnEntityDestroyed(engine::ecs::EntityId entity) { owner_.EntityLost(context_, entity); }
 
 ViewRegistry::ViewRegistry(Contexts& contexts, engine::World& world) : contexts_(contexts), world_(world) {
-    game_ = std::make_unique<Watch>(*this, ViewContext::Game, contexts.game.GetGroup(GameMatcher::HashCode));
-    ui_ = std::make_unique<Watch>(*this, ViewContext::Ui, contexts.ui.GetGroup(UiMatcher::HashCode));
-    meta_ = std::make_unique<Watch>(*this, ViewContext::Meta, contexts.meta.GetGroup(MetaMatcher::HashCode));
+    game_ = std::make_unique<Watch>(*this, ViewContext::Game, contexts.game);
+    ui_ = std::make_unique<Watch>(*this, ViewContext::Ui, contexts.ui);
+    meta_ = std::make_unique<Watch>(*this, ViewContext::Meta, contexts.meta);
     world_.SetService<ViewRegistry>(this);
 }
 
@@ -68,12 +64,6 @@ MonoBehAdv* ViewRegistry::LinkedView(ViewContext context, engine::ecs::EntityId 
 }
 
 void ViewRegistry::EntityLost(ViewContext context, engine::ecs::EntityId entity) {
-    // A replace tells "removed" while the component stays; only a real removal ends the link.
-    const bool stillHeld = context == ViewContext::Game ? contexts_.game.Has(entity, GameComponentsLookup::HashCode)
-                           : context == ViewContext::Ui ? contexts_.ui.Has(entity, UiComponentsLookup::HashCode)
-                                                        : contexts_.meta.Has(entity, MetaComponentsLookup::HashCode);
-    if (stillHeld)
-        return;
     std::vector<Entry>& links = WatchOf(context).links;
     if (entity.index >= links.size() || links[entity.index].generation != entity.generation)
         return;

@@ -6,8 +6,8 @@
 // - The application owns one registry a run (there is no process-wide state), registered on the world as a service
 //   for as long as the registry lives; the world must outlive it. A test can boot, quit and boot again.
 // - An entity is linked to one view and a view to one entity at a time; linking either twice raises ViewLinkError.
-// - When a linked entity is destroyed (it loses HashCode, which only its destruction takes away), its view hears
-//   OnDestroyEntity once, before the entity's later components are gone. A view that died first is skipped.
+// - When a linked entity is destroyed its view hears OnDestroyEntity once, after the entity's components are gone.
+//   A view that died first is skipped.
 // - Nothing here depends on addresses: links are kept by entity index.
 
 #include <cstdint>
@@ -64,19 +64,18 @@ private:
         std::uint32_t generation = 0;
         engine::Ref<MonoBehAdv> view;
     };
-    // Watches one context's HashCode group for removals.
-    class Watch final : public engine::ecs::GroupObserver {
+    // Hears the destructions of one context's entities.
+    class Watch final : public engine::ecs::DestroyObserver {
     public:
-        Watch(ViewRegistry& owner, ViewContext context, engine::ecs::Group& group);
+        Watch(ViewRegistry& owner, ViewContext context, engine::ecs::Context& entities);
         ~Watch();
-        void OnGroupEvent(engine::ecs::Group& group, engine::ecs::EntityId entity,
-                          engine::ecs::GroupEvent event) override;
+        void OnEntityDestroyed(engine::ecs::EntityId entity) override;
         std::vector<Entry> links;  // by entity index
 
     private:
         ViewRegistry& owner_;
         ViewContext context_;
-        engine::ecs::Group& group_;
+        engine::ecs::Context& entities_;
     };
 
     Watch& WatchOf(ViewContext context) const;

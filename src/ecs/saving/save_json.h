@@ -16,12 +16,24 @@
 
 namespace ecs {
 
-inline void ToJson(SavedValue& j, int v) { j = v; }
-inline void ToJson(SavedValue& j, float v) { j = v; }
-inline void ToJson(SavedValue& j, double v) { j = v; }
-inline void ToJson(SavedValue& j, bool v) { j = v; }
-inline void ToJson(SavedValue& j, const std::string& v) { j = v; }
-inline void ToJson(SavedValue& j, const engine::DateTime& v) { j = SavedValue{{"ticks", v.ticks}, {"utc", v.utc}}; }
+inline void ToJson(SavedValue& j, int v) {
+    j = v;
+}
+inline void ToJson(SavedValue& j, float v) {
+    j = v;
+}
+inline void ToJson(SavedValue& j, double v) {
+    j = v;
+}
+inline void ToJson(SavedValue& j, bool v) {
+    j = v;
+}
+inline void ToJson(SavedValue& j, const std::string& v) {
+    j = v;
+}
+inline void ToJson(SavedValue& j, const engine::DateTime& v) {
+    j = SavedValue{{"ticks", v.ticks}, {"utc", v.utc}};
+}
 template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 void ToJson(SavedValue& j, E v) {
     j = static_cast<int>(v);

@@ -10,7 +10,8 @@
 namespace engine::ecs {
 
 Context::Context(const ContextInfo& info)
-    : info_(info), words_(info.slotCount == 0 ? 1 : (static_cast<std::size_t>(info.slotCount) + 63) / 64),
+    : info_(info),
+      words_(info.slotCount == 0 ? 1 : (static_cast<std::size_t>(info.slotCount) + 63) / 64),
       records_(static_cast<std::size_t>(info.slotCount)) {}
 
 Context::~Context() {
@@ -46,6 +47,7 @@ EntityId Context::CreateEntity() {
         index = static_cast<std::uint32_t>(generations_.size());
         generations_.push_back(1);
         creation_.push_back(0);
+        held_.push_back(0);
         bits_.resize(bits_.size() + words_, 0);
     }
     creation_[index] = nextCreation_++;
@@ -61,23 +63,36 @@ std::uint64_t Context::CreationIndex(EntityId entity) const {
 void Context::DestroyEntity(EntityId entity) {
     if (!IsAlive(entity))
         return;
-    // Removing may make observers add components to the dying entity; sweep until it holds nothing.
-    bool holds = true;
-    while (holds) {
-        holds = false;
-        for (std::size_t w = 0; w < words_; ++w) {
-            for (;;) {
-                const std::uint64_t word = bits_[entity.index * words_ + w];
-                if (word == 0)
-                    break;
-                Remove(entity, static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word))));
-                holds = true;
+    // Removing may make observers add components to the dying entity; sweep until it holds nothing. The count
+    // of held slots ends a sweep as soon as the last one is gone.
+    const std::size_t base = entity.index * words_;
+    while (held_[entity.index] != 0) {
+        for (std::size_t w = 0; w < words_ && held_[entity.index] != 0; ++w) {
+            std::uint64_t word = bits_[base + w];
+            while (word != 0) {
+                const int slot = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word)));
+                word &= word - 1;
+                if (Has(entity, slot))  // an observer of an earlier removal may have taken it already
+                    Remove(entity, slot);
             }
         }
     }
     ++generations_[entity.index];  // every handle to it is dead from here on
     free_.push_back(entity.index);
     --liveCount_;
+    // Index loop: an observer may destroy other entities, or stop observing, while it is told.
+    ++tellingDestroy_;
+    for (std::size_t i = 0; i < destroyObservers_.size(); ++i)
+        if (destroyObservers_[i] != nullptr)
+            destroyObservers_[i]->OnEntityDestroyed(entity);
+    --tellingDestroy_;
+}
+
+void Context::RemoveDestroyObserver(DestroyObserver* observer) {
+    std::replace(destroyObservers_.begin(), destroyObservers_.end(), observer, static_cast<DestroyObserver*>(nullptr));
+    if (tellingDestroy_ == 0)
+        destroyObservers_.erase(std::remove(destroyObservers_.begin(), destroyObservers_.end(), nullptr),
+                                destroyObservers_.end());
 }
 
 void Context::DestroyAllEntities() {
@@ -91,17 +106,15 @@ std::string Context::Describe(EntityId entity) const {
 
 void Context::ThrowMissing(EntityId entity, int slot, const char* what) const {
     if (!IsAlive(entity))
-        throw DeadEntityError(fmt::format("cannot {} {}: {} is destroyed", what, info_.slots[slot].name,
-                                          Describe(entity)));
-    throw MissingComponentError(fmt::format("cannot {} {}: {} does not have it", what, info_.slots[slot].name,
-                                            Describe(entity)));
+        throw DeadEntityError(
+            fmt::format("cannot {} {}: {} is destroyed", what, info_.slots[slot].name, Describe(entity)));
+    throw MissingComponentError(
+        fmt::format("cannot {} {}: {} does not have it", what, info_.slots[slot].name, Describe(entity)));
 }
 
-void Context::RequireAlive(EntityId entity, int slot, const char* what) const {
-    if (IsAlive(entity))
-        return;
-    throw DeadEntityError(fmt::format("cannot {} {}: {} is destroyed", what,
-                                      slot < 0 ? "it" : info_.slots[slot].name, Describe(entity)));
+void Context::ThrowDead(EntityId entity, int slot, const char* what) const {
+    throw DeadEntityError(
+        fmt::format("cannot {} {}: {} is destroyed", what, slot < 0 ? "it" : info_.slots[slot].name, Describe(entity)));
 }
 
 void* Context::AcquireSlow(EntityId entity, int slot) {
@@ -109,12 +122,17 @@ void* Context::AcquireSlow(EntityId entity, int slot) {
     return info_.slots[slot].create();
 }
 
-void Context::Release(int slot, void* record) { records_[slot].pool.push_back(record); }
+void Context::Release(int slot, void* record) {
+    records_[slot].pool.push_back(record);
+}
 
 void Context::SetBit(EntityId entity, int slot, bool value) {
     std::uint64_t& word = bits_[entity.index * words_ + (slot >> 6)];
     const std::uint64_t mask = std::uint64_t{1} << (slot & 63);
-    word = value ? (word | mask) : (word & ~mask);
+    if (((word & mask) != 0) == value)
+        return;
+    word ^= mask;
+    held_[entity.index] += value ? 1 : -1;
 }
 
 void Context::CheckIndex(EntityId entity, int slot, const void* record) const {
@@ -181,11 +199,14 @@ void Context::CommitReplace(EntityId entity, int slot, void* record) {
     // Index loop: an observer may create a group that names this slot.
     for (std::size_t i = 0; i < rec.groups.size(); ++i) {
         Group* group = rec.groups[i];
-        if (group->Contains(entity)) {
+        if (!group->ContainsLive(entity))
+            continue;
+        if (group->WantsRemoved()) {
             group->Notify(entity, GroupEvent::Removed);
-            if (group->Contains(entity))
-                group->Notify(entity, GroupEvent::Added);
+            if (!group->Contains(entity))  // an observer may have taken it out, or destroyed it
+                continue;
         }
+        group->Notify(entity, GroupEvent::Added);
     }
     // Observers may have replaced it again meanwhile; only the record we displaced goes back to the pool.
     Release(slot, old);
@@ -223,18 +244,23 @@ void Context::SetFlag(EntityId entity, int slot, bool value) {
     AfterAdd(entity, slot);
 }
 
-void Context::AfterAdd(EntityId entity, int slot) { Regroup(entity, slot, true); }
+void Context::AfterAdd(EntityId entity, int slot) {
+    Regroup(entity, slot);
+}
 
-void Context::AfterRemove(EntityId entity, int slot) { Regroup(entity, slot, false); }
+void Context::AfterRemove(EntityId entity, int slot) {
+    Regroup(entity, slot);
+}
 
-void Context::Regroup(EntityId entity, int slot, bool added) {
+void Context::Regroup(EntityId entity, int slot) {
     SlotRecords& rec = records_[slot];
     // Index loop: an observer may create a group that names this slot.
     for (std::size_t i = 0; i < rec.groups.size(); ++i) {
         Group* group = rec.groups[i];
-        const bool alive = IsAlive(entity);
-        const bool matches = alive && (group->single() ? Has(entity, slot) : group->matcher().Matches(Bits(entity)));
-        const bool member = group->Contains(entity);
+        if (!IsAlive(entity))
+            return;  // an observer destroyed it; destruction has told every group
+        const bool matches = group->single() ? Has(entity, slot) : group->matcher().Matches(Bits(entity));
+        const bool member = group->ContainsLive(entity);
         if (matches && !member) {
             group->Insert(entity);
             group->Notify(entity, GroupEvent::Added);
@@ -242,7 +268,6 @@ void Context::Regroup(EntityId entity, int slot, bool added) {
             group->Erase(entity);
             group->Notify(entity, GroupEvent::Removed);
         }
-        (void)added;
     }
 }
 

@@ -23,10 +23,10 @@ namespace engine::ecs {
 
 // What the runtime knows of one slot's component kind.
 struct SlotInfo {
-    const char* name;            // the component name, as matchers and errors print it
-    const char* fullClassName;   // the name saved records use
-    bool isFlag;                 // flags have no record
-    void* (*create)();           // a fresh record, default values
+    const char* name;           // the component name, as matchers and errors print it
+    const char* fullClassName;  // the name saved records use
+    bool isFlag;                // flags have no record
+    void* (*create)();          // a fresh record, default values
     void (*destroy)(void* record);
 };
 
@@ -34,6 +34,16 @@ struct ContextInfo {
     const char* name;
     const SlotInfo* slots;
     int slotCount;
+};
+
+// Hears every destruction of the context's entities, after the entity's components are gone; the id is dead by
+// then. Views bound to entities use it to tear their scene object down with the entity.
+class DestroyObserver {
+public:
+    virtual void OnEntityDestroyed(EntityId entity) = 0;
+
+protected:
+    ~DestroyObserver() = default;
 };
 
 // Keys of a primary index, read from the record that a change concerns.
@@ -57,8 +67,7 @@ public:
     void DestroyEntity(EntityId entity);
     void DestroyAllEntities();
     bool IsAlive(EntityId entity) const {
-        return entity.index < generations_.size() && generations_[entity.index] == entity.generation &&
-               !entity.null();
+        return entity.index < generations_.size() && generations_[entity.index] == entity.generation && !entity.null();
     }
     std::size_t entityCount() const { return liveCount_; }
     // Counts up from 0 for every entity the context makes; not reused.
@@ -101,6 +110,9 @@ public:
     EntityId FindInIndex(std::string_view name, std::int64_t key) const;
     bool HasIndex(std::string_view name) const;
 
+    void AddDestroyObserver(DestroyObserver* observer) { destroyObservers_.push_back(observer); }
+    void RemoveDestroyObserver(DestroyObserver* observer);
+
     std::string Describe(EntityId entity) const;
     [[noreturn]] void ThrowMissing(EntityId entity, int slot, const char* what) const;
 
@@ -110,7 +122,7 @@ private:
         std::vector<void*> pool;      // released records for reuse
         std::vector<Group*> groups;   // groups whose matcher names this slot
         Group* single = nullptr;
-        int index = -1;               // primary index on this slot, into indices_
+        int index = -1;  // primary index on this slot, into indices_
     };
     struct PrimaryIndex {
         std::string name;
@@ -119,12 +131,16 @@ private:
         std::unordered_map<std::int64_t, EntityId> entities;
     };
 
-    void RequireAlive(EntityId entity, int slot, const char* what) const;
+    void RequireAlive(EntityId entity, int slot, const char* what) const {
+        if (!IsAlive(entity))
+            ThrowDead(entity, slot, what);
+    }
+    [[noreturn]] void ThrowDead(EntityId entity, int slot, const char* what) const;
     void* AcquireSlow(EntityId entity, int slot);
     void SetBit(EntityId entity, int slot, bool value);
     void AfterAdd(EntityId entity, int slot);
     void AfterRemove(EntityId entity, int slot);
-    void Regroup(EntityId entity, int slot, bool added);
+    void Regroup(EntityId entity, int slot);
     void CheckIndex(EntityId entity, int slot, const void* record) const;
 
     ContextInfo info_;
@@ -132,12 +148,15 @@ private:
     std::vector<std::uint32_t> generations_;
     std::vector<std::uint64_t> creation_;
     std::vector<std::uint64_t> bits_;
+    std::vector<int> held_;  // by entity index: how many slots it holds
     std::vector<std::uint32_t> free_;
     std::size_t liveCount_ = 0;
     std::uint64_t nextCreation_ = 0;
     std::vector<SlotRecords> records_;
     std::vector<std::unique_ptr<Group>> groups_;
     std::vector<PrimaryIndex> indices_;
+    std::vector<DestroyObserver*> destroyObservers_;
+    int tellingDestroy_ = 0;
 };
 
 }  // namespace engine::ecs

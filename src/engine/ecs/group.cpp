@@ -20,11 +20,13 @@ void Group::Snapshot(std::vector<EntityId>& out) const {
 
 void Group::AddObserver(GroupObserver* observer, bool added, bool removed) {
     observers_.push_back({observer, added, removed});
+    removedObservers_ += removed ? 1 : 0;
 }
 
 void Group::RemoveObserver(GroupObserver* observer) {
     for (Observer& o : observers_)
         if (o.observer == observer) {
+            removedObservers_ -= o.removed ? 1 : 0;
             o.observer = nullptr;  // removal during a notification must not shift the list being walked
             detached_ = true;
         }
@@ -35,6 +37,8 @@ void Group::RemoveObserver(GroupObserver* observer) {
 void Group::Insert(EntityId entity) {
     if (entity.index >= position_.size())
         position_.resize(entity.index + 1, kNone);
+    if (members_.size() == members_.capacity() && live_ < members_.size())
+        Compact();  // reuse the room of erased members before growing
     position_[entity.index] = static_cast<std::uint32_t>(members_.size());
     members_.push_back(entity);
     ++live_;

@@ -41,6 +41,11 @@ public:
         return entity.index < position_.size() && position_[entity.index] != kNone &&
                members_[position_[entity.index]] == entity;
     }
+    // For an entity known to be alive: a live entity's index is in the group only as itself.
+    bool ContainsLive(EntityId entity) const {
+        return entity.index < position_.size() && position_[entity.index] != kNone;
+    }
+    bool WantsRemoved() const { return removedObservers_ > 0; }
     // The only member, or the null entity; more than one member is reported by the caller's context.
     EntityId First() const;
     void Snapshot(std::vector<EntityId>& out) const;
@@ -53,9 +58,15 @@ public:
     void Insert(EntityId entity);
     void Erase(EntityId entity);
     void Notify(EntityId entity, GroupEvent event) {
-        if (observers_.empty())
+        if (observers_.size() == 1 && notifying_ == 0) {
+            // The common case of one collector: no walk, and nothing after the call touches the list.
+            const Observer o = observers_[0];
+            if (o.observer != nullptr && (event == GroupEvent::Added ? o.added : o.removed))
+                o.observer->OnGroupEvent(*this, entity, event);
             return;
-        NotifyObservers(entity, event);
+        }
+        if (!observers_.empty())
+            NotifyObservers(entity, event);
     }
 
 private:
@@ -75,6 +86,7 @@ private:
     std::vector<Observer> observers_;
     int notifying_ = 0;
     bool detached_ = false;
+    int removedObservers_ = 0;
     static constexpr std::uint32_t kNone = 0xffffffffu;
 };
 

@@ -5,7 +5,9 @@
 namespace engine::ecs {
 
 namespace {
-bool Bit(const std::uint64_t* bits, int slot) { return (bits[slot >> 6] >> (slot & 63)) & 1u; }
+bool Bit(const std::uint64_t* bits, int slot) {
+    return (bits[slot >> 6] >> (slot & 63)) & 1u;
+}
 }  // namespace
 
 Matcher::Matcher(SlotMatcher single) : all_{single.slot} {}
@@ -53,9 +55,15 @@ Matcher Matcher::NoneOf(std::initializer_list<Matcher> parts) const {
     return m;
 }
 
-Trigger Matcher::Added() const { return {*this, GroupEvent::Added}; }
-Trigger Matcher::Removed() const { return {*this, GroupEvent::Removed}; }
-Trigger Matcher::AddedOrRemoved() const { return {*this, GroupEvent::AddedOrRemoved}; }
+Trigger Matcher::Added() const {
+    return {*this, GroupEvent::Added};
+}
+Trigger Matcher::Removed() const {
+    return {*this, GroupEvent::Removed};
+}
+Trigger Matcher::AddedOrRemoved() const {
+    return {*this, GroupEvent::AddedOrRemoved};
+}
 
 std::vector<int> Matcher::slots() const {
     std::vector<int> out = all_;

@@ -66,8 +66,14 @@ struct Trigger {
     GroupEvent event;
 };
 
-inline Trigger SlotMatcher::Added() const { return Matcher(*this).Added(); }
-inline Trigger SlotMatcher::Removed() const { return Matcher(*this).Removed(); }
-inline Trigger SlotMatcher::AddedOrRemoved() const { return Matcher(*this).AddedOrRemoved(); }
+inline Trigger SlotMatcher::Added() const {
+    return Matcher(*this).Added();
+}
+inline Trigger SlotMatcher::Removed() const {
+    return Matcher(*this).Removed();
+}
+inline Trigger SlotMatcher::AddedOrRemoved() const {
+    return Matcher(*this).AddedOrRemoved();
+}
 
 }  // namespace engine::ecs

@@ -39,7 +39,9 @@ Systems& Systems::Add(std::unique_ptr<ISystem> system) {
     return *this;
 }
 
-void Systems::MarkPending(std::uint32_t position) { pending_[position / 64] |= std::uint64_t{1} << (position % 64); }
+void Systems::MarkPending(std::uint32_t position) {
+    pending_[position / 64] |= std::uint64_t{1} << (position % 64);
+}
 
 std::size_t Systems::NextToRun(std::size_t from) const {
     std::size_t word = from / 64;

@@ -44,7 +44,10 @@ public:
     virtual void TearDown() = 0;
 };
 
-class Systems : public IInitializeSystem, public IExecuteSystem, public ICleanupSystem, public ITearDownSystem,
+class Systems : public IInitializeSystem,
+                public IExecuteSystem,
+                public ICleanupSystem,
+                public ITearDownSystem,
                 private PendingSink {
 public:
     Systems() = default;
@@ -115,7 +118,8 @@ public:
     }
 
 protected:
-    ReactiveSystem(typename E::ContextType& context, Trigger trigger) : context_(context), collector_(context, {trigger}) {}
+    ReactiveSystem(typename E::ContextType& context, Trigger trigger)
+        : context_(context), collector_(context, {trigger}) {}
     ReactiveSystem(typename E::ContextType& context, std::vector<Trigger> triggers)
         : context_(context), collector_(context, std::move(triggers)) {}
 
