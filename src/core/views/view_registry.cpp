@@ -8,9 +8,13 @@ ViewRegistry::Watch::Watch(ViewRegistry& owner, ViewContext context, engine::ecs
     entities_.AddDestroyObserver(this);
 }
 
-ViewRegistry::Watch::~Watch() { entities_.RemoveDestroyObserver(this); }
+ViewRegistry::Watch::~Watch() {
+    entities_.RemoveDestroyObserver(this);
+}
 
-void ViewRegistry::Watch::OnEntityDestroyed(engine::ecs::EntityId entity) { owner_.EntityLost(context_, entity); }
+void ViewRegistry::Watch::OnEntityDestroyed(engine::ecs::EntityId entity) {
+    owner_.EntityLost(context_, entity);
+}
 
 ViewRegistry::ViewRegistry(Contexts& contexts, engine::World& world) : contexts_(contexts), world_(world) {
     game_ = std::make_unique<Watch>(*this, ViewContext::Game, contexts.game);
