@@ -101,6 +101,7 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
     int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
     std::vector<Camera*> cameras = cameras_.cameras();
     render::DrawList list;
+    glm::mat4 lastViewProjection(1.0f);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         CameraRenderInfo info = cameras[i]->renderInfo();
         if (info.targetTexture != 0)
@@ -115,7 +116,10 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
             renderer_->Render(list, camera, *lighting_, *target);
         else
             renderer_->Render(list, camera, *lighting_, width, height);
+        lastViewProjection = camera.viewProjection();
     }
+    if (drawInterface)
+        drawInterface(target, screenSize, lastViewProjection);
 }
 
 void Presenter::Draw(Vec2 screenSize, float timeSeconds) {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/core/geometry.h"
 
 namespace engine {
@@ -41,6 +43,9 @@ public:
     render::Lighting& lighting() { return *lighting_; }
     // Adds what lies over the world (the interface) to the list of the last camera, in screen pixels.
     std::function<void(render::DrawList& list, Vec2 screenSize)> addOverlay;
+    // Draws the interface over the finished frame, into `target` (null for the window), with the last screen
+    // camera's view-projection for world canvases.
+    std::function<void(render::RenderTexture* target, Vec2 screenSize, const glm::mat4& viewProjection)> drawInterface;
 
     void Draw(Vec2 screenSize, float timeSeconds);
     // Draws the current frame offscreen and returns the picture, rows from the top.

@@ -24,6 +24,7 @@
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/world_canvas_rays.h"
 
 namespace engine {
 
@@ -140,6 +141,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     runtime->navigation_ = std::make_unique<Navigation>(*runtime->physics_, LayersNamed(world, options.walkableLayers),
                                                         LayersNamed(world, options.obstacleLayers));
     runtime->ui_ = std::make_unique<UiEventSystem>(world);
+    UseWorldCameras(*runtime->ui_, *runtime->cameras_);
     runtime->scenes_ = std::make_unique<SceneLoader>(world, *runtime->resources_, *runtime->behaviours_);
 
     world.SetService<Platform>(runtime->platform_.get());
@@ -189,6 +191,7 @@ bool Runtime::RunFrame() {
     if (simulatedDates_ != nullptr)
         simulatedDates_->Advance(kFrameSeconds);
 
+    ui_->Update(clock_->unscaledDeltaTime());
     ui_->Layout(screenSize_);
     InputState& input = platform_->input();
     if (input.touchCount() > 0)
