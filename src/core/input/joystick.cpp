@@ -6,6 +6,7 @@
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 
 void Joystick::SetMoveThreshold(float value) {
@@ -56,12 +57,17 @@ engine::Graphic* Joystick::EnsureFace(engine::UiRect* parent, const char* name, 
             return graphic;
     engine::SceneObject& face = world().CreateObject(name, &parent->transform());
     face.AddBehaviour<engine::UiRect>().Stretch();
-    auto& graphic = face.AddBehaviour<engine::Graphic>();
-    // Only a picture: touches go to the game, not to the stick.
-    graphic.raycastTarget = false;
+    auto& image = face.AddBehaviour<engine::UiImage>();
+    // Only a picture: touches go to the game, not to the stick. It shows what the switched-off image showed.
+    image.raycastTarget = false;
     if (look != nullptr)
-        graphic.color = look->color;
-    return &graphic;
+        image.color = look->color;
+    if (const auto* picture = dynamic_cast<const engine::UiImage*>(look)) {
+        image.sprite = picture->sprite;
+        image.type = picture->type;
+        image.preserveAspect = picture->preserveAspect;
+    }
+    return &image;
 }
 
 void Joystick::Init(GameEntity entity) {

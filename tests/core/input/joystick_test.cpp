@@ -8,6 +8,7 @@
 #include "core/input/joystick_tools.h"
 #include "core/input/touch_systems.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_image.h"
 
 namespace core_test {
 namespace {
@@ -71,8 +72,10 @@ protected:
         view = &holder.AddBehaviour<Joystick>();
         view->background = &backRect;
         view->handle = &knobRect;
-        view->ImageBackGround = &back.AddBehaviour<engine::Graphic>();
-        view->ImageHandle = &knob.AddBehaviour<engine::Graphic>();
+        auto& ring = back.AddBehaviour<engine::UiImage>();
+        ring.color = {1, 1, 1, 0.5f};
+        view->ImageBackGround = &ring;
+        view->ImageHandle = &knob.AddBehaviour<engine::UiImage>();
         view->offsetAngle = 15.0f;
     }
 
@@ -125,6 +128,8 @@ TEST_F(JoystickTest, TheStickIsVisibleWhileHeldAndHiddenWhenLifted) {
     EXPECT_TRUE(view->Ring()->isActiveAndEnabled());
     EXPECT_TRUE(view->Knob()->isActiveAndEnabled());
     EXPECT_FALSE(view->Ring()->raycastTarget);
+    EXPECT_NE(dynamic_cast<engine::UiImage*>(view->Ring()), nullptr);
+    EXPECT_EQ(view->Ring()->color, view->ImageBackGround->color);
     finger.Release();
     Step();
     EXPECT_FALSE(view->Ring()->isActiveAndEnabled());
