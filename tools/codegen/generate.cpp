@@ -22,7 +22,8 @@ const std::map<std::string, std::string> kEngineTypes = {{"SceneObject", "engine
                                                          {"AudioClip", "engine"},   {"Material", "engine::render"},
                                                          {"Sprite", "engine"},      {"MeshRenderer", "engine::render"},
                                                          {"Collider", "engine"},    {"PhysicsBody", "engine"},
-                                                         {"Canvas", "engine"},      {"LayoutRect", "engine"}};
+                                                         {"Canvas", "engine"},      {"LayoutRect", "engine"},
+                                                         {"UiRect", "engine"}};
 const std::set<std::string> kServices = {"IAdvService", "IAnalyticsService", "IAttributionService",
                                          "IGameLevelsLoadRule"};
 const std::set<std::string> kValueTypes = {"Vec2", "Vec3", "Quat", "Color", "Rect", "Bounds", "LayerMask"};
