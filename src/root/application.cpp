@@ -7,7 +7,9 @@
 #include "core/app/stored_consent_flow.h"
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/platform.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -51,9 +53,20 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     run.consent = app->consent_.get();
 
     rt.world().SetService<AppRun>(&run);
+    // Configs and scenes name sounds by their file below sounds/.
+    rt.resources().assets().Register<engine::AudioClip>("sound", [&rt](std::string_view name) -> engine::AudioClip* {
+        std::string file = "sounds/" + std::string(name);
+        if (!rt.resources().Exists(file, ".sound"))
+            return nullptr;
+        return rt.audio().LoadClip(rt.resources().Locate(file, ".sound")).get();
+    });
     RegisterGameBehaviours(rt.behaviours());
     if (engine::Window* window = rt.platform().window()) {
-        app->presenter_ = std::make_unique<engine::Presenter>(rt.world(), rt.cameras(), rt.particles(), false);
+        try {
+            app->presenter_ = std::make_unique<engine::Presenter>(rt, false);
+        } catch (const std::exception& error) {
+            return engine::Error{error.what()};
+        }
         engine::Presenter* presenter = app->presenter_.get();
         rt.onDraw = [&rt, presenter, window] {
             presenter->Draw(rt.screenSize(), static_cast<float>(rt.clock().time()));

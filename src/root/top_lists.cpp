@@ -2,13 +2,17 @@
 
 #include "core/app/app_run.h"
 #include "core/app/application_state_transition_systems.h"
+#include "core/audio/audio_systems.h"
+#include "core/common/time_stopper_systems.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "core/input/input_group_systems.h"
 #include "core/profile/user_data_systems.h"
 #include "core/storage/data_storage_systems.h"
 #include "core/storage/save/save_systems.h"
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/world.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
     (void)gameConfig;
@@ -70,10 +74,15 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     engine::PreferenceStore& prefs = run.runtime.platform().prefs();
     Add<DataStorageGroupSystems>(contexts.game, contexts.ui, prefs);
     present("DataStorageGroupSystems");
-    pending("InputGroupSystems");
-    pending("AudioSystems");
-    pending("GameTimeStopperProcessingSystem");
-    pending("UiTimeStopperProcessingSystem");
+    engine::World& world = run.runtime.world();
+    Add<InputGroupSystems>(contexts, world);
+    present("InputGroupSystems");
+    Add<AudioSystems>(contexts, world, run.configs.GetConfig<AudioConfigRecord>().value);
+    present("AudioSystems");
+    Add<GameTimeStopperProcessingSystem>(contexts.game, contexts.ui, run.runtime.clock());
+    present("GameTimeStopperProcessingSystem");
+    Add<UiTimeStopperProcessingSystem>(contexts.ui, contexts.game, run.runtime.clock());
+    present("UiTimeStopperProcessingSystem");
     // The vendor's offer lists join the profile's settings with the trader's config.
     Add<UserDataSystems>(contexts, prefs, run.runtime.dates(),
                          UserDataSettings{{}, 0, gameConfig.TimerForDragonDespawn()});

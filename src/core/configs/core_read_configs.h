@@ -2,6 +2,7 @@
 // The configs of features that the application core itself reads: the tutorial switch, the bonus levels'
 // transition times and the village's transition time. Their features add the rest of their fields here.
 
+#include "core/audio/audio_config.h"
 #include "core/configs/config.h"
 
 class TutorialConfig final : public Config {
@@ -27,4 +28,12 @@ public:
     static constexpr const char* kClassName = "MetaConfig";
     void Bind(engine::FieldBinder& b) override { b.Field("SceneTransitionDuration", SceneTransitionDuration); }
     float SceneTransitionDuration = 0;
+};
+
+// The sound settings as the catalog's `audioConfig` field holds them.
+class AudioConfigRecord final : public Config {
+public:
+    static constexpr const char* kClassName = "AudioConfig";
+    void Bind(engine::FieldBinder& b) override { value.Bind(b); }
+    AudioConfig value;
 };

@@ -9,6 +9,7 @@
 class GameConfigsCatalog final : public ConfigsCatalog {
 public:
     GameConfigsCatalog() : ConfigsCatalog("GameConfigsCatalog") {
+        ConfigField<AudioConfigRecord>("audioConfig");
         ConfigField<GameConfig>("gameConfig");
         ConfigField<DebugLogConfig>("debugLogConfig");
         ConfigField<TutorialConfig>("tutorialConfig");

@@ -115,10 +115,10 @@ TEST_F(Catalogs, UnknownCatalogClassOrMissingRecordStopsTheLoad) {
 }
 
 TEST(ShippedConfigs, LoadWithPlayableValues) {
-    auto assets = app_test::ShippedAssets();
-    engine::Resources resources(assets);
+    // The application's resources: they know how to name sounds.
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-configs"));
     ConfigsCatalogsManager manager;
-    manager.LoadCatalogs(resources);
+    manager.LoadCatalogs(app->runtime().resources());
     const GameConfig& game = manager.GetConfig<GameConfig>();
     EXPECT_GT(game.screenTimeDuration, 0);
     EXPECT_GE(game.timeDeactivateAllBuldings, 1.0f);
@@ -132,6 +132,9 @@ TEST(ShippedConfigs, LoadWithPlayableValues) {
     EXPECT_FALSE(manager.GetConfig<TutorialConfig>().skipTutorial);
     (void)manager.GetConfig<DebugLogConfig>();
     EXPECT_EQ(manager.GetConfig<BuffColorConfig>().Gift, "icons/gift");
+    const AudioConfig& audio = manager.GetConfig<AudioConfigRecord>().value;
+    EXPECT_TRUE(audio.buttonSound.clip);
+    EXPECT_TRUE(audio.MainThemeMusic());
 }
 
 }  // namespace
