@@ -19,5 +19,8 @@ target_compile_options(flagstead_warnings INTERFACE
 
 if(FLAGSTEAD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # The sanitizers' instrumentation makes GCC 12 report uninitialised reads inside the standard library (regex,
+  # function) that are not there; the release build keeps the warning as an error.
+  add_compile_options(-Wno-error=maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
