@@ -69,8 +69,6 @@ public:
     AppSignal AppPause;
     // The level pack, opened by the boot and read by the level loaders for the whole run.
     std::shared_ptr<engine::AssetPack> MyLoadedAssetBundle;
-    // The screen shown now; the interface keeps it.
-    engine::Ref<engine::Behaviour> currentScreen;
     // Debug builds add the debug templates and hear the keyboard.
     bool debug = false;
 
