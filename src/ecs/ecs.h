@@ -1,0 +1,13 @@
+#pragma once
+// What a game system file includes: the contexts and the runtime's system kinds under the names the game uses.
+
+#include "ecs/contexts.h"
+
+template <class E>
+using ReactiveSystem = engine::ecs::ReactiveSystem<E>;
+using Feature = engine::ecs::Feature;
+using Systems = engine::ecs::Systems;
+using IInitializeSystem = engine::ecs::IInitializeSystem;
+using IExecuteSystem = engine::ecs::IExecuteSystem;
+using ICleanupSystem = engine::ecs::ICleanupSystem;
+using ITearDownSystem = engine::ecs::ITearDownSystem;

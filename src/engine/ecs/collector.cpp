@@ -1,0 +1,66 @@
+#include "engine/ecs/collector.h"
+
+namespace engine::ecs {
+
+Collector::Collector(Context& context, std::vector<Trigger> triggers) : context_(context) {
+    for (const Trigger& trigger : triggers) {
+        const Matcher& m = trigger.matcher;
+        if (m.allOf().empty() && m.anyOf().size() > 1) {
+            // "Any of A, B added" means a change of A or of B, not the entity's first entry into the union.
+            for (int slot : m.anyOf()) {
+                Matcher single(SlotMatcher{slot});
+                if (!m.noneOf().empty())
+                    for (int none : m.noneOf())
+                        single = single.NoneOf({SlotMatcher{none}});
+                watches_.push_back({&context.GetGroup(single), trigger.event});
+            }
+        } else {
+            watches_.push_back({&context.GetGroup(m), trigger.event});
+        }
+    }
+    // One registration a group, asking for the union of the events wanted from it.
+    for (std::size_t i = 0; i < watches_.size(); ++i) {
+        bool seen = false, added = false, removed = false;
+        for (std::size_t j = 0; j < watches_.size(); ++j) {
+            if (watches_[j].group != watches_[i].group)
+                continue;
+            seen = seen || j < i;
+            added = added || watches_[j].event != GroupEvent::Removed;
+            removed = removed || watches_[j].event != GroupEvent::Added;
+        }
+        if (!seen)
+            watches_[i].group->AddObserver(this, added, removed);
+    }
+}
+
+Collector::~Collector() {
+    for (const Watch& watch : watches_)
+        watch.group->RemoveObserver(this);
+}
+
+void Collector::SetSink(PendingSink* sink, std::uint32_t position) {
+    sink_ = sink;
+    position_ = position;
+    if (sink_ != nullptr && !collected_.empty())
+        sink_->MarkPending(position_);
+}
+
+void Collector::Clear() {
+    for (const EntityId& entity : collected_)
+        mark_[entity.index] = 0;
+    collected_.clear();
+}
+
+void Collector::OnGroupEvent(Group& /*group*/, EntityId entity, GroupEvent /*event*/) {
+    // The group delivers only the events this collector asked it for.
+    if (entity.index >= mark_.size())
+        mark_.resize(entity.index + 1, 0);
+    if (mark_[entity.index] == entity.generation)
+        return;
+    mark_[entity.index] = entity.generation;
+    collected_.push_back(entity);
+    if (collected_.size() == 1 && sink_ != nullptr)
+        sink_->MarkPending(position_);
+}
+
+}  // namespace engine::ecs

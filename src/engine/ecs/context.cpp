@@ -1,0 +1,319 @@
+#include "engine/ecs/context.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/ecs/errors.h"
+
+namespace engine::ecs {
+
+Context::Context(const ContextInfo& info)
+    : info_(info),
+      words_(info.slotCount == 0 ? 1 : (static_cast<std::size_t>(info.slotCount) + 63) / 64),
+      records_(static_cast<std::size_t>(info.slotCount)) {}
+
+Context::~Context() {
+    for (int slot = 0; slot < info_.slotCount; ++slot) {
+        const SlotInfo& kind = info_.slots[slot];
+        if (kind.isFlag)
+            continue;
+        SlotRecords& rec = records_[slot];
+        for (void* record : rec.pool)
+            kind.destroy(record);
+        for (std::size_t i = 0; i < generations_.size(); ++i) {
+            EntityId id{static_cast<std::uint32_t>(i), generations_[i]};
+            if (Has(id, slot))
+                kind.destroy(rec.byEntity[i]);
+        }
+    }
+}
+
+int Context::FindSlotByFullClassName(std::string_view fullClassName) const {
+    for (int slot = 0; slot < info_.slotCount; ++slot)
+        if (fullClassName == info_.slots[slot].fullClassName)
+            return slot;
+    return -1;
+}
+
+EntityId Context::CreateEntity() {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+        ++generations_[index];  // leaves the generation a destroyed handle still carries
+    } else {
+        index = static_cast<std::uint32_t>(generations_.size());
+        generations_.push_back(1);
+        creation_.push_back(0);
+        held_.push_back(0);
+        bits_.resize(bits_.size() + words_, 0);
+    }
+    creation_[index] = nextCreation_++;
+    ++liveCount_;
+    return {index, generations_[index]};
+}
+
+std::uint64_t Context::CreationIndex(EntityId entity) const {
+    RequireAlive(entity, -1, "read the creation index of");
+    return creation_[entity.index];
+}
+
+void Context::DestroyEntity(EntityId entity) {
+    if (!IsAlive(entity))
+        return;
+    // Removing may make observers add components to the dying entity; sweep until it holds nothing. The count
+    // of held slots ends a sweep as soon as the last one is gone.
+    const std::size_t base = entity.index * words_;
+    while (held_[entity.index] != 0) {
+        for (std::size_t w = 0; w < words_ && held_[entity.index] != 0; ++w) {
+            std::uint64_t word = bits_[base + w];
+            while (word != 0) {
+                const int slot = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word)));
+                word &= word - 1;
+                if (Has(entity, slot))  // an observer of an earlier removal may have taken it already
+                    Remove(entity, slot);
+            }
+        }
+    }
+    ++generations_[entity.index];  // every handle to it is dead from here on
+    free_.push_back(entity.index);
+    --liveCount_;
+}
+
+void Context::DestroyAllEntities() {
+    for (std::size_t i = 0; i < generations_.size(); ++i)
+        DestroyEntity({static_cast<std::uint32_t>(i), generations_[i]});
+}
+
+std::string Context::Describe(EntityId entity) const {
+    return fmt::format("entity {}.{} of the {} context", entity.index, entity.generation, info_.name);
+}
+
+void Context::ThrowMissing(EntityId entity, int slot, const char* what) const {
+    if (!IsAlive(entity))
+        throw DeadEntityError(
+            fmt::format("cannot {} {}: {} is destroyed", what, info_.slots[slot].name, Describe(entity)));
+    throw MissingComponentError(
+        fmt::format("cannot {} {}: {} does not have it", what, info_.slots[slot].name, Describe(entity)));
+}
+
+void Context::ThrowDead(EntityId entity, int slot, const char* what) const {
+    throw DeadEntityError(
+        fmt::format("cannot {} {}: {} is destroyed", what, slot < 0 ? "it" : info_.slots[slot].name, Describe(entity)));
+}
+
+void* Context::AcquireSlow(EntityId entity, int slot) {
+    RequireAlive(entity, slot, "write");
+    return info_.slots[slot].create();
+}
+
+void Context::Release(int slot, void* record) {
+    records_[slot].pool.push_back(record);
+}
+
+void Context::SetBit(EntityId entity, int slot, bool value) {
+    std::uint64_t& word = bits_[entity.index * words_ + (slot >> 6)];
+    const std::uint64_t mask = std::uint64_t{1} << (slot & 63);
+    if (((word & mask) != 0) == value)
+        return;
+    word ^= mask;
+    held_[entity.index] += value ? 1 : -1;
+}
+
+void Context::CheckIndex(EntityId entity, int slot, const void* record) const {
+    const int which = records_[slot].index;
+    const PrimaryIndex& index = indices_[static_cast<std::size_t>(which)];
+    const std::int64_t key = index.key(record);
+    auto it = index.entities.find(key);
+    if (it != index.entities.end() && it->second != entity)
+        throw EntityIndexError(fmt::format("entity index \"{}\" of the {} context: key {} of {} is already held by {}",
+                                           index.name, info_.name, key, Describe(entity), Describe(it->second)));
+}
+
+void Context::CommitAdd(EntityId entity, int slot, void* record) {
+    if (!IsAlive(entity) || Has(entity, slot)) {
+        Release(slot, record);
+        if (!IsAlive(entity))
+            RequireAlive(entity, slot, "add");
+        throw DuplicateComponentError(
+            fmt::format("cannot add {}: {} already has it", info_.slots[slot].name, Describe(entity)));
+    }
+    if (records_[slot].index >= 0) {
+        try {
+            CheckIndex(entity, slot, record);
+        } catch (...) {
+            Release(slot, record);
+            throw;
+        }
+    }
+    SlotRecords& rec = records_[slot];
+    if (rec.byEntity.size() <= entity.index)
+        rec.byEntity.resize(generations_.size(), nullptr);
+    rec.byEntity[entity.index] = record;
+    SetBit(entity, slot, true);
+    if (rec.index >= 0)
+        indices_[static_cast<std::size_t>(rec.index)].entities[indices_[rec.index].key(record)] = entity;
+    AfterAdd(entity, slot);
+}
+
+void Context::CommitReplace(EntityId entity, int slot, void* record) {
+    if (!IsAlive(entity)) {
+        Release(slot, record);
+        RequireAlive(entity, slot, "replace");
+    }
+    if (!Has(entity, slot)) {
+        CommitAdd(entity, slot, record);
+        return;
+    }
+    if (records_[slot].index >= 0) {
+        try {
+            CheckIndex(entity, slot, record);
+        } catch (...) {
+            Release(slot, record);
+            throw;
+        }
+    }
+    SlotRecords& rec = records_[slot];
+    void* old = rec.byEntity[entity.index];
+    if (rec.index >= 0) {
+        PrimaryIndex& index = indices_[static_cast<std::size_t>(rec.index)];
+        index.entities.erase(index.key(old));
+        index.entities[index.key(record)] = entity;
+    }
+    rec.byEntity[entity.index] = record;
+    // Index loop: an observer may create a group that names this slot.
+    for (std::size_t i = 0; i < rec.groups.size(); ++i) {
+        Group* group = rec.groups[i];
+        if (!group->ContainsLive(entity))
+            continue;
+        if (group->WantsRemoved()) {
+            group->Notify(entity, GroupEvent::Removed);
+            if (!group->Contains(entity))  // an observer may have taken it out, or destroyed it
+                continue;
+        }
+        group->Notify(entity, GroupEvent::Added);
+    }
+    // Observers may have replaced it again meanwhile; only the record we displaced goes back to the pool.
+    Release(slot, old);
+}
+
+void Context::Remove(EntityId entity, int slot) {
+    if (!Has(entity, slot))
+        ThrowMissing(entity, slot, "remove");
+    SlotRecords& rec = records_[slot];
+    if (rec.index >= 0) {
+        PrimaryIndex& index = indices_[static_cast<std::size_t>(rec.index)];
+        index.entities.erase(index.key(rec.byEntity[entity.index]));
+    }
+    SetBit(entity, slot, false);
+    void* old = nullptr;
+    if (!info_.slots[slot].isFlag) {
+        old = rec.byEntity[entity.index];
+        rec.byEntity[entity.index] = nullptr;
+    }
+    AfterRemove(entity, slot);
+    if (old != nullptr)
+        Release(slot, old);
+}
+
+void Context::SetFlag(EntityId entity, int slot, bool value) {
+    if (!value) {
+        if (Has(entity, slot))
+            Remove(entity, slot);
+        return;
+    }
+    RequireAlive(entity, slot, "set");
+    if (Has(entity, slot))
+        return;
+    SetBit(entity, slot, true);
+    AfterAdd(entity, slot);
+}
+
+void Context::AfterAdd(EntityId entity, int slot) {
+    Regroup(entity, slot);
+}
+
+void Context::AfterRemove(EntityId entity, int slot) {
+    Regroup(entity, slot);
+}
+
+void Context::Regroup(EntityId entity, int slot) {
+    SlotRecords& rec = records_[slot];
+    // Index loop: an observer may create a group that names this slot.
+    for (std::size_t i = 0; i < rec.groups.size(); ++i) {
+        Group* group = rec.groups[i];
+        if (!IsAlive(entity))
+            return;  // an observer destroyed it; destruction has told every group
+        const bool matches = group->single() ? Has(entity, slot) : group->matcher().Matches(Bits(entity));
+        const bool member = group->ContainsLive(entity);
+        if (matches && !member) {
+            group->Insert(entity);
+            group->Notify(entity, GroupEvent::Added);
+        } else if (!matches && member) {
+            group->Erase(entity);
+            group->Notify(entity, GroupEvent::Removed);
+        }
+    }
+}
+
+Group& Context::GetGroup(const Matcher& matcher) {
+    for (const auto& group : groups_)
+        if (group->matcher() == matcher)
+            return *group;
+    groups_.push_back(std::make_unique<Group>(matcher));
+    Group& group = *groups_.back();
+    for (int slot : matcher.slots())
+        records_[slot].groups.push_back(&group);
+    for (std::size_t i = 0; i < generations_.size(); ++i) {
+        EntityId id{static_cast<std::uint32_t>(i), generations_[i]};
+        if (IsAlive(id) && matcher.Matches(Bits(id)))
+            group.Insert(id);
+    }
+    return group;
+}
+
+Group& Context::SlotGroup(int slot) {
+    SlotRecords& rec = records_[slot];
+    if (rec.single == nullptr)
+        rec.single = &GetGroup(Matcher(SlotMatcher{slot}));
+    return *rec.single;
+}
+
+EntityId Context::SingleEntity(int slot) {
+    Group& group = SlotGroup(slot);
+    if (group.size() > 1)
+        throw UniqueComponentError(fmt::format("{} entities of the {} context hold {}, which should be unique",
+                                               group.size(), info_.name, info_.slots[slot].name));
+    return group.First();
+}
+
+void Context::AddPrimaryIndex(std::string name, int slot, IndexKeyFn key) {
+    if (HasIndex(name))
+        throw EcsError(fmt::format("the {} context already has an entity index \"{}\"", info_.name, name));
+    PrimaryIndex index{std::move(name), slot, key, {}};
+    for (std::size_t i = 0; i < generations_.size(); ++i) {
+        EntityId id{static_cast<std::uint32_t>(i), generations_[i]};
+        if (Has(id, slot))
+            index.entities[key(records_[slot].byEntity[i])] = id;
+    }
+    records_[slot].index = static_cast<int>(indices_.size());
+    indices_.push_back(std::move(index));
+}
+
+bool Context::HasIndex(std::string_view name) const {
+    return std::any_of(indices_.begin(), indices_.end(), [&](const PrimaryIndex& i) { return i.name == name; });
+}
+
+EntityId Context::FindInIndex(std::string_view name, std::int64_t key) const {
+    for (const PrimaryIndex& index : indices_) {
+        if (index.name != name)
+            continue;
+        auto it = index.entities.find(key);
+        return it == index.entities.end() ? EntityId{} : it->second;
+    }
+    throw EcsError(fmt::format("the {} context has no entity index \"{}\"", info_.name, name));
+}
+
+}  // namespace engine::ecs

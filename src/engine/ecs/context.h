@@ -1,0 +1,147 @@
+#pragma once
+// A context owns entities of one kind and the components they hold, one slot per component kind.
+//
+// Promise: an entity is a small value (index and generation). A handle to a destroyed entity stays safe for ever:
+// Has() reads false, clearing a flag and destroying do nothing, any other read or write raises a typed error.
+// Presence is a bit set; records live in per-slot pools and are reused, so a warm context allocates nothing.
+// Adding, replacing and removing tell the groups that name the slot at once; Replace tells "removed" then
+// "added" even for an equal value, and a flag set to its own value tells nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ecs/entity_id.h"
+#include "engine/ecs/group.h"
+#include "engine/ecs/matcher.h"
+
+namespace engine::ecs {
+
+// What the runtime knows of one slot's component kind.
+struct SlotInfo {
+    const char* name;           // the component name, as matchers and errors print it
+    const char* fullClassName;  // the name saved records use
+    bool isFlag;                // flags have no record
+    void* (*create)();          // a fresh record, default values
+    void (*destroy)(void* record);
+};
+
+struct ContextInfo {
+    const char* name;
+    const SlotInfo* slots;
+    int slotCount;
+};
+
+// Keys of a primary index, read from the record that a change concerns.
+using IndexKeyFn = std::int64_t (*)(const void* record);
+
+class Context {
+public:
+    explicit Context(const ContextInfo& info);
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    virtual ~Context();
+
+    const ContextInfo& info() const { return info_; }
+    const char* name() const { return info_.name; }
+    int slotCount() const { return info_.slotCount; }
+    // -1 when no slot has that full class name; names compare exactly.
+    int FindSlotByFullClassName(std::string_view fullClassName) const;
+
+    EntityId CreateEntity();
+    // Removes every component (groups hear each removal), then frees the index. Dead handles are ignored.
+    void DestroyEntity(EntityId entity);
+    void DestroyAllEntities();
+    bool IsAlive(EntityId entity) const {
+        return entity.index < generations_.size() && generations_[entity.index] == entity.generation && !entity.null();
+    }
+    std::size_t entityCount() const { return liveCount_; }
+    // Counts up from 0 for every entity the context makes; not reused.
+    std::uint64_t CreationIndex(EntityId entity) const;
+
+    bool Has(EntityId entity, int slot) const {
+        return IsAlive(entity) && ((bits_[entity.index * words_ + (slot >> 6)] >> (slot & 63)) & 1u);
+    }
+    const void* Get(EntityId entity, int slot) const {
+        if (!Has(entity, slot))
+            ThrowMissing(entity, slot, "read");
+        return records_[slot].byEntity[entity.index];
+    }
+    const std::uint64_t* Bits(EntityId entity) const { return &bits_[entity.index * words_]; }
+
+    // Writing a data component is three steps so generated code can fill a pooled record in place:
+    // Acquire a record, assign every field, then Commit it (or Release it when filling failed).
+    void* Acquire(EntityId entity, int slot) {
+        std::vector<void*>& pool = records_[slot].pool;
+        if (!IsAlive(entity) || pool.empty())
+            return AcquireSlow(entity, slot);
+        void* record = pool.back();
+        pool.pop_back();
+        return record;
+    }
+    void Release(int slot, void* record);
+    void CommitAdd(EntityId entity, int slot, void* record);
+    void CommitReplace(EntityId entity, int slot, void* record);
+    void Remove(EntityId entity, int slot);
+    void SetFlag(EntityId entity, int slot, bool value);
+
+    // Groups are made once per distinct matcher and live as long as the context.
+    Group& GetGroup(const Matcher& matcher);
+    Group& SlotGroup(int slot);
+    // The only entity holding the slot, the null entity if none; more than one raises UniqueComponentError.
+    EntityId SingleEntity(int slot);
+
+    void AddPrimaryIndex(std::string name, int slot, IndexKeyFn key);
+    // The entity holding the key, or the null entity.
+    EntityId FindInIndex(std::string_view name, std::int64_t key) const;
+    bool HasIndex(std::string_view name) const;
+
+    std::string Describe(EntityId entity) const;
+    [[noreturn]] void ThrowMissing(EntityId entity, int slot, const char* what) const;
+
+private:
+    struct SlotRecords {
+        std::vector<void*> byEntity;  // by entity index; valid where the presence bit is set
+        std::vector<void*> pool;      // released records for reuse
+        std::vector<Group*> groups;   // groups whose matcher names this slot
+        Group* single = nullptr;
+        int index = -1;  // primary index on this slot, into indices_
+    };
+    struct PrimaryIndex {
+        std::string name;
+        int slot;
+        IndexKeyFn key;
+        std::unordered_map<std::int64_t, EntityId> entities;
+    };
+
+    void RequireAlive(EntityId entity, int slot, const char* what) const {
+        if (!IsAlive(entity))
+            ThrowDead(entity, slot, what);
+    }
+    [[noreturn]] void ThrowDead(EntityId entity, int slot, const char* what) const;
+    void* AcquireSlow(EntityId entity, int slot);
+    void SetBit(EntityId entity, int slot, bool value);
+    void AfterAdd(EntityId entity, int slot);
+    void AfterRemove(EntityId entity, int slot);
+    void Regroup(EntityId entity, int slot);
+    void CheckIndex(EntityId entity, int slot, const void* record) const;
+
+    ContextInfo info_;
+    std::size_t words_;
+    std::vector<std::uint32_t> generations_;
+    std::vector<std::uint64_t> creation_;
+    std::vector<std::uint64_t> bits_;
+    std::vector<int> held_;  // by entity index: how many slots it holds
+    std::vector<std::uint32_t> free_;
+    std::size_t liveCount_ = 0;
+    std::uint64_t nextCreation_ = 0;
+    std::vector<SlotRecords> records_;
+    std::vector<std::unique_ptr<Group>> groups_;
+    std::vector<PrimaryIndex> indices_;
+};
+
+}  // namespace engine::ecs

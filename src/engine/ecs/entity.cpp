@@ -1,0 +1,31 @@
+#include "engine/ecs/entity.h"
+
+#include <algorithm>
+
+namespace engine::ecs {
+
+void EntityBase::AddListener(int slot, ErasedListener listener) const {
+    ListenerList list;
+    if (HasSlot(slot))
+        list = static_cast<const ListenerRecord*>(GetSlot(slot))->value;
+    list.push_back(std::move(listener));
+    auto* record = static_cast<ListenerRecord*>(BeginWrite(slot));
+    record->value = std::move(list);
+    CommitReplace(slot, record);
+}
+
+void EntityBase::RemoveListener(int slot, const void* target, bool removeComponentWhenEmpty) const {
+    ListenerList list = static_cast<const ListenerRecord*>(GetSlot(slot))->value;
+    auto it = std::find_if(list.begin(), list.end(), [&](const ErasedListener& l) { return l.target == target; });
+    if (it != list.end())
+        list.erase(it);
+    if (removeComponentWhenEmpty && list.empty()) {
+        RemoveSlot(slot);
+        return;
+    }
+    auto* record = static_cast<ListenerRecord*>(BeginWrite(slot));
+    record->value = std::move(list);
+    CommitReplace(slot, record);
+}
+
+}  // namespace engine::ecs

@@ -1,0 +1,87 @@
+#include "engine/ecs/group.h"
+
+#include <algorithm>
+
+namespace engine::ecs {
+
+EntityId Group::First() const {
+    for (const EntityId& member : members_)
+        if (!member.null())
+            return member;
+    return {};
+}
+
+void Group::Snapshot(std::vector<EntityId>& out) const {
+    out.clear();
+    for (const EntityId& member : members_)
+        if (!member.null())
+            out.push_back(member);
+}
+
+void Group::AddObserver(GroupObserver* observer, bool added, bool removed) {
+    observers_.push_back({observer, added, removed});
+    removedObservers_ += removed ? 1 : 0;
+}
+
+void Group::RemoveObserver(GroupObserver* observer) {
+    for (Observer& o : observers_)
+        if (o.observer == observer) {
+            removedObservers_ -= o.removed ? 1 : 0;
+            o.observer = nullptr;  // removal during a notification must not shift the list being walked
+            detached_ = true;
+        }
+    if (notifying_ == 0)
+        NotifyObservers({}, GroupEvent::Added);  // sweeps only: the null entity is never delivered
+}
+
+void Group::Insert(EntityId entity) {
+    if (entity.index >= position_.size())
+        position_.resize(entity.index + 1, kNone);
+    if (members_.size() == members_.capacity() && live_ < members_.size())
+        Compact();  // reuse the room of erased members before growing
+    position_[entity.index] = static_cast<std::uint32_t>(members_.size());
+    members_.push_back(entity);
+    ++live_;
+}
+
+void Group::Erase(EntityId entity) {
+    std::uint32_t& place = position_[entity.index];
+    members_[place] = EntityId{};
+    place = kNone;
+    --live_;
+    if (members_.size() > 32 && live_ * 2 < members_.size())
+        Compact();
+}
+
+void Group::Compact() {
+    std::size_t out = 0;
+    for (const EntityId& member : members_) {
+        if (member.null())
+            continue;
+        position_[member.index] = static_cast<std::uint32_t>(out);
+        members_[out++] = member;
+    }
+    members_.resize(out);
+}
+
+void Group::NotifyObservers(EntityId entity, GroupEvent event) {
+    // Index loop: observers may attach to this group while they are told; detached ones are swept at the end.
+    if (!entity.null()) {
+        ++notifying_;
+        const bool added = event == GroupEvent::Added;
+        for (std::size_t i = 0; i < observers_.size(); ++i) {
+            const Observer& o = observers_[i];
+            if (o.observer != nullptr && (added ? o.added : o.removed))
+                o.observer->OnGroupEvent(*this, entity, event);
+        }
+        --notifying_;
+    }
+    if (notifying_ == 0 && detached_) {
+        observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                        [](const Observer& o) { return o.observer == nullptr; }),
+                         observers_.end());
+        detached_ = false;
+    }
+}
+
+}  // namespace engine::ecs

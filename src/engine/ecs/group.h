@@ -1,0 +1,93 @@
+#pragma once
+// A group is the live set of a context's entities that match one matcher.
+//
+// Promise: members keep the order in which they entered, also across a replace. Observers hear "removed" then
+// "added" when a slot the matcher names is replaced on a member, even for an equal value. Snapshot() copies the
+// members into a caller's buffer, so walking it is safe while the group changes and allocates nothing once warm.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/ecs/entity_id.h"
+#include "engine/ecs/matcher.h"
+
+namespace engine::ecs {
+
+class Group;
+
+class GroupObserver {
+public:
+    virtual void OnGroupEvent(Group& group, EntityId entity, GroupEvent event) = 0;
+
+protected:
+    ~GroupObserver() = default;
+};
+
+class Group {
+public:
+    explicit Group(Matcher matcher)
+        : matcher_(std::move(matcher)),
+          single_(matcher_.allOf().size() == 1 && matcher_.anyOf().empty() && matcher_.noneOf().empty()) {}
+    Group(const Group&) = delete;
+    Group& operator=(const Group&) = delete;
+
+    const Matcher& matcher() const { return matcher_; }
+    // True for the matcher of one slot, whose membership is that slot's presence bit.
+    bool single() const { return single_; }
+    std::size_t size() const { return live_; }
+    bool empty() const { return live_ == 0; }
+    bool Contains(EntityId entity) const {
+        return entity.index < position_.size() && position_[entity.index] != kNone &&
+               members_[position_[entity.index]] == entity;
+    }
+    // For an entity known to be alive: a live entity's index is in the group only as itself.
+    bool ContainsLive(EntityId entity) const {
+        return entity.index < position_.size() && position_[entity.index] != kNone;
+    }
+    bool WantsRemoved() const { return removedObservers_ > 0; }
+    // The only member, or the null entity; more than one member is reported by the caller's context.
+    EntityId First() const;
+    void Snapshot(std::vector<EntityId>& out) const;
+
+    // An observer hears only the events it asks for.
+    void AddObserver(GroupObserver* observer, bool added, bool removed);
+    void RemoveObserver(GroupObserver* observer);
+
+    // Driven by the owning context.
+    void Insert(EntityId entity);
+    void Erase(EntityId entity);
+    void Notify(EntityId entity, GroupEvent event) {
+        if (observers_.size() == 1 && notifying_ == 0) {
+            // The common case of one collector: no walk, and nothing after the call touches the list.
+            const Observer o = observers_[0];
+            if (o.observer != nullptr && (event == GroupEvent::Added ? o.added : o.removed))
+                o.observer->OnGroupEvent(*this, entity, event);
+            return;
+        }
+        if (!observers_.empty())
+            NotifyObservers(entity, event);
+    }
+
+private:
+    void Compact();
+    void NotifyObservers(EntityId entity, GroupEvent event);
+    struct Observer {
+        GroupObserver* observer;
+        bool added;
+        bool removed;
+    };
+
+    Matcher matcher_;
+    bool single_;
+    std::vector<EntityId> members_;        // in order of entry; erased members leave a null entry
+    std::vector<std::uint32_t> position_;  // by entity index: place in members_, or kNone
+    std::size_t live_ = 0;
+    std::vector<Observer> observers_;
+    int notifying_ = 0;
+    bool detached_ = false;
+    int removedObservers_ = 0;
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+};
+
+}  // namespace engine::ecs

@@ -1,0 +1,94 @@
+// Once warm, a frame of the entity layer allocates nothing: records, groups, collectors and event buffers reuse
+// their storage. Counted by replacing the global allocator, which the sanitizer build keeps for itself.
+#include <cstdlib>
+#include <new>
+
+#include "ecs_test_support.h"
+
+#if !defined(__SANITIZE_ADDRESS__)
+
+namespace {
+long gAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace ecs_test {
+namespace {
+
+// Handles a hit message and destroys its carrier; counts down a timer that replaces itself.
+class FrameSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit FrameSystem(GameContext& game)
+        : ReactiveSystem(game,
+                         std::vector<engine::ecs::Trigger>{GameMatcher::Hit.Added(), GameMatcher::Timer.Added()}) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.alive(); }
+    void Execute(GameEntities entities) override {
+        for (GameEntity e : entities) {
+            if (e.isHit()) {
+                e.Destroy();
+                continue;
+            }
+            e.ReplaceTimer(e.timer().Value - 1);
+            e.ReplaceHealth(e.health().value + 1);
+        }
+    }
+};
+
+TEST(AllocationTest, WarmFramesAllocateNothing) {
+    Contexts contexts;
+    GameContext& game = contexts.game;
+    engine::ecs::Systems systems;
+    systems.Add<FrameSystem>(game);
+    systems.Add<GameEventSystems>(game);
+    systems.Add<GameCleanupSystems>(game);
+    HealthView view;
+    view.heard.reserve(64);
+    for (int i = 0; i < 10; ++i) {
+        GameEntity e = game.CreateEntity();
+        e.AddTimer(1000);
+        e.AddHealth(0);
+    }
+    game.CreateEntity().AddHealthListener(view);
+    GameEntity watched = game.CreateEntity();
+    watched.AddHealthListener(view);
+    auto frame = [&] {
+        for (int i = 0; i < 20; ++i) {
+            GameEntity hit = game.CreateEntity();
+            hit.isHit(true);
+            hit.AddDamage(i);
+            hit.AddHitTargetId(i);
+        }
+        GameEntity request = game.CreateEntity();
+        request.requestDestroyEntity(true);
+        watched.ReplaceHealth(1);
+        view.heard.clear();
+        systems.Execute();
+        systems.Cleanup();
+    };
+    for (int i = 0; i < 5; ++i)
+        frame();
+    const long before = gAllocations;
+    for (int i = 0; i < 20; ++i)
+        frame();
+    EXPECT_EQ(gAllocations - before, 0);
+    EXPECT_EQ(view.heard.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ecs_test
+
+#endif

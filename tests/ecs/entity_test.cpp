@@ -1,0 +1,94 @@
+// Entity handles: what a live, removed and destroyed entity allows.
+#include "ecs_test_support.h"
+
+namespace ecs_test {
+namespace {
+
+using EntityTest = ContextsTest;
+
+TEST_F(EntityTest, DataComponentsAddReadReplaceRemove) {
+    GameEntity e = game.CreateEntity();
+    EXPECT_FALSE(e.hasAbilityCounter());
+    e.ReplaceAbilityCounter(3);  // replace adds when absent
+    EXPECT_EQ(e.abilityCounter().Value, 3);
+    EXPECT_THROW(e.AddAbilityCounter(4), engine::ecs::DuplicateComponentError);
+    EXPECT_EQ(e.abilityCounter().Value, 3);
+    e.RemoveAbilityCounter();
+    EXPECT_FALSE(e.hasAbilityCounter());
+    EXPECT_THROW(e.RemoveAbilityCounter(), engine::ecs::MissingComponentError);
+}
+
+TEST_F(EntityTest, ErrorsNameContextComponentAndEntity) {
+    GameEntity e = game.CreateEntity();
+    try {
+        (void)e.health();
+        FAIL() << "reading an absent component must raise";
+    } catch (const engine::ecs::MissingComponentError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("Health"), std::string::npos) << text;
+        EXPECT_NE(text.find("Game"), std::string::npos) << text;
+        EXPECT_NE(text.find("entity 0."), std::string::npos) << text;
+    }
+}
+
+TEST_F(EntityTest, DestroyedHandleIsSafeForEver) {
+    GameEntity e = game.CreateEntity();
+    e.isUnit(true);
+    e.AddHealth(5);
+    e.Destroy();
+    EXPECT_FALSE(e.alive());
+    EXPECT_FALSE(e.isUnit());
+    EXPECT_FALSE(e.hasHealth());
+    EXPECT_NO_THROW(e.isUnit(false));
+    EXPECT_NO_THROW(e.Destroy());
+    EXPECT_THROW((void)e.health(), engine::ecs::DeadEntityError);
+    EXPECT_THROW(e.AddHealth(1), engine::ecs::DeadEntityError);
+    EXPECT_THROW(e.ReplaceHealth(1), engine::ecs::DeadEntityError);
+    EXPECT_THROW(e.isUnit(true), engine::ecs::DeadEntityError);
+
+    // The index is reused by a new entity, which the old handle never reaches.
+    GameEntity next = game.CreateEntity();
+    next.isUnit(true);
+    EXPECT_EQ(next.id().index, e.id().index);
+    EXPECT_FALSE(e.isUnit());
+    EXPECT_FALSE(next == e);
+}
+
+TEST_F(EntityTest, NullHandleReadsEmpty) {
+    GameEntity none;
+    EXPECT_TRUE(none.null());
+    EXPECT_FALSE(none.isUnit());
+    EXPECT_NO_THROW(none.Destroy());
+    EXPECT_THROW(none.isUnit(true), engine::ecs::DeadEntityError);
+}
+
+TEST_F(EntityTest, RemovedRecordIsReusedWithItsFieldsOverwritten) {
+    GameEntity a = game.CreateEntity();
+    a.AddAbilityCounter(1);
+    const auto* first = &a.abilityCounter();
+    a.RemoveAbilityCounter();
+    GameEntity b = game.CreateEntity();
+    b.AddAbilityCounter(2);
+    EXPECT_EQ(&b.abilityCounter(), first);
+    EXPECT_EQ(b.abilityCounter().Value, 2);
+}
+
+TEST_F(EntityTest, PrefixedAndDataNamedFlags) {
+    GameEntity e = game.CreateEntity();
+    e.requestAnimalTeleportation(true);
+    e.IncomeStorageIsFull(true);
+    e.AddIsPlayerEquip(true);  // a data component whose name begins with "Is"
+    EXPECT_TRUE(e.requestAnimalTeleportation());
+    EXPECT_TRUE(e.IncomeStorageIsFull());
+    EXPECT_TRUE(e.isPlayerEquip().value);
+    EXPECT_FALSE(e.isDbgPlayerEquip());
+}
+
+TEST_F(EntityTest, CreationIndexCountsFromZero) {
+    EXPECT_EQ(game.CreateEntity().creationIndex(), 0u);
+    GameEntity second = game.CreateEntity();
+    EXPECT_EQ(second.creationIndex(), 1u);
+}
+
+}  // namespace
+}  // namespace ecs_test

@@ -1,0 +1,187 @@
+// Groups, collectors and reactive systems: what a system gathers, when it runs and what it keeps.
+#include "ecs_test_support.h"
+
+namespace ecs_test {
+namespace {
+
+class ReactiveTest : public ContextsTest {
+protected:
+    std::vector<std::vector<GameEntity>> batches;
+    engine::ecs::Systems systems;
+};
+
+TEST_F(ReactiveTest, GroupKeepsOrderOfEntryAcrossReplace) {
+    auto& group = game.GetGroup(GameMatcher::Health);
+    GameEntity a = game.CreateEntity(), b = game.CreateEntity();
+    b.AddHealth(1);
+    a.AddHealth(1);
+    b.ReplaceHealth(2);
+    std::vector<engine::ecs::EntityId> members;
+    group.Snapshot(members);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0], b.id());
+    EXPECT_EQ(members[1], a.id());
+}
+
+TEST_F(ReactiveTest, ReplaceCountsAsAdditionAndRemovalFlagToSameValueNothing) {
+    systems.Add<RecordingSystem>(game, GameMatcher::Health.Added(), batches);
+    systems.Add<RecordingSystem>(game, GameMatcher::Health.Removed(), batches);
+    systems.Add<RecordingSystem>(game, GameMatcher::Unit.Added(), batches);
+    GameEntity e = game.CreateEntity();
+    e.AddHealth(3);
+    e.isUnit(true);
+    systems.Execute();
+    batches.clear();
+    e.ReplaceHealth(3);  // equal value still fires
+    e.isUnit(true);      // already set: nothing
+    systems.Execute();
+    ASSERT_EQ(batches.size(), 2u);  // added and removed collectors, not the flag's
+}
+
+TEST_F(ReactiveTest, CollectorKeepsDestroyedEntityOnceAndNewEntityIsNotMistakenForIt) {
+    // The reader stands before the raiser, so it sees the raise only in the next frame.
+    systems.Add<RecordingSystem>(game, GameMatcher::CleanUpGameLevelCompleted.Added(), batches);
+    systems.Add<GameCleanupSystems>(game);
+    GameEntity raised = game.CreateEntity();
+    raised.eventCleanUpGameLevelCompleted(true);
+    systems.Cleanup();                           // destroys the carrier
+    GameEntity meanwhile = game.CreateEntity();  // reuses the index
+    ASSERT_EQ(meanwhile.id().index, raised.id().index);
+    systems.Execute();
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].size(), 1u);
+    EXPECT_TRUE(batches[0][0] == raised);
+    EXPECT_FALSE(batches[0][0].alive());
+    EXPECT_FALSE(batches[0][0].eventCleanUpGameLevelCompleted());
+    EXPECT_TRUE(meanwhile.alive());
+    systems.Execute();
+    EXPECT_EQ(batches.size(), 1u);  // once only
+}
+
+TEST_F(ReactiveTest, AnyOfTriggerIsOneTriggerPerComponent) {
+    systems.Add<RecordingSystem>(game, GameMatcher::AnyOf({GameMatcher::Unit, GameMatcher::Player}).Added(), batches);
+    GameEntity e = game.CreateEntity();
+    e.isUnit(true);
+    systems.Execute();
+    e.isPlayer(true);  // already in the union: still a trigger of its own
+    systems.Execute();
+    e.isUnit(false);
+    e.isUnit(true);
+    e.isPlayer(false);
+    e.isPlayer(true);  // two triggers, one entity
+    systems.Execute();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[2].size(), 1u);
+}
+
+TEST_F(ReactiveTest, AllOfTriggerFiresWhenTheEntityFirstMatches) {
+    systems.Add<RecordingSystem>(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Player}).Added(), batches);
+    GameEntity e = game.CreateEntity();
+    e.isUnit(true);
+    systems.Execute();
+    EXPECT_TRUE(batches.empty());
+    e.isPlayer(true);
+    systems.Execute();
+    EXPECT_EQ(batches.size(), 1u);
+}
+
+// Raises StartAttack on every unit it is given.
+class RaiseSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit RaiseSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Unit.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit(); }
+    void Execute(GameEntities entities) override {
+        for (GameEntity e : entities)
+            e.isStartAttack(true);
+    }
+};
+
+TEST_F(ReactiveTest, ChangeHandledThisPassOnlyBySystemsAfterTheRaiser) {
+    std::vector<std::vector<GameEntity>> before, after;
+    systems.Add<RecordingSystem>(game, GameMatcher::StartAttack.Added(), before);
+    systems.Add<RaiseSystem>(game);
+    systems.Add<RecordingSystem>(game, GameMatcher::StartAttack.Added(), after);
+    game.CreateEntity().isUnit(true);
+    systems.Execute();
+    EXPECT_TRUE(before.empty());
+    EXPECT_EQ(after.size(), 1u);
+    systems.Execute();
+    EXPECT_EQ(before.size(), 1u);
+    EXPECT_EQ(after.size(), 1u);
+}
+
+// A countdown that replaces its own component: collected again, run once a pass.
+class CountdownSystem final : public ReactiveSystem<GameEntity> {
+public:
+    CountdownSystem(GameContext& game, int& runs) : ReactiveSystem(game, GameMatcher::Timer.Added()), runs_(runs) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasTimer(); }
+    void Execute(GameEntities entities) override {
+        ++runs_;
+        for (GameEntity e : entities)
+            e.ReplaceTimer(e.timer().Value - 1);
+    }
+    int& runs_;
+};
+
+TEST_F(ReactiveTest, SelfReplacingTimerTicksOncePerPass) {
+    int runs = 0;
+    systems.Add<CountdownSystem>(game, runs);
+    GameEntity e = game.CreateEntity();
+    e.AddTimer(10);
+    for (int pass = 0; pass < 3; ++pass)
+        systems.Execute();
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(e.timer().Value, 7);
+}
+
+TEST_F(ReactiveTest, DeadSystemDetachesItsCollector) {
+    auto system = std::make_unique<RecordingSystem>(game, GameMatcher::Unit.Added(), batches);
+    system.reset();
+    EXPECT_NO_THROW(game.CreateEntity().isUnit(true));
+}
+
+}  // namespace
+}  // namespace ecs_test
+
+namespace ecs_test {
+namespace {
+
+// A system as the game writes them: a unit told to attack stops and starts its charge.
+class ChargeSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit ChargeSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::StartAttack.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && !e.isPlayer() && e.hasAttackDuration() && !e.hasAttackDurationCounter();
+    }
+
+    void Execute(GameEntities units) override {
+        for (GameEntity unit : units) {
+            unit.AddAttackDurationCounter(10.0f + unit.attackDuration().value);
+            unit.isAiPathLockMove(true);
+        }
+    }
+};
+
+TEST_F(ReactiveTest, SystemFiltersAgainWhenItRuns) {
+    systems.Add<ChargeSystem>(game);
+    GameEntity unit = game.CreateEntity(), player = game.CreateEntity();
+    for (GameEntity e : {unit, player}) {
+        e.isUnit(true);
+        e.AddAttackDuration(2.0f);
+        e.isStartAttack(true);
+    }
+    player.isPlayer(true);
+    systems.Execute();
+    EXPECT_EQ(unit.attackDurationCounter().value, 12.0f);
+    EXPECT_TRUE(unit.isAiPathLockMove());
+    EXPECT_FALSE(player.hasAttackDurationCounter());
+}
+
+}  // namespace
+}  // namespace ecs_test
