@@ -35,7 +35,7 @@ TEST_F(SceneData, EveryFieldKindIsBound) {
         "cry": "roar", "step": "roar" } ]
     })");
     SceneObject& object = loader().Instantiate("unit");
-    auto* unit = object.GetBehaviour<Unit>();
+    auto* unit = object.GetBehaviour<scene_test::Unit>();
     ASSERT_NE(unit, nullptr);
     EXPECT_FALSE(unit->enabled());
     EXPECT_EQ(unit->count, 3);

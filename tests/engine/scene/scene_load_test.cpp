@@ -94,7 +94,7 @@ TEST(SceneSamples, ShippedSamplesLoad) {
     Resources resources(assets);
     BehaviourRegistry registry;
     registry.Register<Linker>("Linker");
-    registry.Register<Unit>("Unit");
+    registry.Register<scene_test::Unit>("Unit");
     registry.Register("Tracer", [] { return std::unique_ptr<Behaviour>(std::make_unique<Tracer>()); });
     resources.assets().Register<Sound>("sound", [](std::string_view) -> Sound* { return nullptr; });
     SceneLoader loader(world, resources, registry);
@@ -105,5 +105,5 @@ TEST(SceneSamples, ShippedSamplesLoad) {
     ASSERT_NE(watch, nullptr);
     ASSERT_TRUE(watch->target);
     EXPECT_EQ(watch->target->name(), "Sentry");
-    EXPECT_EQ(watch->target->GetBehaviour<Unit>()->kind, Kind::Ranged);
+    EXPECT_EQ(watch->target->GetBehaviour<scene_test::Unit>()->kind, Kind::Ranged);
 }

@@ -102,7 +102,8 @@ TEST_F(SceneData, InstantiateAtAPoseOrBelowAParent) {
     Linker& brain = loader().InstantiateAs<Linker>(resources().Template("guard"), Vec3(0), Quat(1, 0, 0, 0));
     EXPECT_EQ(brain.object().name(), "Guard");
     int before = world.objectCount();
-    EXPECT_THROW(loader().InstantiateAs<Unit>(resources().Template("guard"), Vec3(0), Quat(1, 0, 0, 0)), LoadError);
+    EXPECT_THROW(loader().InstantiateAs<scene_test::Unit>(resources().Template("guard"), Vec3(0), Quat(1, 0, 0, 0)),
+                 LoadError);
     world.EndFrame();
     EXPECT_EQ(world.objectCount(), before) << "a copy without the wanted behaviour is taken back";
 }
