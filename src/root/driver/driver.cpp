@@ -208,6 +208,8 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::
         return std::nullopt;
     }
     if (auto* rect = object->GetBehaviour<engine::UiRect>()) {
+        // Objects made since the last frame have no layout yet; laying out again is plain arithmetic.
+        runtime_->ui().Layout(runtime_->screenSize());
         engine::Canvas* canvas = rect->canvas();
         if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World) {
             error = fmt::format("'{}' is not on a screen canvas", name);

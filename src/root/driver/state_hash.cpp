@@ -46,14 +46,13 @@ public:
                 continue;
             std::vector<EntityId> entities;
             context->LiveEntities(entities);
-            for (EntityId e : entities) {
-                if (!context->Has(e, slot))
+            for (std::size_t rank = 0; rank < entities.size(); ++rank) {
+                if (!context->Has(entities[rank], slot))
                     continue;
                 Json value;
-                ReadValues(*context, e, slot, value);
+                ReadValues(*context, entities[rank], slot, value);
                 if (value.contains("value") && value["value"].is_number_integer())
-                    names_.emplace(value["value"].get<std::int64_t>(),
-                                   fmt::format("{}#{}", context->name(), context->CreationIndex(e)));
+                    names_.emplace(value["value"].get<std::int64_t>(), fmt::format("{}#{}", context->name(), rank));
             }
         }
     }
@@ -98,7 +97,8 @@ Json ContextJsonWith(Context& context, const ObjectIdNames* ids) {
     Json entities = Json::array();
     std::vector<EntityId> live;
     context.LiveEntities(live);
-    for (EntityId e : live) {
+    for (std::size_t rank = 0; rank < live.size(); ++rank) {
+        const EntityId e = live[rank];
         Json components = Json::object();
         for (int slot = 0; slot < context.slotCount(); ++slot) {
             if (!context.Has(e, slot))
@@ -117,7 +117,10 @@ Json ContextJsonWith(Context& context, const ObjectIdNames* ids) {
             }
             components[info.name] = std::move(value);
         }
-        entities.push_back(Json{{"index", context.CreationIndex(e)}, {"components", std::move(components)}});
+        // A person reading a dump wants the creation index; a hash wants the rank among the living, so a
+        // short-lived entity made earlier does not shift every later one.
+        const std::uint64_t index = ids != nullptr ? rank : context.CreationIndex(e);
+        entities.push_back(Json{{"index", index}, {"components", std::move(components)}});
     }
     return Json{{"context", context.name()}, {"entities", std::move(entities)}};
 }

@@ -4,8 +4,9 @@
 // Promise: the order is canonical (contexts in field order, entities by creation index, components by slot) and
 // holds only plain values (numbers, truth values, texts, enums, vectors and lists of them; references left out).
 // Scene-object ids never enter the hash: the HashCode component is left out, and fields that hold another object's
-// hash code are replaced by the creation index of the entity carrying that code, or null when none does. So equal
-// seeds, steps and saves give equal hashes whatever ids the scene handed out.
+// hash code are replaced by "CONTEXT#RANK" of the entity carrying that code (its place among the living, in creation
+// order), or null when none does. So equal seeds, steps and saves give equal hashes whatever ids the scene handed
+// out. A dump with keepObjectIds shows raw ids and creation indices instead.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -24,7 +25,7 @@ struct EntitiesOptions {
     bool keepObjectIds = false;
 };
 
-// One context as {"context": NAME, "entities": [{"index": CREATION_INDEX, "components": {NAME: {...}}}]}.
+// One context as {"context": NAME, "entities": [{"index": INDEX, "components": {NAME: {...}}}]}; flags show as true.
 nlohmann::ordered_json ContextJson(Contexts& contexts, engine::ecs::Context& context,
                                    const EntitiesOptions& options = {});
 // Every context, or the one named (an unknown name gives an empty array).
