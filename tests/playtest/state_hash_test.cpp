@@ -78,3 +78,13 @@ TEST(PlaytestStateHash, EntitiesJsonListsContextsInOrderAndEntitiesByCreation) {
     EXPECT_FALSE(hashed[0]["entities"][1]["components"].contains("HashCode"));
     EXPECT_TRUE(EntitiesJson(contexts, "Nowhere").empty());
 }
+
+TEST(PlaytestStateHash, ReferencesAreLeftOutOfTheValues) {
+    Contexts contexts;
+    GameEntity portal = contexts.game.CreateEntity();
+    portal.AddLevelChangePortal({}, LevelType::Bonus);
+    portal.AddAiPath({});
+    const auto components = EntitiesJson(contexts, "Game")[0]["entities"][0]["components"];
+    EXPECT_EQ(components["LevelChangePortal"], nlohmann::ordered_json({{"TargetLevelType", 1}}));
+    EXPECT_EQ(components["AiPath"], nlohmann::ordered_json::object());
+}

@@ -343,7 +343,10 @@ bool Driver::DoShot(const Shot& shot, std::string& error) {
     // Without a shots folder drawing is off and a shot is skipped, so the same script runs either way.
     if (settings_.shotsFolder.empty())
         return true;
-    return game_->SaveScreenshot(settings_.shotsFolder / (shot.name + ".png"), error);
+    if (game_->SaveScreenshot(settings_.shotsFolder / (shot.name + ".png"), error))
+        return true;
+    error = fmt::format("shot {}: {}", shot.name, error);
+    return false;
 }
 
 bool Driver::DoRestart(const Restart& restart, std::string& error) {
