@@ -4,6 +4,8 @@ find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+# EGL gives the renderer an offscreen context for tests and tools, with no window.
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 find_package(glm REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)

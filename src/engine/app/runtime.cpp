@@ -2,9 +2,14 @@
 
 #include <fstream>
 
+#include "engine/anim/animation_assets.h"
+#include "engine/anim/animator_manager.h"
 #include "engine/audio/audio_system.h"
+#include "engine/camera/camera_manager.h"
 #include "engine/core/log.h"
 #include "engine/nav/navigation.h"
+#include "engine/particles/particle_assets.h"
+#include "engine/particles/particle_manager.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
@@ -103,6 +108,28 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     }
     runtime->resources_ = std::make_unique<Resources>(assets);
     runtime->behaviours_ = std::make_unique<BehaviourRegistry>();
+    RegisterAnimationBehaviours(*runtime->behaviours_);
+    RegisterParticleBehaviours(*runtime->behaviours_);
+    RegisterCameraBehaviours(*runtime->behaviours_);
+    runtime->animationLibrary_ = std::make_unique<AnimationLibrary>();
+    runtime->particleLibrary_ = std::make_unique<ParticleLibrary>();
+    try {
+        if (std::filesystem::is_directory(assets / "clips"))
+            runtime->animationLibrary_->LoadFolder(assets / "clips");
+        if (std::filesystem::is_directory(assets / "effects"))
+            runtime->particleLibrary_->LoadFolder(assets / "effects");
+    } catch (const std::exception& error) {
+        return Error{error.what()};
+    }
+    runtime->animationLibrary_->RegisterWith(runtime->resources_->assets());
+    runtime->particleLibrary_->RegisterWith(runtime->resources_->assets());
+    runtime->animators_ = std::make_unique<AnimatorManager>();
+    runtime->animators_->SetErrorHandler(
+        [](const std::exception& error, const Animator&) { Log::Exception(error, "an animation event"); });
+    runtime->particles_ = std::make_unique<ParticleManager>();
+    runtime->particles_->SetErrorHandler(
+        [](const std::exception& error, const ParticleEffect&) { Log::Exception(error, "a particle callback"); });
+    runtime->cameras_ = std::make_unique<CameraManager>();
 
     runtime->world_ = std::make_unique<World>();
     World& world = *runtime->world_;
@@ -129,6 +156,10 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     world.SetService<UiEventSystem>(runtime->ui_.get());
     world.SetService<Resources>(runtime->resources_.get());
     world.SetService<SceneLoader>(runtime->scenes_.get());
+    world.SetService<AnimatorManager>(runtime->animators_.get());
+    world.SetService<ParticleManager>(runtime->particles_.get());
+    world.SetService<CameraManager>(runtime->cameras_.get());
+    world.SetService<CameraImpulseSink>(runtime->cameras_.get());
     return runtime;
 }
 
@@ -167,7 +198,11 @@ bool Runtime::RunFrame() {
     world_->Update();
     tweens_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     navigation_->Tick(clock_->deltaTime());
+    animators_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
+    particles_->Update(clock_->deltaTime(), clock_->unscaledDeltaTime());
     world_->LateUpdate();
+    cameras_->SetScreenSize(screenSize_.x, screenSize_.y);
+    cameras_->LateUpdate(clock_->deltaTime(), clock_->unscaledDeltaTime());
     if (onBeforeEndFrame)
         onBeforeEndFrame();
     world_->EndFrame();

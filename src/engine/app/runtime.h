@@ -4,7 +4,8 @@
 // Promises:
 // - A frame is a fixed 1/60 s step, scaled by the clock's time scale; real time only paces a windowed run. The
 //   order is: platform events and input -> interface layout and pointer routing -> fixed step -> behaviours'
-//   update -> tweens, agents -> late update -> destroyed objects go -> draw -> sound -> the store's save tick.
+//   update -> tweens, agents, animators, particles -> late update, cameras -> destroyed objects go -> draw -> sound
+//   -> the store's save tick.
 // - Everything before drawing runs with no window and no sound device, so a headless run plays the same game.
 // - A headless run reads a simulated calendar that starts from a fixed date and moves only with frames; the same
 //   seed and the same touches give the same run.
@@ -23,11 +24,16 @@
 
 namespace engine {
 
+class AnimationLibrary;
+class AnimatorManager;
 class AudioSystem;
+class CameraManager;
 class BehaviourRegistry;
 class DateTimeSource;
 class FrameClock;
 class Navigation;
+class ParticleLibrary;
+class ParticleManager;
 class PhysicsScene;
 class Platform;
 class Random;
@@ -78,6 +84,11 @@ public:
     // Behaviour types that scene files may name; register them before loading a scene.
     BehaviourRegistry& behaviours() { return *behaviours_; }
     SceneLoader& scenes() { return *scenes_; }
+    AnimatorManager& animators() { return *animators_; }
+    ParticleManager& particles() { return *particles_; }
+    CameraManager& cameras() { return *cameras_; }
+    AnimationLibrary& animations() { return *animationLibrary_; }
+    ParticleLibrary& effects() { return *particleLibrary_; }
     const DateTimeSource& dates() const { return *dates_; }
     // Headless runs only (null otherwise): the finger and the calendar that a driver moves.
     SimulatedInput* simulatedInput() { return simulatedInput_.get(); }
@@ -122,6 +133,11 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<BehaviourRegistry> behaviours_;
+    std::unique_ptr<AnimationLibrary> animationLibrary_;
+    std::unique_ptr<ParticleLibrary> particleLibrary_;
+    std::unique_ptr<AnimatorManager> animators_;
+    std::unique_ptr<ParticleManager> particles_;
+    std::unique_ptr<CameraManager> cameras_;
     // The world goes before the services its behaviours reach.
     std::unique_ptr<PhysicsScene> physics_;
     std::unique_ptr<Navigation> navigation_;

@@ -1,0 +1,75 @@
+#include "engine/anim/animation_clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// The pair of keys around `time` and the blend between them; both indices equal outside the keyed range.
+struct KeySpan {
+    std::size_t a = 0, b = 0;
+    float t = 0;
+};
+
+KeySpan FindSpan(const std::vector<ClipKey>& keys, float time) {
+    if (time <= keys.front().time)
+        return {0, 0, 0};
+    if (time >= keys.back().time)
+        return {keys.size() - 1, keys.size() - 1, 0};
+    auto upper = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey& k) { return t < k.time; });
+    std::size_t b = static_cast<std::size_t>(upper - keys.begin());
+    std::size_t a = b - 1;
+    float span = keys[b].time - keys[a].time;
+    return {a, b, span > 0 ? (time - keys[a].time) / span : 1.0f};
+}
+
+}  // namespace
+
+Vec3 ClipTrack::SampleVector(float time) const {
+    if (keys.empty())
+        return property == ClipProperty::Scale ? Vec3(1) : Vec3(0);
+    KeySpan s = FindSpan(keys, time);
+    return glm::mix(keys[s.a].value, keys[s.b].value, s.t);
+}
+
+Quat ClipTrack::SampleRotation(float time) const {
+    if (keys.empty())
+        return Quat(1, 0, 0, 0);
+    KeySpan s = FindSpan(keys, time);
+    return glm::slerp(keys[s.a].rotation, keys[s.b].rotation, s.t);
+}
+
+AnimationClip::AnimationClip(std::string name, std::vector<ClipTrack> tracks, std::vector<ClipEvent> events, bool loop,
+                             float length)
+    : name_(std::move(name)), tracks_(std::move(tracks)), events_(std::move(events)), loop_(loop) {
+    float last = 0;
+    for (ClipTrack& track : tracks_) {
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const ClipKey& x, const ClipKey& y) { return x.time < y.time; });
+        if (!track.keys.empty())
+            last = std::max(last, track.keys.back().time);
+    }
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const ClipEvent& x, const ClipEvent& y) { return x.time < y.time; });
+    if (!events_.empty())
+        last = std::max(last, events_.back().time);
+    length_ = length >= 0 ? length : last;
+}
+
+float AnimationClip::LocalTime(float stateTime) const {
+    if (length_ <= 0)
+        return 0;
+    if (!loop_)
+        return std::clamp(stateTime, 0.0f, length_);
+    float t = std::fmod(stateTime, length_);
+    return t < 0 ? t + length_ : t;
+}
+
+Quat RotationFromEulerDegrees(Vec3 degrees) {
+    Vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, Vec3(0, 1, 0)) * glm::angleAxis(r.x, Vec3(1, 0, 0)) * glm::angleAxis(r.z, Vec3(0, 0, 1));
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// A keyframed clip: position, rotation and scale tracks on parts named by their path below the animated object.
+//
+// Promises:
+// - length() is the given length, or the time of the last key or event when none was given; it is never negative.
+// - Sampling between keys is linear for positions and scales and spherical for rotations; before the first key a
+//   track holds its first value, after the last key its last.
+// - A looping clip samples its time modulo its length; a clip that does not loop holds its last pose.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+enum class ClipProperty { Position, Rotation, Scale };
+
+struct ClipKey {
+    float time = 0;
+    Vec3 value{0};  // a rotation is held as a quaternion in `rotation`
+    Quat rotation{1, 0, 0, 0};
+};
+
+struct ClipTrack {
+    std::string path;  // slash-separated from the animated object; empty for the object itself
+    ClipProperty property = ClipProperty::Position;
+    std::vector<ClipKey> keys;  // sorted by time
+
+    Vec3 SampleVector(float time) const;
+    Quat SampleRotation(float time) const;
+};
+
+struct ClipEvent {
+    float time = 0;
+    std::string name;
+};
+
+class AnimationClip {
+public:
+    AnimationClip() = default;
+    AnimationClip(std::string name, std::vector<ClipTrack> tracks, std::vector<ClipEvent> events, bool loop,
+                  float length = -1);
+
+    const std::string& name() const { return name_; }
+    float length() const { return length_; }
+    bool loop() const { return loop_; }
+    const std::vector<ClipTrack>& tracks() const { return tracks_; }
+    const std::vector<ClipEvent>& events() const { return events_; }
+
+    // The time inside the clip that `stateTime` seconds of playing reach: wrapped when looping, clamped otherwise.
+    float LocalTime(float stateTime) const;
+
+private:
+    std::string name_;
+    std::vector<ClipTrack> tracks_;
+    std::vector<ClipEvent> events_;  // sorted by time
+    bool loop_ = false;
+    float length_ = 0;
+};
+
+// Euler angles in degrees, applied z, then x, then y, the convention of scene transforms.
+Quat RotationFromEulerDegrees(Vec3 degrees);
+
+}  // namespace engine

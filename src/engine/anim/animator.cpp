@@ -1,0 +1,467 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/animator_manager.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+// The pair of blend motions around `value`, with the weight of the second.
+struct BlendPair {
+    std::size_t a = 0, b = 0;
+    float t = 0;
+};
+
+BlendPair FindBlendPair(const std::vector<BlendMotion>& motions, float value) {
+    if (value <= motions.front().threshold)
+        return {0, 0, 0};
+    if (value >= motions.back().threshold)
+        return {motions.size() - 1, motions.size() - 1, 0};
+    std::size_t b = 1;
+    while (motions[b].threshold < value)
+        ++b;
+    std::size_t a = b - 1;
+    float span = motions[b].threshold - motions[a].threshold;
+    return {a, b, span > 0 ? (value - motions[a].threshold) / span : 1.0f};
+}
+
+// Time into a clip at a normalised state time.
+float ClipTimeAt(const AnimationClip& clip, float normalized) {
+    return clip.LocalTime(normalized * clip.length());
+}
+
+}  // namespace
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) : controller_(std::move(controller)) {}
+
+Animator::~Animator() {
+    if (manager_ != nullptr)
+        manager_->Unregister(*this);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    // Before waking there is nothing to bind yet; Awake and OnEnable do it.
+    if (awake())
+        Rebind();
+}
+
+void Animator::Bind(FieldBinder& b) {
+    b.Field("controller", boundController_);
+    b.Field("speed", speed_);
+    b.Field("unscaledTime", unscaledTime);
+}
+
+void Animator::Awake() {
+    if (boundController_ != nullptr) {
+        controller_ = boundController_->shared_from_this();
+        boundController_ = nullptr;
+    }
+    BindParts();
+}
+
+void Animator::OnEnable() {
+    Restart();
+    if (manager_ == nullptr) {
+        manager_ = world().TryService<AnimatorManager>();
+        if (manager_ != nullptr)
+            manager_->Register(*this);
+    }
+}
+
+void Animator::OnDisable() {
+    if (manager_ != nullptr) {
+        manager_->Unregister(*this);
+        manager_ = nullptr;
+    }
+}
+
+void Animator::Rebind() {
+    bound_ = false;
+    BindParts();
+    Restart();
+}
+
+void Animator::Restart() {
+    floats_.clear();
+    current_ = {};
+    next_ = {};
+    fadeElapsed_ = fadeDuration_ = 0;
+    if (!controller_)
+        return;
+    for (const AnimatorParameter& p : controller_->parameters())
+        floats_.push_back(p.type == AnimatorParameterType::Float
+                              ? p.defaultFloat
+                              : (p.type == AnimatorParameterType::Bool && p.defaultBool ? 1.0f : 0.0f));
+    current_.state = controller_->defaultState();
+}
+
+void Animator::BindParts() {
+    if (bound_)
+        return;
+    // Put the parts back where they rested before binding anew, so a swap does not leave a half-played pose.
+    for (const Binding& b : bindings_) {
+        SceneTransform* t = b.target.get();
+        if (t == nullptr)
+            continue;
+        if (b.property == ClipProperty::Position)
+            t->SetLocalPosition(b.rest);
+        else if (b.property == ClipProperty::Scale)
+            t->SetLocalScale(b.rest);
+        else
+            t->SetLocalRotation(b.restRotation);
+    }
+    bindings_.clear();
+    clipBindings_.clear();
+    bound_ = true;
+    if (!controller_)
+        return;
+    std::vector<std::pair<std::string, ClipProperty>> keys;
+    for (const auto& clip : controller_->clips()) {
+        ClipBindings cb{clip.get(), {}};
+        for (const ClipTrack& track : clip->tracks()) {
+            auto key = std::make_pair(track.path, track.property);
+            auto found = std::find(keys.begin(), keys.end(), key);
+            int index;
+            if (found != keys.end()) {
+                index = static_cast<int>(found - keys.begin());
+            } else {
+                SceneTransform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+                index = static_cast<int>(keys.size());
+                keys.push_back(key);
+                Binding b{Ref<SceneTransform>(target), track.property};
+                if (target != nullptr) {
+                    b.rest = track.property == ClipProperty::Position ? target->localPosition() : target->localScale();
+                    b.restRotation = target->localRotation();
+                }
+                bindings_.push_back(b);
+            }
+            cb.binding.push_back(bindings_[static_cast<std::size_t>(index)].target ? index : -1);
+        }
+        clipBindings_.push_back(std::move(cb));
+    }
+}
+
+int Animator::ParameterIndex(std::uint32_t hash, AnimatorParameterType type) const {
+    if (!controller_)
+        return -1;
+    int index = controller_->FindParameterByHash(hash);
+    if (index < 0 || controller_->parameters()[static_cast<std::size_t>(index)].type != type)
+        return -1;
+    return index;
+}
+
+bool Animator::SetFloat(std::uint32_t hash, float value) {
+    int i = ParameterIndex(hash, AnimatorParameterType::Float);
+    if (i < 0)
+        return false;
+    floats_[static_cast<std::size_t>(i)] = value;
+    return true;
+}
+
+float Animator::GetFloat(std::uint32_t hash) const {
+    int i = ParameterIndex(hash, AnimatorParameterType::Float);
+    return i < 0 ? 0.0f : floats_[static_cast<std::size_t>(i)];
+}
+
+bool Animator::SetBool(std::uint32_t hash, bool value) {
+    int i = ParameterIndex(hash, AnimatorParameterType::Bool);
+    if (i < 0)
+        return false;
+    floats_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
+    return true;
+}
+
+bool Animator::GetBool(std::uint32_t hash) const {
+    int i = ParameterIndex(hash, AnimatorParameterType::Bool);
+    return i >= 0 && floats_[static_cast<std::size_t>(i)] != 0;
+}
+
+bool Animator::SetTrigger(std::uint32_t hash) {
+    int i = ParameterIndex(hash, AnimatorParameterType::Trigger);
+    if (i < 0)
+        return false;
+    floats_[static_cast<std::size_t>(i)] = 1;
+    return true;
+}
+
+bool Animator::ResetTrigger(std::uint32_t hash) {
+    int i = ParameterIndex(hash, AnimatorParameterType::Trigger);
+    if (i < 0)
+        return false;
+    floats_[static_cast<std::size_t>(i)] = 0;
+    return true;
+}
+
+bool Animator::GetTrigger(std::uint32_t hash) const {
+    int i = ParameterIndex(hash, AnimatorParameterType::Trigger);
+    return i >= 0 && floats_[static_cast<std::size_t>(i)] != 0;
+}
+
+bool Animator::Play(std::uint32_t stateHash, float normalizedTime) {
+    int state = controller_ ? controller_->FindStateByHash(stateHash) : -1;
+    if (state < 0)
+        return false;
+    Begin(state, normalizedTime, 0);
+    return true;
+}
+
+bool Animator::CrossFade(std::uint32_t stateHash, float seconds, float normalizedTime) {
+    int state = controller_ ? controller_->FindStateByHash(stateHash) : -1;
+    if (state < 0)
+        return false;
+    if (inTransition()) {
+        // The destination of the fade under way becomes the source of the new one.
+        current_ = next_;
+        fadeDuration_ = fadeElapsed_ = 0;
+    }
+    Begin(state, normalizedTime, seconds);
+    return true;
+}
+
+void Animator::Begin(int state, float normalizedTime, float fadeSeconds) {
+    if (fadeSeconds <= 0) {
+        current_ = {state, normalizedTime};
+        next_ = {};
+        fadeElapsed_ = fadeDuration_ = 0;
+        return;
+    }
+    next_ = {state, normalizedTime};
+    fadeElapsed_ = 0;
+    fadeDuration_ = fadeSeconds;
+}
+
+const AnimationClip* Animator::FindClip(std::string_view clipName) const {
+    if (!controller_)
+        return nullptr;
+    for (const auto& clip : controller_->clips())
+        if (clip->name() == clipName)
+            return clip.get();
+    return nullptr;
+}
+
+float Animator::StateLength(int state) const {
+    const AnimatorState& s = controller_->states()[static_cast<std::size_t>(state)];
+    if (s.clip)
+        return s.clip->length();
+    if (s.blend.empty())
+        return 0;
+    BlendPair pair = FindBlendPair(s.blend, floats_[static_cast<std::size_t>(s.blendParameter)]);
+    return glm::mix(s.blend[pair.a].clip->length(), s.blend[pair.b].clip->length(), pair.t);
+}
+
+bool Animator::StateLoops(int state) const {
+    const AnimatorState& s = controller_->states()[static_cast<std::size_t>(state)];
+    if (s.clip)
+        return s.clip->loop();
+    return !s.blend.empty() && s.blend.front().clip->loop();
+}
+
+AnimatorStateInfo Animator::Info(const Playback& playback) const {
+    if (!controller_ || playback.state < 0)
+        return {};
+    const AnimatorState& s = controller_->states()[static_cast<std::size_t>(playback.state)];
+    return {
+        playback.state, s.name, s.hash, playback.normalized, StateLength(playback.state), StateLoops(playback.state)};
+}
+
+void Animator::Advance(Playback& playback, float deltaTime) const {
+    const AnimatorState& s = controller_->states()[static_cast<std::size_t>(playback.state)];
+    float length = StateLength(playback.state);
+    // A state without length counts one second a pass, so exit times still mean something.
+    playback.normalized += deltaTime * s.speed / (length > 0 ? length : 1.0f);
+}
+
+bool Animator::ConditionsHold(const StateTransition& transition) const {
+    for (const TransitionCondition& c : transition.conditions) {
+        float v = floats_[static_cast<std::size_t>(c.parameter)];
+        bool holds = false;
+        switch (c.mode) {
+            case ConditionMode::If:
+                holds = v != 0;
+                break;
+            case ConditionMode::IfNot:
+                holds = v == 0;
+                break;
+            case ConditionMode::Greater:
+                holds = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                holds = v < c.threshold;
+                break;
+        }
+        if (!holds)
+            return false;
+    }
+    return true;
+}
+
+bool Animator::ExitTimeReached(const StateTransition& transition, float before, float after, int state) const {
+    if (!transition.hasExitTime)
+        return true;
+    // Summed frame times fall a hair short of round lengths: an exit due within 0.1 ms is taken.
+    float e = transition.exitTime - 1e-4f / std::max(StateLength(state), 1e-3f);
+    if (!StateLoops(state) || transition.exitTime >= 1)
+        return after >= e;
+    // A looping state offers the exit once a loop, when its time passes the fraction.
+    return after >= e && std::floor(after - e) != std::floor(before - e);
+}
+
+bool Animator::TryTransitions(const std::vector<StateTransition>& transitions, float before, float after,
+                              bool anyState) {
+    for (const StateTransition& t : transitions) {
+        if (anyState && t.destination == current_.state)
+            continue;
+        if (!ConditionsHold(t) || !ExitTimeReached(t, before, after, current_.state))
+            continue;
+        for (const TransitionCondition& c : t.conditions)
+            if (controller_->parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
+                floats_[static_cast<std::size_t>(c.parameter)] = 0;
+        Begin(t.destination, t.offset, t.duration);
+        return true;
+    }
+    return false;
+}
+
+void Animator::Step(float deltaTime) {
+    if (!controller_ || current_.state < 0)
+        return;
+    if (!bound_)
+        BindParts();
+    float dt = deltaTime * speed_;
+    float before = current_.normalized;
+    float nextBefore = next_.normalized;
+    Advance(current_, dt);
+    FireEvents(current_, before);
+    // An event handler may have swapped or dropped the controller.
+    if (!controller_ || current_.state < 0)
+        return;
+    if (inTransition()) {
+        Advance(next_, dt);
+        FireEvents(next_, nextBefore);
+        if (!controller_ || current_.state < 0)
+            return;
+        fadeElapsed_ += dt;
+        // Summed frame times fall a hair short of round durations: a fade due within 0.1 ms has ended.
+        if (fadeElapsed_ >= fadeDuration_ - 1e-4f) {
+            current_ = next_;
+            next_ = {};
+            fadeElapsed_ = fadeDuration_ = 0;
+        }
+    } else {
+        const AnimatorState& s = controller_->states()[static_cast<std::size_t>(current_.state)];
+        if (!TryTransitions(controller_->anyStateTransitions(), before, current_.normalized, true))
+            TryTransitions(s.transitions, before, current_.normalized, false);
+    }
+    for (Binding& b : bindings_) {
+        b.sum = Vec3(0);
+        b.rotationSum = Quat(0, 0, 0, 0);
+        b.weight = 0;
+    }
+    float w = transitionProgress();
+    Accumulate(current_, 1 - w);
+    if (inTransition())
+        Accumulate(next_, w);
+    ApplyPose();
+}
+
+void Animator::Accumulate(const Playback& playback, float weight) {
+    if (weight <= 0)
+        return;
+    const AnimatorState& s = controller_->states()[static_cast<std::size_t>(playback.state)];
+    if (s.clip) {
+        AccumulateClip(*s.clip, ClipTimeAt(*s.clip, playback.normalized), weight);
+        return;
+    }
+    if (s.blend.empty())
+        return;
+    BlendPair pair = FindBlendPair(s.blend, floats_[static_cast<std::size_t>(s.blendParameter)]);
+    const AnimationClip& a = *s.blend[pair.a].clip;
+    AccumulateClip(a, ClipTimeAt(a, playback.normalized), weight * (1 - pair.t));
+    if (pair.b != pair.a) {
+        const AnimationClip& b = *s.blend[pair.b].clip;
+        AccumulateClip(b, ClipTimeAt(b, playback.normalized), weight * pair.t);
+    }
+}
+
+void Animator::AccumulateClip(const AnimationClip& clip, float localTime, float weight) {
+    if (weight <= 0)
+        return;
+    auto cb = std::find_if(clipBindings_.begin(), clipBindings_.end(),
+                           [&](const ClipBindings& c) { return c.clip == &clip; });
+    if (cb == clipBindings_.end())
+        return;
+    const auto& tracks = clip.tracks();
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        int index = cb->binding[i];
+        if (index < 0)
+            continue;
+        Binding& b = bindings_[static_cast<std::size_t>(index)];
+        if (b.property == ClipProperty::Rotation) {
+            Quat q = tracks[i].SampleRotation(localTime);
+            // Keep every rotation in one hemisphere so the weighted sum does not cancel out.
+            if (b.weight > 0 && glm::dot(b.rotationSum, q) < 0)
+                q = -q;
+            b.rotationSum += q * weight;
+        } else {
+            b.sum += tracks[i].SampleVector(localTime) * weight;
+        }
+        b.weight += weight;
+    }
+}
+
+void Animator::ApplyPose() {
+    for (Binding& b : bindings_) {
+        SceneTransform* t = b.target.get();
+        if (t == nullptr)
+            continue;
+        float missing = std::max(0.0f, 1.0f - b.weight);
+        if (b.property == ClipProperty::Rotation) {
+            Quat rest = b.restRotation;
+            if (b.weight > 0 && glm::dot(b.rotationSum, rest) < 0)
+                rest = -rest;
+            Quat q = b.rotationSum + rest * missing;
+            t->SetLocalRotation(glm::normalize(q));
+        } else {
+            Vec3 v = b.sum + b.rest * missing;
+            if (b.property == ClipProperty::Position)
+                t->SetLocalPosition(v);
+            else
+                t->SetLocalScale(v);
+        }
+    }
+}
+
+void Animator::FireEvents(const Playback& playback, float before) {
+    if (!onEvent_)
+        return;
+    const AnimatorState& s = controller_->states()[static_cast<std::size_t>(playback.state)];
+    const AnimationClip* clip = s.clip.get();
+    if (clip == nullptr && !s.blend.empty())
+        clip = s.blend[FindBlendPair(s.blend, floats_[static_cast<std::size_t>(s.blendParameter)]).a].clip.get();
+    if (clip == nullptr || clip->events().empty() || clip->length() <= 0)
+        return;
+    float after = playback.normalized;
+    if (after <= before)
+        return;
+    float len = clip->length();
+    float t0 = before * len, t1 = after * len;
+    // Copy: a handler may swap the controller and with it the clip.
+    std::vector<ClipEvent> due;
+    float lastCycle = clip->loop() ? std::floor(t1 / len) : 0;
+    for (float cycle = clip->loop() ? std::floor(t0 / len) : 0; cycle <= lastCycle; ++cycle)
+        for (const ClipEvent& e : clip->events()) {
+            float at = cycle * len + e.time;
+            bool fromStart = before == 0 && at == 0;
+            if ((at > t0 || fromStart) && at <= t1)
+                due.push_back(e);
+        }
+    for (const ClipEvent& e : due)
+        onEvent_(e);
+}
+
+}  // namespace engine

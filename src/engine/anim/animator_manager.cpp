@@ -1,0 +1,57 @@
+#include "engine/anim/animator_manager.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+AnimatorManager::~AnimatorManager() {
+    for (Animator* a : animators_)
+        if (a != nullptr)
+            a->manager_ = nullptr;
+}
+
+void AnimatorManager::Register(Animator& animator) {
+    animators_.push_back(&animator);
+}
+
+void AnimatorManager::Unregister(Animator& animator) {
+    auto found = std::find(animators_.begin(), animators_.end(), &animator);
+    if (found == animators_.end())
+        return;
+    // During an update a hole keeps the walk valid; it is closed when the update ends.
+    if (updating_) {
+        *found = nullptr;
+        ++holes_;
+    } else {
+        animators_.erase(found);
+    }
+}
+
+void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
+    // Animators enabled during the step wait for the next one.
+    updating_ = true;
+    std::size_t n = animators_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Animator* a = animators_[i];
+        if (a == nullptr)
+            continue;
+        try {
+            a->Step(a->unscaledTime ? unscaledDelta : scaledDelta);
+        } catch (const std::exception& error) {
+            if (onError_)
+                onError_(error, *a);
+            else
+                Log::Exception(error, "clip event of the animator on '" + a->object().name() + "'");
+        }
+    }
+    updating_ = false;
+    if (holes_ > 0) {
+        std::erase(animators_, nullptr);
+        holes_ = 0;
+    }
+}
+
+}  // namespace engine

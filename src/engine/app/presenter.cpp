@@ -1,0 +1,140 @@
+#include "engine/app/presenter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_manager.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/particles/particle_manager.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/lighting.h"
+#include "engine/render/offscreen_context.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+// A soft white dot: every particle is a tinted, faded copy of it.
+render::Image SoftDot(int size) {
+    render::Image image(size, size);
+    float radius = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius) / radius;
+            float alpha = std::clamp(1.0f - d, 0.0f, 1.0f);
+            image.Set(x, y, Color{1, 1, 1, std::min(1.0f, alpha * 1.8f)});
+        }
+    return image;
+}
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+render::RenderCamera ToRenderCamera(const CameraRenderInfo& info) {
+    render::RenderCamera camera;
+    camera.view = info.view;
+    camera.projection = info.projection;
+    camera.position = info.position;
+    camera.cullingMask = info.cullingMask;
+    camera.clearColor = info.backgroundColor;
+    camera.clear = info.clearFlags != CameraClearFlags::Nothing;
+    camera.vignette = 0.35f;
+    return camera;
+}
+
+}  // namespace
+
+Presenter::Presenter(World& world, CameraManager& cameras, ParticleManager& particles, bool offscreen)
+    : world_(world), cameras_(cameras), particles_(particles) {
+    if (offscreen)
+        context_ = render::OffscreenContext::Create();
+    renderer_ = std::make_unique<render::Renderer>();
+    sceneRenderer_ = std::make_unique<render::SceneRenderer>(*renderer_);
+    lighting_ = std::make_unique<render::Lighting>();
+    particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
+}
+
+Presenter::~Presenter() = default;
+
+const render::FrameStats& Presenter::stats() const {
+    return renderer_->stats();
+}
+
+void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
+    std::vector<render::SpriteVertex> quads;
+    for (const ParticleEffect* effect : particles_.effects()) {
+        if (!effect->isActiveAndEnabled() || !((static_cast<unsigned>(layerMask) >> effect->object().layer()) & 1U))
+            continue;
+        quads.clear();
+        for (const ParticleVertex& p : effect->vertices()) {
+            float half = p.size * 0.5f, c = std::cos(p.rotation) * half, s = std::sin(p.rotation) * half;
+            // Offsets in camera right/up units around the particle, turned by its rotation.
+            Vec2 corners[4] = {{-c + s, -s - c}, {c + s, s - c}, {c - s, s + c}, {-c - s, -s + c}};
+            Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int i = 0; i < 4; ++i) {
+                render::SpriteVertex v;
+                v.position = p.position + Vec3(corners[i], 0.0f);
+                v.uv = uvs[i];
+                v.color[0] = Byte(p.color.r);
+                v.color[1] = Byte(p.color.g);
+                v.color[2] = Byte(p.color.b);
+                v.color[3] = Byte(p.color.a);
+                quads.push_back(v);
+            }
+        }
+        if (!quads.empty())
+            list.AddQuads(*particleTexture_, quads, true, false, Vec3(0), false, effect->object().layer());
+    }
+}
+
+void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float timeSeconds) {
+    if (context_)
+        context_->MakeCurrent();
+    renderer_->SetTime(timeSeconds);
+    int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
+    std::vector<Camera*> cameras = cameras_.cameras();
+    render::DrawList list;
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        CameraRenderInfo info = cameras[i]->renderInfo();
+        if (info.targetTexture != 0)
+            continue;  // pictures for the interface are drawn by their owners
+        render::RenderCamera camera = ToRenderCamera(info);
+        list.Clear();
+        sceneRenderer_->Collect(world_, camera, list);
+        AddParticles(list, static_cast<int>(info.cullingMask.bits));
+        if (i + 1 == cameras.size() && addOverlay)
+            addOverlay(list, screenSize);
+        if (target != nullptr)
+            renderer_->Render(list, camera, *lighting_, *target);
+        else
+            renderer_->Render(list, camera, *lighting_, width, height);
+    }
+}
+
+void Presenter::Draw(Vec2 screenSize, float timeSeconds) {
+    DrawInto(nullptr, screenSize, timeSeconds);
+}
+
+render::Image Presenter::Capture(Vec2 screenSize, float timeSeconds) {
+    int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
+    if (context_)
+        context_->MakeCurrent();
+    if (!picture_ || picture_->width() != width || picture_->height() != height)
+        picture_ = std::make_unique<render::RenderTexture>(width, height);
+    DrawInto(picture_.get(), screenSize, timeSeconds);
+    renderer_->Finish();
+    return picture_->ReadPixels();
+}
+
+void Presenter::SaveScreenshot(Vec2 screenSize, float timeSeconds, const std::filesystem::path& file) {
+    render::SavePng(Capture(screenSize, timeSeconds), file);
+}
+
+}  // namespace engine

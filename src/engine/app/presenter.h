@@ -1,0 +1,67 @@
+#pragma once
+// Draws a frame of the world as its cameras see it: every enabled camera in rising depth, its scene renderers and
+// particle effects, into the window or into an offscreen picture for screenshots.
+//
+// Promise: a presenter needs a current GL ES 3.0 context (the window's, or an offscreen one it makes itself when
+// asked to draw without a window). Nothing else in a run depends on it, so a headless run without pictures never
+// makes one.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class CameraManager;
+class ParticleManager;
+class World;
+
+namespace render {
+class DrawList;
+class OffscreenContext;
+class Renderer;
+class RenderTexture;
+class SceneRenderer;
+class Texture;
+struct FrameStats;
+struct Image;
+struct Lighting;
+}  // namespace render
+
+class Presenter {
+public:
+    // With `offscreen` set, the presenter makes its own GL context and draws into a picture of the screen's size.
+    Presenter(World& world, CameraManager& cameras, ParticleManager& particles, bool offscreen);
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    render::Lighting& lighting() { return *lighting_; }
+    // Adds what lies over the world (the interface) to the list of the last camera, in screen pixels.
+    std::function<void(render::DrawList& list, Vec2 screenSize)> addOverlay;
+
+    void Draw(Vec2 screenSize, float timeSeconds);
+    // Draws the current frame offscreen and returns the picture, rows from the top.
+    render::Image Capture(Vec2 screenSize, float timeSeconds);
+    // The same, written as PNG (creating folders).
+    void SaveScreenshot(Vec2 screenSize, float timeSeconds, const std::filesystem::path& file);
+    const render::FrameStats& stats() const;
+
+private:
+    void DrawInto(render::RenderTexture* target, Vec2 screenSize, float timeSeconds);
+    void AddParticles(render::DrawList& list, int layerMask) const;
+
+    World& world_;
+    CameraManager& cameras_;
+    ParticleManager& particles_;
+    std::unique_ptr<render::OffscreenContext> context_;
+    std::unique_ptr<render::Renderer> renderer_;
+    std::unique_ptr<render::SceneRenderer> sceneRenderer_;
+    std::unique_ptr<render::Lighting> lighting_;
+    std::unique_ptr<render::Texture> particleTexture_;
+    std::unique_ptr<render::RenderTexture> picture_;
+};
+
+}  // namespace engine

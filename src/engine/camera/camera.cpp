@@ -1,0 +1,153 @@
+#include "engine/camera/camera.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/camera_manager.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+std::span<const EnumName> EnumNames(CameraClearFlags) {
+    static constexpr EnumName kNames[] = {{"SolidColor", static_cast<int>(CameraClearFlags::SolidColor)},
+                                          {"DepthOnly", static_cast<int>(CameraClearFlags::DepthOnly)},
+                                          {"Nothing", static_cast<int>(CameraClearFlags::Nothing)}};
+    return kNames;
+}
+
+Camera::Camera() = default;
+
+void Camera::Bind(FieldBinder& b) {
+    b.Field("lens", lens);
+    b.Field("viewport", viewportRect);
+    b.Field("cullingMask", cullingMask);
+    b.Field("clearFlags", clearFlags);
+    b.Field("background", backgroundColor);
+    b.Field("depth", depth);
+}
+
+Camera::~Camera() {
+    if (manager_ != nullptr)
+        manager_->Unregister(*this);
+}
+
+void Camera::OnEnable() {
+    if (manager_ == nullptr) {
+        manager_ = world().TryService<CameraManager>();
+        if (manager_ != nullptr)
+            manager_->Register(*this);
+    }
+}
+
+void Camera::OnDisable() {
+    if (manager_ != nullptr) {
+        manager_->Unregister(*this);
+        manager_ = nullptr;
+    }
+}
+
+void Camera::SetTargetTexture(int textureId, int width, int height) {
+    targetTexture_ = textureId;
+    targetSize_ = textureId != 0 ? Vec2(static_cast<float>(width), static_cast<float>(height)) : Vec2(0);
+}
+
+Vec2 Camera::screenSize() const {
+    if (targetTexture_ != 0)
+        return targetSize_;
+    const CameraManager* manager = world().TryService<CameraManager>();
+    return manager != nullptr ? manager->screenSize() : Vec2(540, 960);
+}
+
+Rect Camera::pixelRect() const {
+    Vec2 size = screenSize();
+    return {viewportRect.x * size.x, viewportRect.y * size.y, viewportRect.width * size.x,
+            viewportRect.height * size.y};
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    const SceneTransform& t = transform();
+    Quat inverse = glm::conjugate(glm::normalize(t.rotation()));
+    return glm::mat4_cast(inverse) * glm::translate(glm::mat4(1.0f), -t.position());
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    float a = aspect();
+    if (lens.orthographic) {
+        float h = lens.orthographicSize, w = h * a;
+        return glm::orthoLH_NO(-w, w, -h, h, lens.nearClip, lens.farClip);
+    }
+    return glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), a, lens.nearClip, lens.farClip);
+}
+
+CameraRenderInfo Camera::renderInfo() const {
+    return {viewMatrix(), projectionMatrix(), transform().position(), pixelRect(), cullingMask,
+            clearFlags,   backgroundColor,    targetTexture_,         depth};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    Vec3 v = Vec3(viewMatrix() * glm::vec4(world, 1.0f));  // camera space: +z forward
+    float halfH, halfW;
+    if (lens.orthographic) {
+        halfH = lens.orthographicSize;
+    } else {
+        // Perspective divides by the depth; a point on the camera plane has no image.
+        float depth = std::abs(v.z) > 1e-7f ? v.z : 1e-7f;
+        halfH = std::tan(glm::radians(lens.fieldOfView) * 0.5f) * depth;
+    }
+    halfW = halfH * aspect();
+    return Vec3(0.5f + 0.5f * v.x / halfW, 0.5f + 0.5f * v.y / halfH, v.z);
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    float depth = viewport.z;
+    float halfH = lens.orthographic ? lens.orthographicSize : std::tan(glm::radians(lens.fieldOfView) * 0.5f) * depth;
+    float halfW = halfH * aspect();
+    Vec3 local((viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, depth);
+    const SceneTransform& t = transform();
+    return t.position() + glm::normalize(t.rotation()) * local;
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
+    Rect r = pixelRect();
+    return Vec3(r.width > 0 ? (screen.x - r.x) / r.width : 0, r.height > 0 ? (screen.y - r.y) / r.height : 0, screen.z);
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {
+    Rect r = pixelRect();
+    return Vec3(r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z);
+}
+
+Ray Camera::ViewportPointToRay(Vec2 viewport) const {
+    Vec3 nearPoint = ViewportToWorldPoint(Vec3(viewport, lens.nearClip));
+    Vec3 farPoint = ViewportToWorldPoint(Vec3(viewport, lens.nearClip + 1));
+    return {nearPoint, glm::normalize(farPoint - nearPoint)};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    Vec3 v = ScreenToViewportPoint(Vec3(screen, 0));
+    return ViewportPointToRay(Vec2(v));
+}
+
+std::array<Plane, 6> Camera::FrustumPlanes() const {
+    return FrustumPlanesOf(projectionMatrix() * viewMatrix());
+}
+
+std::array<Plane, 6> FrustumPlanesOf(const glm::mat4& m) {
+    auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    Vec4 raw[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    std::array<Plane, 6> planes;
+    for (int i = 0; i < 6; ++i) {
+        Vec3 n(raw[i]);
+        float len = glm::length(n);
+        planes[static_cast<std::size_t>(i)] = {n / len, raw[i].w / len};
+    }
+    return planes;
+}
+
+}  // namespace engine

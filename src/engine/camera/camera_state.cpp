@@ -1,0 +1,42 @@
+#include "engine/camera/camera_state.h"
+
+#include <cmath>
+
+#include "engine/scene/field_binder.h"
+
+namespace engine {
+
+void CameraLens::Bind(FieldBinder& b) {
+    b.Field("orthographic", orthographic);
+    b.Field("fieldOfView", fieldOfView);
+    b.Field("orthographicSize", orthographicSize);
+    b.Field("nearClip", nearClip);
+    b.Field("farClip", farClip);
+}
+
+CameraState Blend(const CameraState& a, const CameraState& b, float t) {
+    if (t >= 1)
+        return b;
+    if (t <= 0)
+        return a;
+    CameraState out;
+    out.position = glm::mix(a.position, b.position, t);
+    out.rotation = glm::slerp(a.rotation, b.rotation, t);
+    out.lens.orthographic = t < 0.5f ? a.lens.orthographic : b.lens.orthographic;
+    out.lens.fieldOfView = glm::mix(a.lens.fieldOfView, b.lens.fieldOfView, t);
+    out.lens.orthographicSize = glm::mix(a.lens.orthographicSize, b.lens.orthographicSize, t);
+    out.lens.nearClip = glm::mix(a.lens.nearClip, b.lens.nearClip, t);
+    out.lens.farClip = glm::mix(a.lens.farClip, b.lens.farClip, t);
+    return out;
+}
+
+Quat LookRotation(Vec3 d) {
+    if (glm::dot(d, d) < 1e-12f)
+        return Quat(1, 0, 0, 0);
+    // Same yaw-then-pitch as a scene transform's LookAt, so the two agree.
+    float yaw = std::atan2(d.x, d.z);
+    float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z));
+    return glm::angleAxis(yaw, Vec3(0, 1, 0)) * glm::angleAxis(pitch, Vec3(1, 0, 0));
+}
+
+}  // namespace engine

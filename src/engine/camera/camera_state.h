@@ -1,0 +1,32 @@
+#pragma once
+// What a camera looks through and from where: the lens and the pose that virtual cameras produce and blend.
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class FieldBinder;
+
+struct CameraLens {
+    bool orthographic = false;
+    float fieldOfView = 60;      // vertical, degrees
+    float orthographicSize = 5;  // half the view's height, metres
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    bool operator==(const CameraLens&) const = default;
+    void Bind(FieldBinder& b);
+};
+
+struct CameraState {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    CameraLens lens;
+};
+
+// The state a fraction `t` (0..1) of the way from `a` to `b`; t = 1 gives exactly b.
+CameraState Blend(const CameraState& a, const CameraState& b, float t);
+
+// The rotation whose forward (+z) points along `direction` with world up kept up; identity for a zero direction.
+Quat LookRotation(Vec3 direction);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/particles/color_gradient.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ColorGradient::ColorGradient(std::vector<GradientKey> keys) : keys_(std::move(keys)) {
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
+}
+
+Color ColorGradient::Evaluate(float t) const {
+    if (keys_.empty())
+        return Color{};
+    if (t <= keys_.front().time)
+        return keys_.front().color;
+    if (t >= keys_.back().time)
+        return keys_.back().color;
+    std::size_t b = 1;
+    while (keys_[b].time < t)
+        ++b;
+    const GradientKey& lo = keys_[b - 1];
+    const GradientKey& hi = keys_[b];
+    float span = hi.time - lo.time;
+    return Lerp(lo.color, hi.color, span > 0 ? (t - lo.time) / span : 1.0f);
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// What a particle effect emits and how its particles live: plain values that presets, assets and gameplay code set.
+//
+// Emitter shapes work in the effect object's local space: a sphere throws particles outwards from its centre, a cone
+// opens around local +y (up) from a disc of its radius, a box emits from inside its volume along local +y.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/curve.h"
+#include "engine/core/geometry.h"
+#include "engine/particles/color_gradient.h"
+
+namespace engine {
+
+struct FloatRange {
+    float min = 0, max = 0;
+    bool operator==(const FloatRange&) const = default;
+};
+
+struct ParticleBurst {
+    float time = 0;         // seconds into each cycle of the effect
+    int count = 10;         // particles a burst
+    int cycles = 1;         // how many times it repeats within one cycle of the effect
+    float interval = 0.1f;  // seconds between repeats
+    bool operator==(const ParticleBurst&) const = default;
+};
+
+enum class EmitterShapeType { Sphere, Cone, Box };
+
+struct EmitterShape {
+    EmitterShapeType type = EmitterShapeType::Cone;
+    float radius = 0.25f;      // sphere and cone
+    float angle = 25;          // cone: degrees from its axis
+    Vec3 boxSize{1, 0, 1};     // box: full size
+    bool fromSurface = false;  // sphere: from its shell only
+    bool operator==(const EmitterShape&) const = default;
+};
+
+enum class SimulationSpace { Local, World };
+
+struct ParticleEffectSettings {
+    float duration = 1;  // seconds of one cycle of emission
+    bool loop = false;
+    bool playOnAwake = false;  // plays each time the object becomes active
+    float startDelay = 0;
+
+    FloatRange startLifetime{1, 1};
+    FloatRange startSpeed{1, 1};
+    FloatRange startSize{0.2f, 0.2f};
+    FloatRange startRotation{0, 0};    // degrees
+    FloatRange angularVelocity{0, 0};  // degrees a second
+    Color startColor;
+    Color startColorAlt;  // each particle takes a colour at random between the two
+    float gravity = 0;    // multiplier of the world's 9.81 m/s2 downwards
+    float drag = 0;       // fraction of velocity lost a second
+
+    Curve sizeOverLife;           // multiplier over normalised age; empty for 1
+    ColorGradient colorOverLife;  // multiplier over normalised age; empty for white
+
+    float rate = 0;  // particles a second while emitting
+    std::vector<ParticleBurst> bursts;
+    EmitterShape shape;
+    SimulationSpace space = SimulationSpace::Local;
+
+    float simulationSpeed = 1;
+    bool unscaledTime = false;  // runs on while the game is paused
+    int maxParticles = 500;
+    std::uint32_t seed = 0;  // 0: the manager hands one out, in the order effects wake
+
+    bool operator==(const ParticleEffectSettings&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/material.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/mesh.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/render_camera.h"
+
+namespace engine::render {
+
+namespace {
+void Pack(Color c, std::uint8_t out[4]) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    out[0] = byte(c.r);
+    out[1] = byte(c.g);
+    out[2] = byte(c.b);
+    out[3] = byte(c.a);
+}
+}  // namespace
+
+void DrawList::Clear() {
+    items_.clear();
+    partMatrices_.clear();
+    spriteVertices_.clear();
+    spriteRuns_.clear();
+    billboards_.clear();
+}
+
+void DrawList::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, int layer,
+                       bool castShadows) {
+    DrawItem item;
+    item.mesh = &mesh;
+    item.material = &material;
+    item.model = model;
+    item.worldBounds = TransformBounds(mesh.bounds(), model);
+    item.layer = layer;
+    item.castShadows = castShadows;
+    items_.push_back(item);
+}
+
+void DrawList::AddModel(const ModelAsset& model, const Material& material, const glm::mat4& world,
+                        const std::vector<PartPose>& pose, int layer, bool castShadows) {
+    DrawItem item;
+    item.mesh = &model.mesh();
+    item.material = &material;
+    if (!material.texture())
+        item.texture = model.atlas().get();
+    item.model = world;
+    // Posed limbs can swing past the rest box; a margin keeps them from being culled early.
+    Bounds rest = model.bounds();
+    rest.extents += Vec3(glm::length(rest.extents) * 0.25f);
+    item.worldBounds = TransformBounds(rest, world);
+    item.layer = layer;
+    item.castShadows = castShadows;
+    model.PartMatrices(pose, scratch_);
+    item.firstPart = static_cast<std::uint32_t>(partMatrices_.size());
+    item.partCount = static_cast<std::uint32_t>(scratch_.size());
+    partMatrices_.insert(partMatrices_.end(), scratch_.begin(), scratch_.end());
+    items_.push_back(item);
+}
+
+void DrawList::AppendRun(const Texture& texture, bool world, bool text, bool greyscale, int layer, Vec3 sortPoint,
+                         std::uint32_t quads) {
+    auto first = static_cast<std::uint32_t>(spriteVertices_.size() / 4) - quads;
+    if (!spriteRuns_.empty()) {
+        SpriteBatchRun& last = spriteRuns_.back();
+        // Screen quads with the same texture and mode join the previous run: one draw call for many icons.
+        if (!world && !last.world && last.texture == &texture && last.text == text && last.greyscale == greyscale &&
+            last.layer == layer && last.firstQuad + last.quadCount == first) {
+            last.quadCount += quads;
+            return;
+        }
+    }
+    spriteRuns_.push_back({&texture, world, text, greyscale, layer, first, quads, sortPoint});
+}
+
+void DrawList::AddScreenSprite(const Texture& texture, Rect rect, Color color, Rect uv, bool greyscale, int layer) {
+    SpriteVertex v[4];
+    Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {rect.x + corners[i].x * rect.width, rect.y + corners[i].y * rect.height, 0};
+        // Texture rows start at the top of the picture, screen y goes up.
+        v[i].uv = {uv.x + corners[i].x * uv.width, uv.y + (1.0f - corners[i].y) * uv.height};
+        Pack(color, v[i].color);
+    }
+    spriteVertices_.insert(spriteVertices_.end(), v, v + 4);
+    AppendRun(texture, false, false, greyscale, layer, {}, 1);
+}
+
+void DrawList::AddWorldSprite(const Texture& texture, Vec3 center, Vec2 size, Color color, Rect uv, int layer) {
+    SpriteVertex v[4];
+    Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {corners[i].x * size.x, corners[i].y * size.y, 0};
+        v[i].uv = {uv.x + (corners[i].x + 0.5f) * uv.width, uv.y + (0.5f - corners[i].y) * uv.height};
+        Pack(color, v[i].color);
+    }
+    auto first = static_cast<std::uint32_t>(spriteVertices_.size() / 4);
+    spriteVertices_.insert(spriteVertices_.end(), v, v + 4);
+    billboards_.push_back({first, 1, center});
+    AppendRun(texture, true, false, false, layer, center, 1);
+}
+
+void DrawList::AddQuads(const Texture& texture, const std::vector<SpriteVertex>& vertices, bool world, bool text,
+                        Vec3 anchor, bool billboard, int layer) {
+    auto quads = static_cast<std::uint32_t>(vertices.size() / 4);
+    if (quads == 0)
+        return;
+    auto first = static_cast<std::uint32_t>(spriteVertices_.size() / 4);
+    spriteVertices_.insert(spriteVertices_.end(), vertices.begin(), vertices.begin() + quads * 4);
+    if (world && billboard)
+        billboards_.push_back({first, quads, anchor});
+    AppendRun(texture, world, text, false, layer, anchor, quads);
+}
+
+}  // namespace engine::render

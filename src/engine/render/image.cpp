@@ -1,0 +1,42 @@
+#include "engine/render/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "engine/render/render_error.h"
+
+namespace engine::render {
+
+namespace {
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+Color Image::At(int x, int y) const {
+    const std::uint8_t* p = pixel(x, y);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Image::Set(int x, int y, Color c) {
+    std::uint8_t* p = pixel(x, y);
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+}
+
+void SavePng(const Image& image, const std::filesystem::path& path) {
+    if (image.width <= 0 || image.height <= 0)
+        throw RenderError("cannot save an empty image to " + path.string());
+    std::error_code error;
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), error);
+    if (stbi_write_png(path.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0)
+        throw RenderError("cannot write PNG " + path.string());
+}
+
+}  // namespace engine::render

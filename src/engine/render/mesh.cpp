@@ -1,0 +1,105 @@
+#include "engine/render/mesh.h"
+
+#include <cstddef>
+
+#include "engine/render/gl.h"
+
+namespace engine::render {
+
+void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    // Split along the diagonal with the brighter ends, so occlusion shading does not show a crease.
+    bool flip = static_cast<int>(a.color[3]) + c.color[3] < static_cast<int>(b.color[3]) + d.color[3];
+    if (flip)
+        indices.insert(indices.end(), {base + 1, base + 2, base + 3, base + 1, base + 3, base});
+    else
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void MeshData::AppendTransformed(const MeshData& other, const glm::mat4& matrix) {
+    auto base = static_cast<std::uint32_t>(vertices.size());
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
+    for (Vertex v : other.vertices) {
+        v.position = Vec3(matrix * Vec4(v.position, 1.0f));
+        v.normal = glm::normalize(normalMatrix * v.normal);
+        v.part = 0;
+        vertices.push_back(v);
+    }
+    for (std::uint32_t index : other.indices)
+        indices.push_back(base + index);
+}
+
+Bounds MeshData::bounds() const {
+    if (vertices.empty())
+        return {};
+    Vec3 lo = vertices.front().position, hi = lo;
+    for (const Vertex& v : vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+Mesh::Mesh(const MeshData& data)
+    : pending_(std::make_unique<MeshData>(data)),
+      indexCount_(static_cast<std::uint32_t>(data.indices.size())),
+      bounds_(data.bounds()) {}
+
+void Mesh::Upload() const {
+    if (!pending_)
+        return;
+    const MeshData& data = *pending_;
+    GLuint names[2];
+    glGenVertexArrays(1, names);
+    vao_ = GlVertexArray(names[0]);
+    glGenBuffers(2, names);
+    vertices_ = GlBuffer(names[0]);
+    indices_ = GlBuffer(names[1]);
+
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(Vertex, part)));
+    glBindVertexArray(0);
+    pending_.reset();
+}
+
+void Mesh::DrawInstanced(unsigned int instanceBuffer, int count) const {
+    Upload();
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // A mat4 attribute takes four locations, one a column.
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(5 + column);
+        glVertexAttribPointer(5 + column, 4, GL_FLOAT, GL_FALSE, sizeof(float) * 16,
+                              reinterpret_cast<const void*>(sizeof(float) * 4 * column));
+        glVertexAttribDivisor(5 + column, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr, count);
+    for (GLuint column = 0; column < 4; ++column)
+        glDisableVertexAttribArray(5 + column);
+}
+
+void Mesh::Draw() const {
+    Upload();
+    glBindVertexArray(vao_.get());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace engine::render

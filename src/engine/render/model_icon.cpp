@@ -1,0 +1,35 @@
+#include "engine/render/model_icon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/draw_list.h"
+
+namespace engine::render {
+
+void RenderModelIcon(Renderer& renderer, const ModelAsset& model, const Material& material, RenderTexture& target,
+                     const IconView& view) {
+    Bounds bounds = model.bounds();
+    float radius = glm::length(bounds.extents);
+    float yaw = glm::radians(view.yawDegrees), pitch = glm::radians(view.pitchDegrees);
+    // The model faces +z; the camera stands in front of it, turned by yaw, raised by pitch.
+    Vec3 direction(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
+    Vec3 eye = bounds.center + direction * (radius * 4.0f);
+    float aspect = static_cast<float>(target.width()) / static_cast<float>(target.height());
+    float halfHeight = radius / (1.0f - 2.0f * std::clamp(view.margin, 0.0f, 0.4f));
+    RenderCamera camera = RenderCamera::Orthographic(eye, bounds.center, halfHeight, aspect, 0.01f, radius * 8.0f);
+    camera.clearColor = {0, 0, 0, 0};
+    camera.vignette = 0;
+
+    Lighting lighting;
+    lighting.shadows = false;
+    lighting.sunDirection = glm::normalize(-direction + Vec3(0.6f, -0.8f, 0.0f));
+    lighting.ambientIntensity = 0.9f;
+
+    DrawList list;
+    list.AddModel(model, material, glm::mat4(1.0f));
+    renderer.Render(list, camera, lighting, target);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,53 @@
+#include "engine/render/model_rig.h"
+
+#include "engine/anim/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine::render {
+
+void ModelRig::Awake() {
+    renderer_ = object().GetBehaviour<MeshRenderer>();
+    if (renderer_ == nullptr || !renderer_->model())
+        return;
+    const auto& parts = renderer_->model()->parts();
+    parts_.clear();
+    restOffsets_.clear();
+    for (const ModelPartInfo& info : parts) {
+        SceneTransform* parent = info.parent >= 0 ? parts_[static_cast<std::size_t>(info.parent)].get() : &transform();
+        Vec3 parentPivot = info.parent >= 0 ? parts[static_cast<std::size_t>(info.parent)].pivot : Vec3(0.0f);
+        // An existing child of that name (from a scene file) is taken over rather than doubled.
+        SceneTransform* existing = parent->Find(info.name);
+        SceneObject& part = existing != nullptr ? existing->object() : world().CreateObject(info.name, parent);
+        part.SetLayer(object().layer());
+        part.transform().SetLocalPosition(info.pivot - parentPivot);
+        parts_.emplace_back(&part.transform());
+        restOffsets_.push_back(info.pivot - parentPivot);
+    }
+    renderer_->pose().assign(parts.size(), PartPose{});
+    // An animator that woke first bound to parts that did not exist yet.
+    if (auto* animator = object().GetBehaviour<Animator>())
+        animator->Rebind();
+}
+
+SceneTransform* ModelRig::part(int index) const {
+    if (index < 0 || index >= partCount())
+        return nullptr;
+    return parts_[static_cast<std::size_t>(index)].get();
+}
+
+void ModelRig::ApplyPose() {
+    if (renderer_ == nullptr)
+        return;
+    std::vector<PartPose>& pose = renderer_->pose();
+    if (pose.size() < parts_.size())
+        pose.resize(parts_.size());
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const SceneTransform* t = parts_[i].get();
+        if (t == nullptr)
+            continue;
+        pose[i] = {t->localPosition() - restOffsets_[i], t->localRotation(), t->localScale()};
+    }
+}
+
+}  // namespace engine::render

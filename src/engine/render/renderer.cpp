@@ -1,0 +1,489 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <optional>
+
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_error.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_sources.h"
+#include "engine/render/texture.h"
+
+namespace engine::render {
+
+namespace {
+
+// Uniform locations of one mesh program, looked up once.
+struct MeshProgram {
+    explicit MeshProgram(Shader program) : shader(std::move(program)) {
+        viewProjection = shader.Uniform("uViewProjection");
+        model = shader.Uniform("uModel");
+        parts = shader.Uniform("uParts");
+        shadowMatrix = shader.Uniform("uShadowMatrix");
+        texture = shader.Uniform("uTexture");
+        shadowMap = shader.Uniform("uShadowMap");
+        shadowOn = shader.Uniform("uShadowOn");
+        shadowStrength = shader.Uniform("uShadowStrength");
+        shadowTexel = shader.Uniform("uShadowTexel");
+        color = shader.Uniform("uColor");
+        greyscale = shader.Uniform("uGreyscale");
+        sunDirection = shader.Uniform("uSunDirection");
+        sunColor = shader.Uniform("uSunColor");
+        skyColor = shader.Uniform("uSkyColor");
+        groundColor = shader.Uniform("uGroundColor");
+        viewport = shader.Uniform("uViewport");
+        vignette = shader.Uniform("uVignette");
+        hit = shader.Uniform("uHit");
+        buff = shader.Uniform("uBuff");
+        cameraPosition = shader.Uniform("uCameraPosition");
+        time = shader.Uniform("uTime");
+        fogColor = shader.Uniform("uFogColor");
+        fogRange = shader.Uniform("uFogRange");
+        eye = shader.Uniform("uEye");
+        instanced = shader.Uniform("uInstanced");
+    }
+    Shader shader;
+    int viewProjection, model, parts, shadowMatrix, texture, shadowMap, shadowOn, shadowStrength, shadowTexel, color,
+        greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, hit, buff, cameraPosition, time,
+        fogColor, fogRange, eye, instanced;
+};
+
+Vec3 Rgb(Color c, float k = 1.0f) {
+    return Vec3(c.r, c.g, c.b) * k;
+}
+
+const glm::mat4 kIdentity(1.0f);
+
+}  // namespace
+
+struct Renderer::Impl {
+    Impl()
+        : lit(Shader("lit", shaders::kMeshVertex, shaders::kLitFragment)),
+          unlit(Shader("unlit", shaders::kMeshVertex, shaders::kUnlitFragment)),
+          water(Shader("water", shaders::kMeshVertex, shaders::kWaterFragment)),
+          depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
+          sprite("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) {
+        Image white(1, 1);
+        white.Set(0, 0, {1, 1, 1, 1});
+        whiteTexture = std::make_unique<Texture>(white);
+
+        GLuint names[2];
+        glGenVertexArrays(1, names);
+        spriteVao = GlVertexArray(names[0]);
+        glGenBuffers(2, names);
+        spriteVertices = GlBuffer(names[0]);
+        spriteIndices = GlBuffer(names[1]);
+        glBindVertexArray(spriteVao.get());
+        glBindBuffer(GL_ARRAY_BUFFER, spriteVertices.get());
+        constexpr auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+        auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, outline)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteIndices.get());
+        glBindVertexArray(0);
+        glGenBuffers(1, names);
+        instances = GlBuffer(names[0]);
+    }
+
+    // Uploads the matrices of a run of items for one instanced draw.
+    void UploadInstances(const std::vector<DrawItem>& items, const std::vector<size_t>& order, size_t begin,
+                         size_t end) {
+        instanceScratch.clear();
+        for (size_t i = begin; i < end; ++i)
+            instanceScratch.push_back(items[order[i]].model);
+        glBindBuffer(GL_ARRAY_BUFFER, instances.get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(glm::mat4)),
+                     instanceScratch.data(), GL_STREAM_DRAW);
+    }
+
+    void EnsureShadowMap(int size) {
+        if (shadowSize == size)
+            return;
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        shadowTexture = GlTexture(name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        // Comparison sampling with linear filtering blends four depth tests per tap: soft edges for little cost.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &name);
+        shadowFramebuffer = GlFramebuffer(name);
+        glBindFramebuffer(GL_FRAMEBUFFER, name);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture.get(), 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw RenderError("shadow map framebuffer is incomplete");
+        shadowSize = size;
+    }
+
+    MeshProgram lit, unlit, water;
+    Shader depth;
+    Shader sprite;
+    std::unique_ptr<Texture> whiteTexture;
+    GlTexture shadowTexture;
+    GlFramebuffer shadowFramebuffer;
+    int shadowSize = 0;
+    GlVertexArray spriteVao;
+    GlBuffer spriteVertices;
+    GlBuffer spriteIndices;
+    size_t spriteIndexQuads = 0;
+    std::vector<size_t> visible, transparent, casters;
+    std::vector<SpriteVertex> spriteScratch;
+    std::vector<std::uint32_t> indexScratch;
+    GlBuffer instances;
+    std::vector<glm::mat4> instanceScratch;
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Render(const DrawList& list, const RenderCamera& camera, const Lighting& lighting, int viewportWidth,
+                      int viewportHeight) {
+    RenderInto(0, viewportWidth, viewportHeight, list, camera, lighting);
+}
+
+void Renderer::Render(const DrawList& list, const RenderCamera& camera, const Lighting& lighting,
+                      RenderTexture& target) {
+    target.Bind();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    RenderInto(static_cast<unsigned int>(framebuffer), target.width(), target.height(), list, camera, lighting);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+namespace {
+
+// The part of the ground the camera sees, as a centre and radius, for fitting the shadow map.
+std::pair<Vec3, float> GroundFootprint(const RenderCamera& camera) {
+    glm::mat4 inverse = glm::inverse(camera.viewProjection());
+    Vec3 lo(1e9f), hi(-1e9f);
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f}) {
+            Vec4 nearPoint = inverse * Vec4(x, y, -1, 1), farPoint = inverse * Vec4(x, y, 1, 1);
+            Vec3 a = Vec3(nearPoint) / nearPoint.w, b = Vec3(farPoint) / farPoint.w;
+            Vec3 direction = b - a;
+            float reach = 90.0f;
+            Vec3 hit = a + glm::normalize(direction) * reach;
+            if (direction.y < -1e-4f) {
+                float t = -a.y / direction.y;
+                if (t > 0)
+                    hit = a + direction * std::min(t, reach / glm::length(direction));
+            }
+            lo = glm::min(lo, hit);
+            hi = glm::max(hi, hit);
+        }
+    Vec3 center = (lo + hi) * 0.5f;
+    center.y = 0;
+    float radius = glm::length(Vec2(hi.x - lo.x, hi.z - lo.z)) * 0.5f;
+    return {center, std::min(radius, 70.0f)};
+}
+
+glm::mat4 LightMatrix(const RenderCamera& camera, const Lighting& lighting) {
+    auto [center, radius] = GroundFootprint(camera);
+    if (lighting.shadowRadius > 0) {
+        center = lighting.shadowCenter;
+        radius = lighting.shadowRadius;
+    }
+    Vec3 direction = glm::normalize(lighting.sunDirection);
+    Vec3 up = std::abs(direction.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    glm::mat4 view = glm::lookAtLH(center - direction * 80.0f, center, up);
+    // Snap to whole texels so the shadow edges do not crawl when the camera moves.
+    float texel = 2.0f * radius / static_cast<float>(std::max(lighting.shadowMapSize, 1));
+    Vec4 origin = view * Vec4(0, 0, 0, 1);
+    Vec2 snap = Vec2(std::round(origin.x / texel) * texel - origin.x, std::round(origin.y / texel) * texel - origin.y);
+    view = glm::translate(glm::mat4(1.0f), Vec3(snap, 0)) * view;
+    glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 1.0f, 200.0f);
+    return projection * view;
+}
+
+// Items that can share one instanced draw: same mesh and material, no model parts.
+bool SameInstance(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.material == b.material && a.partCount == 0 && b.partCount == 0;
+}
+
+// The end of the run of instanceable items that starts at `begin`.
+size_t RunEnd(const std::vector<DrawItem>& items, const std::vector<size_t>& order, size_t begin) {
+    size_t end = begin + 1;
+    while (end < order.size() && SameInstance(items[order[begin]], items[order[end]]))
+        ++end;
+    return end;
+}
+
+void SetMaterialUniforms(const MeshProgram& p, const Material& material, const Texture* itemTexture,
+                         const Texture& white) {
+    Color c = material.color();
+    glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    glUniform1f(p.greyscale, material.GetFloat(ShaderProperty::kGreyscale));
+    glUniform1f(p.hit, material.GetFloat(ShaderProperty::kHitColorIntensity));
+    glUniform1f(p.buff, material.GetFloat(ShaderProperty::kBuffColorIntensity));
+    const Texture* texture = material.texture() ? material.texture().get() : itemTexture;
+    (texture != nullptr ? *texture : white).Bind(0);
+}
+
+}  // namespace
+
+void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const DrawList& list,
+                          const RenderCamera& camera, const Lighting& lighting) {
+    Impl& r = *impl_;
+    stats_ = {};
+    const auto& items = list.items();
+    const auto& parts = list.partMatrices();
+    Frustum frustum(camera.viewProjection());
+
+    r.visible.clear();
+    r.transparent.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (item.mesh == nullptr || item.material == nullptr || !camera.cullingMask.Contains(item.layer) ||
+            !frustum.Intersects(item.worldBounds)) {
+            ++stats_.culled;
+            continue;
+        }
+        (item.material->transparent() ? r.transparent : r.visible).push_back(i);
+    }
+
+    auto uploadParts = [&](int location, const DrawItem& item) {
+        if (item.partCount == 0)
+            glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(kIdentity));
+        else
+            glUniformMatrix4fv(location, static_cast<GLsizei>(item.partCount), GL_FALSE,
+                               glm::value_ptr(parts[item.firstPart]));
+    };
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    // Shadow pass: depth from the sun over the part of the ground in view.
+    glm::mat4 lightMatrix(1.0f);
+    bool shadows = lighting.shadows && lighting.shadowMapSize > 0;
+    if (shadows) {
+        r.EnsureShadowMap(lighting.shadowMapSize);
+        lightMatrix = LightMatrix(camera, lighting);
+        Frustum lightFrustum(lightMatrix);
+        glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFramebuffer.get());
+        glViewport(0, 0, r.shadowSize, r.shadowSize);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glCullFace(GL_FRONT);  // back faces in the map keep lit faces free of self-shadow speckles
+        r.depth.Use();
+        glUniformMatrix4fv(r.depth.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(lightMatrix));
+        int modelLocation = r.depth.Uniform("uModel"), partsLocation = r.depth.Uniform("uParts"),
+            instancedLocation = r.depth.Uniform("uInstanced");
+        r.casters.clear();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            if (item.castShadows && item.mesh != nullptr && item.material != nullptr && !item.material->transparent() &&
+                camera.cullingMask.Contains(item.layer) && lightFrustum.Intersects(item.worldBounds))
+                r.casters.push_back(i);
+        }
+        // Depth does not care about materials: group by mesh alone so copies share a draw.
+        std::stable_sort(r.casters.begin(), r.casters.end(), [&](size_t a, size_t b) {
+            return std::pair(items[a].mesh, items[a].partCount) < std::pair(items[b].mesh, items[b].partCount);
+        });
+        for (size_t begin = 0; begin < r.casters.size();) {
+            size_t end = begin + 1;
+            while (end < r.casters.size() && items[r.casters[begin]].mesh == items[r.casters[end]].mesh &&
+                   items[r.casters[begin]].partCount == 0 && items[r.casters[end]].partCount == 0)
+                ++end;
+            const DrawItem& item = items[r.casters[begin]];
+            uploadParts(partsLocation, item);
+            if (end - begin > 1) {
+                r.UploadInstances(items, r.casters, begin, end);
+                glUniform1f(instancedLocation, 1.0f);
+                item.mesh->DrawInstanced(r.instances.get(), static_cast<int>(end - begin));
+                glUniform1f(instancedLocation, 0.0f);
+            } else {
+                glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(item.model));
+                item.mesh->Draw();
+            }
+            ++stats_.shadowDrawCalls;
+            stats_.shadowTriangles += static_cast<int>(item.mesh->triangleCount() * (end - begin));
+            begin = end;
+        }
+        glCullFace(GL_BACK);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    if (camera.clear) {
+        glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    glm::mat4 viewProjection = camera.viewProjection();
+    Vec3 sunDirection = glm::normalize(lighting.sunDirection);
+    auto setFrame = [&](const MeshProgram& p) {
+        p.shader.Use();
+        glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(lightMatrix));
+        glUniform1i(p.texture, 0);
+        glUniform1i(p.shadowMap, 1);
+        glUniform1f(p.shadowOn, shadows ? 1.0f : 0.0f);
+        glUniform1f(p.shadowStrength, lighting.shadowStrength);
+        glUniform2f(p.shadowTexel, 1.0f / static_cast<float>(std::max(r.shadowSize, 1)),
+                    1.0f / static_cast<float>(std::max(r.shadowSize, 1)));
+        glUniform3fv(p.sunDirection, 1, glm::value_ptr(sunDirection));
+        glUniform3fv(p.sunColor, 1, glm::value_ptr(Rgb(lighting.sunColor, lighting.sunIntensity)));
+        glUniform3fv(p.skyColor, 1, glm::value_ptr(Rgb(lighting.skyColor, lighting.ambientIntensity)));
+        glUniform3fv(p.groundColor, 1, glm::value_ptr(Rgb(lighting.groundColor, lighting.ambientIntensity)));
+        glUniform2f(p.viewport, static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(p.vignette, camera.vignette);
+        glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
+        glUniform1f(p.time, time_);
+        glUniform3fv(p.fogColor, 1, glm::value_ptr(Rgb(lighting.fogColor)));
+        bool fog = lighting.fogEnd > lighting.fogStart;
+        glUniform2f(p.fogRange, fog ? lighting.fogStart : 1e8f, fog ? lighting.fogEnd : 2e8f);
+        glUniform3fv(p.eye, 1, glm::value_ptr(camera.position));
+        glUniform1f(p.instanced, 0.0f);
+    };
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? r.shadowTexture.get() : 0);
+
+    auto programOf = [&](ShaderKind kind) -> MeshProgram& {
+        return kind == ShaderKind::Water ? r.water : kind == ShaderKind::Unlit ? r.unlit : r.lit;
+    };
+    auto drawItems = [&](const std::vector<size_t>& order, bool instancing) {
+        const MeshProgram* program = nullptr;
+        const Material* material = nullptr;
+        const Texture* itemTexture = nullptr;
+        for (size_t begin = 0; begin < order.size();) {
+            const DrawItem& item = items[order[begin]];
+            size_t end = instancing ? RunEnd(items, order, begin) : begin + 1;
+            MeshProgram& wanted = programOf(item.material->shader());
+            if (&wanted != program) {
+                program = &wanted;
+                setFrame(wanted);
+                material = nullptr;
+            }
+            if (item.material != material || item.texture != itemTexture) {
+                material = item.material;
+                itemTexture = item.texture;
+                SetMaterialUniforms(*program, *material, itemTexture, *r.whiteTexture);
+            }
+            uploadParts(program->parts, item);
+            if (end - begin > 1) {
+                r.UploadInstances(items, order, begin, end);
+                glUniform1f(program->instanced, 1.0f);
+                item.mesh->DrawInstanced(r.instances.get(), static_cast<int>(end - begin));
+                glUniform1f(program->instanced, 0.0f);
+            } else {
+                glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(item.model));
+                item.mesh->Draw();
+            }
+            ++stats_.drawCalls;
+            stats_.triangles += static_cast<int>(item.mesh->triangleCount() * (end - begin));
+            begin = end;
+        }
+    };
+
+    // Opaque: grouped by program, texture and material, front to back within a group is not worth the sort.
+    std::sort(r.visible.begin(), r.visible.end(), [&](size_t a, size_t b) {
+        const DrawItem& x = items[a];
+        const DrawItem& y = items[b];
+        auto key = [](const DrawItem& item) {
+            const Texture* texture = item.material->texture() ? item.material->texture().get() : item.texture;
+            return std::tuple(static_cast<int>(item.material->shader()), texture, item.material, item.mesh);
+        };
+        return key(x) < key(y);
+    });
+    drawItems(r.visible, true);
+
+    // Transparent: far to near.
+    std::sort(r.transparent.begin(), r.transparent.end(), [&](size_t a, size_t b) {
+        return glm::distance(items[a].worldBounds.center, camera.position) >
+               glm::distance(items[b].worldBounds.center, camera.position);
+    });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawItems(r.transparent, false);  // back to front matters more than batching here
+
+    // Sprites and text: build the frame's quads once, turning billboards to the camera.
+    const auto& runs = list.spriteRuns();
+    if (!runs.empty()) {
+        r.spriteScratch = list.spriteVertices();
+        Vec3 right(camera.view[0][0], camera.view[1][0], camera.view[2][0]);
+        Vec3 up(camera.view[0][1], camera.view[1][1], camera.view[2][1]);
+        for (const auto& board : list.billboards())
+            for (std::uint32_t q = board.firstQuad; q < board.firstQuad + board.quadCount; ++q)
+                for (int k = 0; k < 4; ++k) {
+                    SpriteVertex& v = r.spriteScratch[q * 4 + static_cast<size_t>(k)];
+                    v.position = board.anchor + right * v.position.x + up * v.position.y;
+                }
+        size_t quads = r.spriteScratch.size() / 4;
+        glBindVertexArray(r.spriteVao.get());
+        glBindBuffer(GL_ARRAY_BUFFER, r.spriteVertices.get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.spriteScratch.size() * sizeof(SpriteVertex)),
+                     r.spriteScratch.data(), GL_STREAM_DRAW);
+        if (quads > r.spriteIndexQuads) {
+            r.indexScratch.clear();
+            for (std::uint32_t q = 0; q < quads; ++q)
+                r.indexScratch.insert(r.indexScratch.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.spriteIndices.get());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indexScratch.size() * 4),
+                         r.indexScratch.data(), GL_STATIC_DRAW);
+            r.spriteIndexQuads = quads;
+        }
+        r.sprite.Use();
+        glUniform1i(r.sprite.Uniform("uTexture"), 0);
+        glDisable(GL_CULL_FACE);
+        std::vector<const SpriteBatchRun*> world, screen;
+        for (const SpriteBatchRun& run : runs)
+            if (camera.cullingMask.Contains(run.layer))
+                (run.world ? world : screen).push_back(&run);
+        std::stable_sort(world.begin(), world.end(), [&](const SpriteBatchRun* a, const SpriteBatchRun* b) {
+            return glm::distance(a->sortPoint, camera.position) > glm::distance(b->sortPoint, camera.position);
+        });
+        auto drawRuns = [&](const std::vector<const SpriteBatchRun*>& order, const glm::mat4& matrix) {
+            glUniformMatrix4fv(r.sprite.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(matrix));
+            for (const SpriteBatchRun* run : order) {
+                run->texture->Bind(0);
+                glUniform1f(r.sprite.Uniform("uText"), run->text ? 1.0f : 0.0f);
+                glUniform1f(r.sprite.Uniform("uGreyscale"), run->greyscale ? 1.0f : 0.0f);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->quadCount * 6), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(static_cast<size_t>(run->firstQuad) * 6 * 4));
+                ++stats_.drawCalls;
+                stats_.triangles += static_cast<int>(run->quadCount * 2);
+            }
+        };
+        drawRuns(world, viewProjection);
+        glDisable(GL_DEPTH_TEST);
+        drawRuns(screen,
+                 glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+    }
+    stats_.drawCalls += stats_.shadowDrawCalls;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::render

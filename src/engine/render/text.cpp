@@ -1,0 +1,103 @@
+#include "engine/render/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::render {
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t code = length == 1 ? byte : byte & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            valid = valid && (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        out.push_back(valid ? code : U'\uFFFD');
+        i += valid ? static_cast<size_t>(length) : 1;
+    }
+    return out;
+}
+
+namespace {
+void Pack(Color c, std::uint8_t out[4]) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    out[0] = byte(c.r);
+    out[1] = byte(c.g);
+    out[2] = byte(c.b);
+    out[3] = byte(c.a);
+}
+}  // namespace
+
+TextLayout LayoutText(GlyphAtlas& atlas, std::string_view utf8, const TextStyle& style) {
+    TextLayout layout;
+    std::u32string text = DecodeUtf8(utf8);
+    float scale = style.size / atlas.lineHeight();
+    float line = 0;
+    size_t lineStart = 0;
+    float penX = 0;
+    char32_t previous = 0;
+    auto finishLine = [&]() {
+        float shift = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? -penX * 0.5f : -penX;
+        for (size_t v = lineStart; v < layout.vertices.size(); ++v)
+            layout.vertices[v].position.x = (layout.vertices[v].position.x + shift) * scale;
+        layout.size.x = std::max(layout.size.x, penX * scale);
+        lineStart = layout.vertices.size();
+    };
+    for (char32_t c : text) {
+        if (c == U'\n') {
+            finishLine();
+            penX = 0;
+            previous = 0;
+            line += 1;
+            continue;
+        }
+        const Glyph& glyph = atlas.Get(c);
+        if (previous != 0)
+            penX += atlas.Kerning(previous, c);
+        previous = c;
+        if (glyph.size.x > 0 && glyph.size.y > 0) {
+            float x0 = penX + glyph.offset.x, y0 = glyph.offset.y - line * atlas.lineHeight();
+            Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (const Vec2& k : corners) {
+                SpriteVertex v;
+                // x stays in pixels until the line is aligned; y is scaled now.
+                v.position = {x0 + k.x * glyph.size.x, (y0 + k.y * glyph.size.y) * scale, 0};
+                v.uv = {glyph.uvMin.x + k.x * (glyph.uvMax.x - glyph.uvMin.x),
+                        glyph.uvMax.y - k.y * (glyph.uvMax.y - glyph.uvMin.y)};
+                Pack(style.fill, v.color);
+                Pack(style.outline, v.outline);
+                layout.vertices.push_back(v);
+            }
+        }
+        penX += glyph.advance;
+    }
+    finishLine();
+    layout.size.y = (line + 1) * style.size;
+    return layout;
+}
+
+void AddScreenText(DrawList& list, GlyphAtlas& atlas, std::string_view utf8, Vec2 position, const TextStyle& style,
+                   int layer) {
+    TextLayout layout = LayoutText(atlas, utf8, style);
+    for (SpriteVertex& v : layout.vertices)
+        v.position += Vec3(position, 0);
+    list.AddQuads(atlas.texture(), layout.vertices, false, true, Vec3(0), false, layer);
+}
+
+void AddWorldText(DrawList& list, GlyphAtlas& atlas, std::string_view utf8, Vec3 anchor, const TextStyle& style,
+                  int layer) {
+    TextLayout layout = LayoutText(atlas, utf8, style);
+    list.AddQuads(atlas.texture(), layout.vertices, true, true, anchor, true, layer);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/anim/animation_assets.h"
+#include "engine/anim/animator.h"
+#include "engine/app/presenter.h"
+#include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
+#include "engine/platform/assets.h"
+#include "engine/render/box_model.h"
+#include "engine/render/image.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_rig.h"
+#include "engine/render/render_test_support.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<Runtime> HeadlessRuntime(const char* folderName) {
+    auto folder = std::filesystem::temp_directory_path() / folderName;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    RuntimeOptions options;
+    options.headless = true;
+    options.dataFolder = folder;
+    options.window.size = {540, 960};
+    auto runtime = Runtime::Create(options);
+    EXPECT_TRUE(runtime.ok()) << (runtime.ok() ? "" : runtime.error().message);
+    return std::move(runtime.value());
+}
+
+// Fraction of pixels that differ noticeably between two pictures of the same size.
+double Changed(const render::Image& a, const render::Image& b) {
+    int changed = 0;
+    for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4)
+        if (std::abs(int(a.rgba[i]) - int(b.rgba[i])) + std::abs(int(a.rgba[i + 1]) - int(b.rgba[i + 1])) > 24)
+            ++changed;
+    return double(changed) / double(a.width * a.height);
+}
+
+}  // namespace
+
+TEST(Presenter, DrawsTheWorldThroughItsCameraWithClipsMovingModelParts) {
+    auto runtime = HeadlessRuntime("flagstead-presenter");
+    World& world = runtime->world();
+    auto assets = FindAssetsFolder();
+    ASSERT_TRUE(assets);
+
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    cameraObject.AddBehaviour<Camera>().lens.fieldOfView = 40;
+    cameraObject.transform().SetPosition({0, 3.2f, -5.5f});
+    cameraObject.transform().LookAt({0, 1.0f, 0});
+
+    auto model = std::make_shared<render::ModelAsset>(render::LoadBoxModel(*assets / "models/knight.model"));
+    auto material = std::make_shared<render::Material>("knight");
+    SceneObject& knight = world.CreateObject("Knight");
+    knight.AddBehaviour<render::MeshRenderer>(model, material);
+    auto& animator = knight.AddBehaviour<Animator>(runtime->animations().FindController("knight"));
+    knight.AddBehaviour<render::ModelRig>();
+    ASSERT_GT(knight.GetBehaviour<render::ModelRig>()->partCount(), 3);
+    EXPECT_TRUE(animator.SetFloat("Move", 1.0f));
+
+    Presenter presenter(world, runtime->cameras(), runtime->particles(), true);
+    runtime->RunFrame();
+    render::Image a = presenter.Capture(runtime->screenSize(), 0.0f);
+    for (int i = 0; i < 18; ++i)
+        runtime->RunFrame();
+    render::Image b = presenter.Capture(runtime->screenSize(), 0.3f);
+    render::SavePng(b, render::testing::BuildFolder() / "presenter" / "knight_walk.png");
+    EXPECT_GT(presenter.stats().drawCalls, 0);
+    double moved = Changed(a, b);
+    EXPECT_GT(moved, 0.002) << "the walk clip moves the figure's limbs";
+    EXPECT_LT(moved, 0.2) << "and nothing else";
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/block_terrain.h"
+#include "engine/render/texel_atlas.h"
+#include "engine/render/water.h"
+
+namespace engine::render {
+namespace {
+
+const std::vector<BlockStyle> kStyles = {BlockStyle{}, BlockStyle{{0.9f, 0.8f, 0.5f, 1}}};
+
+TEST(BlockTerrain, HidesEveryFaceBetweenSolidBlocks) {
+    struct Case {
+        int size;
+        int kept;
+        int hidden;
+    };
+    // The underside of the lowest layer is left out too: nobody looks at the grid from below.
+    for (Case c : {Case{1, 5, 1}, Case{2, 20, 28}, Case{3, 45, 117}}) {
+        BlockGrid grid(c.size, c.size, c.size, Vec3(0), 2.0f);
+        for (int y = 0; y < c.size; ++y)
+            for (int z = 0; z < c.size; ++z)
+                for (int x = 0; x < c.size; ++x)
+                    grid.Set(x, y, z, 1);
+        TerrainBuild build = BuildTerrain(grid, kStyles);
+        EXPECT_EQ(build.facesKept, c.kept) << "cube of " << c.size;
+        EXPECT_EQ(build.facesHidden, c.hidden) << "cube of " << c.size;
+        size_t triangles = 0;
+        for (const TerrainChunk& chunk : build.chunks)
+            triangles += chunk.mesh.triangleCount();
+        EXPECT_EQ(triangles, static_cast<size_t>(c.kept) * 2);
+    }
+}
+
+TEST(BlockTerrain, SplitsIntoChunksAndDarkensCornersAgainstWalls) {
+    BlockGrid grid(16, 2, 8, Vec3(0), 1.0f);
+    for (int z = 0; z < 8; ++z)
+        for (int x = 0; x < 16; ++x)
+            grid.Set(x, 0, z, 1);
+    grid.Set(4, 1, 4, 2);  // one block standing on the floor
+    TerrainBuild build = BuildTerrain(grid, kStyles, 8);
+    ASSERT_EQ(build.chunks.size(), 2U);
+
+    // Floor top vertices touching the standing block are occluded; those far away are open.
+    int occluded = 0;
+    for (const Vertex& v : build.chunks[0].mesh.vertices) {
+        if (v.normal.y < 0.5f || v.position.y != 1.0f)
+            continue;
+        bool touches = v.position.x >= 4 && v.position.x <= 5 && v.position.z >= 4 && v.position.z <= 5;
+        occluded += touches && v.color[3] < 255 ? 1 : 0;
+        if (!touches && (v.position.x < 3 || v.position.x > 6)) {
+            EXPECT_EQ(v.color[3], 255);
+        }
+    }
+    EXPECT_GT(occluded, 0);
+}
+
+TEST(BlockTerrain, BlocksVaryInShadeRepeatably) {
+    BlockGrid grid(6, 1, 1, Vec3(0), 1.0f);
+    for (int x = 0; x < 6; x += 2)
+        grid.Set(x, 0, 0, 1);
+    auto shades = [&](std::uint32_t seed) {
+        std::vector<int> out;
+        TerrainBuild build = BuildTerrain(grid, kStyles, 8, seed);
+        for (const Vertex& v : build.chunks[0].mesh.vertices)
+            if (v.normal.y > 0.5f)
+                out.push_back(v.color[0]);
+        return out;
+    };
+    std::vector<int> first = shades(3);
+    EXPECT_EQ(first, shades(3));
+    EXPECT_NE(first[0], first[4]) << "neighbouring blocks should differ in shade";
+}
+
+TEST(TexelAtlas, SharesIdenticalPatternsAndPadsWithEdgeTexels) {
+    TexelAtlas atlas(16);
+    PixelPattern red{1, 1, {Color{1, 0, 0, 1}}};
+    PixelPattern stripes{2, 1, {Color{0, 1, 0, 1}, Color{0, 0, 1, 1}}};
+    EXPECT_EQ(atlas.Add(red), atlas.Add(red));
+    int slot = atlas.Add(stripes);
+    Image image = atlas.Build();
+    const AtlasRect& rect = atlas.rect(slot);
+    int x = static_cast<int>(rect.uvMin.x * image.width), y = static_cast<int>(rect.uvMin.y * image.height);
+    EXPECT_EQ(image.At(x, y), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(image.At(x - 1, y), (Color{0, 1, 0, 1})) << "border copies the edge";
+    EXPECT_EQ(image.At(x + 2, y), (Color{0, 0, 1, 1}));
+}
+
+TEST(Water, ShoreFieldIsZeroOnLandAndGrowsOutwards) {
+    BlockGrid grid(12, 2, 12, Vec3(0), 1.0f);
+    grid.Set(6, 0, 6, 1);
+    grid.Set(6, 1, 6, 1);  // rises above the water
+    grid.Set(1, 0, 1, 1);  // under water: not land
+    WaterSurface water = BuildWater(grid, 1.5f, 10.0f);
+    const Image& field = water.shoreField;
+    int perCell = field.width / 12;
+    auto at = [&](float cellX, float cellZ) {
+        return field.At(static_cast<int>(cellX * perCell), static_cast<int>(cellZ * perCell)).r;
+    };
+    EXPECT_EQ(at(6.5f, 6.5f), 0.0f);
+    EXPECT_GT(at(8.5f, 6.5f), at(7.5f, 6.5f));
+    EXPECT_EQ(at(1.5f, 1.5f), 1.0f) << "a sunken block is no shore";
+    EXPECT_EQ(water.mesh.triangleCount(), 2U);
+    EXPECT_FLOAT_EQ(water.mesh.bounds().min().x, -10.0f);
+}
+
+}  // namespace
+}  // namespace engine::render

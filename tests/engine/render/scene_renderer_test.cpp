@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/box_model.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_error.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "render_test_support.h"
+
+namespace engine::render {
+namespace {
+
+constexpr const char* kBlock = R"(
+palette
+  w #ffffff
+end
+part base
+  pivot 0 0 0
+  box size 16 16 16 offset 0 8 0
+    face all w
+  end
+end
+part lid parent base
+  pivot 0 16 0
+  box size 16 4 16 offset 0 2 0
+    face all w
+  end
+end
+)";
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    SceneRendererTest() : target(64, 64), scenes(renderer) {
+        world.CreateScene("main");
+        model = std::make_shared<ModelAsset>(ParseBoxModel(kBlock, "block.model"));
+        shared = std::make_shared<Material>("unit", ShaderKind::Unlit);
+        camera = RenderCamera::Orthographic({0, 10, 0}, {0, 0, 0}, 8.0f, 1.0f, 0.1f, 50.0f);
+        camera.clearColor = {0, 0, 0, 1};
+        lighting.shadows = false;
+    }
+
+    MeshRenderer& Spawn(const char* name, Vec3 at, SceneTransform* parent = nullptr) {
+        SceneObject& object = world.CreateObject(name, parent);
+        object.transform().SetPosition(at);
+        return object.AddBehaviour<MeshRenderer>(model, shared);
+    }
+
+    Image Draw() {
+        scenes.Render(world, camera, lighting, target);
+        return target.ReadPixels();
+    }
+
+    OffscreenContext& context = testing::Context();
+    World world;
+    Renderer renderer;
+    RenderTexture target;
+    SceneRenderer scenes;
+    std::shared_ptr<ModelAsset> model;
+    std::shared_ptr<Material> shared;
+    RenderCamera camera;
+    Lighting lighting;
+};
+
+TEST_F(SceneRendererTest, DrawsActiveRenderersOnLayersInTheMask) {
+    Spawn("shown", {0, 0, 0});
+    MeshRenderer& hidden = Spawn("hidden", {3, 0, 0});
+    hidden.object().SetActive(false);
+    MeshRenderer& parent = Spawn("parent", {-3, 0, 0});
+    Spawn("child", {-3, 0, 3}, &parent.object().transform());
+    parent.object().SetActive(false);  // takes the child with it
+    MeshRenderer& other = Spawn("ui", {0, 0, 3});
+    other.object().SetLayer(world.AddLayer("UI"));
+    MeshRenderer& disabled = Spawn("disabled", {3, 0, 3});
+    disabled.SetEnabled(false);
+
+    camera.cullingMask = LayerMask{1U << 0};
+    Draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    camera.cullingMask = LayerMask{~0U};
+    Draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+}
+
+TEST_F(SceneRendererTest, OwnMaterialChangesOnlyItsObject) {
+    MeshRenderer& a = Spawn("a", {-3, 0, 0});
+    MeshRenderer& b = Spawn("b", {3, 0, 0});
+    EXPECT_FALSE(a.hasOwnMaterial());
+    a.material()->SetColor({1, 0, 0, 1});
+    EXPECT_TRUE(a.hasOwnMaterial());
+    EXPECT_EQ(b.sharedMaterial(), shared);
+    Image image = Draw();
+    // The camera looks down with +z up the screen and +x to the right.
+    EXPECT_EQ(image.At(20, 32), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.At(44, 32), (Color{1, 1, 1, 1}));
+
+    shared->SetColor({0, 0, 1, 1});
+    b.SetSharedMaterial(shared);
+    a.SetSharedMaterial(shared);  // back to the shared look
+    image = Draw();
+    EXPECT_EQ(image.At(20, 32), (Color{0, 0, 1, 1}));
+}
+
+TEST_F(SceneRendererTest, PartPosesMoveModelParts) {
+    MeshRenderer& box = Spawn("box", {0, 0, 0});
+    camera = RenderCamera::Orthographic({0, 1.25f, -10}, {0, 1.25f, 0}, 2.0f, 1.0f, 0.1f, 50.0f);
+    camera.clearColor = {0, 0, 0, 1};
+    // The lid sits on top (y 1..1.25); lifting it by 0.5 opens a gap of background.
+    float gapRow = 64 * 0.5f - (1.1f - 1.25f) / 4.0f * 64;
+    EXPECT_EQ(Draw().At(32, static_cast<int>(gapRow)), (Color{1, 1, 1, 1}));
+    box.partPose("lid").position = {0, 0.5f, 0};
+    EXPECT_EQ(Draw().At(32, static_cast<int>(gapRow)), (Color{0, 0, 0, 1}));
+    EXPECT_THROW(box.partPose("wing"), RenderError);
+}
+
+}  // namespace
+}  // namespace engine::render
