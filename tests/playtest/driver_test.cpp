@@ -6,6 +6,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
@@ -40,6 +41,19 @@ protected:
             return;
         const engine::Vec2 step = glm::normalize(way) * 4.0f * world().service<engine::FrameClock>().deltaTime();
         *hero += engine::Vec3(step.x, 0, step.y);
+    }
+};
+
+// Remembers where the finger went down last.
+class TouchRecorder final : public engine::Behaviour {
+public:
+    std::optional<engine::Vec2> lastPress;
+
+protected:
+    void Update() override {
+        auto& input = world().service<engine::InputState>();
+        if (input.touchCount() > 0 && input.touch().phase == engine::TouchPhase::Began)
+            lastPress = input.touch().position;
     }
 };
 
@@ -214,4 +228,44 @@ TEST_F(PlaytestDriver, ProgramEndsWithOneJsonLineAndFailsOnLoggedErrors) {
     engine::Log::SetStderrEnabled(true);
     EXPECT_EQ(code, 2);
     EXPECT_NE(summary["failures"][0].get<std::string>().find("line 2: "), std::string::npos);
+}
+
+TEST_F(PlaytestDriver, WorldObjectsAreTappedWhereTheCameraShowsThem) {
+    TouchRecorder* recorder = nullptr;
+    BootFn withCamera = [&](engine::Runtime& runtime, const RunSettings&) {
+        auto game = std::make_unique<TinyGame>(runtime, boots);
+        runtime.world().CreateObject("Camera").AddBehaviour<engine::Camera>();
+        runtime.world().CreateObject("Chest").transform().SetLocalPosition({0, 0, 5});
+        recorder = &runtime.world().CreateObject("Recorder").AddBehaviour<TouchRecorder>();
+        return game;
+    };
+    Driver driver({}, withCamera);
+    ASSERT_TRUE(driver.Boot());
+    driver.RunFrames(1);
+    ASSERT_TRUE(driver.Do("tap Chest")) << driver.failureText();
+    ASSERT_TRUE(recorder->lastPress);
+    EXPECT_NEAR(recorder->lastPress->x, 270.0f, 0.5f);
+    EXPECT_NEAR(recorder->lastPress->y, 480.0f, 0.5f);
+}
+
+TEST_F(PlaytestDriver, ShotsDrawOffscreenWithoutChangingTheRun) {
+    BootFn withCamera = [&](engine::Runtime& runtime, const RunSettings&) {
+        auto game = std::make_unique<TinyGame>(runtime, boots);
+        runtime.world().CreateObject("Camera").AddBehaviour<engine::Camera>();
+        return game;
+    };
+    auto run = [&](const std::filesystem::path& shots) {
+        RunSettings settings;
+        settings.shotsFolder = shots;
+        Driver driver(settings, withCamera);
+        EXPECT_TRUE(driver.Boot());
+        driver.Do("tap StartButton");
+        EXPECT_TRUE(driver.Do("shot started")) << driver.failureText();
+        driver.Do("wait 5");
+        return driver.stateHash();
+    };
+    const auto shots = FreshFolder("flagstead-playtest-shots");
+    const std::string drawn = run(shots);
+    EXPECT_GT(std::filesystem::file_size(shots / "started.png"), 0u);
+    EXPECT_EQ(run({}), drawn);
 }

@@ -8,7 +8,10 @@
 #include <fstream>
 
 #include "ecs/contexts.h"
+#include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_manager.h"
 #include "engine/core/log.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/scene/scene_object.h"
@@ -113,6 +116,16 @@ bool Compare(const Json& actual, const std::string& op, const std::string& expec
 
 }  // namespace
 
+std::optional<engine::Vec2> GameSession::WorldToScreen(engine::Runtime& runtime, engine::Vec3 world) {
+    const std::vector<engine::Camera*> cameras = runtime.cameras().cameras();
+    if (cameras.empty())
+        return std::nullopt;
+    const engine::Vec3 screen = cameras.front()->WorldToScreenPoint(world);
+    if (screen.z <= 0)
+        return std::nullopt;  // behind the camera
+    return engine::Vec2(screen.x, screen.y);
+}
+
 bool IsAdvertsMode(std::string_view mode) {
     return mode == "watch" || mode == "close" || mode == "fail" || mode == "none";
 }
@@ -176,6 +189,7 @@ bool Driver::Boot() {
 }
 
 void Driver::ShutDown() {
+    presenter_.reset();
     game_.reset();
     if (runtime_)
         runtime_->Shutdown();
@@ -227,9 +241,9 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::
         }
         return point;
     }
-    if (auto screen = game_->WorldToScreen(object->transform().position()))
+    if (auto screen = game_->WorldToScreen(*runtime_, object->transform().position()))
         return screen;
-    error = fmt::format("'{}' is a world object and the game camera is not available", name);
+    error = fmt::format("'{}' is a world object and no camera shows it", name);
     return std::nullopt;
 }
 
@@ -258,8 +272,8 @@ bool Driver::DoSteer(const Steer& steer, std::string& error) {
         // On screen the way to go is the target's projection from the hero's; without a camera, +x is right
         // and +z is up the screen.
         engine::Vec2 way{offset.x, offset.z};
-        const auto from = game_->WorldToScreen(*hero);
-        const auto to = game_->WorldToScreen(steer.target);
+        const auto from = game_->WorldToScreen(*runtime_, *hero);
+        const auto to = game_->WorldToScreen(*runtime_, steer.target);
         if (from && to && glm::length(*to - *from) > 1e-3f)
             way = *to - *from;
         finger->MoveTo(centre + glm::normalize(way) * reach);
@@ -343,10 +357,21 @@ bool Driver::DoShot(const Shot& shot, std::string& error) {
     // Without a shots folder drawing is off and a shot is skipped, so the same script runs either way.
     if (settings_.shotsFolder.empty())
         return true;
-    if (game_->SaveScreenshot(settings_.shotsFolder / (shot.name + ".png"), error))
+    try {
+        engine::Presenter* presenter = game_->presenter();
+        if (presenter == nullptr) {
+            if (!presenter_)
+                presenter_ = std::make_unique<engine::Presenter>(runtime_->world(), runtime_->cameras(),
+                                                                 runtime_->particles(), true);
+            presenter = presenter_.get();
+        }
+        presenter->SaveScreenshot(runtime_->screenSize(), static_cast<float>(runtime_->clock().time()),
+                                  settings_.shotsFolder / (shot.name + ".png"));
         return true;
-    error = fmt::format("shot {}: {}", shot.name, error);
-    return false;
+    } catch (const std::exception& drawing) {
+        error = fmt::format("shot {}: {}", shot.name, drawing.what());
+        return false;
+    }
 }
 
 bool Driver::DoRestart(const Restart& restart, std::string& error) {

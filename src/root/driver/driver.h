@@ -33,8 +33,9 @@
 
 class Contexts;
 namespace engine {
+class Presenter;
 class Runtime;
-}
+}  // namespace engine
 
 namespace playtest {
 
@@ -54,25 +55,22 @@ struct RunSettings {
 
 bool IsAdvertsMode(std::string_view mode);
 
-// What the booted game shows the driver. Only contexts() is required; the rest report "not available" until the
-// game provides them.
+// What the booted game shows the driver. Only contexts() is required; without a hero, steering reports "not
+// available", and the driver falls back on the runtime's own cameras and an offscreen presenter of its own.
 class GameSession {
 public:
     virtual ~GameSession() = default;
     virtual Contexts& contexts() = 0;
     // The hero's world position, once there is a hero.
     virtual std::optional<engine::Vec3> heroPosition() { return std::nullopt; }
-    // A world point in screen pixels (y up) through the game camera.
-    virtual std::optional<engine::Vec2> WorldToScreen(engine::Vec3) { return std::nullopt; }
+    // A world point in screen pixels (y up); the default projects through the first enabled camera.
+    virtual std::optional<engine::Vec2> WorldToScreen(engine::Runtime& runtime, engine::Vec3 world);
     // Where a finger holds the joystick, in screen pixels, and how far it may move from there.
     virtual engine::Vec2 joystickCentre(engine::Vec2 screenSize) { return {screenSize.x * 0.5f, screenSize.y * 0.25f}; }
     virtual float joystickReach(engine::Vec2 screenSize) { return screenSize.x * 0.1f; }
-    // Draws the current frame into a PNG file; false with a reason when it cannot.
-    virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) {
-        (void)file;
-        error = "offscreen drawing is not available in this build";
-        return false;
-    }
+    // The game's own presenter (with its interface drawn over the world), when it draws; with --shots and none
+    // here, the driver draws the world offscreen itself.
+    virtual engine::Presenter* presenter() { return nullptr; }
 };
 
 // Makes the game on a fresh runtime (scenes, systems, services); throws or returns null when it cannot.
@@ -128,6 +126,8 @@ private:
     bool ownsDataFolder_ = false;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<GameSession> game_;
+    // Made on the first shot when the game has no presenter; goes before the runtime.
+    std::unique_ptr<engine::Presenter> presenter_;
     int logListener_ = -1;
     // The log may call from the preference store's writer thread.
     std::atomic<int> errors_{0};
