@@ -59,11 +59,11 @@ protected:
 
 // A tiny game: a start button that books 250 gold, a hero that appears once started, and a user-data entity
 // whose hash code is a scene-object id.
-class TinyGame final : public GameSession {
+class TinyGame final : public RuntimeSession {
 public:
-    TinyGame(engine::Runtime& runtime, int& boots) {
+    TinyGame(const engine::RuntimeOptions& options, int& boots) : RuntimeSession(options) {
         ++boots;
-        engine::World& world = runtime.world();
+        engine::World& world = runtime().world();
         engine::SceneObject& canvas = world.CreateObject("Canvas");
         canvas.AddBehaviour<engine::Canvas>();
         canvas.AddBehaviour<engine::UiRect>();
@@ -73,7 +73,7 @@ public:
         rect.anchoredPosition = {800, 300};
         rect.sizeDelta = {200, 100};
         start.AddBehaviour<Panel>();
-        user_ = contexts_.game.CreateEntity();
+        user_ = contexts().game.CreateEntity();
         user_.isUserData(true);
         user_.AddHashCode(static_cast<int>(start.id()));
         user_.AddUserDataGold(0);
@@ -87,17 +87,14 @@ public:
         hidden.SetActive(false);
         auto& walker = world.CreateObject("Walker").AddBehaviour<Walker>();
         walker.hero = &hero_;
-        walker.centre = joystickCentre(runtime.screenSize());
+        walker.centre = joystickCentre(runtime().screenSize());
     }
 
-    Contexts& contexts() override { return contexts_; }
     std::optional<engine::Vec3> heroPosition() override {
         return started_ ? std::optional<engine::Vec3>(hero_) : std::nullopt;
     }
 
 private:
-    Contexts contexts_;
-    Contexts::Installation installation_{contexts_};
     GameEntity user_;
     engine::Vec3 hero_{0};
     bool started_ = false;
@@ -105,8 +102,8 @@ private:
 
 struct PlaytestDriver : ::testing::Test {
     int boots = 0;
-    BootFn boot = [this](engine::Runtime& runtime, const RunSettings&) {
-        return std::make_unique<TinyGame>(runtime, boots);
+    BootFn boot = [this](const engine::RuntimeOptions& options, const RunSettings&) {
+        return std::make_unique<TinyGame>(options, boots);
     };
 };
 
@@ -213,9 +210,9 @@ TEST_F(PlaytestDriver, ProgramEndsWithOneJsonLineAndFailsOnLoggedErrors) {
     EXPECT_EQ(dumped[0]["entities"][0]["components"]["UserDataGold"]["value"], 250);
 
     engine::Log::SetStderrEnabled(false);
-    BootFn noisy = [this](engine::Runtime& runtime, const RunSettings&) {
+    BootFn noisy = [this](const engine::RuntimeOptions& options, const RunSettings&) {
         engine::Log::Error("the shop config is missing");
-        return std::make_unique<TinyGame>(runtime, boots);
+        return std::make_unique<TinyGame>(options, boots);
     };
     summary = runProgram({"playtest", "--frames", "5"}, noisy, code);
     EXPECT_EQ(code, 1);
@@ -232,8 +229,9 @@ TEST_F(PlaytestDriver, ProgramEndsWithOneJsonLineAndFailsOnLoggedErrors) {
 
 TEST_F(PlaytestDriver, WorldObjectsAreTappedWhereTheCameraShowsThem) {
     TouchRecorder* recorder = nullptr;
-    BootFn withCamera = [&](engine::Runtime& runtime, const RunSettings&) {
-        auto game = std::make_unique<TinyGame>(runtime, boots);
+    BootFn withCamera = [&](const engine::RuntimeOptions& options, const RunSettings&) {
+        auto game = std::make_unique<TinyGame>(options, boots);
+        engine::Runtime& runtime = game->runtime();
         runtime.world().CreateObject("Camera").AddBehaviour<engine::Camera>();
         runtime.world().CreateObject("Chest").transform().SetLocalPosition({0, 0, 5});
         recorder = &runtime.world().CreateObject("Recorder").AddBehaviour<TouchRecorder>();
@@ -249,8 +247,9 @@ TEST_F(PlaytestDriver, WorldObjectsAreTappedWhereTheCameraShowsThem) {
 }
 
 TEST_F(PlaytestDriver, ShotsDrawOffscreenWithoutChangingTheRun) {
-    BootFn withCamera = [&](engine::Runtime& runtime, const RunSettings&) {
-        auto game = std::make_unique<TinyGame>(runtime, boots);
+    BootFn withCamera = [&](const engine::RuntimeOptions& options, const RunSettings&) {
+        auto game = std::make_unique<TinyGame>(options, boots);
+        engine::Runtime& runtime = game->runtime();
         runtime.world().CreateObject("Camera").AddBehaviour<engine::Camera>();
         return game;
     };

@@ -116,14 +116,41 @@ bool Compare(const Json& actual, const std::string& op, const std::string& expec
 
 }  // namespace
 
-std::optional<engine::Vec2> GameSession::WorldToScreen(engine::Runtime& runtime, engine::Vec3 world) {
-    const std::vector<engine::Camera*> cameras = runtime.cameras().cameras();
+void GameSession::RunFrame() {
+    runtime().RunFrame();
+}
+
+void GameSession::Shutdown() {
+    runtime().Shutdown();
+}
+
+std::optional<engine::Vec2> GameSession::WorldToScreen(engine::Vec3 world) {
+    const std::vector<engine::Camera*> cameras = runtime().cameras().cameras();
     if (cameras.empty())
         return std::nullopt;
     const engine::Vec3 screen = cameras.front()->WorldToScreenPoint(world);
     if (screen.z <= 0)
         return std::nullopt;  // behind the camera
     return engine::Vec2(screen.x, screen.y);
+}
+
+struct RuntimeSession::Installed {
+    explicit Installed(Contexts& contexts) : installation(contexts) {}
+    Contexts::Installation installation;
+};
+
+RuntimeSession::RuntimeSession(const engine::RuntimeOptions& options) : contexts_(std::make_unique<Contexts>()) {
+    auto runtime = engine::Runtime::Create(options);
+    if (!runtime)
+        throw std::runtime_error("the engine did not start: " + runtime.error().message);
+    runtime_ = std::move(runtime.value());
+    installed_ = std::make_unique<Installed>(*contexts_);
+}
+
+// The world goes before the contexts its behaviours may still reach.
+RuntimeSession::~RuntimeSession() {
+    runtime_.reset();
+    installed_.reset();
 }
 
 bool IsAdvertsMode(std::string_view mode) {
@@ -172,40 +199,38 @@ bool Driver::Boot() {
     options.dataFolder = settings_.dataFolder;
     options.window.size = {settings_.width, settings_.height};
     options.assetsFolder = settings_.assetsFolder;
-    auto runtime = engine::Runtime::Create(options);
-    if (!runtime)
-        return Fail(0, "the engine did not start: " + runtime.error().message);
-    runtime_ = std::move(runtime.value());
     try {
-        game_ = boot_(*runtime_, settings_);
+        game_ = boot_(options, settings_);
     } catch (const std::exception& error) {
-        engine::Log::Exception(error, "the boot");
+        game_.reset();
+        return Fail(0, fmt::format("the game did not boot: {}", error.what()));
     }
-    if (!game_) {
-        ShutDown();
+    if (!game_)
         return Fail(0, "the game did not boot");
-    }
     return true;
+}
+
+engine::Runtime* Driver::runtime() {
+    return game_ ? &game_->runtime() : nullptr;
 }
 
 void Driver::ShutDown() {
     presenter_.reset();
+    if (game_)
+        game_->Shutdown();
     game_.reset();
-    if (runtime_)
-        runtime_->Shutdown();
-    runtime_.reset();
     pressed_ = false;
 }
 
 void Driver::RunFrames(int frames) {
-    for (int i = 0; i < frames && runtime_; ++i) {
-        runtime_->RunFrame();
+    for (int i = 0; i < frames && game_; ++i) {
+        game_->RunFrame();
         ++frames_;
     }
 }
 
 bool Driver::TapPointAt(engine::Vec2 point) {
-    auto* finger = runtime_->simulatedInput();
+    auto* finger = game_->runtime().simulatedInput();
     finger->Press(point);
     RunFrames(1);
     finger->Release();
@@ -216,14 +241,14 @@ bool Driver::TapPointAt(engine::Vec2 point) {
 }
 
 std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::string& error) {
-    engine::SceneObject* object = runtime_->world().FindObject(name);
+    engine::SceneObject* object = game_->runtime().world().FindObject(name);
     if (object == nullptr || !object->activeInHierarchy()) {
         error = fmt::format("no active object named '{}'", name);
         return std::nullopt;
     }
     if (auto* rect = object->GetBehaviour<engine::UiRect>()) {
         // Objects made since the last frame have no layout yet; laying out again is plain arithmetic.
-        runtime_->ui().Layout(runtime_->screenSize());
+        game_->runtime().ui().Layout(game_->runtime().screenSize());
         engine::Canvas* canvas = rect->canvas();
         if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World) {
             error = fmt::format("'{}' is not on a screen canvas", name);
@@ -233,7 +258,7 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::
         const engine::Vec2 point =
             canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
         // Only what a finger would reach counts: the object itself or something of its own must be on top there.
-        const engine::Graphic* hit = runtime_->ui().Raycast(point);
+        const engine::Graphic* hit = game_->runtime().ui().Raycast(point);
         if (hit == nullptr || !IsUnder(&hit->object(), *object)) {
             error = fmt::format("'{}' is covered at ({:.0f}, {:.0f}) by {}", name, point.x, point.y,
                                 hit ? "'" + hit->object().name() + "'" : std::string("nothing that takes touches"));
@@ -241,7 +266,7 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::
         }
         return point;
     }
-    if (auto screen = game_->WorldToScreen(*runtime_, object->transform().position()))
+    if (auto screen = game_->WorldToScreen(object->transform().position()))
         return screen;
     error = fmt::format("'{}' is a world object and no camera shows it", name);
     return std::nullopt;
@@ -252,15 +277,15 @@ bool Driver::DoSteer(const Steer& steer, std::string& error) {
         error = "steer: not available (there is no hero yet)";
         return false;
     }
-    auto* finger = runtime_->simulatedInput();
-    const engine::Vec2 screen = runtime_->screenSize();
+    auto* finger = game_->runtime().simulatedInput();
+    const engine::Vec2 screen = game_->runtime().screenSize();
     const engine::Vec2 centre = game_->joystickCentre(screen);
     const float reach = game_->joystickReach(screen);
     finger->Press(centre);
     RunFrames(1);
-    const double start = runtime_->clock().time();
+    const double start = game_->runtime().clock().time();
     bool reached = false;
-    while (runtime_->clock().time() - start < kSteerLimitSeconds) {
+    while (game_->runtime().clock().time() - start < kSteerLimitSeconds) {
         const auto hero = game_->heroPosition();
         if (!hero)
             break;
@@ -272,8 +297,8 @@ bool Driver::DoSteer(const Steer& steer, std::string& error) {
         // On screen the way to go is the target's projection from the hero's; without a camera, +x is right
         // and +z is up the screen.
         engine::Vec2 way{offset.x, offset.z};
-        const auto from = game_->WorldToScreen(*runtime_, *hero);
-        const auto to = game_->WorldToScreen(*runtime_, steer.target);
+        const auto from = game_->WorldToScreen(*hero);
+        const auto to = game_->WorldToScreen(steer.target);
         if (from && to && glm::length(*to - *from) > 1e-3f)
             way = *to - *from;
         finger->MoveTo(centre + glm::normalize(way) * reach);
@@ -361,11 +386,11 @@ bool Driver::DoShot(const Shot& shot, std::string& error) {
         engine::Presenter* presenter = game_->presenter();
         if (presenter == nullptr) {
             if (!presenter_)
-                presenter_ = std::make_unique<engine::Presenter>(runtime_->world(), runtime_->cameras(),
-                                                                 runtime_->particles(), true);
+                presenter_ = std::make_unique<engine::Presenter>(game_->runtime().world(), game_->runtime().cameras(),
+                                                                 game_->runtime().particles(), true);
             presenter = presenter_.get();
         }
-        presenter->SaveScreenshot(runtime_->screenSize(), static_cast<float>(runtime_->clock().time()),
+        presenter->SaveScreenshot(game_->runtime().screenSize(), static_cast<float>(game_->runtime().clock().time()),
                                   settings_.shotsFolder / (shot.name + ".png"));
         return true;
     } catch (const std::exception& drawing) {
@@ -377,7 +402,7 @@ bool Driver::DoShot(const Shot& shot, std::string& error) {
 bool Driver::DoRestart(const Restart& restart, std::string& error) {
     // The runtime writes the calendar into the data folder as it shuts down, so moving it first carries the time
     // away into the next boot.
-    runtime_->simulatedDates()->Advance(restart.secondsAway);
+    game_->runtime().simulatedDates()->Advance(restart.secondsAway);
     ShutDown();
     const std::size_t before = failures_.size();
     if (!Boot()) {
@@ -389,7 +414,7 @@ bool Driver::DoRestart(const Restart& restart, std::string& error) {
 }
 
 bool Driver::Run(const Step& step, int line) {
-    if (!runtime_ || !game_)
+    if (!game_)
         return Fail(line, "the game is not running");
     std::string error;
     bool done = std::visit(
@@ -398,12 +423,12 @@ bool Driver::Run(const Step& step, int line) {
             if constexpr (std::is_same_v<S, WaitFrames>) {
                 RunFrames(s.frames);
             } else if constexpr (std::is_same_v<S, WaitSeconds>) {
-                const double until = runtime_->clock().time() + s.seconds;
+                const double until = game_->runtime().clock().time() + s.seconds;
                 // A paused game (time scale 0) would never get there; give up after the same span in frames.
                 const std::int64_t limit = frames_ + static_cast<std::int64_t>(std::ceil(s.seconds * 60.0)) * 100 + 1;
-                while (runtime_ && runtime_->clock().time() + 1e-9 < until && frames_ < limit)
+                while (game_ && game_->runtime().clock().time() + 1e-9 < until && frames_ < limit)
                     RunFrames(1);
-                if (runtime_ && runtime_->clock().time() + 1e-9 < until) {
+                if (game_ && game_->runtime().clock().time() + 1e-9 < until) {
                     error = fmt::format("wait {}s: game time did not move on (paused?)", s.seconds);
                     return false;
                 }
@@ -413,7 +438,7 @@ bool Driver::Run(const Step& step, int line) {
                 auto point = ScreenPointOf(s.name, error);
                 return point && TapPointAt(*point);
             } else if constexpr (std::is_same_v<S, Press>) {
-                runtime_->simulatedInput()->Press(s.point);
+                game_->runtime().simulatedInput()->Press(s.point);
                 pressed_ = true;
                 finger_ = s.point;
                 RunFrames(1);
@@ -424,7 +449,8 @@ bool Driver::Run(const Step& step, int line) {
                 }
                 const engine::Vec2 from = finger_;
                 for (int i = 1; i <= s.frames; ++i) {
-                    runtime_->simulatedInput()->MoveTo(from + (s.point - from) * (static_cast<float>(i) / s.frames));
+                    game_->runtime().simulatedInput()->MoveTo(from +
+                                                              (s.point - from) * (static_cast<float>(i) / s.frames));
                     RunFrames(1);
                 }
                 finger_ = s.point;
@@ -433,7 +459,7 @@ bool Driver::Run(const Step& step, int line) {
                     error = "release: the finger is not down";
                     return false;
                 }
-                runtime_->simulatedInput()->Release();
+                game_->runtime().simulatedInput()->Release();
                 pressed_ = false;
                 RunFrames(1);
             } else if constexpr (std::is_same_v<S, Steer>) {
@@ -472,7 +498,7 @@ bool Driver::RunScript(const Script& script) {
     bool allDone = true;
     for (const ScriptLine& line : script.lines) {
         allDone = Run(line.step, line.number) && allDone;
-        if (!runtime_)
+        if (!game_)
             break;  // a restart that did not boot ends the run
     }
     return allDone;

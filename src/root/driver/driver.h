@@ -10,8 +10,7 @@
 //   EXPECT_TRUE(driver.ok()) << driver.failureText();
 //
 // Promises:
-// - The game is whatever `boot` makes on the runtime; the driver only needs its contexts (and, for steering and
-//   screenshots, the hooks of GameSession).
+// - The game is whatever `boot` makes; the driver needs its runtime and contexts (and, for steering, the hero).
 // - A step that cannot be done (an unknown object, no hero yet, a failed expectation) is recorded as a failure with
 //   its line; the run goes on. An error or exception logged during the run also fails it.
 // - restart shuts the run down, moves the simulated calendar on and boots again on the same data folder.
@@ -35,6 +34,7 @@ class Contexts;
 namespace engine {
 class Presenter;
 class Runtime;
+struct RuntimeOptions;
 }  // namespace engine
 
 namespace playtest {
@@ -55,16 +55,23 @@ struct RunSettings {
 
 bool IsAdvertsMode(std::string_view mode);
 
-// What the booted game shows the driver. Only contexts() is required; without a hero, steering reports "not
-// available", and the driver falls back on the runtime's own cameras and an offscreen presenter of its own.
+// A booted game as the driver sees it: its runtime, its contexts and how it steps. Only runtime() and contexts()
+// are required; without a hero, steering reports "not available", and the driver falls back on the runtime's own
+// cameras and an offscreen presenter of its own.
 class GameSession {
 public:
     virtual ~GameSession() = default;
+    virtual engine::Runtime& runtime() = 0;
     virtual Contexts& contexts() = 0;
+    // One frame; the default steps the runtime.
+    virtual void RunFrame();
+    // Saves what is left and releases the data folder; the default shuts the runtime down.
+    virtual void Shutdown();
+
     // The hero's world position, once there is a hero.
     virtual std::optional<engine::Vec3> heroPosition() { return std::nullopt; }
     // A world point in screen pixels (y up); the default projects through the first enabled camera.
-    virtual std::optional<engine::Vec2> WorldToScreen(engine::Runtime& runtime, engine::Vec3 world);
+    virtual std::optional<engine::Vec2> WorldToScreen(engine::Vec3 world);
     // Where a finger holds the joystick, in screen pixels, and how far it may move from there.
     virtual engine::Vec2 joystickCentre(engine::Vec2 screenSize) { return {screenSize.x * 0.5f, screenSize.y * 0.25f}; }
     virtual float joystickReach(engine::Vec2 screenSize) { return screenSize.x * 0.1f; }
@@ -73,8 +80,28 @@ public:
     virtual engine::Presenter* presenter() { return nullptr; }
 };
 
-// Makes the game on a fresh runtime (scenes, systems, services); throws or returns null when it cannot.
-using BootFn = std::function<std::unique_ptr<GameSession>(engine::Runtime& runtime, const RunSettings& settings)>;
+// A runtime made from the driver's options and a fresh set of contexts, installed as the shared instance: the
+// engine alone, for a boot that builds its game on top (and for tests).
+class RuntimeSession : public GameSession {
+public:
+    // Throws std::runtime_error when the engine does not start.
+    explicit RuntimeSession(const engine::RuntimeOptions& options);
+    ~RuntimeSession() override;
+
+    engine::Runtime& runtime() override { return *runtime_; }
+    Contexts& contexts() override { return *contexts_; }
+
+private:
+    std::unique_ptr<Contexts> contexts_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    struct Installed;
+    std::unique_ptr<Installed> installed_;
+};
+
+// Boots the game for a run: headless runtime options (seed, data folder, size) come made; the settings carry the
+// rest (shots, adverts). Throws or returns null when the game cannot start.
+using BootFn =
+    std::function<std::unique_ptr<GameSession>(const engine::RuntimeOptions& options, const RunSettings& settings)>;
 
 class Driver {
 public:
@@ -107,7 +134,7 @@ public:
 
     const RunSettings& settings() const { return settings_; }
     const std::filesystem::path& dataFolder() const { return settings_.dataFolder; }
-    engine::Runtime* runtime() { return runtime_.get(); }
+    engine::Runtime* runtime();
     GameSession* game() { return game_.get(); }
 
 private:
@@ -124,7 +151,6 @@ private:
     RunSettings settings_;
     BootFn boot_;
     bool ownsDataFolder_ = false;
-    std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<GameSession> game_;
     // Made on the first shot when the game has no presenter; goes before the runtime.
     std::unique_ptr<engine::Presenter> presenter_;
