@@ -285,7 +285,9 @@ bool Driver::DoSteer(const Steer& steer, std::string& error) {
     RunFrames(1);
     const double start = game_->runtime().clock().time();
     bool reached = false;
-    while (game_->runtime().clock().time() - start < kSteerLimitSeconds) {
+    // A paused game never moves on in game time, so frames are capped too.
+    const std::int64_t lastFrame = frames_ + static_cast<std::int64_t>(kSteerLimitSeconds * 60.0 * 4.0);
+    while (game_->runtime().clock().time() - start < kSteerLimitSeconds && frames_ < lastFrame) {
         const auto hero = game_->heroPosition();
         if (!hero)
             break;

@@ -54,6 +54,8 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
         ->capture_default_str();
     app.add_option("--assets", settings.assetsFolder, "the assets folder (default: found next to the program)");
     app.add_option("--frames", frames, "without a script: how many frames to run")->capture_default_str();
+    // Options may come before or after the script's name.
+    app.fallthrough();
     CLI::App* script = app.add_subcommand("script", "play the steps of a script file");
     script->add_option("FILE", scriptFile, "the script, one step a line")->required();
 
