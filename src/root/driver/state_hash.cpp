@@ -42,7 +42,11 @@ public:
     explicit ObjectIdNames(Contexts& contexts) {
         for (Context* context : contexts.allContexts()) {
             const int slot = SlotNamed(*context, Contexts::HashCode);
-            if (slot < 0)
+            const ecs::ValueSlot* reader = nullptr;
+            for (const ecs::ValueSlot& row : ValueSlotsOf(context->name()))
+                if (row.slot == slot)
+                    reader = &row;
+            if (reader == nullptr)
                 continue;
             std::vector<EntityId> entities;
             context->LiveEntities(entities);
@@ -50,7 +54,7 @@ public:
                 if (!context->Has(entities[rank], slot))
                     continue;
                 Json value;
-                ReadValues(*context, entities[rank], slot, value);
+                reader->get(*context, entities[rank], value);
                 if (value.contains("value") && value["value"].is_number_integer())
                     names_.emplace(value["value"].get<std::int64_t>(), fmt::format("{}#{}", context->name(), rank));
             }
@@ -73,15 +77,6 @@ public:
             if (name == context.info().slots[slot].name)
                 return slot;
         return -1;
-    }
-
-    static void ReadValues(const Context& context, EntityId e, int slot, Json& out) {
-        for (const ecs::ValueSlot& row : ValueSlotsOf(context.name()))
-            if (row.slot == slot) {
-                row.get(context, e, out);
-                return;
-            }
-        out = Json::object();
     }
 
 private:
