@@ -28,7 +28,7 @@ sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs -r clang-format -i
+	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs -r clang-format -i
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror

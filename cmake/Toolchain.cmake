@@ -8,7 +8,9 @@ endif()
 
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
-  add_link_options(-fuse-ld=mold)
+  # Page-aligned segments: with packed ones this mold can start the read-only-after-relocation range at a
+  # thread-local section inside an unmapped gap, and the loader then refuses the binary.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 add_library(flagstead_warnings INTERFACE)

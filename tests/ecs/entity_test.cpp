@@ -92,3 +92,61 @@ TEST_F(EntityTest, CreationIndexCountsFromZero) {
 
 }  // namespace
 }  // namespace ecs_test
+
+namespace ecs_test {
+namespace {
+
+TEST_F(EntityTest, DestroyObserversHearTheEmptiedEntityOnce) {
+    struct Observer final : engine::ecs::DestroyObserver {
+        GameContext* game = nullptr;
+        std::vector<engine::ecs::EntityId> heard;
+        bool sawComponents = false;
+        void OnEntityDestroyed(engine::ecs::EntityId id) override {
+            heard.push_back(id);
+            sawComponents = sawComponents || game->Wrap(id).hasHealth();
+        }
+    } observer;
+    observer.game = &game;
+    game.AddDestroyObserver(&observer);
+    GameEntity e = game.CreateEntity();
+    e.AddHealth(1);
+    e.Destroy();
+    e.Destroy();
+    game.RemoveDestroyObserver(&observer);
+    game.CreateEntity().Destroy();
+    ASSERT_EQ(observer.heard.size(), 1u);
+    EXPECT_EQ(observer.heard[0], e.id());
+    EXPECT_FALSE(observer.sawComponents);
+}
+
+}  // namespace
+}  // namespace ecs_test
+
+namespace ecs_test {
+namespace {
+
+TEST_F(EntityTest, DestroyingFromARemovalObserverFreesTheIndexOnce) {
+    // A view that, hearing its unit lose Health, destroys the unit itself.
+    struct Respawner final : engine::ecs::GroupObserver {
+        GameEntity unit;
+        void OnGroupEvent(engine::ecs::Group&, engine::ecs::EntityId, engine::ecs::GroupEvent) override {
+            unit.Destroy();
+        }
+    } respawner;
+    GameEntity unit = game.CreateEntity();
+    unit.AddHealth(1);
+    unit.isUnit(true);
+    respawner.unit = unit;
+    auto& health = game.GetGroup(GameMatcher::Health);
+    health.AddObserver(&respawner, false, true);
+    unit.Destroy();
+    health.RemoveObserver(&respawner);
+    EXPECT_FALSE(unit.alive());
+    GameEntity a = game.CreateEntity(), b = game.CreateEntity();
+    EXPECT_NE(a.id().index, b.id().index);
+    EXPECT_FALSE(a.isUnit());
+    EXPECT_EQ(game.entityCount(), 2u);
+}
+
+}  // namespace
+}  // namespace ecs_test

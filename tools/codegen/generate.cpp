@@ -15,9 +15,15 @@ namespace {
 
 const std::vector<std::string> kContextOrder = {"Adv",   "Analytic", "Audio", "Game", "Input",
                                                 "Level", "Meta",     "State", "Ui"};
-const std::set<std::string> kEngineTypes = {
-    "SceneObject", "SceneTransform", "Camera",       "VirtualCamera", "PathAgent",   "AudioSource", "AudioClip",
-    "Material",    "Sprite",         "MeshRenderer", "Collider",      "PhysicsBody", "Canvas",      "LayoutRect"};
+// Engine types that fields refer to, with the engine namespace each lives in.
+const std::map<std::string, std::string> kEngineTypes = {{"SceneObject", "engine"}, {"SceneTransform", "engine"},
+                                                         {"Camera", "engine"},      {"VirtualCamera", "engine"},
+                                                         {"PathAgent", "engine"},   {"AudioSource", "engine"},
+                                                         {"AudioClip", "engine"},   {"Material", "engine::render"},
+                                                         {"Sprite", "engine"},      {"MeshRenderer", "engine::render"},
+                                                         {"Collider", "engine"},    {"PhysicsBody", "engine"},
+                                                         {"Canvas", "engine"},      {"LayoutRect", "engine"},
+                                                         {"UiRect", "engine"}};
 const std::set<std::string> kServices = {"IAdvService", "IAnalyticsService", "IAttributionService",
                                          "IGameLevelsLoadRule"};
 const std::set<std::string> kValueTypes = {"Vec2", "Vec3", "Quat", "Color", "Rect", "Bounds", "LayerMask"};
@@ -124,7 +130,8 @@ public:
         Write("ecs/generated/components.h", Header());
         Write("ecs/generated/types_json.h", TypesJson());
         for (const Ctx& c : contexts_)
-            Write("ecs/generated/" + Lower(c.name) + "_tables.cpp", Tables(c));
+            for (const auto& [part, text] : Tables(c))
+                Write("ecs/generated/" + Lower(c.name) + "_" + part + ".cpp", text);
     }
 
 private:
@@ -261,7 +268,7 @@ private:
             }
             if (kEngineTypes.count(t)) {
                 engineClasses_.insert(t);
-                return "engine::Ref<engine::" + t + ">";
+                return "engine::Ref<" + kEngineTypes.at(t) + "::" + t + ">";
             }
             forwardClasses_.insert(t);
             return "engine::Ref<::" + t + ">";
@@ -498,10 +505,9 @@ private:
                 recs += r;
             recs += "}  // namespace ecs" + (ns.empty() ? std::string() : "::" + ns) + "\n\n";
         }
-        h << "namespace engine {\n";
         for (const std::string& t : engineClasses_)
-            h << "class " << t << ";\n";
-        h << "}  // namespace engine\n\ntemplate <class T>\nclass ObjectPool;\n";
+            h << "namespace " << kEngineTypes.at(t) << " {\nclass " << t << ";\n}\n";
+        h << "\ntemplate <class T>\nclass ObjectPool;\n";
         for (const std::string& t : forwardClasses_)
             h << "class " << t << ";\n";
         h << "\n" << types.str() << "\n" << gameRecords.str() << "\n";
@@ -681,11 +687,14 @@ private:
 
     // --- per-context tables -------------------------------------------------------------------------------------
 
-    std::string Tables(const Ctx& ctx) {
+    // Three files a context, so the largest context builds in parallel: slots, event and cleanup rows, saving.
+    std::map<std::string, std::string> Tables(const Ctx& ctx) {
+        std::map<std::string, std::string> files;
         std::ostringstream o;
         const std::string E = ctx.name + "Entity", C = ctx.name + "Context";
-        o << "// Generated from the component declarations; do not edit.\n#include \"ecs/generated/components.h\"\n"
-          << "#include \"ecs/generated/types_json.h\"\n\nnamespace {\n\n";
+        const std::string opening =
+            "// Generated from the component declarations; do not edit.\n#include \"ecs/generated/components.h\"\n";
+        o << opening << "\nnamespace {\n\n";
         o << "const engine::ecs::SlotInfo kSlots[] = {\n";
         for (const Slot& s : ctx.slots) {
             const std::string R = RecordOf(s);
@@ -699,7 +708,12 @@ private:
         }
         if (ctx.slots.empty())
             o << "    {\"\", \"\", true, nullptr, nullptr},\n";
-        o << "};\n\n";
+        o << "};\n\nconst engine::ecs::ContextInfo kInfo{\"" << ctx.name << "\", kSlots, " << ctx.slots.size()
+          << "};\n\n}  // namespace\n\nconst engine::ecs::ContextInfo& " << ctx.name
+          << "ContextInfo() { return kInfo; }\n";
+        files["slots"] = o.str();
+        o.str("");
+        o << opening << "\nnamespace {\n\n";
         for (const Event& ev : ctx.events) {
             const Component& c = *ev.component;
             const std::string fn = "Fire" + Ascii(ev.system);
@@ -747,7 +761,12 @@ private:
         }
         if (ctx.cleanups.empty())
             o << "    {\"\", 0, false},\n";
-        o << "};\n\n";
+        o << "};\n\n}  // namespace\n\nstd::span<const engine::ecs::EventRow> " << ctx.name
+          << "EventRows() { return {kEvents, " << ctx.events.size() << "}; }\nstd::span<const engine::ecs::CleanupRow> "
+          << ctx.name << "CleanupRows() { return {kCleanups, " << ctx.cleanups.size() << "}; }\n";
+        files["events"] = o.str();
+        o.str("");
+        o << opening << "#include \"ecs/generated/types_json.h\"\n\nnamespace {\n\n";
         // Saving: one row a saved component, reading and writing its value in its saved form.
         std::ostringstream rows;
         for (const Slot& s : ctx.slots) {
@@ -772,16 +791,11 @@ private:
         o << "\nconst ecs::SaveSlot kSaves[] = {\n"
           << rows.str() << "    {-1, \"\", ecs::SavedForm::Int, nullptr, nullptr},\n};\n\n";
         PlainValueRows(ctx, o);
-        o << "const engine::ecs::ContextInfo kInfo{\"" << ctx.name << "\", kSlots, " << ctx.slots.size()
-          << "};\n\n}  // namespace\n\n";
-        o << "const engine::ecs::ContextInfo& " << ctx.name << "ContextInfo() { return kInfo; }\n"
-          << "std::span<const engine::ecs::EventRow> " << ctx.name << "EventRows() { return {kEvents, "
-          << ctx.events.size() << "}; }\nstd::span<const engine::ecs::CleanupRow> " << ctx.name
-          << "CleanupRows() { return {kCleanups, " << ctx.cleanups.size() << "}; }\n"
-          << "namespace ecs {\nstd::span<const SaveSlot> " << ctx.name
+        o << "}  // namespace\n\nnamespace ecs {\nstd::span<const SaveSlot> " << ctx.name
           << "SaveSlots() { return {kSaves, std::size(kSaves) - 1}; }\nstd::span<const ValueSlot> " << ctx.name
           << "ValueSlots() { return {kValues, std::size(kValues) - 1}; }\n}  // namespace ecs\n";
-        return o.str();
+        files["saves"] = o.str();
+        return files;
     }
 
     // Plain values: numbers, truth values, texts, enums, vectors and the records and lists made of them. References

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/particles/particle_effect.h"
@@ -14,11 +15,14 @@
 #include "engine/render/renderer.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/ui_pass.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
 namespace {
+
+constexpr const char* kInterfaceFont = "LeagueSpartan-Bold.otf";
 
 // A soft white dot: every particle is a tinted, faded copy of it.
 render::Image SoftDot(int size) {
@@ -51,14 +55,15 @@ render::RenderCamera ToRenderCamera(const CameraRenderInfo& info) {
 
 }  // namespace
 
-Presenter::Presenter(World& world, CameraManager& cameras, ParticleManager& particles, bool offscreen)
-    : world_(world), cameras_(cameras), particles_(particles) {
+Presenter::Presenter(Runtime& runtime, bool offscreen)
+    : world_(runtime.world()), cameras_(runtime.cameras()), particles_(runtime.particles()) {
     if (offscreen)
         context_ = render::OffscreenContext::Create();
     renderer_ = std::make_unique<render::Renderer>();
     sceneRenderer_ = std::make_unique<render::SceneRenderer>(*renderer_);
     lighting_ = std::make_unique<render::Lighting>();
     particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
+    uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont);
 }
 
 Presenter::~Presenter() = default;
@@ -101,6 +106,7 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
     int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
     std::vector<Camera*> cameras = cameras_.cameras();
     render::DrawList list;
+    glm::mat4 lastViewProjection(1.0f);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         CameraRenderInfo info = cameras[i]->renderInfo();
         if (info.targetTexture != 0)
@@ -109,13 +115,13 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
         list.Clear();
         sceneRenderer_->Collect(world_, camera, list);
         AddParticles(list, static_cast<int>(info.cullingMask.bits));
-        if (i + 1 == cameras.size() && addOverlay)
-            addOverlay(list, screenSize);
         if (target != nullptr)
             renderer_->Render(list, camera, *lighting_, *target);
         else
             renderer_->Render(list, camera, *lighting_, width, height);
+        lastViewProjection = camera.viewProjection();
     }
+    uiPass_->Draw(world_, target, screenSize, lastViewProjection);
 }
 
 void Presenter::Draw(Vec2 screenSize, float timeSeconds) {

@@ -1,14 +1,15 @@
 #pragma once
-// Draws a frame of the world as its cameras see it: every enabled camera in rising depth, its scene renderers and
-// particle effects, into the window or into an offscreen picture for screenshots.
+// Draws a frame of a run as its cameras see it: every enabled camera in rising depth, its scene renderers and
+// particle effects, then the interface on top, into the window or into an offscreen picture for screenshots.
 //
 // Promise: a presenter needs a current GL ES 3.0 context (the window's, or an offscreen one it makes itself when
 // asked to draw without a window). Nothing else in a run depends on it, so a headless run without pictures never
 // makes one.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/geometry.h"
 
@@ -16,6 +17,7 @@ namespace engine {
 
 class CameraManager;
 class ParticleManager;
+class Runtime;
 class World;
 
 namespace render {
@@ -25,6 +27,7 @@ class Renderer;
 class RenderTexture;
 class SceneRenderer;
 class Texture;
+class UiPass;
 struct FrameStats;
 struct Image;
 struct Lighting;
@@ -33,14 +36,14 @@ struct Lighting;
 class Presenter {
 public:
     // With `offscreen` set, the presenter makes its own GL context and draws into a picture of the screen's size.
-    Presenter(World& world, CameraManager& cameras, ParticleManager& particles, bool offscreen);
+    // Throws RenderError when GL ES 3.0 or the interface font is unavailable.
+    Presenter(Runtime& runtime, bool offscreen);
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
     render::Lighting& lighting() { return *lighting_; }
-    // Adds what lies over the world (the interface) to the list of the last camera, in screen pixels.
-    std::function<void(render::DrawList& list, Vec2 screenSize)> addOverlay;
+    render::UiPass& interfacePass() { return *uiPass_; }
 
     void Draw(Vec2 screenSize, float timeSeconds);
     // Draws the current frame offscreen and returns the picture, rows from the top.
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<render::Lighting> lighting_;
     std::unique_ptr<render::Texture> particleTexture_;
     std::unique_ptr<render::RenderTexture> picture_;
+    std::unique_ptr<render::UiPass> uiPass_;
 };
 
 }  // namespace engine

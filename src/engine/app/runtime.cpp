@@ -24,6 +24,9 @@
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_sprites.h"
+#include "engine/ui/world_canvas_rays.h"
 
 namespace engine {
 
@@ -106,11 +109,15 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
             return Error{"cannot find the game's assets folder next to the program or above it"};
         assets = *found;
     }
+    runtime->assetsFolder_ = assets;
     runtime->resources_ = std::make_unique<Resources>(assets);
     runtime->behaviours_ = std::make_unique<BehaviourRegistry>();
     RegisterAnimationBehaviours(*runtime->behaviours_);
     RegisterParticleBehaviours(*runtime->behaviours_);
     RegisterCameraBehaviours(*runtime->behaviours_);
+    RegisterUiBehaviours(*runtime->behaviours_);
+    runtime->sprites_ = UiSpriteSet::Generate();
+    RegisterUiSprites(runtime->resources_->assets(), *runtime->sprites_);
     runtime->animationLibrary_ = std::make_unique<AnimationLibrary>();
     runtime->particleLibrary_ = std::make_unique<ParticleLibrary>();
     try {
@@ -140,6 +147,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     runtime->navigation_ = std::make_unique<Navigation>(*runtime->physics_, LayersNamed(world, options.walkableLayers),
                                                         LayersNamed(world, options.obstacleLayers));
     runtime->ui_ = std::make_unique<UiEventSystem>(world);
+    UseWorldCameras(*runtime->ui_, *runtime->cameras_);
     runtime->scenes_ = std::make_unique<SceneLoader>(world, *runtime->resources_, *runtime->behaviours_);
 
     world.SetService<Platform>(runtime->platform_.get());
@@ -189,6 +197,7 @@ bool Runtime::RunFrame() {
     if (simulatedDates_ != nullptr)
         simulatedDates_->Advance(kFrameSeconds);
 
+    ui_->Update(clock_->unscaledDeltaTime());
     ui_->Layout(screenSize_);
     InputState& input = platform_->input();
     if (input.touchCount() > 0)

@@ -42,6 +42,7 @@ class SceneLoader;
 class SimulatedDateTimeSource;
 class SimulatedInput;
 class TweenManager;
+class UiSpriteSet;
 class UiEventSystem;
 class World;
 
@@ -89,6 +90,9 @@ public:
     CameraManager& cameras() { return *cameras_; }
     AnimationLibrary& animations() { return *animationLibrary_; }
     ParticleLibrary& effects() { return *particleLibrary_; }
+    // The interface's sprites, painted without GL; scene files name them.
+    const UiSpriteSet& sprites() const { return *sprites_; }
+    const std::filesystem::path& assetsFolder() const { return assetsFolder_; }
     const DateTimeSource& dates() const { return *dates_; }
     // Headless runs only (null otherwise): the finger and the calendar that a driver moves.
     SimulatedInput* simulatedInput() { return simulatedInput_.get(); }
@@ -135,6 +139,8 @@ private:
     std::unique_ptr<BehaviourRegistry> behaviours_;
     std::unique_ptr<AnimationLibrary> animationLibrary_;
     std::unique_ptr<ParticleLibrary> particleLibrary_;
+    std::unique_ptr<UiSpriteSet> sprites_;
+    std::filesystem::path assetsFolder_;
     std::unique_ptr<AnimatorManager> animators_;
     std::unique_ptr<ParticleManager> particles_;
     std::unique_ptr<CameraManager> cameras_;

@@ -81,14 +81,33 @@ void Context::DestroyEntity(EntityId entity) {
             while (word != 0) {
                 const int slot = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word)));
                 word &= word - 1;
-                if (Has(entity, slot))  // an observer of an earlier removal may have taken it already
-                    Remove(entity, slot);
+                // An observer of an earlier removal may have taken it already, or destroyed the entity itself,
+                // in which case that destruction has done all of this.
+                if (!IsAlive(entity))
+                    return;
+                if ((bits_[base + w] >> (slot & 63)) & 1u)
+                    RemoveHeld(entity, slot);
             }
         }
     }
+    if (!IsAlive(entity))
+        return;
     ++generations_[entity.index];  // every handle to it is dead from here on
     free_.push_back(entity.index);
     --liveCount_;
+    // Index loop: an observer may destroy other entities, or stop observing, while it is told.
+    ++tellingDestroy_;
+    for (std::size_t i = 0; i < destroyObservers_.size(); ++i)
+        if (destroyObservers_[i] != nullptr)
+            destroyObservers_[i]->OnEntityDestroyed(entity);
+    --tellingDestroy_;
+}
+
+void Context::RemoveDestroyObserver(DestroyObserver* observer) {
+    std::replace(destroyObservers_.begin(), destroyObservers_.end(), observer, static_cast<DestroyObserver*>(nullptr));
+    if (tellingDestroy_ == 0)
+        destroyObservers_.erase(std::remove(destroyObservers_.begin(), destroyObservers_.end(), nullptr),
+                                destroyObservers_.end());
 }
 
 void Context::DestroyAllEntities() {
@@ -211,6 +230,10 @@ void Context::CommitReplace(EntityId entity, int slot, void* record) {
 void Context::Remove(EntityId entity, int slot) {
     if (!Has(entity, slot))
         ThrowMissing(entity, slot, "remove");
+    RemoveHeld(entity, slot);
+}
+
+void Context::RemoveHeld(EntityId entity, int slot) {
     SlotRecords& rec = records_[slot];
     if (rec.index >= 0) {
         PrimaryIndex& index = indices_[static_cast<std::size_t>(rec.index)];

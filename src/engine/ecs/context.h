@@ -36,6 +36,16 @@ struct ContextInfo {
     int slotCount;
 };
 
+// Hears every destruction of the context's entities, after the entity's components are gone; the id is dead by
+// then. Views bound to entities use it to tear their scene object down with the entity.
+class DestroyObserver {
+public:
+    virtual void OnEntityDestroyed(EntityId entity) = 0;
+
+protected:
+    ~DestroyObserver() = default;
+};
+
 // Keys of a primary index, read from the record that a change concerns.
 using IndexKeyFn = std::int64_t (*)(const void* record);
 
@@ -102,6 +112,9 @@ public:
     EntityId FindInIndex(std::string_view name, std::int64_t key) const;
     bool HasIndex(std::string_view name) const;
 
+    void AddDestroyObserver(DestroyObserver* observer) { destroyObservers_.push_back(observer); }
+    void RemoveDestroyObserver(DestroyObserver* observer);
+
     std::string Describe(EntityId entity) const;
     [[noreturn]] void ThrowMissing(EntityId entity, int slot, const char* what) const;
 
@@ -130,6 +143,7 @@ private:
     void AfterAdd(EntityId entity, int slot);
     void AfterRemove(EntityId entity, int slot);
     void Regroup(EntityId entity, int slot);
+    void RemoveHeld(EntityId entity, int slot);  // the entity is alive and holds the slot
     void CheckIndex(EntityId entity, int slot, const void* record) const;
 
     ContextInfo info_;
@@ -144,6 +158,8 @@ private:
     std::vector<SlotRecords> records_;
     std::vector<std::unique_ptr<Group>> groups_;
     std::vector<PrimaryIndex> indices_;
+    std::vector<DestroyObserver*> destroyObservers_;
+    int tellingDestroy_ = 0;
 };
 
 }  // namespace engine::ecs

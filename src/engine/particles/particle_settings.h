@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/color_gradient.h"
 #include "engine/core/curve.h"
 #include "engine/core/geometry.h"
-#include "engine/particles/color_gradient.h"
 
 namespace engine {
 

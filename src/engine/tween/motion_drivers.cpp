@@ -243,21 +243,10 @@ void PathDriver::Apply(float eased, float) {
 // ---- GradientDriver -----------------------------------------------------------------------------------------------
 
 GradientDriver::GradientDriver(std::vector<GradientKey> keys, TweenSetter<Color> setter)
-    : keys_(std::move(keys)), setter_(std::move(setter)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-}
+    : gradient_(std::move(keys)), setter_(std::move(setter)) {}
 
 Color GradientDriver::Evaluate(float t) const {
-    if (keys_.empty())
-        return {};
-    if (t <= keys_.front().time)
-        return keys_.front().color;
-    for (std::size_t i = 1; i < keys_.size(); ++i)
-        if (t <= keys_[i].time) {
-            float span = keys_[i].time - keys_[i - 1].time;
-            return TweenMix(keys_[i - 1].color, keys_[i].color, span > 0 ? (t - keys_[i - 1].time) / span : 1);
-        }
-    return keys_.back().color;
+    return gradient_.Evaluate(t);
 }
 
 void GradientDriver::Apply(float eased, float) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/color_gradient.h"
 #include "engine/core/geometry.h"
 #include "engine/tween/value_driver.h"
 
@@ -120,11 +121,6 @@ private:
     float lookAhead_;
 };
 
-struct GradientKey {
-    float time = 0;  // 0..1
-    Color color;
-};
-
 // Writes the gradient's colour at the eased progress.
 class GradientDriver final : public TweenDriver {
 public:
@@ -133,7 +129,7 @@ public:
     Color Evaluate(float t) const;
 
 private:
-    std::vector<GradientKey> keys_;
+    ColorGradient gradient_;
     TweenSetter<Color> setter_;
 };
 

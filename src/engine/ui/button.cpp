@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void UiButton::Bind(FieldBinder& b) {
+    b.Field("interactable", interactable);
+}
+
 bool UiButton::IsInteractable() const {
     return interactable && EffectiveGroupState(object()).interactable;
 }

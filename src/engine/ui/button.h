@@ -1,6 +1,6 @@
 #pragma once
 // A button: calls its click handlers when pressed and released over it while interactable.
-// Handlers are added in code, or bound from data by name through the behaviour's own binding.
+// Handlers are added in code; data sets only whether it is interactable.
 
 #include <functional>
 #include <vector>
@@ -21,6 +21,8 @@ public:
     std::vector<Handler> onClick;
     std::vector<Handler> onPointerDown;
     std::vector<Handler> onPointerUp;
+
+    void Bind(FieldBinder& binder) override;
 
     // Interactable here and in every CanvasGroup above.
     bool IsInteractable() const;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <algorithm>
+
+#include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_rect.h"
 
@@ -9,11 +12,11 @@ namespace engine {
 
 namespace {
 
-void LayoutTree(SceneObject& object, const Rect& parentLocal, const glm::mat3& parentToCanvas) {
+void LayoutTree(SceneObject& object, const Rect& parentLocal, const glm::mat3& parentToCanvas, bool isRoot) {
     Rect local = parentLocal;
     glm::mat3 toCanvas = parentToCanvas;
     if (auto* rect = object.GetBehaviour<UiRect>()) {
-        rect->Layout(parentLocal, parentToCanvas);
+        rect->Layout(parentLocal, parentToCanvas, !isRoot);
         local = rect->localRect();
         toCanvas = rect->toCanvas();
         if (auto* group = object.GetBehaviour<LayoutGroup>())
@@ -24,7 +27,7 @@ void LayoutTree(SceneObject& object, const Rect& parentLocal, const glm::mat3& p
         SceneObject& child = t.child(i).object();
         if (child.GetBehaviour<Canvas>() != nullptr)
             continue;  // a nested canvas lays itself out
-        LayoutTree(child, local, toCanvas);
+        LayoutTree(child, local, toCanvas, false);
     }
 }
 
@@ -51,7 +54,39 @@ void Canvas::Layout(Vec2 screenSize) {
         rect->anchoredPosition = {0, 0};
         rect->sizeDelta = canvasSize_;
     }
-    LayoutTree(object(), whole, identity);
+    LayoutTree(object(), whole, identity, true);
+}
+
+void Canvas::Bind(FieldBinder& b) {
+    b.Field("mode", mode);
+    b.Field("referenceResolution", referenceResolution);
+    b.Field("matchWidthOrHeight", matchWidthOrHeight);
+    b.Field("sortingOrder", sortingOrder);
+}
+
+void CanvasGroup::Bind(FieldBinder& b) {
+    b.Field("alpha", alpha);
+    b.Field("interactable", interactable);
+    b.Field("blocksRaycasts", blocksRaycasts);
+}
+
+Vec3 Canvas::CanvasToWorld(Vec2 canvas) const {
+    Vec2 local = canvas - canvasSize_ * 0.5f;
+    return transform().TransformPoint(Vec3(local, 0.0f));
+}
+
+bool Canvas::RayToCanvas(Vec3 origin, Vec3 direction, Vec2& canvas) const {
+    glm::mat4 toLocal = transform().worldToLocal();
+    Vec3 o = Vec3(toLocal * Vec4(origin, 1.0f));
+    Vec3 d = Vec3(toLocal * Vec4(direction, 0.0f));
+    if (std::abs(d.z) < 1e-8f)
+        return false;
+    float t = -o.z / d.z;
+    if (t < 0)
+        return false;
+    Vec3 hit = o + d * t;
+    canvas = Vec2(hit) + canvasSize_ * 0.5f;
+    return true;
 }
 
 GroupState EffectiveGroupState(const SceneObject& object) {
@@ -66,6 +101,18 @@ GroupState EffectiveGroupState(const SceneObject& object) {
             break;
     }
     return state;
+}
+
+std::vector<Canvas*> CanvasesInDrawingOrder(const World& world) {
+    std::vector<Canvas*> canvases;
+    world.FindBehaviours<Canvas>(canvases);
+    auto kind = [](const Canvas& c) { return c.mode == Canvas::Mode::ScreenOverlay ? 1 : 0; };
+    std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) {
+        if (kind(*a) != kind(*b))
+            return kind(*a) < kind(*b);
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
 }
 
 }  // namespace engine

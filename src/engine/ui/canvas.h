@@ -6,12 +6,16 @@
 // map to world units through the canvas object's transform. Overlay canvases draw above camera canvases, and
 // within a kind a higher sortingOrder draws later, on top.
 
+#include <span>
+#include <vector>
+
 #include "engine/core/geometry.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
 
 class UiRect;
+class World;
 
 class Canvas final : public Behaviour {
 public:
@@ -23,12 +27,19 @@ public:
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 
+    void Bind(FieldBinder& binder) override;
+
     // Canvas units to screen pixels (screen-space canvases).
     float scaleFactor() const { return scaleFactor_; }
     // The canvas rectangle in canvas units.
     Vec2 canvasSize() const { return canvasSize_; }
     Vec2 ScreenToCanvas(Vec2 screen) const { return screen / scaleFactor_; }
     Vec2 CanvasToScreen(Vec2 canvas) const { return canvas * scaleFactor_; }
+    // World canvases: canvas units to world units and back. The canvas is centred on its object and lies in the
+    // object's local x-y plane, scaled by its transform.
+    Vec3 CanvasToWorld(Vec2 canvas) const;
+    // Where a ray meets the canvas plane, in canvas units; false when it runs parallel or the plane lies behind.
+    bool RayToCanvas(Vec3 origin, Vec3 direction, Vec2& canvas) const;
 
     // Recomputes the scale and the rectangles of every element below, inactive ones included.
     void Layout(Vec2 screenSize);
@@ -41,12 +52,19 @@ private:
     Vec2 canvasSize_{1080.0f, 1920.0f};
 };
 
+inline std::span<const EnumName> EnumNames(Canvas::Mode) {
+    static constexpr EnumName names[] = {{"ScreenOverlay", 0}, {"ScreenCamera", 1}, {"World", 2}};
+    return names;
+}
+
 // Fades and switches off input for a whole subtree.
 class CanvasGroup final : public Behaviour {
 public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    void Bind(FieldBinder& binder) override;
 
 protected:
     unsigned hooks() const override { return kNone; }
@@ -59,5 +77,9 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 GroupState EffectiveGroupState(const SceneObject& object);
+
+// Every canvas of the world in drawing order: camera and world canvases, then overlays, each kind by sorting
+// order, ties in hierarchy order. Hit tests walk it backwards.
+std::vector<Canvas*> CanvasesInDrawingOrder(const World& world);
 
 }  // namespace engine

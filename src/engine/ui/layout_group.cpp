@@ -37,6 +37,33 @@ void FitHeight(UiRect& self, float height) {
 
 }  // namespace
 
+void Padding::Bind(FieldBinder& b) {
+    b.Field("left", left);
+    b.Field("right", right);
+    b.Field("top", top);
+    b.Field("bottom", bottom);
+}
+
+void LayoutGroup::Bind(FieldBinder& b) {
+    b.Field("padding", padding);
+    b.Field("fitHeight", fitHeight);
+}
+
+void VerticalLayoutGroup::Bind(FieldBinder& b) {
+    LayoutGroup::Bind(b);
+    b.Field("spacing", spacing);
+    b.Field("controlChildWidth", controlChildWidth);
+    b.Field("childAlignment", childAlignment);
+}
+
+void GridLayoutGroup::Bind(FieldBinder& b) {
+    LayoutGroup::Bind(b);
+    b.Field("cellSize", cellSize);
+    b.Field("spacing", spacing);
+    b.Field("columns", columns);
+    b.Field("centre", centre);
+}
+
 void VerticalLayoutGroup::Arrange(UiRect& self) {
     Vec2 size = self.size();
     float innerWidth = size.x - padding.left - padding.right;

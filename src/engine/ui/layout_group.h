@@ -12,6 +12,7 @@ class UiRect;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
+    void Bind(FieldBinder& binder);
 };
 
 class LayoutGroup : public Behaviour {
@@ -19,6 +20,8 @@ public:
     Padding padding;
     // Grows the element's own height to fit its children, as scroll contents need (keep its pivot at the top).
     bool fitHeight = false;
+
+    void Bind(FieldBinder& binder) override;
 
     virtual void Arrange(UiRect& self) = 0;
 
@@ -33,6 +36,8 @@ public:
     // Horizontal placement of children that keep their own width: 0 left, 0.5 centre, 1 right.
     float childAlignment = 0.5f;
 
+    void Bind(FieldBinder& binder) override;
+
     void Arrange(UiRect& self) override;
 };
 
@@ -42,6 +47,8 @@ public:
     Vec2 spacing{0.0f, 0.0f};
     int columns = 0;  // 0: as many as fit the width
     bool centre = true;
+
+    void Bind(FieldBinder& binder) override;
 
     void Arrange(UiRect& self) override;
 };

@@ -12,6 +12,11 @@ struct PointerEvent {
     Vec2 screenPosition{0.0f};
     Vec2 pressScreenPosition{0.0f};
     Vec2 delta{0.0f};  // screen pixels since the last event
+    // The same in the units of the receiver's canvas; valid when onCanvas (a world canvas the ray missed is not).
+    Vec2 canvasPosition{0.0f};
+    Vec2 canvasDelta{0.0f};
+    Vec2 pressCanvasPosition{0.0f};
+    bool onCanvas = false;
 };
 
 class IPointerDownHandler {

@@ -5,15 +5,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
 
 namespace {
-
-int KindOrder(const Canvas& canvas) {
-    return canvas.mode == Canvas::Mode::ScreenOverlay ? 1 : 0;
-}
 
 // Graphics of a canvas in drawing order, stopping at nested canvases.
 void CollectGraphics(SceneObject& object, std::vector<Graphic*>& out, bool isRoot) {
@@ -60,15 +57,42 @@ SceneObject* HandlerObject(SceneObject* object) {
 
 }  // namespace
 
-std::vector<Canvas*> UiEventSystem::SortedCanvases() const {
-    std::vector<Canvas*> canvases;
-    world_.FindBehaviours<Canvas>(canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        if (KindOrder(*a) != KindOrder(*b))
-            return KindOrder(*a) < KindOrder(*b);
-        return a->sortingOrder < b->sortingOrder;
-    });
-    return canvases;
+void UiEventSystem::UseCameraRays(ScreenRay screenToRay) {
+    worldCanvasPoint = [screenToRay = std::move(screenToRay)](const Canvas& canvas, Vec2 screen, Vec2& point) {
+        Vec3 origin, direction;
+        return screenToRay(screen, origin, direction) && canvas.RayToCanvas(origin, direction, point);
+    };
+}
+
+bool UiEventSystem::ScreenToCanvas(const Canvas& canvas, Vec2 screen, Vec2& point) const {
+    if (canvas.mode != Canvas::Mode::World) {
+        point = canvas.ScreenToCanvas(screen);
+        return true;
+    }
+    return worldCanvasPoint && worldCanvasPoint(canvas, screen, point);
+}
+
+PointerEvent UiEventSystem::For(SceneObject* receiver, const PointerEvent& event) const {
+    PointerEvent out = event;
+    const Canvas* canvas = receiver != nullptr ? receiver->GetBehaviourInParent<Canvas>() : nullptr;
+    Vec2 now, before, press;
+    if (canvas != nullptr && ScreenToCanvas(*canvas, event.screenPosition, now) &&
+        ScreenToCanvas(*canvas, event.screenPosition - event.delta, before) &&
+        ScreenToCanvas(*canvas, event.pressScreenPosition, press)) {
+        out.canvasPosition = now;
+        out.canvasDelta = now - before;
+        out.pressCanvasPosition = press;
+        out.onCanvas = true;
+    }
+    return out;
+}
+
+void UiEventSystem::Update(float deltaTime) {
+    std::vector<UiScrollRect*> views;
+    world_.FindBehaviours<UiScrollRect>(views);
+    for (UiScrollRect* view : views)
+        if (view->isActiveAndEnabled())
+            view->Advance(deltaTime);
 }
 
 void UiEventSystem::Layout(Vec2 screenSize) {
@@ -80,19 +104,15 @@ void UiEventSystem::Layout(Vec2 screenSize) {
 }
 
 Graphic* UiEventSystem::Raycast(Vec2 screen) const {
-    auto canvases = SortedCanvases();
+    auto canvases = CanvasesInDrawingOrder(world_);
     std::vector<Graphic*> graphics;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;
         if (!canvas.isActiveAndEnabled())
             continue;
         Vec2 point;
-        if (canvas.mode == Canvas::Mode::World) {
-            if (!worldCanvasPoint || !worldCanvasPoint(canvas, screen, point))
-                continue;
-        } else {
-            point = canvas.ScreenToCanvas(screen);
-        }
+        if (!ScreenToCanvas(canvas, screen, point))
+            continue;
         graphics.clear();
         CollectGraphics(canvas.object(), graphics, true);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
@@ -110,18 +130,22 @@ Graphic* UiEventSystem::Raycast(Vec2 screen) const {
 }
 
 void UiEventSystem::Process(PointerPhase phase, Vec2 screen) {
-    PointerEvent event{screen, pressPosition_, screen - lastPosition_};
+    PointerEvent event;
+    event.screenPosition = screen;
+    event.pressScreenPosition = pressPosition_;
+    event.delta = screen - lastPosition_;
     switch (phase) {
         case PointerPhase::Began: {
             Graphic* hit = Raycast(screen);
             pressPosition_ = lastPosition_ = screen;
-            event = {screen, screen, {0, 0}};
+            event.pressScreenPosition = screen;
+            event.delta = {0, 0};
             dragging_ = false;
             pressed_ = hit != nullptr ? Ref<SceneObject>(&hit->object()) : Ref<SceneObject>();
             dragTarget_ =
                 hit != nullptr ? Ref<SceneObject>(HandlerObject<IDragHandler>(&hit->object())) : Ref<SceneObject>();
             if (auto* h = FindHandler<IPointerDownHandler>(pressed_.get()))
-                h->OnPointerDown(event);
+                h->OnPointerDown(For(pressed_.get(), event));
             return;
         }
         case PointerPhase::Moved:
@@ -131,12 +155,19 @@ void UiEventSystem::Process(PointerPhase phase, Vec2 screen) {
                 return;
             if (!dragging_ && dragTarget_ && glm::length(screen - pressPosition_) > dragThreshold) {
                 dragging_ = true;
+                // A drag that belongs to something else (a list under a button) takes the press away: the button
+                // is let go at once, so it neither stays pressed while the list moves nor clicks at the end.
+                IPointerUpHandler* up = FindHandler<IPointerUpHandler>(pressed_.get());
+                if (up != nullptr && &dynamic_cast<Behaviour*>(up)->object() != dragTarget_.get()) {
+                    up->OnPointerUp(For(pressed_.get(), event));
+                    pressed_ = {};
+                }
                 if (auto* h = FindHandler<IDragHandler>(dragTarget_.get()))
-                    h->OnBeginDrag(event);
+                    h->OnBeginDrag(For(dragTarget_.get(), event));
             }
             if (dragging_ && phase == PointerPhase::Moved)
                 if (auto* h = FindHandler<IDragHandler>(dragTarget_.get()))
-                    h->OnDrag(event);
+                    h->OnDrag(For(dragTarget_.get(), event));
             return;
         }
         case PointerPhase::Ended:
@@ -144,16 +175,16 @@ void UiEventSystem::Process(PointerPhase phase, Vec2 screen) {
             lastPosition_ = screen;
             SceneObject* pressed = pressed_.get();
             if (auto* h = FindHandler<IPointerUpHandler>(pressed))
-                h->OnPointerUp(event);
+                h->OnPointerUp(For(pressed, event));
             if (dragging_) {
                 if (auto* h = FindHandler<IDragHandler>(dragTarget_.get()))
-                    h->OnEndDrag(event);
+                    h->OnEndDrag(For(dragTarget_.get(), event));
             } else if (phase == PointerPhase::Ended && pressed != nullptr) {
                 SceneObject* clickTarget = HandlerObject<IPointerClickHandler>(pressed);
                 Graphic* now = Raycast(screen);
                 if (clickTarget != nullptr && now != nullptr && now->transform().IsChildOf(clickTarget->transform()))
                     if (auto* h = FindHandler<IPointerClickHandler>(clickTarget))
-                        h->OnPointerClick(event);
+                        h->OnPointerClick(For(clickTarget, event));
             }
             pressed_ = {};
             dragTarget_ = {};

@@ -29,6 +29,9 @@ public:
 
     // Maps a screen point onto a world-space canvas, in canvas units; set by whoever owns the cameras.
     std::function<bool(const Canvas& canvas, Vec2 screen, Vec2& canvasPoint)> worldCanvasPoint;
+    // Sets worldCanvasPoint from a camera's screen-to-ray mapping: the ray meets each world canvas's plane.
+    using ScreenRay = std::function<bool(Vec2 screen, Vec3& origin, Vec3& direction)>;
+    void UseCameraRays(ScreenRay screenToRay);
     // Movement in screen pixels beyond which a press becomes a drag.
     float dragThreshold = 12.0f;
 
@@ -41,12 +44,18 @@ public:
 
     // Feeds one pointer phase; call once a frame after Layout.
     void Process(PointerPhase phase, Vec2 screen);
+    // Moves what moves by itself (scroll views gliding and springing back); call once a frame before Layout.
+    void Update(float deltaTime);
+
+    // A screen point in a canvas's units; false for a world canvas the point does not reach.
+    bool ScreenToCanvas(const Canvas& canvas, Vec2 screen, Vec2& canvasPoint) const;
 
     // The element currently held down, if any.
     SceneObject* pressedObject() const { return pressed_.get(); }
 
 private:
-    std::vector<Canvas*> SortedCanvases() const;
+    // The event as the receiver's canvas sees it.
+    PointerEvent For(SceneObject* receiver, const PointerEvent& event) const;
 
     World& world_;
     Vec2 screenSize_{1080.0f, 1920.0f};

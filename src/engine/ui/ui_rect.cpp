@@ -19,7 +19,7 @@ Vec2 Apply(const glm::mat3& m, Vec2 p) {
 }
 }  // namespace
 
-void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas) {
+void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas, bool withTransform) {
     Vec2 parentMin{parentLocal.x, parentLocal.y};
     Vec2 parentSize{parentLocal.width, parentLocal.height};
     Vec2 boxMin = parentMin + anchorMin * parentSize;
@@ -27,12 +27,24 @@ void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas) {
     size_ = glm::max(boxMax - boxMin + sizeDelta, Vec2(0.0f));
     Vec2 pivotInParent = boxMin + (boxMax - boxMin) * pivot + anchoredPosition;
 
+    if (!withTransform) {
+        toCanvas_ = parentToCanvas * Affine(pivotInParent, 0.0f, Vec2(1.0f));
+        return;
+    }
     const SceneTransform& t = transform();
     Vec3 scale = t.localScale();
     // Only the rotation about the view axis matters on a flat canvas.
     Vec3 forwardish = t.localRotation() * Vec3(1, 0, 0);
     float angle = std::atan2(forwardish.y, forwardish.x);
     toCanvas_ = parentToCanvas * Affine(pivotInParent, angle, Vec2(scale.x, scale.y));
+}
+
+void UiRect::Bind(FieldBinder& b) {
+    b.Field("anchorMin", anchorMin);
+    b.Field("anchorMax", anchorMax);
+    b.Field("pivot", pivot);
+    b.Field("anchoredPosition", anchoredPosition);
+    b.Field("sizeDelta", sizeDelta);
 }
 
 void UiRect::CanvasCorners(Vec2 out[4]) const {

@@ -23,6 +23,8 @@ public:
     Vec2 anchoredPosition{0.0f, 0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
 
+    void Bind(FieldBinder& binder) override;
+
     // Stretches to fill the parent.
     void Stretch() {
         anchorMin = {0, 0};
@@ -50,7 +52,8 @@ public:
     Canvas* canvas() const;
 
     // Places this element inside the parent rectangle (in the parent's own space) and stores the result.
-    void Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas);
+    // A canvas's own rectangle leaves its transform out: that places the canvas in the world, not in itself.
+    void Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas, bool withTransform = true);
 
 protected:
     unsigned hooks() const override { return kNone; }

@@ -65,7 +65,7 @@ TEST(Presenter, DrawsTheWorldThroughItsCameraWithClipsMovingModelParts) {
     ASSERT_GT(knight.GetBehaviour<render::ModelRig>()->partCount(), 3);
     EXPECT_TRUE(animator.SetFloat("Move", 1.0f));
 
-    Presenter presenter(world, runtime->cameras(), runtime->particles(), true);
+    Presenter presenter(*runtime, true);
     runtime->RunFrame();
     render::Image a = presenter.Capture(runtime->screenSize(), 0.0f);
     for (int i = 0; i < 18; ++i)

@@ -1,4 +1,4 @@
-#include "engine/particles/color_gradient.h"
+#include "engine/core/color_gradient.h"
 
 #include <algorithm>
 

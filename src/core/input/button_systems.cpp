@@ -1,0 +1,212 @@
+#include "core/input/button_systems.h"
+
+#include "core/views/view_registry.h"
+#include "engine/platform/preference_store.h"
+#include "engine/ui/ui_rect.h"
+
+namespace {
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+
+// A reactive system over one button flag that accepts every press it gathers.
+class ButtonReactSystem : public engine::ecs::ReactiveSystem<InputEntity> {
+protected:
+    ButtonReactSystem(InputContext& input, engine::ecs::SlotMatcher flag) : ReactiveSystem(input, flag.Added()) {}
+    bool Filter(InputEntity) const override { return true; }
+};
+
+template <class E, class C>
+const std::vector<E>& Members(C& context, Group& group, std::vector<E>& buffer) {
+    context.GetEntities(group, buffer);
+    return buffer;
+}
+
+// Back to the main menu.
+class ButtonOpenMainMenuReactSystem final : public ButtonReactSystem {
+public:
+    ButtonOpenMainMenuReactSystem(InputContext& input, StateContext& state, GameContext& game)
+        : ButtonReactSystem(input, InputMatcher::ButtonOpenMainMenu), _stateContext(state), _gameContext(game) {}
+
+private:
+    void Execute(InputEntities presses) override {
+        for (std::size_t i = 0; i < presses.size(); ++i) {
+            _stateContext.appStateEntity().transitionMainMenu(true);
+            _gameContext.currentGameEntity().isGameStarted(false);
+        }
+    }
+    StateContext& _stateContext;
+    GameContext& _gameContext;
+};
+
+// The reward groups whose buttons wait for the tap that starts play.
+Matcher RewardGroups(bool withBladeFury) {
+    if (withBladeFury)
+        return Matcher::MakeAnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
+                                   GameMatcher::UniversalRewardGroup, GameMatcher::NoMoveRewardGroup,
+                                   GameMatcher::BladeFuryRewardGroup});
+    return Matcher::MakeAnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
+                               GameMatcher::UniversalRewardGroup, GameMatcher::NoMoveRewardGroup});
+}
+
+// Play starts: the transition, the tap-to-start marks, the level-start analytics, the first tutorial step, the
+// interstitial timer and the ability button.
+class ButtonStartGameReactSystem final : public ButtonReactSystem {
+public:
+    ButtonStartGameReactSystem(InputContext& input, StateContext& state, GameContext& game, UiContext& ui,
+                               engine::PreferenceStore& prefs)
+        : ButtonReactSystem(input, InputMatcher::ButtonStartGame),
+          _stateContext(state),
+          _gameContext(game),
+          ui_(ui),
+          prefs_(prefs),
+          _wardenDungeonEntitiesGroup(game.GetGroup(GameMatcher::WardenDungeonButton)),
+          _rewardGroupEntities(game.GetGroup(RewardGroups(true))) {}
+
+private:
+    void Execute(InputEntities) override {
+        _stateContext.appStateEntity().transitionGame(true);
+        for (GameEntity e : Members(_gameContext, _wardenDungeonEntitiesGroup, buffer_))
+            e.isWardenDungeonPressTapToStart(true);
+        for (GameEntity e : Members(_gameContext, _rewardGroupEntities, buffer_))
+            e.isButtonTapToStartPress(true);
+        GameEntity profile = _gameContext.userDataEntity();
+        if (profile.isBonusLevelLaunch())
+            profile.isUserDataSendAnalyticEventStartBonus(true);
+        else
+            profile.isUserDataSendAnalyticEventStartGame(true);
+        SendTutorialStep(profile);
+        _gameContext.interstitialEntity().requestInterstitialTapToStart(true);
+        GameEntity current = _gameContext.currentGameEntity();
+        const bool enemiesLeft = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
+        ui_.CreateEntity().AddAbilityButtonVisibilityChangeRequest(enemiesLeft);
+    }
+
+    // The first start after installation hands both tutorial steps to the tutorial again.
+    void SendTutorialStep(GameEntity profile) {
+        if (!prefs_.GetString(UIButtonsInputSystems::kFirstTutorialStepSent).empty())
+            return;
+        if (profile.hasTutorialCurrentStep())
+            profile.ReplaceTutorialCurrentStep(profile.tutorialCurrentStep().value);
+        if (profile.hasBonusTutorialCurrentStep())
+            profile.ReplaceBonusTutorialCurrentStep(profile.bonusTutorialCurrentStep().value);
+        prefs_.SetString(UIButtonsInputSystems::kFirstTutorialStepSent, "true");
+    }
+
+    StateContext& _stateContext;
+    GameContext& _gameContext;
+    UiContext& ui_;
+    engine::PreferenceStore& prefs_;
+    Group& _wardenDungeonEntitiesGroup;
+    Group& _rewardGroupEntities;
+    std::vector<GameEntity> buffer_;
+};
+
+// Restart: reload the level.
+class ButtonRestartGameReactSystem final : public ButtonReactSystem {
+public:
+    ButtonRestartGameReactSystem(GameContext& game, InputContext& input, StateContext& state)
+        : ButtonReactSystem(input, InputMatcher::ButtonRestartGame), _gameContext(game), _stateContext(state) {}
+
+private:
+    void Execute(InputEntities) override {
+        _gameContext.CreateEntity().eventLoadNextGameLevel(true);
+        _stateContext.appStateEntity().transitionRestart(true);
+        _gameContext.currentGameEntity().isGameStarted(false);
+    }
+    GameContext& _gameContext;
+    StateContext& _stateContext;
+};
+
+// Complete the level; the Blade Fury reward keeps its tap-to-start mark.
+class ButtonCompleteGameReactSystem final : public ButtonReactSystem {
+public:
+    ButtonCompleteGameReactSystem(InputContext& input, StateContext& state, GameContext& game)
+        : ButtonReactSystem(input, InputMatcher::ButtonCompleteGame),
+          _stateContext(state),
+          _gameContext(game),
+          _rewardGroupEntities(game.GetGroup(RewardGroups(false))) {}
+
+private:
+    void Execute(InputEntities) override {
+        _stateContext.appStateEntity().transitionCompleteLevel(true);
+        _gameContext.currentGameEntity().isGameStarted(false);
+        for (GameEntity e : Members(_gameContext, _rewardGroupEntities, buffer_))
+            e.isButtonTapToStartPress(false);
+    }
+    StateContext& _stateContext;
+    GameContext& _gameContext;
+    Group& _rewardGroupEntities;
+    std::vector<GameEntity> buffer_;
+};
+
+// Fold or unfold the vendor buff list.
+class ButtonCloseUIVendorBuffsReactiveSystem final : public ButtonReactSystem {
+public:
+    ButtonCloseUIVendorBuffsReactiveSystem(InputContext& input, GameContext& game)
+        : ButtonReactSystem(input, InputMatcher::ButtonCloseUIVendorBuffs), _gameContext(game) {}
+
+private:
+    void Execute(InputEntities) override { _gameContext.CreateEntity().isClicklOnUnwrapUIvendorBuff(true); }
+    GameContext& _gameContext;
+};
+
+// Close the vendor panels; the joystick comes back through the panels' activity.
+class ButtonCloseVendorUIPanelReactSystem final : public ButtonReactSystem {
+public:
+    ButtonCloseVendorUIPanelReactSystem(InputContext& input, UiContext& ui)
+        : ButtonReactSystem(input, InputMatcher::ButtonCloseVendorUIPanel),
+          ui_(ui),
+          vendors_(ui.GetGroup(UiMatcher::VendorUI)) {}
+
+private:
+    void Execute(InputEntities) override {
+        for (UiEntity e : Members(ui_, vendors_, buffer_))
+            e.ReplaceVendorUIActivity(false);
+    }
+    UiContext& ui_;
+    Group& vendors_;
+    std::vector<UiEntity> buffer_;
+};
+
+// Close the skin shop: the open panels close (the fast offer lets time run again) and the shop buttons come back.
+class SkinUIVendorCloseReactSystem final : public ButtonReactSystem {
+public:
+    SkinUIVendorCloseReactSystem(UiContext& ui, InputContext& input)
+        : ButtonReactSystem(input, InputMatcher::CloseSkinUIVendorPanel),
+          ui_(ui),
+          panels_(ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor}))),
+          _skinShopButtonEntityGroup(ui.GetGroup(UiMatcher::SkinShopButton)) {}
+
+private:
+    void Execute(InputEntities) override {
+        for (UiEntity e : Members(ui_, panels_, buffer_)) {
+            if (!e.hasVendorUIActivity() || !e.vendorUIActivity().Value)
+                continue;
+            if (e.isSkinFastOfferVendor())
+                e.isTimeStopper(false);
+            e.ReplaceVendorUIActivity(false);
+        }
+        for (UiEntity e : Members(ui_, _skinShopButtonEntityGroup, buffer_))
+            if (e.hasRectTransform())
+                if (engine::UiRect* rect = e.rectTransform().value.get())
+                    rect->object().SetActive(true);
+    }
+    UiContext& ui_;
+    Group& panels_;
+    Group& _skinShopButtonEntityGroup;
+    std::vector<UiEntity> buffer_;
+};
+
+}  // namespace
+
+UIButtonsInputSystems::UIButtonsInputSystems(GameContext& game, UiContext& ui, InputContext& input, StateContext& state,
+                                             engine::PreferenceStore& prefs) {
+    Add<ButtonOpenMainMenuReactSystem>(input, state, game);
+    Add<ButtonStartGameReactSystem>(input, state, game, ui, prefs);
+    Add<ButtonRestartGameReactSystem>(game, input, state);
+    Add<ButtonCompleteGameReactSystem>(input, state, game);
+    Add<ButtonCloseUIVendorBuffsReactiveSystem>(input, game);
+    Add<ButtonCloseVendorUIPanelReactSystem>(input, ui);
+    Add<SkinUIVendorCloseReactSystem>(ui, input);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Every input system, in the order a frame needs them: touches become the touch-data entity, the joystick follows
+// it, then the button flags raised since the last pass take effect; all before any gameplay system runs.
+// The platform's touch, the preference store and the scene come from the world's services.
+
+#include "ecs/contexts.h"
+
+namespace engine {
+class World;
+}
+
+class InputGroupSystems final : public engine::ecs::Systems {
+public:
+    InputGroupSystems(Contexts& contexts, engine::World& world);
+};

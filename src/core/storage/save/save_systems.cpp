@@ -1,0 +1,99 @@
+// The save list in running order: where a saver and a restore rule touch the same list, the saver comes first,
+// so the restore reads what was rebuilt earlier in the pass.
+#include "core/storage/save/save_systems.h"
+
+#include <algorithm>
+
+#include "core/storage/save/battlefield.h"
+#include "engine/scene/scene_object.h"
+
+namespace core::save {
+
+std::optional<LevelType> LevelTypeOf(GameContext& game) {
+    GameEntity profile = game.userDataEntity();
+    if (!profile.hasUserDataLevelType())
+        return std::nullopt;
+    return profile.userDataLevelType().Value;
+}
+
+GameEntity ProfileOfLevelType(GameContext& game) {
+    const auto type = LevelTypeOf(game);
+    if (type == LevelType::Main)
+        return game.userDataEntity();
+    if (type == LevelType::Bonus)
+        return game.bonusLevelUserDataEntity();
+    return {};
+}
+
+GameEntity CurrentProfile(GameContext& game) {
+    return LevelTypeOf(game) == LevelType::Bonus ? game.bonusLevelUserDataEntity() : game.userDataEntity();
+}
+
+bool InCombat(GameContext& game) {
+    return game.currentGameEntity().isCombatMode();
+}
+
+engine::Vec3 ScenePosition(GameEntity e) {
+    if (e.hasTransform())
+        if (engine::SceneTransform* transform = e.transform().value.get())
+            return transform->position();
+    return e.hasPosition() ? e.position().value : engine::Vec3{};
+}
+
+void HeldBackSaves::Hold(GameEntity e) {
+    if (std::find(held_.begin(), held_.end(), e) == held_.end())
+        held_.push_back(e);
+}
+
+std::vector<GameEntity> HeldBackSaves::Take() {
+    return std::exchange(held_, {});
+}
+
+}  // namespace core::save
+
+using namespace core::save;
+
+SaveSystems::SaveSystems(Contexts& contexts, engine::PreferenceStore& store, SavedUnitHooks units) {
+    GameContext& game = contexts.game;
+    // Shared by the savers a battle holds back and the rule that writes their entities once it is over.
+    auto held = std::make_shared<HeldBackSaves>();
+    Add(MakeSavedUnitsDisposableCleanupSystem(game, store));
+    Add(MakeSaveBotUnitsReactiveSystem(game));
+    Add(MakeCreateBotToPointReactiveSystem(game, std::move(units.placeWarriorView)));
+    if (units.createSavedUnit)
+        Add(std::move(units.createSavedUnit));
+    Add(MakeClearsaveUnitsAfterBattleEndReactiveSystem(game));
+    Add(MakeSaveUnitsAfterTakeWeaponREactiveSystem(game));
+    Add(MakeRespawnDragoAfterLoadGameReactiveSystem(game));
+    Add(MakeSaveEnemyUnitsReactiveSystem(game));
+    Add(MakeSaveEnemyAfterKillNoneCombat(game));
+    Add(MakeLoadDeathEnemyReactiveSystem(game));
+    Add(MakeSavePurchaseReactiveSystem(game, *held));
+    Add(MakeSaveCurrentCurrencyReactiveSystem(game, *held));
+    Add(MakeSaveCurrentWeaponInArmoryReactivesystem(game, *held));
+    Add(MakeSaveCurrentQuantityResourceReactiveSystem(game, *held));
+    Add(MakeSaveBuildReadyForPurchaseReactiveSystem(game, *held));
+    Add(MakeSaveUpgradeLevelReactiveSystem(game, *held));
+    Add(MakeSaveElytraLevelReactiveSystem(game));
+    Add(MakeAvailableWinnerFlagSaveReactiveSystem(game));
+    Add(MakeKeysInInventorySaveReactiveSystem(game));
+    Add(MakeSaveUserDataGoldAndSilverReactiveSystem(game));
+    Add(MakeSavePlayerLoadingGameLevelStatus(game));
+    Add(MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(game));
+    Add(MakeSavePlayerVendorUpgradeReactiveSystem(game));
+    Add(MakeSaveDragoIsLiveReactiveSystem(game));
+    Add(MakeSaveDragonBuffLevelReactiveSystem(game));
+    Add(MakeSaveMoneyOnGroundReactiveSystem(game));
+    Add(MakeMoneyLoadingSystem(game));
+    Add(MakeSaveTransferredStackReactiveSystem(game));
+    Add(MakeLoadTransferedStackAfterGameStartedReactiveSystem(game));
+    Add(MakeSaveVillagerStatusReactiveSystem(game));
+    Add(MakeSaveVillagerAfterFreeThemReactiveSystem(game));
+    Add(MakeSavableChestEmptyReactiveSystem(game));
+    Add(MakeSavableChestSkinEmptyReactiveSystem(game));
+    Add(MakeSaveEnumList(game));
+    Add(MakeClearAllSavableListReactiveSystem(game));
+    Add(MakeSaveShowVendorRewardButtonReactiveSystem(contexts.ui));
+    Add(MakeSaveHeldBackAfterBattleReactiveSystem(game, *held));
+    held_ = std::move(held);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The interface's drawing for a run: the bold outlined font, the renderer and the frame's mesh, drawing every
+// canvas of a world over a finished frame. Hook Draw into the presenter's drawInterface.
+//
+// Promise: the pass reuses its mesh and buffers frame after frame; it needs a current GL context only in Draw.
+
+#include <filesystem>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/ui_glyph_font.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/ui_draw.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace engine {
+class UiSpriteSet;
+class World;
+}  // namespace engine
+
+namespace engine::render {
+
+class RenderTexture;
+
+class UiPass {
+public:
+    // The sprite set must outlive the pass. Throws RenderError when the font cannot be read.
+    UiPass(const UiSpriteSet& sprites, const std::filesystem::path& fontFile, int fontPixels = 56,
+           int outlinePixels = 5);
+
+    // Lays nothing out: call after the frame's interface layout. `target` null draws into the window.
+    void Draw(const World& world, RenderTexture* target, Vec2 screenSize, const glm::mat4& viewProjection);
+
+    UiGlyphFont& font() { return font_; }
+    const UiMesh& mesh() const { return mesh_; }
+    int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
+    UiLook look;
+
+private:
+    const UiSpriteSet& sprites_;
+    UiGlyphFont font_;
+    std::unique_ptr<UiRenderer> renderer_;  // made at the first draw, when a context is current
+    UiMesh mesh_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,234 @@
+#include "engine/render/ui_renderer.h"
+
+#include <cmath>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <vector>
+
+#include "engine/render/gl.h"
+#include "engine/render/image.h"
+#include "engine/render/render_error.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "engine/render/ui_glyph_font.h"
+#include "engine/ui/sprite.h"
+
+namespace engine::render {
+
+namespace {
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in vec4 aEffect;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+out vec4 vEffect;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vOutline = aOutline;
+    vEffect = aEffect;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+// Glyph atlases keep the fill coverage in red and the outline coverage (fill included) in green. Four taps
+// spread over the pixel's footprint keep small text smooth when the atlas is drawn smaller than it was made.
+const char* const kUiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+in vec4 vEffect;
+uniform sampler2D uSprites;
+uniform sampler2D uGlyphs;
+out vec4 fragColor;
+void main() {
+    vec4 c;
+    if (vEffect.x > 0.5) {
+        vec2 dx = dFdx(vUv) * 0.25;
+        vec2 dy = dFdy(vUv) * 0.25;
+        vec2 t = texture(uGlyphs, vUv + dx + dy).rg + texture(uGlyphs, vUv - dx + dy).rg
+               + texture(uGlyphs, vUv + dx - dy).rg + texture(uGlyphs, vUv - dx - dy).rg;
+        t *= 0.25;
+        float fill = t.r * vColor.a;
+        float edge = t.g * vOutline.a * (1.0 - fill);
+        float a = fill + edge;
+        c = vec4((vColor.rgb * fill + vOutline.rgb * edge) / max(a, 0.0001), a);
+    } else {
+        c = texture(uSprites, vUv) * vColor;
+    }
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(grey), vEffect.y);
+    fragColor = c;
+}
+)";
+
+struct UploadedSheet {
+    std::unique_ptr<Texture> texture;
+    std::uint64_t version = 0;
+};
+
+}  // namespace
+
+struct UiRenderer::Impl {
+    Impl() : shader("interface", kUiVertex, kUiFragment) {
+        Image white(1, 1);
+        white.Set(0, 0, {1, 1, 1, 1});
+        whiteTexture = std::make_unique<Texture>(white);
+        GLuint names[2];
+        glGenVertexArrays(1, names);
+        vao = GlVertexArray(names[0]);
+        glGenBuffers(2, names);
+        vertices = GlBuffer(names[0]);
+        indices = GlBuffer(names[1]);
+        glBindVertexArray(vao.get());
+        glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
+        constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+        auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, outline)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, effect)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.get());
+        glBindVertexArray(0);
+        matrix = shader.Uniform("uMatrix");
+        sprites = shader.Uniform("uSprites");
+        glyphs = shader.Uniform("uGlyphs");
+    }
+
+    Shader shader;
+    int matrix, sprites, glyphs;
+    std::unique_ptr<Texture> whiteTexture;
+    GlVertexArray vao;
+    GlBuffer vertices;
+    GlBuffer indices;
+    std::size_t indexQuads = 0;
+    std::vector<std::uint32_t> indexScratch;
+    std::unordered_map<ObjectId, UploadedSheet> sheets;
+};
+
+UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {}
+UiRenderer::~UiRenderer() = default;
+
+void UiRenderer::Draw(const UiMesh& mesh, int width, int height, const glm::mat4& worldViewProjection) {
+    DrawInto(0, width, height, mesh, worldViewProjection);
+}
+
+void UiRenderer::Draw(const UiMesh& mesh, RenderTexture& target, const glm::mat4& worldViewProjection) {
+    target.Bind();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    DrawInto(static_cast<unsigned int>(framebuffer), target.width(), target.height(), mesh, worldViewProjection);
+}
+
+const Texture& UiRenderer::SheetTexture(const SpriteSheet& sheet) {
+    auto& entry = impl_->sheets[sheet.id()];
+    if (!entry.texture || entry.version != sheet.version()) {
+        Image image(sheet.width(), sheet.height());
+        image.rgba = sheet.rgba();
+        if (entry.texture && entry.texture->width() == sheet.width() && entry.texture->height() == sheet.height())
+            entry.texture->Update(image);
+        else
+            entry.texture = std::make_unique<Texture>(image, TextureFilter::Linear);
+        entry.version = sheet.version();
+    }
+    return *entry.texture;
+}
+
+void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const UiMesh& mesh,
+                          const glm::mat4& worldViewProjection) {
+    Impl& r = *impl_;
+    drawCalls_ = 0;
+    if (mesh.batches.empty())
+        return;
+    // Textures first: a font atlas may grow while the mesh was built.
+    for (const UiBatch& batch : mesh.batches) {
+        if (batch.sheet != nullptr)
+            SheetTexture(*batch.sheet);
+        if (batch.font != nullptr) {
+            auto* glyphs = dynamic_cast<UiGlyphFont*>(batch.font);
+            if (glyphs == nullptr)
+                throw RenderError("the interface renderer draws only glyph-atlas fonts");
+            glyphs->atlas().texture();  // uploads new glyphs now, before textures are bound for drawing
+        }
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glBindVertexArray(r.vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, r.vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UiVertex)),
+                 mesh.vertices.data(), GL_STREAM_DRAW);
+    std::size_t quads = mesh.quadCount();
+    if (quads > r.indexQuads) {
+        r.indexScratch.clear();
+        for (std::uint32_t q = 0; q < quads; ++q)
+            r.indexScratch.insert(r.indexScratch.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.indices.get());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indexScratch.size() * 4), r.indexScratch.data(),
+                     GL_STATIC_DRAW);
+        r.indexQuads = quads;
+    }
+
+    r.shader.Use();
+    glUniform1i(r.sprites, 0);
+    glUniform1i(r.glyphs, 1);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glm::mat4 screen = glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    int mode = -1;  // 0 screen, 1 world
+    for (const UiBatch& batch : mesh.batches) {
+        int wanted = batch.world ? 1 : 0;
+        if (wanted != mode) {
+            mode = wanted;
+            glUniformMatrix4fv(r.matrix, 1, GL_FALSE, glm::value_ptr(batch.world ? worldViewProjection : screen));
+            if (batch.world) {
+                glEnable(GL_DEPTH_TEST);
+                glDepthFunc(GL_LEQUAL);
+            } else {
+                glDisable(GL_DEPTH_TEST);
+            }
+        }
+        if (batch.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            auto x0 = static_cast<GLint>(std::floor(batch.clip.x));
+            auto y0 = static_cast<GLint>(std::floor(batch.clip.y));
+            auto x1 = static_cast<GLint>(std::ceil(batch.clip.x + batch.clip.width));
+            auto y1 = static_cast<GLint>(std::ceil(batch.clip.y + batch.clip.height));
+            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        (batch.sheet != nullptr ? SheetTexture(*batch.sheet) : *r.whiteTexture).Bind(0);
+        if (batch.font != nullptr)
+            static_cast<UiGlyphFont*>(batch.font)->atlas().texture().Bind(1);
+        else
+            r.whiteTexture->Bind(1);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstQuad) * 6 * 4));
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::render

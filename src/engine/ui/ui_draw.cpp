@@ -1,0 +1,118 @@
+#include "engine/ui/ui_draw.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+namespace {
+
+glm::mat3 ScaleAbout(Vec2 pivot, float scale) {
+    glm::mat3 m(1.0f);
+    m[0][0] = m[1][1] = scale;
+    m[2][0] = pivot.x * (1 - scale);
+    m[2][1] = pivot.y * (1 - scale);
+    return m;
+}
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+class Walk {
+public:
+    Walk(UiPainter& painter, const Canvas& canvas, const UiLook& look)
+        : painter_(painter), canvas_(canvas), look_(look) {}
+
+    void Visit(const SceneObject& object, PaintState state, bool isRoot) {
+        if (!object.activeInHierarchy())
+            return;
+        // One pass over the behaviours finds what the walk cares about.
+        const UiRect* rect = nullptr;
+        const CanvasGroup* group = nullptr;
+        const UiButton* button = nullptr;
+        const RectMask* mask = nullptr;
+        graphics_.clear();
+        for (const auto& behaviour : object.behaviours()) {
+            const Behaviour* b = behaviour.get();
+            if (auto* g = dynamic_cast<const Graphic*>(b))
+                graphics_.push_back(g);
+            else if (auto* r = dynamic_cast<const UiRect*>(b); r != nullptr && rect == nullptr)
+                rect = r;
+            else if (auto* c = dynamic_cast<const CanvasGroup*>(b); c != nullptr && group == nullptr)
+                group = c;
+            else if (auto* u = dynamic_cast<const UiButton*>(b); u != nullptr && button == nullptr)
+                button = u;
+            else if (auto* m = dynamic_cast<const RectMask*>(b); m != nullptr && mask == nullptr)
+                mask = m;
+            else if (!isRoot && dynamic_cast<const Canvas*>(b) != nullptr)
+                return;  // a nested canvas draws in its own turn
+        }
+        if (group != nullptr && group->enabled())
+            state.alpha *= group->alpha;
+        if (state.alpha <= 0)
+            return;
+        if (button != nullptr && button->isActiveAndEnabled()) {
+            if (!button->IsInteractable()) {
+                state.greyscale = 1;
+                state.tint *= look_.disabledShade;
+                state.alpha *= look_.disabledAlpha;
+            } else if (button->pressed() && rect != nullptr) {
+                state.tint *= look_.pressedShade;
+                Vec2 pivot = Vec2(state.canvasAdjust * rect->toCanvas() * glm::vec3(0, 0, 1));
+                state.canvasAdjust = ScaleAbout(pivot, look_.pressedScale) * state.canvasAdjust;
+            }
+        }
+        if (rect != nullptr)
+            for (const Graphic* graphic : graphics_)
+                if (graphic->isActiveAndEnabled()) {
+                    painter_.Begin(canvas_, *rect, state);
+                    graphic->Populate(painter_);
+                }
+        if (mask != nullptr && mask->enabled() && rect != nullptr && canvas_.mode != Canvas::Mode::World) {
+            Vec2 corners[4];
+            rect->CanvasCorners(corners);
+            Vec2 lo(1e30f), hi(-1e30f);
+            for (Vec2 c : corners) {
+                Vec2 screen = canvas_.CanvasToScreen(Vec2(state.canvasAdjust * glm::vec3(c, 1)));
+                lo = glm::min(lo, screen);
+                hi = glm::max(hi, screen);
+            }
+            Rect clip{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+            state.clip = state.clipped ? Intersect(state.clip, clip) : clip;
+            state.clipped = true;
+        }
+        const SceneTransform& t = object.transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            Visit(t.child(i).object(), state, false);
+    }
+
+private:
+    UiPainter& painter_;
+    const Canvas& canvas_;
+    const UiLook& look_;
+    std::vector<const Graphic*> graphics_;  // of the object being visited
+};
+
+}  // namespace
+
+void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, UiMesh& mesh, const UiLook& look) {
+    mesh.Clear();
+    UiPainter painter(mesh, font, sprites);
+    for (Canvas* canvas : CanvasesInDrawingOrder(world)) {
+        if (!canvas->isActiveAndEnabled())
+            continue;
+        Walk walk(painter, *canvas, look);
+        walk.Visit(canvas->object(), PaintState{}, true);
+    }
+}
+
+}  // namespace engine

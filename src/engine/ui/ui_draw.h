@@ -1,0 +1,28 @@
+#pragma once
+// The interface pass: walks every active canvas in drawing order (the order hit tests use, reversed) and gathers
+// the quads of its graphics into one mesh, ready for the renderer. Headless: call it after the layout.
+//
+// What the walk applies on the way down: canvas group alpha; a pressed button's look (darker and a little smaller
+// about its pivot, everything under it included); a disabled button's look (greyed); RectMask clipping (a scissor
+// rectangle on screen canvases; world canvases are not clipped).
+
+#include "engine/ui/ui_mesh.h"
+
+namespace engine {
+
+class UiFont;
+class UiSpriteSet;
+class World;
+
+struct UiLook {
+    float pressedScale = 0.94f;
+    float pressedShade = 0.82f;
+    float disabledShade = 0.92f;
+    float disabledAlpha = 0.9f;
+};
+
+// Replaces the mesh's content. Texts without a font of their own use `font`; images without a sprite draw with
+// the set's white sprite.
+void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, UiMesh& mesh, const UiLook& look = {});
+
+}  // namespace engine

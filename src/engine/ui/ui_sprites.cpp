@@ -1,0 +1,338 @@
+#include "engine/ui/ui_sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSheetWidth = 1024;
+constexpr int kSheetHeight = 512;
+constexpr int kPad = 2;
+constexpr int kSamples = 4;  // per axis, for smooth edges
+
+// A straight (not premultiplied) colour with coverage.
+using Rgba = Vec4;
+using Shader = std::function<Rgba(Vec2)>;
+
+float Coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+float Smooth(float edge0, float edge1, float x) {
+    float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// Signed distances in pixels, negative inside.
+float RoundBox(Vec2 p, Vec2 half, float radius) {
+    Vec2 q = glm::abs(p) - half + Vec2(radius);
+    return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+float Circle(Vec2 p, float radius) {
+    return glm::length(p) - radius;
+}
+float Segment(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 pa = p - a, ba = b - a;
+    float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h);
+}
+float Polygon(Vec2 p, std::initializer_list<Vec2> points) {
+    std::vector<Vec2> v(points);
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1;
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        Vec2 e = v[j] - v[i], w = p - v[i];
+        Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
+            s = -s;
+    }
+    return s * std::sqrt(d);
+}
+float Star(Vec2 p, float r, float inner) {
+    const Vec2 k1{0.809016994f, -0.587785252f};
+    const Vec2 k2{-k1.x, k1.y};
+    p.x = std::abs(p.x);
+    p -= 2.0f * std::max(glm::dot(k1, p), 0.0f) * k1;
+    p -= 2.0f * std::max(glm::dot(k2, p), 0.0f) * k2;
+    p.x = std::abs(p.x);
+    p.y -= r;
+    Vec2 ba = inner * Vec2(-k1.y, k1.x) - Vec2(0, 1);
+    float h = std::clamp(glm::dot(p, ba) / glm::dot(ba, ba), 0.0f, r);
+    float side = p.y * ba.x - p.x * ba.y;
+    return glm::length(p - ba * h) * (side > 0 ? 1.0f : -1.0f);
+}
+// A heart of about unit height standing on y = 0.
+float Heart(Vec2 p) {
+    p.x = std::abs(p.x);
+    if (p.y + p.x > 1.0f)
+        return glm::length(p - Vec2(0.25f, 0.75f)) - std::sqrt(2.0f) / 4.0f;
+    Vec2 a = p - Vec2(0, 1), b = p - 0.5f * std::max(p.x + p.y, 0.0f) * Vec2(1);
+    return std::sqrt(std::min(glm::dot(a, a), glm::dot(b, b))) * (p.x - p.y > 0 ? 1.0f : -1.0f);
+}
+
+Rgba Grey(float v, float alpha) {
+    return {v, v, v, alpha};
+}
+Rgba Mix(Rgba a, Rgba b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+
+const Rgba kInk{0.13f, 0.11f, 0.2f, 1};
+
+// An icon: a filled shape with a dark outline, lighter towards the top and with a small shine.
+Shader Icon(std::function<float(Vec2)> shape, Rgba fill, float outline = 5, Rgba ink = kInk) {
+    return [shape = std::move(shape), fill, outline, ink](Vec2 p) {
+        float d = shape(p);
+        Rgba body = Mix(fill * Vec4(0.82f, 0.82f, 0.82f, 1), Mix(fill, Rgba(1, 1, 1, 1), 0.25f), Smooth(-30, 30, p.y));
+        Rgba c = d < -2.5f ? body : Mix(body, ink, Smooth(-3.5f, -1.5f, d));
+        if (d > -1.5f)
+            c = ink;
+        c.a = Coverage(d - outline);
+        return c;
+    };
+}
+
+class Painter {
+public:
+    explicit Painter(SpriteSheet& sheet) : sheet_(sheet) {}
+
+    // Reserves a w x h area (plus padding) and paints it; p is relative to the area's centre, y up.
+    Rect Paint(int w, int h, const Shader& shader) {
+        if (penX_ + w + 2 * kPad > sheet_.width()) {
+            penX_ = 0;
+            penY_ += rowHeight_;
+            rowHeight_ = 0;
+        }
+        if (penY_ + h + 2 * kPad > sheet_.height())
+            throw std::logic_error("the interface sprite sheet is too small");
+        int x0 = penX_ + kPad, y0 = penY_ + kPad;
+        penX_ += w + 2 * kPad;
+        rowHeight_ = std::max(rowHeight_, h + 2 * kPad);
+        Vec2 centre{static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+                auto sample = [&](int sx, int sy) {
+                    Vec2 offset{(static_cast<float>(sx) + 0.5f) / kSamples, (static_cast<float>(sy) + 0.5f) / kSamples};
+                    Rgba c = shader(pixel + offset - centre);
+                    return Vec4(Vec3(c) * c.a, c.a);
+                };
+                // Where the pixel's outer samples agree the shape is flat there: skip the rest.
+                Vec4 corners[4] = {sample(0, 0), sample(kSamples - 1, 0), sample(0, kSamples - 1),
+                                   sample(kSamples - 1, kSamples - 1)};
+                Vec4 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+                Vec4 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+                Vec4 sum(0);
+                if (glm::all(glm::lessThan(hi - lo, Vec4(1.0f / 512)))) {
+                    sum = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+                } else {
+                    for (int sy = 0; sy < kSamples; ++sy)
+                        for (int sx = 0; sx < kSamples; ++sx)
+                            sum += sample(sx, sy);
+                    sum /= static_cast<float>(kSamples * kSamples);
+                }
+                // Keep colour where coverage is thin, so filtering at the edge does not darken it.
+                Vec3 rgb = sum.a > 1e-4f ? Vec3(sum) / sum.a : Vec3(shader(pixel + Vec2(0.5f) - centre));
+                Put(x0 + x, y0 + y, Rgba(rgb, sum.a));
+            }
+        Extrude(x0, y0, w, h);
+        return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(w), static_cast<float>(h)};
+    }
+
+private:
+    std::uint8_t* At(int x, int y) {
+        int row = sheet_.height() - 1 - y;  // stored from the top
+        return &sheet_.rgba()[(static_cast<std::size_t>(row) * static_cast<std::size_t>(sheet_.width()) +
+                               static_cast<std::size_t>(x)) *
+                              4];
+    }
+    void Put(int x, int y, Rgba c) {
+        std::uint8_t* p = At(x, y);
+        for (int k = 0; k < 4; ++k)
+            p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
+    }
+    // Copies the edge pixels outwards into the padding.
+    void Extrude(int x0, int y0, int w, int h) {
+        for (int y = y0 - kPad; y < y0 + h + kPad; ++y)
+            for (int x = x0 - kPad; x < x0 + w + kPad; ++x) {
+                int cx = std::clamp(x, x0, x0 + w - 1), cy = std::clamp(y, y0, y0 + h - 1);
+                if (cx == x && cy == y)
+                    continue;
+                std::copy_n(At(cx, cy), 4, At(x, y));
+            }
+    }
+
+    SpriteSheet& sheet_;
+    int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
+    std::unique_ptr<UiSpriteSet> set(new UiSpriteSet());
+    set->sheet_ = std::make_shared<SpriteSheet>("interface", kSheetWidth, kSheetHeight);
+    Painter painter(*set->sheet_);
+    auto add = [&](const char* name, int w, int h, const Shader& shader, SpriteBorder border = {}) {
+        Rect rect = painter.Paint(w, h, shader);
+        set->sprites_[name] = std::make_unique<Sprite>(name, set->sheet_, rect, border);
+    };
+
+    add("white", 4, 4, [](Vec2) { return Grey(1, 1); });
+
+    // A card: white face and a slightly darker rim, so one tint gives both.
+    add("panel", 96, 96,
+        [](Vec2 p) {
+            float d = RoundBox(p, {47, 47}, 34);
+            Rgba c = Mix(Grey(1, 1), Grey(0.8f, 1), Smooth(-8, -5, d));
+            c.a = Coverage(d);
+            return c;
+        },
+        {44, 44, 44, 44});
+    add("panel_plain", 96, 96,
+        [](Vec2 p) {
+            float d = RoundBox(p, {47, 47}, 30);
+            return Rgba(1, 1, 1, Coverage(d));
+        },
+        {42, 42, 42, 42});
+    // A fat button: a dark outline, a darker lip below the face, a face that is lighter at the top.
+    add("button", 112, 128,
+        [](Vec2 p) {
+            float outer = RoundBox(p, {55, 63}, 38);
+            float face = RoundBox(p - Vec2(0, 8), {49, 51}, 32);
+            // Flat through the stretched middle rows, so a tall button shows no band; lighter towards the top.
+            Rgba faceColour = Mix(Grey(0.88f, 1), Grey(1.0f, 1), Smooth(20, 52, p.y));
+            Rgba lip = Grey(0.6f, 1);
+            Rgba c = Mix(faceColour, lip, Smooth(-0.8f, 0.8f, face));
+            c = Mix(c, Grey(0.28f, 1), Smooth(-5.5f, -4.0f, outer));
+            c.a = Coverage(outer);
+            return c;
+        },
+        {46, 60, 46, 44});
+    add("shadow", 128, 128,
+        [](Vec2 p) {
+            float d = RoundBox(p, {28, 28}, 16);
+            float a = 1 - Smooth(-12, 34, d);
+            return Rgba(0, 0, 0, a * a * 0.9f);
+        },
+        {60, 60, 60, 60});
+    add("circle", 128, 128, [](Vec2 p) { return Rgba(1, 1, 1, Coverage(Circle(p, 63))); });
+    // A raised knob for sliders: outline, lip and face like the button.
+    add("knob", 96, 96, [](Vec2 p) {
+        float outer = Circle(p, 47);
+        float face = Circle(p - Vec2(0, 4), 38);
+        Rgba faceColour = Mix(Grey(0.86f, 1), Grey(1, 1), Smooth(-25, 30, p.y));
+        Rgba c = Mix(faceColour, Grey(0.62f, 1), Smooth(-0.8f, 0.8f, face));
+        c = Mix(c, Grey(0.28f, 1), Smooth(-5.5f, -4, outer));
+        c.a = Coverage(outer);
+        return c;
+    });
+    add("pill", 64, 64, [](Vec2 p) { return Rgba(1, 1, 1, Coverage(RoundBox(p, {31, 31}, 31))); }, {31, 31, 31, 31});
+    // A sunken track: a shade along its upper inside edge.
+    add("pill_track", 64, 64,
+        [](Vec2 p) {
+            float d = RoundBox(p, {31, 31}, 31);
+            float inner = RoundBox(p + Vec2(0, 5), {31, 31}, 31);
+            Rgba c = Mix(Grey(1, 1), Grey(0.55f, 1), Smooth(-1, 4, inner));
+            c.a = Coverage(d);
+            return c;
+        },
+        {31, 31, 31, 31});
+    // Spotlight holes: clear in the middle, fading to solid.
+    add("spot_round", 128, 128, [](Vec2 p) { return Rgba(1, 1, 1, Smooth(0.62f, 1.0f, glm::length(p) / 64.0f)); });
+    add("spot_box", 96, 96,
+        [](Vec2 p) {
+            Vec2 q = glm::max(glm::abs(p) - Vec2(8), Vec2(0));
+            return Rgba(1, 1, 1, Smooth(0.0f, 40.0f, glm::length(q)));
+        },
+        {40, 40, 40, 40});
+
+    add("icon_star", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1.0f, 0.8f, 0.15f, 1}));
+    add("icon_coin", 96, 96, [](Vec2 p) {
+        float d = Circle(p, 38);
+        Rgba rim{0.93f, 0.62f, 0.1f, 1};
+        Rgba face = Mix(Rgba(0.98f, 0.72f, 0.12f, 1), Rgba(1, 0.9f, 0.4f, 1), Smooth(-30, 30, p.y));
+        Rgba c = std::abs(Circle(p, 26)) < 3.5f ? rim : face;
+        if (std::abs(p.x) < 4.5f && std::abs(p.y) < 14)
+            c = rim;  // the coin's mark
+        c = Mix(c, kInk, Smooth(-3.5f, -1.5f, d));
+        c.a = Coverage(d - 5);
+        return c;
+    });
+    add("icon_gem", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return Polygon(p, {{-38, 12}, {-20, 32}, {20, 32}, {38, 12}, {0, -38}});
+            },
+            {0.3f, 0.78f, 1.0f, 1}));
+    add("icon_heart", 96, 96,
+        Icon([](Vec2 p) { return Heart((p + Vec2(0, 35)) / 68.0f) * 68.0f; }, {0.96f, 0.26f, 0.32f, 1}));
+    add("icon_check", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return std::min(Segment(p, {-28, 2}, {-9, -18}), Segment(p, {-9, -18}, {28, 24})) - 8;
+            },
+            {0.4f, 0.9f, 0.3f, 1}));
+    add("icon_cross", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return std::min(Segment(p, {-24, -24}, {24, 24}), Segment(p, {-24, 24}, {24, -24})) - 8;
+            },
+            {1, 1, 1, 1}));
+    add("icon_plus", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return std::min(Segment(p, {-28, 0}, {28, 0}), Segment(p, {0, -28}, {0, 28})) - 8;
+            },
+            {1, 1, 1, 1}));
+    add("icon_lock", 96, 96, [](Vec2 p) {
+        float body = RoundBox(p - Vec2(0, -12), {30, 24}, 7);
+        float arch = p.y > 12 ? std::abs(Circle(p - Vec2(0, 12), 19)) - 5.5f
+                              : std::abs(std::abs(p.x) - 19) - 5.5f + std::max(0.0f, 2 - p.y) * 10;
+        float d = std::min(body, arch);
+        Rgba metal = Mix(Rgba(0.6f, 0.64f, 0.74f, 1), Rgba(0.9f, 0.92f, 0.98f, 1), Smooth(-30, 30, p.y));
+        Rgba gold = Mix(Rgba(0.9f, 0.62f, 0.12f, 1), Rgba(1, 0.85f, 0.35f, 1), Smooth(-36, 8, p.y));
+        Rgba c = body < arch ? gold : metal;
+        float hole = std::min(Circle(p - Vec2(0, -6), 6), RoundBox(p - Vec2(0, -18), {2.5f, 8}, 2));
+        if (body < 0 && hole < 0)
+            c = kInk;
+        c = Mix(c, kInk, Smooth(-3.5f, -1.5f, d));
+        c.a = Coverage(d - 5);
+        return c;
+    });
+    add("icon_play", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                return Polygon(p, {{-20, -30}, {32, 0}, {-20, 30}}) - 4;
+            },
+            {1, 1, 1, 1}));
+
+    set->white_ = set->sprites_.at("white").get();
+    return set;
+}
+
+Sprite* UiSpriteSet::Find(std::string_view name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : it->second.get();
+}
+
+Sprite& UiSpriteSet::Get(std::string_view name) const {
+    Sprite* sprite = Find(name);
+    if (sprite == nullptr)
+        throw std::out_of_range("no interface sprite named " + std::string(name));
+    return *sprite;
+}
+
+std::vector<std::string> UiSpriteSet::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, sprite] : sprites_)
+        out.push_back(name);
+    return out;
+}
+
+}  // namespace engine

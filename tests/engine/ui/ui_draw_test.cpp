@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/ui/ui_draw.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "fixed_font.h"
+#include "sample_panel.h"
+
+using namespace engine;
+
+namespace {
+
+struct DrawFixture : ::testing::Test {
+    std::unique_ptr<UiSpriteSet> sprites = UiSpriteSet::Generate();
+    engine::testing::FixedFont font;
+    World world;
+    UiEventSystem ui{world};
+    engine::testing::SamplePanel panel = engine::testing::BuildSamplePanel(world, *sprites);
+    UiMesh mesh;
+
+    void Draw(Vec2 screen = {540, 960}) {
+        ui.Layout(screen);
+        ui.Layout(screen);
+        BuildUiMesh(world, &font, sprites.get(), mesh);
+    }
+    // The vertices drawn for one object's graphics: found by drawing once without it.
+    std::vector<UiVertex> VerticesOf(SceneObject& object) {
+        Draw();
+        UiMesh with = mesh;
+        for (const auto& b : object.behaviours())
+            if (auto* g = dynamic_cast<Graphic*>(b.get()))
+                g->SetEnabled(false);
+        Draw();
+        for (const auto& b : object.behaviours())
+            if (auto* g = dynamic_cast<Graphic*>(b.get()))
+                g->SetEnabled(true);
+        // The object's quads are where the two meshes first differ.
+        std::size_t first = 0;
+        while (first < mesh.vertices.size() && first < with.vertices.size() &&
+               mesh.vertices[first].position == with.vertices[first].position)
+            ++first;
+        std::size_t count = with.vertices.size() - mesh.vertices.size();
+        return {with.vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                with.vertices.begin() + static_cast<std::ptrdiff_t>(first + count)};
+    }
+};
+
+Rect BoundsOf(const std::vector<UiVertex>& vertices) {
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (const UiVertex& v : vertices) {
+        lo = glm::min(lo, Vec2(v.position));
+        hi = glm::max(hi, Vec2(v.position));
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace
+
+TEST_F(DrawFixture, APanelIsAFewBatchesAndTheListIsClippedToItsViewport) {
+    Draw();
+    ASSERT_EQ(mesh.batches.size(), 3u) << "before the list, the list under its mask, after the list";
+    EXPECT_FALSE(mesh.batches[0].clipped);
+    EXPECT_TRUE(mesh.batches[1].clipped);
+    EXPECT_FALSE(mesh.batches[2].clipped);
+    for (const UiBatch& batch : mesh.batches) {
+        EXPECT_EQ(batch.sheet, sprites->sheet().get()) << "one sheet for every sprite";
+        EXPECT_EQ(batch.font, &font);
+    }
+    auto* viewport = world.FindObject("Canvas/Panel/List/Viewport")->GetBehaviour<UiRect>();
+    auto& canvas = *panel.canvas->GetBehaviour<Canvas>();
+    Rect v = viewport->CanvasBounds();
+    Rect clip = mesh.batches[1].clip;
+    EXPECT_NEAR(clip.x, canvas.CanvasToScreen({v.x, v.y}).x, 1e-3);
+    EXPECT_NEAR(clip.height, v.height * canvas.scaleFactor(), 1e-3);
+    // Rows below the viewport are not sent at all.
+    const UiBatch& list = mesh.batches[1];
+    for (std::uint32_t q = list.firstQuad; q < list.firstQuad + list.quadCount; ++q) {
+        float top = -1e30f;
+        for (int k = 0; k < 4; ++k)
+            top = std::max(top, mesh.vertices[q * 4 + static_cast<std::size_t>(k)].position.y);
+        EXPECT_GT(top, clip.y) << "quad " << q;
+    }
+    for (const UiVertex& vertex : mesh.vertices) {
+        EXPECT_GE(vertex.position.x, 0);
+        EXPECT_LE(vertex.position.x, 540);
+        EXPECT_GE(vertex.position.y, 0);
+        EXPECT_LE(vertex.position.y, 960);
+    }
+}
+
+TEST_F(DrawFixture, APressedButtonShrinksAndDarkensWithItsChildren) {
+    SceneObject& button = panel.bigButton->object();
+    SceneObject& icon = *FindChildByName(button, "Play");
+    std::vector<UiVertex> idle = VerticesOf(button), idleIcon = VerticesOf(icon);
+    ui.Layout({540, 960});
+    Rect r = button.GetBehaviour<UiRect>()->CanvasBounds();
+    Vec2 centre = panel.canvas->GetBehaviour<Canvas>()->CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2});
+    ui.Process(PointerPhase::Began, centre);
+    ASSERT_TRUE(panel.bigButton->pressed());
+    std::vector<UiVertex> held = VerticesOf(button), heldIcon = VerticesOf(icon);
+    ASSERT_EQ(held.size(), idle.size());
+    Rect a = BoundsOf(idle), b = BoundsOf(held);
+    EXPECT_NEAR(b.width, a.width * 0.94f, 0.05f);
+    EXPECT_NEAR(b.height, a.height * 0.94f, 0.05f);
+    EXPECT_NEAR(b.y, a.y, 1e-3) << "the pivot (the bottom centre) stays put";
+    EXPECT_LT(held[0].color[1], idle[0].color[1]) << "darker";
+    EXPECT_LT(BoundsOf(heldIcon).width, BoundsOf(idleIcon).width) << "the icon on it shrinks too";
+    ui.Process(PointerPhase::Ended, centre);
+    EXPECT_EQ(BoundsOf(VerticesOf(button)).width, a.width) << "released: back to its size";
+
+    panel.bigButton->interactable = false;
+    std::vector<UiVertex> disabled = VerticesOf(button);
+    EXPECT_EQ(disabled[0].effect[1], 255) << "a disabled button is drawn grey";
+    EXPECT_EQ(idle[0].effect[1], 0);
+}
+
+TEST_F(DrawFixture, GroupAlphaFadesEverythingBelowAndZeroSkipsIt) {
+    std::vector<UiVertex> before = VerticesOf(panel.closeButton->object());
+    auto& group = panel.panel->AddBehaviour<CanvasGroup>();
+    group.alpha = 0.5f;
+    std::vector<UiVertex> faded = VerticesOf(panel.closeButton->object());
+    ASSERT_EQ(faded.size(), before.size());
+    EXPECT_NEAR(faded[0].color[3], before[0].color[3] * 0.5f, 1.0f);
+    group.alpha = 0;
+    Draw();
+    std::size_t withoutPanel = mesh.quadCount();
+    EXPECT_EQ(withoutPanel, 1u + 9u) << "only the veil and the sliced shadow are left";
+}
+
+TEST_F(DrawFixture, TheSpotlightLeavesItsHoleClearAndVeilsTheRest) {
+    SceneObject& cover = world.CreateObject("Cover", &panel.canvas->transform());
+    cover.AddBehaviour<UiRect>().Stretch();
+    auto& spot = cover.AddBehaviour<SpotlightMask>();
+    spot.holeCenter = {540, 960};
+    spot.holeSize = {200, 200};
+    std::vector<UiVertex> drawn = VerticesOf(cover);
+    ASSERT_FALSE(drawn.empty());
+    // In canvas units at 540 x 960 the scale is 0.5: the hole is 100 px wide about (270, 480).
+    Vec2 centre{270, 480};
+    const Sprite& round = sprites->Get("spot_round");
+    bool spotQuad = false;
+    for (std::size_t q = 0; q < drawn.size() / 4; ++q) {
+        Vec2 lo(1e30f), hi(-1e30f);
+        for (int k = 0; k < 4; ++k) {
+            lo = glm::min(lo, Vec2(drawn[q * 4 + static_cast<std::size_t>(k)].position));
+            hi = glm::max(hi, Vec2(drawn[q * 4 + static_cast<std::size_t>(k)].position));
+        }
+        bool coversCentre = lo.x <= centre.x && hi.x >= centre.x && lo.y <= centre.y && hi.y >= centre.y;
+        if (!coversCentre)
+            continue;
+        // Only the soft spot may lie over the hole, and its middle is transparent.
+        Vec2 uv = drawn[q * 4].uv;
+        Vec2 expectedUv = round.UvAt({0, 0});
+        EXPECT_NEAR(uv.x, expectedUv.x, 1e-4);
+        spotQuad = true;
+        EXPECT_LE(hi.x - lo.x, 100 / 0.62f + 1e-2) << "the spot reaches a little beyond the hole";
+    }
+    EXPECT_TRUE(spotQuad);
+    const auto& px = sprites->sheet()->rgba();
+    Rect r = round.rect();
+    int x = static_cast<int>(r.x + r.width / 2),
+        y = sprites->sheet()->height() - 1 - static_cast<int>(r.y + r.height / 2);
+    EXPECT_EQ(px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(sprites->sheet()->width()) +
+                  static_cast<std::size_t>(x)) *
+                     4 +
+                 3],
+              0)
+        << "the middle of the spot sprite is clear";
+}
+
+TEST_F(DrawFixture, WorldCanvasesDrawInWorldUnitsBeforeTheOverlays) {
+    SceneObject& board = world.CreateObject("Board");
+    auto& boardCanvas = board.AddBehaviour<Canvas>();
+    boardCanvas.mode = Canvas::Mode::World;
+    board.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    board.transform().SetPosition({1, 2, 3});
+    board.transform().SetLocalScale(Vec3(0.01f));
+    SceneObject& bar = world.CreateObject("Bar", &board.transform());
+    bar.AddBehaviour<UiRect>().Stretch();
+    bar.AddBehaviour<UiImage>().color = {1, 0, 0, 1};
+    Draw();
+    ASSERT_FALSE(mesh.batches.empty());
+    const UiBatch& first = mesh.batches.front();
+    EXPECT_TRUE(first.world) << "world canvases come before the overlay";
+    EXPECT_FALSE(first.clipped);
+    EXPECT_FALSE(mesh.batches.back().world);
+    Vec3 lowerLeft = mesh.vertices[first.firstQuad * 4].position;
+    Vec3 upperRight = mesh.vertices[first.firstQuad * 4 + 2].position;
+    EXPECT_NEAR(glm::distance(lowerLeft, Vec3(0, 1.5f, 3)), 0, 1e-4) << "the board is 2 m by 1 m about its object";
+    EXPECT_NEAR(glm::distance(upperRight, Vec3(2, 2.5f, 3)), 0, 1e-4);
+}
+
+TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {
+    auto sprites = UiSpriteSet::Generate();
+    const SpriteSheet& sheet = *sprites->sheet();
+    auto alphaAt = [&](const Sprite& s, Vec2 fraction) {
+        Rect r = s.rect();
+        int x = static_cast<int>(r.x + fraction.x * (r.width - 1));
+        int y = sheet.height() - 1 - static_cast<int>(r.y + fraction.y * (r.height - 1));
+        return sheet.rgba()[(static_cast<std::size_t>(y) * static_cast<std::size_t>(sheet.width()) +
+                             static_cast<std::size_t>(x)) *
+                                4 +
+                            3];
+    };
+    for (const std::string& name : sprites->names()) {
+        const Sprite& s = sprites->Get(name);
+        if (name.rfind("spot", 0) == 0)
+            EXPECT_EQ(alphaAt(s, {0.5f, 0.5f}), 0) << name << ": a spotlight hole is clear in the middle";
+        else
+            EXPECT_GT(alphaAt(s, {0.5f, 0.5f}), 200) << name << " is solid in the middle";
+    }
+    EXPECT_EQ(alphaAt(sprites->Get("circle"), {0, 0}), 0) << "a circle's corners are clear";
+    EXPECT_GT(sprites->Get("panel").border().left, 0);
+    EXPECT_EQ(sprites->Find("nothing"), nullptr);
+    EXPECT_THROW(sprites->Get("nothing"), std::out_of_range);
+}
