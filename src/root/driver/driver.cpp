@@ -388,8 +388,7 @@ bool Driver::DoShot(const Shot& shot, std::string& error) {
         engine::Presenter* presenter = game_->presenter();
         if (presenter == nullptr) {
             if (!presenter_)
-                presenter_ = std::make_unique<engine::Presenter>(game_->runtime().world(), game_->runtime().cameras(),
-                                                                 game_->runtime().particles(), true);
+                presenter_ = std::make_unique<engine::Presenter>(game_->runtime(), true);
             presenter = presenter_.get();
         }
         presenter->SaveScreenshot(game_->runtime().screenSize(), static_cast<float>(game_->runtime().clock().time()),

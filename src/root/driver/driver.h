@@ -75,8 +75,7 @@ public:
     // Where a finger holds the joystick, in screen pixels, and how far it may move from there.
     virtual engine::Vec2 joystickCentre(engine::Vec2 screenSize) { return {screenSize.x * 0.5f, screenSize.y * 0.25f}; }
     virtual float joystickReach(engine::Vec2 screenSize) { return screenSize.x * 0.1f; }
-    // The game's own presenter (with its interface drawn over the world), when it draws; with --shots and none
-    // here, the driver draws the world offscreen itself.
+    // The game's own presenter, when it has one; with --shots and none here, the driver makes an offscreen one.
     virtual engine::Presenter* presenter() { return nullptr; }
 };
 
