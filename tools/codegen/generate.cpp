@@ -790,10 +790,48 @@ private:
         }
         o << "\nconst ecs::SaveSlot kSaves[] = {\n"
           << rows.str() << "    {-1, \"\", ecs::SavedForm::Int, nullptr, nullptr},\n};\n\n";
+        PlainValueRows(ctx, o);
         o << "}  // namespace\n\nnamespace ecs {\nstd::span<const SaveSlot> " << ctx.name
-          << "SaveSlots() { return {kSaves, std::size(kSaves) - 1}; }\n}  // namespace ecs\n";
+          << "SaveSlots() { return {kSaves, std::size(kSaves) - 1}; }\nstd::span<const ValueSlot> " << ctx.name
+          << "ValueSlots() { return {kValues, std::size(kValues) - 1}; }\n}  // namespace ecs\n";
         files["saves"] = o.str();
         return files;
+    }
+
+    // Plain values: numbers, truth values, texts, enums, vectors and the records and lists made of them. References
+    // and curves are left out, so a dump or a state hash never shows an address or a shared asset.
+    bool Plain(const std::string& type) const {
+        auto [head, args] = Parts(type);
+        if (args.empty())
+            return head != "Curve" && (Scalar(head) || head == "string" || head == "DateTime" ||
+                                       kValueTypes.count(head) || types_.count(head));
+        if (head == "list")
+            return Plain(args[0]);
+        if (head == "pair")
+            return Plain(args[0]) && Plain(args[1]);
+        if (head == "map")
+            return IsEnum(args[0]) && Plain(args[1]);
+        return false;
+    }
+
+    // One row a data component: writes its plain fields as an object in declaration order.
+    void PlainValueRows(const Ctx& ctx, std::ostringstream& o) {
+        std::ostringstream rows;
+        for (const Slot& s : ctx.slots) {
+            if (!s.eventKind.empty() || s.isFlag)
+                continue;
+            const Component& c = *s.component;
+            const std::string fn = "Values" + Ascii(c.name);
+            o << "void " << fn << "(const engine::ecs::Context& c, engine::ecs::EntityId id, ecs::SavedValue& out) {\n"
+              << "    [[maybe_unused]] const auto* r = static_cast<const " << Record(c) << "*>(c.Get(id, " << s.index
+              << "));\n    out = ecs::SavedValue::object();\n";
+            for (const Field& f : c.fields)
+                if (Plain(f.type))
+                    o << "    ecs::ToJson(out[\"" << f.name << "\"], r->" << f.name << ");\n";
+            o << "}\n";
+            rows << "    {" << s.index << ", " << fn << "},\n";
+        }
+        o << "\nconst ecs::ValueSlot kValues[] = {\n" << rows.str() << "    {-1, nullptr},\n};\n\n";
     }
 
     std::string TypesJson() {

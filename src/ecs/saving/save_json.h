@@ -13,6 +13,7 @@
 
 #include "ecs/saving/save_slots.h"
 #include "engine/core/date_time.h"
+#include "engine/core/geometry.h"
 
 namespace ecs {
 
@@ -33,6 +34,28 @@ inline void ToJson(SavedValue& j, const std::string& v) {
 }
 inline void ToJson(SavedValue& j, const engine::DateTime& v) {
     j = SavedValue{{"ticks", v.ticks}, {"utc", v.utc}};
+}
+// Engine value types appear in dumps and state hashes only; they are never saved.
+inline void ToJson(SavedValue& j, const engine::Vec2& v) {
+    j = SavedValue::array({v.x, v.y});
+}
+inline void ToJson(SavedValue& j, const engine::Vec3& v) {
+    j = SavedValue::array({v.x, v.y, v.z});
+}
+inline void ToJson(SavedValue& j, const engine::Quat& v) {
+    j = SavedValue::array({v.x, v.y, v.z, v.w});
+}
+inline void ToJson(SavedValue& j, const engine::Color& v) {
+    j = SavedValue::array({v.r, v.g, v.b, v.a});
+}
+inline void ToJson(SavedValue& j, const engine::Rect& v) {
+    j = SavedValue::array({v.x, v.y, v.width, v.height});
+}
+inline void ToJson(SavedValue& j, const engine::Bounds& v) {
+    j = SavedValue::array({v.center.x, v.center.y, v.center.z, v.extents.x, v.extents.y, v.extents.z});
+}
+inline void ToJson(SavedValue& j, const engine::LayerMask& v) {
+    j = v.bits;
 }
 template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 void ToJson(SavedValue& j, E v) {

@@ -36,6 +36,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Every data component of a context, saved or not, with a reader of its plain field values (references left out)
+// as one JSON object in declaration order; for dumps and state hashes, never for saving.
+struct ValueSlot {
+    int slot;
+    void (*get)(const engine::ecs::Context& context, engine::ecs::EntityId entity, SavedValue& out);
+};
+
+std::span<const ValueSlot> AdvValueSlots();
+std::span<const ValueSlot> AnalyticValueSlots();
+std::span<const ValueSlot> AudioValueSlots();
+std::span<const ValueSlot> GameValueSlots();
+std::span<const ValueSlot> InputValueSlots();
+std::span<const ValueSlot> LevelValueSlots();
+std::span<const ValueSlot> MetaValueSlots();
+std::span<const ValueSlot> StateValueSlots();
+std::span<const ValueSlot> UiValueSlots();
+
 std::span<const SaveSlot> AdvSaveSlots();
 std::span<const SaveSlot> AnalyticSaveSlots();
 std::span<const SaveSlot> AudioSaveSlots();

@@ -60,6 +60,15 @@ std::uint64_t Context::CreationIndex(EntityId entity) const {
     return creation_[entity.index];
 }
 
+void Context::LiveEntities(std::vector<EntityId>& out) const {
+    out.clear();
+    for (std::uint32_t index = 0; index < generations_.size(); ++index)
+        if (IsAlive(EntityId{index, generations_[index]}))
+            out.push_back(EntityId{index, generations_[index]});
+    std::sort(out.begin(), out.end(),
+              [this](EntityId a, EntityId b) { return creation_[a.index] < creation_[b.index]; });
+}
+
 void Context::DestroyEntity(EntityId entity) {
     if (!IsAlive(entity))
         return;

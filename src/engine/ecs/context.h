@@ -72,6 +72,8 @@ public:
     std::size_t entityCount() const { return liveCount_; }
     // Counts up from 0 for every entity the context makes; not reused.
     std::uint64_t CreationIndex(EntityId entity) const;
+    // Every live entity, in creation order (not address or index order), for dumps and state checks.
+    void LiveEntities(std::vector<EntityId>& out) const;
 
     bool Has(EntityId entity, int slot) const {
         return IsAlive(entity) && ((bits_[entity.index * words_ + (slot >> 6)] >> (slot & 63)) & 1u);

@@ -47,7 +47,8 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display_, context_);
-    eglTerminate(display_);
+    // The surfaceless display is one for the whole process and shared by every offscreen context: terminating it
+    // here would pull it from under the others (and strand the driver's own allocations), so it stays initialised.
 }
 
 void OffscreenContext::MakeCurrent() {

@@ -1,0 +1,103 @@
+#include "root/driver/program.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/window.h"
+
+namespace playtest {
+
+namespace {
+
+void PrintLast(const nlohmann::ordered_json& summary) {
+    std::fflush(stderr);
+    std::puts(summary.dump().c_str());
+    std::fflush(stdout);
+}
+
+int BadInput(const std::vector<std::string>& messages) {
+    nlohmann::ordered_json failures = nlohmann::ordered_json::array();
+    for (const std::string& message : messages) {
+        std::fprintf(stderr, "playtest: %s\n", message.c_str());
+        failures.push_back(message);
+    }
+    PrintLast({{"ok", false},
+               {"errors", 0},
+               {"warnings", 0},
+               {"frames", 0},
+               {"state_hash", ""},
+               {"failures", std::move(failures)}});
+    return 2;
+}
+
+}  // namespace
+
+int ProgramMain(int argc, char** argv, const BootFn& boot) {
+    CLI::App app{"Runs the game with no display, as fast as it can, on a simulated clock."};
+    app.footer(std::string("\n") + ScriptHelp() +
+               "\nThe last line printed is one JSON object: ok, errors, warnings, frames, state_hash, failures.\n"
+               "The exit status is 0 only when no step failed and no error was logged.");
+    RunSettings settings;
+    std::string size = "540x960";
+    std::string scriptFile;
+    int frames = 60;
+    app.add_option("--seed", settings.seed, "the game's random seed")->capture_default_str();
+    app.add_option("--data-dir", settings.dataFolder, "the player's data folder (default: a fresh temporary one)");
+    app.add_option("--size", size, "the screen size in pixels, WxH")->capture_default_str();
+    app.add_option("--shots", settings.shotsFolder, "turn offscreen drawing on and save shots into this folder");
+    app.add_option("--adverts", settings.adverts, "how adverts answer: watch, close, fail or none")
+        ->check(CLI::IsMember({"watch", "close", "fail", "none"}))
+        ->capture_default_str();
+    app.add_option("--assets", settings.assetsFolder, "the assets folder (default: found next to the program)");
+    app.add_option("--frames", frames, "without a script: how many frames to run")->capture_default_str();
+    // Options may come before or after the script's name.
+    app.fallthrough();
+    CLI::App* script = app.add_subcommand("script", "play the steps of a script file");
+    script->add_option("FILE", scriptFile, "the script, one step a line")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::puts(app.help().c_str());
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return BadInput({error.what()});
+    }
+    const auto parsedSize = engine::ParseWindowSize(size);
+    if (!parsedSize)
+        return BadInput({fmt::format("--size '{}' is not WxH with positive numbers", size)});
+    settings.width = parsedSize->width;
+    settings.height = parsedSize->height;
+
+    Script steps;
+    if (!scriptFile.empty()) {
+        std::ifstream in(scriptFile);
+        if (!in)
+            return BadInput({fmt::format("cannot read the script '{}'", scriptFile)});
+        std::stringstream text;
+        text << in.rdbuf();
+        steps = ParseScript(text.str());
+        if (!steps.ok()) {
+            std::vector<std::string> messages;
+            for (const ScriptError& error : steps.errors)
+                messages.push_back(fmt::format("{}: {}", scriptFile, error.message));
+            return BadInput(messages);
+        }
+    } else {
+        steps.lines.push_back({0, "wait", WaitFrames{frames}});
+    }
+
+    Driver driver(settings, boot);
+    if (driver.Boot())
+        driver.RunScript(steps);
+    for (const std::string& failure : driver.failures())
+        std::fprintf(stderr, "playtest: %s\n", failure.c_str());
+    PrintLast(driver.Summary());
+    return driver.ok() ? 0 : 1;
+}
+
+}  // namespace playtest
