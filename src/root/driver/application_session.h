@@ -1,0 +1,25 @@
+#pragma once
+// The real game as the driver sees it: the application booted headless from the driver's options.
+
+#include <memory>
+
+#include "root/application.h"
+#include "root/driver/driver.h"
+
+namespace playtest {
+
+class ApplicationSession final : public GameSession {
+public:
+    // Throws std::runtime_error when the game does not start.
+    ApplicationSession(const engine::RuntimeOptions& options, const RunSettings& settings);
+
+    engine::Runtime& runtime() override { return application_->runtime(); }
+    Contexts& contexts() override { return application_->contexts(); }
+    void RunFrame() override { application_->RunFrame(); }
+    void Shutdown() override { application_->Shutdown(); }
+
+private:
+    std::unique_ptr<Application> application_;
+};
+
+}  // namespace playtest
