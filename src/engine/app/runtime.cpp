@@ -164,6 +164,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     world.SetService<UiEventSystem>(runtime->ui_.get());
     world.SetService<Resources>(runtime->resources_.get());
     world.SetService<SceneLoader>(runtime->scenes_.get());
+    world.SetService<BehaviourRegistry>(runtime->behaviours_.get());
     world.SetService<AnimatorManager>(runtime->animators_.get());
     world.SetService<ParticleManager>(runtime->particles_.get());
     world.SetService<CameraManager>(runtime->cameras_.get());

@@ -10,6 +10,27 @@ void BehaviourRegistry::Register(std::string typeName, Factory factory) {
     factories_.emplace(std::move(typeName), std::move(factory));
 }
 
+void BehaviourRegistry::RegisterMethod(std::string qualifiedName, std::function<bool(Behaviour&)> invoke) {
+    if (methods_.count(qualifiedName) != 0)
+        throw std::logic_error("behaviour method registered twice: " + qualifiedName);
+    methods_.emplace(std::move(qualifiedName), std::move(invoke));
+}
+
+bool BehaviourRegistry::ContainsMethod(std::string_view qualifiedName) const {
+    return methods_.find(qualifiedName) != methods_.end();
+}
+
+bool BehaviourRegistry::InvokeMethod(std::string_view qualifiedName, SceneObject& object) const {
+    auto it = methods_.find(qualifiedName);
+    if (it == methods_.end())
+        return false;
+    // Indexing: the method may attach behaviours to the same object.
+    for (std::size_t i = 0; i < object.behaviours().size(); ++i)
+        if (it->second(*object.behaviours()[i]))
+            return true;
+    return false;
+}
+
 bool BehaviourRegistry::Contains(std::string_view typeName) const {
     return factories_.find(typeName) != factories_.end();
 }

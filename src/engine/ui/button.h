@@ -1,14 +1,24 @@
 #pragma once
 // A button: calls its click handlers when pressed and released over it while interactable.
-// Handlers are added in code; data sets only whether it is interactable.
+// Handlers are added in code, or named in data: {"target": <object>, "method": "Type.method"} calls a method that
+// the behaviour registry knows on the first behaviour of the target object that has it.
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
+
+// A handler named in data.
+struct BoundHandler {
+    Ref<SceneObject> target;
+    std::string method;
+    void Bind(FieldBinder& binder);
+};
 
 class UiButton final : public Behaviour,
                        public IPointerDownHandler,
@@ -21,6 +31,10 @@ public:
     std::vector<Handler> onClick;
     std::vector<Handler> onPointerDown;
     std::vector<Handler> onPointerUp;
+    // Named in data; they run after the code handlers of the same moment.
+    std::vector<BoundHandler> boundOnClick;
+    std::vector<BoundHandler> boundOnPointerDown;
+    std::vector<BoundHandler> boundOnPointerUp;
 
     void Bind(FieldBinder& binder) override;
 
@@ -41,7 +55,7 @@ protected:
     void OnDisable() override { pressed_ = false; }
 
 private:
-    static void Run(const std::vector<Handler>& handlers);
+    void Run(const std::vector<Handler>& handlers, const std::vector<BoundHandler>& bound);
     bool pressed_ = false;
 };
 

@@ -8,11 +8,13 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_registry.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_registration.h"
@@ -118,4 +120,37 @@ TEST_F(UiSceneFixture, UnknownSpritesAndEnumNamesStopTheLoad) {
             EXPECT_NE(std::string(e.what()).find(std::string(c.to).substr(1, 4)), std::string::npos) << e.what();
         }
     }
+}
+
+namespace {
+
+// A behaviour with a method that scene data names.
+class Counter final : public Behaviour {
+public:
+    int bumps = 0;
+    void Bump() { ++bumps; }
+};
+
+constexpr const char* kButtonScene = R"({ "objects": [
+  { "name": "Shop", "behaviours": [ { "type": "Counter" } ] },
+  { "name": "Canvas", "behaviours": [ { "type": "Canvas" }, { "type": "UiRect" } ],
+    "children": [
+      { "name": "Buy", "behaviours": [
+          { "type": "UiRect", "sizeDelta": [300, 200] }, { "type": "UiImage", "sprite": "button" },
+          { "type": "UiButton", "onClick": [ { "target": "Shop", "method": "Counter.Bump" } ],
+            "onPointerDown": [ { "target": "Shop", "method": "Counter.Missing" } ] } ] } ] } ] })";
+
+}  // namespace
+
+TEST_F(UiSceneFixture, ButtonHandlersNamedInDataCallRegisteredMethods) {
+    registry.Register<Counter>("Counter");
+    registry.RegisterMethod("Counter.Bump", &Counter::Bump);
+    world.SetService<BehaviourRegistry>(&registry);
+    loader.LoadSceneText(kButtonScene, "ui", "buttons.json");
+    UiEventSystem ui(world);
+    ui.Layout({1080, 1920});
+    ui.Process(PointerPhase::Began, {540, 960});
+    ui.Process(PointerPhase::Ended, {540, 960});
+    EXPECT_EQ(world.FindObject("Shop")->GetBehaviour<Counter>()->bumps, 1);
+    EXPECT_THROW(registry.RegisterMethod("Counter.Bump", &Counter::Bump), std::logic_error);
 }
