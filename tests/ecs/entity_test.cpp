@@ -150,3 +150,35 @@ TEST_F(EntityTest, DestroyingFromARemovalObserverFreesTheIndexOnce) {
 
 }  // namespace
 }  // namespace ecs_test
+
+namespace ecs_test {
+namespace {
+
+TEST_F(EntityTest, ComponentAddedWhileTheEntityIsDestroyedGoesWithIt) {
+    // Health and Timer sit far apart in the presence bits: the added Timer lands in a part the entity did not use
+    // when its destruction began.
+    struct Rearmer final : engine::ecs::GroupObserver {
+        GameEntity unit;
+        void OnGroupEvent(engine::ecs::Group&, engine::ecs::EntityId, engine::ecs::GroupEvent) override {
+            if (!unit.hasTimer())
+                unit.AddTimer(1.0f);
+        }
+    } rearmer;
+    GameEntity unit = game.CreateEntity();
+    unit.AddHealth(1);
+    rearmer.unit = unit;
+    auto& health = game.GetGroup(GameMatcher::Health);
+    auto& timers = game.GetGroup(GameMatcher::Timer);
+    health.AddObserver(&rearmer, false, true);
+    unit.Destroy();
+    health.RemoveObserver(&rearmer);
+    EXPECT_FALSE(unit.alive());
+    EXPECT_TRUE(timers.empty());
+    GameEntity reused = game.CreateEntity();
+    EXPECT_EQ(reused.id().index, unit.id().index);
+    EXPECT_FALSE(reused.hasTimer());
+    EXPECT_FALSE(reused.hasHealth());
+}
+
+}  // namespace
+}  // namespace ecs_test
