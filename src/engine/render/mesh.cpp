@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/render/gl.h"
+#include "engine/render/vertex_layout.h"
 
 namespace engine::render {
 
@@ -50,32 +51,16 @@ void Mesh::Upload() const {
     if (!pending_)
         return;
     const MeshData& data = *pending_;
-    GLuint names[2];
-    glGenVertexArrays(1, names);
-    vao_ = GlVertexArray(names[0]);
-    glGenBuffers(2, names);
-    vertices_ = GlBuffer(names[0]);
-    indices_ = GlBuffer(names[1]);
-
-    glBindVertexArray(vao_.get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    BuildVertexArray(vao_, vertices_, indices_, sizeof(Vertex),
+                     {{3, GL_FLOAT, false, offsetof(Vertex, position)},
+                      {3, GL_FLOAT, false, offsetof(Vertex, normal)},
+                      {2, GL_FLOAT, false, offsetof(Vertex, uv)},
+                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                      {1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, part)}});
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
                  GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(Vertex, part)));
     glBindVertexArray(0);
     pending_.reset();
 }

@@ -15,6 +15,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/texture.h"
+#include "engine/render/vertex_layout.h"
 
 namespace engine::render {
 
@@ -74,26 +75,13 @@ struct Renderer::Impl {
         white.Set(0, 0, {1, 1, 1, 1});
         whiteTexture = std::make_unique<Texture>(white);
 
-        GLuint names[2];
-        glGenVertexArrays(1, names);
-        spriteVao = GlVertexArray(names[0]);
-        glGenBuffers(2, names);
-        spriteVertices = GlBuffer(names[0]);
-        spriteIndices = GlBuffer(names[1]);
-        glBindVertexArray(spriteVao.get());
-        glBindBuffer(GL_ARRAY_BUFFER, spriteVertices.get());
-        constexpr auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
-        auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(SpriteVertex, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(SpriteVertex, outline)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, spriteIndices.get());
+        BuildVertexArray(spriteVao, spriteVertices, spriteIndices, sizeof(SpriteVertex),
+                         {{3, GL_FLOAT, false, offsetof(SpriteVertex, position)},
+                          {2, GL_FLOAT, false, offsetof(SpriteVertex, uv)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(SpriteVertex, color)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(SpriteVertex, outline)}});
         glBindVertexArray(0);
+        GLuint names[1];
         glGenBuffers(1, names);
         instances = GlBuffer(names[0]);
     }

@@ -12,6 +12,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_glyph_font.h"
+#include "engine/render/vertex_layout.h"
 #include "engine/ui/sprite.h"
 
 namespace engine::render {
@@ -82,27 +83,12 @@ struct UiRenderer::Impl {
         Image white(1, 1);
         white.Set(0, 0, {1, 1, 1, 1});
         whiteTexture = std::make_unique<Texture>(white);
-        GLuint names[2];
-        glGenVertexArrays(1, names);
-        vao = GlVertexArray(names[0]);
-        glGenBuffers(2, names);
-        vertices = GlBuffer(names[0]);
-        indices = GlBuffer(names[1]);
-        glBindVertexArray(vao.get());
-        glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
-        constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-        auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, outline)));
-        glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, effect)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.get());
+        BuildVertexArray(vao, vertices, indices, sizeof(UiVertex),
+                         {{3, GL_FLOAT, false, offsetof(UiVertex, position)},
+                          {2, GL_FLOAT, false, offsetof(UiVertex, uv)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, outline)},
+                          {4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, effect)}});
         glBindVertexArray(0);
         matrix = shader.Uniform("uMatrix");
         sprites = shader.Uniform("uSprites");

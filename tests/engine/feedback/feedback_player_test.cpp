@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "feedback_test_support.h"
+
 #include "engine/audio/audio_system.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/scene/world.h"
@@ -8,11 +10,7 @@ using namespace engine;
 
 namespace {
 
-class RecordingCamera final : public CameraImpulseSink {
-public:
-    void AddCameraImpulse(const CameraImpulse& impulse) override { impulses.push_back(impulse); }
-    std::vector<CameraImpulse> impulses;
-};
+using engine::testing::RecordingCamera;
 
 struct Stage {
     AudioSystem audio{{.openDevice = false}};
