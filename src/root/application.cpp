@@ -1,5 +1,7 @@
 #include "root/application.h"
 
+#include "root/game_configs_catalog.h"
+
 #include "core/app/app_events_forwarding.h"
 #include "core/app/app_run.h"
 #include "core/app/identity/application_identity.h"
@@ -40,6 +42,7 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     app->run_ = std::make_unique<AppRun>(rt, *app->contexts_);
     AppRun& run = *app->run_;
     run.debug = options.debug;
+    RegisterGameCatalogs(run.configs);
     run.buildTopList = [](AppRun& r) -> std::unique_ptr<engine::ecs::Systems> {
         return std::make_unique<GameCoreSystems>(r.contexts, r);
     };

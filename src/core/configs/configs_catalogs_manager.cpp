@@ -3,7 +3,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "core/configs/game_configs_catalog.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/load_error.h"
 
@@ -25,9 +24,7 @@ std::string CatalogClassOf(const engine::Resources& resources, const std::string
 
 }  // namespace
 
-ConfigsCatalogsManager::ConfigsCatalogsManager() {
-    RegisterCatalogClass("GameConfigsCatalog", [] { return std::make_unique<GameConfigsCatalog>(); });
-}
+ConfigsCatalogsManager::ConfigsCatalogsManager() = default;
 
 void ConfigsCatalogsManager::RegisterCatalogClass(const std::string& className, CatalogFactory make) {
     classes_[className] = std::move(make);

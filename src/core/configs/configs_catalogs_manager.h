@@ -25,7 +25,7 @@ class ConfigsCatalogsManager {
 public:
     using CatalogFactory = std::function<std::unique_ptr<ConfigsCatalog>()>;
 
-    // The game's own catalog classes are known from the start.
+    // Knows no catalog class until the application registers the game's.
     ConfigsCatalogsManager();
 
     void RegisterCatalogClass(const std::string& className, CatalogFactory make);

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/configs/configs_catalogs_manager.h"
-#include "core/configs/game_configs_catalog.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/load_error.h"
 #include "root/app_test_support.h"
+#include "root/game_configs_catalog.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ protected:
         root = app_test::FreshFolder("configs-" +
                                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         resources = std::make_unique<engine::Resources>(root);
+        RegisterGameCatalogs(manager);
     }
     void Write(const std::string& name, const std::string& text) { app_test::WriteFile(root / name, text); }
     // A catalog naming a tutorial record; `selected` as given.
@@ -118,6 +119,7 @@ TEST(ShippedConfigs, LoadWithPlayableValues) {
     // The application's resources: they know how to name sounds.
     auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-configs"));
     ConfigsCatalogsManager manager;
+    RegisterGameCatalogs(manager);
     manager.LoadCatalogs(app->runtime().resources());
     const GameConfig& game = manager.GetConfig<GameConfig>();
     EXPECT_GT(game.screenTimeDuration, 0);
