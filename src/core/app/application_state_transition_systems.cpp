@@ -207,7 +207,7 @@ private:
 };
 
 // A won or lost level is no longer being played.
-class EndOfPlayListenerSystem final : public ReactiveSystem<StateEntity> {
+class EndOfPlayListenerSystem : public ReactiveSystem<StateEntity> {
 public:
     EndOfPlayListenerSystem(StateContext& state, GameContext& game, engine::ecs::Trigger trigger)
         : ReactiveSystem(state, trigger), game_(game) {}
@@ -220,6 +220,18 @@ private:
             current.isGameStarted(false);
     }
     GameContext& game_;
+};
+
+class VictoryTransitionListenerSystem final : public EndOfPlayListenerSystem {
+public:
+    VictoryTransitionListenerSystem(StateContext& state, GameContext& game)
+        : EndOfPlayListenerSystem(state, game, StateMatcher::Victory.Added()) {}
+};
+
+class DefeatTransitionListenerSystem final : public EndOfPlayListenerSystem {
+public:
+    DefeatTransitionListenerSystem(StateContext& state, GameContext& game)
+        : EndOfPlayListenerSystem(state, game, StateMatcher::Defeat.Added()) {}
 };
 
 class RestartLevelTransitionListenerSystem final : public ReactiveSystem<StateEntity> {
@@ -284,8 +296,8 @@ ApplicationStateTransitionSystems::ApplicationStateTransitionSystems(StateContex
     Add<TransitionTimerHandlingSystem>(game, state, settings.clock);
     Add<LoadTransitionTimerReactiveSystem>(game, state, settings.clock);
     Add<StartGameTransitionListenerSystem>(state, game);
-    Add<EndOfPlayListenerSystem>(state, game, StateMatcher::Victory.Added());
-    Add<EndOfPlayListenerSystem>(state, game, StateMatcher::Defeat.Added());
+    Add<VictoryTransitionListenerSystem>(state, game);
+    Add<DefeatTransitionListenerSystem>(state, game);
     Add<RestartLevelTransitionListenerSystem>(state);
     Add<CompleteLevelTransitionListenerSystem>(state, game);
     Add<LevelTypeChangeRequestRemovingSystem>(state, game);

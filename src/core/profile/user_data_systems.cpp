@@ -319,6 +319,33 @@ private:
 };
 
 // A lost or restarted level leaves the profile as it is; the rules stand in the list as the places for it.
+// An air field with nothing stored counts as loaded, and its defaults are saved.
+class AirFieldDataLoadFailedSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit AirFieldDataLoadFailedSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LoadingDataFailed.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isAirField(); }
+    void Execute(GameEntities fields) override {
+        for (GameEntity field : fields) {
+            field.systemTriggerSaveData(true);
+            field.systemTriggerLoadingDataSuccessful(true);
+        }
+    }
+};
+
+// A loaded air field needs nothing more.
+class AirFieldDataLoadCompleteSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit AirFieldDataLoadCompleteSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isAirField(); }
+    void Execute(GameEntities) override {}
+};
+
 class UserFailedTheGameLevelReactSystem final : public ReactiveSystem<StateEntity> {
 public:
     explicit UserFailedTheGameLevelReactSystem(StateContext& state)
@@ -358,4 +385,9 @@ UserDataSystems::UserDataSystems(Contexts& contexts, engine::PreferenceStore& st
     Add<UserWonTheGameReactSystem>(state, game, contexts.ui);
     Add<UserFailedTheGameLevelReactSystem>(state);
     Add<UserRestartCurrentGameLevelReactSystem>(state);
+}
+
+AirFieldDataLoadSystems::AirFieldDataLoadSystems(GameContext& game) {
+    Add<AirFieldDataLoadFailedSystem>(game);
+    Add<AirFieldDataLoadCompleteSystem>(game);
 }

@@ -25,3 +25,10 @@ public:
     UserDataSystems(Contexts& contexts, engine::PreferenceStore& store, const engine::DateTimeSource& clock,
                     UserDataSettings settings);
 };
+
+// The air field's pair of load answers. The air field stays out of the running game, so no list of the game
+// holds these; they are kept for the day it joins.
+class AirFieldDataLoadSystems final : public engine::ecs::Feature {
+public:
+    explicit AirFieldDataLoadSystems(GameContext& game);
+};

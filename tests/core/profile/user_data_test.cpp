@@ -200,6 +200,22 @@ TEST_F(UserDataTest, LauncherAndArmouryWithNothingStoredCountAsLoaded) {
     EXPECT_EQ(armoury.armouryCurrentQuantityAvailableWeapon().value, 4);
 }
 
+TEST_F(UserDataTest, AnAirFieldWithNothingStoredCountsAsLoadedAndSavesItsDefaults) {
+    auto core = Boot();
+    AirFieldDataLoadSystems airField(core->game());
+    airField.Initialize();
+    core->Frame();
+    GameEntity field = core->game().CreateEntity();
+    field.isAirField(true);
+    field.AddDataKey("airField");
+    field.systemTriggerLoadData(true);
+    core->Frame();
+    airField.Execute();
+    airField.Cleanup();
+    core->Frame();
+    EXPECT_TRUE(store->HasKey("airField"));
+}
+
 TEST_F(UserDataTest, LevelStartNotesTheTimeOnlyWhenPlayBeginsAndSavesEitherWay) {
     auto core = Boot();
     core->Frame();
