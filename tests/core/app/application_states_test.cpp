@@ -57,6 +57,7 @@ protected:
     void SetUp() override {
         gameConfig.screenTimeDuration = 0.5f;
         bonus.ExitTransitionDuration = 0.25f;
+        meta.SceneTransitionDuration = 0;
         systems.Add<HookSystem>(early);  // where input and the profile stand
         systems.Add<ApplicationStateTransitionSystems>(contexts.state, contexts.game, contexts.ui, contexts.meta,
                                                        ApplicationStateSettings{gameConfig, bonus, meta, clock, {}});
