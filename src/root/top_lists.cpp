@@ -13,6 +13,20 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "meta/infrastructure/meta_infrastructure_systems.h"
+#include "meta/infrastructure/village_scene_switch.h"
+#include "root/village_scene_hooks.h"
+
+namespace {
+
+// The interstitial limits come from the reward config once the offers land.
+VillageSceneSwitchSettings VillageSwitchSettings(AppRun& run) {
+    VillageSceneSwitchSettings settings;
+    settings.sceneTransitionDuration = run.configs.GetConfig<MetaConfig>().SceneTransitionDuration;
+    return settings;
+}
+
+}  // namespace
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
     (void)gameConfig;
@@ -25,7 +39,13 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         pending("TutorialSystems");
     Add<SaveSystems>(contexts, run.runtime.platform().prefs());
     slots_.push_back({"SaveSystems", true});
-    pending("MetaInfrastructureSystems");
+    Add<MetaInfrastructureSystems>(contexts, MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(),
+                                                                        run.configs.GetConfig<MetaBattlePassConfig>(),
+                                                                        run.runtime.dates(),
+                                                                        run.runtime.clock(),
+                                                                        run.runtime.world(),
+                                                                        {}});
+    slots_.push_back({"MetaInfrastructureSystems", true});
     pending("TraderSystems");
     pending("BaseSystems");
     pending("ElytraWingsSystems");
@@ -88,12 +108,14 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                          UserDataSettings{{}, 0, gameConfig.TimerForDragonDespawn()});
     present("UserDataSystems");
 
-    Add<ApplicationStateTransitionSystems>(contexts.state, contexts.game, contexts.ui, contexts.meta,
-                                           ApplicationStateSettings{gameConfig,
-                                                                    run.configs.GetConfig<BonusLevelSettingsConfig>(),
-                                                                    run.configs.GetConfig<MetaConfig>(),
-                                                                    run.runtime.clock(),
-                                                                    {}});
+    Add<ApplicationStateTransitionSystems>(
+        contexts.state, contexts.game, contexts.ui, contexts.meta,
+        ApplicationStateSettings{gameConfig, run.configs.GetConfig<BonusLevelSettingsConfig>(),
+                                 run.configs.GetConfig<MetaConfig>(), run.runtime.clock(), [&contexts, &run] {
+                                     return MakeMetaStateProcessingSystem(contexts, VillageSwitchSettings(run),
+                                                                          MakeVillageSceneHooks(run),
+                                                                          run.runtime.dates(), run.runtime.tweens());
+                                 }});
     present("ApplicationStateTransitionSystems");
 
     pending("AdvSystems");

@@ -1,5 +1,8 @@
 #include "core/configs/meta_config.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_template.h"
 
@@ -17,6 +20,18 @@ void MetaCurrencyRewardFormula::Bind(engine::FieldBinder& b) {
     b.Field("_bonusLevelAdditionalReward", _bonusLevelAdditionalReward);
     b.Field("_enemyNumberMultiplier", _enemyNumberMultiplier);
     b.Field("_villagerNumberMultiplier", _villagerNumberMultiplier);
+}
+
+int MetaCurrencyRewardFormula::CalculateReward(int enemyNumber, int villagerNumber, bool isBonusLevel) const {
+    const float products = _enemyNumberMultiplier * static_cast<float>(enemyNumber) +
+                           _villagerNumberMultiplier * static_cast<float>(villagerNumber);
+    // A sum beyond the range of int is held at its end; converting it would be undefined.
+    const float limit = static_cast<float>(std::numeric_limits<int>::max());
+    const int paid = std::isnan(products) ? 0
+                     : products >= limit  ? std::numeric_limits<int>::max()
+                     : products <= -limit ? std::numeric_limits<int>::min()
+                                          : static_cast<int>(products);
+    return (isBonusLevel ? _bonusLevelAdditionalReward : 0) + paid;
 }
 
 MetaConfig::MetaConfig() {

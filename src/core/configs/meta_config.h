@@ -33,6 +33,8 @@ struct MetaCurrencyRewardFormula {
     float _enemyNumberMultiplier = 14;
     float _villagerNumberMultiplier = 25;
     void Bind(engine::FieldBinder& b);
+    // The bonus level's extra plus the products summed in float and cut toward zero.
+    int CalculateReward(int enemyNumber, int villagerNumber, bool isBonusLevel) const;
 };
 
 class MetaConfig final : public Config {
