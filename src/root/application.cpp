@@ -17,6 +17,7 @@
 #include "engine/time/frame_clock.h"
 #include "root/behaviours.h"
 #include "root/top_lists.h"
+#include "services/local_services.h"
 
 class ContextsInstallation {
 public:
@@ -54,6 +55,10 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     run.identity = app->identity_.get();
     app->consent_ = std::make_unique<StoredConsentFlow>(rt.platform().prefs());
     run.consent = app->consent_.get();
+    app->localServices_ = std::make_unique<LocalServices>(rt.platform().dataFolder(),
+                                                          ParseLocalAdvertAnswer(options.adverts));
+    rt.world().SetService<LocalServices>(app->localServices_.get());
+    run.setAdsHasUserConsent = [ads = &app->localServices_->ads](bool consent) { ads->SetHasUserConsent(consent); };
 
     rt.world().SetService<AppRun>(&run);
     // Configs and scenes name sounds by their file below sounds/.
@@ -91,6 +96,7 @@ void Application::Boot() {
 bool Application::RunFrame() {
     bool goOn = runtime_->RunFrame();
     identityProvider_->Deliver();
+    localServices_->Deliver(runtime_->clock().unscaledTime());
     return goOn;
 }
 

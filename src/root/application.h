@@ -15,6 +15,7 @@ class Presenter;
 }
 class Contexts;
 class StoredConsentFlow;
+struct LocalServices;
 namespace Tolvan::Application::Identity {
 class ApplicationIdentity;
 class LocalIdentityProvider;
@@ -25,6 +26,8 @@ struct ApplicationOptions {
     bool debug = false;
     // The first scene; the boot scene unless a test starts elsewhere.
     std::string firstScene = "Boot";
+    // How the local advert service answers: watch, close, fail or none.
+    std::string adverts = "watch";
 };
 
 class Application {
@@ -50,6 +53,8 @@ private:
     Application() = default;
 
     ApplicationOptions options_;
+    // Outlives the contexts, whose adapters hold on to it.
+    std::unique_ptr<LocalServices> localServices_;
     std::unique_ptr<Contexts> contexts_;
     std::unique_ptr<class ContextsInstallation> installation_;
     std::unique_ptr<engine::Runtime> runtime_;

@@ -6,6 +6,8 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "services/advertising/ad_mediation_config.h"
+#include "services/analytics/analytics_config.h"
 
 class GameConfigsCatalog final : public ConfigsCatalog {
 public:
@@ -20,7 +22,18 @@ public:
     }
 };
 
+// The outside services' settings.
+class AdaptersConfigsCatalog final : public ConfigsCatalog {
+public:
+    AdaptersConfigsCatalog() : ConfigsCatalog("AdaptersConfigsCatalog") {
+        ConfigField<AdMediationConfig>("advertisementConfig");
+        ConfigField<EventAnalyticsConfig>("analyticsConfig");
+        ConfigField<AttributionConfig>("attributionConfig");
+    }
+};
+
 // Teaches a manager the game's catalog classes; the application does this before the game scene loads.
 inline void RegisterGameCatalogs(ConfigsCatalogsManager& manager) {
     manager.RegisterCatalogClass("GameConfigsCatalog", [] { return std::make_unique<GameConfigsCatalog>(); });
+    manager.RegisterCatalogClass("AdaptersConfigsCatalog", [] { return std::make_unique<AdaptersConfigsCatalog>(); });
 }

@@ -13,6 +13,11 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "services/advertising/ad_mediation_config.h"
+#include "services/advertising/adv_systems.h"
+#include "services/analytics/analytics_config.h"
+#include "services/analytics/analytic_systems.h"
+#include "services/local_services.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
     (void)gameConfig;
@@ -96,8 +101,28 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                                                                     {}});
     present("ApplicationStateTransitionSystems");
 
-    pending("AdvSystems");
-    pending("AnalyticSystems");
+    // The outside services are local; without them (a bare engine in tests) their places stay empty.
+    if (LocalServices* local = world.TryService<LocalServices>()) {
+        Add<AdvSystems>(contexts, AdvSettings{run.configs.GetConfig<AdMediationConfig>(), local->ads,
+                                              run.runtime.clock(), run.tools.AppSetID(),
+                                              [local, id = run.tools.AppSetID()] {
+                                                  local->log.Append("attribution", "start",
+                                                                    {{"customer_user_id", id}});
+                                              }});
+        present("AdvSystems");
+        Add<AnalyticSystems>(contexts, AnalyticSettings{local->log,
+                                                        run.configs.GetConfig<EventAnalyticsConfig>(),
+                                                        &run.AppFocus,
+                                                        &run.AppPause,
+                                                        run.tools.AppSetID(),
+                                                        [] { return false; },
+                                                        {},
+                                                        {}});
+        present("AnalyticSystems");
+    } else {
+        pending("AdvSystems");
+        pending("AnalyticSystems");
+    }
 
     gameSystems_ = &Add<GameSystems>(contexts, gameConfig, run);
     present("GameSystems");
