@@ -5,6 +5,7 @@
 #include "core/configs/configs_catalog.h"
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
+#include "ads/rewarded/reward_config.h"
 #include "core/configs/game_config.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"
@@ -16,6 +17,7 @@ public:
         ConfigField<GameConfig>("gameConfig");
         ConfigField<DebugLogConfig>("debugLogConfig");
         ConfigField<TutorialConfig>("tutorialConfig");
+        ConfigField<RewardConfig>("rewardConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<BuffColorConfig>("_buffColorConfig");

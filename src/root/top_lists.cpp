@@ -1,5 +1,7 @@
 #include "root/top_lists.h"
 
+#include "ads/rewarded/reward_config.h"
+#include "ads/rewarded/reward_systems.h"
 #include "core/app/app_run.h"
 #include "core/app/application_state_transition_systems.h"
 #include "core/audio/audio_systems.h"
@@ -57,7 +59,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("FeedbacksSystems");
     pending("UISystems");
     pending("PlayerBonusSystems");
-    pending("RewardSystems");
+    Add<RewardSystems>(contexts, run.configs.GetConfig<RewardConfig>(), run.runtime.clock());
+    slots_.push_back({"RewardSystems", true});
     pending("InterstitialSystems");
     pending("GameCameraSystems");
     pending("PlayerEffectSystems");

@@ -51,7 +51,8 @@ public:
         : AdvReactive(adv, AdvMatcher::AdvLoad.Added()), isFormat_(isFormat), load_(load) {}
 
 private:
-    bool Filter(AdvEntity e) const override { return e.requestAdvLoad() && (e.*isFormat_)(); }
+    // The request flag is gone by the pass after it was raised; the format decides.
+    bool Filter(AdvEntity e) const override { return (e.*isFormat_)(); }
     void Execute(AdvEntities formats) override {
         for (AdvEntity e : formats) {
             e.ReplaceAdvState(AdvState::Loading);
