@@ -1,5 +1,6 @@
 #include "root/top_lists.h"
 
+#include "ads/interstitial/interstitial_systems.h"
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_systems.h"
 #include "core/app/app_run.h"
@@ -59,9 +60,12 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("FeedbacksSystems");
     pending("UISystems");
     pending("PlayerBonusSystems");
-    Add<RewardSystems>(contexts, run.configs.GetConfig<RewardConfig>(), run.runtime.clock());
+    const auto& rewardConfig = run.configs.GetConfig<RewardConfig>();
+    Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
     slots_.push_back({"RewardSystems", true});
-    pending("InterstitialSystems");
+    // The shop's close-time setting joins here once the shop's config lands.
+    Add<InterstitialSystems>(contexts, InterstitialSettings{rewardConfig, 0.0f});
+    slots_.push_back({"InterstitialSystems", true});
     pending("GameCameraSystems");
     pending("PlayerEffectSystems");
     pending("GameLevelsSystems");
