@@ -14,7 +14,9 @@ namespace engine {
 class Presenter;
 }
 class Contexts;
-class StoredConsentFlow;
+namespace Lumbrel {
+class UserConsentManager;
+}
 struct LocalServices;
 namespace Tolvan::Application::Identity {
 class ApplicationIdentity;
@@ -28,6 +30,8 @@ struct ApplicationOptions {
     std::string firstScene = "Boot";
     // How the local advert service answers: watch, close, fail or none.
     std::string adverts = "watch";
+    // The consent window is accepted as soon as it shows, as a scripted player would.
+    bool acceptConsentWhenShown = false;
 };
 
 class Application {
@@ -61,7 +65,7 @@ private:
     std::unique_ptr<AppRun> run_;
     std::unique_ptr<Tolvan::Application::Identity::LocalIdentityProvider> identityProvider_;
     std::unique_ptr<Tolvan::Application::Identity::ApplicationIdentity> identity_;
-    std::unique_ptr<StoredConsentFlow> consent_;
+    std::unique_ptr<Lumbrel::UserConsentManager> consent_;
     std::unique_ptr<engine::Presenter> presenter_;
     bool shutDown_ = false;
 };

@@ -10,6 +10,7 @@ ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, co
     // A driver may press keys, as a developer at a desktop would.
     applicationOptions.debug = true;
     applicationOptions.adverts = settings.adverts;
+    applicationOptions.acceptConsentWhenShown = settings.consent != "ask";
     auto created = Application::Create(applicationOptions);
     if (!created)
         throw std::runtime_error(created.error().message);

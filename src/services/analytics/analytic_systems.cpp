@@ -84,15 +84,20 @@ public:
         analytic.isADSAnalyticInformationInterstition(true);
         analytic.isADSAnalyticInformationReward(true);
     }
-    ~InitializeAnalyticsSystem() override { TearDown(); }
     void Initialize() override {
         AnalyticContext& analytic = analytic_;
+        // The notifications may outlive this list when the run is torn down without its tear-down pass.
+        std::weak_ptr<bool> alive = alive_;
         if (focus_)
-            focusId_ = focus_->Subscribe(
-                [&analytic](bool value) { analytic.CreateEntity().AddApplicationFocusEvent(value); });
+            focusId_ = focus_->Subscribe([&analytic, alive](bool value) {
+                if (!alive.expired())
+                    analytic.CreateEntity().AddApplicationFocusEvent(value);
+            });
         if (pause_)
-            pauseId_ = pause_->Subscribe(
-                [&analytic](bool value) { analytic.CreateEntity().AddApplicationPauseEvent(value); });
+            pauseId_ = pause_->Subscribe([&analytic, alive](bool value) {
+                if (!alive.expired())
+                    analytic.CreateEntity().AddApplicationPauseEvent(value);
+            });
         analytic.aDSAnalyticInformationInterstitionEntity().ReplaceAnalyticStep(AnalyticStep::Default);
         analytic.aDSAnalyticInformationRewardEntity().ReplaceAnalyticStep(AnalyticStep::Default);
     }
@@ -110,6 +115,7 @@ private:
     AppSignal* pause_;
     std::uint64_t focusId_ = 0;
     std::uint64_t pauseId_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Which level report a translator makes.
