@@ -1,5 +1,6 @@
 #include "root/behaviours.h"
 
+#include "ads/rewarded/player_bonus_views.h"
 #include "core/app/boot_label.h"
 #include "core/app/game_core.h"
 #include "core/app/preview_scene.h"
@@ -14,5 +15,16 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     RegisterCoreBehaviours(registry);
     // Each feature's views and markers are registered here as they land.
     registry.Register<Lumbrel::GDPRWindowController>("GDPRWindowController");
+    registry.Register<PlayerBonusCanvas>("PlayerBonusCanvas");
+    registry.Register<PlayerBonusItemSet>("PlayerBonusItemSet");
+    registry.Register<PlayerBonusOfferTime>("PlayerBonusOfferTime");
+    registry.Register<PlayerBonusDuration>("PlayerBonusDuration");
+    registry.Register<PlayerBonusItemExplosives>("PlayerBonusItemExplosives");
+    registry.Register<PlayerBonusItemWings>("PlayerBonusItemWings");
+    registry.Register<PlayerBonusItemDragon>("PlayerBonusItemDragon");
+    registry.Register<PlayerBonusItemAura>("PlayerBonusItemAura");
+    registry.Register<PlayerBonusItemSword>("PlayerBonusItemSword");
+    registry.Register<PlayerBonusItemMagnet>("PlayerBonusItemMagnet");
+    registry.Register<PlayerBonusBladeFuryReload>("PlayerBonusBladeFuryReload");
     registry.RegisterMethod("GDPRWindowController.Accept", &Lumbrel::GDPRWindowController::Accept);
 }

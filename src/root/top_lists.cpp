@@ -1,6 +1,7 @@
 #include "root/top_lists.h"
 
 #include "ads/interstitial/interstitial_systems.h"
+#include "ads/rewarded/player_bonus_systems.h"
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_systems.h"
 #include "core/app/app_run.h"
@@ -23,7 +24,6 @@
 #include "services/local_services.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
-    (void)gameConfig;
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
@@ -59,8 +59,11 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("ProjectileSystems");
     pending("FeedbacksSystems");
     pending("UISystems");
-    pending("PlayerBonusSystems");
     const auto& rewardConfig = run.configs.GetConfig<RewardConfig>();
+    Add<PlayerBonusSystems>(contexts, PlayerBonusSettings{rewardConfig, run.runtime.clock(), &run.runtime.world(),
+                                                          gameConfig.TimerForDragonDespawn(),
+                                                          gameConfig._launchTimerSec});
+    slots_.push_back({"PlayerBonusSystems", true});
     Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
     slots_.push_back({"RewardSystems", true});
     // The shop's close-time setting joins here once the shop's config lands.
