@@ -16,6 +16,7 @@
 #include "engine/time/frame_clock.h"
 #include "root/behaviours.h"
 #include "root/top_lists.h"
+#include "services/advertising/fake_adv_canvas.h"
 #include "services/consent/user_consent_manager.h"
 #include "services/local_services.h"
 
@@ -64,6 +65,7 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     app->localServices_ = std::make_unique<LocalServices>(rt.platform().dataFolder(),
                                                           ParseLocalAdvertAnswer(options.adverts));
     rt.world().SetService<LocalServices>(app->localServices_.get());
+    Adapters::AdMediation::AttachFakeAdvCanvas(app->localServices_->ads, rt.scenes());
     run.setAdsHasUserConsent = [ads = &app->localServices_->ads](bool consent) { ads->SetHasUserConsent(consent); };
 
     rt.world().SetService<AppRun>(&run);

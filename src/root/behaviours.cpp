@@ -6,6 +6,7 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "services/advertising/fake_adv_canvas.h"
 #include "services/consent/gdpr_window_controller.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
@@ -15,6 +16,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     RegisterCoreBehaviours(registry);
     // Each feature's views and markers are registered here as they land.
     registry.Register<Lumbrel::GDPRWindowController>("GDPRWindowController");
+    registry.Register<Adapters::AdMediation::FakeAdvCanvas>("FakeAdvCanvas");
     registry.Register<PlayerBonusCanvas>("PlayerBonusCanvas");
     registry.Register<PlayerBonusItemSet>("PlayerBonusItemSet");
     registry.Register<PlayerBonusOfferTime>("PlayerBonusOfferTime");

@@ -221,7 +221,8 @@ private:
 class AdvInitialize final : public engine::ecs::IInitializeSystem {
 public:
     AdvInitialize(AdvContext& adv, const AdvSettings& settings) : adv_(adv) {
-        adv.SetAdvService(std::make_shared<Adapters::AdMediation::AdMediationService>(
+        // Replaced, so a game scene built again over the same contexts starts a fresh adapter.
+        adv.ReplaceAdvService(std::make_shared<Adapters::AdMediation::AdMediationService>(
             settings.config, settings.platform, settings.userId));
         adv.isAdvBanner(true);
         adv.advBannerEntity().ReplaceAdvState(AdvState::Undefine);

@@ -397,8 +397,8 @@ public:
     InitializeEventAnalyticsSystem(AnalyticContext& analytic, const AnalyticSettings& settings) : analytic_(analytic) {
         auto service = std::make_shared<Adapters::EventAnalytics>(settings.eventConfig, settings.log,
                                                                   settings.userProfileId);
-        AnalyticEntity holder = analytic.SetEventAnalyticsService(service);
-        holder.AddAttributionService(std::make_shared<Adapters::Attribution>());
+        analytic.ReplaceEventAnalyticsService(service);
+        analytic.eventAnalyticsServiceEntity().ReplaceAttributionService(std::make_shared<Adapters::Attribution>());
     }
     void Initialize() override { EventService(analytic_).Initialize([] {}, [](const std::string&) {}); }
 
@@ -563,9 +563,9 @@ AnalyticSystems::AnalyticSystems(Contexts& contexts, const AnalyticSettings& set
                   });
     Add<AdRevenueConnectorSendDataReactiveSystem>(analytic, settings.log);
     auto social = std::make_shared<Adapters::SocialSdk>();
-    analytic.SetSocialSdkService(social);
+    analytic.ReplaceSocialSdkService(social);
     Add<InitializeServiceSystem>(social);
     auto revenue = std::make_shared<Adapters::RevenueAnalytics>(settings.log);
-    analytic.SetRevenueAnalyticsService(revenue);
+    analytic.ReplaceRevenueAnalyticsService(revenue);
     Add<InitializeServiceSystem>(revenue);
 }
