@@ -1,5 +1,6 @@
 #include "root/behaviours.h"
 
+#include "ads/interstitial/interstitial_count_down.h"
 #include "ads/rewarded/player_bonus_views.h"
 #include "core/app/boot_label.h"
 #include "core/app/game_core.h"
@@ -17,6 +18,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     // Each feature's views and markers are registered here as they land.
     registry.Register<Lumbrel::GDPRWindowController>("GDPRWindowController");
     registry.Register<Adapters::AdMediation::FakeAdvCanvas>("FakeAdvCanvas");
+    registry.Register<InterstitialCountDown>("InterstitialCountDown");
     registry.Register<PlayerBonusCanvas>("PlayerBonusCanvas");
     registry.Register<PlayerBonusItemSet>("PlayerBonusItemSet");
     registry.Register<PlayerBonusOfferTime>("PlayerBonusOfferTime");

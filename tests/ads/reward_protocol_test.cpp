@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../services/offers_fixture.h"
+#include "ads/interstitial/interstitial_count_down.h"
 
 namespace offers_test {
 namespace {
@@ -246,6 +247,19 @@ TEST(Interstitial, TheTimerStartsOnlyPastItsLevelAndAWatchedAdvertPutsItAFullInt
     w.contexts->adv.CreateEntity().requestAdvShowRewarded(true);
     w.Frame();
     EXPECT_TRUE(game.interstitialEntity().isInterstitialTimerPause());
+}
+
+}  // namespace
+}  // namespace offers_test
+
+namespace offers_test {
+namespace {
+
+TEST(InterstitialCountDown, ShowsTheWholeSecondsOfTheMinute) {
+    const std::pair<float, const char*> cases[] = {{0.0f, "0:00"}, {5.7f, "0:05"}, {12.0f, "0:12"},
+                                                   {59.99f, "0:59"}, {60.0f, "0:00"}, {75.0f, "0:15"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(InterstitialCountDownText(seconds), text) << seconds;
 }
 
 }  // namespace
