@@ -1,6 +1,7 @@
 #include "ads/rewarded/player_bonus_systems.h"
 
 #include <functional>
+#include <tuple>
 
 #include "ads/rewarded/player_bonus_views.h"
 #include "ads/rewarded/reward_config.h"
@@ -18,15 +19,18 @@ template <class E>
 class Rule final : public engine::ecs::ReactiveSystem<E> {
 public:
     using Entities = std::span<const E>;
-    Rule(typename E::ContextType& context, std::vector<Trigger> triggers, std::function<bool(E)> filter,
-         std::function<void(Entities)> rule)
+    Rule(const char* name, typename E::ContextType& context, std::vector<Trigger> triggers,
+         std::function<bool(E)> filter, std::function<void(Entities)> rule)
         : engine::ecs::ReactiveSystem<E>(context, std::move(triggers)),
+          name_(name),
           filter_(std::move(filter)),
           rule_(std::move(rule)) {}
+    const char* name() const { return name_; }
 
 private:
     bool Filter(E e) const override { return filter_(e); }
     void Execute(Entities entities) override { rule_(entities); }
+    const char* name_;
     std::function<bool(E)> filter_;
     std::function<void(Entities)> rule_;
 };
@@ -60,10 +64,9 @@ struct Bonus {
           game(c.game),
           ui(c.ui),
           kinds(c.ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::UiPlayerBonusAura, UiMatcher::UiPlayerBonusDragon,
-                                                   UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusMagnet,
-                                                   UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusSword,
-                                                   UiMatcher::UiPlayerBonusBladeFury,
-                                                   UiMatcher::ResurrectionWindow}))),
+                                                  UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusMagnet,
+                                                  UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusSword,
+                                                  UiMatcher::UiPlayerBonusBladeFury, UiMatcher::ResurrectionWindow}))),
           tnt(c.ui.GetGroup(UiMatcher::UiPlayerBonusExplosives)),
           wings(c.ui.GetGroup(UiMatcher::UiPlayerBonusWings)),
           dragon(c.ui.GetGroup(UiMatcher::UiPlayerBonusDragon)),
@@ -78,7 +81,8 @@ struct Bonus {
           launchers(c.game.GetGroup(GameMatcher::Launcher)),
           airports(c.game.GetGroup(GameMatcher::ElytraAirport)),
           players(c.game.GetGroup(GameMatcher::Player)),
-          flyingAirports(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive}))) {}
+          flyingAirports(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive}))) {
+    }
 
     const std::vector<UiEntity>& Ui(Group& g) {
         ui.GetEntities(g, uiBuffer);
@@ -144,53 +148,60 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
                 e.ReplaceUiPlayerBonusReadyForFree(free);
         };
     };
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::RewardTNTReady.AddedOrRemoved()}, Always,
+    list.Add<Rule<GameEntity>>("ExplosivesReadyForFree", b.game,
+                               std::vector<Trigger>{GameMatcher::RewardTNTReady.AddedOrRemoved()}, Always,
                                freeFor(b.tnt, &GameEntity::isRewardTNTReady));
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, Always,
+    list.Add<Rule<GameEntity>>("WingsReadyForFree", b.game,
+                               std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, Always,
                                freeFor(b.wings, &GameEntity::isRewardElitraReady));
-    list.Add<Rule<AdvEntity>>(b.contexts.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
-                              [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
-                              [&b](std::span<const AdvEntity> entities) {
-                                  const bool ready = entities.front().advState().value == AdvState::Ready;
-                                  for (UiEntity e : b.Ui(b.kinds))
-                                      e.ReplaceUIRewardReady(ready);
-                              });
+    list.Add<Rule<AdvEntity>>(
+        "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv,
+        std::vector<Trigger>{AdvMatcher::AdvState.Added()},
+        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
+        [&b](std::span<const AdvEntity> entities) {
+            const bool ready = entities.front().advState().value == AdvState::Ready;
+            for (UiEntity e : b.Ui(b.kinds))
+                e.ReplaceUIRewardReady(ready);
+        });
 }
 
 // A tap's click flag becomes the advert request and the mark on the buttons that wait for it.
 void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& settings) {
-    auto markButtons = [&b](engine::ecs::SlotMatcher click, Group& buttons) {
-        return std::make_pair(click, [&b, &buttons](GameSpan) {
+    auto markButtons = [&b](const char* name, engine::ecs::SlotMatcher click, Group& buttons) {
+        return std::make_tuple(name, click, [&b, &buttons](GameSpan) {
             b.AskForAdvert();
             for (UiEntity e : b.Ui(buttons))
                 e.isWaitAdvResult(true);
         });
     };
-    auto add = [&list, &b](auto pair) {
-        list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{pair.first.Added()}, Always, pair.second);
+    auto add = [&list, &b](auto rule) {
+        list.Add<Rule<GameEntity>>(std::get<0>(rule), b.game, std::vector<Trigger>{std::get<1>(rule).Added()}, Always,
+                                   std::get<2>(rule));
     };
-    add(markButtons(GameMatcher::ClickOnAuraReward, b.aura));
+    add(markButtons("StartAuraBuffAfterClickUiElement", GameMatcher::ClickOnAuraReward, b.aura));
     const int launchTimer = settings.launchTimerSec;
-    list.Add<Rule<GameEntity>>(
-        b.game, std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added()}, Always, [&b, launchTimer](GameSpan clicks) {
-            if (b.WardenDungeonWaits())
-                return;
-            GameEntity click = clicks.front();
-            b.game.GetEntities(b.launchers, b.otherBuffer);
-            for (GameEntity launcher : b.otherBuffer) {
-                if (click.isRewardTNTReady()) {
-                    launcher.isStartLaunch(true);
-                    launcher.ReplaceTimerReady(launchTimer);
-                } else {
-                    b.AskForAdvert();
-                    launcher.isWaitAdvResult(true);
-                }
-            }
-        });
-    add(markButtons(GameMatcher::ClickOnDragonReward, b.dragon));
-    add(markButtons(GameMatcher::ClickOnMagnetReward, b.magnet));
-    add(markButtons(GameMatcher::ClickOnSwordReward, b.sword));
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, Always,
+    list.Add<Rule<GameEntity>>("StartExplosivesBonusAfterClickUiElement", b.game,
+                               std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added()}, Always,
+                               [&b, launchTimer](GameSpan clicks) {
+                                   if (b.WardenDungeonWaits())
+                                       return;
+                                   GameEntity click = clicks.front();
+                                   b.game.GetEntities(b.launchers, b.otherBuffer);
+                                   for (GameEntity launcher : b.otherBuffer) {
+                                       if (click.isRewardTNTReady()) {
+                                           launcher.isStartLaunch(true);
+                                           launcher.ReplaceTimerReady(launchTimer);
+                                       } else {
+                                           b.AskForAdvert();
+                                           launcher.isWaitAdvResult(true);
+                                       }
+                                   }
+                               });
+    add(markButtons("StartDragonAfterClickUiElement", GameMatcher::ClickOnDragonReward, b.dragon));
+    add(markButtons("StartMagnetClickUiElement", GameMatcher::ClickOnMagnetReward, b.magnet));
+    add(markButtons("StartSwordClickUiElement", GameMatcher::ClickOnSwordReward, b.sword));
+    list.Add<Rule<GameEntity>>("StartBladeFuryClickUiElement", b.game,
+                               std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, Always,
                                [&b](GameSpan clicks) {
                                    GameEntity click = clicks.front();
                                    for (UiEntity button : b.Ui(b.bladeFury)) {
@@ -202,7 +213,8 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                        }
                                    }
                                });
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::ClickOnElitraReward.Added()}, Always,
+    list.Add<Rule<GameEntity>>("StartWingsAfterClickUiElement", b.game,
+                               std::vector<Trigger>{GameMatcher::ClickOnElitraReward.Added()}, Always,
                                [&b](GameSpan clicks) {
                                    if (b.WardenDungeonWaits())
                                        return;
@@ -243,66 +255,70 @@ bool EffectOf(UiEntity e, BuffEffect& out) {
 
 void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& clock) {
     // Start.
-    list.Add<Rule<UiEntity>>(b.ui, std::vector<Trigger>{UiMatcher::StartBuff.Added()},
-                             [](UiEntity e) { return e.alive(); },
-                             [&b](UiSpan entities) {
-                                 for (UiEntity e : entities) {
-                                     BuffEffect effect{};
-                                     if (EffectOf(e, effect)) {
-                                         for (GameEntity p : b.Game(b.players))
-                                             (p.*effect.replaceEffect)(true);
-                                         GameEntity group = (b.game.*effect.group)();
-                                         if (!group.null())
-                                             (group.*effect.playing)(true);
-                                     }
-                                     e.ReplaceUIBuffTimer(e.hasUIBuffTime() ? e.uIBuffTime().value : 0.0f);
-                                     e.ReplaceUIBuffActive(true);
-                                 }
-                             });
+    list.Add<Rule<UiEntity>>(
+        "StartRewardBuffReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::StartBuff.Added()},
+        [](UiEntity e) { return e.alive(); },
+        [&b](UiSpan entities) {
+            for (UiEntity e : entities) {
+                BuffEffect effect{};
+                if (EffectOf(e, effect)) {
+                    for (GameEntity p : b.Game(b.players))
+                        (p.*effect.replaceEffect)(true);
+                    GameEntity group = (b.game.*effect.group)();
+                    if (!group.null())
+                        (group.*effect.playing)(true);
+                }
+                e.ReplaceUIBuffTimer(e.hasUIBuffTime() ? e.uIBuffTime().value : 0.0f);
+                e.ReplaceUIBuffActive(true);
+            }
+        });
     // The clock: game time, or real time on an entity that itself stops the game.
-    list.Add<Rule<UiEntity>>(b.ui, std::vector<Trigger>{UiMatcher::UIBuffTimer.Added()},
-                             [](UiEntity e) { return e.hasUIBuffTimer(); },
-                             [&clock](UiSpan entities) {
-                                 for (UiEntity e : entities) {
-                                     if (e.isStopUIBuffTimer())
-                                         continue;
-                                     const float dt = e.isTimeStopper() ? clock.unscaledDeltaTime() : clock.deltaTime();
-                                     const float left = e.uIBuffTimer().value - dt;
-                                     e.ReplaceUIBuffTimer(left);
-                                     if (left <= 0) {
-                                         e.requestEndRewardBuffTimer(true);
-                                         e.RemoveUIBuffTimer();
-                                     }
-                                 }
-                             });
+    list.Add<Rule<UiEntity>>(
+        "RewardBuffTimerReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::UIBuffTimer.Added()},
+        [](UiEntity e) { return e.hasUIBuffTimer(); },
+        [&clock](UiSpan entities) {
+            for (UiEntity e : entities) {
+                if (e.isStopUIBuffTimer())
+                    continue;
+                const float dt = e.isTimeStopper() ? clock.unscaledDeltaTime() : clock.deltaTime();
+                const float left = e.uIBuffTimer().value - dt;
+                e.ReplaceUIBuffTimer(left);
+                if (left <= 0) {
+                    e.requestEndRewardBuffTimer(true);
+                    e.RemoveUIBuffTimer();
+                }
+            }
+        });
     // End.
-    list.Add<Rule<UiEntity>>(b.ui, std::vector<Trigger>{UiMatcher::EndRewardBuffTimer.Added()},
-                             [](UiEntity e) { return e.hasUIShowRewardElement(); },
-                             [&b](UiSpan entities) {
-                                 for (UiEntity e : entities) {
-                                     BuffEffect effect{};
-                                     if (EffectOf(e, effect)) {
-                                         for (GameEntity p : b.Game(b.players))
-                                             (p.*effect.replaceEffect)(false);
-                                         GameEntity group = (b.game.*effect.group)();
-                                         if (!group.null())
-                                             (group.*effect.playing)(false);
-                                     }
-                                     if (e.uIShowRewardElement().value && !e.isUiPlayerBonusMagnet())
-                                         e.ReplaceUIShowRewardElement(false);
-                                     if (e.hasUIBuffActive())
-                                         e.ReplaceUIBuffActive(false);
-                                 }
-                             });
+    list.Add<Rule<UiEntity>>(
+        "OffRewardBuffReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::EndRewardBuffTimer.Added()},
+        [](UiEntity e) { return e.hasUIShowRewardElement(); },
+        [&b](UiSpan entities) {
+            for (UiEntity e : entities) {
+                BuffEffect effect{};
+                if (EffectOf(e, effect)) {
+                    for (GameEntity p : b.Game(b.players))
+                        (p.*effect.replaceEffect)(false);
+                    GameEntity group = (b.game.*effect.group)();
+                    if (!group.null())
+                        (group.*effect.playing)(false);
+                }
+                if (e.uIShowRewardElement().value && !e.isUiPlayerBonusMagnet())
+                    e.ReplaceUIShowRewardElement(false);
+                if (e.hasUIBuffActive())
+                    e.ReplaceUIBuffActive(false);
+            }
+        });
     // The stage's flag ends every running clock on its next step.
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, Always,
-                               [&b](GameSpan) {
+    list.Add<Rule<GameEntity>>("OffAllTimersReactiveSystem", b.game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, Always, [&b](GameSpan) {
                                    for (UiEntity e : b.Ui(b.buffClocks))
                                        e.ReplaceUIBuffTimer(0);
                                });
     // The dragon button mirrors the dragon ally.
     list.Add<Rule<GameEntity>>(
-        b.game, std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, Always,
+        "UiMagnetBuffActiveReactiveSystem", b.game,
+        std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, Always,
         [&b](GameSpan entities) {
             const std::vector<UiEntity>& buttons = b.Ui(b.dragon);
             if (buttons.empty())
@@ -313,58 +329,67 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
             else if (e.isDragonExhausted())
                 buttons.front().ReplaceUIBuffActive(false);
         });
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::TimerForDragonStayOnBattlefield.Added()},
-                               [](GameEntity e) {
-                                   return e.isUnit() && e.isBot() && e.isDragon() && !e.isDragonExhausted() &&
-                                          e.hasTimerForDragonStayOnBattlefield();
-                               },
-                               [&b](GameSpan dragons) {
-                                   const float left = dragons.front().timerForDragonStayOnBattlefield().value;
-                                   for (UiEntity e : b.Ui(b.dragon))
-                                       e.ReplaceUIBuffTimer(left);
-                               });
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::DragonExhausted.Added()},
-                               [](GameEntity e) { return e.isUnit() && e.isBot() && e.isDragon(); },
-                               [&b](GameSpan) {
-                                   for (UiEntity e : b.Ui(b.dragon)) {
-                                       if (!e.hasUIBuffTimer())
-                                           continue;
-                                       e.RemoveUIBuffTimer();
-                                       e.ReplaceUIShowRewardElement(false);
-                                   }
-                               });
+    list.Add<Rule<GameEntity>>(
+        "DragonBonusTimerSystem", b.game, std::vector<Trigger>{GameMatcher::TimerForDragonStayOnBattlefield.Added()},
+        [](GameEntity e) {
+            return e.isUnit() && e.isBot() && e.isDragon() && !e.isDragonExhausted() &&
+                   e.hasTimerForDragonStayOnBattlefield();
+        },
+        [&b](GameSpan dragons) {
+            const float left = dragons.front().timerForDragonStayOnBattlefield().value;
+            for (UiEntity e : b.Ui(b.dragon))
+                e.ReplaceUIBuffTimer(left);
+        });
+    list.Add<Rule<GameEntity>>(
+        "DragonBonusTimerEndSystem", b.game, std::vector<Trigger>{GameMatcher::DragonExhausted.Added()},
+        [](GameEntity e) { return e.isUnit() && e.isBot() && e.isDragon(); },
+        [&b](GameSpan) {
+            for (UiEntity e : b.Ui(b.dragon)) {
+                if (!e.hasUIBuffTimer())
+                    continue;
+                e.RemoveUIBuffTimer();
+                e.ReplaceUIShowRewardElement(false);
+            }
+        });
 }
 
 void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved()},
-                               [&b](GameEntity) { return !b.BonusLevel(); },
-                               [&b](GameSpan e) { b.HideGrid(e.front().isLaunchAnimationPlaying()); });
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()},
-                               Always, [&b](GameSpan e) { b.HideGrid(e.front().isElitraAnimationPlaying()); });
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::JoystickActive.Added()},
-                               [&b](GameEntity e) { return e.hasJoystickActive() && b.GameStarted() && !b.BonusLevel(); },
-                               [&b](GameSpan e) {
-                                   b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value);
-                               });
+    list.Add<Rule<GameEntity>>(
+        "HideAllRewardUILaunchAnimationPlayingReactiveSystem", b.game,
+        std::vector<Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved()},
+        [&b](GameEntity) { return !b.BonusLevel(); },
+        [&b](GameSpan e) { b.HideGrid(e.front().isLaunchAnimationPlaying()); });
+    list.Add<Rule<GameEntity>>("HideAllRewardUIElitraAnimationPlayingReactiveSystem", b.game,
+                               std::vector<Trigger>{GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}, Always,
+                               [&b](GameSpan e) { b.HideGrid(e.front().isElitraAnimationPlaying()); });
+    list.Add<Rule<GameEntity>>(
+        "HideAllRewardUiJoystickActiveReactiveSystem", b.game,
+        std::vector<Trigger>{GameMatcher::JoystickActive.Added()},
+        [&b](GameEntity e) { return e.hasJoystickActive() && b.GameStarted() && !b.BonusLevel(); },
+        [&b](GameSpan e) { b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value); });
     // Readiness goes to the vendor panel too; the column's own value is only written again as it is.
-    list.Add<Rule<AdvEntity>>(b.contexts.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
-                              [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
-                              [&b](std::span<const AdvEntity> entities) {
-                                  const bool state = entities.front().advState().value == AdvState::Ready;
-                                  for (UiEntity e : b.Ui(b.vendorPanels))
-                                      e.ReplaceUIRewardReady(state);
-                                  const bool ready = state && b.GameStarted();
-                                  for (UiEntity s : b.Ui(b.sets))
-                                      if (ready != s.uIHideGrid().value)
-                                          s.ReplaceUIHideGrid(!ready);
-                              });
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
-                               [](GameEntity e) { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; },
-                               [&b](GameSpan) { b.HideGrid(true); });
+    list.Add<Rule<AdvEntity>>(
+        "HideAllRewardUIRewardReadyReactiveSystem", b.contexts.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
+        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
+        [&b](std::span<const AdvEntity> entities) {
+            const bool state = entities.front().advState().value == AdvState::Ready;
+            for (UiEntity e : b.Ui(b.vendorPanels))
+                e.ReplaceUIRewardReady(state);
+            const bool ready = state && b.GameStarted();
+            for (UiEntity s : b.Ui(b.sets))
+                if (ready != s.uIHideGrid().value)
+                    s.ReplaceUIHideGrid(!ready);
+        });
+    list.Add<Rule<GameEntity>>(
+        "HideAllRewardUIDeathAllEnemyReactiveSystem", b.game,
+        std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        [](GameEntity e) { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; },
+        [&b](GameSpan) { b.HideGrid(true); });
 
     // Which buttons show: an offer with an advert ready, a free strike on offer, or a buff running.
     list.Add<Rule<UiEntity>>(
-        b.ui, std::vector<Trigger>{UiMatcher::UIShowRewardElement.Added(), UiMatcher::UIRewardReady.Added()},
+        "UiPlayerBonusDisplayHandler", b.ui,
+        std::vector<Trigger>{UiMatcher::UIShowRewardElement.Added(), UiMatcher::UIRewardReady.Added()},
         [](UiEntity e) { return e.isUiPlayerBonusItem(); },
         [&b](UiSpan entities) {
             for (UiEntity e : entities) {
@@ -383,17 +408,18 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
             }
         });
     // The magnet's clock stands still during a glider flight.
-    list.Add<Rule<GameEntity>>(b.game, std::vector<Trigger>{GameMatcher::ElytraActive.Added()},
-                               [](GameEntity e) { return e.hasElytraActive(); },
-                               [&b](GameSpan entities) {
-                                   const bool flying = entities.front().elytraActive().value;
-                                   for (UiEntity e : b.Ui(b.magnet))
-                                       if (e.hasUIBuffTimer())
-                                           e.isStopUIBuffTimer(flying);
-                               });
+    list.Add<Rule<GameEntity>>(
+        "MagnetBonusStopBuffTimerReactiveSystem", b.game, std::vector<Trigger>{GameMatcher::ElytraActive.Added()},
+        [](GameEntity e) { return e.hasElytraActive(); },
+        [&b](GameSpan entities) {
+            const bool flying = entities.front().elytraActive().value;
+            for (UiEntity e : b.Ui(b.magnet))
+                if (e.hasUIBuffTimer())
+                    e.isStopUIBuffTimer(flying);
+        });
     // A bonus level switches the bought buffs off and holds their clocks; leaving it brings them back.
     list.Add<Rule<GameEntity>>(
-        b.game, std::vector<Trigger>{GameMatcher::BonusLevelLaunch.AddedOrRemoved()},
+        "ResetUIRewardReactSystem", b.game, std::vector<Trigger>{GameMatcher::BonusLevelLaunch.AddedOrRemoved()},
         [](GameEntity e) { return e.isUserData(); },
         [&b](GameSpan entities) {
             const bool on = entities.front().isBonusLevelLaunch();

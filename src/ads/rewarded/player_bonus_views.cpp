@@ -72,44 +72,44 @@ void PlayerBonusItem::Bind(engine::FieldBinder& b) {
 
 std::string PlayerBonusItem::rewardName() const {
     switch (kind_) {
-    case BonusKind::Explosives:
-        return "tnt_reward";
-    case BonusKind::Wings:
-        return "elytra_reward";
-    case BonusKind::Dragon:
-        return "dragon_reward";
-    case BonusKind::Aura:
-        return "aura_reward";
-    case BonusKind::Sword:
-        return "rainbow_sword_reward";
-    case BonusKind::Magnet:
-        return "magnet_reward";
-    case BonusKind::BladeFury:
-        break;
+        case BonusKind::Explosives:
+            return "tnt_reward";
+        case BonusKind::Wings:
+            return "elytra_reward";
+        case BonusKind::Dragon:
+            return "dragon_reward";
+        case BonusKind::Aura:
+            return "aura_reward";
+        case BonusKind::Sword:
+            return "rainbow_sword_reward";
+        case BonusKind::Magnet:
+            return "magnet_reward";
+        case BonusKind::BladeFury:
+            break;
     }
     return "blade_fury";
 }
 
 float PlayerBonusItem::OfferLength() const {
     switch (kind_) {
-    case BonusKind::Explosives:
-    case BonusKind::Wings:
-        return config_->TNTandElitraOfferTime;
-    case BonusKind::Dragon:
-    case BonusKind::Aura:
-        return config_->BattleOfferTime;
-    case BonusKind::Sword:
-        return config_->UniversalOfferTime;
-    case BonusKind::BladeFury:
-        return config_->BladeFuryOfferTime;
-    case BonusKind::Magnet:
-        break;
+        case BonusKind::Explosives:
+        case BonusKind::Wings:
+            return config_->TNTandElitraOfferTime;
+        case BonusKind::Dragon:
+        case BonusKind::Aura:
+            return config_->BattleOfferTime;
+        case BonusKind::Sword:
+            return config_->UniversalOfferTime;
+        case BonusKind::BladeFury:
+            return config_->BladeFuryOfferTime;
+        case BonusKind::Magnet:
+            break;
     }
     return 0;
 }
 
-void PlayerBonusItem::Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime,
-                           float moveValue, std::shared_ptr<BonusTapLock> lock) {
+void PlayerBonusItem::Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime, float moveValue,
+                           std::shared_ptr<BonusTapLock> lock) {
     contexts_ = &contexts;
     config_ = &config;
     lock_ = std::move(lock);
@@ -141,29 +141,29 @@ void PlayerBonusItem::Ctor(Contexts& contexts, const RewardConfig& config, float
 
     // The kind's own part.
     switch (kind_) {
-    case BonusKind::Explosives:
-    case BonusKind::Wings:
-        (kind_ == BonusKind::Explosives ? e.isUiPlayerBonusExplosives(true) : e.isUiPlayerBonusWings(true));
-        e.AddUiPlayerBonusReadyForFree(false);
-        e.AddUiOfferRewardTimerListener(*this);
-        e.AddUiPlayerBonusReadyForFreeListener(*this);
-        return;
-    case BonusKind::Dragon:
-        e.isUiPlayerBonusDragon(true);
-        time = gameConfigDragonTime;
-        break;
-    case BonusKind::Aura:
-        e.isUiPlayerBonusAura(true);
-        break;
-    case BonusKind::Sword:
-        e.isUiPlayerBonusSword(true);
-        break;
-    case BonusKind::Magnet:
-        e.isUiPlayerBonusMagnet(true);
-        break;
-    case BonusKind::BladeFury:
-        e.isUiPlayerBonusBladeFury(true);
-        break;
+        case BonusKind::Explosives:
+        case BonusKind::Wings:
+            (kind_ == BonusKind::Explosives ? e.isUiPlayerBonusExplosives(true) : e.isUiPlayerBonusWings(true));
+            e.AddUiPlayerBonusReadyForFree(false);
+            e.AddUiOfferRewardTimerListener(*this);
+            e.AddUiPlayerBonusReadyForFreeListener(*this);
+            return;
+        case BonusKind::Dragon:
+            e.isUiPlayerBonusDragon(true);
+            time = gameConfigDragonTime;
+            break;
+        case BonusKind::Aura:
+            e.isUiPlayerBonusAura(true);
+            break;
+        case BonusKind::Sword:
+            e.isUiPlayerBonusSword(true);
+            break;
+        case BonusKind::Magnet:
+            e.isUiPlayerBonusMagnet(true);
+            break;
+        case BonusKind::BladeFury:
+            e.isUiPlayerBonusBladeFury(true);
+            break;
     }
     e.AddUIBuffActive(false);
     e.AddUIBuffTime(time);
@@ -230,53 +230,53 @@ void PlayerBonusItem::Click() {
         SendAnalytic();
     };
     switch (kind_) {
-    case BonusKind::Aura:
-        if (enemies && started && combat && !buffRuns)
-            ask(game.battleRewardGroupEntity(), &GameEntity::isClickOnAuraReward);
-        return;
-    case BonusKind::Dragon:
-        if (enemies && started && combat && !buffRuns && e.uIShowRewardElement().value)
-            ask(game.battleRewardGroupEntity(), &GameEntity::isClickOnDragonReward);
-        return;
-    case BonusKind::Sword:
-        if (started && !buffRuns)
-            ask(game.universalRewardGroupEntity(), &GameEntity::isClickOnSwordReward);
-        return;
-    case BonusKind::Magnet:
-        if (started && !buffRuns)
-            ask(game.noMoveRewardGroupEntity(), &GameEntity::isClickOnMagnetReward);
-        return;
-    case BonusKind::Explosives: {
-        if (!enemies || !started)
+        case BonusKind::Aura:
+            if (enemies && started && combat && !buffRuns)
+                ask(game.battleRewardGroupEntity(), &GameEntity::isClickOnAuraReward);
             return;
-        GameEntity group = game.tNTAndElitraRewardGroupEntity();
-        const bool free = !group.null() && group.isRewardTNTReady();
-        if (ready || free) {
-            if (!group.null())
-                group.isClickOnTNTReward(true);
-            if (!free)
-                SendAnalytic();
-        } else {
-            NotAvailable();
+        case BonusKind::Dragon:
+            if (enemies && started && combat && !buffRuns && e.uIShowRewardElement().value)
+                ask(game.battleRewardGroupEntity(), &GameEntity::isClickOnDragonReward);
+            return;
+        case BonusKind::Sword:
+            if (started && !buffRuns)
+                ask(game.universalRewardGroupEntity(), &GameEntity::isClickOnSwordReward);
+            return;
+        case BonusKind::Magnet:
+            if (started && !buffRuns)
+                ask(game.noMoveRewardGroupEntity(), &GameEntity::isClickOnMagnetReward);
+            return;
+        case BonusKind::Explosives: {
+            if (!enemies || !started)
+                return;
+            GameEntity group = game.tNTAndElitraRewardGroupEntity();
+            const bool free = !group.null() && group.isRewardTNTReady();
+            if (ready || free) {
+                if (!group.null())
+                    group.isClickOnTNTReward(true);
+                if (!free)
+                    SendAnalytic();
+            } else {
+                NotAvailable();
+            }
+            return;
         }
-        return;
-    }
-    case BonusKind::Wings:
-    case BonusKind::BladeFury: {
-        if (!enemies || !started)
+        case BonusKind::Wings:
+        case BonusKind::BladeFury: {
+            if (!enemies || !started)
+                return;
+            const bool wings = kind_ == BonusKind::Wings;
+            GameEntity group = wings ? game.tNTAndElitraRewardGroupEntity() : game.bladeFuryRewardGroupEntity();
+            using Writer = void (GameEntity::*)(bool) const;
+            const Writer click = wings ? static_cast<Writer>(&GameEntity::isClickOnElitraReward)
+                                       : static_cast<Writer>(&GameEntity::isClickOnBladeFuryReward);
+            const bool free = !group.null() && (wings ? group.isRewardElitraReady() : group.isAbilityTimerIsReady());
+            if (free)
+                (group.*click)(true);
+            else
+                ask(group, click);
             return;
-        const bool wings = kind_ == BonusKind::Wings;
-        GameEntity group = wings ? game.tNTAndElitraRewardGroupEntity() : game.bladeFuryRewardGroupEntity();
-        using Writer = void (GameEntity::*)(bool) const;
-        const Writer click = wings ? static_cast<Writer>(&GameEntity::isClickOnElitraReward)
-                                   : static_cast<Writer>(&GameEntity::isClickOnBladeFuryReward);
-        const bool free = !group.null() && (wings ? group.isRewardElitraReady() : group.isAbilityTimerIsReady());
-        if (free)
-            (group.*click)(true);
-        else
-            ask(group, click);
-        return;
-    }
+        }
     }
 }
 
@@ -370,7 +370,8 @@ void PlayerBonusItemSet::OnUIHideGrid(UiEntity, bool value) {
         engine::Ref<engine::UiRect> rect = _rectTransform;
         const float start = rect->anchoredPosition.x;
         const float cellWidth = _gridLayoutGroup ? _gridLayoutGroup->cellSize.x : 0.0f;
-        const float end = start + cellWidth * static_cast<float>(_moveSign) + kColumnGap * static_cast<float>(_moveSign);
+        const float end =
+            start + cellWidth * static_cast<float>(_moveSign) + kColumnGap * static_cast<float>(_moveSign);
         _moveGridTween = world()
                              .service<engine::TweenManager>()
                              .Value<float>(start, end, kSlideSeconds,

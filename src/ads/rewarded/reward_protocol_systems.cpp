@@ -144,8 +144,8 @@ public:
           contexts_(contexts),
           gameAskers_(contexts.game.GetGroup(GameMatcher::WaitAdvResult)),
           uiAskers_(contexts.ui.GetGroup(Matcher(UiMatcher::WaitAdvResult).NoneOf({UiMatcher::UiPlayerBonusDragon}))),
-          dragonButtons_(contexts.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusDragon,
-                                                                   UiMatcher::WaitAdvResult}))),
+          dragonButtons_(
+              contexts.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusDragon, UiMatcher::WaitAdvResult}))),
           interactables_(contexts.ui.GetGroup(UiMatcher::VendorChangeInteractableButton)),
           panels_(contexts.ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)) {}
 

@@ -1,6 +1,9 @@
 #include "ads/rewarded/reward_systems.h"
 
+#include <array>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
@@ -50,15 +53,24 @@ bool HeroInWardenForm(GameContext& game, Group& players, std::vector<GameEntity>
 }
 
 // The shared shape of the rules below: a trigger, a filter and a rule run for each entity gathered.
+// Each rule carries its name, which an error escaping it then names.
 class GameRule final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     using Rule = std::function<void(engine::ecs::ReactiveSystem<GameEntity>::Entities)>;
-    GameRule(GameContext& game, std::vector<Trigger> triggers, GamePredicate filter, Rule rule)
-        : ReactiveSystem(game, std::move(triggers)), filter_(std::move(filter)), rule_(std::move(rule)) {}
+    GameRule(const char* name, GameContext& game, std::vector<Trigger> triggers, GamePredicate filter, Rule rule)
+        : ReactiveSystem(game, std::move(triggers)), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
+    const char* name() const { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return filter_(e); }
-    void Execute(GameEntities entities) override { rule_(entities); }
+    void Execute(GameEntities entities) override {
+        try {
+            rule_(entities);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(std::string(name_) + ": " + error.what());
+        }
+    }
+    const char* name_;
     GamePredicate filter_;
     Rule rule_;
 };
@@ -85,9 +97,9 @@ struct Reward {
           players(c.game.GetGroup(GameMatcher::Player)),
           abilityButtons(c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}))),
           wardenButtons(c.game.GetGroup(GameMatcher::WardenDungeonButton)),
-          freeButtons(c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings,
-                                                        UiMatcher::UiPlayerBonusExplosives,
-                                                        UiMatcher::UiPlayerBonusReadyForFree}))) {}
+          freeButtons(
+              c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
+                                                UiMatcher::UiPlayerBonusReadyForFree}))) {}
 
     const std::vector<GameEntity>& Groups() { return Members(game, groups, gameBuffer); }
     const std::vector<UiEntity>& Buttons(Group& group) { return Members(ui, group, uiBuffer); }
@@ -162,12 +174,12 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
     };
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::Unwrap.Added()},
+        "ReactionOnUnwrapBaseReactiveSystem", game, std::vector<Trigger>{GameMatcher::Unwrap.Added()},
         [&game](GameEntity e) { return GameStarted(game) && e.hasUnwrap() && e.unwrap().value; },
         [onGroups](Entities) { onGroups([](GameEntity g) { g.isUnwrapBase(true); }); });
 
     list.Add<GameRule>(
-        game,
+        "ReactionOnCombatModeReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added(),
                              GameMatcher::CapturedWinnerFlag.Added()},
         [](GameEntity) { return true; },
@@ -179,18 +191,20 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
         });
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::WardenActive.Added()}, [](GameEntity e) { return e.hasWardenActive(); },
+        "ReactionOnWardenModeReactiveSystem", game, std::vector<Trigger>{GameMatcher::WardenActive.Added()},
+        [](GameEntity e) { return e.hasWardenActive(); },
         [onGroups](Entities entities) {
             const bool warden = entities.front().wardenActive().value;
             onGroups([warden](GameEntity g) { g.isRewardWardenActive(warden); });
         });
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::BattleEnd.Added()}, [](GameEntity) { return true; },
+        "ReactionOnBattleEndReactiveSystem", game, std::vector<Trigger>{GameMatcher::BattleEnd.Added()},
+        [](GameEntity) { return true; },
         [onGroups](Entities) { onGroups([](GameEntity g) { g.isRewardBattleEnd(true); }); });
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        "ReactionOnDeathAllEnemyReactiveSystem", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [](GameEntity e) { return e.hasAliveEnemiesCount(); },
         [onGroups](Entities entities) {
             for (GameEntity e : entities) {
@@ -201,7 +215,8 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
 
     // Start of the cycle: the tap to start or an unwrap during play sets the group's wait.
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::UnwrapBase.Added()},
+        "StartGlobalRewardTimerReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::UnwrapBase.Added()},
         [&game](GameEntity e) { return GameStarted(game) && IsGroup(e); },
         [&r](Entities entities) {
             const RewardConfig& c = r.config;
@@ -221,7 +236,8 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
 
     // Level gates follow the profile's level number.
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::UserDataGameLevelNumber.Added()},
+        "ReactionOnGameLevelNumberReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::UserDataGameLevelNumber.Added()},
         [](GameEntity e) { return e.hasUserDataGameLevelNumber(); },
         [&r](Entities entities) {
             const int n = entities.front().userDataGameLevelNumber().value;
@@ -238,7 +254,7 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
         });
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::SetActive.Added()},
+        "ReactionSetActiveBuildReactiveSystem", game, std::vector<Trigger>{GameMatcher::SetActive.Added()},
         [](GameEntity e) { return e.hasSetActive() && (e.isLauncher() || e.isElytraAirport()); },
         [&game](Entities entities) {
             GameEntity group = game.tNTAndElitraRewardGroupEntity();
@@ -253,14 +269,16 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
         });
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, [](GameEntity) { return true; },
+        "ReactionOnCapturedFlagReactiveSystem", game, std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()},
+        [](GameEntity) { return true; },
         [&r](Entities) {
             for (UiEntity b : r.Buttons(r.bonusItems))
                 b.ReplaceUIShowRewardElement(false);
         });
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::WardenActive.Added()}, [](GameEntity e) { return e.hasWardenActive(); },
+        "ReactionWardenActiveReactiveSystem", game, std::vector<Trigger>{GameMatcher::WardenActive.Added()},
+        [](GameEntity e) { return e.hasWardenActive(); },
         [onGroups](Entities entities) {
             for (GameEntity e : entities) {
                 const bool warden = e.wardenActive().value;
@@ -278,7 +296,7 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
     // The last enemy died: the cycle stops until the next start. An offer that was up ends too, so its flag
     // cannot keep the group's other offer out for the rest of the run.
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::RewardNoEnemy.Added()},
+        "RewardNoEnemyReactiveSystem", game, std::vector<Trigger>{GameMatcher::RewardNoEnemy.Added()},
         [](GameEntity e) { return IsGroup(e) && e.isRewardNoEnemy(); },
         [](Entities entities) {
             for (GameEntity g : entities) {
@@ -298,9 +316,9 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
 }
 
 // The wait of one group: when it runs out the group is ready to offer.
-void AddGlobalCountdown(engine::ecs::Feature& list, Reward& r, bool (GameEntity::*isGroup)() const) {
+void AddGlobalCountdown(engine::ecs::Feature& list, Reward& r, const char* name, bool (GameEntity::*isGroup)() const) {
     list.Add<GameRule>(
-        r.game, std::vector<Trigger>{GameMatcher::GlobalRewardTimer.Added()},
+        name, r.game, std::vector<Trigger>{GameMatcher::GlobalRewardTimer.Added()},
         [isGroup](GameEntity e) { return (e.*isGroup)() && e.hasGlobalRewardTimer(); },
         [&r](Entities entities) {
             for (GameEntity g : entities) {
@@ -316,10 +334,10 @@ void AddGlobalCountdown(engine::ecs::Feature& list, Reward& r, bool (GameEntity:
 }
 
 // A recharge between two offers of one group; at its end the group tries again.
-void AddRechargeCountdown(engine::ecs::Feature& list, Reward& r, bool (GameEntity::*isGroup)() const,
+void AddRechargeCountdown(engine::ecs::Feature& list, Reward& r, const char* name, bool (GameEntity::*isGroup)() const,
                           void (GameEntity::*requestTry)(bool) const) {
     list.Add<GameRule>(
-        r.game, std::vector<Trigger>{GameMatcher::RechargeRewardTimer.Added()},
+        name, r.game, std::vector<Trigger>{GameMatcher::RechargeRewardTimer.Added()},
         [isGroup](GameEntity e) { return (e.*isGroup)() && e.hasRechargeRewardTimer(); },
         [&r, requestTry](Entities entities) {
             for (GameEntity g : entities) {
@@ -346,11 +364,13 @@ constexpr GameFlagWriter Writes(GameFlagWriter f) {
 // --- TNT and elytra ---------------------------------------------------------------------------------------------
 
 // The free strike of a building whose cool-down reached 0: the button shows as free.
-void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, std::vector<Trigger> triggers, Group& buildings,
-                      Group& buttons, GameFlagWriter setReady, GameFlagReader active, GameFlagReader gate) {
+void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, std::vector<Trigger> triggers,
+                      Group& buildings, Group& buttons, GameFlagWriter setReady, GameFlagReader active,
+                      GameFlagReader gate) {
     GameContext& game = r.game;
     list.Add<GameRule>(
-        game, std::move(triggers), [&game](GameEntity e) { return e.isTNTAndElitraRewardGroup() && GameStarted(game); },
+        name, game, std::move(triggers),
+        [&game](GameEntity e) { return e.isTNTAndElitraRewardGroup() && GameStarted(game); },
         [&r, &buildings, &buttons, setReady, active, gate](Entities entities) {
             GameEntity group = entities.front();
             UiEntity button = r.First(buttons);
@@ -365,9 +385,9 @@ void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, std::vector<Trigger
         });
 }
 
-void AddHide(engine::ecs::Feature& list, Reward& r, std::vector<Trigger> triggers, GamePredicate filter,
-             Group& buttons) {
-    list.Add<GameRule>(r.game, std::move(triggers), std::move(filter), [&r, &buttons](Entities) {
+void AddHide(engine::ecs::Feature& list, Reward& r, const char* name, std::vector<Trigger> triggers,
+             GamePredicate filter, Group& buttons) {
+    list.Add<GameRule>(name, r.game, std::move(triggers), std::move(filter), [&r, &buttons](Entities) {
         for (UiEntity b : r.Buttons(buttons))
             b.ReplaceUIShowRewardElement(false);
     });
@@ -382,28 +402,31 @@ void TntRecharge(Reward& r, GameEntity g) {
 void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
     GameContext& game = r.game;
     const RewardConfig& c = r.config;
-    AddFreeReadiness(list, r,
-                     {GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::RewardSetActive.Added(),
-                      GameMatcher::TntLauncherZero.Added(), GameMatcher::EndLaunch.Added(),
-                      GameMatcher::UnwrapBase.Added()},
-                     r.launchers, r.tntButtons, Writes(&GameEntity::isRewardTNTReady),
-                     Reads(&GameEntity::isRewardSetActiveLauncher), Reads(&GameEntity::isLauncherRewardLevelReached));
-    AddFreeReadiness(list, r,
+    AddFreeReadiness(
+        list, r, "TNTReadyReactiveSystem",
+        {GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::RewardSetActive.Added(),
+         GameMatcher::TntLauncherZero.Added(), GameMatcher::EndLaunch.Added(), GameMatcher::UnwrapBase.Added()},
+        r.launchers, r.tntButtons, Writes(&GameEntity::isRewardTNTReady), Reads(&GameEntity::isRewardSetActiveLauncher),
+        Reads(&GameEntity::isLauncherRewardLevelReached));
+    AddFreeReadiness(list, r, "ElitraReadyReactiveSystem",
                      {GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::RewardSetActive.Added(),
                       GameMatcher::ElitraLouncherZero.Added(), GameMatcher::WardenActiveFalse.Added(),
                       GameMatcher::UnwrapBase.Added()},
                      r.airports, r.wingsButtons, Writes(&GameEntity::isRewardElitraReady),
                      Reads(&GameEntity::isRewardSetActiveElitra), Reads(&GameEntity::isElitraRewardLevelReached));
 
-    AddHide(list, r, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()},
-            [](GameEntity e) { return e.isLauncher(); }, r.tntButtons);
-    AddHide(list, r,
-            {GameMatcher::ElytraNeedToActivate.Added(), GameMatcher::TimerActionPreparedFinish.Added(),
-             GameMatcher::WardenActiveTrue.Added()},
-            [](GameEntity e) { return e.isElytraAirport() || e.isWardenActiveTrue(); }, r.wingsButtons);
+    AddHide(
+        list, r, "HideTntUIElementReactiveSystem",
+        {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()},
+        [](GameEntity e) { return e.isLauncher(); }, r.tntButtons);
+    AddHide(
+        list, r, "HideElitraUIElementReactiveSystem",
+        {GameMatcher::ElytraNeedToActivate.Added(), GameMatcher::TimerActionPreparedFinish.Added(),
+         GameMatcher::WardenActiveTrue.Added()},
+        [](GameEntity e) { return e.isElytraAirport() || e.isWardenActiveTrue(); }, r.wingsButtons);
 
     list.Add<GameRule>(
-        game,
+        "TryShowRewardReactiveEntity", game,
         std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added(), GameMatcher::ButtonTapToStartPress.Added(),
                              GameMatcher::UnwrapBase.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
@@ -414,7 +437,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
 
     // The TNT is tried first; an offer that starts leaves its timer, which keeps the elytra for the next try.
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::TryShowTNTAndElitraReward.Added()},
+        "ShowTntUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowTNTAndElitraReward.Added()},
         [](GameEntity e) {
             return e.isTNTAndElitraRewardGroup() && !e.isUsedRewardTNT() && !Reward::AnyTimer(e) &&
                    !e.isShowElitraRewardOffer();
@@ -435,7 +458,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
                 }
         });
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::TryShowTNTAndElitraReward.Added()},
+        "ShowElitraUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowTNTAndElitraReward.Added()},
         [](GameEntity e) {
             return e.isTNTAndElitraRewardGroup() && !e.isUsedRewardElitra() && !Reward::AnyTimer(e) &&
                    !e.isShowTNTRewardOffer();
@@ -444,8 +467,8 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
             for (GameEntity g : entities)
                 for (UiEntity b : r.Buttons(r.wingsButtons)) {
                     if (g.isRewardElitraReady() || g.isRewardNoEnemy() || g.isRewardWardenActive() ||
-                        g.isElitraAnimationPlaying() || g.isLaunchAnimationPlaying() ||
-                        !g.isRewardSetActiveElitra() || !g.isElitraRewardLevelReached() || !Ready(b)) {
+                        g.isElitraAnimationPlaying() || g.isLaunchAnimationPlaying() || !g.isRewardSetActiveElitra() ||
+                        !g.isElitraRewardLevelReached() || !Ready(b)) {
                         g.isUsedRewardElitra(true);
                         break;
                     }
@@ -458,7 +481,8 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
 
     // Never finds a button carrying both kinds, as the buttons are built; kept for a button that would.
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added(), GameMatcher::ClickOnElitraReward.Added()},
+        "ClickOnTNTWhenRewardReadyReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added(), GameMatcher::ClickOnElitraReward.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
         [&r](Entities) {
             r.game.GetEntities(r.wardenButtons, r.otherBuffer);
@@ -471,7 +495,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         });
 
     list.Add<GameRule>(
-        game,
+        "RestartGlobalTimerTNTAndElitraRewardReactiveSystem", game,
         std::vector<Trigger>{Matcher::MakeAllOf({GameMatcher::UsedRewardElitra, GameMatcher::UsedRewardTNT}).Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup() && e.isUsedRewardElitra() && e.isUsedRewardTNT(); },
         [&c](Entities entities) {
@@ -483,10 +507,10 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    AddGlobalCountdown(list, r, &GameEntity::isTNTAndElitraRewardGroup);
+    AddGlobalCountdown(list, r, "GlobalTimerTNTAndElitraRewardReactiveSystem", &GameEntity::isTNTAndElitraRewardGroup);
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
+        "OfferTimerTNTAndElitraRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup() && e.hasOfferRewardTimer(); },
         [&r](Entities entities) {
             for (GameEntity g : entities) {
@@ -523,8 +547,8 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    AddRechargeCountdown(list, r, &GameEntity::isTNTAndElitraRewardGroup,
-                         &GameEntity::requestTryShowTNTAndElitraReward);
+    AddRechargeCountdown(list, r, "RechargeTimerTNTAndElitraRewardReactiveSystem",
+                         &GameEntity::isTNTAndElitraRewardGroup, &GameEntity::requestTryShowTNTAndElitraReward);
 }
 
 // --- Battle: dragon, then aura, during a battle -----------------------------------------------------------------
@@ -538,7 +562,7 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
     GameContext& game = r.game;
     const RewardConfig& c = r.config;
     list.Add<GameRule>(
-        game,
+        "TryShowBattleRewardReactiveSystem", game,
         std::vector<Trigger>{
             Matcher::MakeAllOf({GameMatcher::GlobalRewardTimerReady, GameMatcher::RewardCombatMode}).Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && e.isGlobalRewardTimerReady() && e.isRewardCombatMode(); },
@@ -566,18 +590,18 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
         };
     };
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
+        "ShowDragonUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && !e.isUsedRewardDragon() && !e.isShowRewardAuraOffer(); },
         show(r.dragonButtons, Writes(&GameEntity::isUsedRewardDragon), Reads(&GameEntity::isDragonAnimationPlaying),
              Reads(&GameEntity::isDragonRewardLevelReached), Writes(&GameEntity::isShowRewardDragonOffer)));
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
+        "ShowAuraUIelementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && !e.isUsedRewardAura() && !e.isShowRewardDragonOffer(); },
         show(r.auraButtons, Writes(&GameEntity::isUsedRewardAura), Reads(&GameEntity::isAuraAnimationPlaying),
              Reads(&GameEntity::isAuraRewardLevelReached), Writes(&GameEntity::isShowRewardAuraOffer)));
 
     list.Add<GameRule>(
-        game,
+        "RestartGlobalTimerBattleRewardReactiveSystem", game,
         std::vector<Trigger>{Matcher::MakeAllOf({GameMatcher::UsedRewardDragon, GameMatcher::UsedRewardAura}).Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && e.isUsedRewardDragon() && e.isUsedRewardAura(); },
         [&c](Entities entities) {
@@ -589,10 +613,10 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    AddGlobalCountdown(list, r, &GameEntity::isBattleRewardGroup);
+    AddGlobalCountdown(list, r, "GlobalTimerBattleRewardReactiveSystem", &GameEntity::isBattleRewardGroup);
 
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
+        "OfferTimerBattleRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && e.hasOfferRewardTimer(); },
         [&r](Entities entities) {
             for (GameEntity g : entities) {
@@ -634,12 +658,15 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    AddRechargeCountdown(list, r, &GameEntity::isBattleRewardGroup, &GameEntity::requestTryShowBattleReward);
+    AddRechargeCountdown(list, r, "RechargeTimerBattleRewardReactiveSystem", &GameEntity::isBattleRewardGroup,
+                         &GameEntity::requestTryShowBattleReward);
 }
 
 // --- Universal (sword) and Blade Fury: one offer each, ended early by the warden form ---------------------------
 
 struct SingleOffer {
+    // Try, show, restart, wait and offer count-down, in this order.
+    std::array<const char*, 5> names;
     GameFlagReader isGroup;
     engine::ecs::SlotMatcher tryShow;
     GameFlagWriter requestTry;
@@ -658,7 +685,7 @@ void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
                     std::function<void(GameEntity, UiEntity)> tryShow) {
     GameContext& game = r.game;
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
+        o.names[0], game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
         [o](GameEntity e) { return (e.*o.isGroup)() && e.isGlobalRewardTimerReady(); },
         [o](Entities entities) {
             for (GameEntity g : entities) {
@@ -667,23 +694,25 @@ void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
             }
         });
     list.Add<GameRule>(
-        game, std::vector<Trigger>{o.tryShow.Added()}, [o](GameEntity e) { return (e.*o.isGroup)() && !(e.*o.used)(); },
+        o.names[1], game, std::vector<Trigger>{o.tryShow.Added()},
+        [o](GameEntity e) { return (e.*o.isGroup)() && !(e.*o.used)(); },
         [&r, o, tryShow](Entities entities) {
             for (GameEntity g : entities)
                 tryShow(g, UiEntity());
             (void)r;
         });
     list.Add<GameRule>(
-        game, std::vector<Trigger>{o.usedMatcher.Added()}, [o](GameEntity e) { return (e.*o.isGroup)() && (e.*o.used)(); },
+        o.names[2], game, std::vector<Trigger>{o.usedMatcher.Added()},
+        [o](GameEntity e) { return (e.*o.isGroup)() && (e.*o.used)(); },
         [o](Entities entities) {
             for (GameEntity g : entities) {
                 g.ReplaceGlobalRewardTimer(o.globalTime);
                 (g.*o.setUsed)(false);
             }
         });
-    AddGlobalCountdown(list, r, o.isGroup);
+    AddGlobalCountdown(list, r, o.names[3], o.isGroup);
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
+        o.names[4], game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
         [o](GameEntity e) { return (e.*o.isGroup)() && e.hasOfferRewardTimer(); },
         [&r, o](Entities entities) {
             const bool warden = r.WardenForm();
@@ -714,7 +743,10 @@ bool StrikeUnderWay(Reward& r) {
 }
 
 void AddUniversal(engine::ecs::Feature& list, Reward& r) {
-    SingleOffer o{Reads(&GameEntity::isUniversalRewardGroup),
+    SingleOffer o{{"TryShowUniversalRewardReactiveSystem", "ShowMeleWeaponUIElementReactiveSystem",
+                   "RestartGlobalTimerUniversalRewardReactiveSystem", "GlobalTimerUniversalRewardReactiveSystem",
+                   "OfferTimerUniversalRewardReactiveSystem"},
+                  Reads(&GameEntity::isUniversalRewardGroup),
                   GameMatcher::TryShowUniversalReward,
                   Writes(&GameEntity::requestTryShowUniversalReward),
                   Reads(&GameEntity::isUsedRewardMeleWeapon),
@@ -728,8 +760,8 @@ void AddUniversal(engine::ecs::Feature& list, Reward& r) {
                   r.config.UniversalOfferTime};
     AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
         for (UiEntity b : r.Buttons(r.swordButtons)) {
-            if (g.isRewardNoEnemy() || g.isSwordAnimationPlaying() || r.WardenForm() || !g.isSwordRewardLevelReached() ||
-                StrikeUnderWay(r) || !Ready(b)) {
+            if (g.isRewardNoEnemy() || g.isSwordAnimationPlaying() || r.WardenForm() ||
+                !g.isSwordRewardLevelReached() || StrikeUnderWay(r) || !Ready(b)) {
                 g.isUsedRewardMeleWeapon(true);
                 break;
             }
@@ -742,7 +774,10 @@ void AddUniversal(engine::ecs::Feature& list, Reward& r) {
 }
 
 void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
-    SingleOffer o{Reads(&GameEntity::isBladeFuryRewardGroup),
+    SingleOffer o{{"TryShowBladeFuryRewardReactiveSystem", "ShowBladeFuryUiElementReactiveSystem",
+                   "RestartGlobalTimerBladeFuryRewardReactiveSystem", "GlobalTimerBladeFuryRewardReactiveSystem",
+                   "OfferTimerBladeFuryRewardReactiveSystem"},
+                  Reads(&GameEntity::isBladeFuryRewardGroup),
                   GameMatcher::TryShowBladeFuryReward,
                   Writes(&GameEntity::requestTryShowBladeFuryReward),
                   Reads(&GameEntity::isUsedRewardBladeFury),
@@ -779,12 +814,14 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
 class UiRule final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     using Rule = std::function<void(engine::ecs::ReactiveSystem<UiEntity>::Entities)>;
-    UiRule(UiContext& ui, Trigger trigger, std::function<bool(UiEntity)> filter, Rule rule)
-        : ReactiveSystem(ui, trigger), filter_(std::move(filter)), rule_(std::move(rule)) {}
+    UiRule(const char* name, UiContext& ui, Trigger trigger, std::function<bool(UiEntity)> filter, Rule rule)
+        : ReactiveSystem(ui, trigger), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
+    const char* name() const { return name_; }
 
 private:
     bool Filter(UiEntity e) const override { return filter_(e); }
     void Execute(UiEntities entities) override { rule_(entities); }
+    const char* name_;
     std::function<bool(UiEntity)> filter_;
     Rule rule_;
 };
@@ -794,14 +831,14 @@ private:
 void AddNoMove(engine::ecs::Feature& list, Reward& r) {
     GameContext& game = r.game;
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
+        "TryShowNoMoveRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
         [](GameEntity e) { return e.isNoMoveRewardGroup() && e.isGlobalRewardTimerReady(); },
         [](Entities entities) {
             for (GameEntity g : entities)
                 g.requestTryShowNoMoveReward(true);
         });
     list.Add<GameRule>(
-        game, std::vector<Trigger>{GameMatcher::TryShowNoMoveReward.Added()},
+        "ShowMagnetUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowNoMoveReward.Added()},
         [](GameEntity e) { return e.isNoMoveRewardGroup(); },
         [&r](Entities entities) {
             for (GameEntity g : entities) {
@@ -822,7 +859,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
 
     // The magnet is offered whenever the column is shown, and also once the last enemy is dead.
     list.Add<UiRule>(
-        r.ui, UiMatcher::UIHideGrid.Added(),
+        "MoveMagnetUIElementReactiveSystem", r.ui, UiMatcher::UIHideGrid.Added(),
         [&r](UiEntity e) {
             GameEntity profile = r.game.userDataEntity();
             return e.hasUIHideGrid() && GameStarted(r.game) && !profile.null() && profile.hasUserDataGameLevel() &&
@@ -838,7 +875,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
                 b.ReplaceUIShowRewardElement(show);
         });
 
-    AddGlobalCountdown(list, r, &GameEntity::isNoMoveRewardGroup);
+    AddGlobalCountdown(list, r, "GlobalTimerNoMoveRewardReactiveSystem", &GameEntity::isNoMoveRewardGroup);
 }
 
 }  // namespace

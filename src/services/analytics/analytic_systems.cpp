@@ -39,8 +39,8 @@ GameEventLevelStart::GameEventLevelStart(const LevelEventFields& f, const std::s
     Put("start_type", startType);
 }
 
-GameEventLevelFinish::GameEventLevelFinish(const LevelEventFields& f, const std::string& result, int time,
-                                           int progress, int continueForAd) {
+GameEventLevelFinish::GameEventLevelFinish(const LevelEventFields& f, const std::string& result, int time, int progress,
+                                           int continueForAd) {
     SetMessage("level_finish");
     Put("level_number", f.number);
     Put("level_name", f.name);
@@ -125,9 +125,15 @@ enum class Moment { Start, Win, Closed };
 // Turns one of the profile's report flags into an Analytic entity with the level fields.
 class LevelTranslator final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    LevelTranslator(GameContext& game, AnalyticContext& analytic, engine::ecs::SlotMatcher flag, LevelKind kind,
-                    Moment moment)
-        : ReactiveSystem(game, flag.Added()), game_(game), analytic_(analytic), kind_(kind), moment_(moment) {}
+    LevelTranslator(const char* name, GameContext& game, AnalyticContext& analytic, engine::ecs::SlotMatcher flag,
+                    LevelKind kind, Moment moment)
+        : ReactiveSystem(game, flag.Added()),
+          name_(name),
+          game_(game),
+          analytic_(analytic),
+          kind_(kind),
+          moment_(moment) {}
+    const char* name() const { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -158,12 +164,14 @@ private:
         AnalyticEntity e = analytic_.CreateEntity();
         const int level = p.userDataGameLevelNumber().value + 1;
         const int stage = p.hasUserDataGameLevelStage() ? p.userDataGameLevelStage().value + 1 : 1;
-        const int counter = main ? (p.hasUserDataGameLevelNumberAnalytic() ? p.userDataGameLevelNumberAnalytic().value : 0)
-                                 : (p.hasUserDataBonusLevelNumberAnalytic() ? p.userDataBonusLevelNumberAnalytic().value : 0);
+        const int counter =
+            main ? (p.hasUserDataGameLevelNumberAnalytic() ? p.userDataGameLevelNumberAnalytic().value : 0)
+                 : (p.hasUserDataBonusLevelNumberAnalytic() ? p.userDataBonusLevelNumberAnalytic().value : 0);
         // The win has already counted the level, so it reports the counter as it stands.
         e.ReplaceGameLevelNumber(moment_ == Moment::Win ? counter : counter + 1);
         if (main)
-            e.ReplaceGameLevelName(fmt::format(fmt::runtime(moment_ == Moment::Start ? "level{0}_{1}" : "Level{0}_{1}"), level, stage));
+            e.ReplaceGameLevelName(
+                fmt::format(fmt::runtime(moment_ == Moment::Start ? "level{0}_{1}" : "Level{0}_{1}"), level, stage));
         else
             e.ReplaceGameLevelName(fmt::format("bonus_level{0}", level));
         e.ReplaceGameLevelCount(main ? p.userDataGameLevelCount().value : p.userDataBonusLevelCount().value);
@@ -214,11 +222,13 @@ private:
         e.ReplaceGameLevelResult(moment_ == Moment::Win ? "win" : "game_closed");
         e.ReplaceGameLevelTime(time);
         e.ReplaceGameLevelProgress(progress);
-        const int continued = main || !p.hasUserDataBonusLevelContinueForAd() ? 0 : p.userDataBonusLevelContinueForAd().value;
+        const int continued =
+            main || !p.hasUserDataBonusLevelContinueForAd() ? 0 : p.userDataBonusLevelContinueForAd().value;
         e.ReplaceGameLevelContinueForAd(continued);
         e.isGameLevelFinish(true);
     }
 
+    const char* name_;
     GameContext& game_;
     AnalyticContext& analytic_;
     LevelKind kind_;
@@ -231,16 +241,16 @@ std::string Availability(AdvContext& adv, const std::string& type) {
     if (format.null() || !format.hasAdvState())
         return "not_available";
     switch (format.advState().value) {
-    case AdvState::Ready:
-    case AdvState::Live:
-        return "success";
-    case AdvState::Empty:
-    case AdvState::Loading:
-    case AdvState::Failed:
-    case AdvState::FailedDisplay:
-        return "not_available";
-    default:
-        return "";
+        case AdvState::Ready:
+        case AdvState::Live:
+            return "success";
+        case AdvState::Empty:
+        case AdvState::Loading:
+        case AdvState::Failed:
+        case AdvState::FailedDisplay:
+            return "not_available";
+        default:
+            return "";
     }
 }
 
@@ -357,8 +367,8 @@ public:
           game_(game),
           ui_(ui),
           interstitials_(game.GetGroup(GameMatcher::Interstitial)),
-          vendors_(ui.GetGroup(Matcher::MakeAnyOf(
-              {UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor, UiMatcher::VendorUI}))) {}
+          vendors_(ui.GetGroup(
+              Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor, UiMatcher::VendorUI}))) {}
 
 private:
     bool Filter(AnalyticEntity e) const override { return e.hasADSType(); }
@@ -395,12 +405,14 @@ private:
 class InitializeEventAnalyticsSystem final : public engine::ecs::IInitializeSystem {
 public:
     InitializeEventAnalyticsSystem(AnalyticContext& analytic, const AnalyticSettings& settings) : analytic_(analytic) {
-        auto service = std::make_shared<Adapters::EventAnalytics>(settings.eventConfig, settings.log,
-                                                                  settings.userProfileId);
+        auto service =
+            std::make_shared<Adapters::EventAnalytics>(settings.eventConfig, settings.log, settings.userProfileId);
         analytic.ReplaceEventAnalyticsService(service);
         analytic.eventAnalyticsServiceEntity().ReplaceAttributionService(std::make_shared<Adapters::Attribution>());
     }
-    void Initialize() override { EventService(analytic_).Initialize([] {}, [](const std::string&) {}); }
+    void Initialize() override {
+        EventService(analytic_).Initialize([] {}, [](const std::string&) {});
+    }
 
 private:
     AnalyticContext& analytic_;
@@ -410,8 +422,9 @@ private:
 class Reporter final : public engine::ecs::ReactiveSystem<AnalyticEntity> {
 public:
     using Build = std::function<void(AnalyticEntity, IAnalyticsService&)>;
-    Reporter(AnalyticContext& analytic, engine::ecs::SlotMatcher flag, Build build)
-        : ReactiveSystem(analytic, flag.Added()), analytic_(analytic), build_(std::move(build)) {}
+    Reporter(const char* name, AnalyticContext& analytic, engine::ecs::SlotMatcher flag, Build build)
+        : ReactiveSystem(analytic, flag.Added()), name_(name), analytic_(analytic), build_(std::move(build)) {}
+    const char* name() const { return name_; }
 
 private:
     bool Filter(AnalyticEntity) const override { return true; }
@@ -420,13 +433,14 @@ private:
             if (e.alive())
                 build_(e, EventService(analytic_));
     }
+    const char* name_;
     AnalyticContext& analytic_;
     Build build_;
 };
 
 Adapters::LevelEventFields LevelFields(AnalyticEntity e) {
-    return {e.gameLevelNumber().value, e.gameLevelName().value, e.gameLevelCount().value, e.gameLevelDiff().value,
-            e.gameLevelLoop().value,   e.gameLevelRandom().value, e.gameLevelType().value, e.gameLevelMode().value};
+    return {e.gameLevelNumber().value, e.gameLevelName().value,   e.gameLevelCount().value, e.gameLevelDiff().value,
+            e.gameLevelLoop().value,   e.gameLevelRandom().value, e.gameLevelType().value,  e.gameLevelMode().value};
 }
 
 class EventAnalyticsApplicationOnPauseReactSystem final : public engine::ecs::ReactiveSystem<AnalyticEntity> {
@@ -466,10 +480,15 @@ private:
 
 class InitializeServiceSystem final : public engine::ecs::IInitializeSystem {
 public:
-    explicit InitializeServiceSystem(std::shared_ptr<IAnalyticsService> service) : service_(std::move(service)) {}
-    void Initialize() override { service_->Initialize([] {}, [](const std::string&) {}); }
+    InitializeServiceSystem(const char* name, std::shared_ptr<IAnalyticsService> service)
+        : name_(name), service_(std::move(service)) {}
+    const char* name() const { return name_; }
+    void Initialize() override {
+        service_->Initialize([] {}, [](const std::string&) {});
+    }
 
 private:
+    const char* name_;
     std::shared_ptr<IAnalyticsService> service_;
 };
 
@@ -482,43 +501,46 @@ AnalyticSystems::AnalyticSystems(Contexts& contexts, const AnalyticSettings& set
     auto connection = [reachable] { return reachable && reachable(); };
 
     Add<InitializeAnalyticsSystem>(analytic, settings);
-    Add<LevelTranslator>(game, analytic, GameMatcher::UserDataSendAnalyticEventStartGame, LevelKind::Main,
-                         Moment::Start);
-    Add<LevelTranslator>(game, analytic, GameMatcher::UserDataSendAnalyticEventStartBonus, LevelKind::Bonus,
-                         Moment::Start);
-    Add<LevelTranslator>(game, analytic, GameMatcher::UserDataSendAnalyticEventEndGame, LevelKind::Main, Moment::Win);
-    Add<LevelTranslator>(game, analytic, GameMatcher::UserDataSendAnalyticEventEndBonus, LevelKind::Bonus,
-                         Moment::Win);
-    Add<LevelTranslator>(game, analytic, GameMatcher::UserDataSendAnalyticEventPreviousEndGame, LevelKind::Main,
-                         Moment::Closed);
-    Add<LevelTranslator>(game, analytic, GameMatcher::UserDataSendAnalyticEventPreviousEndBonus, LevelKind::Bonus,
-                         Moment::Closed);
+    Add<LevelTranslator>("GameLevelStartReactSystem", game, analytic, GameMatcher::UserDataSendAnalyticEventStartGame,
+                         LevelKind::Main, Moment::Start);
+    Add<LevelTranslator>("BonusLevelStartReactSystem", game, analytic, GameMatcher::UserDataSendAnalyticEventStartBonus,
+                         LevelKind::Bonus, Moment::Start);
+    Add<LevelTranslator>("GameLevelFinishWithWinReactSystem", game, analytic,
+                         GameMatcher::UserDataSendAnalyticEventEndGame, LevelKind::Main, Moment::Win);
+    Add<LevelTranslator>("BonusLevelFinishWithWinReactSystem", game, analytic,
+                         GameMatcher::UserDataSendAnalyticEventEndBonus, LevelKind::Bonus, Moment::Win);
+    Add<LevelTranslator>("GameLevelClosedInProcessReactSystem", game, analytic,
+                         GameMatcher::UserDataSendAnalyticEventPreviousEndGame, LevelKind::Main, Moment::Closed);
+    Add<LevelTranslator>("BonusLevelClosedInProcessReactSystem", game, analytic,
+                         GameMatcher::UserDataSendAnalyticEventPreviousEndBonus, LevelKind::Bonus, Moment::Closed);
     Add<ADSAvailableEventsReactiveSystem>(analytic, contexts.adv, reachable);
     Add<ADSWatchEventsAdvCloseReactiveSystem>(analytic);
     Add<TutorialStepChangedSystem>(game, analytic, settings);
     Add<ClearAllAdvEntityReactiveSystem>(analytic, game, contexts.ui);
     Add<InitializeEventAnalyticsSystem>(analytic, settings);
-    Add<Reporter>(analytic, AnalyticMatcher::GameLevelStart, [](AnalyticEntity e, IAnalyticsService& s) {
-        s.ReportEvent(Adapters::GameEventLevelStart(LevelFields(e), e.gameLevelStartType().value), true);
-    });
-    Add<Reporter>(analytic, AnalyticMatcher::GameLevelFinish, [](AnalyticEntity e, IAnalyticsService& s) {
-        s.ReportEvent(Adapters::GameEventLevelFinish(LevelFields(e), e.gameLevelResult().value,
-                                                     e.gameLevelTime().value, e.gameLevelProgress().value,
-                                                     e.gameLevelContinueForAd().value),
-                      true);
-    });
+    Add<Reporter>("EventAnalyticsGameLevelStartReactSystem", analytic, AnalyticMatcher::GameLevelStart,
+                  [](AnalyticEntity e, IAnalyticsService& s) {
+                      s.ReportEvent(Adapters::GameEventLevelStart(LevelFields(e), e.gameLevelStartType().value), true);
+                  });
+    Add<Reporter>("EventAnalyticsGameLevelFinishReactSystem", analytic, AnalyticMatcher::GameLevelFinish,
+                  [](AnalyticEntity e, IAnalyticsService& s) {
+                      s.ReportEvent(Adapters::GameEventLevelFinish(LevelFields(e), e.gameLevelResult().value,
+                                                                   e.gameLevelTime().value, e.gameLevelProgress().value,
+                                                                   e.gameLevelContinueForAd().value),
+                                    true);
+                  });
     Add<EventAnalyticsApplicationOnPauseReactSystem>(analytic);
-    Add<Reporter>(analytic, AnalyticMatcher::TutorialStepChanged, [](AnalyticEntity e, IAnalyticsService& s) {
-        s.ReportEvent(Adapters::GameEventTutorial(e.tutorialStepName().value), true);
-        e.Destroy();
-    });
-    Add<Reporter>(analytic, AnalyticMatcher::ADSSendAnalyticEventAvailable,
-                  [connection](AnalyticEntity e, IAnalyticsService& s) {
+    Add<Reporter>("EventAnalyticsTutorialStepChangedReactSystem", analytic, AnalyticMatcher::TutorialStepChanged,
+                  [](AnalyticEntity e, IAnalyticsService& s) {
+                      s.ReportEvent(Adapters::GameEventTutorial(e.tutorialStepName().value), true);
+                      e.Destroy();
+                  });
+    Add<Reporter>("EventAnalyticsADSAvailableEventsReactiveSystem", analytic,
+                  AnalyticMatcher::ADSSendAnalyticEventAvailable, [connection](AnalyticEntity e, IAnalyticsService& s) {
                       const bool online = connection();
                       const std::string type = e.aDSType().value;
                       const std::string placement = e.aDSPlacement().value;
-                      s.ReportEvent(Adapters::GameEventAdAvailable(type, placement, e.aDSResult().value, online),
-                                    true);
+                      s.ReportEvent(Adapters::GameEventAdAvailable(type, placement, e.aDSResult().value, online), true);
                       e.ReplaceAnalyticStep(AnalyticStep::Available);
                       if (e.aDSResult().value == "not_available") {
                           e.isClearADSAnalyticEntity(true);
@@ -528,34 +550,38 @@ AnalyticSystems::AnalyticSystems(Contexts& contexts, const AnalyticSettings& set
                       e.ReplaceAnalyticStep(AnalyticStep::Start);
                       s.ReportEvent(Adapters::GameEventAdStarted(type, placement, "start", online), true);
                   });
-    Add<Reporter>(analytic, AnalyticMatcher::ASDSendAnalyticEventWatch,
+    Add<Reporter>("EventAnalyticsADSWatchedEventsReactiveSystem", analytic, AnalyticMatcher::ASDSendAnalyticEventWatch,
                   [connection](AnalyticEntity e, IAnalyticsService& s) {
                       s.ReportEvent(Adapters::GameEventAdWatch(e.aDSType().value, e.aDSPlacement().value,
                                                                e.aDSResult().value, connection()),
                                     true);
                       e.isClearADSAnalyticEntity(true);
                   });
-    Add<Reporter>(analytic, AnalyticMatcher::SkinUnlockAnalyticEvent, [](AnalyticEntity e, IAnalyticsService& s) {
-        s.ReportEvent(Adapters::GameEventSkinUnlock(e.skinTypeAnalytic().value, e.skiNnameAnalytic().value,
-                                                    e.skinRarityAnalytic().value, e.unlockTypeAnalytic().value,
-                                                    e.reUnlockBuffAnalytic().value),
-                      true);
-        e.Destroy();
-    });
-    Add<Reporter>(analytic, AnalyticMatcher::AnimalUnlockAnalyticEvent, [](AnalyticEntity e, IAnalyticsService& s) {
-        s.ReportEvent(Adapters::GameEventAnimalUnlock(e.animalTypeAnalytic().value, e.animalNameAnalytic().value,
-                                                      e.animalRarityAnalytic().value, e.unlockTypeAnalytic().value,
-                                                      e.reUnlockBuffAnalytic().value),
-                      true);
-        e.Destroy();
-    });
-    Add<Reporter>(analytic, AnalyticMatcher::SilverOfferedAcceptAnalyticEvent,
+    Add<Reporter>("EventAnalyticsSkinUnlockEventReactiveSystem", analytic, AnalyticMatcher::SkinUnlockAnalyticEvent,
                   [](AnalyticEntity e, IAnalyticsService& s) {
+                      s.ReportEvent(
+                          Adapters::GameEventSkinUnlock(e.skinTypeAnalytic().value, e.skiNnameAnalytic().value,
+                                                        e.skinRarityAnalytic().value, e.unlockTypeAnalytic().value,
+                                                        e.reUnlockBuffAnalytic().value),
+                          true);
+                      e.Destroy();
+                  });
+    Add<Reporter>("EventAnalyticsAnimalUnlockEventReactiveSystem", analytic, AnalyticMatcher::AnimalUnlockAnalyticEvent,
+                  [](AnalyticEntity e, IAnalyticsService& s) {
+                      s.ReportEvent(
+                          Adapters::GameEventAnimalUnlock(e.animalTypeAnalytic().value, e.animalNameAnalytic().value,
+                                                          e.animalRarityAnalytic().value, e.unlockTypeAnalytic().value,
+                                                          e.reUnlockBuffAnalytic().value),
+                          true);
+                      e.Destroy();
+                  });
+    Add<Reporter>("EventAnalyticsSilverOfferedAcceptReactiveSystem", analytic,
+                  AnalyticMatcher::SilverOfferedAcceptAnalyticEvent, [](AnalyticEntity e, IAnalyticsService& s) {
                       s.ReportEvent(Adapters::GameEventMoneyOfferedAccept(), true);
                       e.Destroy();
                   });
-    Add<Reporter>(analytic, AnalyticMatcher::AbilityButtonUsedAnalyticEvent,
-                  [](AnalyticEntity e, IAnalyticsService& s) {
+    Add<Reporter>("EventAnalyticsAbilityButtonUsedEventReactiveSystem", analytic,
+                  AnalyticMatcher::AbilityButtonUsedAnalyticEvent, [](AnalyticEntity e, IAnalyticsService& s) {
                       s.ReportEvent(Adapters::GameEventAbilityButtonUsed(e.abilityButtonType().value,
                                                                          e.abilityButtonDuration().value),
                                     true);
@@ -564,8 +590,8 @@ AnalyticSystems::AnalyticSystems(Contexts& contexts, const AnalyticSettings& set
     Add<AdRevenueConnectorSendDataReactiveSystem>(analytic, settings.log);
     auto social = std::make_shared<Adapters::SocialSdk>();
     analytic.ReplaceSocialSdkService(social);
-    Add<InitializeServiceSystem>(social);
+    Add<InitializeServiceSystem>("InitializeSocialSdkSystem", social);
     auto revenue = std::make_shared<Adapters::RevenueAnalytics>(settings.log);
     analytic.ReplaceRevenueAnalyticsService(revenue);
-    Add<InitializeServiceSystem>(revenue);
+    Add<InitializeServiceSystem>("InitializeRevenueAnalyticsSystem", revenue);
 }

@@ -74,8 +74,7 @@ void RevenueAnalytics::ReportEvent(const IGameEvent& gameEvent, bool) {
 }
 
 void LogAttributionAdRevenue(LocalEventLog& log, const std::string& monetizationNetwork, double revenue,
-                             const std::string& currency, const std::string& adUnitId,
-                             const std::string& countryCode) {
+                             const std::string& currency, const std::string& adUnitId, const std::string& countryCode) {
     log.Append("attribution", "ad_revenue",
                {{"monetization_network", monetizationNetwork},
                 {"mediation_network", std::string("local_mediation")},
