@@ -62,8 +62,8 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
         return engine::Error{error.what()};
     }
     run.consent = app->consent_.get();
-    app->localServices_ = std::make_unique<LocalServices>(rt.platform().dataFolder(),
-                                                          ParseLocalAdvertAnswer(options.adverts));
+    app->localServices_ =
+        std::make_unique<LocalServices>(rt.platform().dataFolder(), ParseLocalAdvertAnswer(options.adverts));
     rt.world().SetService<LocalServices>(app->localServices_.get());
     Adapters::AdMediation::AttachFakeAdvCanvas(app->localServices_->ads, rt.scenes());
     run.setAdsHasUserConsent = [ads = &app->localServices_->ads](bool consent) { ads->SetHasUserConsent(consent); };

@@ -2,10 +2,10 @@
 // The game's catalog. It names the configs of every layer, so it lives in the root, which sees them all; each
 // feature adds its config's field here, in the catalog's field order, when its config class lands.
 
+#include "ads/rewarded/reward_config.h"
 #include "core/configs/configs_catalog.h"
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
-#include "ads/rewarded/reward_config.h"
 #include "core/configs/game_config.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"

@@ -19,8 +19,8 @@
 #include "engine/scene/world.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/advertising/adv_systems.h"
-#include "services/analytics/analytics_config.h"
 #include "services/analytics/analytic_systems.h"
+#include "services/analytics/analytics_config.h"
 #include "services/local_services.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
@@ -60,9 +60,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("FeedbacksSystems");
     pending("UISystems");
     const auto& rewardConfig = run.configs.GetConfig<RewardConfig>();
-    Add<PlayerBonusSystems>(contexts, PlayerBonusSettings{rewardConfig, run.runtime.clock(), &run.runtime.world(),
-                                                          gameConfig.TimerForDragonDespawn(),
-                                                          gameConfig._launchTimerSec});
+    Add<PlayerBonusSystems>(contexts,
+                            PlayerBonusSettings{rewardConfig, run.runtime.clock(), &run.runtime.world(),
+                                                gameConfig.TimerForDragonDespawn(), gameConfig._launchTimerSec});
     slots_.push_back({"PlayerBonusSystems", true});
     Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
     slots_.push_back({"RewardSystems", true});
@@ -113,12 +113,11 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
 
     // The outside services are local; without them (a bare engine in tests) their places stay empty.
     if (LocalServices* local = world.TryService<LocalServices>()) {
-        Add<AdvSystems>(contexts, AdvSettings{run.configs.GetConfig<AdMediationConfig>(), local->ads,
-                                              run.runtime.clock(), run.tools.AppSetID(),
-                                              [local, id = run.tools.AppSetID()] {
-                                                  local->log.Append("attribution", "start",
-                                                                    {{"customer_user_id", id}});
-                                              }});
+        Add<AdvSystems>(contexts,
+                        AdvSettings{run.configs.GetConfig<AdMediationConfig>(), local->ads, run.runtime.clock(),
+                                    run.tools.AppSetID(), [local, id = run.tools.AppSetID()] {
+                                        local->log.Append("attribution", "start", {{"customer_user_id", id}});
+                                    }});
         present("AdvSystems");
         Add<AnalyticSystems>(contexts, AnalyticSettings{local->log,
                                                         run.configs.GetConfig<EventAnalyticsConfig>(),

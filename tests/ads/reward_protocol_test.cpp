@@ -256,7 +256,7 @@ namespace offers_test {
 namespace {
 
 TEST(InterstitialCountDown, ShowsTheWholeSecondsOfTheMinute) {
-    const std::pair<float, const char*> cases[] = {{0.0f, "0:00"}, {5.7f, "0:05"}, {12.0f, "0:12"},
+    const std::pair<float, const char*> cases[] = {{0.0f, "0:00"},   {5.7f, "0:05"},  {12.0f, "0:12"},
                                                    {59.99f, "0:59"}, {60.0f, "0:00"}, {75.0f, "0:15"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(InterstitialCountDownText(seconds), text) << seconds;

@@ -97,8 +97,8 @@ TEST(AdMediationService, AShowWithNothingLoadedFailsTheDisplayBetweenFrames) {
     int failed = 0;
     std::vector<bool> hidden;
     service.Initialize(nullptr, nullptr);
-    service.CreateRewardedAd(nullptr, nullptr, nullptr, [&](bool earned) { hidden.push_back(earned); },
-                             [&] { ++failed; }, nullptr, nullptr);
+    service.CreateRewardedAd(
+        nullptr, nullptr, nullptr, [&](bool earned) { hidden.push_back(earned); }, [&] { ++failed; }, nullptr, nullptr);
     service.ShowRewardedAd();
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(service.rewardedState, Adapters::AdMediation::AdState::FailedDisplay);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/preference_store.h"
-#include "root/app_test_support.h"
 #include "engine/resources/resources.h"
+#include "root/app_test_support.h"
 #include "services/consent/user_consent_manager.h"
 
 namespace {

@@ -28,8 +28,9 @@
 namespace offers_test {
 
 inline std::filesystem::path FreshFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("flagstead_offers_" + name + "_" +
-                                                            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    auto folder =
+        std::filesystem::temp_directory_path() /
+        ("flagstead_offers_" + name + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -39,8 +40,7 @@ struct OffersWorld {
     using Extras = std::function<void(Contexts&, engine::ecs::Systems&)>;
     explicit OffersWorld(LocalAdvertAnswer answer = LocalAdvertAnswer::Watch, bool withGameplay = true,
                          std::string rewardedId = "test-rewarded", Extras extras = {})
-        : folder(FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          local(folder, answer) {
+        : folder(FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name())), local(folder, answer) {
         adConfig.sdkKey = "test-key";
         adConfig.bannerId = "test-banner";
         adConfig.interstitialId = "test-interstitial";
@@ -50,8 +50,9 @@ struct OffersWorld {
         contexts->game.CreateEntity().isUserData(true);
         contexts->state.CreateEntity().isStaticAppState(true);
         systems.Add<AdvSystems>(*contexts, AdvSettings{adConfig, local.ads, clock, "player", {}});
-        systems.Add<AnalyticSystems>(*contexts, AnalyticSettings{local.log, eventConfig, nullptr, nullptr, "player",
-                                                                 [] { return false; }, {}, {}});
+        systems.Add<AnalyticSystems>(
+            *contexts,
+            AnalyticSettings{local.log, eventConfig, nullptr, nullptr, "player", [] { return false; }, {}, {}});
         if (withGameplay) {
             systems.Add<PlayerBonusSystems>(*contexts, PlayerBonusSettings{rewardConfig, clock, nullptr, 30.0f, 20});
             systems.Add<RewardSystems>(*contexts, rewardConfig, clock);

@@ -23,9 +23,8 @@ void AdMediationService::Initialize(Callback complete, Callback failed) {
 
 void AdMediationService::InitSdkAction(Callback complete, Callback failed) {
     for (AdFormat format : {AdFormat::Rewarded, AdFormat::Banner, AdFormat::Interstitial})
-        platform_.SubscribeRevenuePaid(format, [this](const std::string&, const AdInfo& info) {
-            OnAdRevenuePaidEvent(info);
-        });
+        platform_.SubscribeRevenuePaid(format,
+                                       [this](const std::string&, const AdInfo& info) { OnAdRevenuePaidEvent(info); });
     platform_.InitializeSdk([this, complete, failed](bool success) {
         if (config_.mediationDebugger)
             platform_.ShowMediationDebugger();
@@ -111,13 +110,13 @@ void AdMediationService::CreateInterstitialAd(Callback onAdLoadedEvent, Callback
 
 void AdMediationService::LoadInterstitial() {
     switch (interstitialState) {
-    case AdState::Loading:
-    case AdState::Ready:
-    case AdState::Displayed:
-    case AdState::Disabled:
-        return;
-    default:
-        break;
+        case AdState::Loading:
+        case AdState::Ready:
+        case AdState::Displayed:
+        case AdState::Disabled:
+            return;
+        default:
+            break;
     }
     interstitialState = AdState::Loading;
     platform_.Load(AdFormat::Interstitial, interstitialAdUnitId);

@@ -10,9 +10,9 @@ class IAdvService {
 public:
     using Callback = std::function<void()>;
     using HiddenCallback = std::function<void(bool rewardEarned)>;
-    using RevenueCallback = std::function<void(const std::string& adUnitIdentifier, const std::string& currency,
-                                               const std::string& networkName, double revenue,
-                                               const std::string& countryCode)>;
+    using RevenueCallback =
+        std::function<void(const std::string& adUnitIdentifier, const std::string& currency,
+                           const std::string& networkName, double revenue, const std::string& countryCode)>;
 
     virtual ~IAdvService() = default;
 

@@ -15,12 +15,12 @@ LocalAdvertAnswer ParseLocalAdvertAnswer(std::string_view text) {
 namespace {
 const char* FormatName(AdFormat format) {
     switch (format) {
-    case AdFormat::Banner:
-        return "banner";
-    case AdFormat::Interstitial:
-        return "interstitial";
-    case AdFormat::Rewarded:
-        break;
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::Rewarded:
+            break;
     }
     return "rewarded";
 }

@@ -89,7 +89,6 @@ class Attribution final : public IAttributionService {};
 
 // The attribution service's one use here: advert revenue, written to the log with its network and values.
 void LogAttributionAdRevenue(LocalEventLog& log, const std::string& monetizationNetwork, double revenue,
-                             const std::string& currency, const std::string& adUnitId,
-                             const std::string& countryCode);
+                             const std::string& currency, const std::string& adUnitId, const std::string& countryCode);
 
 }  // namespace Adapters

@@ -46,8 +46,7 @@ private:
 // The advert funnel's three events share their parameters.
 class GameEventAdv : public GameEvent {
 protected:
-    GameEventAdv(const std::string& adType, const std::string& placement, const std::string& result,
-                 bool connection) {
+    GameEventAdv(const std::string& adType, const std::string& placement, const std::string& result, bool connection) {
         Put("ad_type", adType);
         Put("placement", placement);
         Put("result", result);

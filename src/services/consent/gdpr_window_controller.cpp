@@ -19,9 +19,8 @@ void GDPRWindowController::Bind(engine::FieldBinder& b) {
 }
 
 void GDPRWindowController::Initialize(const GdprWindowTexts& texts, std::function<void()> onAccept,
-                                      std::function<void(const std::string&)> openLink,
-                                      const std::string& termsLink, const std::string& privacyLink,
-                                      bool debugBuild) {
+                                      std::function<void(const std::string&)> openLink, const std::string& termsLink,
+                                      const std::string& privacyLink, bool debugBuild) {
     onAccept_ = std::move(onAccept);
     auto set = [](engine::Ref<engine::UiText>& label, const std::string& text) {
         if (label)

@@ -16,7 +16,6 @@ class UiText;
 
 namespace Lumbrel {
 
-
 class GDPRWindowController final : public engine::Behaviour {
 public:
     engine::Ref<engine::UiText> headerText;

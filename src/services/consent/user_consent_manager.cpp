@@ -35,8 +35,7 @@ GdprWindowTexts PlatformTexts() {
 
 UserConsentManager::UserConsentManager(Services services) : services_(services) {
     if (!services_.resources.Exists(kSettings))
-        throw std::runtime_error(std::string(kLogPrefix) +
-                                 "Can't find User Consent Settings under Resources folder!");
+        throw std::runtime_error(std::string(kLogPrefix) + "Can't find User Consent Settings under Resources folder!");
     services_.resources.LoadRecord(kSettings, settings_);
     if (services_.resources.Exists(kLocalization))
         services_.resources.LoadRecord(kLocalization, localization_);
@@ -123,8 +122,7 @@ void UserConsentManager::Tick(float unscaledDelta) {
 
 void UserConsentManager::InitStep() {
     if (settings_.consentPlatformId.empty()) {
-        engine::Log::Error("{}The consent platform's settings id is missing; the platform is not started",
-                           kLogPrefix);
+        engine::Log::Error("{}The consent platform's settings id is missing; the platform is not started", kLogPrefix);
         return;
     }
     // The platform starts a frame later and answers in the frame after.
@@ -137,9 +135,10 @@ void UserConsentManager::InitStep() {
         status->shouldCollectConsent = settings_.localPlatformCollects && settings_.IsCmpCountry(status->countryCode);
         if (status->shouldCollectConsent)
             status->consents = {"local_storage"};
-        Log(fmt::format("Consent platform ready: collect {}, banner required {}, consents {}, country '{}', region '{}'",
-                        status->shouldCollectConsent, status->bannerRequiredAtLocation, status->consents.size(),
-                        status->countryCode, status->regionCode));
+        Log(fmt::format(
+            "Consent platform ready: collect {}, banner required {}, consents {}, country '{}', region '{}'",
+            status->shouldCollectConsent, status->bannerRequiredAtLocation, status->consents.size(),
+            status->countryCode, status->regionCode));
         readyStatus_ = std::move(status);
         platformInitialized_ = true;
         return true;
