@@ -1,6 +1,7 @@
 #include "root/behaviours.h"
 
 #include "ads/interstitial/interstitial_count_down.h"
+#include "ads/rewarded/animal_transport_offer_view.h"
 #include "ads/rewarded/player_bonus_views.h"
 #include "core/app/boot_label.h"
 #include "core/app/game_core.h"
@@ -19,6 +20,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<Lumbrel::GDPRWindowController>("GDPRWindowController");
     registry.Register<Adapters::AdMediation::FakeAdvCanvas>("FakeAdvCanvas");
     registry.Register<InterstitialCountDown>("InterstitialCountDown");
+    registry.Register<AnimalTransportOfferView>("AnimalTransportOfferView");
     registry.Register<PlayerBonusCanvas>("PlayerBonusCanvas");
     registry.Register<PlayerBonusItemSet>("PlayerBonusItemSet");
     registry.Register<PlayerBonusOfferTime>("PlayerBonusOfferTime");
