@@ -10,6 +10,7 @@
 #include "engine/scene/behaviour_registry.h"
 #include "services/advertising/fake_adv_canvas.h"
 #include "services/consent/gdpr_window_controller.h"
+#include "services/consent/user_consent_dialog.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");
@@ -33,4 +34,5 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PlayerBonusItemMagnet>("PlayerBonusItemMagnet");
     registry.Register<PlayerBonusBladeFuryReload>("PlayerBonusBladeFuryReload");
     registry.RegisterMethod("GDPRWindowController.Accept", &Lumbrel::GDPRWindowController::Accept);
+    registry.Register<Lumbrel::UserConsentDialog>("UserConsentDialog");
 }
