@@ -6,7 +6,6 @@
 #include "core/app/app_run.h"
 #include "core/app/identity/application_identity.h"
 #include "core/app/identity/local_identity_provider.h"
-#include "core/app/stored_consent_flow.h"
 #include "core/views/view_registry.h"
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
@@ -18,6 +17,9 @@
 #include "engine/time/frame_clock.h"
 #include "root/behaviours.h"
 #include "root/top_lists.h"
+#include "services/advertising/fake_adv_canvas.h"
+#include "services/consent/user_consent_manager.h"
+#include "services/local_services.h"
 
 class ContextsInstallation {
 public:
@@ -53,8 +55,19 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
             std::make_unique<identity::ProviderIdentity>(*app->identityProvider_, rt.dates())),
         rt.dates());
     run.identity = app->identity_.get();
-    app->consent_ = std::make_unique<StoredConsentFlow>(rt.platform().prefs());
+    try {
+        app->consent_ = std::make_unique<Lumbrel::UserConsentManager>(Lumbrel::UserConsentManager::Services{
+            rt.platform().prefs(), rt.resources(), &rt.scenes(), &rt.platform().device(), options.debug,
+            options.acceptConsentWhenShown});
+    } catch (const std::exception& error) {
+        return engine::Error{error.what()};
+    }
     run.consent = app->consent_.get();
+    app->localServices_ =
+        std::make_unique<LocalServices>(rt.platform().dataFolder(), ParseLocalAdvertAnswer(options.adverts));
+    rt.world().SetService<LocalServices>(app->localServices_.get());
+    Adapters::AdMediation::AttachFakeAdvCanvas(app->localServices_->ads, rt.scenes());
+    run.setAdsHasUserConsent = [ads = &app->localServices_->ads](bool consent) { ads->SetHasUserConsent(consent); };
 
     rt.world().SetService<AppRun>(&run);
     app->views_ = std::make_unique<ViewRegistry>(*app->contexts_, rt.world());
@@ -93,6 +106,8 @@ void Application::Boot() {
 bool Application::RunFrame() {
     bool goOn = runtime_->RunFrame();
     identityProvider_->Deliver();
+    localServices_->Deliver(runtime_->clock().unscaledTime());
+    consent_->Tick(runtime_->clock().unscaledDeltaTime());
     return goOn;
 }
 

@@ -15,7 +15,10 @@ namespace engine {
 class Presenter;
 }
 class Contexts;
-class StoredConsentFlow;
+namespace Lumbrel {
+class UserConsentManager;
+}
+struct LocalServices;
 namespace Tolvan::Application::Identity {
 class ApplicationIdentity;
 class LocalIdentityProvider;
@@ -26,6 +29,10 @@ struct ApplicationOptions {
     bool debug = false;
     // The first scene; the boot scene unless a test starts elsewhere.
     std::string firstScene = "Boot";
+    // How the local advert service answers: watch, close, fail or none.
+    std::string adverts = "watch";
+    // The consent window is accepted as soon as it shows, as a scripted player would.
+    bool acceptConsentWhenShown = false;
 };
 
 class Application {
@@ -51,6 +58,8 @@ private:
     Application() = default;
 
     ApplicationOptions options_;
+    // Outlives the contexts, whose adapters hold on to it.
+    std::unique_ptr<LocalServices> localServices_;
     std::unique_ptr<Contexts> contexts_;
     std::unique_ptr<class ContextsInstallation> installation_;
     std::unique_ptr<engine::Runtime> runtime_;
@@ -59,7 +68,7 @@ private:
     std::unique_ptr<ViewRegistry> views_;
     std::unique_ptr<Tolvan::Application::Identity::LocalIdentityProvider> identityProvider_;
     std::unique_ptr<Tolvan::Application::Identity::ApplicationIdentity> identity_;
-    std::unique_ptr<StoredConsentFlow> consent_;
+    std::unique_ptr<Lumbrel::UserConsentManager> consent_;
     std::unique_ptr<engine::Presenter> presenter_;
     bool shutDown_ = false;
 };

@@ -1,5 +1,8 @@
 #include "root/behaviours.h"
 
+#include "ads/interstitial/interstitial_count_down.h"
+#include "ads/rewarded/animal_transport_offer_view.h"
+#include "ads/rewarded/player_bonus_views.h"
 #include "core/app/boot_label.h"
 #include "core/app/game_core.h"
 #include "core/app/preview_scene.h"
@@ -8,6 +11,9 @@
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
+#include "services/advertising/fake_adv_canvas.h"
+#include "services/consent/gdpr_window_controller.h"
+#include "services/consent/user_consent_dialog.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");
@@ -20,4 +26,21 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<MetaTransitionButton>("MetaTransitionButton");
     registry.Register<MetaInfrastructure::Tutorial::TutorialHandView>("TutorialHandView");
     registry.Register<MetaInfrastructure::Tutorial::TutorialMask>("TutorialMask");
+    registry.Register<Lumbrel::GDPRWindowController>("GDPRWindowController");
+    registry.Register<Adapters::AdMediation::FakeAdvCanvas>("FakeAdvCanvas");
+    registry.Register<InterstitialCountDown>("InterstitialCountDown");
+    registry.Register<AnimalTransportOfferView>("AnimalTransportOfferView");
+    registry.Register<PlayerBonusCanvas>("PlayerBonusCanvas");
+    registry.Register<PlayerBonusItemSet>("PlayerBonusItemSet");
+    registry.Register<PlayerBonusOfferTime>("PlayerBonusOfferTime");
+    registry.Register<PlayerBonusDuration>("PlayerBonusDuration");
+    registry.Register<PlayerBonusItemExplosives>("PlayerBonusItemExplosives");
+    registry.Register<PlayerBonusItemWings>("PlayerBonusItemWings");
+    registry.Register<PlayerBonusItemDragon>("PlayerBonusItemDragon");
+    registry.Register<PlayerBonusItemAura>("PlayerBonusItemAura");
+    registry.Register<PlayerBonusItemSword>("PlayerBonusItemSword");
+    registry.Register<PlayerBonusItemMagnet>("PlayerBonusItemMagnet");
+    registry.Register<PlayerBonusBladeFuryReload>("PlayerBonusBladeFuryReload");
+    registry.RegisterMethod("GDPRWindowController.Accept", &Lumbrel::GDPRWindowController::Accept);
+    registry.Register<Lumbrel::UserConsentDialog>("UserConsentDialog");
 }

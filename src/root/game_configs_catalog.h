@@ -2,10 +2,13 @@
 // The game's catalog. It names the configs of every layer, so it lives in the root, which sees them all; each
 // feature adds its config's field here, in the catalog's field order, when its config class lands.
 
+#include "ads/rewarded/reward_config.h"
 #include "core/configs/configs_catalog.h"
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "services/advertising/ad_mediation_config.h"
+#include "services/analytics/analytics_config.h"
 
 class GameConfigsCatalog final : public ConfigsCatalog {
 public:
@@ -14,6 +17,7 @@ public:
         ConfigField<GameConfig>("gameConfig");
         ConfigField<DebugLogConfig>("debugLogConfig");
         ConfigField<TutorialConfig>("tutorialConfig");
+        ConfigField<RewardConfig>("rewardConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");
@@ -21,7 +25,18 @@ public:
     }
 };
 
+// The outside services' settings.
+class AdaptersConfigsCatalog final : public ConfigsCatalog {
+public:
+    AdaptersConfigsCatalog() : ConfigsCatalog("AdaptersConfigsCatalog") {
+        ConfigField<AdMediationConfig>("advertisementConfig");
+        ConfigField<EventAnalyticsConfig>("analyticsConfig");
+        ConfigField<AttributionConfig>("attributionConfig");
+    }
+};
+
 // Teaches a manager the game's catalog classes; the application does this before the game scene loads.
 inline void RegisterGameCatalogs(ConfigsCatalogsManager& manager) {
     manager.RegisterCatalogClass("GameConfigsCatalog", [] { return std::make_unique<GameConfigsCatalog>(); });
+    manager.RegisterCatalogClass("AdaptersConfigsCatalog", [] { return std::make_unique<AdaptersConfigsCatalog>(); });
 }

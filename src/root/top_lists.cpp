@@ -1,5 +1,9 @@
 #include "root/top_lists.h"
 
+#include "ads/interstitial/interstitial_systems.h"
+#include "ads/rewarded/player_bonus_systems.h"
+#include "ads/rewarded/reward_config.h"
+#include "ads/rewarded/reward_systems.h"
 #include "core/app/app_run.h"
 #include "core/app/application_state_transition_systems.h"
 #include "core/audio/audio_systems.h"
@@ -16,20 +20,42 @@
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 #include "meta/infrastructure/village_scene_switch.h"
 #include "root/village_scene_hooks.h"
+#include "services/advertising/ad_mediation_config.h"
+#include "services/advertising/adv_systems.h"
+#include "services/analytics/analytic_systems.h"
+#include "services/analytics/analytics_config.h"
+#include "services/analytics/analytics_service.h"
+#include "services/analytics/game_event.h"
+#include "services/local_services.h"
 
 namespace {
 
-// The interstitial limits come from the reward config once the offers land.
 VillageSceneSwitchSettings VillageSwitchSettings(AppRun& run) {
+    const RewardConfig& reward = run.configs.GetConfig<RewardConfig>();
     VillageSceneSwitchSettings settings;
     settings.sceneTransitionDuration = run.configs.GetConfig<MetaConfig>().SceneTransitionDuration;
+    settings.minTimeToLaunchInterstitialOnMetaEntrance = reward.MinTimeToLaunchInterstitialOnMetaEntrance();
+    settings.minTimeToLaunchInterstitialOnMetaExit = reward.MinTimeToLaunchInterstitialOnMetaExit();
+    settings.interstitialOvertime = reward.interstitialOvertime;
     return settings;
+}
+
+// The visit goes straight to the event analytics, when the run has a service.
+VillageSceneHooks VillageHooks(AppRun& run) {
+    VillageSceneHooks hooks = MakeVillageSceneHooks(run);
+    hooks.reportVisit = [&run](int seconds) {
+        AnalyticContext& analytic = run.contexts.analytic;
+        if (!analytic.hasEventAnalyticsService())
+            return;
+        if (const auto& service = analytic.eventAnalyticsService().value)
+            service->ReportEvent(Adapters::GameEventMetaAttended(seconds), true);
+    };
+    return hooks;
 }
 
 }  // namespace
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
-    (void)gameConfig;
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
@@ -71,9 +97,16 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("ProjectileSystems");
     pending("FeedbacksSystems");
     pending("UISystems");
-    pending("PlayerBonusSystems");
-    pending("RewardSystems");
-    pending("InterstitialSystems");
+    const auto& rewardConfig = run.configs.GetConfig<RewardConfig>();
+    Add<PlayerBonusSystems>(contexts,
+                            PlayerBonusSettings{rewardConfig, run.runtime.clock(), &run.runtime.world(),
+                                                gameConfig.TimerForDragonDespawn(), gameConfig._launchTimerSec});
+    slots_.push_back({"PlayerBonusSystems", true});
+    Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
+    slots_.push_back({"RewardSystems", true});
+    // The shop's close-time setting joins here once the shop's config lands.
+    Add<InterstitialSystems>(contexts, InterstitialSettings{rewardConfig, 0.0f});
+    slots_.push_back({"InterstitialSystems", true});
     pending("GameCameraSystems");
     pending("PlayerEffectSystems");
     pending("GameLevelsSystems");
@@ -113,13 +146,32 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
         ApplicationStateSettings{gameConfig, run.configs.GetConfig<BonusLevelSettingsConfig>(),
                                  run.configs.GetConfig<MetaConfig>(), run.runtime.clock(), [&contexts, &run] {
                                      return MakeMetaStateProcessingSystem(contexts, VillageSwitchSettings(run),
-                                                                          MakeVillageSceneHooks(run),
-                                                                          run.runtime.dates(), run.runtime.tweens());
+                                                                          VillageHooks(run), run.runtime.dates(),
+                                                                          run.runtime.tweens());
                                  }});
     present("ApplicationStateTransitionSystems");
 
-    pending("AdvSystems");
-    pending("AnalyticSystems");
+    // The outside services are local; without them (a bare engine in tests) their places stay empty.
+    if (LocalServices* local = world.TryService<LocalServices>()) {
+        Add<AdvSystems>(contexts,
+                        AdvSettings{run.configs.GetConfig<AdMediationConfig>(), local->ads, run.runtime.clock(),
+                                    run.tools.AppSetID(), [local, id = run.tools.AppSetID()] {
+                                        local->log.Append("attribution", "start", {{"customer_user_id", id}});
+                                    }});
+        present("AdvSystems");
+        Add<AnalyticSystems>(contexts, AnalyticSettings{local->log,
+                                                        run.configs.GetConfig<EventAnalyticsConfig>(),
+                                                        &run.AppFocus,
+                                                        &run.AppPause,
+                                                        run.tools.AppSetID(),
+                                                        [] { return false; },
+                                                        {},
+                                                        {}});
+        present("AnalyticSystems");
+    } else {
+        pending("AdvSystems");
+        pending("AnalyticSystems");
+    }
 
     gameSystems_ = &Add<GameSystems>(contexts, gameConfig, run);
     present("GameSystems");

@@ -31,6 +31,8 @@ inline std::unique_ptr<Application> HeadlessApp(const std::filesystem::path& dat
     options.runtime.dataFolder = data;
     options.runtime.assetsFolder = assets;
     options.firstScene = std::move(firstScene);
+    // A first boot shows the consent window; these boots accept it as it shows.
+    options.acceptConsentWhenShown = true;
     auto app = Application::Create(options);
     EXPECT_TRUE(app.ok()) << (app.ok() ? "" : app.error().message);
     if (!app.ok())

@@ -175,8 +175,9 @@ TEST_F(PlayTime, NoLevelTypeStoresNothing) {
 }
 
 TEST_F(PlayTime, FocusAndPauseReachSubscribersStoreTheTimeAndMarkTheInterstitial) {
-    GameEntity interstitial = app->contexts().game.CreateEntity();
-    interstitial.isInterstitial(true);
+    // The interstitial schedule makes its entity with the game scene.
+    app->contexts().game.isInterstitial(true);
+    GameEntity interstitial = app->contexts().game.interstitialEntity();
     profile.AddUserDataLevelType(LevelType::Main);
     profile.AddUserDataGameLevelStartPlayTime(Now().AddSeconds(-20));
     std::vector<std::string> heard;

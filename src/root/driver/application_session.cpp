@@ -4,11 +4,13 @@
 
 namespace playtest {
 
-ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, const RunSettings&) {
+ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, const RunSettings& settings) {
     ApplicationOptions applicationOptions;
     applicationOptions.runtime = options;
     // A driver may press keys, as a developer at a desktop would.
     applicationOptions.debug = true;
+    applicationOptions.adverts = settings.adverts;
+    applicationOptions.acceptConsentWhenShown = settings.consent != "ask";
     auto created = Application::Create(applicationOptions);
     if (!created)
         throw std::runtime_error(created.error().message);

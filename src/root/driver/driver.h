@@ -49,6 +49,8 @@ struct RunSettings {
     std::filesystem::path shotsFolder;
     // How the advert service answers: watch, close, fail or none.
     std::string adverts = "watch";
+    // Whether the consent window waits for a tap ("ask") or is accepted as it shows ("accept").
+    std::string consent = "accept";
     // Empty: the runtime looks for the assets next to the program and above it.
     std::filesystem::path assetsFolder;
 };

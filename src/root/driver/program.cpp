@@ -52,6 +52,9 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     app.add_option("--adverts", settings.adverts, "how adverts answer: watch, close, fail or none")
         ->check(CLI::IsMember({"watch", "close", "fail", "none"}))
         ->capture_default_str();
+    app.add_option("--consent", settings.consent, "the consent window: accept it as it shows, or ask")
+        ->check(CLI::IsMember({"accept", "ask"}))
+        ->capture_default_str();
     app.add_option("--assets", settings.assetsFolder, "the assets folder (default: found next to the program)");
     app.add_option("--frames", frames, "without a script: how many frames to run")->capture_default_str();
     // Options may come before or after the script's name.

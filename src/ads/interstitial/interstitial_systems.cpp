@@ -1,0 +1,416 @@
+#include "ads/interstitial/interstitial_systems.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "ads/rewarded/reward_config.h"
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::Trigger;
+
+namespace {
+
+template <class E>
+class Rule final : public engine::ecs::ReactiveSystem<E> {
+public:
+    using Entities = std::span<const E>;
+    Rule(const char* name, typename E::ContextType& context, std::vector<Trigger> triggers,
+         std::function<bool(E)> filter, std::function<void(Entities)> rule)
+        : engine::ecs::ReactiveSystem<E>(context, std::move(triggers)),
+          name_(name),
+          filter_(std::move(filter)),
+          rule_(std::move(rule)) {}
+    const char* name() const { return name_; }
+
+private:
+    bool Filter(E e) const override { return filter_(e); }
+    void Execute(Entities entities) override { rule_(entities); }
+    const char* name_;
+    std::function<bool(E)> filter_;
+    std::function<void(Entities)> rule_;
+};
+
+using GameEntitiesSpan = std::span<const GameEntity>;
+using UiEntitiesSpan = std::span<const UiEntity>;
+
+bool Any(GameEntity) {
+    return true;
+}
+bool AnyUi(UiEntity) {
+    return true;
+}
+
+struct Schedule {
+    Schedule(Contexts& c, const InterstitialSettings& s)
+        : contexts(c),
+          game(c.game),
+          ui(c.ui),
+          config(s.config),
+          timeAfterCloseShop(s.timeAfterCloseShop),
+          countDowns(c.ui.GetGroup(UiMatcher::InterstitialCountDown)),
+          readiness(c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIADSType, UiMatcher::UIRewardReady}))),
+          shops(c.ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor}))),
+          buffClocks(c.ui.GetGroup(UiMatcher::UIBuffTimer)),
+          players(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio}))) {}
+
+    GameEntity entity() { return game.interstitialEntity(); }
+    GameEntity profile() { return game.userDataEntity(); }
+    int levelNumber() {
+        GameEntity p = profile();
+        return !p.null() && p.hasUserDataGameLevelNumber() ? p.userDataGameLevelNumber().value : 0;
+    }
+    bool inBonusLevel() {
+        GameEntity p = profile();
+        return !p.null() && p.isBonusLevelLaunch();
+    }
+    bool firstShowLevel() { return levelNumber() == config.interstitialFirstShowLevel && !inBonusLevel(); }
+    bool gateOpen() { return inBonusLevel() || levelNumber() >= config.interstitialLevelForActive; }
+    bool inVillage() {
+        StateEntity state = contexts.state.appStateEntity();
+        return !state.null() && state.isMeta();
+    }
+    void RaiseTimer(float to) {
+        GameEntity e = entity();
+        if (e.hasInterstitialTimer() && e.interstitialTimer().value < to)
+            e.ReplaceInterstitialTimer(to);
+    }
+    const std::vector<UiEntity>& Ui(Group& group) {
+        ui.GetEntities(group, uiBuffer);
+        return uiBuffer;
+    }
+    void RemoveCountDowns() {
+        for (UiEntity v : Ui(countDowns))
+            if (v.hasInterstitialCountDownTimer())
+                v.RemoveInterstitialCountDownTimer();
+    }
+    bool rewardedReady() {
+        AdvEntity rewarded = contexts.adv.advRewardedEntity();
+        return !rewarded.null() && rewarded.hasAdvState() && rewarded.advState().value == AdvState::Ready;
+    }
+
+    Contexts& contexts;
+    GameContext& game;
+    UiContext& ui;
+    const RewardConfig& config;
+    float timeAfterCloseShop;
+    Group& countDowns;
+    Group& readiness;
+    Group& shops;
+    Group& buffClocks;
+    Group& players;
+    std::vector<UiEntity> uiBuffer;
+    std::vector<GameEntity> gameBuffer;
+};
+
+bool IsShopPanel(UiEntity e) {
+    return e.isSkinUiVendor() || e.isSkinFastOfferVendor() || e.isVendorUI();
+}
+
+void AddAll(engine::ecs::Feature& list, Schedule& s) {
+    GameContext& game = s.game;
+    UiContext& ui = s.ui;
+    AdvContext& adv = s.contexts.adv;
+    const RewardConfig& c = s.config;
+
+    // A paused buff clock that is resumed runs on from where it stood.
+    list.Add<Rule<UiEntity>>(
+        "InterstitialRestartTimerReactiveSystem", ui, std::vector<Trigger>{UiMatcher::StopUIBuffTimer.Removed()},
+        [](UiEntity e) { return e.hasUIBuffTimer(); },
+        [](UiEntitiesSpan entities) {
+            for (UiEntity e : entities)
+                e.ReplaceUIBuffTimer(e.uIBuffTimer().value);
+        });
+
+    // 1. Mirrors of the game situation.
+    list.Add<Rule<GameEntity>>(
+        "InterstitialReactionUnwrapBaseReactiveSystem", game, std::vector<Trigger>{GameMatcher::Unwrap.Added()},
+        [&game](GameEntity e) {
+            GameEntity current = game.currentGameEntity();
+            return !current.null() && current.isGameStarted() && e.hasUnwrap() && e.unwrap().value;
+        },
+        [&s](GameEntitiesSpan) { s.entity().requestInterstitialUnwrapBase(true); });
+    list.Add<Rule<GameEntity>>("InterstitialReactionOnBattleReactiveSystem", game,
+                               std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added()},
+                               Any, [&s](GameEntitiesSpan entities) {
+                                   GameEntity e = entities.front();
+                                   s.entity().isInterstitialCombatMode(e.isBattleStart() && !e.isBattleEnd());
+                               });
+    list.Add<Rule<GameEntity>>(
+        "InterstitialReactionGameStartedReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::GameStarted.AddedOrRemoved(), GameMatcher::InterstitialGameStarted.Removed()},
+        Any,
+        [&s](GameEntitiesSpan entities) { s.entity().isInterstitialGameStarted(entities.front().isGameStarted()); });
+    list.Add<Rule<AdvEntity>>(
+        "InterstitialReactionInterstitialReadyReactiveSystem", adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
+        [](AdvEntity e) { return e.isAdvInterstitial() && e.hasAdvState(); },
+        [&s](std::span<const AdvEntity> entities) {
+            for (AdvEntity e : entities)
+                s.entity().isInterstitialReady(e.advState().value == AdvState::Ready);
+        });
+    list.Add<Rule<GameEntity>>("InterstitialCapturedWinnerFlagTriggerReactiveSystem", game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, Any,
+                               [&s](GameEntitiesSpan) { s.entity().triggerInterstitialCountDownRemove(true); });
+
+    // 3. A rewarded advert watched through puts the next interstitial a full interval away.
+    list.Add<Rule<AdvEntity>>(
+        "InterstitialAddOvertimeReactiveSystem", adv, std::vector<Trigger>{AdvMatcher::AdvRewardOk.Added()},
+        [&s](AdvEntity) { return s.gateOpen(); },
+        [&s, &c](std::span<const AdvEntity>) {
+            GameEntity e = s.entity();
+            e.isInterstitialTimerReady(false);
+            e.ReplaceInterstitialTimer(c.interstitialOvertime);
+            e.triggerInterstitialCountDownRemove(true);
+        });
+    // 4. Pause while a rewarded advert is asked for.
+    list.Add<Rule<AdvEntity>>(
+        "StopInterstitialTimerAfterRewardReactiveSystem", adv,
+        std::vector<Trigger>{AdvMatcher::AdvShowRewarded.Added()}, [](AdvEntity) { return true; },
+        [&s](std::span<const AdvEntity>) { s.entity().isInterstitialTimerPause(true); });
+    // 2. Start.
+    list.Add<Rule<GameEntity>>(
+        "InterstitialStartTimerReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::InterstitialTapToStart.Added(), GameMatcher::InterstitialUnwrapBase.Added()},
+        [&s](GameEntity) { return s.gateOpen(); },
+        [&s, &c](GameEntitiesSpan) { s.entity().ReplaceInterstitialTimer(c.interstitialTime); });
+    // 13. The hero stands still when the application goes to the background and when it comes back.
+    list.Add<Rule<GameEntity>>("InterstitialTimerPauseOrStartReactiveSystem", game,
+                               std::vector<Trigger>{GameMatcher::OnApplicationPause.AddedOrRemoved()}, Any,
+                               [&s](GameEntitiesSpan) {
+                                   s.game.GetEntities(s.players, s.gameBuffer);
+                                   if (!s.gameBuffer.empty())
+                                       s.gameBuffer.front().ReplaceVelocityRatio(0);
+                               });
+
+    // 5 and 4: a shop panel closing raises and resumes the timer; one opening pauses it.
+    list.Add<Rule<UiEntity>>(
+        "StartTimerAfterCloseSkinVendorReactionSystem", ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
+        [&s](UiEntity e) {
+            GameEntity p = s.profile();
+            return IsShopPanel(e) && e.hasVendorUIActivity() && !e.vendorUIActivity().Value && !p.null() &&
+                   p.hasUserDataGameLevel() && p.userDataGameLevel().value != 0;
+        },
+        [&s](UiEntitiesSpan) {
+            s.RaiseTimer(s.timeAfterCloseShop);
+            s.entity().isInterstitialTimerPause(false);
+        });
+    list.Add<Rule<UiEntity>>(
+        "StopTimerAfterCloseSkinVendorReactionSystem", ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
+        [&s](UiEntity e) {
+            GameEntity p = s.profile();
+            return IsShopPanel(e) && e.hasVendorUIActivity() && e.vendorUIActivity().Value && !p.null() &&
+                   p.hasUserDataGameLevel() && p.userDataGameLevel().value != 0;
+        },
+        [&s](UiEntitiesSpan) {
+            s.entity().isInterstitialTimerPause(true);
+            s.entity().triggerInterstitialCountDownRemove(true);
+        });
+    // Strikes: resume after, pause during.
+    list.Add<Rule<GameEntity>>(
+        "StartTimerAfterRewardUsedReactionSystem", game,
+        std::vector<Trigger>{GameMatcher::EndLaunch.Added(), GameMatcher::ElytraGiveControlBackToPlayer.Added()}, Any,
+        [&s, &c](GameEntitiesSpan) {
+            s.RaiseTimer(c.interstitialSmallDelay);
+            s.entity().isInterstitialTimerPause(false);
+        });
+    list.Add<Rule<GameEntity>>(
+        "StopTimerWhileRewardUsedReactionSystem", game,
+        std::vector<Trigger>{GameMatcher::ElytraStartingProcess.Added(), GameMatcher::LauncherStartAnimation.Added()},
+        Any, [&s](GameEntitiesSpan) {
+            s.entity().isInterstitialTimerPause(true);
+            s.entity().triggerInterstitialCountDownRemove(true);
+        });
+    // Bonus menus: resume after, pause while open.
+    list.Add<Rule<UiEntity>>(
+        "StartTimerAfterCloseBonusListOrMenuReactionSystem", ui,
+        std::vector<Trigger>{UiMatcher::BonusLevelExitConfirmationEvent.Added(),
+                             UiMatcher::BonusLevelStartButtonClickEvent.Added(),
+                             UiMatcher::BonusLevelListCloseClickEvent.Added()},
+        AnyUi, [&s, &c](UiEntitiesSpan events) {
+            for (UiEntity ev : events) {
+                GameEntity e = s.entity();
+                const bool confirmedExit =
+                    ev.hasBonusLevelExitConfirmationEvent() && ev.bonusLevelExitConfirmationEvent().IsConfirmed;
+                if (e.hasInterstitialTimer()) {
+                    if (e.interstitialTimer().value < c.interstitialSmallDelay)
+                        e.ReplaceInterstitialTimer(confirmedExit || ev.isBonusLevelStartButtonClickEvent()
+                                                       ? c.interstitialDelayOnBonusLevel
+                                                       : c.interstitialSmallDelay);
+                    e.isInterstitialTimerPause(false);
+                } else if (confirmedExit) {
+                    e.ReplaceInterstitialTimer(c.interstitialOvertime);
+                }
+            }
+        });
+    list.Add<Rule<UiEntity>>("StopTimerAfterOpenBonusExitOrBonusMenuReactionSystem", ui,
+                             std::vector<Trigger>{UiMatcher::BonusLevelExitButtonPressingEvent.Added(),
+                                                  UiMatcher::BonusLevelEnterButtonPressingEvent.Added()},
+                             AnyUi, [&s](UiEntitiesSpan) {
+                                 s.entity().isInterstitialTimerPause(true);
+                                 s.entity().triggerInterstitialCountDownRemove(true);
+                             });
+
+    // 7. The count-down step: it leaves the timer as it is, so the timer holds the last value written.
+    struct InterstitialTimerCountdownProcess final : engine::ecs::IExecuteSystem {
+        void Execute() override {}
+    };
+    list.Add<InterstitialTimerCountdownProcess>();
+
+    // 9. First show: the warning armed on closing the vendor panel is withdrawn at once.
+    list.Add<Rule<InputEntity>>(
+        "InterstitialFirstShowTimerActivateReactiveSystem", s.contexts.input,
+        std::vector<Trigger>{InputMatcher::ButtonCloseVendorUIPanel.Added()},
+        [&s](InputEntity) { return s.firstShowLevel() && s.entity().isInterstitialReady(); },
+        [&s, &c](std::span<const InputEntity>) {
+            for (UiEntity v : s.Ui(s.countDowns))
+                if (!v.isInterstitialShowingFirstTime()) {
+                    v.ReplaceInterstitialCountDownTimer(c.interstitialSmallDelay);
+                    v.isInterstitialShowingFirstTime(true);
+                }
+        });
+    list.Add<Rule<UiEntity>>(
+        "InterstitialFirstShowReactiveSystem", ui, std::vector<Trigger>{UiMatcher::InterstitialCountDownTimer.Added()},
+        [&s](UiEntity) { return s.firstShowLevel(); },
+        [](UiEntitiesSpan entities) {
+            for (UiEntity v : entities)
+                if (v.hasInterstitialCountDownTimer())
+                    v.RemoveInterstitialCountDownTimer();
+        });
+    list.Add<Rule<StateEntity>>(
+        "InterstitialFirstShowByPassReactiveSystem", s.contexts.state,
+        std::vector<Trigger>{StateMatcher::CompleteLevel.Added()}, [&s](StateEntity) { return s.firstShowLevel(); },
+        [&s](std::span<const StateEntity>) {
+            for (UiEntity v : s.Ui(s.countDowns))
+                if (v.hasInterstitialCountDownTimer())
+                    v.ReplaceInterstitialCountDownTimer(0);
+        });
+
+    // 8. The warning count-down and its withdrawals.
+    list.Add<Rule<GameEntity>>(
+        "InterstitialWarningTimerReactSystem", game,
+        std::vector<Trigger>{
+            Matcher::MakeAllOf({GameMatcher::InterstitialTimer, GameMatcher::InterstitialGameStarted}).Added(),
+            GameMatcher::InterstitialTimer.Added()},
+        [&s, &c](GameEntity e) {
+            return e.isInterstitial() && e.isInterstitialGameStarted() && !s.firstShowLevel() &&
+                   e.hasInterstitialTimer() && e.isInterstitialReady() && !e.isInterstitialCombatMode() &&
+                   e.interstitialTimer().value <= c.interstitialSmallDelay;
+        },
+        [&s](GameEntitiesSpan entities) {
+            const float timer = entities.front().interstitialTimer().value;
+            const bool village = s.inVillage();
+            for (UiEntity v : s.Ui(s.countDowns)) {
+                if (!village)
+                    v.ReplaceInterstitialCountDownTimer(timer);
+                else if (v.hasInterstitialCountDownTimer())
+                    v.RemoveInterstitialCountDownTimer();
+            }
+        });
+    list.Add<Rule<AdvEntity>>(
+        "InterstitialRemoveWarningAfterDisplayedReactSystem", adv, std::vector<Trigger>{AdvMatcher::AdvClosed.Added()},
+        [](AdvEntity e) { return e.isAdvInterstitial(); },
+        [&s](std::span<const AdvEntity>) {
+            s.RemoveCountDowns();
+            const bool ready = s.rewardedReady();
+            for (UiEntity v : s.Ui(s.readiness))
+                v.ReplaceUIRewardReady(ready);
+        });
+    list.Add<Rule<GameEntity>>(
+        "InterstitialRemoveWarningWhileBattleReactSystem", game,
+        std::vector<Trigger>{GameMatcher::InterstitialCombatMode.Added()},
+        [](GameEntity e) { return e.isInterstitialReady(); },
+        [&s](GameEntitiesSpan) { s.entity().triggerInterstitialCountDownRemove(true); });
+    list.Add<Rule<GameEntity>>(
+        "InterstitialRemoveWarningTimerReactSystem", game,
+        std::vector<Trigger>{GameMatcher::InterstitialCountDownRemove.Added()},
+        [&s](GameEntity) { return !s.firstShowLevel(); }, [&s](GameEntitiesSpan) { s.RemoveCountDowns(); });
+
+    // 10. The show, when it is due: never in play, as nothing raises the ready flag.
+    list.Add<Rule<GameEntity>>(
+        "OldTryShowInterstitialReactiveSystem", game,
+        std::vector<Trigger>{
+            Matcher::MakeAllOf({GameMatcher::InterstitialTimerReady, GameMatcher::InterstitialGameStarted}).Added()},
+        [](GameEntity e) { return e.isInterstitialTimerReady() && e.isInterstitialGameStarted(); },
+        [&s, &c](GameEntitiesSpan entities) {
+            for (GameEntity e : entities) {
+                if (s.inVillage() && !e.isInterstitialMeta()) {
+                    e.isInterstitialTimerReady(false);
+                    e.ReplaceInterstitialTimer(0);
+                    return;
+                }
+                if (e.isInterstitialCombatMode() || !e.isInterstitialReady()) {
+                    e.isInterstitialTimerReady(false);
+                    e.ReplaceInterstitialTimer(c.interstitialSmallDelay);
+                    continue;
+                }
+                e.isInterstitialMeta(false);
+                AnalyticEntity info = s.contexts.analytic.aDSAnalyticInformationRewardEntity();
+                if (!info.null()) {
+                    info.isADSStartSendAnalyticEvent(true);
+                    info.ReplaceADSType("interstitial");
+                    info.ReplaceADSPlacement("timer");
+                }
+                e.requestShowInterstitial(true);
+            }
+        });
+    // 6. With the advert loaded and no battle, a short timer waits at least the small delay.
+    list.Add<Rule<GameEntity>>(
+        "UpdateInterstitialBeforeShowReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::InterstitialReady.Added(), GameMatcher::InterstitialCombatMode.Removed()},
+        [](GameEntity e) { return e.isInterstitialReady() && !e.isInterstitialCombatMode(); },
+        [&c](GameEntitiesSpan entities) {
+            for (GameEntity e : entities)
+                if (e.hasInterstitialTimer() && e.interstitialTimer().value <= c.interstitialSmallDelay)
+                    e.ReplaceInterstitialTimer(c.interstitialSmallDelay);
+        });
+    // 11. Show.
+    list.Add<Rule<GameEntity>>("ShowInterstitialReactiveSystem", game,
+                               std::vector<Trigger>{GameMatcher::ShowInterstitial.Added()}, Any,
+                               [&s, &c](GameEntitiesSpan) {
+                                   s.contexts.adv.CreateEntity().requestAdvShowInterstitial(true);
+                                   for (UiEntity v : s.Ui(s.countDowns))
+                                       v.triggerInterstitialCountDownText(true);
+                                   for (UiEntity v : s.Ui(s.readiness))
+                                       v.ReplaceUIRewardReady(false);
+                                   GameEntity e = s.entity();
+                                   e.isInterstitialTimerReady(false);
+                                   e.isInterstitialCombatMode(false);
+                                   e.isInterstitialBattleEnd(false);
+                                   e.isInterstitialTimerPause(true);
+                                   e.ReplaceInterstitialTimer(c.interstitialTime);
+                               });
+    // 12. Back to the default state when the stage's flag is captured.
+    list.Add<Rule<GameEntity>>("InterstitialDefaultStateReactiveSystem", game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, Any,
+                               [&s](GameEntitiesSpan) {
+                                   GameEntity e = s.entity();
+                                   e.isInterstitialTimerReady(false);
+                                   e.isInterstitialCombatMode(false);
+                                   e.isInterstitialBattleEnd(false);
+                                   if (e.hasInterstitialTimer())
+                                       e.RemoveInterstitialTimer();
+                               });
+    // 5. An advert closed: resume, unless a shop is open.
+    list.Add<Rule<AdvEntity>>(
+        "InterAdsStateHandler", adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
+        [](AdvEntity e) { return (e.isAdvInterstitial() || e.isAdvReward()) && e.isAdvClosed(); },
+        [&s](std::span<const AdvEntity>) {
+            for (UiEntity v : s.Ui(s.shops))
+                if (v.hasVendorUIActivity() && v.vendorUIActivity().Value)
+                    return;
+            s.entity().isInterstitialTimerPause(false);
+        });
+    // The pause flag's observer, which acts on nothing.
+    list.Add<Rule<GameEntity>>("InterAdsPauseObserver", game,
+                               std::vector<Trigger>{GameMatcher::InterstitialTimerPause.AddedOrRemoved()}, Any,
+                               [](GameEntitiesSpan) {});
+}
+
+}  // namespace
+
+InterstitialSystems::InterstitialSystems(Contexts& contexts, const InterstitialSettings& settings) {
+    contexts.game.isInterstitial(true);
+    auto schedule = std::make_shared<Schedule>(contexts, settings);
+    schedule_ = schedule;
+    AddAll(*this, *schedule);
+}

@@ -1,0 +1,77 @@
+#include "ads/rewarded/animal_transport_offer_view.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+
+void AnimalTransportOfferView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("backGroundImage", backGroundImage);
+    b.Field("rewardAcceptButton", rewardAcceptButton);
+    b.Field("exitButton", exitButton);
+    b.Field("rect", rect);
+    b.Field("offsetDistance", offsetDistance);
+    b.Field("fade", fade);
+}
+
+engine::UiButton* AnimalTransportOfferView::RewardAcceptButton() const {
+    return rewardAcceptButton.get();
+}
+
+engine::UiButton* AnimalTransportOfferView::ExitButton() const {
+    return exitButton.get();
+}
+
+void AnimalTransportOfferView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.ReplaceUIRewardName("animaltransport_reward");
+    entity.ReplaceUIADSType("rewarded");
+    entity.ReplaceUIRewardReady(false);
+    entity.AddUIRewardReadyListener(*this);
+    entity.AddFastOfferTimerRemovedListener(*this);
+}
+
+void AnimalTransportOfferView::ChangeInteract(engine::UiButton* button, bool value) {
+    if (button)
+        button->interactable = value;
+}
+
+void AnimalTransportOfferView::OnUIRewardReady(UiEntity, bool value) {
+    ChangeInteract(rewardAcceptButton.get(), value);
+}
+
+void AnimalTransportOfferView::OnFastOfferTimerRemoved(UiEntity) {
+    ChangeInteract(exitButton.get(), true);
+}
+
+void AnimalTransportOfferView::PlayAnimation(float distance, float alpha) {
+    if (!backGroundImage)
+        return;
+    engine::Ref<engine::UiImage> image = backGroundImage;
+    engine::Ref<engine::UiRect> panel = rect;
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    const float from = image->color.a;
+    // An alpha past 1 is a fully opaque background.
+    tweens
+        .Value<float>(from, std::clamp(alpha, 0.0f, 1.0f), 0.25f,
+                      [image](const float& a) {
+                          if (image)
+                              image->color.a = a;
+                      })
+        .SetEase(engine::Ease::InOutBack)
+        .OnComplete([&tweens, panel, distance] {
+            if (!panel)
+                return;
+            tweens
+                .Value<float>(panel->anchoredPosition.x, distance, 1.0f,
+                              [panel](const float& x) {
+                                  if (panel)
+                                      panel->anchoredPosition.x = x;
+                              })
+                .SetEase(engine::Ease::InOutBack);
+        });
+}

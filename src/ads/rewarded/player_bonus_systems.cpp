@@ -1,0 +1,451 @@
+#include "ads/rewarded/player_bonus_systems.h"
+
+#include <functional>
+#include <tuple>
+
+#include "ads/rewarded/player_bonus_views.h"
+#include "ads/rewarded/reward_config.h"
+#include "ads/rewarded/reward_protocol_systems.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::Trigger;
+
+namespace {
+
+template <class E>
+class Rule final : public engine::ecs::ReactiveSystem<E> {
+public:
+    using Entities = std::span<const E>;
+    Rule(const char* name, typename E::ContextType& context, std::vector<Trigger> triggers,
+         std::function<bool(E)> filter, std::function<void(Entities)> rule)
+        : engine::ecs::ReactiveSystem<E>(context, std::move(triggers)),
+          name_(name),
+          filter_(std::move(filter)),
+          rule_(std::move(rule)) {}
+    const char* name() const { return name_; }
+
+private:
+    bool Filter(E e) const override { return filter_(e); }
+    void Execute(Entities entities) override { rule_(entities); }
+    const char* name_;
+    std::function<bool(E)> filter_;
+    std::function<void(Entities)> rule_;
+};
+
+using GameSpan = std::span<const GameEntity>;
+using UiSpan = std::span<const UiEntity>;
+
+bool Always(GameEntity) {
+    return true;
+}
+
+class UiPlayerBonusFeatureInitialize final : public engine::ecs::IInitializeSystem {
+public:
+    UiPlayerBonusFeatureInitialize(Contexts& contexts, const PlayerBonusSettings& settings)
+        : contexts_(contexts), settings_(settings) {}
+    void Initialize() override {
+        if (settings_.world == nullptr)
+            return;
+        if (PlayerBonusCanvas* canvas = settings_.world->FindBehaviour<PlayerBonusCanvas>(true))
+            canvas->Ctor(contexts_, settings_.config, settings_.timerForDragonDespawn);
+    }
+
+private:
+    Contexts& contexts_;
+    PlayerBonusSettings settings_;
+};
+
+struct Bonus {
+    explicit Bonus(Contexts& c)
+        : contexts(c),
+          game(c.game),
+          ui(c.ui),
+          kinds(c.ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::UiPlayerBonusAura, UiMatcher::UiPlayerBonusDragon,
+                                                  UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusMagnet,
+                                                  UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusSword,
+                                                  UiMatcher::UiPlayerBonusBladeFury, UiMatcher::ResurrectionWindow}))),
+          tnt(c.ui.GetGroup(UiMatcher::UiPlayerBonusExplosives)),
+          wings(c.ui.GetGroup(UiMatcher::UiPlayerBonusWings)),
+          dragon(c.ui.GetGroup(UiMatcher::UiPlayerBonusDragon)),
+          aura(c.ui.GetGroup(UiMatcher::UiPlayerBonusAura)),
+          sword(c.ui.GetGroup(UiMatcher::UiPlayerBonusSword)),
+          magnet(c.ui.GetGroup(UiMatcher::UiPlayerBonusMagnet)),
+          bladeFury(c.ui.GetGroup(UiMatcher::UiPlayerBonusBladeFury)),
+          sets(c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusItemSet, UiMatcher::UIHideGrid}))),
+          buffClocks(c.ui.GetGroup(UiMatcher::UIBuffTimer)),
+          vendorPanels(c.ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)),
+          wardenButtons(c.game.GetGroup(GameMatcher::WardenDungeonButton)),
+          launchers(c.game.GetGroup(GameMatcher::Launcher)),
+          airports(c.game.GetGroup(GameMatcher::ElytraAirport)),
+          players(c.game.GetGroup(GameMatcher::Player)),
+          flyingAirports(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive}))) {
+    }
+
+    const std::vector<UiEntity>& Ui(Group& g) {
+        ui.GetEntities(g, uiBuffer);
+        return uiBuffer;
+    }
+    const std::vector<GameEntity>& Game(Group& g) {
+        game.GetEntities(g, gameBuffer);
+        return gameBuffer;
+    }
+    bool GameStarted() {
+        GameEntity current = game.currentGameEntity();
+        return !current.null() && current.isGameStarted();
+    }
+    bool BonusLevel() {
+        GameEntity profile = game.userDataEntity();
+        return !profile.null() && profile.isBonusLevelLaunch();
+    }
+    bool NoEnemyLeft() {
+        GameEntity current = game.currentGameEntity();
+        return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+    }
+    bool WardenDungeonWaits() {
+        for (GameEntity w : Game(wardenButtons))
+            if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
+                return true;
+        return false;
+    }
+    void AskForAdvert() { contexts.adv.CreateEntity().requestAdvShowRewarded(true); }
+    void HideGrid(bool value) {
+        for (UiEntity s : Ui(sets))
+            s.ReplaceUIHideGrid(value);
+    }
+
+    Contexts& contexts;
+    GameContext& game;
+    UiContext& ui;
+    Group& kinds;
+    Group& tnt;
+    Group& wings;
+    Group& dragon;
+    Group& aura;
+    Group& sword;
+    Group& magnet;
+    Group& bladeFury;
+    Group& sets;
+    Group& buffClocks;
+    Group& vendorPanels;
+    Group& wardenButtons;
+    Group& launchers;
+    Group& airports;
+    Group& players;
+    Group& flyingAirports;
+    std::vector<UiEntity> uiBuffer;
+    std::vector<GameEntity> gameBuffer;
+    std::vector<GameEntity> otherBuffer;
+};
+
+void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
+    auto freeFor = [&b](Group& buttons, bool (GameEntity::*flag)() const) {
+        return [&b, &buttons, flag](GameSpan entities) {
+            const bool free = (entities.front().*flag)();
+            for (UiEntity e : b.Ui(buttons))
+                e.ReplaceUiPlayerBonusReadyForFree(free);
+        };
+    };
+    list.Add<Rule<GameEntity>>("ExplosivesReadyForFree", b.game,
+                               std::vector<Trigger>{GameMatcher::RewardTNTReady.AddedOrRemoved()}, Always,
+                               freeFor(b.tnt, &GameEntity::isRewardTNTReady));
+    list.Add<Rule<GameEntity>>("WingsReadyForFree", b.game,
+                               std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, Always,
+                               freeFor(b.wings, &GameEntity::isRewardElitraReady));
+    list.Add<Rule<AdvEntity>>(
+        "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv,
+        std::vector<Trigger>{AdvMatcher::AdvState.Added()},
+        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
+        [&b](std::span<const AdvEntity> entities) {
+            const bool ready = entities.front().advState().value == AdvState::Ready;
+            for (UiEntity e : b.Ui(b.kinds))
+                e.ReplaceUIRewardReady(ready);
+        });
+}
+
+// A tap's click flag becomes the advert request and the mark on the buttons that wait for it.
+void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& settings) {
+    auto markButtons = [&b](const char* name, engine::ecs::SlotMatcher click, Group& buttons) {
+        return std::make_tuple(name, click, [&b, &buttons](GameSpan) {
+            b.AskForAdvert();
+            for (UiEntity e : b.Ui(buttons))
+                e.isWaitAdvResult(true);
+        });
+    };
+    auto add = [&list, &b](auto rule) {
+        list.Add<Rule<GameEntity>>(std::get<0>(rule), b.game, std::vector<Trigger>{std::get<1>(rule).Added()}, Always,
+                                   std::get<2>(rule));
+    };
+    add(markButtons("StartAuraBuffAfterClickUiElement", GameMatcher::ClickOnAuraReward, b.aura));
+    const int launchTimer = settings.launchTimerSec;
+    list.Add<Rule<GameEntity>>("StartExplosivesBonusAfterClickUiElement", b.game,
+                               std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added()}, Always,
+                               [&b, launchTimer](GameSpan clicks) {
+                                   if (b.WardenDungeonWaits())
+                                       return;
+                                   GameEntity click = clicks.front();
+                                   b.game.GetEntities(b.launchers, b.otherBuffer);
+                                   for (GameEntity launcher : b.otherBuffer) {
+                                       if (click.isRewardTNTReady()) {
+                                           launcher.isStartLaunch(true);
+                                           launcher.ReplaceTimerReady(launchTimer);
+                                       } else {
+                                           b.AskForAdvert();
+                                           launcher.isWaitAdvResult(true);
+                                       }
+                                   }
+                               });
+    add(markButtons("StartDragonAfterClickUiElement", GameMatcher::ClickOnDragonReward, b.dragon));
+    add(markButtons("StartMagnetClickUiElement", GameMatcher::ClickOnMagnetReward, b.magnet));
+    add(markButtons("StartSwordClickUiElement", GameMatcher::ClickOnSwordReward, b.sword));
+    list.Add<Rule<GameEntity>>("StartBladeFuryClickUiElement", b.game,
+                               std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, Always,
+                               [&b](GameSpan clicks) {
+                                   GameEntity click = clicks.front();
+                                   for (UiEntity button : b.Ui(b.bladeFury)) {
+                                       if (click.isAbilityTimerIsReady()) {
+                                           b.game.CreateEntity().isAbilityStartAfterClickUiElement(true);
+                                       } else {
+                                           b.AskForAdvert();
+                                           button.isWaitAdvResult(true);
+                                       }
+                                   }
+                               });
+    list.Add<Rule<GameEntity>>("StartWingsAfterClickUiElement", b.game,
+                               std::vector<Trigger>{GameMatcher::ClickOnElitraReward.Added()}, Always,
+                               [&b](GameSpan clicks) {
+                                   if (b.WardenDungeonWaits())
+                                       return;
+                                   GameEntity click = clicks.front();
+                                   b.game.GetEntities(b.airports, b.otherBuffer);
+                                   for (GameEntity airport : b.otherBuffer) {
+                                       if (click.isRewardElitraReady()) {
+                                           airport.isElytraNeedToActivate(true);
+                                       } else {
+                                           b.AskForAdvert();
+                                           airport.isWaitAdvResult(true);
+                                       }
+                                   }
+                               });
+}
+
+// The effect of a bought buff on the hero and its group's playing flag.
+struct BuffEffect {
+    void (GameEntity::*replaceEffect)(bool) const;
+    GameEntity (GameContext::*group)();
+    void (GameEntity::*playing)(bool) const;
+};
+
+bool EffectOf(UiEntity e, BuffEffect& out) {
+    if (e.isUiPlayerBonusAura())
+        out = {&GameEntity::ReplaceAuraBuffActive, &GameContext::battleRewardGroupEntity,
+               &GameEntity::isAuraAnimationPlaying};
+    else if (e.isUiPlayerBonusSword())
+        out = {&GameEntity::ReplaceMeleWeaponBuffActive, &GameContext::universalRewardGroupEntity,
+               &GameEntity::isSwordAnimationPlaying};
+    else if (e.isUiPlayerBonusMagnet())
+        out = {&GameEntity::ReplaceMagnetBuffActive, &GameContext::noMoveRewardGroupEntity,
+               &GameEntity::isMagnetAnimationPlaying};
+    else
+        return false;
+    return true;
+}
+
+void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& clock) {
+    // Start.
+    list.Add<Rule<UiEntity>>(
+        "StartRewardBuffReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::StartBuff.Added()},
+        [](UiEntity e) { return e.alive(); },
+        [&b](UiSpan entities) {
+            for (UiEntity e : entities) {
+                BuffEffect effect{};
+                if (EffectOf(e, effect)) {
+                    for (GameEntity p : b.Game(b.players))
+                        (p.*effect.replaceEffect)(true);
+                    GameEntity group = (b.game.*effect.group)();
+                    if (!group.null())
+                        (group.*effect.playing)(true);
+                }
+                e.ReplaceUIBuffTimer(e.hasUIBuffTime() ? e.uIBuffTime().value : 0.0f);
+                e.ReplaceUIBuffActive(true);
+            }
+        });
+    // The clock: game time, or real time on an entity that itself stops the game.
+    list.Add<Rule<UiEntity>>(
+        "RewardBuffTimerReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::UIBuffTimer.Added()},
+        [](UiEntity e) { return e.hasUIBuffTimer(); },
+        [&clock](UiSpan entities) {
+            for (UiEntity e : entities) {
+                if (e.isStopUIBuffTimer())
+                    continue;
+                const float dt = e.isTimeStopper() ? clock.unscaledDeltaTime() : clock.deltaTime();
+                const float left = e.uIBuffTimer().value - dt;
+                e.ReplaceUIBuffTimer(left);
+                if (left <= 0) {
+                    e.requestEndRewardBuffTimer(true);
+                    e.RemoveUIBuffTimer();
+                }
+            }
+        });
+    // End.
+    list.Add<Rule<UiEntity>>(
+        "OffRewardBuffReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::EndRewardBuffTimer.Added()},
+        [](UiEntity e) { return e.hasUIShowRewardElement(); },
+        [&b](UiSpan entities) {
+            for (UiEntity e : entities) {
+                BuffEffect effect{};
+                if (EffectOf(e, effect)) {
+                    for (GameEntity p : b.Game(b.players))
+                        (p.*effect.replaceEffect)(false);
+                    GameEntity group = (b.game.*effect.group)();
+                    if (!group.null())
+                        (group.*effect.playing)(false);
+                }
+                if (e.uIShowRewardElement().value && !e.isUiPlayerBonusMagnet())
+                    e.ReplaceUIShowRewardElement(false);
+                if (e.hasUIBuffActive())
+                    e.ReplaceUIBuffActive(false);
+            }
+        });
+    // The stage's flag ends every running clock on its next step.
+    list.Add<Rule<GameEntity>>("OffAllTimersReactiveSystem", b.game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, Always, [&b](GameSpan) {
+                                   for (UiEntity e : b.Ui(b.buffClocks))
+                                       e.ReplaceUIBuffTimer(0);
+                               });
+    // The dragon button mirrors the dragon ally.
+    list.Add<Rule<GameEntity>>(
+        "UiMagnetBuffActiveReactiveSystem", b.game,
+        std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, Always,
+        [&b](GameSpan entities) {
+            const std::vector<UiEntity>& buttons = b.Ui(b.dragon);
+            if (buttons.empty())
+                return;
+            GameEntity e = entities.front();
+            if (e.isSpawnDragon())
+                buttons.front().ReplaceUIBuffActive(true);
+            else if (e.isDragonExhausted())
+                buttons.front().ReplaceUIBuffActive(false);
+        });
+    list.Add<Rule<GameEntity>>(
+        "DragonBonusTimerSystem", b.game, std::vector<Trigger>{GameMatcher::TimerForDragonStayOnBattlefield.Added()},
+        [](GameEntity e) {
+            return e.isUnit() && e.isBot() && e.isDragon() && !e.isDragonExhausted() &&
+                   e.hasTimerForDragonStayOnBattlefield();
+        },
+        [&b](GameSpan dragons) {
+            const float left = dragons.front().timerForDragonStayOnBattlefield().value;
+            for (UiEntity e : b.Ui(b.dragon))
+                e.ReplaceUIBuffTimer(left);
+        });
+    list.Add<Rule<GameEntity>>(
+        "DragonBonusTimerEndSystem", b.game, std::vector<Trigger>{GameMatcher::DragonExhausted.Added()},
+        [](GameEntity e) { return e.isUnit() && e.isBot() && e.isDragon(); },
+        [&b](GameSpan) {
+            for (UiEntity e : b.Ui(b.dragon)) {
+                if (!e.hasUIBuffTimer())
+                    continue;
+                e.RemoveUIBuffTimer();
+                e.ReplaceUIShowRewardElement(false);
+            }
+        });
+}
+
+void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
+    list.Add<Rule<GameEntity>>(
+        "HideAllRewardUILaunchAnimationPlayingReactiveSystem", b.game,
+        std::vector<Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved()},
+        [&b](GameEntity) { return !b.BonusLevel(); },
+        [&b](GameSpan e) { b.HideGrid(e.front().isLaunchAnimationPlaying()); });
+    list.Add<Rule<GameEntity>>("HideAllRewardUIElitraAnimationPlayingReactiveSystem", b.game,
+                               std::vector<Trigger>{GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}, Always,
+                               [&b](GameSpan e) { b.HideGrid(e.front().isElitraAnimationPlaying()); });
+    list.Add<Rule<GameEntity>>(
+        "HideAllRewardUiJoystickActiveReactiveSystem", b.game,
+        std::vector<Trigger>{GameMatcher::JoystickActive.Added()},
+        [&b](GameEntity e) { return e.hasJoystickActive() && b.GameStarted() && !b.BonusLevel(); },
+        [&b](GameSpan e) { b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value); });
+    // Readiness goes to the vendor panel too; the column's own value is only written again as it is.
+    list.Add<Rule<AdvEntity>>(
+        "HideAllRewardUIRewardReadyReactiveSystem", b.contexts.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
+        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
+        [&b](std::span<const AdvEntity> entities) {
+            const bool state = entities.front().advState().value == AdvState::Ready;
+            for (UiEntity e : b.Ui(b.vendorPanels))
+                e.ReplaceUIRewardReady(state);
+            const bool ready = state && b.GameStarted();
+            for (UiEntity s : b.Ui(b.sets))
+                if (ready != s.uIHideGrid().value)
+                    s.ReplaceUIHideGrid(!ready);
+        });
+    list.Add<Rule<GameEntity>>(
+        "HideAllRewardUIDeathAllEnemyReactiveSystem", b.game,
+        std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        [](GameEntity e) { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; },
+        [&b](GameSpan) { b.HideGrid(true); });
+
+    // Which buttons show: an offer with an advert ready, a free strike on offer, or a buff running.
+    list.Add<Rule<UiEntity>>(
+        "UiPlayerBonusDisplayHandler", b.ui,
+        std::vector<Trigger>{UiMatcher::UIShowRewardElement.Added(), UiMatcher::UIRewardReady.Added()},
+        [](UiEntity e) { return e.isUiPlayerBonusItem(); },
+        [&b](UiSpan entities) {
+            for (UiEntity e : entities) {
+                const bool offer = e.hasUIShowRewardElement() && e.uIShowRewardElement().value;
+                const bool ready = e.hasUIRewardReady() && e.uIRewardReady().value;
+                const bool free = e.hasUiPlayerBonusReadyForFree() && e.uiPlayerBonusReadyForFree().value;
+                bool show = (offer && ready) || (offer && free) || e.hasUIBuffTimer();
+                if (e.isUiPlayerBonusWings())
+                    for (GameEntity a : b.Game(b.flyingAirports))
+                        if (a.elytraActive().value)
+                            show = false;
+                if (show != e.isUiPlayerBonusPlayShowAnimation())
+                    e.isUiPlayerBonusPlayShowAnimation(show);
+                if (!show != e.isUiPlayerBonusPlayHideAnimation())
+                    e.isUiPlayerBonusPlayHideAnimation(!show);
+            }
+        });
+    // The magnet's clock stands still during a glider flight.
+    list.Add<Rule<GameEntity>>(
+        "MagnetBonusStopBuffTimerReactiveSystem", b.game, std::vector<Trigger>{GameMatcher::ElytraActive.Added()},
+        [](GameEntity e) { return e.hasElytraActive(); },
+        [&b](GameSpan entities) {
+            const bool flying = entities.front().elytraActive().value;
+            for (UiEntity e : b.Ui(b.magnet))
+                if (e.hasUIBuffTimer())
+                    e.isStopUIBuffTimer(flying);
+        });
+    // A bonus level switches the bought buffs off and holds their clocks; leaving it brings them back.
+    list.Add<Rule<GameEntity>>(
+        "ResetUIRewardReactSystem", b.game, std::vector<Trigger>{GameMatcher::BonusLevelLaunch.AddedOrRemoved()},
+        [](GameEntity e) { return e.isUserData(); },
+        [&b](GameSpan entities) {
+            const bool on = entities.front().isBonusLevelLaunch();
+            const std::vector<GameEntity> players = b.Game(b.players);
+            for (Group* group : {&b.aura, &b.magnet, &b.sword})
+                for (UiEntity e : b.Ui(*group)) {
+                    if (!e.hasUIBuffTimer())
+                        continue;
+                    e.isStopUIBuffTimer(on);
+                    BuffEffect effect{};
+                    if (EffectOf(e, effect))
+                        for (GameEntity p : players)
+                            (p.*effect.replaceEffect)(!on);
+                }
+        });
+}
+
+}  // namespace
+
+PlayerBonusSystems::PlayerBonusSystems(Contexts& contexts, const PlayerBonusSettings& settings) {
+    auto bonus = std::make_shared<Bonus>(contexts);
+    state_ = bonus;
+    Add<UiPlayerBonusFeatureInitialize>(contexts, settings);
+    AddReadiness(*this, *bonus);
+    AddClicks(*this, *bonus, settings);
+    Add<RewardResultSystems>(contexts);
+    AddBuffs(*this, *bonus, settings.clock);
+    AddVisibility(*this, *bonus);
+}

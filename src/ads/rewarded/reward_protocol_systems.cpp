@@ -1,0 +1,265 @@
+#include "ads/rewarded/reward_protocol_systems.h"
+
+#include <climits>
+#include <cmath>
+
+#include "engine/time/frame_clock.h"
+#include "services/analytics/analytics_service.h"
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+
+int RewardedIncomeAmount(int income, float multiplier) {
+    const float product = multiplier * static_cast<float>(income);
+    if (std::isnan(product))
+        return 0;
+    if (!(product > static_cast<float>(INT_MIN) && product < static_cast<float>(INT_MAX)))
+        return INT_MIN;
+    return static_cast<int>(product);
+}
+
+namespace {
+
+// A watched advert pays exactly one asker: a Game asker first, then a Ui asker other than the dragon button,
+// then the dragon button. Every result is acknowledged, also when nobody asked.
+class CheckResultRewardReactiveSystem final : public engine::ecs::ReactiveSystem<AdvEntity> {
+public:
+    explicit CheckResultRewardReactiveSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.adv, AdvMatcher::AdvReward.Added()),
+          contexts_(contexts),
+          gameAskers_(contexts.game.GetGroup(GameMatcher::WaitAdvResult)),
+          uiAskers_(contexts.ui.GetGroup(Matcher(UiMatcher::WaitAdvResult).NoneOf({UiMatcher::UiPlayerBonusDragon}))),
+          dragonButtons_(contexts.ui.GetGroup(UiMatcher::UiPlayerBonusDragon)),
+          joysticks_(contexts.game.GetGroup(GameMatcher::Joystick)) {}
+
+private:
+    bool Filter(AdvEntity e) const override { return e.isAdvRewardOk() && !e.requestAdvRewardReceived(); }
+
+    void Execute(AdvEntities results) override {
+        GameEntity group = contexts_.game.tNTAndElitraRewardGroupEntity();
+        contexts_.game.GetEntities(joysticks_, games_);
+        GameEntity joystick = games_.empty() ? GameEntity() : games_.front();
+        for (AdvEntity result : results) {
+            contexts_.game.GetEntities(gameAskers_, games_);
+            contexts_.ui.GetEntities(uiAskers_, uis_);
+            if (!games_.empty()) {
+                GrantGame(games_.front(), group, joystick);
+            } else if (!uis_.empty()) {
+                GrantUi(uis_.front());
+            } else {
+                contexts_.ui.GetEntities(dragonButtons_, uis_);
+                if (!uis_.empty() && uis_.front().isWaitAdvResult()) {
+                    contexts_.game.CreateEntity().isSpawnDragon(true);
+                    uis_.front().isWaitAdvResult(false);
+                }
+            }
+            result.requestAdvRewardReceived(true);
+        }
+        // Askers that lost to the one paid in this pass give up their mark; the dragon keeps its own.
+        contexts_.game.GetEntities(gameAskers_, games_);
+        for (GameEntity e : games_)
+            e.isWaitAdvResult(false);
+        contexts_.ui.GetEntities(uiAskers_, uis_);
+        for (UiEntity e : uis_)
+            e.isWaitAdvResult(false);
+    }
+
+    void GrantGame(GameEntity asker, GameEntity group, GameEntity joystick) {
+        if (asker.isLauncher()) {
+            asker.isStartLaunch(true);
+        } else if (asker.isElytraAirport()) {
+            asker.isElytraNeedToActivate(true);
+            asker.ReplaceTimerReady(0);
+            if (!group.null())
+                group.requestTryShowTNTAndElitraReward(true);
+        } else if (asker.isWardenDungeonButton()) {
+            asker.isWardenDungeonStartMovePlayerAnimation(true);
+            asker.isWardenDungeonPlayAnimation(true);
+            asker.ReplaceWardenDungeonActive(false);
+            if (!joystick.null())
+                joystick.ReplaceJoystickActive(false);
+        } else if (asker.isChestBonusPack()) {
+            asker.ReplaceChestBonusActivated(true);
+            asker.requestChestBonusIsOpened(true);
+            asker.systemTriggerSaveData(true);
+        } else if (asker.hasMetaCurrencyReward()) {
+            contexts_.game.CreateEntity().AddMetaCurrencyAmountChangeRequest(asker.metaCurrencyReward().Amount);
+            contexts_.meta.CreateEntity().isVillagerRewardReceivingEvent(true);
+            asker.Destroy();
+            return;
+        } else if (asker.hasMetaAdIncomeCollection()) {
+            const auto collection = asker.metaAdIncomeCollection();
+            const int amount = RewardedIncomeAmount(collection.Income, collection.Multiplier);
+            contexts_.game.CreateEntity().AddMetaCurrencyAmountChangeRequest(amount);
+            // What accrued while the advert ran stays uncollected.
+            if (contexts_.game.hasMetaUncollectedIncome())
+                contexts_.game.ReplaceMetaUncollectedIncome(contexts_.game.metaUncollectedIncome().Value -
+                                                            static_cast<float>(collection.Income));
+            asker.Destroy();
+            if (contexts_.analytic.hasEventAnalyticsService() && contexts_.analytic.eventAnalyticsService().value)
+                contexts_.analytic.eventAnalyticsService().value->ReportEvent(
+                    Adapters::GameEventMetaIncomeCollected(amount, collection.Multiplier), true);
+            return;
+        }
+        asker.isWaitAdvResult(false);
+    }
+
+    void GrantUi(UiEntity asker) {
+        if (asker.isUiPlayerBonusAura() || asker.isUiPlayerBonusSword() || asker.isUiPlayerBonusMagnet()) {
+            asker.requestStartBuff(true);
+        } else if (asker.isSkinBuffButton() || asker.isAnimalBuffButton()) {
+            asker.isBuffPurchasedForAdv(true);
+        } else if (asker.hasResurrectionWindow()) {
+            asker.isResurrectionButtonActivate(true);
+        } else if (asker.hasUiEnumAlreadyGenerated()) {
+            asker.isRequestRerollButtonUpgrades(true);
+        } else if (asker.hasEnumButton()) {
+            asker.isBuffElementLevelUpRequest(true);
+            contexts_.ui.CreateEntity().requestHideAllUIRewardButtons(true);
+        } else if (asker.hasMetaCurrencyMultiplier()) {
+            asker.ReplaceMetaCurrencyMultiplicationOfferChoiceEvent(true);
+        } else if (asker.hasUIOfferedMoneyWindow()) {
+            asker.isGetOfferedMoneyEvent(true);
+        } else if (asker.isUiPlayerBonusBladeFury()) {
+            asker.isAbilityReloadAfterAds(true);
+        }
+        asker.isWaitAdvResult(false);
+    }
+
+    Contexts& contexts_;
+    Group& gameAskers_;
+    Group& uiAskers_;
+    Group& dragonButtons_;
+    Group& joysticks_;
+    std::vector<GameEntity> games_;
+    std::vector<UiEntity> uis_;
+};
+
+// A refused advert pays nothing and frees every asker, so a later advert cannot pay an asker that was refused
+// and a stale mark on the warden dungeon button no longer blocks the strikes.
+class CheckResultFailedReactiveSystem final : public engine::ecs::ReactiveSystem<AdvEntity> {
+public:
+    explicit CheckResultFailedReactiveSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.adv, AdvMatcher::AdvReward.Added()),
+          contexts_(contexts),
+          gameAskers_(contexts.game.GetGroup(GameMatcher::WaitAdvResult)),
+          uiAskers_(contexts.ui.GetGroup(Matcher(UiMatcher::WaitAdvResult).NoneOf({UiMatcher::UiPlayerBonusDragon}))),
+          dragonButtons_(
+              contexts.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusDragon, UiMatcher::WaitAdvResult}))),
+          interactables_(contexts.ui.GetGroup(UiMatcher::VendorChangeInteractableButton)),
+          panels_(contexts.ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)) {}
+
+private:
+    bool Filter(AdvEntity e) const override { return e.isAdvRewardRejected() && !e.isAdvRewardOk(); }
+
+    void Execute(AdvEntities) override {
+        contexts_.game.GetEntities(gameAskers_, games_);
+        for (GameEntity asker : games_) {
+            if (asker.hasMetaCurrencyReward()) {
+                // The village's offer goes back to reloading whether or not the advert was watched.
+                contexts_.meta.CreateEntity().isVillagerRewardReceivingEvent(true);
+                asker.Destroy();
+            } else if (asker.hasMetaAdIncomeCollection()) {
+                asker.Destroy();
+            } else {
+                asker.isWaitAdvResult(false);
+            }
+        }
+        contexts_.ui.GetEntities(uiAskers_, uis_);
+        for (UiEntity asker : uis_) {
+            if (asker.isSkinBuffButton() || asker.isAnimalBuffButton()) {
+                contexts_.ui.GetEntities(interactables_, others_);
+                for (UiEntity e : others_)
+                    e.ReplaceVendorChangeInteractableButton(true);
+            }
+            if (asker.hasEnumButton()) {
+                contexts_.ui.GetEntities(panels_, others_);
+                for (UiEntity e : others_)
+                    if (e.hasUIVendorBuffButtonBlock() && e.uIVendorBuffButtonBlock().value)
+                        e.ReplaceUIVendorBuffButtonBlock(false);
+            }
+            asker.isWaitAdvResult(false);
+        }
+        contexts_.ui.GetEntities(dragonButtons_, uis_);
+        for (UiEntity e : uis_)
+            e.isWaitAdvResult(false);
+    }
+
+    Contexts& contexts_;
+    Group& gameAskers_;
+    Group& uiAskers_;
+    Group& dragonButtons_;
+    Group& interactables_;
+    Group& panels_;
+    std::vector<GameEntity> games_;
+    std::vector<UiEntity> uis_;
+    std::vector<UiEntity> others_;
+};
+
+template <class E>
+class StartNotAvailableRewardTimer final : public engine::ecs::ReactiveSystem<E> {
+public:
+    StartNotAvailableRewardTimer(typename E::ContextType& context, engine::ecs::Trigger trigger)
+        : engine::ecs::ReactiveSystem<E>(context, trigger) {}
+
+private:
+    bool Filter(E) const override { return true; }
+    void Execute(std::span<const E> entities) override {
+        for (E e : entities)
+            if (e.alive() && !e.hasNotAvailableRewardTimer())
+                e.AddNotAvailableRewardTimer(60.0f);
+    }
+};
+
+// Counts game time, so a time stopper holds the lock.
+template <class E>
+class NotAvailableRewardTimer final : public engine::ecs::ReactiveSystem<E> {
+public:
+    NotAvailableRewardTimer(typename E::ContextType& context, engine::ecs::Trigger trigger,
+                            const engine::FrameClock& clock)
+        : engine::ecs::ReactiveSystem<E>(context, trigger), clock_(clock) {}
+
+private:
+    bool Filter(E e) const override { return e.hasNotAvailableRewardTimer(); }
+    void Execute(std::span<const E> entities) override {
+        for (E e : entities) {
+            const float left = e.notAvailableRewardTimer().value - clock_.deltaTime();
+            if (left <= 0)
+                e.RemoveNotAvailableRewardTimer();
+            else
+                e.ReplaceNotAvailableRewardTimer(left);
+        }
+    }
+    const engine::FrameClock& clock_;
+};
+
+}  // namespace
+
+RewardResultSystems::RewardResultSystems(Contexts& contexts) {
+    Add<CheckResultRewardReactiveSystem>(contexts);
+    Add<CheckResultFailedReactiveSystem>(contexts);
+}
+
+RewardNotAvailableTimerSystems::RewardNotAvailableTimerSystems(Contexts& contexts, const engine::FrameClock& clock) {
+    Add<StartNotAvailableRewardTimer<UiEntity>>(contexts.ui, UiMatcher::StartNotAvailableRewardTimer.Added());
+    Add<NotAvailableRewardTimer<UiEntity>>(contexts.ui, UiMatcher::NotAvailableRewardTimer.Added(), clock);
+    Add<StartNotAvailableRewardTimer<GameEntity>>(contexts.game, GameMatcher::StartNotAvailableRewardTimer.Added());
+    Add<NotAvailableRewardTimer<GameEntity>>(contexts.game, GameMatcher::NotAvailableRewardTimer.Added(), clock);
+    Add<StartNotAvailableRewardTimer<MetaEntity>>(contexts.meta, MetaMatcher::StartNotAvailableRewardTimer.Added());
+    Add<NotAvailableRewardTimer<MetaEntity>>(contexts.meta, MetaMatcher::NotAvailableRewardTimer.Added(), clock);
+}
+
+ReactionOnTransitionBetweenBonusAndGameReactSystem::ReactionOnTransitionBetweenBonusAndGameReactSystem(
+    GameContext& game, AdvContext& adv)
+    : ReactiveSystem(game, GameMatcher::BonusLevelLaunch.AddedOrRemoved()), game_(game), adv_(adv) {}
+
+bool ReactionOnTransitionBetweenBonusAndGameReactSystem::Filter(GameEntity) const {
+    GameEntity current = game_.currentGameEntity();
+    return !current.null() && current.isGameStarted();
+}
+
+void ReactionOnTransitionBetweenBonusAndGameReactSystem::Execute(GameEntities) {
+    AdvEntity rewarded = adv_.advRewardedEntity();
+    if (!rewarded.null() && rewarded.hasAdvState())
+        rewarded.ReplaceAdvState(rewarded.advState().value);
+}

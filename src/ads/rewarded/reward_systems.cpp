@@ -1,0 +1,899 @@
+#include "ads/rewarded/reward_systems.h"
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "ads/rewarded/reward_config.h"
+#include "ads/rewarded/reward_protocol_systems.h"
+#include "engine/time/frame_clock.h"
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::Trigger;
+
+namespace {
+
+using GamePredicate = std::function<bool(GameEntity)>;
+
+template <class E, class C>
+const std::vector<E>& Members(C& context, Group& group, std::vector<E>& buffer) {
+    context.GetEntities(group, buffer);
+    return buffer;
+}
+
+bool GameStarted(GameContext& game) {
+    GameEntity current = game.currentGameEntity();
+    return !current.null() && current.isGameStarted();
+}
+
+bool IsGroup(GameEntity e) {
+    return e.isTNTAndElitraRewardGroup() || e.isBattleRewardGroup() || e.isUniversalRewardGroup() ||
+           e.isBladeFuryRewardGroup() || e.isNoMoveRewardGroup();
+}
+
+Matcher GroupMatcher() {
+    return Matcher::MakeAnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
+                               GameMatcher::UniversalRewardGroup, GameMatcher::BladeFuryRewardGroup,
+                               GameMatcher::NoMoveRewardGroup});
+}
+
+bool Ready(UiEntity button) {
+    return button.hasUIRewardReady() && button.uIRewardReady().value;
+}
+
+bool Shown(UiEntity button) {
+    return button.hasUIShowRewardElement() && button.uIShowRewardElement().value;
+}
+
+bool HeroInWardenForm(GameContext& game, Group& players, std::vector<GameEntity>& buffer) {
+    game.GetEntities(players, buffer);
+    return !buffer.empty() && buffer.front().hasWardenActive() && buffer.front().wardenActive().value;
+}
+
+// The shared shape of the rules below: a trigger, a filter and a rule run for each entity gathered.
+// Each rule carries its name, which an error escaping it then names.
+class GameRule final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    using Rule = std::function<void(engine::ecs::ReactiveSystem<GameEntity>::Entities)>;
+    GameRule(const char* name, GameContext& game, std::vector<Trigger> triggers, GamePredicate filter, Rule rule)
+        : ReactiveSystem(game, std::move(triggers)), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
+    const char* name() const { return name_; }
+
+private:
+    bool Filter(GameEntity e) const override { return filter_(e); }
+    void Execute(GameEntities entities) override {
+        try {
+            rule_(entities);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(std::string(name_) + ": " + error.what());
+        }
+    }
+    const char* name_;
+    GamePredicate filter_;
+    Rule rule_;
+};
+
+// Everything the groups' rules read: the contexts, the config, the clock and the groups of entities.
+struct Reward {
+    Reward(Contexts& c, const RewardConfig& cfg, const engine::FrameClock& clk)
+        : contexts(c),
+          game(c.game),
+          ui(c.ui),
+          config(cfg),
+          clock(clk),
+          groups(c.game.GetGroup(GroupMatcher())),
+          tntButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusExplosives)),
+          wingsButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusWings)),
+          dragonButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusDragon)),
+          auraButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusAura)),
+          swordButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusSword)),
+          bladeFuryButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusBladeFury)),
+          magnetButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusMagnet)),
+          bonusItems(c.ui.GetGroup(UiMatcher::UiPlayerBonusItem)),
+          launchers(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::Launcher, GameMatcher::TimerReady}))),
+          airports(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::TimerReady}))),
+          players(c.game.GetGroup(GameMatcher::Player)),
+          abilityButtons(c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}))),
+          wardenButtons(c.game.GetGroup(GameMatcher::WardenDungeonButton)),
+          freeButtons(
+              c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
+                                                UiMatcher::UiPlayerBonusReadyForFree}))) {}
+
+    const std::vector<GameEntity>& Groups() { return Members(game, groups, gameBuffer); }
+    const std::vector<UiEntity>& Buttons(Group& group) { return Members(ui, group, uiBuffer); }
+    UiEntity First(Group& group) {
+        ui.GetEntities(group, uiBuffer);
+        return uiBuffer.empty() ? UiEntity() : uiBuffer.front();
+    }
+    bool WardenForm() { return HeroInWardenForm(game, players, heroBuffer); }
+    float dt() const { return clock.deltaTime(); }
+
+    void SetOffer(GameEntity group, Group& buttons, float time) {
+        group.ReplaceOfferRewardTimer(time);
+        for (UiEntity b : Buttons(buttons)) {
+            b.ReplaceOfferRewardTimer(time);
+            b.ReplaceUIShowRewardElement(true);
+        }
+    }
+    static void WriteOffer(GameEntity group, UiEntity button, float value) {
+        group.ReplaceOfferRewardTimer(value);
+        if (!button.null())
+            button.ReplaceOfferRewardTimer(value);
+    }
+    static void RemoveOffer(GameEntity group, UiEntity button) {
+        if (group.hasOfferRewardTimer())
+            group.RemoveOfferRewardTimer();
+        if (!button.null() && button.hasOfferRewardTimer())
+            button.RemoveOfferRewardTimer();
+    }
+    static void Hide(UiEntity button) {
+        if (!button.null())
+            button.ReplaceUIShowRewardElement(false);
+    }
+    static bool AnyTimer(GameEntity g) {
+        return g.hasGlobalRewardTimer() || g.hasOfferRewardTimer() || g.hasRechargeRewardTimer();
+    }
+
+    Contexts& contexts;
+    GameContext& game;
+    UiContext& ui;
+    const RewardConfig& config;
+    const engine::FrameClock& clock;
+    Group& groups;
+    Group& tntButtons;
+    Group& wingsButtons;
+    Group& dragonButtons;
+    Group& auraButtons;
+    Group& swordButtons;
+    Group& bladeFuryButtons;
+    Group& magnetButtons;
+    Group& bonusItems;
+    Group& launchers;
+    Group& airports;
+    Group& players;
+    Group& abilityButtons;
+    Group& wardenButtons;
+    Group& freeButtons;
+    std::vector<GameEntity> gameBuffer;
+    std::vector<GameEntity> otherBuffer;
+    std::vector<GameEntity> heroBuffer;
+    std::vector<UiEntity> uiBuffer;
+};
+
+using Entities = engine::ecs::ReactiveSystem<GameEntity>::Entities;
+
+// --- General reactions ------------------------------------------------------------------------------------------
+
+void AddGeneral(engine::ecs::Feature& list, Reward& r) {
+    GameContext& game = r.game;
+    auto onGroups = [&r](auto write) {
+        for (GameEntity g : r.Groups())
+            write(g);
+    };
+
+    list.Add<GameRule>(
+        "ReactionOnUnwrapBaseReactiveSystem", game, std::vector<Trigger>{GameMatcher::Unwrap.Added()},
+        [&game](GameEntity e) { return GameStarted(game) && e.hasUnwrap() && e.unwrap().value; },
+        [onGroups](Entities) { onGroups([](GameEntity g) { g.isUnwrapBase(true); }); });
+
+    list.Add<GameRule>(
+        "ReactionOnCombatModeReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added(),
+                             GameMatcher::CapturedWinnerFlag.Added()},
+        [](GameEntity) { return true; },
+        [onGroups](Entities entities) {
+            for (GameEntity e : entities) {
+                const bool battle = e.isBattleStart();
+                onGroups([battle](GameEntity g) { g.isRewardCombatMode(battle); });
+            }
+        });
+
+    list.Add<GameRule>(
+        "ReactionOnWardenModeReactiveSystem", game, std::vector<Trigger>{GameMatcher::WardenActive.Added()},
+        [](GameEntity e) { return e.hasWardenActive(); },
+        [onGroups](Entities entities) {
+            const bool warden = entities.front().wardenActive().value;
+            onGroups([warden](GameEntity g) { g.isRewardWardenActive(warden); });
+        });
+
+    list.Add<GameRule>(
+        "ReactionOnBattleEndReactiveSystem", game, std::vector<Trigger>{GameMatcher::BattleEnd.Added()},
+        [](GameEntity) { return true; },
+        [onGroups](Entities) { onGroups([](GameEntity g) { g.isRewardBattleEnd(true); }); });
+
+    list.Add<GameRule>(
+        "ReactionOnDeathAllEnemyReactiveSystem", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        [](GameEntity e) { return e.hasAliveEnemiesCount(); },
+        [onGroups](Entities entities) {
+            for (GameEntity e : entities) {
+                const bool none = e.aliveEnemiesCount().value < 1;
+                onGroups([none](GameEntity g) { g.isRewardNoEnemy(none); });
+            }
+        });
+
+    // Start of the cycle: the tap to start or an unwrap during play sets the group's wait.
+    list.Add<GameRule>(
+        "StartGlobalRewardTimerReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::UnwrapBase.Added()},
+        [&game](GameEntity e) { return GameStarted(game) && IsGroup(e); },
+        [&r](Entities entities) {
+            const RewardConfig& c = r.config;
+            for (GameEntity g : entities) {
+                if (g.isTNTAndElitraRewardGroup())
+                    g.ReplaceGlobalRewardTimer(c.TNTandElitraGlobalTime);
+                else if (g.isBattleRewardGroup())
+                    g.ReplaceGlobalRewardTimer(c.BattleGlobalTime);
+                else if (g.isUniversalRewardGroup())
+                    g.ReplaceGlobalRewardTimer(c.UniversalGlobalTime);
+                else if (g.isBladeFuryRewardGroup())
+                    g.ReplaceGlobalRewardTimer(c.BladeFuryGlobalTime);
+                else if (g.isNoMoveRewardGroup())
+                    g.ReplaceGlobalRewardTimer(c.NoMoveGlobalTime);
+            }
+        });
+
+    // Level gates follow the profile's level number.
+    list.Add<GameRule>(
+        "ReactionOnGameLevelNumberReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::UserDataGameLevelNumber.Added()},
+        [](GameEntity e) { return e.hasUserDataGameLevelNumber(); },
+        [&r](Entities entities) {
+            const int n = entities.front().userDataGameLevelNumber().value;
+            const RewardConfig& c = r.config;
+            for (GameEntity g : r.Groups()) {
+                g.isLauncherRewardLevelReached(n >= c.LevelForActiveTNT);
+                g.isElitraRewardLevelReached(n >= c.LevelForActiveElitra);
+                g.isDragonRewardLevelReached(n >= c.LevelForActiveDragon);
+                g.isAuraRewardLevelReached(n >= c.LevelForActiveAura);
+                g.isSwordRewardLevelReached(n >= c.LevelForActiveSword);
+                g.isBladeFuryRewardLevelReached(n >= c.LevelForActiveBladeFury);
+                g.isMagnetRewardLevelReached(n >= c.LevelForActiveMagnet);
+            }
+        });
+
+    list.Add<GameRule>(
+        "ReactionSetActiveBuildReactiveSystem", game, std::vector<Trigger>{GameMatcher::SetActive.Added()},
+        [](GameEntity e) { return e.hasSetActive() && (e.isLauncher() || e.isElytraAirport()); },
+        [&game](Entities entities) {
+            GameEntity group = game.tNTAndElitraRewardGroupEntity();
+            if (group.null())
+                return;
+            for (GameEntity e : entities) {
+                if (e.isLauncher())
+                    group.isRewardSetActiveLauncher(e.setActive().value);
+                else
+                    group.isRewardSetActiveElitra(e.setActive().value);
+            }
+        });
+
+    list.Add<GameRule>(
+        "ReactionOnCapturedFlagReactiveSystem", game, std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()},
+        [](GameEntity) { return true; },
+        [&r](Entities) {
+            for (UiEntity b : r.Buttons(r.bonusItems))
+                b.ReplaceUIShowRewardElement(false);
+        });
+
+    list.Add<GameRule>(
+        "ReactionWardenActiveReactiveSystem", game, std::vector<Trigger>{GameMatcher::WardenActive.Added()},
+        [](GameEntity e) { return e.hasWardenActive(); },
+        [onGroups](Entities entities) {
+            for (GameEntity e : entities) {
+                const bool warden = e.wardenActive().value;
+                onGroups([warden](GameEntity g) {
+                    if (warden)
+                        g.isWardenActiveTrue(true);
+                    else
+                        g.isWardenActiveFalse(true);
+                });
+            }
+        });
+
+    list.Add<ReactionOnTransitionBetweenBonusAndGameReactSystem>(game, r.contexts.adv);
+
+    // The last enemy died: the cycle stops until the next start. An offer that was up ends too, so its flag
+    // cannot keep the group's other offer out for the rest of the run.
+    list.Add<GameRule>(
+        "RewardNoEnemyReactiveSystem", game, std::vector<Trigger>{GameMatcher::RewardNoEnemy.Added()},
+        [](GameEntity e) { return IsGroup(e) && e.isRewardNoEnemy(); },
+        [](Entities entities) {
+            for (GameEntity g : entities) {
+                if (g.hasGlobalRewardTimer())
+                    g.RemoveGlobalRewardTimer();
+                if (g.hasOfferRewardTimer())
+                    g.RemoveOfferRewardTimer();
+                if (g.hasRechargeRewardTimer())
+                    g.RemoveRechargeRewardTimer();
+                g.isGlobalRewardTimerReady(false);
+                g.isShowTNTRewardOffer(false);
+                g.isShowElitraRewardOffer(false);
+                g.isShowRewardDragonOffer(false);
+                g.isShowRewardAuraOffer(false);
+            }
+        });
+}
+
+// The wait of one group: when it runs out the group is ready to offer.
+void AddGlobalCountdown(engine::ecs::Feature& list, Reward& r, const char* name, bool (GameEntity::*isGroup)() const) {
+    list.Add<GameRule>(
+        name, r.game, std::vector<Trigger>{GameMatcher::GlobalRewardTimer.Added()},
+        [isGroup](GameEntity e) { return (e.*isGroup)() && e.hasGlobalRewardTimer(); },
+        [&r](Entities entities) {
+            for (GameEntity g : entities) {
+                const float left = g.globalRewardTimer().vlaue - r.dt();
+                if (left <= 0) {
+                    g.isGlobalRewardTimerReady(true);
+                    g.RemoveGlobalRewardTimer();
+                } else {
+                    g.ReplaceGlobalRewardTimer(left);
+                }
+            }
+        });
+}
+
+// A recharge between two offers of one group; at its end the group tries again.
+void AddRechargeCountdown(engine::ecs::Feature& list, Reward& r, const char* name, bool (GameEntity::*isGroup)() const,
+                          void (GameEntity::*requestTry)(bool) const) {
+    list.Add<GameRule>(
+        name, r.game, std::vector<Trigger>{GameMatcher::RechargeRewardTimer.Added()},
+        [isGroup](GameEntity e) { return (e.*isGroup)() && e.hasRechargeRewardTimer(); },
+        [&r, requestTry](Entities entities) {
+            for (GameEntity g : entities) {
+                const float left = g.rechargeRewardTimer().vlaue - r.dt();
+                if (left <= 0) {
+                    (g.*requestTry)(true);
+                    g.RemoveRechargeRewardTimer();
+                } else {
+                    g.ReplaceRechargeRewardTimer(left);
+                }
+            }
+        });
+}
+
+using GameFlagReader = bool (GameEntity::*)() const;
+using GameFlagWriter = void (GameEntity::*)(bool) const;
+constexpr GameFlagReader Reads(GameFlagReader f) {
+    return f;
+}
+constexpr GameFlagWriter Writes(GameFlagWriter f) {
+    return f;
+}
+
+// --- TNT and elytra ---------------------------------------------------------------------------------------------
+
+// The free strike of a building whose cool-down reached 0: the button shows as free.
+void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, std::vector<Trigger> triggers,
+                      Group& buildings, Group& buttons, GameFlagWriter setReady, GameFlagReader active,
+                      GameFlagReader gate) {
+    GameContext& game = r.game;
+    list.Add<GameRule>(
+        name, game, std::move(triggers),
+        [&game](GameEntity e) { return e.isTNTAndElitraRewardGroup() && GameStarted(game); },
+        [&r, &buildings, &buttons, setReady, active, gate](Entities entities) {
+            GameEntity group = entities.front();
+            UiEntity button = r.First(buttons);
+            r.game.GetEntities(buildings, r.otherBuffer);
+            for (GameEntity building : r.otherBuffer) {
+                if (building.timerReady().value != 0 || (!button.null() && Shown(button)))
+                    continue;
+                (group.*setReady)(true);
+                if ((group.*active)() && (group.*gate)() && !button.null())
+                    button.ReplaceUIShowRewardElement(true);
+            }
+        });
+}
+
+void AddHide(engine::ecs::Feature& list, Reward& r, const char* name, std::vector<Trigger> triggers,
+             GamePredicate filter, Group& buttons) {
+    list.Add<GameRule>(name, r.game, std::move(triggers), std::move(filter), [&r, &buttons](Entities) {
+        for (UiEntity b : r.Buttons(buttons))
+            b.ReplaceUIShowRewardElement(false);
+    });
+}
+
+// Recharge after a TNT or elytra offer ends, unless both are used.
+void TntRecharge(Reward& r, GameEntity g) {
+    if (!(g.isUsedRewardTNT() && g.isUsedRewardElitra()))
+        g.ReplaceRechargeRewardTimer(r.config.TNTandElitraRechrgeTime);
+}
+
+void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
+    GameContext& game = r.game;
+    const RewardConfig& c = r.config;
+    AddFreeReadiness(
+        list, r, "TNTReadyReactiveSystem",
+        {GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::RewardSetActive.Added(),
+         GameMatcher::TntLauncherZero.Added(), GameMatcher::EndLaunch.Added(), GameMatcher::UnwrapBase.Added()},
+        r.launchers, r.tntButtons, Writes(&GameEntity::isRewardTNTReady), Reads(&GameEntity::isRewardSetActiveLauncher),
+        Reads(&GameEntity::isLauncherRewardLevelReached));
+    AddFreeReadiness(list, r, "ElitraReadyReactiveSystem",
+                     {GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::RewardSetActive.Added(),
+                      GameMatcher::ElitraLouncherZero.Added(), GameMatcher::WardenActiveFalse.Added(),
+                      GameMatcher::UnwrapBase.Added()},
+                     r.airports, r.wingsButtons, Writes(&GameEntity::isRewardElitraReady),
+                     Reads(&GameEntity::isRewardSetActiveElitra), Reads(&GameEntity::isElitraRewardLevelReached));
+
+    AddHide(
+        list, r, "HideTntUIElementReactiveSystem",
+        {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()},
+        [](GameEntity e) { return e.isLauncher(); }, r.tntButtons);
+    AddHide(
+        list, r, "HideElitraUIElementReactiveSystem",
+        {GameMatcher::ElytraNeedToActivate.Added(), GameMatcher::TimerActionPreparedFinish.Added(),
+         GameMatcher::WardenActiveTrue.Added()},
+        [](GameEntity e) { return e.isElytraAirport() || e.isWardenActiveTrue(); }, r.wingsButtons);
+
+    list.Add<GameRule>(
+        "TryShowRewardReactiveEntity", game,
+        std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added(), GameMatcher::ButtonTapToStartPress.Added(),
+                             GameMatcher::UnwrapBase.Added()},
+        [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
+        [](Entities entities) {
+            for (GameEntity g : entities)
+                g.requestTryShowTNTAndElitraReward(true);
+        });
+
+    // The TNT is tried first; an offer that starts leaves its timer, which keeps the elytra for the next try.
+    list.Add<GameRule>(
+        "ShowTntUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowTNTAndElitraReward.Added()},
+        [](GameEntity e) {
+            return e.isTNTAndElitraRewardGroup() && !e.isUsedRewardTNT() && !Reward::AnyTimer(e) &&
+                   !e.isShowElitraRewardOffer();
+        },
+        [&r, &c](Entities entities) {
+            for (GameEntity g : entities)
+                for (UiEntity b : r.Buttons(r.tntButtons)) {
+                    if (g.isRewardTNTReady() || g.isRewardNoEnemy() || g.isLaunchAnimationPlaying() ||
+                        g.isElitraAnimationPlaying() || !g.isRewardSetActiveLauncher() ||
+                        !g.isLauncherRewardLevelReached() || !Ready(b)) {
+                        g.isUsedRewardTNT(true);
+                        break;
+                    }
+                    g.isShowTNTRewardOffer(true);
+                    g.ReplaceOfferRewardTimer(c.TNTandElitraOfferTime);
+                    b.ReplaceOfferRewardTimer(c.TNTandElitraOfferTime);
+                    b.ReplaceUIShowRewardElement(true);
+                }
+        });
+    list.Add<GameRule>(
+        "ShowElitraUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowTNTAndElitraReward.Added()},
+        [](GameEntity e) {
+            return e.isTNTAndElitraRewardGroup() && !e.isUsedRewardElitra() && !Reward::AnyTimer(e) &&
+                   !e.isShowTNTRewardOffer();
+        },
+        [&r, &c](Entities entities) {
+            for (GameEntity g : entities)
+                for (UiEntity b : r.Buttons(r.wingsButtons)) {
+                    if (g.isRewardElitraReady() || g.isRewardNoEnemy() || g.isRewardWardenActive() ||
+                        g.isElitraAnimationPlaying() || g.isLaunchAnimationPlaying() || !g.isRewardSetActiveElitra() ||
+                        !g.isElitraRewardLevelReached() || !Ready(b)) {
+                        g.isUsedRewardElitra(true);
+                        break;
+                    }
+                    g.isShowElitraRewardOffer(true);
+                    g.ReplaceOfferRewardTimer(c.TNTandElitraOfferTime);
+                    b.ReplaceOfferRewardTimer(c.TNTandElitraOfferTime);
+                    b.ReplaceUIShowRewardElement(true);
+                }
+        });
+
+    // Never finds a button carrying both kinds, as the buttons are built; kept for a button that would.
+    list.Add<GameRule>(
+        "ClickOnTNTWhenRewardReadyReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added(), GameMatcher::ClickOnElitraReward.Added()},
+        [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
+        [&r](Entities) {
+            r.game.GetEntities(r.wardenButtons, r.otherBuffer);
+            for (GameEntity w : r.otherBuffer)
+                if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
+                    return;
+            for (UiEntity b : r.Buttons(r.freeButtons))
+                if (b.uiPlayerBonusReadyForFree().value || b.isRewardReady())
+                    b.ReplaceUIShowRewardElement(false);
+        });
+
+    list.Add<GameRule>(
+        "RestartGlobalTimerTNTAndElitraRewardReactiveSystem", game,
+        std::vector<Trigger>{Matcher::MakeAllOf({GameMatcher::UsedRewardElitra, GameMatcher::UsedRewardTNT}).Added()},
+        [](GameEntity e) { return e.isTNTAndElitraRewardGroup() && e.isUsedRewardElitra() && e.isUsedRewardTNT(); },
+        [&c](Entities entities) {
+            for (GameEntity g : entities) {
+                g.ReplaceGlobalRewardTimer(c.TNTandElitraGlobalTime);
+                g.isGlobalRewardTimerReady(false);
+                g.isUsedRewardElitra(false);
+                g.isUsedRewardTNT(false);
+            }
+        });
+
+    AddGlobalCountdown(list, r, "GlobalTimerTNTAndElitraRewardReactiveSystem", &GameEntity::isTNTAndElitraRewardGroup);
+
+    list.Add<GameRule>(
+        "OfferTimerTNTAndElitraRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
+        [](GameEntity e) { return e.isTNTAndElitraRewardGroup() && e.hasOfferRewardTimer(); },
+        [&r](Entities entities) {
+            for (GameEntity g : entities) {
+                const bool tnt = g.isShowTNTRewardOffer();
+                const bool elytra = g.isShowElitraRewardOffer();
+                UiEntity button = elytra ? r.First(r.wingsButtons) : (tnt ? r.First(r.tntButtons) : UiEntity());
+                const float left = g.offerRewardTimer().vlaue - r.dt();
+                Reward::WriteOffer(g, button, left);
+                if ((tnt && g.isRewardTNTReady()) || (elytra && g.isRewardElitraReady())) {
+                    // The strike became free: the offer is used and the button stays, now as free.
+                    Reward::RemoveOffer(g, button);
+                    (tnt ? g.isUsedRewardTNT(true) : g.isUsedRewardElitra(true));
+                    (tnt ? g.isShowTNTRewardOffer(false) : g.isShowElitraRewardOffer(false));
+                    TntRecharge(r, g);
+                } else if ((tnt && g.isClickOnTNTReward()) || (elytra && g.isClickOnElitraReward())) {
+                    Reward::RemoveOffer(g, button);
+                    (tnt ? g.isShowTNTRewardOffer(false) : g.isShowElitraRewardOffer(false));
+                    (tnt ? g.isUsedRewardTNT(true) : g.isUsedRewardElitra(true));
+                    Reward::Hide(button);
+                    TntRecharge(r, g);
+                } else if (left <= 0) {
+                    Reward::RemoveOffer(g, button);
+                    if (GameStarted(r.game))
+                        Reward::Hide(button);
+                    if (tnt) {
+                        g.isUsedRewardTNT(true);
+                        g.isShowTNTRewardOffer(false);
+                    } else if (elytra) {
+                        g.isUsedRewardElitra(true);
+                        g.isShowElitraRewardOffer(false);
+                    }
+                    TntRecharge(r, g);
+                }
+            }
+        });
+
+    AddRechargeCountdown(list, r, "RechargeTimerTNTAndElitraRewardReactiveSystem",
+                         &GameEntity::isTNTAndElitraRewardGroup, &GameEntity::requestTryShowTNTAndElitraReward);
+}
+
+// --- Battle: dragon, then aura, during a battle -----------------------------------------------------------------
+
+void BattleRecharge(Reward& r, GameEntity g) {
+    if (!(g.isUsedRewardAura() && g.isUsedRewardDragon()))
+        g.ReplaceRechargeRewardTimer(r.config.BattleRechrgeTime);
+}
+
+void AddBattle(engine::ecs::Feature& list, Reward& r) {
+    GameContext& game = r.game;
+    const RewardConfig& c = r.config;
+    list.Add<GameRule>(
+        "TryShowBattleRewardReactiveSystem", game,
+        std::vector<Trigger>{
+            Matcher::MakeAllOf({GameMatcher::GlobalRewardTimerReady, GameMatcher::RewardCombatMode}).Added()},
+        [](GameEntity e) { return e.isBattleRewardGroup() && e.isGlobalRewardTimerReady() && e.isRewardCombatMode(); },
+        [](Entities entities) {
+            for (GameEntity g : entities) {
+                g.isGlobalRewardTimerReady(false);
+                g.requestTryShowBattleReward(true);
+            }
+        });
+
+    auto show = [&r, &c](Group& buttons, GameFlagWriter used, GameFlagReader playing, GameFlagReader gate,
+                         GameFlagWriter offer) {
+        return [&r, &c, &buttons, used, playing, gate, offer](Entities entities) {
+            for (GameEntity g : entities)
+                for (UiEntity b : r.Buttons(buttons)) {
+                    if (g.isRewardNoEnemy() || (g.*playing)() || !(g.*gate)() || !Ready(b)) {
+                        (g.*used)(true);
+                        break;
+                    }
+                    (g.*offer)(true);
+                    g.ReplaceOfferRewardTimer(c.BattleOfferTime);
+                    b.ReplaceOfferRewardTimer(c.BattleOfferTime);
+                    b.ReplaceUIShowRewardElement(true);
+                }
+        };
+    };
+    list.Add<GameRule>(
+        "ShowDragonUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
+        [](GameEntity e) { return e.isBattleRewardGroup() && !e.isUsedRewardDragon() && !e.isShowRewardAuraOffer(); },
+        show(r.dragonButtons, Writes(&GameEntity::isUsedRewardDragon), Reads(&GameEntity::isDragonAnimationPlaying),
+             Reads(&GameEntity::isDragonRewardLevelReached), Writes(&GameEntity::isShowRewardDragonOffer)));
+    list.Add<GameRule>(
+        "ShowAuraUIelementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
+        [](GameEntity e) { return e.isBattleRewardGroup() && !e.isUsedRewardAura() && !e.isShowRewardDragonOffer(); },
+        show(r.auraButtons, Writes(&GameEntity::isUsedRewardAura), Reads(&GameEntity::isAuraAnimationPlaying),
+             Reads(&GameEntity::isAuraRewardLevelReached), Writes(&GameEntity::isShowRewardAuraOffer)));
+
+    list.Add<GameRule>(
+        "RestartGlobalTimerBattleRewardReactiveSystem", game,
+        std::vector<Trigger>{Matcher::MakeAllOf({GameMatcher::UsedRewardDragon, GameMatcher::UsedRewardAura}).Added()},
+        [](GameEntity e) { return e.isBattleRewardGroup() && e.isUsedRewardDragon() && e.isUsedRewardAura(); },
+        [&c](Entities entities) {
+            for (GameEntity g : entities) {
+                g.ReplaceGlobalRewardTimer(c.BattleGlobalTime);
+                g.isGlobalRewardTimerReady(false);
+                g.isUsedRewardDragon(false);
+                g.isUsedRewardAura(false);
+            }
+        });
+
+    AddGlobalCountdown(list, r, "GlobalTimerBattleRewardReactiveSystem", &GameEntity::isBattleRewardGroup);
+
+    list.Add<GameRule>(
+        "OfferTimerBattleRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
+        [](GameEntity e) { return e.isBattleRewardGroup() && e.hasOfferRewardTimer(); },
+        [&r](Entities entities) {
+            for (GameEntity g : entities) {
+                const bool dragon = g.isShowRewardDragonOffer();
+                const bool aura = g.isShowRewardAuraOffer();
+                UiEntity button = dragon ? r.First(r.dragonButtons) : (aura ? r.First(r.auraButtons) : UiEntity());
+                const float left = g.offerRewardTimer().vlaue - r.dt();
+                Reward::WriteOffer(g, button, left);
+                if ((dragon || aura) && !g.isRewardCombatMode()) {
+                    // The battle ended: both offers of this battle are spent.
+                    Reward::RemoveOffer(g, button);
+                    g.isUsedRewardAura(true);
+                    g.isUsedRewardDragon(true);
+                    g.isShowRewardAuraOffer(false);
+                    g.isShowRewardDragonOffer(false);
+                    Reward::Hide(button);
+                } else if (g.isClickOnAuraReward() && aura) {
+                    Reward::RemoveOffer(g, button);
+                    g.isShowRewardAuraOffer(false);
+                    g.isUsedRewardAura(true);
+                    BattleRecharge(r, g);
+                } else if (g.isClickOnDragonReward() && dragon) {
+                    Reward::RemoveOffer(g, button);
+                    g.isShowRewardDragonOffer(false);
+                    g.isUsedRewardDragon(true);
+                    BattleRecharge(r, g);
+                } else if (left <= 0) {
+                    Reward::RemoveOffer(g, button);
+                    Reward::Hide(button);
+                    if (dragon) {
+                        g.isUsedRewardDragon(true);
+                        g.isShowRewardDragonOffer(false);
+                    } else if (aura) {
+                        g.isUsedRewardAura(true);
+                        g.isShowRewardAuraOffer(false);
+                    }
+                    BattleRecharge(r, g);
+                }
+            }
+        });
+
+    AddRechargeCountdown(list, r, "RechargeTimerBattleRewardReactiveSystem", &GameEntity::isBattleRewardGroup,
+                         &GameEntity::requestTryShowBattleReward);
+}
+
+// --- Universal (sword) and Blade Fury: one offer each, ended early by the warden form ---------------------------
+
+struct SingleOffer {
+    // Try, show, restart, wait and offer count-down, in this order.
+    std::array<const char*, 5> names;
+    GameFlagReader isGroup;
+    engine::ecs::SlotMatcher tryShow;
+    GameFlagWriter requestTry;
+    GameFlagReader used;
+    GameFlagWriter setUsed;
+    GameFlagReader offer;
+    GameFlagWriter setOffer;
+    GameFlagReader click;
+    engine::ecs::SlotMatcher usedMatcher;
+    Group* buttons;
+    float globalTime;
+    float offerTime;
+};
+
+void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
+                    std::function<void(GameEntity, UiEntity)> tryShow) {
+    GameContext& game = r.game;
+    list.Add<GameRule>(
+        o.names[0], game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
+        [o](GameEntity e) { return (e.*o.isGroup)() && e.isGlobalRewardTimerReady(); },
+        [o](Entities entities) {
+            for (GameEntity g : entities) {
+                g.isGlobalRewardTimerReady(false);
+                (g.*o.requestTry)(true);
+            }
+        });
+    list.Add<GameRule>(
+        o.names[1], game, std::vector<Trigger>{o.tryShow.Added()},
+        [o](GameEntity e) { return (e.*o.isGroup)() && !(e.*o.used)(); },
+        [&r, o, tryShow](Entities entities) {
+            for (GameEntity g : entities)
+                tryShow(g, UiEntity());
+            (void)r;
+        });
+    list.Add<GameRule>(
+        o.names[2], game, std::vector<Trigger>{o.usedMatcher.Added()},
+        [o](GameEntity e) { return (e.*o.isGroup)() && (e.*o.used)(); },
+        [o](Entities entities) {
+            for (GameEntity g : entities) {
+                g.ReplaceGlobalRewardTimer(o.globalTime);
+                (g.*o.setUsed)(false);
+            }
+        });
+    AddGlobalCountdown(list, r, o.names[3], o.isGroup);
+    list.Add<GameRule>(
+        o.names[4], game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
+        [o](GameEntity e) { return (e.*o.isGroup)() && e.hasOfferRewardTimer(); },
+        [&r, o](Entities entities) {
+            const bool warden = r.WardenForm();
+            for (GameEntity g : entities) {
+                const bool up = (g.*o.offer)();
+                UiEntity button = up ? r.First(*o.buttons) : UiEntity();
+                const float left = g.offerRewardTimer().vlaue - r.dt();
+                Reward::WriteOffer(g, button, left);
+                if ((g.*o.click)() && up) {
+                    Reward::RemoveOffer(g, button);
+                    (g.*o.setOffer)(false);
+                    (g.*o.setUsed)(true);
+                } else if (left <= 0 || warden) {
+                    Reward::RemoveOffer(g, button);
+                    Reward::Hide(button);
+                    if (up) {
+                        (g.*o.setUsed)(true);
+                        (g.*o.setOffer)(false);
+                    }
+                }
+            }
+        });
+}
+
+bool StrikeUnderWay(Reward& r) {
+    GameEntity tnt = r.game.tNTAndElitraRewardGroupEntity();
+    return !tnt.null() && (tnt.isLaunchAnimationPlaying() || tnt.isElitraAnimationPlaying());
+}
+
+void AddUniversal(engine::ecs::Feature& list, Reward& r) {
+    SingleOffer o{{"TryShowUniversalRewardReactiveSystem", "ShowMeleWeaponUIElementReactiveSystem",
+                   "RestartGlobalTimerUniversalRewardReactiveSystem", "GlobalTimerUniversalRewardReactiveSystem",
+                   "OfferTimerUniversalRewardReactiveSystem"},
+                  Reads(&GameEntity::isUniversalRewardGroup),
+                  GameMatcher::TryShowUniversalReward,
+                  Writes(&GameEntity::requestTryShowUniversalReward),
+                  Reads(&GameEntity::isUsedRewardMeleWeapon),
+                  Writes(&GameEntity::isUsedRewardMeleWeapon),
+                  Reads(&GameEntity::isShowRewardMeleWeaponOffer),
+                  Writes(&GameEntity::isShowRewardMeleWeaponOffer),
+                  Reads(&GameEntity::isClickOnSwordReward),
+                  GameMatcher::UsedRewardMeleWeapon,
+                  &r.swordButtons,
+                  r.config.UniversalGlobalTime,
+                  r.config.UniversalOfferTime};
+    AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
+        for (UiEntity b : r.Buttons(r.swordButtons)) {
+            if (g.isRewardNoEnemy() || g.isSwordAnimationPlaying() || r.WardenForm() ||
+                !g.isSwordRewardLevelReached() || StrikeUnderWay(r) || !Ready(b)) {
+                g.isUsedRewardMeleWeapon(true);
+                break;
+            }
+            g.isShowRewardMeleWeaponOffer(true);
+            g.ReplaceOfferRewardTimer(o.offerTime);
+            b.ReplaceOfferRewardTimer(o.offerTime);
+            b.ReplaceUIShowRewardElement(true);
+        }
+    });
+}
+
+void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
+    SingleOffer o{{"TryShowBladeFuryRewardReactiveSystem", "ShowBladeFuryUiElementReactiveSystem",
+                   "RestartGlobalTimerBladeFuryRewardReactiveSystem", "GlobalTimerBladeFuryRewardReactiveSystem",
+                   "OfferTimerBladeFuryRewardReactiveSystem"},
+                  Reads(&GameEntity::isBladeFuryRewardGroup),
+                  GameMatcher::TryShowBladeFuryReward,
+                  Writes(&GameEntity::requestTryShowBladeFuryReward),
+                  Reads(&GameEntity::isUsedRewardBladeFury),
+                  Writes(&GameEntity::isUsedRewardBladeFury),
+                  Reads(&GameEntity::isShowRewardBladeFuryOffer),
+                  Writes(&GameEntity::isShowRewardBladeFuryOffer),
+                  Reads(&GameEntity::isClickOnBladeFuryReward),
+                  GameMatcher::UsedRewardBladeFury,
+                  &r.bladeFuryButtons,
+                  r.config.BladeFuryGlobalTime,
+                  r.config.BladeFuryOfferTime};
+    AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
+        GameEntity current = r.game.currentGameEntity();
+        UiEntity ability = r.First(r.abilityButtons);
+        // Never during a battle or while the ability is hidden: try again after the group's wait.
+        if ((!current.null() && current.isCombatMode()) || (!ability.null() && !ability.setActive().value)) {
+            g.ReplaceGlobalRewardTimer(o.globalTime);
+            return;
+        }
+        for (UiEntity b : r.Buttons(r.bladeFuryButtons)) {
+            if (StrikeUnderWay(r) || g.isRewardNoEnemy() || !Ready(b) || r.WardenForm() ||
+                !g.isBladeFuryRewardLevelReached()) {
+                g.isUsedRewardBladeFury(true);
+                break;
+            }
+            g.isShowRewardBladeFuryOffer(true);
+            g.ReplaceOfferRewardTimer(o.offerTime);
+            b.ReplaceOfferRewardTimer(o.offerTime);
+            b.ReplaceUIShowRewardElement(true);
+        }
+    });
+}
+
+class UiRule final : public engine::ecs::ReactiveSystem<UiEntity> {
+public:
+    using Rule = std::function<void(engine::ecs::ReactiveSystem<UiEntity>::Entities)>;
+    UiRule(const char* name, UiContext& ui, Trigger trigger, std::function<bool(UiEntity)> filter, Rule rule)
+        : ReactiveSystem(ui, trigger), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
+    const char* name() const { return name_; }
+
+private:
+    bool Filter(UiEntity e) const override { return filter_(e); }
+    void Execute(UiEntities entities) override { rule_(entities); }
+    const char* name_;
+    std::function<bool(UiEntity)> filter_;
+    Rule rule_;
+};
+
+// --- No-move (magnet): shown once the wait is over, until the column hides it -----------------------------------
+
+void AddNoMove(engine::ecs::Feature& list, Reward& r) {
+    GameContext& game = r.game;
+    list.Add<GameRule>(
+        "TryShowNoMoveRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
+        [](GameEntity e) { return e.isNoMoveRewardGroup() && e.isGlobalRewardTimerReady(); },
+        [](Entities entities) {
+            for (GameEntity g : entities)
+                g.requestTryShowNoMoveReward(true);
+        });
+    list.Add<GameRule>(
+        "ShowMagnetUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowNoMoveReward.Added()},
+        [](GameEntity e) { return e.isNoMoveRewardGroup(); },
+        [&r](Entities entities) {
+            for (GameEntity g : entities) {
+                if (!g.isMagnetRewardLevelReached()) {
+                    g.requestTryShowNoMoveReward(false);
+                    g.isGlobalRewardTimerReady(false);
+                    g.ReplaceGlobalRewardTimer(r.config.NoMoveGlobalTime);
+                    return;
+                }
+                GameEntity profile = r.game.userDataEntity();
+                if (profile.null() || !profile.isBonusLevelLaunch())
+                    for (UiEntity b : r.Buttons(r.magnetButtons))
+                        b.ReplaceUIShowRewardElement(true);
+                g.isGlobalRewardTimerReady(false);
+                g.requestTryShowNoMoveReward(false);
+            }
+        });
+
+    // The magnet is offered whenever the column is shown, and also once the last enemy is dead.
+    list.Add<UiRule>(
+        "MoveMagnetUIElementReactiveSystem", r.ui, UiMatcher::UIHideGrid.Added(),
+        [&r](UiEntity e) {
+            GameEntity profile = r.game.userDataEntity();
+            return e.hasUIHideGrid() && GameStarted(r.game) && !profile.null() && profile.hasUserDataGameLevel() &&
+                   profile.userDataGameLevel().value > 0;
+        },
+        [&r](UiEntities sets) {
+            const bool hidden = sets.front().uIHideGrid().value;
+            GameEntity current = r.game.currentGameEntity();
+            GameEntity profile = r.game.userDataEntity();
+            const bool noEnemy = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+            const bool show = !hidden || (noEnemy && hidden && !profile.isBonusLevelLaunch());
+            for (UiEntity b : r.Buttons(r.magnetButtons))
+                b.ReplaceUIShowRewardElement(show);
+        });
+
+    AddGlobalCountdown(list, r, "GlobalTimerNoMoveRewardReactiveSystem", &GameEntity::isNoMoveRewardGroup);
+}
+
+}  // namespace
+
+RewardSystems::RewardSystems(Contexts& contexts, const RewardConfig& config, const engine::FrameClock& clock) {
+    auto rules = std::make_shared<Reward>(contexts, config, clock);
+    rules_ = rules;
+    Reward& r = *rules;
+    AddGeneral(Add<engine::ecs::Feature>("RewardGeneralSystems"), r);
+    contexts.game.isTNTAndElitraRewardGroup(true);
+    AddTntAndElitra(Add<engine::ecs::Feature>("TNTAndElitraRewardSystems"), r);
+    contexts.game.isBattleRewardGroup(true);
+    AddBattle(Add<engine::ecs::Feature>("BattleRewardGroupSystems"), r);
+    contexts.game.isUniversalRewardGroup(true);
+    AddUniversal(Add<engine::ecs::Feature>("UniversalRewardGroupSystems"), r);
+    contexts.game.isBladeFuryRewardGroup(true);
+    AddBladeFury(Add<engine::ecs::Feature>("BladeFuryRewardGroupSystems"), r);
+    contexts.game.isNoMoveRewardGroup(true);
+    AddNoMove(Add<engine::ecs::Feature>("NoMoveRewardGroupSystems"), r);
+    Add<RewardNotAvailableTimerSystems>(contexts, clock);
+}

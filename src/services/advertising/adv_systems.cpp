@@ -1,0 +1,517 @@
+#include "services/advertising/adv_systems.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/time/frame_clock.h"
+#include "services/advertising/ad_mediation_config.h"
+#include "services/advertising/ad_mediation_platform.h"
+#include "services/advertising/ad_mediation_service.h"
+#include "services/analytics/analytics_service.h"
+
+namespace {
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+
+// A flag's reader and writer share their name; these pick one.
+using AdvFlagReader = bool (AdvEntity::*)() const;
+using AnalyticFlagWriter = void (AnalyticEntity::*)(bool) const;
+constexpr AdvFlagReader HasFlag(AdvFlagReader reader) {
+    return reader;
+}
+constexpr AnalyticFlagWriter SetFlag(AnalyticFlagWriter writer) {
+    return writer;
+}
+
+bool IsFormat(AdvEntity e) {
+    return e.isAdvBanner() || e.isAdvInterstitial() || e.isAdvRewarded();
+}
+
+bool StateIs(AdvEntity e, AdvState state) {
+    return e.hasAdvState() && e.advState().value == state;
+}
+
+IAdvService& Service(AdvContext& adv) {
+    return *adv.advService().value;
+}
+
+// A reactive Adv system over one trigger whose filter is a plain predicate.
+class AdvReactive : public engine::ecs::ReactiveSystem<AdvEntity> {
+protected:
+    AdvReactive(AdvContext& adv, engine::ecs::Trigger trigger) : ReactiveSystem(adv, trigger), adv_(adv) {}
+    AdvContext& adv_;
+};
+
+// A format's load request: the state says Loading and the mediation is asked once.
+class AdvLoadFormat final : public AdvReactive {
+public:
+    using Call = void (IAdvService::*)();
+    AdvLoadFormat(AdvContext& adv, bool (AdvEntity::*isFormat)() const, Call load)
+        : AdvReactive(adv, AdvMatcher::AdvLoad.Added()), isFormat_(isFormat), load_(load) {}
+
+private:
+    // The request flag is gone by the pass after it was raised; the format decides.
+    bool Filter(AdvEntity e) const override { return (e.*isFormat_)(); }
+    void Execute(AdvEntities formats) override {
+        for (AdvEntity e : formats) {
+            e.ReplaceAdvState(AdvState::Loading);
+            (Service(adv_).*load_)();
+        }
+    }
+    bool (AdvEntity::*isFormat_)() const;
+    Call load_;
+};
+
+// Banner show and hide requests.
+class AdvBannerVisibility final : public AdvReactive {
+public:
+    AdvBannerVisibility(AdvContext& adv, engine::ecs::SlotMatcher request, bool show)
+        : AdvReactive(adv, request.Added()), show_(show) {}
+
+private:
+    bool Filter(AdvEntity) const override { return true; }
+    void Execute(AdvEntities) override {
+        AdvEntity banner = adv_.advBannerEntity();
+        if (banner.null())
+            return;
+        banner.ReplaceAdvState(show_ ? AdvState::Live : AdvState::Ready);
+        Service(adv_).BannerShow(show_);
+    }
+    bool show_;
+};
+
+class AdvShowInterstitial final : public AdvReactive {
+public:
+    explicit AdvShowInterstitial(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvShowInterstitial.Added()) {}
+
+private:
+    bool Filter(AdvEntity) const override { return true; }
+    void Execute(AdvEntities) override {
+        AdvEntity format = adv_.advInterstitialEntity();
+        if (format.null())
+            return;
+        format.ReplaceAdvState(AdvState::Live);
+        format.isAdvDisplayed(true);
+        Service(adv_).ShowInterstitial();
+    }
+};
+
+// A rewarded show is taken only while the advert is ready; any other state would leave the format Live with no
+// answer to come.
+class AdvShowRewarded final : public AdvReactive {
+public:
+    explicit AdvShowRewarded(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvShowRewarded.Added()) {}
+
+private:
+    bool Filter(AdvEntity) const override { return true; }
+    void Execute(AdvEntities) override {
+        AdvEntity format = adv_.advRewardedEntity();
+        if (format.null() || !StateIs(format, AdvState::Ready))
+            return;
+        format.ReplaceAdvState(AdvState::Live);
+        format.isAdvDisplayed(true);
+        Service(adv_).ShowRewardedAd();
+    }
+};
+
+// A format that is empty, failed to display or is due for a retry loads again.
+class AdvLoad final : public AdvReactive {
+public:
+    explicit AdvLoad(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvState.Added()) {}
+
+private:
+    bool Filter(AdvEntity e) const override {
+        return IsFormat(e) && (StateIs(e, AdvState::Empty) || StateIs(e, AdvState::FailedDisplay) ||
+                               StateIs(e, AdvState::ReloadOnFailed));
+    }
+    void Execute(AdvEntities formats) override {
+        for (AdvEntity e : formats)
+            e.requestAdvLoad(true);
+    }
+};
+
+class AdvReady final : public AdvReactive {
+public:
+    explicit AdvReady(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvState.Added()) {}
+
+private:
+    bool Filter(AdvEntity e) const override { return IsFormat(e) && StateIs(e, AdvState::Ready); }
+    void Execute(AdvEntities formats) override {
+        for (AdvEntity e : formats)
+            e.ReplaceAdvRetryAttemptIndex(0);
+    }
+};
+
+// Each failure waits longer than the last, up to the longest delay.
+class AdvLoadFailed final : public AdvReactive {
+public:
+    AdvLoadFailed(AdvContext& adv, const engine::FrameClock& clock)
+        : AdvReactive(adv, AdvMatcher::AdvState.Added()), clock_(clock) {}
+
+private:
+    bool Filter(AdvEntity e) const override { return IsFormat(e) && StateIs(e, AdvState::Failed); }
+    void Execute(AdvEntities formats) override {
+        const int last = static_cast<int>(AdvSystems::DelayRetryAttempt.size()) - 1;
+        for (AdvEntity e : formats) {
+            const int i = std::clamp(e.hasAdvRetryAttemptIndex() ? e.advRetryAttemptIndex().value : 0, 0, last);
+            e.ReplaceAdvRetryAttemptTime(static_cast<float>(clock_.unscaledTime()) + AdvSystems::DelayRetryAttempt[i]);
+            e.ReplaceAdvRetryAttemptIndex(std::clamp(i + 1, 0, last));
+        }
+    }
+    const engine::FrameClock& clock_;
+};
+
+// Retries run on real time, so a stopped game does not hold them back.
+class AdvReloadFailedDelayCounter final : public engine::ecs::IExecuteSystem {
+public:
+    AdvReloadFailedDelayCounter(AdvContext& adv, const engine::FrameClock& clock)
+        : adv_(adv), waiting_(adv.GetGroup(AdvMatcher::AdvRetryAttemptTime)), clock_(clock) {}
+    void Execute() override {
+        adv_.GetEntities(waiting_, buffer_);
+        const float now = static_cast<float>(clock_.unscaledTime());
+        for (AdvEntity e : buffer_) {
+            if (e.advRetryAttemptTime().value > now)
+                continue;
+            e.RemoveAdvRetryAttemptTime();
+            e.ReplaceAdvState(AdvState::ReloadOnFailed);
+        }
+    }
+
+private:
+    AdvContext& adv_;
+    Group& waiting_;
+    const engine::FrameClock& clock_;
+    std::vector<AdvEntity> buffer_;
+};
+
+// One acknowledged result clears every result still waiting.
+class AdvRewardReceived final : public AdvReactive {
+public:
+    explicit AdvRewardReceived(AdvContext& adv)
+        : AdvReactive(adv, AdvMatcher::AdvRewardReceived.Added()), results_(adv.GetGroup(AdvMatcher::AdvReward)) {}
+
+private:
+    bool Filter(AdvEntity) const override { return true; }
+    void Execute(AdvEntities) override {
+        adv_.GetEntities(results_, buffer_);
+        for (AdvEntity e : buffer_)
+            e.Destroy();
+    }
+    Group& results_;
+    std::vector<AdvEntity> buffer_;
+};
+
+class AdvCloseHandler final : public AdvReactive {
+public:
+    explicit AdvCloseHandler(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvState.Added()) {}
+
+private:
+    bool Filter(AdvEntity e) const override {
+        return (e.isAdvInterstitial() || e.isAdvRewarded()) && StateIs(e, AdvState::Close);
+    }
+    void Execute(AdvEntities formats) override {
+        for (AdvEntity e : formats)
+            e.ReplaceAdvState(AdvState::Empty);
+    }
+};
+
+// Makes the adapter and the format entities; starts the mediation in the initialise pass and then asks, once,
+// for the banner and the interstitial to be switched off.
+class AdvInitialize final : public engine::ecs::IInitializeSystem {
+public:
+    AdvInitialize(AdvContext& adv, const AdvSettings& settings) : adv_(adv) {
+        // Replaced, so a game scene built again over the same contexts starts a fresh adapter.
+        adv.ReplaceAdvService(std::make_shared<Adapters::AdMediation::AdMediationService>(
+            settings.config, settings.platform, settings.userId));
+        adv.isAdvBanner(true);
+        adv.advBannerEntity().ReplaceAdvState(AdvState::Undefine);
+        adv.isAdvInterstitial(true);
+        adv.advInterstitialEntity().ReplaceAdvState(AdvState::Undefine);
+        adv.isAdvRewarded(true);
+        adv.advRewardedEntity().ReplaceAdvState(AdvState::Undefine);
+    }
+    void Initialize() override {
+        AdvContext& adv = adv_;
+        Service(adv).Initialize(
+            [&adv] {
+                AdvEntity service = adv.advServiceEntity();
+                if (!service.null())
+                    service.isAdvServiceInitialized(true);
+            },
+            nullptr);
+        adv.CreateEntity().requestAdvDisable(true);
+    }
+
+private:
+    AdvContext& adv_;
+};
+
+// The three format set-ups, made once the mediation has started and its first wait has run out.
+class AdvFormatSetUp {
+public:
+    AdvFormatSetUp(AdvContext& adv, AnalyticContext& analytic, const AdMediationConfig& config)
+        : adv_(adv), analytic_(analytic), config_(config) {}
+
+    void SetUpAll() {
+        SetUpBanner();
+        SetUpInterstitial();
+        SetUpRewarded();
+    }
+
+private:
+    // Whether the format is to be set up: an id and an entity; the entity is then Empty with no retries yet.
+    bool Begin(const std::string& id, AdvEntity format) {
+        if (id.empty() || format.null())
+            return false;
+        format.ReplaceAdvState(AdvState::Empty);
+        format.ReplaceAdvRetryAttemptIndex(0);
+        return true;
+    }
+
+    // Writes the format's state on whatever entity is that format's now.
+    static std::function<void()> SetState(AdvContext& adv, AdvEntity (AdvContext::*format)(), AdvState state,
+                                          bool closed) {
+        return [&adv, format, state, closed] {
+            AdvEntity e = (adv.*format)();
+            if (e.null())
+                return;
+            e.ReplaceAdvState(state);
+            if (closed)
+                e.isAdvClosed(true);
+        };
+    }
+
+    // Sets an outcome flag on an analytics information entity, when there is one.
+    static std::function<void()> Mark(AnalyticContext& analytic, AnalyticEntity (AnalyticContext::*info)(),
+                                      void (AnalyticEntity::*flag)(bool) const) {
+        return [&analytic, info, flag] {
+            AnalyticEntity e = (analytic.*info)();
+            if (!e.null())
+                (e.*flag)(true);
+        };
+    }
+
+    static std::function<void()> Both(std::function<void()> a, std::function<void()> b) {
+        return [a, b] {
+            a();
+            b();
+        };
+    }
+
+    void SetUpBanner() {
+        if (!Begin(config_.BannerId(), adv_.advBannerEntity()))
+            return;
+        AdvContext& adv = adv_;
+        Service(adv_).SetBannerPositionToBottom();
+        Service(adv_).CreateBannerAd(Both(SetState(adv, &AdvContext::advBannerEntity, AdvState::Ready, false),
+                                          [&adv] { adv.CreateEntity().requestAdvShowBanner(true); }),
+                                     SetState(adv, &AdvContext::advBannerEntity, AdvState::Failed, false), nullptr,
+                                     nullptr, nullptr);
+    }
+
+    void SetUpInterstitial() {
+        if (!Begin(config_.InterstitialId(), adv_.advInterstitialEntity()))
+            return;
+        AdvContext& adv = adv_;
+        AnalyticContext& an = analytic_;
+        auto info = &AnalyticContext::aDSAnalyticInformationInterstitionEntity;
+        auto format = &AdvContext::advInterstitialEntity;
+        Service(adv_).CreateInterstitialAd(
+            Both(SetState(adv, format, AdvState::Ready, false), Mark(an, info, &AnalyticEntity::isAdvReady)),
+            Both(SetState(adv, format, AdvState::Failed, false), Mark(an, info, &AnalyticEntity::isAdvFailed)),
+            Mark(an, info, &AnalyticEntity::isAdvLive),
+            Both(SetState(adv, format, AdvState::Close, true), Mark(an, info, &AnalyticEntity::isAdvClose)),
+            Both(SetState(adv, format, AdvState::FailedDisplay, true),
+                 Mark(an, info, &AnalyticEntity::isAdvFailedDisplay)),
+            Mark(an, info, &AnalyticEntity::isAdvClicked));
+    }
+
+    void SetUpRewarded() {
+        if (!Begin(config_.RewardedId(), adv_.advRewardedEntity()))
+            return;
+        AdvContext& adv = adv_;
+        AnalyticContext& an = analytic_;
+        auto info = &AnalyticContext::aDSAnalyticInformationRewardEntity;
+        auto format = &AdvContext::advRewardedEntity;
+        auto result = [&adv](bool ok) {
+            AdvEntity e = adv.CreateEntity();
+            e.isAdvReward(true);
+            (ok ? e.isAdvRewardOk(true) : e.isAdvRewardRejected(true));
+        };
+        auto hidden = [&adv, &an, info, result](bool earned) {
+            SetState(adv, &AdvContext::advRewardedEntity, AdvState::Close, true)();
+            result(earned);
+            Mark(an, info, earned ? SetFlag(&AnalyticEntity::isAdvOk) : SetFlag(&AnalyticEntity::isAdvClose))();
+        };
+        Service(adv_).CreateRewardedAd(
+            Both(SetState(adv, format, AdvState::Ready, false), Mark(an, info, &AnalyticEntity::isAdvReady)),
+            Both(SetState(adv, format, AdvState::Failed, false), Mark(an, info, &AnalyticEntity::isAdvFailed)),
+            Mark(an, info, &AnalyticEntity::isAdvLive), hidden,
+            [&adv, &an, info, result] {
+                SetState(adv, &AdvContext::advRewardedEntity, AdvState::FailedDisplay, true)();
+                result(false);
+                Mark(an, info, &AnalyticEntity::isAdvFailedDisplay)();
+            },
+            nullptr, Mark(an, info, &AnalyticEntity::isAdvClicked));
+    }
+
+    AdvContext& adv_;
+    AnalyticContext& analytic_;
+    const AdMediationConfig& config_;
+};
+
+// Each revenue report becomes an Analytic entity for the attribution service...
+void AttributionRevenue(AnalyticContext& analytic, const std::string& unit, const std::string& currency,
+                        const std::string& network, double revenue, const std::string& country) {
+    AnalyticEntity e = analytic.CreateEntity();
+    e.isAdvDisplayedEvent(true);
+    e.ReplaceAdvUnitIdentifier(unit);
+    e.ReplaceAdvCurrency(currency);
+    e.ReplaceAdvNetworkName(network);
+    e.ReplaceAdvRevenue(revenue);
+    e.ReplaceAdvcountryCode(country);
+}
+
+// ... and, when it is not negative, an Adv record for the revenue service.
+void RevenueRecord(AdvContext& adv, const std::string& unit, const std::string& currency, const std::string& network,
+                   double revenue, const std::string& country) {
+    if (revenue >= 0)
+        adv.CreateEntity().AddAdRevenuePai(unit, currency, network, revenue, country);
+}
+
+// After the mediation started: the attribution service two seconds of game time later, and the formats once the
+// first wait of real time has run out.
+class AdvInitializationComplete final : public AdvReactive {
+public:
+    AdvInitializationComplete(AdvContext& adv, AnalyticContext& analytic, const AdvSettings& settings)
+        : AdvReactive(adv, AdvMatcher::AdvServiceInitialized.Added()),
+          analytic_(analytic),
+          settings_(settings),
+          setUp_(adv, analytic, settings.config) {}
+    // Called every frame by the list through the deadline watcher below.
+    void Tick() {
+        if (attributionDue_ >= 0 && settings_.clock.time() >= attributionDue_) {
+            attributionDue_ = -1;
+            if (settings_.startAttribution)
+                settings_.startAttribution();
+        }
+        if (setUpDue_ >= 0 && settings_.clock.unscaledTime() >= setUpDue_) {
+            setUpDue_ = -1;
+            setUp_.SetUpAll();
+            AdvContext& adv = adv_;
+            IAdvService::RevenueCallback& paid = Service(adv_).AdRevenuePaid();
+            IAdvService::RevenueCallback before = paid;
+            paid = [before, &adv](const std::string& u, const std::string& c, const std::string& n, double r,
+                                  const std::string& k) {
+                if (before)
+                    before(u, c, n, r, k);
+                RevenueRecord(adv, u, c, n, r, k);
+            };
+        }
+    }
+
+private:
+    bool Filter(AdvEntity e) const override { return e.hasAdvService(); }
+    void Execute(AdvEntities) override {
+        attributionDue_ = settings_.clock.time() + 2.0;
+        setUpDue_ = settings_.clock.unscaledTime() + AdvSystems::DelayFirstLoadAds / 1000.0;
+    }
+    AnalyticContext& analytic_;
+    AdvSettings settings_;
+    AdvFormatSetUp setUp_;
+    double attributionDue_ = -1;
+    double setUpDue_ = -1;
+};
+
+class AdvDeadlines final : public engine::ecs::IExecuteSystem {
+public:
+    explicit AdvDeadlines(AdvInitializationComplete& complete) : complete_(complete) {}
+    void Execute() override { complete_.Tick(); }
+
+private:
+    AdvInitializationComplete& complete_;
+};
+
+class AdvDisable final : public AdvReactive {
+public:
+    explicit AdvDisable(AdvContext& adv)
+        : AdvReactive(adv, AdvMatcher::AdvDisable.Added()),
+          formats_(adv.GetGroup(Matcher::MakeAnyOf({AdvMatcher::AdvBanner, AdvMatcher::AdvInterstitial}))) {}
+
+private:
+    bool Filter(AdvEntity) const override { return true; }
+    void Execute(AdvEntities) override {
+        Service(adv_).DisableBannerAndInterstitialAd();
+        adv_.GetEntities(formats_, buffer_);
+        for (AdvEntity e : buffer_)
+            e.Destroy();
+    }
+    Group& formats_;
+    std::vector<AdvEntity> buffer_;
+};
+
+// Hands each revenue record to the revenue analytics service.
+class RevenueAnalyticsAdRevenuePaiReactiveSystem final : public AdvReactive {
+public:
+    RevenueAnalyticsAdRevenuePaiReactiveSystem(AdvContext& adv, AnalyticContext& analytic)
+        : AdvReactive(adv, AdvMatcher::AdRevenuePai.Added()), analytic_(analytic) {}
+
+private:
+    bool Filter(AdvEntity e) const override { return e.hasAdRevenuePai(); }
+    void Execute(AdvEntities records) override {
+        for (AdvEntity e : records) {
+            const auto& r = e.adRevenuePai();
+            if (analytic_.hasRevenueAnalyticsService() && analytic_.revenueAnalyticsService().value)
+                analytic_.revenueAnalyticsService().value->ReportEvent(
+                    Adapters::GameEventAdRevenuePaid(r.adUnitIdentifier, r.currency, r.networkName, r.revenue,
+                                                     r.countryCode),
+                    true);
+            e.Destroy();
+        }
+    }
+    AnalyticContext& analytic_;
+};
+
+// The attribution handler goes first on every revenue report.
+class AdvSendLogAdRevenueReactSystem final : public AdvReactive {
+public:
+    AdvSendLogAdRevenueReactSystem(AdvContext& adv, AnalyticContext& analytic)
+        : AdvReactive(adv, AdvMatcher::AdvServiceInitialized.Added()), analytic_(analytic) {}
+
+private:
+    bool Filter(AdvEntity e) const override { return e.hasAdvService(); }
+    void Execute(AdvEntities) override {
+        AnalyticContext& analytic = analytic_;
+        Service(adv_).AdRevenuePaid() = [&analytic](const std::string& u, const std::string& c, const std::string& n,
+                                                    double r, const std::string& k) {
+            AttributionRevenue(analytic, u, c, n, r, k);
+        };
+    }
+    AnalyticContext& analytic_;
+};
+
+}  // namespace
+
+AdvSystems::AdvSystems(Contexts& contexts, const AdvSettings& settings) {
+    AdvContext& adv = contexts.adv;
+    Add<AdvLoadFormat>(adv, HasFlag(&AdvEntity::isAdvBanner), &IAdvService::LoadBanner);
+    Add<AdvLoadFormat>(adv, HasFlag(&AdvEntity::isAdvInterstitial), &IAdvService::LoadInterstitial);
+    Add<AdvLoadFormat>(adv, HasFlag(&AdvEntity::isAdvRewarded), &IAdvService::LoadRewardedAd);
+    Add<AdvBannerVisibility>(adv, AdvMatcher::AdvShowBanner, true);
+    Add<AdvBannerVisibility>(adv, AdvMatcher::AdvHideBanner, false);
+    Add<AdvShowInterstitial>(adv);
+    Add<AdvShowRewarded>(adv);
+    Add<AdvLoad>(adv);
+    Add<AdvReady>(adv);
+    Add<AdvLoadFailed>(adv, settings.clock);
+    Add<AdvReloadFailedDelayCounter>(adv, settings.clock);
+    Add<AdvRewardReceived>(adv);
+    Add<AdvCloseHandler>(adv);
+    Add<AdvInitialize>(adv, settings);
+    auto& complete = Add<AdvInitializationComplete>(adv, contexts.analytic, settings);
+    Add<AdvDeadlines>(complete);
+    Add<AdvDisable>(adv);
+    Add<RevenueAnalyticsAdRevenuePaiReactiveSystem>(adv, contexts.analytic);
+    Add<AdvSendLogAdRevenueReactSystem>(adv, contexts.analytic);
+}

@@ -1,0 +1,42 @@
+// In the real game a shown advert puts up its stand-in, which holds game time until the advert ends.
+#include "engine/app/runtime.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "root/app_test_support.h"
+#include "services/advertising/fake_adv_canvas.h"
+
+namespace {
+
+using Adapters::AdMediation::FakeAdvCanvas;
+
+TEST(FakeAdvert, AShownAdvertCoversTheGameHoldsTimeAndPaysAtTheEnd) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("fake-advert"));
+    app->Boot();
+    AdvContext& adv = app->contexts().adv;
+    for (int i = 0; i < 60 * 12 && !(adv.isAdvRewarded() && adv.advRewardedEntity().hasAdvState() &&
+                                     adv.advRewardedEntity().advState().value == AdvState::Ready);
+         ++i)
+        app->RunFrame();
+    ASSERT_EQ(adv.advRewardedEntity().advState().value, AdvState::Ready);
+
+    adv.CreateEntity().requestAdvShowRewarded(true);
+    for (int i = 0; i < 10; ++i)
+        app->RunFrame();
+    EXPECT_NE(app->runtime().world().FindBehaviour<FakeAdvCanvas>(), nullptr);
+    EXPECT_EQ(app->runtime().clock().timeScale(), 0.0f);
+
+    bool paid = false;
+    for (int i = 0; i < 60 * 4 && !paid; ++i) {
+        app->RunFrame();
+        std::vector<AdvEntity> results;
+        adv.GetEntities(adv.GetGroup(AdvMatcher::AdvRewardOk), results);
+        paid = !results.empty();
+    }
+    EXPECT_TRUE(paid);
+    app->RunFrame();
+    app->RunFrame();
+    EXPECT_EQ(app->runtime().world().FindBehaviour<FakeAdvCanvas>(), nullptr);
+    EXPECT_EQ(app->runtime().clock().timeScale(), 1.0f);
+}
+
+}  // namespace
