@@ -11,11 +11,18 @@
 #include "core/storage/data_storage_systems.h"
 #include "core/storage/save/save_systems.h"
 #include "engine/app/runtime.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/random.h"
+#include "game/units/units_systems.h"
+#include "game/units/wait_points/warrior_pool.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
-    (void)gameConfig;
+    engine::World& world = run.runtime.world();
+    const UnitServices units{world.service<engine::FrameClock>(), world.service<engine::Random>(), gameConfig, &world,
+                             &world.service<engine::InputState>()};
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
@@ -23,7 +30,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     // Each place below is filled by its feature's group when it lands, in this order.
     if (!tutorial.skipTutorial)
         pending("TutorialSystems");
-    Add<SaveSystems>(contexts, run.runtime.platform().prefs());
+    Add<SaveSystems>(contexts, run.runtime.platform().prefs(), MakeSavedUnitHooks(contexts.game, units));
     slots_.push_back({"SaveSystems", true});
     pending("MetaInfrastructureSystems");
     pending("TraderSystems");
@@ -47,7 +54,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("StorageSystems");
     pending("MoneySystems");
     pending("PlayerSystems");
-    pending("UnitsSystems");
+    Add<UnitsSystems>(contexts, units);
+    slots_.push_back({"UnitsSystems", true});
     pending("ProjectileSystems");
     pending("FeedbacksSystems");
     pending("UISystems");

@@ -1,0 +1,39 @@
+#pragma once
+// The pool of allied sword warriors: filled once at start-up from the first warrior among the config's bot
+// templates, drawn from by the spawners and the save's restore, and refilled when the next level loads.
+
+#include <memory>
+
+#include "core/storage/save/save_systems.h"
+#include "game/units/model/unit_services.h"
+
+class Unit;
+namespace engine {
+class SceneTemplate;
+}
+
+template <class T>
+class ObjectPool;
+
+namespace units {
+
+constexpr int kWarriorPoolCapacity = 20;
+
+// The warrior template of the config's bot list, or null. Templates are tried in order by making a copy.
+const engine::SceneTemplate* WarriorTemplate(const UnitServices& services);
+
+// The pool on its entity (the one with UnitPool and Warrior), or null before it is made.
+std::shared_ptr<::ObjectPool<Unit>> PoolOfWarriors(GameContext& game);
+
+// Takes a warrior from the pool at `position` and readies it for `request`: the request names the view and is a
+// pool object; the view keeps its template's name and goes back to the pool once its corpse has sunk.
+// Returns null when there is no pool.
+Unit* TakePooledWarrior(GameContext& game, GameEntity request, engine::Vec3 position);
+
+}  // namespace units
+
+std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolCreationSystem(GameContext& game, const UnitServices& services);
+std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolRestorationSystem(GameContext& game);
+
+// The save's restore of warriors: the creation of saved units and the pooled views they stand in.
+SavedUnitHooks MakeSavedUnitHooks(GameContext& game, const UnitServices& services);
