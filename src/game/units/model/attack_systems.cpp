@@ -61,7 +61,8 @@ protected:
         if (group_.empty())
             return;
         game_.GetEntities(group_, units_);
-        const double now = units::Now(services_);
+        // Deadlines are kept as floats: compare in the same precision, so a zero wait is due at once.
+        const float now = static_cast<float>(units::Now(services_));
         for (GameEntity unit : units_)
             if (due(unit) <= now)
                 act(unit);

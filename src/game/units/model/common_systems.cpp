@@ -195,7 +195,7 @@ public:
         if (group_.empty())
             return;
         game_.GetEntities(group_, corpses_);
-        const double now = units::Now(services_);
+        const float now = static_cast<float>(units::Now(services_));
         for (GameEntity corpse : corpses_) {
             if (corpse.corpseSinkingDelayTime().value > now)
                 continue;
