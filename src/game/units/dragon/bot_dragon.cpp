@@ -21,5 +21,6 @@ void BotDragon::OnAnyDragonBuffLevel(GameEntity, int value) {
     if (entry < 0 || entry >= static_cast<int>(UpgradeMaterials.size()))
         throw std::out_of_range("the dragon has no look for buff level " + std::to_string(value));
     if (SkinnedMeshRenderer)
-        SkinnedMeshRenderer->material()->SetColor(UpgradeMaterials[static_cast<std::size_t>(entry)]);
+        if (engine::render::Material* own = SkinnedMeshRenderer->material())
+            own->SetColor(UpgradeMaterials[static_cast<std::size_t>(entry)]);
 }

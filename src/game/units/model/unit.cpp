@@ -42,17 +42,20 @@ void Weapon::SetMaterial(int level) {
     if (!hasMesh || materials.empty() || !meshRenderer)
         return;
     const int last = static_cast<int>(materials.size()) - 1;
-    meshRenderer->material()->SetColor(materials[static_cast<std::size_t>(std::clamp(level, 0, last))]);
+    if (engine::render::Material* own = meshRenderer->material())
+        own->SetColor(materials[static_cast<std::size_t>(std::clamp(level, 0, last))]);
 }
 
 void Weapon::HitHighlight(float value) {
     if (hasMesh && meshRenderer)
-        meshRenderer->material()->SetFloat(GameConfig::HitColorIntensity, value);
+        if (engine::render::Material* own = meshRenderer->material())
+            own->SetFloat(GameConfig::HitColorIntensity, value);
 }
 
 void Weapon::HitColor(engine::Color colour) {
     if (hasMesh && meshRenderer)
-        meshRenderer->material()->SetColor(colour);
+        if (engine::render::Material* own = meshRenderer->material())
+            own->SetColor(colour);
 }
 
 void Weapon::BuffHighlight(float value, float duration) {
@@ -60,6 +63,8 @@ void Weapon::BuffHighlight(float value, float duration) {
         return;
     engine::TweenManager* tweens = Tweens(*this);
     engine::render::Material* material = meshRenderer->material();
+    if (material == nullptr)
+        return;
     if (tweens == nullptr || duration <= 0) {
         material->SetFloat(GameConfig::BuffColorIntensity, value);
         return;
@@ -200,7 +205,8 @@ void Unit::OnBuffDeactivate(GameEntity entity) {
         if (*tween)
             tween->PlayBackwards();
     if (meshRenderer)
-        meshRenderer->material()->SetFloat(GameConfig::BuffColorIntensity, 0.0f);
+        if (engine::render::Material* own = meshRenderer->material())
+            own->SetFloat(GameConfig::BuffColorIntensity, 0.0f);
     for (auto& weapon : weapons)
         if (weapon)
             weapon->BuffHighlight(0.0f, 0.25f);
@@ -224,8 +230,7 @@ void Unit::OnHitHighlight(GameEntity entity, float value) {
         return;
     const float g = value > 0 ? 1.0f - value : 1.0f;
     const engine::Color tint{1.0f, g, g, 1.0f};
-    if (meshRenderer) {
-        engine::render::Material* material = meshRenderer->material();
+    if (engine::render::Material* material = meshRenderer ? meshRenderer->material() : nullptr) {
         material->SetColor(tint);
         material->SetFloat(GameConfig::HitColorIntensity, value);
     }

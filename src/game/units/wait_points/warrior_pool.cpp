@@ -57,28 +57,23 @@ Unit* TakePooledWarrior(GameContext& game, GameEntity request, engine::Vec3 posi
     return &view;
 }
 
+WarriorPool::WarriorPool(engine::World& world, Factory factory, std::string name)
+    : ::ObjectPool<Unit>(world, std::move(factory), kWarriorPoolCapacity, false), name_(std::move(name)) {
+    FillPool();
+}
+
+void WarriorPool::OnCreateObject(Unit& obj) {
+    obj.object().SetName(name_);
+}
+
+void WarriorPool::OnReturn(Unit& obj) {
+    ::ObjectPool<Unit>::OnReturn(obj);
+    obj.object().SetName(name_);
+}
+
 }  // namespace units
 
 namespace {
-
-class WarriorPool final : public ::ObjectPool<Unit> {
-public:
-    WarriorPool(engine::World& world, Factory factory, const std::string& name)
-        : ::ObjectPool<Unit>(world, std::move(factory), units::kWarriorPoolCapacity, false), name_(name) {
-        FillPool();
-    }
-
-protected:
-    // Every copy keeps its template's name, so a warrior's scene name reads the same in each life.
-    void OnCreateObject(Unit& obj) override { obj.object().SetName(name_); }
-    void OnReturn(Unit& obj) override {
-        ::ObjectPool<Unit>::OnReturn(obj);
-        obj.object().SetName(name_);
-    }
-
-private:
-    std::string name_;
-};
 
 class BotWarriorPoolCreationSystem final : public engine::ecs::IInitializeSystem {
 public:
@@ -94,7 +89,7 @@ public:
             return *copy.GetBehaviour<BotWarrior>();
         };
         GameEntity e = game_.CreateEntity();
-        e.AddUnitPool(std::make_shared<WarriorPool>(*services_.world, factory, warrior->name()));
+        e.AddUnitPool(std::make_shared<units::WarriorPool>(*services_.world, factory, warrior->name()));
         e.isWarrior(true);
     }
 

@@ -3,21 +3,34 @@
 // templates, drawn from by the spawners and the save's restore, and refilled when the next level loads.
 
 #include <memory>
+#include <string>
 
 #include "core/storage/save/save_systems.h"
+#include "game/units/model/unit_pool.h"
 #include "game/units/model/unit_services.h"
 
-class Unit;
+#include "game/units/model/unit.h"
 namespace engine {
 class SceneTemplate;
 }
 
-template <class T>
-class ObjectPool;
-
 namespace units {
 
 constexpr int kWarriorPoolCapacity = 20;
+
+// The pool itself: every copy carries its template's name, again each time it comes back, so a warrior's scene
+// name reads the same in each life.
+class WarriorPool final : public ::ObjectPool<Unit> {
+public:
+    WarriorPool(engine::World& world, Factory factory, std::string name);
+
+protected:
+    void OnCreateObject(Unit& obj) override;
+    void OnReturn(Unit& obj) override;
+
+private:
+    std::string name_;
+};
 
 // The warrior template of the config's bot list, or null. Templates are tried in order by making a copy.
 const engine::SceneTemplate* WarriorTemplate(const UnitServices& services);

@@ -8,6 +8,8 @@
 #include "engine/nav/navigation.h"
 #include "engine/nav/path_agent.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/random.h"
 #include "engine/ui/ui_image.h"
 #include "game/units/dragon/bot_dragon.h"
