@@ -20,6 +20,8 @@ void BotDragon::OnAnyDragonBuffLevel(GameEntity, int value) {
     const int entry = value + 1;
     if (entry < 0 || entry >= static_cast<int>(UpgradeMaterials.size()))
         throw std::out_of_range("the dragon has no look for buff level " + std::to_string(value));
+    if (!SkinnedMeshRenderer)
+        SkinnedMeshRenderer = object().GetBehaviour<engine::render::MeshRenderer>();
     if (SkinnedMeshRenderer)
         if (engine::render::Material* own = SkinnedMeshRenderer->material())
             own->SetColor(UpgradeMaterials[static_cast<std::size_t>(entry)]);

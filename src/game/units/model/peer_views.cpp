@@ -72,6 +72,21 @@ void AIBaseView::OnAcceleration(GameEntity, float value) {
         a->SetAcceleration(value);
 }
 
+// The path agent is not named in templates: the bridge brings its own.
+void AIPathView::Awake() {
+    if (!aIPath)
+        aIPath = object().GetBehaviour<engine::PathAgent>();
+    if (!aIPath)
+        aIPath = &object().AddBehaviour<engine::PathAgent>();
+}
+
+void RichAIPathView::Awake() {
+    if (!richAI)
+        richAI = object().GetBehaviour<engine::PathAgent>();
+    if (!richAI)
+        richAI = &object().AddBehaviour<engine::PathAgent>();
+}
+
 void AIPathView::Bind(engine::FieldBinder& b) {
     AIBaseView::Bind(b);
     b.Field("aIPath", aIPath);

@@ -82,6 +82,9 @@ public:
     engine::Ref<engine::PathAgent> aIPath;
     void Bind(engine::FieldBinder& b) override;
     engine::PathAgent* agent() const override { return aIPath.get(); }
+
+protected:
+    void Awake() override;
 };
 
 class RichAIPathView : public AIBaseView {
@@ -89,6 +92,9 @@ public:
     engine::Ref<engine::PathAgent> richAI;
     void Bind(engine::FieldBinder& b) override;
     engine::PathAgent* agent() const override { return richAI.get(); }
+
+protected:
+    void Awake() override;
 };
 
 // The allied kinds. A bot shows and hides its second sword with the armoury's mark.

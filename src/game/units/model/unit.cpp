@@ -110,6 +110,9 @@ int Unit::Damage(int level) const {
 }
 
 void Unit::Start() {
+    // A body drawn from a box model gets its renderer on waking, after the template's references are set.
+    if (!meshRenderer)
+        meshRenderer = object().GetBehaviour<engine::render::MeshRenderer>();
     if (AppRun* run = world().TryService<AppRun>())
         config_ = &run->configs.GetConfig<GameConfig>();
 }

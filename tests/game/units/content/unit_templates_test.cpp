@@ -1,0 +1,53 @@
+// The shipped unit templates load in the real game, draw their box model, animate, and become units.
+#include "../../../root/app_test_support.h"
+#include "core/views/instance_heap.h"
+#include "engine/anim/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "game/units/model/unit.h"
+
+namespace {
+
+TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("unit-templates"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    // The game scene's run-time container, which the base's scene content brings.
+    if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
+        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    auto& loader = world.service<engine::SceneLoader>();
+    auto& resources = app->runtime().resources();
+    GameContext& game = app->contexts().game;
+    game.ReplaceEnemySpawnCounter(100);
+    std::vector<Unit*> views;
+    for (const char* name : {"enemy_warrior", "enemy_archer", "enemy_witch", "enemy_spider", "enemy_enderman",
+                             "enemy_ghast", "golem_iron", "dragon_blue"}) {
+        engine::SceneObject& copy = loader.Instantiate(resources.Template(std::string("units/") + name));
+        auto* view = copy.GetBehaviour<Unit>();
+        ASSERT_NE(view, nullptr) << name;
+        auto* body = copy.GetBehaviour<engine::render::MeshRenderer>();
+        ASSERT_NE(body, nullptr) << name;
+        EXPECT_TRUE(body->hasMesh()) << name;
+        EXPECT_NE(copy.GetBehaviour<engine::Animator>(), nullptr) << name;
+        GameEntity request = game.CreateEntity();
+        request.AddInstantiatedPrefab(engine::Ref<MonoBehAdv>(view));
+        request.isUnit(true);
+        request.AddArmorLevel(1);
+        request.AddWeaponLevel(1);
+        request.AddSquadIndex(0);
+        request.AddBotWaitPointIndex(0);
+        request.isRequestCreateGameElement(true);
+        views.push_back(view);
+    }
+    app->RunFrame();
+    for (Unit* view : views) {
+        GameEntity unit = view->gameEntity();
+        ASSERT_TRUE(unit.alive()) << view->object().name();
+        EXPECT_TRUE(unit.isAlive()) << view->object().name();
+        EXPECT_GT(unit.health().value, 1) << view->object().name();
+    }
+}
+
+}  // namespace
