@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/units/model/unit.h"
+#include "game/units/villagers/locked_villager_view.h"
 
 namespace {
 
@@ -48,6 +49,35 @@ TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
         EXPECT_TRUE(unit.isAlive()) << view->object().name();
         EXPECT_GT(unit.health().value, 1) << view->object().name();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A caged villager's template: its model, fence, signs and save area are wired, and freeing opens the fence.
+TEST(UnitTemplatesTest, ACagedVillagerOpensItsFenceWhenFreed) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-template"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    auto& loader = world.service<engine::SceneLoader>();
+    engine::SceneObject& copy = loader.Instantiate(app->runtime().resources().Template("units/villager_caged"));
+    auto* view = copy.GetBehaviour<LockedVillagerView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->villager && view->fenceAnimator && view->LockGO && view->UnlockGO && view->PlayerDetectionArea);
+    EXPECT_NE(view->villager->object().GetBehaviour<engine::render::MeshRenderer>(), nullptr);
+    EXPECT_FLOAT_EQ(view->ClipsLength(), 1.7f);
+    GameEntity villager = app->contexts().game.CreateEntity();
+    view->Init(villager);
+    villager.AddFreeVillagerListener(*view);
+    villager.AddDelayForAnimationPlay(view->ClipsLength() + 1);
+    villager.AddDelayBeforeNinjaEscape(0.5f);
+    villager.isFreeVillager(true);
+    app->RunFrame();
+    app->RunFrame();
+    EXPECT_TRUE(view->fenceAnimator->currentStateInfo().IsName("Fence-Open"));
 }
 
 }  // namespace
