@@ -244,7 +244,7 @@ private:
 // Fireballs and spit fly at the point where the target stood, from the shooter's nose or mouth. A target that is
 // gone makes no shot, as for arrows, rather than a ball that flies to the world origin.
 template <class View>
-class PointShotSystem final : public ShotSystemBase {
+class PointShotSystem : public ShotSystemBase {
 public:
     PointShotSystem(GameContext& game, const UnitServices& services, KindTest kind, KindMark projectileKind,
                     engine::Ref<engine::SceneTransform> View::*muzzle)
@@ -266,6 +266,22 @@ private:
 
     KindMark projectileKind_;
     engine::Ref<engine::SceneTransform> View::*muzzle_;
+};
+
+class FireballShotSystem final : public PointShotSystem<BotDragon> {
+public:
+    FireballShotSystem(GameContext& game, const UnitServices& services)
+        : PointShotSystem(
+              game, services, [](GameEntity e) { return e.isDragon(); },
+              [](GameEntity e) { e.isProjectileFireball(true); }, &BotDragon::dragonNose) {}
+};
+
+class GhastSpitShotSystem final : public PointShotSystem<EnemyGhast> {
+public:
+    GhastSpitShotSystem(GameContext& game, const UnitServices& services)
+        : PointShotSystem(
+              game, services, [](GameEntity e) { return e.isGhast(); },
+              [](GameEntity e) { e.isProjectileGhastSpit(true); }, &EnemyGhast::ghastMouth) {}
 };
 
 class RechargeStartSystem final : public ReactiveSystem<GameEntity> {
@@ -365,12 +381,8 @@ AttackSystems::AttackSystems(GameContext& game, const UnitServices& services) {
     Add<HitSystem>(game);
     Add<AoEHitSystem>(game);
     Add<ShotSystem>(game, services);
-    Add<PointShotSystem<BotDragon>>(
-        game, services, [](GameEntity e) { return e.isDragon(); }, [](GameEntity e) { e.isProjectileFireball(true); },
-        &BotDragon::dragonNose);
-    Add<PointShotSystem<EnemyGhast>>(
-        game, services, [](GameEntity e) { return e.isGhast(); }, [](GameEntity e) { e.isProjectileGhastSpit(true); },
-        &EnemyGhast::ghastMouth);
+    Add<FireballShotSystem>(game, services);
+    Add<GhastSpitShotSystem>(game, services);
     Add<RechargeStartSystem>(game, services);
     Add<RechargeProcessSystem>(game, services);
     Add<AimToTargetSystem>(game);

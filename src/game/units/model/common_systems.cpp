@@ -23,7 +23,7 @@ constexpr double kCorpseDelay = 2.0;
 constexpr float kHitFlashFadePerSecond = 5.0f;
 
 // Speed as a share of the top speed, from the unit's path agent.
-class VelocityMeasureSystem final : public engine::ecs::IExecuteSystem {
+class VelocityMeasureSystem : public engine::ecs::IExecuteSystem {
 public:
     VelocityMeasureSystem(GameContext& game, bool rich)
         : game_(game),
@@ -52,6 +52,17 @@ private:
     engine::ecs::Group& group_;
     bool rich_;
     std::vector<GameEntity> units_;
+};
+
+class VelocityMeasureByAiPathSystem final : public VelocityMeasureSystem {
+public:
+    explicit VelocityMeasureByAiPathSystem(GameContext& game) : VelocityMeasureSystem(game, false) {}
+};
+
+// A rich agent that stands on an unfinished path still counts as walking.
+class VelocityMeasureByRichAiPathSystem final : public VelocityMeasureSystem {
+public:
+    explicit VelocityMeasureByRichAiPathSystem(GameContext& game) : VelocityMeasureSystem(game, true) {}
 };
 
 class AliveSystem final : public ReactiveSystem<GameEntity> {
@@ -510,12 +521,50 @@ private:
     std::vector<GameEntity> units_;
 };
 
+class ResetAliveBotCountSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit ResetAliveBotCountSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::CapturedWinnerFlag.Added(), GameMatcher::UnwrapBase.Added()}),
+          game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        GameEntity current = game_.currentGameEntity();
+        if (!current.null())
+            current.ReplaceAliveBotsCount(0);
+    }
+    GameContext& game_;
+};
+
+class CountOfEnemyDeathReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit CountOfEnemyDeathReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::Death.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isEnemy(); }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        if (!profile.null())
+            profile.ReplaceUserDataDeathEnemyOnLevel(0);
+    }
+    GameContext& game_;
+};
+
 }  // namespace
+
+std::unique_ptr<engine::ecs::ISystem> MakeResetAliveBotCountSystem(GameContext& game) {
+    return std::make_unique<ResetAliveBotCountSystem>(game);
+}
+std::unique_ptr<engine::ecs::ISystem> MakeCountOfEnemyDeathReactiveSystem(GameContext& game) {
+    return std::make_unique<CountOfEnemyDeathReactiveSystem>(game);
+}
 
 CommonSystems::CommonSystems(GameContext& game, UiContext& ui, const UnitServices& services) {
     Add(MakeCreateUnitReactSystem(game, services));
-    Add<VelocityMeasureSystem>(game, false);
-    Add<VelocityMeasureSystem>(game, true);
+    Add<VelocityMeasureByAiPathSystem>(game);
+    Add<VelocityMeasureByRichAiPathSystem>(game);
     Add<AliveSystem>(game);
     Add<CompletelyHealthySystem>(game);
     Add<DeathSystem>(game);

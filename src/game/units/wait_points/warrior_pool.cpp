@@ -120,7 +120,29 @@ private:
     GameContext& game_;
 };
 
+class SpawnGolemUponClickSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    SpawnGolemUponClickSystem(GameContext& game, const UnitServices& services)
+        : ReactiveSystem(game, GameMatcher::SpawnIronGolem.Added()), services_(services) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities requests) override {
+        const engine::SceneTemplate* golem = services_.config.GolemPrefab;
+        if (golem == nullptr || services_.world == nullptr)
+            return;
+        auto& loader = services_.world->service<engine::SceneLoader>();
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            loader.Instantiate(*golem, engine::Vec3(0.0f), engine::Quat(1, 0, 0, 0));
+    }
+    const UnitServices services_;
+};
+
 }  // namespace
+
+std::unique_ptr<engine::ecs::ISystem> MakeSpawnGolemUponClickSystem(GameContext& game, const UnitServices& services) {
+    return std::make_unique<SpawnGolemUponClickSystem>(game, services);
+}
 
 std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolCreationSystem(GameContext& game,
                                                                        const UnitServices& services) {

@@ -1,11 +1,17 @@
 // The shipped unit templates load in the real game, draw their box model, animate, and become units.
 #include "../../../root/app_test_support.h"
+#include "core/app/app_run.h"
+#include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
 #include "engine/anim/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/random.h"
+#include "game/units/model/peer_views.h"
 #include "game/units/model/unit.h"
 #include "game/units/villagers/locked_villager_view.h"
+#include "game/units/wait_points/warrior_pool.h"
 
 namespace {
 
@@ -78,6 +84,29 @@ TEST(UnitTemplatesTest, ACagedVillagerOpensItsFenceWhenFreed) {
     app->RunFrame();
     app->RunFrame();
     EXPECT_TRUE(view->fenceAnimator->currentStateInfo().IsName("Fence-Open"));
+}
+
+}  // namespace
+
+namespace {
+
+// Kept out of play: a golem request makes the config's golem at the world origin.
+TEST(UnitTemplatesTest, TheUnlistedGolemRequestMakesTheConfigsGolemAtTheOrigin) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("golem-request"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    const UnitServices services{world.service<engine::FrameClock>(), world.service<engine::Random>(),
+                                app->run().configs.GetConfig<GameConfig>(), &world, nullptr};
+    engine::ecs::Systems unlisted;
+    unlisted.Add(MakeSpawnGolemUponClickSystem(app->contexts().game, services));
+    app->contexts().game.CreateEntity().isSpawnIronGolem(true);
+    unlisted.Execute();
+    std::vector<BotIronGolem*> golems;
+    world.FindBehaviours(golems);
+    ASSERT_EQ(golems.size(), 1u);
+    EXPECT_EQ(golems[0]->transform().position(), engine::Vec3(0.0f));
 }
 
 }  // namespace

@@ -374,5 +374,22 @@ TEST_F(CombatTest, SpeedRatioSaysWhoWalks) {
     EXPECT_TRUE(bot.isStopped() && !bot.isMoving());
 }
 
+// Left out of play, but kept as written: a win zeroes the alive-bot count, an enemy's death the dead count.
+TEST_F(CombatTest, TheUnlistedCountResetsZeroTheirCounts) {
+    engine::ecs::Systems unlisted;
+    unlisted.Add(MakeResetAliveBotCountSystem(contexts.game));
+    unlisted.Add(MakeCountOfEnemyDeathReactiveSystem(contexts.game));
+    GameEntity profile = contexts.game.CreateEntity();
+    profile.isUserData(true);
+    profile.AddUserDataDeathEnemyOnLevel(4);
+    Ally("bot");
+    GameEntity foe = Enemy("foe");
+    contexts.game.CreateEntity().requestCapturedWinnerFlag(true);
+    foe.isDeath(true);
+    unlisted.Execute();
+    EXPECT_EQ(contexts.game.currentGameEntity().aliveBotsCount().value, 0);
+    EXPECT_EQ(profile.userDataDeathEnemyOnLevel().value, 0);
+}
+
 }  // namespace
 }  // namespace units_test
