@@ -110,3 +110,56 @@ TEST(UnitTemplatesTest, TheUnlistedGolemRequestMakesTheConfigsGolemAtTheOrigin) 
 }
 
 }  // namespace
+
+namespace {
+
+// In the running game: an enemy squad's raider strikes the allied warrior standing in its reach until it falls,
+// flashing at each blow, the battle ends with the last ally and the raider goes back to its post.
+TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("unit-battle"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
+        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    auto& loader = world.service<engine::SceneLoader>();
+    auto& resources = app->runtime().resources();
+    GameContext& game = app->contexts().game;
+    game.ReplaceEnemySpawnCounter(1);
+    auto place = [&](const char* name, engine::Vec3 at) {
+        engine::SceneObject& copy = loader.Instantiate(resources.Template(name), at, engine::Quat(1, 0, 0, 0));
+        GameEntity request = game.CreateEntity();
+        request.AddInstantiatedPrefab(engine::Ref<MonoBehAdv>(copy.GetBehaviour<Unit>()));
+        request.isUnit(true);
+        request.AddArmorLevel(0);
+        request.AddWeaponLevel(0);
+        request.AddSquadIndex(0);
+        request.AddBotWaitPointIndex(0);
+        request.isRequestCreateGameElement(true);
+        return copy.GetBehaviour<Unit>();
+    };
+    Unit* raider = place("units/enemy_warrior", {0, 0, 20});
+    Unit* ally = place("units/golem_iron", {0, 0, 18.8f});
+    app->RunFrame();
+    GameEntity foe = raider->gameEntity();
+    GameEntity bot = ally->gameEntity();
+    ASSERT_TRUE(foe.isAlive() && bot.isAlive());
+    game.CreateEntity().isBattleStart(true);
+    const int full = bot.health().value;
+    bool flashed = false;
+    for (int frame = 0; frame < 60 * 120 && bot.isAlive(); ++frame) {
+        app->RunFrame();
+        flashed = flashed || (bot.hasHitHighlight() && bot.hitHighlight().value > 0);
+    }
+    EXPECT_TRUE(flashed);
+    ASSERT_FALSE(bot.isAlive()) << "health left " << bot.health().value << " of " << full;
+    EXPECT_EQ(game.currentGameEntity().aliveBotsCount().value, 0);
+    EXPECT_FALSE(game.currentGameEntity().isCombatMode());
+    EXPECT_FALSE(foe.hasAttackRangeTarget());
+    for (int frame = 0; frame < 60; ++frame)
+        app->RunFrame();
+    EXPECT_TRUE(foe.isMoveStateGoingToWaitPoint() || foe.isMoveStateOnWaitPoint());
+}
+
+}  // namespace
