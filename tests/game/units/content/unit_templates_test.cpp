@@ -8,6 +8,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
+#include "game/units/dragon/bot_dragon.h"
 #include "game/units/model/peer_views.h"
 #include "game/units/model/unit.h"
 #include "game/units/villagers/locked_villager_view.h"
@@ -84,6 +85,14 @@ TEST(UnitTemplatesTest, ACagedVillagerOpensItsFenceWhenFreed) {
     app->RunFrame();
     app->RunFrame();
     EXPECT_TRUE(view->fenceAnimator->currentStateInfo().IsName("Fence-Open"));
+    // The smoke goes off after the clips and a second, and half a second later the villager is gone.
+    for (int frame = 0; frame < 180; ++frame)
+        app->RunFrame();
+    EXPECT_FALSE(villager.isChestAppearedAfterSmoke());
+    for (int frame = 0; frame < 24 && !villager.isChestAppearedAfterSmoke(); ++frame)
+        app->RunFrame();
+    EXPECT_TRUE(villager.isChestAppearedAfterSmoke());
+    EXPECT_FALSE(view->villager->object().activeSelf());
 }
 
 }  // namespace
@@ -160,6 +169,41 @@ TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
     for (int frame = 0; frame < 60; ++frame)
         app->RunFrame();
     EXPECT_TRUE(foe.isMoveStateGoingToWaitPoint() || foe.isMoveStateOnWaitPoint());
+}
+
+}  // namespace
+
+namespace {
+
+// A granted dragon appears by the living hero, becomes an allied unit in the next frame and marks the offer busy.
+TEST(UnitTemplatesTest, ASummonedDragonAppearsByTheHero) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("dragon-summon"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
+        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    GameContext& game = app->contexts().game;
+    GameEntity hero = game.CreateEntity();
+    hero.isUnit(true);
+    hero.isPlayer(true);
+    hero.isAlive(true);
+    hero.AddPosition({1, 0, -12});
+    GameEntity rewards = game.battleRewardGroupEntity().null() ? game.CreateEntity() : game.battleRewardGroupEntity();
+    rewards.isBattleRewardGroup(true);
+    game.CreateEntity().isSpawnDragon(true);
+    app->RunFrame();
+    app->RunFrame();
+    std::vector<BotDragon*> dragons;
+    world.FindBehaviours(dragons);
+    ASSERT_EQ(dragons.size(), 1u);
+    GameEntity dragon = dragons[0]->gameEntity();
+    ASSERT_TRUE(dragon.alive());
+    const engine::Vec3 offset = app->run().configs.GetConfig<GameConfig>().DragonSpawnPosition;
+    EXPECT_EQ(dragon.originalPoint().value, engine::Vec3(1, 0, -12) + offset);
+    EXPECT_TRUE(dragon.isDragon() && dragon.isCombatMode() && dragon.hasTimerForDragonStayOnBattlefield());
+    EXPECT_TRUE(rewards.isDragonAnimationPlaying());
 }
 
 }  // namespace
