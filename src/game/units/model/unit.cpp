@@ -113,7 +113,7 @@ void Unit::Start() {
     // A body drawn from a box model gets its renderer on waking, after the template's references are set.
     if (!meshRenderer)
         meshRenderer = object().GetBehaviour<engine::render::MeshRenderer>();
-    if (AppRun* run = world().TryService<AppRun>())
+    if (AppRun* run = world().TryService<AppRun>(); run != nullptr && config_ == nullptr)
         config_ = &run->configs.GetConfig<GameConfig>();
 }
 
@@ -169,7 +169,8 @@ void Unit::OnDeath(GameEntity entity) {
         animations->PlayDie();
     if (entity.isEnderman()) {
         if (auto* bar = object().GetBehaviourInChildren<EndermanHPbarView>(true); bar && bar->WardenHPBar)
-            bar->WardenHPBar->transform().parent()->object().SetActive(false);
+            if (engine::SceneTransform* holder = bar->WardenHPBar->transform().parent())
+                holder->object().SetActive(false);
     }
 }
 
@@ -271,7 +272,7 @@ void Unit::OnHitJumpAnimation(GameEntity entity) {
 }
 
 void Unit::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
-    if (healthBar_ != nullptr)
+    if (healthBar_ != nullptr && healthBar_->transform().parent() != nullptr)
         healthBar_->transform().parent()->SetRotation(value);
 }
 
@@ -300,7 +301,8 @@ void Unit::OnHealth(GameEntity entity, int value) {
         if (bar == nullptr || !bar->WardenHPBar)
             throw std::runtime_error(object().name() + ": an enderman needs its health bar");
         healthBar_ = bar->WardenHPBar.get();
-        healthBar_->transform().parent()->object().SetActive(true);
+        if (engine::SceneTransform* holder = healthBar_->transform().parent())
+            holder->object().SetActive(true);
     }
     const int max = entity.hasMaxHealth() ? entity.maxHealth().value : 0;
     healthBar_->SetFillAmount(max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0.0f);

@@ -110,6 +110,9 @@ public:
 
     void Bind(engine::FieldBinder& b) override;
 
+    // The balance sheet the hop reads; fetched when the object starts, or handed over by the unit's creation.
+    void SetConfig(const GameConfig* config) { config_ = config; }
+
     int Health(int level) const;
     int Damage(int level) const;
     // The miss-chance curve of a shooter; none for the other kinds.

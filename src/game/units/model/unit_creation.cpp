@@ -30,6 +30,7 @@ public:
 
     GameEntity Build(GameEntity request, Unit& view, bool bot) {
         GameEntity unit = game_.CreateEntity();
+        view.SetConfig(&services_.config);
         view.Init(unit);
         const std::string name =
             fmt::format("{} [{}] [{}]", view.object().name(), unit.hashCode().value, request.squadIndex().value);
