@@ -24,14 +24,6 @@
 namespace {
 
 constexpr std::array<engine::EnumName, 3> kSpawnObjectTypes{{{"MoneyChest", 0}, {"SkinChest", 1}, {"Empty", 2}}};
-constexpr std::array<engine::EnumName, 8> kVillagerTypes{{{"Usual", 0},
-                                                          {"Administrator", 1},
-                                                          {"Banker", 2},
-                                                          {"Innkeeper", 3},
-                                                          {"Farmer", 4},
-                                                          {"Forger", 5},
-                                                          {"Pastor", 6},
-                                                          {"Servant", 7}}};
 // The chest stands sunk into the ground until it jumps up.
 constexpr float kChestHeight = -1.3f;
 constexpr float kPointerShrinkSeconds = 0.2f;
@@ -41,13 +33,6 @@ constexpr float kUnlockPulseSeconds = 0.5f;
 
 std::span<const engine::EnumName> EnumNames(SpawnObjectType) {
     return kSpawnObjectTypes;
-}
-
-VillagerType VillagerTypeNamed(std::string_view name) {
-    for (const engine::EnumName& entry : kVillagerTypes)
-        if (entry.name == name)
-            return static_cast<VillagerType>(entry.value);
-    throw std::invalid_argument("no villager type \"" + std::string(name) + "\"");
 }
 
 void VillagerView::Bind(engine::FieldBinder& b) {
@@ -64,9 +49,7 @@ void LockedVillagerView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGameLevelCleanup::Bind(b);
     b.Field("villager", villager);
     b.Field("_villagerAnimator", _villagerAnimator);
-    std::string type = "Usual";
-    b.Field("Type", type);
-    Type = VillagerTypeNamed(type);
+    b.Field("Type", Type);
     b.Field("chest", chest);
     b.Field("fenceAnimator", fenceAnimator);
     b.Field("enemyUnitAreas", enemyUnitAreas);

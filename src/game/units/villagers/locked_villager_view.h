@@ -22,8 +22,6 @@ class DetectionArea;
 
 enum class SpawnObjectType { MoneyChest = 0, SkinChest = 1, Empty = 2 };
 std::span<const engine::EnumName> EnumNames(SpawnObjectType);
-// The trade by its name in a level file ("Farmer"); throws on an unknown name.
-VillagerType VillagerTypeNamed(std::string_view name);
 
 // The villager model; its hat and body wear the texture of its trade.
 class VillagerView : public MonoBehAdvGame {
@@ -49,7 +47,7 @@ class LockedVillagerView : public MonoBehAdvGameLevelCleanup,
 public:
     engine::Ref<VillagerView> villager;
     engine::Ref<engine::Animator> _villagerAnimator;
-    VillagerType Type = VillagerType::Usual;  // read from the level as the trade's name
+    VillagerType Type = VillagerType::Usual;
     engine::Ref<MonoBehAdvGame> chest;
     engine::Ref<engine::Animator> fenceAnimator;
     std::vector<engine::Ref<engine::SceneObject>> enemyUnitAreas;

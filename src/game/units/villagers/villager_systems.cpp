@@ -94,7 +94,7 @@ VillagerSystems::VillagerSystems(GameContext& game, UiContext& ui) {
     Add<PlayerInsideSaveAreaForVillagerReactSystem>(game);
     Add<FreeVillagerEscapeReactSystem>(game);
     // Pending, from the villagers' reaction to the hero: PlayerNearVillagerExecuteSystem.
-    // Pending, from the village's bookkeeping of rescued villagers, in this order:
-    // AllRescuedVillagersRecoveringSystem, RescuedVillagerDataSetProcessingSystem,
-    // VillagerRescueEventProcessingSystem.
+    // Pending, the village's bookkeeping of rescued villagers: VillagerRescueBookkeepingSystems
+    // (AllRescuedVillagersRecoveringSystem, RescuedVillagerDataSetProcessingSystem,
+    // VillagerRescueEventProcessingSystem), built with the level table's villagers once the levels land.
 }
