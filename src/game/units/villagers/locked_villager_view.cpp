@@ -10,6 +10,7 @@
 #include "core/app/app_run.h"
 #include "core/common/detection_area.h"
 #include "core/configs/game_config.h"
+#include "core/configs/meta_config.h"
 #include "core/views/instance_heap.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_effect.h"
@@ -19,6 +20,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_rect.h"
+#include "game/units/model/unit_body.h"
 #include "game/units/villagers/villager_chest.h"
 
 namespace {
@@ -42,8 +44,23 @@ void VillagerView::Bind(engine::FieldBinder& b) {
     b.Field("body", body);
 }
 
-// Each trade's look is built into its model; the texture lookup of the village has nothing more to give here.
-void VillagerView::SetTextureByType(VillagerType) {}
+// The village names each trade's look; here a look is a box model, put on the body in place of the placed one.
+void VillagerView::SetTextureByType(VillagerType type) {
+    AppRun* run = world().TryService<AppRun>();
+    if (run == nullptr)
+        return;
+    std::string look;
+    if (!run->configs.GetConfig<MetaConfig>().TryGetVillagerTexture(type, look)) {
+        std::string_view name = "?";
+        for (const engine::EnumName& entry : EnumNames(type))
+            if (entry.value == static_cast<int>(type))
+                name = entry.name;
+        throw std::runtime_error(std::string(name) + " texture was not found in meta config!");
+    }
+    engine::render::MeshRenderer* renderer = body ? body.get() : object().GetBehaviour<engine::render::MeshRenderer>();
+    if (!look.empty() && renderer != nullptr)
+        renderer->SetModel(UnitModelLibrary::Of(world()).Model(look));
+}
 
 void LockedVillagerView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGameLevelCleanup::Bind(b);

@@ -99,6 +99,31 @@ TEST(UnitTemplatesTest, ACagedVillagerOpensItsFenceWhenFreed) {
 
 namespace {
 
+// A trade whose look the village's config lacks stops the villager's set-up and says which.
+TEST(UnitTemplatesTest, AVillagerWhoseTradeHasNoLookStopsWithItsName) {
+    const auto assets = app_test::CopyOfAssets("villager-look-assets");
+    app_test::WriteFile(assets / "Configs/Game/MetaConfig.json",
+                        R"({ "SceneTransitionDuration": 1.0, "_buildingUpgradeDrafts": [] })");
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-look"), assets, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::SceneObject& copy = app->runtime().world().service<engine::SceneLoader>().Instantiate(
+        app->runtime().resources().Template("units/villager_caged"));
+    auto* view = copy.GetBehaviour<LockedVillagerView>();
+    view->Type = VillagerType::Banker;
+    try {
+        view->Init(app->contexts().game.CreateEntity());
+        ADD_FAILURE() << "the set-up went on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Banker texture was not found in meta config!");
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // Kept out of play: a golem request makes the config's golem at the world origin.
 TEST(UnitTemplatesTest, TheUnlistedGolemRequestMakesTheConfigsGolemAtTheOrigin) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("golem-request"), {}, "Main");
