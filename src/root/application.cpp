@@ -1,5 +1,7 @@
 #include "root/application.h"
 
+#include "core/views/view_registry.h"
+
 #include "root/game_configs_catalog.h"
 
 #include "core/app/app_events_forwarding.h"
@@ -43,6 +45,8 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     rt.platform().input().SetKeysEnabled(options.debug);
 
     app->run_ = std::make_unique<AppRun>(rt, *app->contexts_);
+    // The links between views and entities, which every view's Init needs.
+    app->views_ = std::make_unique<ViewRegistry>(*app->contexts_, rt.world());
     AppRun& run = *app->run_;
     run.debug = options.debug;
     RegisterGameCatalogs(run.configs);
@@ -70,7 +74,6 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     run.setAdsHasUserConsent = [ads = &app->localServices_->ads](bool consent) { ads->SetHasUserConsent(consent); };
 
     rt.world().SetService<AppRun>(&run);
-    app->views_ = std::make_unique<ViewRegistry>(*app->contexts_, rt.world());
     // Configs and scenes name sounds by their file below sounds/.
     rt.resources().assets().Register<engine::AudioClip>("sound", [&rt](std::string_view name) -> engine::AudioClip* {
         std::string file = "sounds/" + std::string(name);

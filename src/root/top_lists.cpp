@@ -15,8 +15,13 @@
 #include "core/storage/data_storage_systems.h"
 #include "core/storage/save/save_systems.h"
 #include "engine/app/runtime.h"
+#include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/random.h"
+#include "game/units/units_systems.h"
+#include "game/units/wait_points/warrior_pool.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 #include "meta/infrastructure/village_scene_switch.h"
 #include "root/village_scene_hooks.h"
@@ -56,6 +61,9 @@ VillageSceneHooks VillageHooks(AppRun& run) {
 }  // namespace
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
+    engine::World& world = run.runtime.world();
+    const UnitServices units{world.service<engine::FrameClock>(), world.service<engine::Random>(), gameConfig, &world,
+                             &world.service<engine::InputState>()};
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
@@ -63,7 +71,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     // Each place below is filled by its feature's group when it lands, in this order.
     if (!tutorial.skipTutorial)
         pending("TutorialSystems");
-    Add<SaveSystems>(contexts, run.runtime.platform().prefs());
+    Add<SaveSystems>(contexts, run.runtime.platform().prefs(), MakeSavedUnitHooks(contexts.game, units));
     slots_.push_back({"SaveSystems", true});
     Add<MetaInfrastructureSystems>(contexts, MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(),
                                                                         run.configs.GetConfig<MetaBattlePassConfig>(),
@@ -93,7 +101,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("StorageSystems");
     pending("MoneySystems");
     pending("PlayerSystems");
-    pending("UnitsSystems");
+    Add<UnitsSystems>(contexts, units);
+    slots_.push_back({"UnitsSystems", true});
     pending("ProjectileSystems");
     pending("FeedbacksSystems");
     pending("UISystems");

@@ -1,0 +1,179 @@
+#include "game/units/enemies/enemy_systems.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/units/model/unit_services.h"
+
+namespace {
+
+using engine::ecs::ReactiveSystem;
+
+// The nearest candidate within `range` of `origin` on the ground plane; a tie goes to the later one, as does
+// anyone in range after a candidate standing exactly on the origin.
+GameEntity Nearest(GameContext& game, engine::ecs::Group& candidates, std::vector<GameEntity>& buffer,
+                   engine::Vec3 origin, float range) {
+    game.GetEntities(candidates, buffer);
+    GameEntity best;
+    float bestDistance = -1;
+    for (GameEntity candidate : buffer) {
+        const engine::Vec3 at = units::ScenePosition(candidate);
+        const float dx = at.x - origin.x;
+        const float dz = at.z - origin.z;
+        const float d = dx * dx + dz * dz;
+        if (d > range * range || (bestDistance > 0 && d > bestDistance))
+            continue;
+        best = candidate;
+        bestDistance = d;
+    }
+    return best;
+}
+
+// A new enemy goes to its post at once.
+class NewEnemyCreatedReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit NewEnemyCreatedReactSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Enemy.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.hasOriginalPoint(); }
+    void Execute(Entities enemies) override {
+        for (GameEntity enemy : enemies)
+            enemy.requestSetMoveStateGoToWaitPoint(true);
+    }
+};
+
+class EnemyGoToWaitPointReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit EnemyGoToWaitPointReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::SetMoveStateGoToWaitPoint.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isEnemy() && e.hasOriginalPoint() && !e.isMoveStateGoingToWaitPoint();
+    }
+    void Execute(Entities enemies) override {
+        for (GameEntity enemy : enemies) {
+            enemy.ReplaceAiPathSetDestination(enemy.originalPoint().value);
+            enemy.isMoveStateGoingToWaitPoint(true);
+        }
+    }
+};
+
+// An enemy without a target to strike looks round its post for an ally to chase.
+class EnemyNewSearchBotInAgroRangeSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit EnemyNewSearchBotInAgroRangeSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
+          game_(game),
+          candidates_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
+                                        .AnyOf({GameMatcher::Bot, GameMatcher::Player})
+                                        .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath}))) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isEnemy() && e.isAlive() && e.hasOriginalPoint() && e.hasDefenceArea() &&
+               !e.hasAttackRangeTarget();
+    }
+    void Execute(Entities enemies) override {
+        for (GameEntity enemy : enemies) {
+            GameEntity target =
+                Nearest(game_, candidates_, buffer_, enemy.originalPoint().value, enemy.defenceArea().value);
+            if (!target.null()) {
+                enemy.ReplaceAgroRangeTarget(target.hashCode().value);
+                enemy.isMoveStateGoingToWaitPoint(false);
+                enemy.isMoveStateOnWaitPoint(false);
+            } else {
+                if (enemy.hasAgroRangeTarget())
+                    enemy.RemoveAgroRangeTarget();
+                enemy.requestSetMoveStateGoToWaitPoint(true);
+            }
+        }
+    }
+
+    GameContext& game_;
+    engine::ecs::Group& candidates_;
+    std::vector<GameEntity> buffer_;
+};
+
+// Any ally within reach is struck, chased or not.
+class EnemyNewSearchBotInAttackRangeSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit EnemyNewSearchBotInAttackRangeSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
+          game_(game),
+          candidates_(
+              game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
+                                .AnyOf({GameMatcher::Bot, GameMatcher::Player, GameMatcher::Animal})
+                                .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath, GameMatcher::Immortal}))) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isEnemy() && e.isAlive() && !e.isRecharge() && e.hasAttackRange();
+    }
+    void Execute(Entities enemies) override {
+        for (GameEntity enemy : enemies) {
+            GameEntity target =
+                Nearest(game_, candidates_, buffer_, units::ScenePosition(enemy), enemy.attackRange().value);
+            if (!target.null()) {
+                enemy.ReplaceAttackRangeTarget(target.hashCode().value);
+                enemy.isStartAttack(true);
+            } else if (enemy.hasAttackRangeTarget()) {
+                enemy.RemoveAttackRangeTarget();
+            }
+        }
+    }
+
+    GameContext& game_;
+    engine::ecs::Group& candidates_;
+    std::vector<GameEntity> buffer_;
+};
+
+class EnemyReachedWaitPointReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit EnemyReachedWaitPointReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isEnemy() && e.isMoveStateGoingToWaitPoint(); }
+    void Execute(Entities enemies) override {
+        for (GameEntity enemy : enemies) {
+            enemy.isMoveStateGoingToWaitPoint(false);
+            enemy.isMoveStateOnWaitPoint(true);
+        }
+    }
+};
+
+// At its post an enemy faces the base, down the world's -z.
+class EnemyAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit EnemyAimOnWaitPointSystem(GameContext& game)
+        : game_(game),
+          group_(game.GetGroup(GameMatcher::AllOf(
+              {GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::MoveStateOnWaitPoint, GameMatcher::Alive}))) {}
+
+    void Execute() override {
+        if (group_.empty())
+            return;
+        static const engine::Quat facingBase = glm::angleAxis(glm::radians(180.0f), engine::Vec3(0, 1, 0));
+        game_.GetEntities(group_, enemies_);
+        for (GameEntity enemy : enemies_)
+            enemy.ReplaceRotation(facingBase);
+    }
+
+private:
+    GameContext& game_;
+    engine::ecs::Group& group_;
+    std::vector<GameEntity> enemies_;
+};
+
+}  // namespace
+
+EnemySystems::EnemySystems(GameContext& game) {
+    Add<NewEnemyCreatedReactSystem>(game);
+    Add<EnemyGoToWaitPointReactSystem>(game);
+    Add<EnemyNewSearchBotInAgroRangeSystem>(game);
+    Add<EnemyNewSearchBotInAttackRangeSystem>(game);
+    Add<EnemyReachedWaitPointReactSystem>(game);
+    Add<EnemyAimOnWaitPointSystem>(game);
+}

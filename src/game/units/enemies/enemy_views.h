@@ -1,0 +1,36 @@
+#pragma once
+// The enemy kinds: each guards a circle around its post; shooters carry their miss-chance curve.
+
+#include "engine/core/curve.h"
+#include "game/units/model/unit.h"
+
+namespace engine {
+class Animator;
+}
+
+class Enemy : public Unit {
+public:
+    float defenseArea = 10;
+    void Bind(engine::FieldBinder& b) override;
+};
+
+// A shooter's default: it misses always up close and three times in four at full range.
+class EnemyShooter : public Enemy {
+public:
+    engine::Curve accuracy = engine::Curve::Linear(0.0f, 1.0f, 1.0f, 0.75f);
+    void Bind(engine::FieldBinder& b) override;
+    const engine::Curve* Accuracy() const override { return &accuracy; }
+};
+
+class EnemyWarrior : public Enemy {};
+class EnemyArcher : public EnemyShooter {};
+class EnemyWitch : public EnemyShooter {};
+class EnemySpidy : public Enemy {};
+class EnemyEnderman : public Enemy {};
+
+class EnemyGhast : public EnemyShooter {
+public:
+    engine::Ref<engine::SceneTransform> ghastMouth;
+    engine::Ref<engine::Animator> DragonFlyAnimator;
+    void Bind(engine::FieldBinder& b) override;
+};

@@ -1,0 +1,389 @@
+#include "game/units/model/attack_systems.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/configs/game_config.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/random.h"
+#include "game/units/dragon/bot_dragon.h"
+#include "game/units/enemies/enemy_views.h"
+
+namespace {
+
+using engine::ecs::ReactiveSystem;
+using units::Members;
+
+constexpr float kConeHalfAngleDegrees = 45.0f;
+constexpr float kAttackerTurnDegrees = 180.0f;
+constexpr float kAnimalTurnDegrees = 45.0f;
+
+GameEntity NewHit(GameContext& game, int damage, int target) {
+    GameEntity hit = game.CreateEntity();
+    hit.isHit(true);
+    hit.AddDamage(damage);
+    hit.AddHitTargetId(target);
+    return hit;
+}
+
+int Blow(GameEntity attacker) {
+    return attacker.damage().value + attacker.buffDamage().value;
+}
+
+// A unit told to attack stops and starts its charge; a second order during the charge changes nothing.
+class ChargeSystem final : public ReactiveSystem<GameEntity> {
+public:
+    ChargeSystem(GameContext& game, const UnitServices& services)
+        : ReactiveSystem(game, GameMatcher::StartAttack.Added()), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && !e.isPlayer() && e.hasAttackDuration() && !e.hasAttackDurationCounter();
+    }
+    void Execute(Entities units) override {
+        for (GameEntity unit : units) {
+            unit.AddAttackDurationCounter(static_cast<float>(units::Now(services_) + unit.attackDuration().value));
+            unit.isAiPathLockMove(true);
+        }
+    }
+    const UnitServices services_;
+};
+
+// Shared by the charge and the recharge: a deadline per unit, tested every frame.
+class DeadlineSystem : public engine::ecs::IExecuteSystem {
+protected:
+    DeadlineSystem(GameContext& game, const UnitServices& services, const engine::ecs::Matcher& matcher)
+        : game_(game), services_(services), group_(game.GetGroup(matcher)) {}
+
+    template <class Due, class Act>
+    void Run(Due due, Act act) {
+        if (group_.empty())
+            return;
+        game_.GetEntities(group_, units_);
+        // Deadlines are kept as floats: compare in the same precision, so a zero wait is due at once.
+        const float now = static_cast<float>(units::Now(services_));
+        for (GameEntity unit : units_)
+            if (due(unit) <= now)
+                act(unit);
+    }
+
+private:
+    GameContext& game_;
+    const UnitServices services_;
+    engine::ecs::Group& group_;
+    std::vector<GameEntity> units_;
+};
+
+class ChargingSystem final : public DeadlineSystem {
+public:
+    ChargingSystem(GameContext& game, const UnitServices& services)
+        : DeadlineSystem(game, services,
+                         GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::AttackDurationCounter})
+                             .NoneOf({GameMatcher::Player})) {}
+    void Execute() override {
+        Run([](GameEntity u) { return u.attackDurationCounter().value; },
+            [](GameEntity u) {
+                u.RemoveAttackDurationCounter();
+                u.isAttack(true);
+            });
+    }
+};
+
+// The base of every blow: which kinds it serves, given the attacker holds a target and its damage.
+class BlowSystem : public ReactiveSystem<GameEntity> {
+protected:
+    using KindTest = bool (*)(GameEntity);
+    BlowSystem(GameContext& game, KindTest kind, bool heroToo)
+        : ReactiveSystem(game, GameMatcher::Attack.Added()), kind_(kind), heroToo_(heroToo) {}
+
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && kind_(e) && (heroToo_ || !e.isPlayer()) && e.hasAttackRangeTarget() && e.hasBuffDamage() &&
+               e.hasDamage();
+    }
+
+private:
+    KindTest kind_;
+    bool heroToo_;
+};
+
+// A sword or a bite lands on the one target; the attacker keeps it.
+class HitSystem final : public BlowSystem {
+public:
+    explicit HitSystem(GameContext& game)
+        : BlowSystem(
+              game, [](GameEntity e) { return e.isWarrior() || e.isSpidy(); }, false),
+          game_(game) {}
+
+private:
+    void Execute(Entities attackers) override {
+        for (GameEntity attacker : attackers)
+            NewHit(game_, Blow(attacker), attacker.attackRangeTarget().value);
+    }
+    GameContext& game_;
+};
+
+// A golem's or an enderman's blow reaches every opponent within range and 45 degrees of its facing.
+class AoEHitSystem final : public BlowSystem {
+public:
+    explicit AoEHitSystem(GameContext& game)
+        : BlowSystem(
+              game, [](GameEntity e) { return e.isIronGolem() || e.isEnderman(); }, true),
+          game_(game),
+          group_(game.GetGroup(units::AliveFighters())) {}
+
+private:
+    void Execute(Entities attackers) override {
+        for (GameEntity attacker : attackers) {
+            attacker.RemoveAttackRangeTarget();
+            struck_.clear();
+            const engine::Vec3 origin = units::ScenePosition(attacker);
+            const engine::Vec3 forward = Forward(attacker);
+            const float range = attacker.attackRange().value;
+            game_.GetEntities(group_, candidates_);
+            for (GameEntity other : candidates_) {
+                if (attacker.isEnderman() ? other.isEnemy() : (other.isBot() || other.isPlayer()))
+                    continue;
+                const engine::Vec3 at = units::ScenePosition(other);
+                const float dx = at.x - origin.x;
+                const float dz = at.z - origin.z;
+                if (dx * dx + dz * dz > range * range)
+                    continue;
+                if (std::fabs(SignedAngle(forward, at - origin)) <= kConeHalfAngleDegrees)
+                    struck_.push_back(other.hashCode().value);
+            }
+            for (int target : struck_)
+                NewHit(game_, Blow(attacker), target);
+        }
+    }
+
+    static engine::Vec3 Forward(GameEntity unit) {
+        if (unit.hasTransform() && unit.transform().value)
+            return unit.transform().value->forward();
+        return unit.hasRotation() ? unit.rotation().value * engine::Vec3(0, 0, 1) : engine::Vec3(0, 0, 1);
+    }
+
+    // Degrees from `from` to `to` about the up axis, as the full 3D angle with the turn's sign.
+    static float SignedAngle(engine::Vec3 from, engine::Vec3 to) {
+        const float lengths = glm::length(from) * glm::length(to);
+        if (lengths < 1e-15f)
+            return 0.0f;
+        const float cosine = std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f);
+        const float angle = glm::degrees(std::acos(cosine));
+        const float sign = glm::cross(from, to).y < 0 ? -1.0f : 1.0f;
+        return angle * sign;
+    }
+
+    GameContext& game_;
+    engine::ecs::Group& group_;
+    std::vector<GameEntity> candidates_;
+    std::vector<int> struck_;
+};
+
+// A shot becomes a projectile request; the miss is rolled here against the shooter's curve.
+class ShotSystemBase : public BlowSystem {
+protected:
+    ShotSystemBase(GameContext& game, const UnitServices& services, KindTest kind)
+        : BlowSystem(game, kind, false), game_(game), services_(services) {}
+
+    // The request, or a null handle when the target is no longer among the living: then nothing flies.
+    // The component that names the template holds a view, while the config holds scene templates: the request
+    // carries the projectile's kind flag instead, from which the projectile side takes the config's template.
+    using KindMark = void (*)(GameEntity);
+    GameEntity Shoot(GameEntity shooter, KindMark kind) {
+        GameEntity target = units::FindInGroup(game_, units::AliveFighters(), shooter.attackRangeTarget().value);
+        if (target.null())
+            return {};
+        const engine::Vec3 from = units::ScenePosition(shooter);
+        const engine::Vec3 to = units::ScenePosition(target);
+        const engine::Vec3 d = to - from;
+        const float range = shooter.attackRange().value;
+        const float relative = range > 0 ? glm::dot(d, d) / (range * range) : 0.0f;
+        const float missChance = shooter.hasAccuracyCurve() ? shooter.accuracyCurve().value.Evaluate(relative) : 0;
+        GameEntity request = game_.CreateEntity();
+        request.isRequestCreateGameElement(true);
+        request.isProjectile(true);
+        request.isProjectileMiss(missChance > services_.random.Value());
+        request.AddOriginalPrefab(engine::Ref<MonoBehAdv>());
+        kind(request);
+        request.AddProjectileTargetId(target.hashCode().value);
+        request.AddDamage(Blow(shooter));
+        targetPosition_ = to;
+        targetEntity_ = target;
+        return request;
+    }
+
+    GameContext& game_;
+    const UnitServices services_;
+    engine::Vec3 targetPosition_{0.0f};
+    GameEntity targetEntity_;
+};
+
+// Arrows and flasks follow their target's transform.
+class ShotSystem final : public ShotSystemBase {
+public:
+    ShotSystem(GameContext& game, const UnitServices& services)
+        : ShotSystemBase(game, services, [](GameEntity e) { return e.isArcher() || e.isWitch(); }) {}
+
+private:
+    void Execute(Entities shooters) override {
+        for (GameEntity shooter : shooters) {
+            GameEntity request =
+                Shoot(shooter, shooter.isWitch() ? KindMark([](GameEntity e) { e.isProjectileFlask(true); })
+                                                 : KindMark([](GameEntity e) { e.isProjectileArrow(true); }));
+            if (request.null())
+                continue;
+            request.AddPosition(units::ScenePosition(shooter));
+            if (targetEntity_.hasTransform())
+                request.AddProjectileTargetTransform(targetEntity_.transform().value);
+            shooter.RemoveAttackRangeTarget();
+        }
+    }
+};
+
+// Fireballs and spit fly at the point where the target stood, from the shooter's nose or mouth. A target that is
+// gone makes no shot, as for arrows, rather than a ball that flies to the world origin.
+template <class View>
+class PointShotSystem : public ShotSystemBase {
+public:
+    PointShotSystem(GameContext& game, const UnitServices& services, KindTest kind, KindMark projectileKind,
+                    engine::Ref<engine::SceneTransform> View::*muzzle)
+        : ShotSystemBase(game, services, kind), projectileKind_(projectileKind), muzzle_(muzzle) {}
+
+private:
+    void Execute(Entities shooters) override {
+        for (GameEntity shooter : shooters) {
+            GameEntity request = Shoot(shooter, projectileKind_);
+            if (request.null())
+                continue;
+            auto* view = shooter.hasUnitView() ? dynamic_cast<View*>(shooter.unitView().value.get()) : nullptr;
+            if (view != nullptr && (view->*muzzle_))
+                request.AddPosition((view->*muzzle_)->position());
+            request.AddProjectileTargetPosition(targetPosition_);
+            shooter.RemoveAttackRangeTarget();
+        }
+    }
+
+    KindMark projectileKind_;
+    engine::Ref<engine::SceneTransform> View::*muzzle_;
+};
+
+class FireballShotSystem final : public PointShotSystem<BotDragon> {
+public:
+    FireballShotSystem(GameContext& game, const UnitServices& services)
+        : PointShotSystem(
+              game, services, [](GameEntity e) { return e.isDragon(); },
+              [](GameEntity e) { e.isProjectileFireball(true); }, &BotDragon::dragonNose) {}
+};
+
+class GhastSpitShotSystem final : public PointShotSystem<EnemyGhast> {
+public:
+    GhastSpitShotSystem(GameContext& game, const UnitServices& services)
+        : PointShotSystem(
+              game, services, [](GameEntity e) { return e.isGhast(); },
+              [](GameEntity e) { e.isProjectileGhastSpit(true); }, &EnemyGhast::ghastMouth) {}
+};
+
+class RechargeStartSystem final : public ReactiveSystem<GameEntity> {
+public:
+    RechargeStartSystem(GameContext& game, const UnitServices& services)
+        : ReactiveSystem(game, GameMatcher::Attack.Added()), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && !e.isPlayer() && e.hasAttackRecharge() && e.hasBuffAttackRate() &&
+               !e.hasAttackRechargeCounter();
+    }
+    void Execute(Entities units) override {
+        for (GameEntity unit : units) {
+            // The aura speeds up every bot's recharge but the golem's.
+            const float recharge = unit.isIronGolem() ? unit.attackRecharge().value
+                                                      : unit.attackRecharge().value / unit.buffAttackRate().value;
+            unit.AddAttackRechargeCounter(static_cast<float>(units::Now(services_) + recharge));
+            unit.isRecharge(true);
+        }
+    }
+    const UnitServices services_;
+};
+
+class RechargeProcessSystem final : public DeadlineSystem {
+public:
+    RechargeProcessSystem(GameContext& game, const UnitServices& services)
+        : DeadlineSystem(game, services,
+                         GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::AttackRechargeCounter})
+                             .NoneOf({GameMatcher::Player})) {}
+    void Execute() override {
+        Run([](GameEntity u) { return u.attackRechargeCounter().value; },
+            [](GameEntity u) {
+                u.RemoveAttackRechargeCounter();
+                u.isRecharge(false);
+                u.isAiPathUnlockMove(true);
+            });
+    }
+};
+
+// Attackers face their target on the ground plane: at once, or an animal by at most 45 degrees a frame.
+class AimToTargetSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit AimToTargetSystem(GameContext& game)
+        : game_(game),
+          group_(
+              game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::AttackRangeTarget})
+                                .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Animal}))) {}
+
+    void Execute() override {
+        if (group_.empty())
+            return;
+        game_.GetEntities(group_, attackers_);
+        for (GameEntity attacker : attackers_) {
+            GameEntity target = units::FindInGroup(game_, units::AliveFighters(), attacker.attackRangeTarget().value);
+            if (target.null() || target.isDragon() || !attacker.hasRotation())
+                continue;
+            const engine::Vec3 from = units::ScenePosition(attacker);
+            const engine::Vec3 to = units::ScenePosition(target);
+            const float dx = to.x - from.x;
+            const float dz = to.z - from.z;
+            const float l = std::sqrt(dx * dx + dz * dz);
+            const engine::Quat look =
+                l > 0.00001f ? LookRotation(engine::Vec3(dx / l, 0, dz / l)) : engine::Quat(1, 0, 0, 0);
+            const float limit = attacker.isAnimal() ? kAnimalTurnDegrees : kAttackerTurnDegrees;
+            attacker.ReplaceRotation(TurnTowards(attacker.rotation().value, look, limit));
+        }
+    }
+
+    // Facing `direction` (flat, unit length) with the world up as up: a turn about y.
+    static engine::Quat LookRotation(engine::Vec3 direction) {
+        const float yaw = std::atan2(direction.x, direction.z);
+        return glm::angleAxis(yaw, engine::Vec3(0, 1, 0));
+    }
+
+    static engine::Quat TurnTowards(engine::Quat from, engine::Quat to, float maxDegrees) {
+        const float dot = std::fabs(glm::dot(from, to));
+        if (dot > 0.999999f)
+            return to;
+        const float angle = glm::degrees(2.0f * std::acos(std::min(dot, 1.0f)));
+        if (angle <= 0)
+            return to;
+        return glm::slerp(from, to, std::min(1.0f, maxDegrees / angle));
+    }
+
+private:
+    GameContext& game_;
+    engine::ecs::Group& group_;
+    std::vector<GameEntity> attackers_;
+};
+
+}  // namespace
+
+AttackSystems::AttackSystems(GameContext& game, const UnitServices& services) {
+    Add<ChargeSystem>(game, services);
+    Add<ChargingSystem>(game, services);
+    Add<HitSystem>(game);
+    Add<AoEHitSystem>(game);
+    Add<ShotSystem>(game, services);
+    Add<FireballShotSystem>(game, services);
+    Add<GhastSpitShotSystem>(game, services);
+    Add<RechargeStartSystem>(game, services);
+    Add<RechargeProcessSystem>(game, services);
+    Add<AimToTargetSystem>(game);
+}

@@ -1,0 +1,309 @@
+#include "game/units/model/unit.h"
+
+#include <algorithm>
+
+#include "core/app/app_run.h"
+#include "core/configs/game_config.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_image.h"
+#include "game/units/model/peer_views.h"
+
+namespace {
+
+int Clamped(const std::vector<int>& table, int level) {
+    if (table.empty())
+        return 0;
+    return table[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(table.size()) - 1))];
+}
+
+engine::TweenManager* Tweens(const engine::Behaviour& view) {
+    return view.world().TryService<engine::TweenManager>();
+}
+
+}  // namespace
+
+void Weapon::Bind(engine::FieldBinder& b) {
+    b.Field("materials", materials);
+    b.Field("meshRenderer", meshRenderer);
+    b.Field("hasMesh", hasMesh);
+}
+
+void Weapon::Initialize() {
+    hasMesh = meshRenderer && !materials.empty();
+}
+
+void Weapon::SetMaterial(int level) {
+    if (!hasMesh || materials.empty() || !meshRenderer)
+        return;
+    const int last = static_cast<int>(materials.size()) - 1;
+    if (engine::render::Material* own = meshRenderer->material())
+        own->SetColor(materials[static_cast<std::size_t>(std::clamp(level, 0, last))]);
+}
+
+void Weapon::HitHighlight(float value) {
+    if (hasMesh && meshRenderer)
+        if (engine::render::Material* own = meshRenderer->material())
+            own->SetFloat(GameConfig::HitColorIntensity, value);
+}
+
+void Weapon::HitColor(engine::Color colour) {
+    if (hasMesh && meshRenderer)
+        if (engine::render::Material* own = meshRenderer->material())
+            own->SetColor(colour);
+}
+
+void Weapon::BuffHighlight(float value, float duration) {
+    if (!hasMesh || !meshRenderer)
+        return;
+    engine::TweenManager* tweens = Tweens(*this);
+    engine::render::Material* material = meshRenderer->material();
+    if (material == nullptr)
+        return;
+    if (tweens == nullptr || duration <= 0) {
+        material->SetFloat(GameConfig::BuffColorIntensity, value);
+        return;
+    }
+    if (buffTween_)
+        buffTween_.Kill();
+    float from = 1.0f;
+    buffTween_ = tweens->Value<float>(from, value, duration,
+                                      [material](float v) { material->SetFloat(GameConfig::BuffColorIntensity, v); });
+    buffTween_.SetLink(engine::Ref<engine::Object>(&object()));
+}
+
+void EndermanHPbarView::Bind(engine::FieldBinder& b) {
+    b.Field("WardenHPBar", WardenHPBar);
+}
+
+void Unit::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGame::Bind(b);
+    b.Field("animations", animations);
+    b.Field("meshRenderer", meshRenderer);
+    b.Field("aiBaseView", aiBaseView);
+    b.Field("weapons", weapons);
+    b.Field("armorLevel", armorLevel);
+    b.Field("weaponLevel", weaponLevel);
+    b.Field("health", health);
+    b.Field("damage", damage);
+    b.Field("movementSpeed", movementSpeed);
+    b.Field("acceleration", acceleration);
+    b.Field("turningSpeed", turningSpeed);
+    b.Field("attackRange", attackRange);
+    b.Field("attackRate", attackRate);
+    b.Field("attackDuration", attackDuration);
+    b.Field("warriorSlahsParticle", warriorSlahsParticle);
+    b.Field("buffImage", buffImage);
+    b.Field("hitParticle", hitParticle);
+}
+
+int Unit::Health(int level) const {
+    return Clamped(health, level);
+}
+int Unit::Damage(int level) const {
+    return Clamped(damage, level);
+}
+
+void Unit::Start() {
+    // A body drawn from a box model gets its renderer on waking, after the template's references are set.
+    if (!meshRenderer)
+        meshRenderer = object().GetBehaviour<engine::render::MeshRenderer>();
+    if (AppRun* run = world().TryService<AppRun>(); run != nullptr && config_ == nullptr)
+        config_ = &run->configs.GetConfig<GameConfig>();
+}
+
+void Unit::OnDestroy() {
+    for (engine::Tween* tween : {&buffIconTween_, &buffScaleTween_, &sinkTween_})
+        if (*tween)
+            tween->Kill();
+    MonoBehAdvGame::OnDestroy();
+}
+
+void Unit::PlayParticles(engine::ParticleEffect* effect) {
+    if (effect != nullptr)
+        effect->Play(true);
+}
+
+void Unit::OnPosition(GameEntity, const engine::Vec3& value) {
+    transform().SetPosition(value);
+}
+void Unit::OnRotation(GameEntity, const engine::Quat& value) {
+    transform().SetRotation(value);
+}
+void Unit::OnOriginalPoint(GameEntity, const engine::Vec3&) {}
+
+void Unit::OnVelocityRatio(GameEntity entity, float value) {
+    if (!animations)
+        return;
+    if (entity.isDragon())
+        animations->PlayFlyBlend(value);
+    else
+        animations->PlayMoveBlend(value);
+}
+
+void Unit::OnStartAttack(GameEntity entity) {
+    if (!animations)
+        return;
+    if (entity.isDragon())
+        animations->PlayFlyAttack();
+    else if (entity.isBotWithTwoSwords())
+        animations->PlayAttackWithTwoWeapons();
+    else
+        animations->PlayAttack();
+}
+
+void Unit::OnAttack(GameEntity entity) {
+    if (entity.isWarrior())
+        PlayParticles(warriorSlahsParticle.get());
+}
+
+void Unit::OnDeath(GameEntity entity) {
+    if (entity.isDragon())
+        return;
+    if (animations)
+        animations->PlayDie();
+    if (entity.isEnderman()) {
+        if (auto* bar = object().GetBehaviourInChildren<EndermanHPbarView>(true); bar && bar->WardenHPBar)
+            if (engine::SceneTransform* holder = bar->WardenHPBar->transform().parent())
+                holder->object().SetActive(false);
+    }
+}
+
+void Unit::OnGameObjectName(GameEntity, const std::string& value) {
+    object().SetName(value);
+}
+
+void Unit::OnBuffActivate(GameEntity entity) {
+    engine::TweenManager* tweens = Tweens(*this);
+    if (!entity.isWarrior() || tweens == nullptr)
+        return;
+    if (buffImage) {
+        if (!buffIconTween_) {
+            buffIconTween_ = engine::tweens::Scale(*tweens, buffImage->transform(), engine::Vec3(1.0f), 0.1f);
+            buffIconTween_.SetEase(engine::Ease::InBack)
+                .SetAutoKill(false)
+                .SetLink(engine::Ref<engine::Object>(&object()));
+        }
+        buffIconTween_.Restart();
+    }
+    if (!buffScaleTween_) {
+        if (!baseScale_)
+            baseScale_ = transform().localScale();
+        buffScaleTween_ = engine::tweens::Scale(*tweens, transform(), *baseScale_ * 1.1f, 0.05f);
+        buffScaleTween_.SetEase(engine::Ease::InFlash)
+            .SetAutoKill(false)
+            .SetLink(engine::Ref<engine::Object>(&object()));
+    }
+    buffScaleTween_.Restart();
+}
+
+void Unit::OnBuffDeactivate(GameEntity entity) {
+    if (!entity.isWarrior())
+        return;
+    for (engine::Tween* tween : {&buffIconTween_, &buffScaleTween_})
+        if (*tween)
+            tween->PlayBackwards();
+    if (meshRenderer)
+        if (engine::render::Material* own = meshRenderer->material())
+            own->SetFloat(GameConfig::BuffColorIntensity, 0.0f);
+    for (auto& weapon : weapons)
+        if (weapon)
+            weapon->BuffHighlight(0.0f, 0.25f);
+}
+
+void Unit::OnArmorLevel(GameEntity, int) {}
+
+void Unit::OnWeaponLevel(GameEntity entity, int value) {
+    if (entity.isDragon())
+        return;
+    for (auto& weapon : weapons)
+        if (weapon)
+            weapon->SetMaterial(value);
+    if (value > 0)
+        WeaponLvlParticles();
+}
+
+void Unit::OnHitHighlight(GameEntity entity, float value) {
+    PlayParticles(hitParticle.get());
+    if (entity.isGhast())
+        return;
+    const float g = value > 0 ? 1.0f - value : 1.0f;
+    const engine::Color tint{1.0f, g, g, 1.0f};
+    if (engine::render::Material* material = meshRenderer ? meshRenderer->material() : nullptr) {
+        material->SetColor(tint);
+        material->SetFloat(GameConfig::HitColorIntensity, value);
+    }
+    for (auto& weapon : weapons)
+        if (weapon) {
+            weapon->HitHighlight(value);
+            weapon->HitColor(tint);
+        }
+}
+
+void Unit::OnHitJumpAnimation(GameEntity entity) {
+    if (!entity.isAlive() || entity.isTweenAnimationPlaying() || config_ == nullptr)
+        return;
+    engine::TweenManager* tweens = Tweens(*this);
+    if (tweens == nullptr)
+        return;
+    float push = 0;
+    float power = 0;
+    if (entity.isWarrior() || entity.isWitch()) {
+        push = config_->strongPush;
+        power = 1.5f;
+    } else if (entity.isSpidy()) {
+        push = config_->mediumPush;
+        power = 1.0f;
+    } else {
+        return;
+    }
+    engine::Vec3 end = transform().position();
+    end.z -= transform().forward().z * push;
+    entity.isTweenAnimationPlaying(true);
+    engine::tweens::Jump(*tweens, transform(), end, power, 1, 0.6f)
+        .SetEase(config_->pushEase)
+        .SetLink(engine::Ref<engine::Object>(&object()))
+        .OnComplete([entity] { entity.isTweenAnimationPlaying(false); });
+}
+
+void Unit::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
+    if (healthBar_ != nullptr && healthBar_->transform().parent() != nullptr)
+        healthBar_->transform().parent()->SetRotation(value);
+}
+
+void Unit::OnDragonFlyUpwards(GameEntity) {
+    if (animations)
+        animations->PlayFlyUpwards();
+}
+
+void Unit::OnUnitCorpseStartSinkAnimation(GameEntity) {
+    engine::TweenManager* tweens = Tweens(*this);
+    if (tweens == nullptr)
+        return;
+    if (sinkTween_)
+        sinkTween_.Kill();
+    sinkTween_ = engine::tweens::Move(*tweens, transform(), transform().position() - engine::Vec3(0, 2.5f, 0), 5.0f);
+    sinkTween_.SetLink(engine::Ref<engine::Object>(&object())).OnComplete([this] {
+        object().SetActive(false);
+        if (DeathCallback)
+            DeathCallback();
+    });
+}
+
+void Unit::OnHealth(GameEntity entity, int value) {
+    if (healthBar_ == nullptr) {
+        auto* bar = object().GetBehaviourInChildren<EndermanHPbarView>(true);
+        if (bar == nullptr || !bar->WardenHPBar)
+            throw std::runtime_error(object().name() + ": an enderman needs its health bar");
+        healthBar_ = bar->WardenHPBar.get();
+        if (engine::SceneTransform* holder = healthBar_->transform().parent())
+            holder->object().SetActive(true);
+    }
+    const int max = entity.hasMaxHealth() ? entity.maxHealth().value : 0;
+    healthBar_->SetFillAmount(max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 0.0f);
+}

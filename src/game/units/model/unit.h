@@ -1,0 +1,158 @@
+#pragma once
+// The scene side of every fighter but the hero: its template holds the unit's balance, which creation copies into
+// components, and at run time it mirrors those components into the scene (placement, animation, weapon looks, the
+// red flash and hop on a hit, the buff pulse and the corpse that sinks).
+//
+// Promises:
+// - Health(level) and Damage(level) read the template's tables with the level clamped to their ends.
+// - Every scene effect is optional: a missing animator, renderer or particle leaves the rule's state untouched.
+// - The hop, the buff tweens and the corpse sink are built once and reused, also across lives in a pool.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/views/mono_beh_adv.h"
+#include "ecs/generated/components.h"
+#include "engine/core/curve.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class ParticleEffect;
+class UiImage;
+namespace render {
+class MeshRenderer;
+class Material;
+}  // namespace render
+}  // namespace engine
+
+class UnitAnimation;
+class AIBaseView;
+class GameConfig;
+
+// One weapon model; its look follows the weapon level: one tint a level on the renderer's own material.
+class Weapon : public engine::Behaviour {
+public:
+    std::vector<engine::Color> materials;
+    engine::Ref<engine::render::MeshRenderer> meshRenderer;
+    bool hasMesh = false;
+
+    void Bind(engine::FieldBinder& b) override;
+    // Material of that level, clamped to the list; level 0 is a look too.
+    void SetMaterial(int level);
+    void HitHighlight(float value);
+    void HitColor(engine::Color colour);
+    void BuffHighlight(float value, float duration);
+    void Initialize();
+
+protected:
+    unsigned hooks() const override { return kNone; }
+
+private:
+    engine::Tween buffTween_;
+};
+class WeaponBow : public Weapon {};
+class WeaponHand : public Weapon {};
+class WeaponSword : public Weapon {};
+
+// The enderman's health bar: the image whose fill shows its health.
+class EndermanHPbarView : public engine::Behaviour {
+public:
+    engine::Ref<engine::UiImage> WardenHPBar;
+    void Bind(engine::FieldBinder& b) override;
+
+protected:
+    unsigned hooks() const override { return kNone; }
+};
+
+class Unit : public MonoBehAdvGame,
+             public IPositionListener,
+             public IRotationListener,
+             public IVelocityRatioListener,
+             public IOriginalPointListener,
+             public IStartAttackListener,
+             public IAttackListener,
+             public IDeathListener,
+             public IGameGameObjectNameListener,
+             public IBuffActivateListener,
+             public IBuffDeactivateListener,
+             public IArmorLevelListener,
+             public IWeaponLevelListener,
+             public IHitHighlightListener,
+             public IHitJumpAnimationListener,
+             public IUIBuffImageRotationListener,
+             public IDragonFlyUpwardsListener,
+             public IUnitCorpseStartSinkAnimationListener,
+             public IHealthListener,
+             public IBotWithTwoSwordsListener,
+             public IBotWithTwoSwordsRemovedListener {
+public:
+    engine::Ref<UnitAnimation> animations;
+    engine::Ref<engine::render::MeshRenderer> meshRenderer;
+    engine::Ref<AIBaseView> aiBaseView;
+    std::vector<engine::Ref<Weapon>> weapons;
+    int armorLevel = 0;
+    int weaponLevel = 0;
+    std::vector<int> health{1};
+    std::vector<int> damage{1};
+    float movementSpeed = 5;
+    float acceleration = 10;
+    float turningSpeed = 360;
+    float attackRange = 1.5f;
+    float attackRate = 1;
+    float attackDuration = 0.125f;
+    engine::Ref<engine::ParticleEffect> warriorSlahsParticle;
+    engine::Ref<engine::SceneObject> buffImage;
+    engine::Ref<engine::ParticleEffect> hitParticle;
+
+    // Set by the spawner of a pooled warrior; runs once the corpse has sunk.
+    std::function<void()> DeathCallback;
+
+    void Bind(engine::FieldBinder& b) override;
+
+    // The balance sheet the hop reads; fetched when the object starts, or handed over by the unit's creation.
+    void SetConfig(const GameConfig* config) { config_ = config; }
+
+    int Health(int level) const;
+    int Damage(int level) const;
+    // The miss-chance curve of a shooter; none for the other kinds.
+    virtual const engine::Curve* Accuracy() const { return nullptr; }
+
+    void OnPosition(GameEntity entity, const engine::Vec3& value) override;
+    void OnRotation(GameEntity entity, const engine::Quat& value) override;
+    void OnVelocityRatio(GameEntity entity, float value) override;
+    void OnOriginalPoint(GameEntity entity, const engine::Vec3& value) override;
+    void OnStartAttack(GameEntity entity) override;
+    void OnAttack(GameEntity entity) override;
+    void OnDeath(GameEntity entity) override;
+    void OnGameObjectName(GameEntity entity, const std::string& value) override;
+    void OnBuffActivate(GameEntity entity) override;
+    void OnBuffDeactivate(GameEntity entity) override;
+    void OnArmorLevel(GameEntity entity, int value) override;
+    void OnWeaponLevel(GameEntity entity, int value) override;
+    virtual void WeaponLvlParticles() {}
+    void OnHitHighlight(GameEntity entity, float value) override;
+    void OnHitJumpAnimation(GameEntity entity) override;
+    void OnUIBuffImageRotation(GameEntity entity, const engine::Quat& value) override;
+    void OnDragonFlyUpwards(GameEntity entity) override;
+    void OnUnitCorpseStartSinkAnimation(GameEntity entity) override;
+    void OnHealth(GameEntity entity, int value) override;
+    void OnBotWithTwoSwords(GameEntity entity) override { (void)entity; }
+    void OnBotWithTwoSwordsRemoved(GameEntity entity) override { (void)entity; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    unsigned hooks() const override { return kNone; }
+    const GameConfig* config() const { return config_; }
+
+private:
+    void PlayParticles(engine::ParticleEffect* effect);
+
+    const GameConfig* config_ = nullptr;
+    engine::UiImage* healthBar_ = nullptr;
+    engine::Tween buffIconTween_;
+    engine::Tween buffScaleTween_;
+    engine::Tween sinkTween_;
+    std::optional<engine::Vec3> baseScale_;  // the scale the buff pulse grows from, taken at its first use
+};

@@ -1,0 +1,40 @@
+#include "game/units/model/unit_services.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/time/frame_clock.h"
+
+namespace units {
+
+double Now(const UnitServices& services) {
+    return services.clock.time();
+}
+float DeltaTime(const UnitServices& services) {
+    return services.clock.deltaTime();
+}
+
+std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher) {
+    std::vector<GameEntity> members;
+    game.GetEntities(game.GetGroup(matcher), members);
+    return members;
+}
+
+GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash) {
+    GameEntity found = GetEntityWithHashCode(game, hash);
+    if (found.null() || !game.GetGroup(matcher).Contains(found.id()))
+        return {};
+    return found;
+}
+
+const engine::ecs::Matcher& AliveFighters() {
+    static const engine::ecs::Matcher matcher = GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
+                                                    .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
+    return matcher;
+}
+
+engine::Vec3 ScenePosition(GameEntity unit) {
+    if (unit.hasTransform() && unit.transform().value)
+        return unit.transform().value->position();
+    return unit.hasPosition() ? unit.position().value : engine::Vec3(0.0f);
+}
+
+}  // namespace units

@@ -1,0 +1,44 @@
+#pragma once
+// What the unit rules need of the engine besides the contexts: the scaled game clock, the one random source, the
+// keyboard for the developer keys and the scene for the views they place. Tests hand in their own.
+
+#include <vector>
+
+#include "ecs/contexts.h"
+
+namespace engine {
+class FrameClock;
+class Random;
+class InputState;
+class World;
+}  // namespace engine
+class GameConfig;
+
+struct UnitServices {
+    const engine::FrameClock& clock;
+    engine::Random& random;
+    const GameConfig& config;
+    engine::World* world = nullptr;            // the scene; rules that place objects do nothing without it
+    const engine::InputState* keys = nullptr;  // absent on a phone
+};
+
+namespace units {
+
+// The game time that the time stoppers freeze.
+double Now(const UnitServices& services);
+float DeltaTime(const UnitServices& services);
+
+// The entities of a group, copied so that the caller may change them while it walks.
+std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher);
+
+// The first entity of the group whose HashCode is `hash`, or a null handle: found by the index, then tested
+// against the group, as a walk over the group would find it.
+GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash);
+
+// Alive units of either side and the hero: what blows, shots and turns may aim at.
+const engine::ecs::Matcher& AliveFighters();
+
+// The scene position of a unit: its view's transform when it has one, else its Position.
+engine::Vec3 ScenePosition(GameEntity unit);
+
+}  // namespace units

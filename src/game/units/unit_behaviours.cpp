@@ -1,0 +1,36 @@
+#include "game/units/unit_behaviours.h"
+
+#include "engine/scene/behaviour_registry.h"
+#include "game/units/dragon/bot_dragon.h"
+#include "game/units/enemies/enemy_views.h"
+#include "game/units/model/peer_views.h"
+#include "game/units/model/unit_body.h"
+#include "game/units/villagers/locked_villager_view.h"
+
+void RegisterUnitBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<UnitBodyView>("UnitBodyView");
+    registry.Register<WeaponBow>("WeaponBow");
+    registry.Register<WeaponHand>("WeaponHand");
+    registry.Register<WeaponSword>("WeaponSword");
+    registry.Register<EndermanHPbarView>("EndermanHPbarView");
+    registry.Register<EnemyWarrior>("EnemyWarrior");
+    registry.Register<EnemyArcher>("EnemyArcher");
+    registry.Register<EnemyWitch>("EnemyWitch");
+    registry.Register<EnemySpidy>("EnemySpidy");
+    registry.Register<EnemyEnderman>("EnemyEnderman");
+    registry.Register<EnemyGhast>("EnemyGhast");
+    registry.Register<BotDragon>("BotDragon");
+    registry.Register<VillagerView>("VillagerView");
+    registry.Register<LockedVillagerView>("LockedVillagerView");
+}
+
+void RegisterUnitPeerBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<UnitAnimation>("UnitAnimation");
+    registry.Register<PathSeeker>("PathSeeker");
+    registry.Register<AvoidanceController>("AvoidanceController");
+    registry.Register<AIPathView>("AIPathView");
+    registry.Register<RichAIPathView>("RichAIPathView");
+    registry.Register<BotWarrior>("BotWarrior");
+    registry.Register<BotArcher>("BotArcher");
+    registry.Register<BotIronGolem>("BotIronGolem");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The units feature: everything that fighters other than the hero do in a frame, in its running order.
+
+#include <memory>
+
+#include "ecs/contexts.h"
+#include "engine/ecs/systems.h"
+#include "game/units/model/unit_services.h"
+
+class UnitsSystems final : public engine::ecs::Feature {
+public:
+    UnitsSystems(Contexts& contexts, const UnitServices& services);
+};

@@ -1,0 +1,304 @@
+#include "game/units/villagers/locked_villager_view.h"
+
+#include <array>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/app/app_run.h"
+#include "core/common/detection_area.h"
+#include "core/configs/game_config.h"
+#include "core/configs/meta_config.h"
+#include "core/views/instance_heap.h"
+#include "engine/anim/animator.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_rect.h"
+#include "game/units/model/unit_body.h"
+#include "game/units/villagers/villager_chest.h"
+
+namespace {
+
+constexpr std::array<engine::EnumName, 3> kSpawnObjectTypes{{{"MoneyChest", 0}, {"SkinChest", 1}, {"Empty", 2}}};
+// The chest stands sunk into the ground until it jumps up.
+constexpr float kChestHeight = -1.3f;
+constexpr float kPointerShrinkSeconds = 0.2f;
+constexpr float kUnlockPulseSeconds = 0.5f;
+
+}  // namespace
+
+std::span<const engine::EnumName> EnumNames(SpawnObjectType) {
+    return kSpawnObjectTypes;
+}
+
+void VillagerView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGame::Bind(b);
+    b.Field("animator", animator);
+    b.Field("hat", hat);
+    b.Field("body", body);
+}
+
+// The village names each trade's look; here a look is a box model, put on the body in place of the placed one.
+void VillagerView::SetTextureByType(VillagerType type) {
+    AppRun* run = world().TryService<AppRun>();
+    if (run == nullptr)
+        return;
+    std::string look;
+    if (!run->configs.GetConfig<MetaConfig>().TryGetVillagerTexture(type, look)) {
+        std::string_view name = "?";
+        for (const engine::EnumName& entry : EnumNames(type))
+            if (entry.value == static_cast<int>(type))
+                name = entry.name;
+        throw std::runtime_error(std::string(name) + " texture was not found in meta config!");
+    }
+    engine::render::MeshRenderer* renderer = body ? body.get() : object().GetBehaviour<engine::render::MeshRenderer>();
+    if (!look.empty() && renderer != nullptr)
+        renderer->SetModel(UnitModelLibrary::Of(world()).Model(look));
+}
+
+void LockedVillagerView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGameLevelCleanup::Bind(b);
+    b.Field("villager", villager);
+    b.Field("_villagerAnimator", _villagerAnimator);
+    b.Field("Type", Type);
+    b.Field("chest", chest);
+    b.Field("fenceAnimator", fenceAnimator);
+    b.Field("enemyUnitAreas", enemyUnitAreas);
+    b.Field("ObjectToSpawn", ObjectToSpawn);
+    b.Field("PlayerDetectionArea", PlayerDetectionArea);
+    b.Field("SmokeBomb", SmokeBomb);
+    b.Field("SpadesOfHearts", SpadesOfHearts);
+    b.Field("VillagerClipsLength", VillagerClipsLength);
+    b.Field("LockGO", LockGO);
+    b.Field("UnlockGO", UnlockGO);
+    b.Field("EmotionDistance", EmotionDistance);
+    b.Field("EmotionGO", EmotionGO);
+    b.Field("villagerUIPoint", villagerUIPoint);
+    b.Field("villagerUIPointArrow", villagerUIPointArrow);
+    b.Field("villagerUIPointFace", villagerUIPointFace);
+    b.Field("Canvas", Canvas);
+    b.Field("TargetScaleAnimation", TargetScaleAnimation);
+    b.Field("EndScaleValue", EndScaleValue);
+    b.Field("AnimScaleDuration", AnimScaleDuration);
+    b.Field("TargetScaleEmotionAnimation", TargetScaleEmotionAnimation);
+    b.Field("EndScaleValueEmotion", EndScaleValueEmotion);
+    b.Field("EmotionAnimScaleDuration", EmotionAnimScaleDuration);
+    b.Field("EmotionAnimScaleEase", EmotionAnimScaleEase);
+}
+
+float LockedVillagerView::ClipsLength() const {
+    return std::accumulate(VillagerClipsLength.begin(), VillagerClipsLength.end(), 0.0f);
+}
+
+engine::TweenManager* LockedVillagerView::tweens() const {
+    return world().TryService<engine::TweenManager>();
+}
+
+void LockedVillagerView::Init(GameEntity entity) {
+    MonoBehAdvGameLevelCleanup::Init(entity);
+    if (TargetScaleEmotionAnimation)
+        TargetScaleEmotionAnimation->transform().SetLocalScale(engine::Vec3(0.0f));
+    if (Canvas)
+        Canvas->SetActive(false);
+    if (villager)
+        villager->SetTextureByType(Type);
+}
+
+void LockedVillagerView::OnDestroy() {
+    for (engine::Tween* tween : {&emotionTween_, &pointerTween_, &unlockTween_, &rewardSequence_})
+        if (*tween)
+            tween->Kill();
+    MonoBehAdvGameLevelCleanup::OnDestroy();
+}
+
+void LockedVillagerView::OnPosition(GameEntity, const engine::Vec3& value) {
+    transform().SetPosition(value);
+}
+
+void LockedVillagerView::OnLockedVillager(GameEntity) {
+    if (TargetScaleAnimation)
+        TargetScaleAnimation->SetActive(true);
+    if (LockGO)
+        LockGO->SetActive(true);
+    if (UnlockGO)
+        UnlockGO->SetActive(false);
+    if (Canvas)
+        Canvas->SetActive(false);
+}
+
+void LockedVillagerView::OnAllEnemyAroundIsDown(GameEntity) {
+    if (LockGO)
+        LockGO->SetActive(false);
+    if (!UnlockGO)
+        return;
+    UnlockGO->SetActive(true);
+    engine::TweenManager* manager = tweens();
+    if (manager == nullptr)
+        return;
+    if (!unlockTween_) {
+        unlockTween_ = engine::tweens::Scale(*manager, UnlockGO->transform(), engine::Vec3(1.1f), kUnlockPulseSeconds);
+        unlockTween_.SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetAutoKill(false)
+            .SetLink(engine::Ref<engine::Object>(&object()));
+    }
+    unlockTween_.Restart();
+}
+
+void LockedVillagerView::OnPlayerInEmotionDistance(GameEntity entity, bool near) {
+    if (entity.isFreeVillager())
+        return;
+    engine::TweenManager* manager = tweens();
+    if (manager == nullptr)
+        return;
+    if (!emotionTween_ && EmotionGO) {
+        emotionTween_ =
+            engine::tweens::Scale(*manager, EmotionGO->transform(), EndScaleValueEmotion, EmotionAnimScaleDuration);
+        emotionTween_.SetEase(EmotionAnimScaleEase).SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
+        emotionTween_.Pause();
+    }
+    if (!pointerTween_ && villagerUIPoint) {
+        pointerTween_ = engine::tweens::Scale(*manager, *villagerUIPoint, engine::Vec3(0.0f), kPointerShrinkSeconds);
+        pointerTween_.SetEase(engine::Ease::Linear).SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
+        pointerTween_.Pause();
+    }
+    for (engine::Tween* tween : {&emotionTween_, &pointerTween_}) {
+        if (!*tween)
+            continue;
+        if (near)
+            tween->Restart();
+        else
+            tween->PlayBackwards();
+    }
+}
+
+void LockedVillagerView::OnVillagerUIPointPosition(GameEntity entity, const engine::Vec3& value) {
+    static constexpr std::array<float, 4> kSideAngles{90.0f, -90.0f, 180.0f, 0.0f};
+    const int side = entity.hasPlaneCameraSide() ? entity.planeCameraSide().value : 0;
+    const float angle = kSideAngles[static_cast<std::size_t>(std::clamp(side, 0, 3))];
+    if (villagerUIPointArrow)
+        villagerUIPointArrow->SetRotation(glm::angleAxis(glm::radians(angle), engine::Vec3(0, 0, 1)));
+    if (villagerUIPointFace)
+        villagerUIPointFace->SetLocalRotation(glm::angleAxis(glm::radians(-angle), engine::Vec3(0, 0, 1)));
+    if (villagerUIPoint)
+        villagerUIPoint->SetPosition(value);
+}
+
+void LockedVillagerView::OnVillagerType(GameEntity, VillagerType) {
+    if (villager)
+        villager->SetTextureByType(Type);
+}
+
+void LockedVillagerView::OnVillagerMarkerVisibility(GameEntity, bool value) {
+    if (Canvas)
+        Canvas->SetActive(value);
+}
+
+void LockedVillagerView::OnFreeVillager(GameEntity entity) {
+    if (fenceAnimator)
+        fenceAnimator->Play("Fence-Open");
+    if (_villagerAnimator) {
+        _villagerAnimator->Play("VillagerJump");
+        if (SpadesOfHearts)
+            SpadesOfHearts->Play(true);
+    }
+    engine::TweenManager* manager = tweens();
+    if (manager != nullptr && TargetScaleAnimation) {
+        engine::Ref<engine::SceneObject> target = TargetScaleAnimation;
+        engine::tweens::Scale(*manager, TargetScaleAnimation->transform(), EndScaleValue, AnimScaleDuration)
+            .SetEase(engine::Ease::Linear)
+            .SetLink(engine::Ref<engine::Object>(&object()))
+            .OnComplete([target] {
+                if (engine::SceneObject* o = target.get()) {
+                    o->SetActive(false);
+                    o->transform().SetLocalScale(engine::Vec3(1.0f));
+                }
+            });
+    }
+    const float untilSmoke = entity.hasDelayForAnimationPlay() ? entity.delayForAnimationPlay().value : 0.0f;
+    const float untilVanish = entity.hasDelayBeforeNinjaEscape() ? entity.delayBeforeNinjaEscape().value : 0.0f;
+    if (manager != nullptr) {
+        engine::Ref<engine::ParticleEffect> smoke = SmokeBomb;
+        engine::Ref<VillagerView> model = villager;
+        engine::Sequence sequence = manager->CreateSequence();
+        sequence.AppendInterval(untilSmoke)
+            .AppendCallback([smoke] {
+                if (engine::ParticleEffect* s = smoke.get())
+                    s->Play(true);
+            })
+            .AppendInterval(untilVanish)
+            .AppendCallback([model, entity] {
+                if (VillagerView* v = model.get())
+                    v->object().SetActive(false);
+                if (entity.alive())
+                    entity.isChestAppearedAfterSmoke(true);
+            });
+        sequence.SetLink(engine::Ref<engine::Object>(&object()));
+        rewardSequence_ = sequence;
+    }
+    if (emotionTween_)
+        emotionTween_.PlayBackwards();
+    if (Canvas)
+        Canvas->SetActive(false);
+}
+
+void LockedVillagerView::OnChestAppearedAfterSmoke(GameEntity entity) {
+    switch (ObjectToSpawn) {
+        case SpawnObjectType::Empty:
+            if (chest)
+                chest->object().SetActive(false);
+            return;
+        case SpawnObjectType::MoneyChest:
+            MakeChest(entity, true);
+            return;
+        case SpawnObjectType::SkinChest:
+            MakeChest(entity, false);
+            return;
+    }
+}
+
+void LockedVillagerView::MakeChest(GameEntity villagerEntity, bool money) {
+    if (!chest)
+        return;
+    AppRun* run = world().TryService<AppRun>();
+    if (run == nullptr)
+        return;
+    GameContext& game = run->contexts.game;
+    const GameConfig& config = run->configs.GetConfig<GameConfig>();
+    const int index = villagerEntity.hasIndex() ? villagerEntity.index().value : 0;
+    std::optional<int> skins;
+    if (!money) {
+        skins = SkinChestContents(game, config, index);
+        if (!skins)
+            return;
+    }
+    GameEntity box = game.CreateEntity();
+    chest->transform().SetParent(&InstanceHeap::ParentInside(world(), "-chest"));
+    chest->Init(box);
+    chest->object().SetActive(true);
+    box.isStack(true);
+    box.AddIndex(index);
+    if (auto* area = chest->object().GetBehaviourInChildren<DetectionArea>(true))
+        box.AddBounds(area->WorldBounds());
+    const engine::Vec3 at = chest->transform().position();
+    box.AddPosition({at.x, kChestHeight, at.z});
+    box.isDoAnimationJump(true);
+    if (money) {
+        const VillagerMoneyChest contents = MoneyChestContents(game, config, index);
+        box.isChestMoney(true);
+        box.AddCount(contents.silver + contents.gold);
+        box.AddChestSilverCount(contents.silver);
+        box.AddChestGoldCount(contents.gold);
+        box.isChestIsEmpty(contents.silver + contents.gold < 1);
+    } else {
+        box.isChestSkin(true);
+        box.AddCount(*skins);
+        box.isChestIsEmpty(*skins < 1);
+    }
+}

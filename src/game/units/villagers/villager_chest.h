@@ -1,0 +1,21 @@
+#pragma once
+// What a freed villager's reward chest holds: the coins or skin objects kept for it in the profile, else the
+// config's amounts.
+
+#include <optional>
+
+#include "ecs/contexts.h"
+
+class GameConfig;
+
+struct VillagerMoneyChest {
+    int silver = 0;
+    int gold = 0;
+};
+
+// The profile that holds the battlefield: the bonus-level one while a bonus level is played.
+GameEntity BattlefieldProfile(GameContext& game);
+
+VillagerMoneyChest MoneyChestContents(GameContext& game, const GameConfig& config, int villagerIndex);
+// Nothing when every skin object that could still be offered is already promised to another chest.
+std::optional<int> SkinChestContents(GameContext& game, const GameConfig& config, int villagerIndex);

@@ -1,0 +1,234 @@
+// The shipped unit templates load in the real game, draw their box model, animate, and become units.
+#include "../../../root/app_test_support.h"
+#include "core/app/app_run.h"
+#include "core/configs/game_config.h"
+#include "core/views/instance_heap.h"
+#include "engine/anim/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/random.h"
+#include "game/units/dragon/bot_dragon.h"
+#include "game/units/model/peer_views.h"
+#include "game/units/model/unit.h"
+#include "game/units/villagers/locked_villager_view.h"
+#include "game/units/wait_points/warrior_pool.h"
+
+namespace {
+
+TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("unit-templates"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    // The game scene's run-time container, which the base's scene content brings.
+    if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
+        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    auto& loader = world.service<engine::SceneLoader>();
+    auto& resources = app->runtime().resources();
+    GameContext& game = app->contexts().game;
+    game.ReplaceEnemySpawnCounter(100);
+    std::vector<Unit*> views;
+    for (const char* name : {"enemy_warrior", "enemy_archer", "enemy_witch", "enemy_spider", "enemy_enderman",
+                             "enemy_ghast", "golem_iron", "dragon_blue"}) {
+        engine::SceneObject& copy = loader.Instantiate(resources.Template(std::string("units/") + name));
+        auto* view = copy.GetBehaviour<Unit>();
+        ASSERT_NE(view, nullptr) << name;
+        auto* body = copy.GetBehaviour<engine::render::MeshRenderer>();
+        ASSERT_NE(body, nullptr) << name;
+        EXPECT_TRUE(body->hasMesh()) << name;
+        EXPECT_NE(copy.GetBehaviour<engine::Animator>(), nullptr) << name;
+        GameEntity request = game.CreateEntity();
+        request.AddInstantiatedPrefab(engine::Ref<MonoBehAdv>(view));
+        request.isUnit(true);
+        request.AddArmorLevel(1);
+        request.AddWeaponLevel(1);
+        request.AddSquadIndex(0);
+        request.AddBotWaitPointIndex(0);
+        request.isRequestCreateGameElement(true);
+        views.push_back(view);
+    }
+    app->RunFrame();
+    for (Unit* view : views) {
+        GameEntity unit = view->gameEntity();
+        ASSERT_TRUE(unit.alive()) << view->object().name();
+        EXPECT_TRUE(unit.isAlive()) << view->object().name();
+        EXPECT_GT(unit.health().value, 1) << view->object().name();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A caged villager's template: its model, fence, signs and save area are wired, and freeing opens the fence.
+TEST(UnitTemplatesTest, ACagedVillagerOpensItsFenceWhenFreed) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-template"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    auto& loader = world.service<engine::SceneLoader>();
+    engine::SceneObject& copy = loader.Instantiate(app->runtime().resources().Template("units/villager_caged"));
+    auto* view = copy.GetBehaviour<LockedVillagerView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->villager && view->fenceAnimator && view->LockGO && view->UnlockGO && view->PlayerDetectionArea);
+    EXPECT_NE(view->villager->object().GetBehaviour<engine::render::MeshRenderer>(), nullptr);
+    EXPECT_FLOAT_EQ(view->ClipsLength(), 1.7f);
+    GameEntity villager = app->contexts().game.CreateEntity();
+    view->Init(villager);
+    villager.AddFreeVillagerListener(*view);
+    villager.AddDelayForAnimationPlay(view->ClipsLength() + 1);
+    villager.AddDelayBeforeNinjaEscape(0.5f);
+    villager.isFreeVillager(true);
+    app->RunFrame();
+    app->RunFrame();
+    EXPECT_TRUE(view->fenceAnimator->currentStateInfo().IsName("Fence-Open"));
+    // The smoke goes off after the clips and a second, and half a second later the villager is gone.
+    for (int frame = 0; frame < 180; ++frame)
+        app->RunFrame();
+    EXPECT_FALSE(villager.isChestAppearedAfterSmoke());
+    for (int frame = 0; frame < 24 && !villager.isChestAppearedAfterSmoke(); ++frame)
+        app->RunFrame();
+    EXPECT_TRUE(villager.isChestAppearedAfterSmoke());
+    EXPECT_FALSE(view->villager->object().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A trade whose look the village's config lacks stops the villager's set-up and says which.
+TEST(UnitTemplatesTest, AVillagerWhoseTradeHasNoLookStopsWithItsName) {
+    const auto assets = app_test::CopyOfAssets("villager-look-assets");
+    app_test::WriteFile(assets / "Configs/Game/MetaConfig.json",
+                        R"({ "SceneTransitionDuration": 1.0, "_buildingUpgradeDrafts": [] })");
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-look"), assets, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::SceneObject& copy = app->runtime().world().service<engine::SceneLoader>().Instantiate(
+        app->runtime().resources().Template("units/villager_caged"));
+    auto* view = copy.GetBehaviour<LockedVillagerView>();
+    view->Type = VillagerType::Banker;
+    try {
+        view->Init(app->contexts().game.CreateEntity());
+        ADD_FAILURE() << "the set-up went on";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Banker texture was not found in meta config!");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Kept out of play: a golem request makes the config's golem at the world origin.
+TEST(UnitTemplatesTest, TheUnlistedGolemRequestMakesTheConfigsGolemAtTheOrigin) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("golem-request"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    const UnitServices services{world.service<engine::FrameClock>(), world.service<engine::Random>(),
+                                app->run().configs.GetConfig<GameConfig>(), &world, nullptr};
+    engine::ecs::Systems unlisted;
+    unlisted.Add(MakeSpawnGolemUponClickSystem(app->contexts().game, services));
+    app->contexts().game.CreateEntity().isSpawnIronGolem(true);
+    unlisted.Execute();
+    std::vector<BotIronGolem*> golems;
+    world.FindBehaviours(golems);
+    ASSERT_EQ(golems.size(), 1u);
+    EXPECT_EQ(golems[0]->transform().position(), engine::Vec3(0.0f));
+}
+
+}  // namespace
+
+namespace {
+
+// In the running game: an enemy squad's raider strikes the allied warrior standing in its reach until it falls,
+// flashing at each blow, the battle ends with the last ally and the raider goes back to its post.
+TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("unit-battle"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
+        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    auto& loader = world.service<engine::SceneLoader>();
+    auto& resources = app->runtime().resources();
+    GameContext& game = app->contexts().game;
+    game.ReplaceEnemySpawnCounter(1);
+    auto place = [&](const char* name, engine::Vec3 at) {
+        engine::SceneObject& copy = loader.Instantiate(resources.Template(name), at, engine::Quat(1, 0, 0, 0));
+        GameEntity request = game.CreateEntity();
+        request.AddInstantiatedPrefab(engine::Ref<MonoBehAdv>(copy.GetBehaviour<Unit>()));
+        request.isUnit(true);
+        request.AddArmorLevel(0);
+        request.AddWeaponLevel(0);
+        request.AddSquadIndex(0);
+        request.AddBotWaitPointIndex(0);
+        request.isRequestCreateGameElement(true);
+        return copy.GetBehaviour<Unit>();
+    };
+    Unit* raider = place("units/enemy_warrior", {0, 0, 20});
+    Unit* ally = place("units/golem_iron", {0, 0, 18.8f});
+    app->RunFrame();
+    GameEntity foe = raider->gameEntity();
+    GameEntity bot = ally->gameEntity();
+    ASSERT_TRUE(foe.isAlive() && bot.isAlive());
+    game.CreateEntity().isBattleStart(true);
+    const int full = bot.health().value;
+    bool flashed = false;
+    for (int frame = 0; frame < 60 * 120 && bot.isAlive(); ++frame) {
+        app->RunFrame();
+        flashed = flashed || (bot.hasHitHighlight() && bot.hitHighlight().value > 0);
+    }
+    EXPECT_TRUE(flashed);
+    ASSERT_FALSE(bot.isAlive()) << "health left " << bot.health().value << " of " << full;
+    EXPECT_EQ(game.currentGameEntity().aliveBotsCount().value, 0);
+    EXPECT_FALSE(game.currentGameEntity().isCombatMode());
+    EXPECT_FALSE(foe.hasAttackRangeTarget());
+    for (int frame = 0; frame < 60; ++frame)
+        app->RunFrame();
+    EXPECT_TRUE(foe.isMoveStateGoingToWaitPoint() || foe.isMoveStateOnWaitPoint());
+}
+
+}  // namespace
+
+namespace {
+
+// A granted dragon appears by the living hero, becomes an allied unit in the next frame and marks the offer busy.
+TEST(UnitTemplatesTest, ASummonedDragonAppearsByTheHero) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("dragon-summon"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    app->RunFrame();
+    engine::World& world = app->runtime().world();
+    if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
+        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    GameContext& game = app->contexts().game;
+    GameEntity hero = game.CreateEntity();
+    hero.isUnit(true);
+    hero.isPlayer(true);
+    hero.isAlive(true);
+    hero.AddPosition({1, 0, -12});
+    GameEntity rewards = game.battleRewardGroupEntity().null() ? game.CreateEntity() : game.battleRewardGroupEntity();
+    rewards.isBattleRewardGroup(true);
+    game.CreateEntity().isSpawnDragon(true);
+    app->RunFrame();
+    app->RunFrame();
+    std::vector<BotDragon*> dragons;
+    world.FindBehaviours(dragons);
+    ASSERT_EQ(dragons.size(), 1u);
+    GameEntity dragon = dragons[0]->gameEntity();
+    ASSERT_TRUE(dragon.alive());
+    const engine::Vec3 offset = app->run().configs.GetConfig<GameConfig>().DragonSpawnPosition;
+    EXPECT_EQ(dragon.originalPoint().value, engine::Vec3(1, 0, -12) + offset);
+    EXPECT_TRUE(dragon.isDragon() && dragon.isCombatMode() && dragon.hasTimerForDragonStayOnBattlefield());
+    EXPECT_TRUE(rewards.isDragonAnimationPlaying());
+}
+
+}  // namespace

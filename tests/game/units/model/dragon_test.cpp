@@ -1,0 +1,101 @@
+// The dragon's stay, its departure and the profile's dragon buff level.
+#include "game/units/dragon/dragon_systems.h"
+
+#include "units_test_support.h"
+
+namespace units_test {
+namespace {
+
+struct DragonList : engine::ecs::Systems {
+    DragonList(GameContext& game, UiContext& ui, const UnitServices& services) {
+        Add<CommonSystems>(game, ui, services);
+        Add<DragonSystems>(game, services);
+    }
+};
+
+class DragonTest : public UnitsTest {
+protected:
+    DragonTest() {
+        config.DragonSpawnPosition = {2, 0, 2};
+        contexts.game.CreateEntity().isBattleRewardGroup(true);
+    }
+    GameEntity Dragon() {
+        auto& view = MakeView<BotDragon>("dragon", {0, 0, 0});
+        view.UpgradeMaterials = {engine::Color{1, 1, 1, 1}, engine::Color{1, 0, 0, 1}, engine::Color{0, 0, 1, 1}};
+        return Spawn(systems, view);
+    }
+    GameEntity Profile(int level, int max) {
+        GameEntity profile = contexts.game.CreateEntity();
+        profile.isUserData(true);
+        profile.AddDragonBuffLevel(level);
+        profile.AddDragonBuffMaxLevel(max);
+        return profile;
+    }
+    void Request(bool up) {
+        GameEntity e = contexts.game.CreateEntity();
+        if (up)
+            e.isDragonLevelUp(true);
+        else
+            e.isDragonLevelDown(true);
+    }
+
+    UnitServices units = services();
+    DragonList systems{contexts.game, contexts.ui, units};
+};
+
+TEST_F(DragonTest, StaysForItsTimeOfGameTimeThenRisesAndGoes) {
+    contexts.game.currentGameEntity().ReplaceAliveEnemiesCount(3);
+    GameEntity dragon = Dragon();
+    engine::Ref<engine::SceneObject> body(&dragon.unitView().value->object());
+    EXPECT_FLOAT_EQ(dragon.timerForDragonStayOnBattlefield().value, 5.0f - kFrame);
+    clock.SetTimeScale(0);
+    Run(systems, 10.0f);
+    EXPECT_FALSE(dragon.isDragonExhausted());
+    clock.SetTimeScale(1);
+    Run(systems, 5.0f);
+    EXPECT_TRUE(dragon.isDragonExhausted() && dragon.isDragonFlyUpwards());
+    EXPECT_FALSE(dragon.isAlive() || dragon.isCombatMode());
+    EXPECT_FALSE(contexts.game.battleRewardGroupEntity().isDragonAnimationPlaying());
+    Run(systems, 4.1f);
+    EXPECT_FALSE(dragon.alive());
+    EXPECT_FALSE(body);
+}
+
+TEST_F(DragonTest, WithNoEnemyLeftItLeavesAtOnce) {
+    contexts.game.currentGameEntity().ReplaceAliveEnemiesCount(0);
+    GameEntity dragon = Dragon();
+    Frame(systems);
+    EXPECT_TRUE(dragon.isDragonExhausted());
+}
+
+TEST_F(DragonTest, BuffLevelStepsOncePerFrameBetweenMinusOneAndTheMaximum) {
+    GameEntity profile = Profile(0, 1);
+    Request(true);
+    Request(true);
+    Frame(systems);
+    EXPECT_EQ(profile.dragonBuffLevel().value, 1);
+    Request(true);
+    Frame(systems);
+    EXPECT_EQ(profile.dragonBuffLevel().value, 1);
+    for (int expected : {0, -1, -1}) {
+        Request(false);
+        Frame(systems);
+        EXPECT_EQ(profile.dragonBuffLevel().value, expected);
+    }
+}
+
+TEST_F(DragonTest, ItsLookFollowsTheBuffLevel) {
+    GameEntity profile = Profile(-1, 1);
+    GameEntity dragon = Dragon();
+    auto& view = static_cast<BotDragon&>(*dragon.unitView().value);
+    engine::SceneObject& skin = world.CreateObject("skin");
+    view.SkinnedMeshRenderer = &skin.AddBehaviour<engine::render::MeshRenderer>();
+    view.SkinnedMeshRenderer->SetSharedMaterial(std::make_shared<engine::render::Material>());
+    Request(true);
+    Frame(systems);
+    EXPECT_EQ(view.SkinnedMeshRenderer->material()->color(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_THROW(view.OnAnyDragonBuffLevel(profile, 5), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace units_test
