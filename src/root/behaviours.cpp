@@ -5,9 +5,11 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/levels/level_behaviours.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
+
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");
@@ -20,4 +22,5 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<MetaTransitionButton>("MetaTransitionButton");
     registry.Register<MetaInfrastructure::Tutorial::TutorialHandView>("TutorialHandView");
     registry.Register<MetaInfrastructure::Tutorial::TutorialMask>("TutorialMask");
+    RegisterLevelBehaviours(registry);
 }

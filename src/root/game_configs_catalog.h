@@ -6,14 +6,18 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "game/levels/table/level_tables.h"
 
 class GameConfigsCatalog final : public ConfigsCatalog {
 public:
     GameConfigsCatalog() : ConfigsCatalog("GameConfigsCatalog") {
         ConfigField<AudioConfigRecord>("audioConfig");
         ConfigField<GameConfig>("gameConfig");
+        ConfigField<GameLevelsConfigData>("gameLevelsConfigData");
+        ConfigField<BonusLevelsConfigData>("bonusLevelsConfigData");
         ConfigField<DebugLogConfig>("debugLogConfig");
         ConfigField<TutorialConfig>("tutorialConfig");
+        ConfigField<GroundBlockConfig>("groundBlockConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");

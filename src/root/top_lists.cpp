@@ -11,8 +11,18 @@
 #include "core/storage/data_storage_systems.h"
 #include "core/storage/save/save_systems.h"
 #include "engine/app/runtime.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/platform/platform.h"
+#include "engine/resources/asset_pack.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "engine/time/random.h"
+#include "engine/tween/tween_manager.h"
+#include "game/levels/camera/game_camera_systems.h"
+#include "game/levels/flag/winner_flag_systems.h"
+#include "game/levels/ground/cursed_ground_systems.h"
+#include "game/levels/loading/game_levels_systems.h"
+#include "game/levels/table/level_tables.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 #include "meta/infrastructure/village_scene_switch.h"
 #include "root/village_scene_hooks.h"
@@ -29,7 +39,6 @@ VillageSceneSwitchSettings VillageSwitchSettings(AppRun& run) {
 }  // namespace
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
-    (void)gameConfig;
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
@@ -58,7 +67,12 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("GolemWaitAreaSystems");
     pending("GeneralSystems");
     pending("ArmourySystems");
-    pending("WinnerFlagSystems");
+    Add<WinnerFlagSystems>(
+        contexts, WinnerFlagSettings{run.configs.GetConfig<GameLevelsConfigData>(),
+                                     run.configs.GetConfig<BonusLevelsConfigData>(),
+                                     run.configs.GetConfig<MetaConfig>(), gameConfig, run.runtime.clock(),
+                                     run.runtime.dates(), run.runtime.platform().prefs(), run.runtime.random()});
+    slots_.push_back({"WinnerFlagSystems", true});
     pending("WardenDungeonReactiveSystems");
     pending("HelpWithGoldForUserReactiveSystems");
     pending("LauncherSystems");
@@ -74,12 +88,24 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("PlayerBonusSystems");
     pending("RewardSystems");
     pending("InterstitialSystems");
-    pending("GameCameraSystems");
+    Add<GameCameraSystems>(contexts, run.runtime.world(), gameConfig, run.runtime.clock());
+    slots_.push_back({"GameCameraSystems", true});
     pending("PlayerEffectSystems");
-    pending("GameLevelsSystems");
-    pending("PlaneSystems");
+    Add<GameLevelsSystems>(
+        contexts,
+        GameLevelsSettings{
+            run.configs.GetConfig<GameLevelsConfigData>(), run.configs.GetConfig<BonusLevelsConfigData>(),
+            run.configs.GetConfig<GroundBlockConfig>(), gameConfig, run.runtime.dates(), run.runtime.clock(),
+            run.runtime.world().service<engine::TweenManager>(), run.runtime.random(), run.runtime.platform().prefs(),
+            run.runtime.world(), run.runtime.physics(), [&run](const std::string& name) -> engine::SceneObject& {
+                return run.runtime.scenes().Instantiate(run.MyLoadedAssetBundle->Template(name));
+            }});
+    slots_.push_back({"GameLevelsSystems", true});
+    Add<PlaneSystems>(contexts.game, run.runtime.world());
+    slots_.push_back({"PlaneSystems", true});
     pending("DbgModuleSystems");
-    pending("NextStageStateHandler");
+    Add<NextStageStateHandler>(contexts, run.runtime.dates());
+    slots_.push_back({"NextStageStateHandler", true});
     pending("AbilitySystems");
 }
 
