@@ -1,6 +1,7 @@
 #include "root/top_lists.h"
 
 #include "core/app/app_run.h"
+#include "core/app/preview_scene.h"
 #include "core/app/application_state_transition_systems.h"
 #include "core/audio/audio_systems.h"
 #include "core/common/time_stopper_systems.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/physics_scene.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/asset_pack.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
@@ -98,6 +100,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
             run.configs.GetConfig<GroundBlockConfig>(), gameConfig, run.runtime.dates(), run.runtime.clock(),
             run.runtime.world().service<engine::TweenManager>(), run.runtime.random(), run.runtime.platform().prefs(),
             run.runtime.world(), run.runtime.physics(), [&run](const std::string& name) -> engine::SceneObject& {
+                // A game scene started without the boot opens the pack itself.
+                if (!run.MyLoadedAssetBundle)
+                    run.MyLoadedAssetBundle = run.runtime.resources().OpenPack(PreviewScene::kLevelPack);
                 return run.runtime.scenes().Instantiate(run.MyLoadedAssetBundle->Template(name));
             }});
     slots_.push_back({"GameLevelsSystems", true});
