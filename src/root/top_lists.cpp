@@ -1,8 +1,8 @@
 #include "root/top_lists.h"
 
 #include "core/app/app_run.h"
-#include "core/app/preview_scene.h"
 #include "core/app/application_state_transition_systems.h"
+#include "core/app/preview_scene.h"
 #include "core/audio/audio_systems.h"
 #include "core/common/time_stopper_systems.h"
 #include "core/configs/core_read_configs.h"

@@ -55,7 +55,7 @@ void LockView::OnPlayerInsideDoorDetectionArea(GameEntity, bool value) {
         if (!value)
             return;
         _moveButton = tw::ScaleAxis(tweens(), pressed->transform(), tw::kAxisY, 0.5f, 0.2f);
-        _moveButton.SetAutoKill(false).SetTarget(object());
+        _moveButton.SetAutoKill(false).SetTarget(transform());
     }
     if (value)
         _moveButton.PlayForward();
@@ -128,7 +128,7 @@ void DoorView::OnUnlockedDoor(GameEntity, bool value) {
         if (self)
             self->SetActive(false);
     });
-    open.SetTarget(object());
+    open.SetTarget(transform());
     open.SetLink(engine::Ref<engine::Object>(&object()));
 }
 
@@ -178,7 +178,7 @@ void ChestKeyView::OnUnlockedDoor(GameEntity, bool value) {
                              if (self)
                                  self->SetActive(false);
                          })
-            .SetTarget(object());
+            .SetTarget(transform());
         return;
     }
     if (smoke != nullptr)

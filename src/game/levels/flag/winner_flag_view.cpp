@@ -143,7 +143,7 @@ void WinnerFlagView::BuildCaptureAnimation() {
             }));
     _flagAnimationSequence.AppendCallback([this] { StartCelebration(); });
     _flagAnimationSequence.SetAutoKill(false);
-    _flagAnimationSequence.SetTarget(object());
+    _flagAnimationSequence.SetTarget(transform());
     _flagAnimationSequence.SetLink(engine::Ref<engine::Object>(&object()));
     _flagAnimationSequence.Pause();
 }
@@ -170,7 +170,7 @@ void WinnerFlagView::StartCelebration() {
     });
     _particleSequence.AppendInterval(step);
     _particleSequence.AppendCallback([] { Game().CreateEntity().requestCapturedWinnerFlag(true); });
-    _particleSequence.SetTarget(object());
+    _particleSequence.SetTarget(transform());
     _particleSequence.SetLink(engine::Ref<engine::Object>(&object()));
 }
 
@@ -222,7 +222,7 @@ void WinnerFlagView::OnPlayerInFlagDistance(GameEntity, bool value) {
         return;
     if (!_scaleWinnerUIPoint) {
         _scaleWinnerUIPoint = tw::Scale(tweens(), marker->transform(), engine::Vec3(0.0f), 0.2f);
-        _scaleWinnerUIPoint.SetAutoKill(false).SetTarget(object());
+        _scaleWinnerUIPoint.SetAutoKill(false).SetTarget(transform());
     }
     if (value)
         _scaleWinnerUIPoint.Restart();
@@ -241,7 +241,7 @@ void WinnerFlagView::OnThisPortal(GameEntity, bool value) {
         return;
     if (!_scalePortalObject) {
         _scalePortalObject = tw::Scale(tweens(), portal->transform(), engine::Vec3(0.0f), 0.5f);
-        _scalePortalObject.SetAutoKill(false).SetTarget(object());
+        _scalePortalObject.SetAutoKill(false).SetTarget(transform());
     }
     _scalePortalObject.PlayForward();
 }

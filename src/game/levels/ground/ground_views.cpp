@@ -85,7 +85,7 @@ void GroundCubeView::OnCurseCubeLevel(GameEntity entity, int value) {
     _changeMaterialSequence.AppendCallback([this] { ApplyMaterial(_nextMaterialIndex); });
     _changeMaterialSequence.Append(tw::MoveAxis(tweens, transform(), tw::kAxisY, defaultY, duration).SetEase(ease));
     _changeMaterialSequence.AppendCallback([this] { ApplyMaterial(_nextMaterialIndex); });
-    _changeMaterialSequence.SetTarget(object().id());
+    _changeMaterialSequence.SetTarget(transform());
     _changeMaterialSequence.SetLink(engine::Ref<engine::Object>(&object()));
 }
 
