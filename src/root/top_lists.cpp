@@ -97,9 +97,10 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         contexts,
         GameLevelsSettings{
             run.configs.GetConfig<GameLevelsConfigData>(), run.configs.GetConfig<BonusLevelsConfigData>(),
-            run.configs.GetConfig<GroundBlockConfig>(), gameConfig, run.runtime.dates(), run.runtime.clock(),
-            run.runtime.world().service<engine::TweenManager>(), run.runtime.random(), run.runtime.platform().prefs(),
-            run.runtime.world(), run.runtime.physics(), [&run](const std::string& name) -> engine::SceneObject& {
+            run.configs.GetConfig<BonusLevelSettingsConfig>(), run.configs.GetConfig<GroundBlockConfig>(), gameConfig,
+            run.runtime.dates(), run.runtime.clock(), run.runtime.world().service<engine::TweenManager>(),
+            run.runtime.random(), run.runtime.platform().prefs(), run.runtime.world(), run.runtime.physics(),
+            [&run](const std::string& name) -> engine::SceneObject& {
                 // A game scene started without the boot opens the pack itself.
                 if (!run.MyLoadedAssetBundle)
                     run.MyLoadedAssetBundle = run.runtime.resources().OpenPack(PreviewScene::kLevelPack);

@@ -1,6 +1,7 @@
 #include "game/levels/level_behaviours.h"
 
 #include "engine/scene/behaviour_registry.h"
+#include "game/levels/bonus/bonus_entry_views.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "game/levels/doors/door_views.h"
 #include "game/levels/flag/offered_money_window_view.h"
@@ -24,5 +25,10 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<DoorView>("DoorView");
     registry.Register<ChestKeyView>("ChestKeyView");
     registry.Register<KeysView>("KeysView");
+    registry.Register<BonusLevelEnterButton>("BonusLevelEnterButton");
+    registry.Register<BonusLevelExitButton>("BonusLevelExitButton");
+    registry.Register<BonusLevelExitConfirmationWindow>("BonusLevelExitConfirmationWindow");
+    registry.Register<BonusLevelListScreen>("BonusLevelListScreen");
+    registry.Register<BonusLevelListElement>("BonusLevelListElement");
     RegisterLevelLookBehaviours(registry);
 }

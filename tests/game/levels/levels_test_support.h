@@ -71,10 +71,11 @@ protected:
                                        WinnerFlagSettings{levels, bonus, meta, config, clock, dates, *prefs, random});
         systems.Add<GameCameraSystems>(contexts, world, config, clock);
         systems.Add<GameLevelsSystems>(
-            contexts, GameLevelsSettings{levels, bonus, ground, config, dates, clock, tweens, random, *prefs, world,
-                                         physics, [this](const std::string& name) -> engine::SceneObject& {
-                                             return loader.Instantiate(*templates.at(name));
-                                         }});
+            contexts,
+            GameLevelsSettings{levels, bonus, bonusSettings, ground, config, dates, clock, tweens, random, *prefs,
+                               world, physics, [this](const std::string& name) -> engine::SceneObject& {
+                                   return loader.Instantiate(*templates.at(name));
+                               }});
         systems.Add<NextStageStateHandler>(contexts, dates);
         systems.Initialize();
         Frames(3);
@@ -106,6 +107,7 @@ protected:
     std::map<std::string, std::unique_ptr<engine::SceneTemplate>> templates;
     GameLevelsConfigData levels;
     BonusLevelsConfigData bonus;
+    BonusLevelSettingsConfig bonusSettings;
     GroundBlockConfig ground;
     GameConfig config;
     MetaConfig meta;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/time/date_time_source.h"
+#include "game/levels/bonus/bonus_entry_systems.h"
 #include "game/levels/level_tools.h"
 
 namespace {
@@ -250,11 +251,15 @@ private:
 
 }  // namespace
 
-BonusLevelsSystems::BonusLevelsSystems(Contexts& contexts) {
+BonusLevelsSystems::BonusLevelsSystems(Contexts& contexts, const BonusEntrySettings& entry) {
     Add<BonusLevelUserDataCleaningSystem>(contexts.game);
+    AddBonusLevelScreenInitialization(*this, contexts);
     Add<BonusLevelUserDataInitializationSystem>(contexts.game);
+    AddBonusEntryRules(*this, contexts, entry);
     Add<BonusLevelHideUIRewardReactSystem>(contexts.game, contexts.ui);
+    // Of the chests' list, the rule that closes them again when the level is left.
     Add<DeleteBonusAfterLevelReactiveSystem>(contexts.game);
+    AddBonusLevelListScreenVisibility(*this, contexts);
 }
 
 void AddBonusLevelRunSystems(engine::ecs::Systems& list, Contexts& contexts, const engine::DateTimeSource& dates) {

@@ -8,9 +8,11 @@ namespace engine {
 class DateTimeSource;
 }
 
+struct BonusEntrySettings;
+
 class BonusLevelsSystems final : public engine::ecs::Feature {
 public:
-    explicit BonusLevelsSystems(Contexts& contexts);
+    BonusLevelsSystems(Contexts& contexts, const BonusEntrySettings& entry);
 };
 
 // The start, end and continue rules, in their place later in the level list.

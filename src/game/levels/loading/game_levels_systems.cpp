@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/date_time_source.h"
+#include "game/levels/bonus/bonus_entry_systems.h"
 #include "game/levels/bonus/bonus_level_systems.h"
 #include "game/levels/doors/door_systems.h"
 #include "game/levels/ground/cursed_ground_systems.h"
@@ -352,7 +353,8 @@ GameLevelsSystems::GameLevelsSystems(Contexts& contexts, const GameLevelsSetting
     Add<InitializeGameLevelsSystem>(contexts.game);
     Add<CompleteLoadGameLevelSystem>(contexts.game, settings);
     Add<CompleteLoadBonusLevelSystem>(contexts, settings);
-    Add<BonusLevelsSystems>(contexts);
+    Add<BonusLevelsSystems>(
+        contexts, BonusEntrySettings{settings.bonusLevels, settings.bonusSettings, settings.dates, settings.world});
     Add<DoorSystems>(contexts, DoorServices{settings.clock, settings.tweens, settings.random, settings.prefs});
     Add<StartLoadGameLevelSystem>(contexts.game);
     Add<GameLoadPlayerDataCompleteReactSystem>(contexts.game);

@@ -13,6 +13,7 @@
 class GameLevelsConfigData;
 class BonusLevelsConfigData;
 class GroundBlockConfig;
+class BonusLevelSettingsConfig;
 class GameConfig;
 
 namespace engine {
@@ -29,6 +30,7 @@ class World;
 struct GameLevelsSettings {
     const GameLevelsConfigData& levels;
     const BonusLevelsConfigData& bonusLevels;
+    const BonusLevelSettingsConfig& bonusSettings;
     const GroundBlockConfig& groundBlocks;
     const GameConfig& game;
     const engine::DateTimeSource& dates;
