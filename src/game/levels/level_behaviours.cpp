@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour_registry.h"
 #include "game/levels/bonus/bonus_entry_views.h"
+#include "game/levels/bonus/resurrection_window.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "game/levels/doors/door_views.h"
 #include "game/levels/flag/offered_money_window_view.h"
@@ -30,5 +31,6 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BonusLevelExitConfirmationWindow>("BonusLevelExitConfirmationWindow");
     registry.Register<BonusLevelListScreen>("BonusLevelListScreen");
     registry.Register<BonusLevelListElement>("BonusLevelListElement");
+    registry.Register<ResurrectionWindow>("ResurrectionWindow");
     RegisterLevelLookBehaviours(registry);
 }
