@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour_registry.h"
 #include "game/levels/bonus/bonus_entry_views.h"
+#include "game/levels/bonus/level_change_portal.h"
 #include "game/levels/bonus/resurrection_window.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "game/levels/doors/door_views.h"
@@ -32,5 +33,6 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BonusLevelListScreen>("BonusLevelListScreen");
     registry.Register<BonusLevelListElement>("BonusLevelListElement");
     registry.Register<ResurrectionWindow>("ResurrectionWindow");
+    registry.Register<LevelChangePortalView>("LevelChangePortalView");
     RegisterLevelLookBehaviours(registry);
 }

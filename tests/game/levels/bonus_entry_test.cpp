@@ -82,8 +82,15 @@ TEST_F(BonusEntry, TheListFillsWithOneElementABonusLevelOpenFromItsHeroLevel) {
 TEST_F(BonusEntry, AStartClosesTheListAndLoadsTheBonusLevelAndAConfirmedExitComesBack) {
     contexts.ui.CreateEntity().isBonusLevelEnterButtonPressingEvent(true);
     Frames(1);
+    UiEntity panel = contexts.ui.CreateEntity();
+    panel.AddUiEnumAlreadyGenerated({});
+    panel.AddUiBonusEnumAlreadyGenerated({});
     Elements()[1].isBonusLevelStartButtonClickEvent(true);
-    Frames(3);
+    Execute(systems);
+    // The start refills the vendor panel as the exit does.
+    EXPECT_TRUE(panel.requestChoseButtons());
+    Finish(systems);
+    Frames(2);
     EXPECT_FALSE(screenEntity.setActive().value);
     EXPECT_FALSE(screenEntity.isTimeStopper());
     EXPECT_EQ(profile().userDataLevelType().Value, LevelType::Bonus);
