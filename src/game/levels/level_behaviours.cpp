@@ -1,6 +1,7 @@
 #include "game/levels/level_behaviours.h"
 
 #include "engine/scene/behaviour_registry.h"
+#include "game/levels/bonus/bonus_chest_views.h"
 #include "game/levels/bonus/bonus_entry_views.h"
 #include "game/levels/bonus/level_change_portal.h"
 #include "game/levels/bonus/resurrection_window.h"
@@ -34,5 +35,9 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BonusLevelListElement>("BonusLevelListElement");
     registry.Register<ResurrectionWindow>("ResurrectionWindow");
     registry.Register<LevelChangePortalView>("LevelChangePortalView");
+    registry.Register<SpeedChestBonusPackView>("SpeedChestBonusPackView");
+    registry.Register<HealthChestBonusPackView>("HealthChestBonusPackView");
+    registry.Register<EventChestView>("EventChestView");
+    registry.Register<BonusLevelEffectView>("BonusLevelEffectView");
     RegisterLevelLookBehaviours(registry);
 }

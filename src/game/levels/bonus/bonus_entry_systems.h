@@ -10,6 +10,8 @@ class BonusLevelSettingsConfig;
 
 namespace engine {
 class DateTimeSource;
+class FrameClock;
+class PreferenceStore;
 class World;
 }  // namespace engine
 
@@ -18,6 +20,8 @@ struct BonusEntrySettings {
     const BonusLevelSettingsConfig& settings;
     const engine::DateTimeSource& dates;
     engine::World& world;
+    const engine::FrameClock& clock;
+    engine::PreferenceStore& prefs;
 };
 
 void AddBonusLevelScreenInitialization(engine::ecs::Systems& list, Contexts& contexts);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/time/date_time_source.h"
+#include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/levels/bonus/bonus_entry_systems.h"
 #include "game/levels/level_tools.h"
 
@@ -257,8 +258,10 @@ BonusLevelsSystems::BonusLevelsSystems(Contexts& contexts, const BonusEntrySetti
     Add<BonusLevelUserDataInitializationSystem>(contexts.game);
     AddBonusEntryRules(*this, contexts, entry);
     Add<BonusLevelHideUIRewardReactSystem>(contexts.game, contexts.ui);
-    // Of the chests' list, the rule that closes them again when the level is left.
+    Add<BonusLevelChestSystems>(contexts, BonusChestServices{entry.settings, entry.clock, entry.prefs});
+    // The chests' eleventh rule: leaving the level closes them again.
     Add<DeleteBonusAfterLevelReactiveSystem>(contexts.game);
+    Add<EventChestSystems>(contexts, entry.settings);
     AddBonusLevelListScreenVisibility(*this, contexts);
 }
 

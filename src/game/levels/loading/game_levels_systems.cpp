@@ -353,8 +353,8 @@ GameLevelsSystems::GameLevelsSystems(Contexts& contexts, const GameLevelsSetting
     Add<InitializeGameLevelsSystem>(contexts.game);
     Add<CompleteLoadGameLevelSystem>(contexts.game, settings);
     Add<CompleteLoadBonusLevelSystem>(contexts, settings);
-    Add<BonusLevelsSystems>(
-        contexts, BonusEntrySettings{settings.bonusLevels, settings.bonusSettings, settings.dates, settings.world});
+    Add<BonusLevelsSystems>(contexts, BonusEntrySettings{settings.bonusLevels, settings.bonusSettings, settings.dates,
+                                                         settings.world, settings.clock, settings.prefs});
     Add<DoorSystems>(contexts, DoorServices{settings.clock, settings.tweens, settings.random, settings.prefs});
     Add<StartLoadGameLevelSystem>(contexts.game);
     Add<GameLoadPlayerDataCompleteReactSystem>(contexts.game);
