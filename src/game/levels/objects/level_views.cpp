@@ -96,9 +96,9 @@ int level_views::CreateEnemies(GameContext& game, const std::vector<engine::Ref<
         }
         ++squad;
     }
-    // A level without enemies leaves no counter behind for the next level's to collide with.
+    // A level without enemies makes no counter; one left by an earlier level is taken over, never doubled.
     if (total > 0)
-        game.SetEnemySpawnCounter(total);
+        game.ReplaceEnemySpawnCounter(total);
     return total;
 }
 
