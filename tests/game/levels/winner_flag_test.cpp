@@ -174,5 +174,24 @@ TEST_F(WinnerFlag, CameraRequestsSwitchTheLiveCameraAndAnUnknownIndexChangesNoth
     EXPECT_EQ(base.virtualCameraPriority().value, 1);
 }
 
+TEST_F(WinnerFlag, TheNewHeroBecomesCameraZerosTargetAndTheJoystickTurnsWithTheCamera) {
+    rendererCamera->SetEulerAngles({40, 30, 0});
+    GameEntity joystick = contexts.game.CreateEntity();
+    joystick.isJoystick(true);
+    joystick.AddJoystickOffsetAngle(0);
+    Start();
+    EXPECT_NEAR(joystick.joystickOffsetAngle().value, 30, 0.01f);
+    engine::SceneObject& body = world.CreateObject("hero");
+    GameEntity hero = contexts.game.CreateEntity();
+    hero.AddTransform(engine::Ref<engine::SceneTransform>(&body.transform()));
+    hero.isVirtualCameraTarget(true);
+    Frames(1);
+    EXPECT_EQ(LiveCamera(), 0);
+    GameEntity player = First(Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraFollowTarget}));
+    ASSERT_FALSE(player.null());
+    EXPECT_EQ(player.virtualCameraIndex().value, 0);
+    EXPECT_EQ(player.virtualCameraFollowTarget().value.get(), &body.transform());
+}
+
 }  // namespace
 }  // namespace levels_test
