@@ -19,6 +19,8 @@ protected:
         for (int stage = 0; stage < 3; ++stage)
             AddStage("s1", 1, stage, 3, 5 + 2 * stage, 4);
         meta.MetaCurrencyRewardFormula._enemyNumberMultiplier = 1;
+        meta.MetaCurrencyRewardFormula._villagerNumberMultiplier = 0;
+        meta.RequiredLevelNumberForActivation = 0;
         config.timeDeactivateAllBuldings = 1;
         MakeCameras();
     }
