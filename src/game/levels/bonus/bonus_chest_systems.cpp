@@ -29,8 +29,9 @@ bool Activated(GameEntity e) {
 template <class Rule>
 class ChestRule final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    ChestRule(GameContext& game, engine::ecs::Trigger trigger, bool (*filter)(GameEntity), Rule rule)
-        : ReactiveSystem(game, trigger), filter_(filter), rule_(std::move(rule)) {}
+    ChestRule(const char* name, GameContext& game, engine::ecs::Trigger trigger, bool (*filter)(GameEntity), Rule rule)
+        : ReactiveSystem(game, trigger), name_(name), filter_(filter), rule_(std::move(rule)) {}
+    const char* name() const { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return filter_(e); }
@@ -38,14 +39,16 @@ private:
         for (GameEntity chest : chests)
             rule_(chest);
     }
+    const char* name_;
     bool (*filter_)(GameEntity);
     Rule rule_;
 };
 
+// A rule of the chests' table, named as the system it is.
 template <class Rule>
-void AddRule(engine::ecs::Systems& list, GameContext& game, engine::ecs::Trigger trigger, bool (*filter)(GameEntity),
-             Rule rule) {
-    list.Add<ChestRule<Rule>>(game, trigger, filter, std::move(rule));
+void AddRule(engine::ecs::Systems& list, const char* name, GameContext& game, engine::ecs::Trigger trigger,
+             bool (*filter)(GameEntity), Rule rule) {
+    list.Add<ChestRule<Rule>>(name, game, trigger, filter, std::move(rule));
 }
 
 // Standing at a timed chest raises its button and starts its ring; leaving drops both.
@@ -192,9 +195,9 @@ private:
     engine::PreferenceStore& prefs_;
 };
 
-class ChestAdvRewardAvailableHandler final : public engine::ecs::ReactiveSystem<AdvEntity> {
+class AdvRewardAvailableHandler final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
-    ChestAdvRewardAvailableHandler(AdvContext& adv, GameContext& game)
+    AdvRewardAvailableHandler(AdvContext& adv, GameContext& game)
         : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), game_(game) {}
 
 private:
@@ -337,19 +340,22 @@ bool HealthChest(GameEntity e) {
 BonusLevelChestSystems::BonusLevelChestSystems(Contexts& contexts, const BonusChestServices& services) {
     GameContext& game = contexts.game;
     const BonusLevelSettingsConfig& settings = services.settings;
-    AddRule(*this, game, GameMatcher::ChestBonusChoosen.Added(), &SpeedChest, [&settings](GameEntity chest) {
-        chest.ReplaceSpeedEffectFactor(settings.BonusLevelSpeedFactor);
-        chest.ReplaceSpeedEffectTime(settings.BonusLevelSpeedTime);
-    });
-    AddRule(*this, game, GameMatcher::ChestBonusChoosen.Added(), &HealthChest,
+    AddRule(*this, "BonusLevelChestChoosenSpeedEffectReactiveSystem", game, GameMatcher::ChestBonusChoosen.Added(),
+            &SpeedChest, [&settings](GameEntity chest) {
+                chest.ReplaceSpeedEffectFactor(settings.BonusLevelSpeedFactor);
+                chest.ReplaceSpeedEffectTime(settings.BonusLevelSpeedTime);
+            });
+    AddRule(*this, "BonusLevelChestChoosenHealthEffectReactiveSystem", game, GameMatcher::ChestBonusChoosen.Added(),
+            &HealthChest,
             [&settings](GameEntity chest) { chest.ReplaceChestBonusHealth(settings.BonusLevelHealthValue); });
     AddRule(
-        *this, game, GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved(),
+        *this, "PlayerInsideBonusLevelChestPackReactiveSystem", game,
+        GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved(),
         +[](GameEntity e) { return e.isChestBonusPack() && e.hasChestBonusActivated() && !Activated(e); },
         [](GameEntity chest) { chest.ReplaceChestBonusPlayerInside(chest.isPlayerInsideDetectionArea()); });
     UiContext& ui = contexts.ui;
     AddRule(
-        *this, game, GameMatcher::ChestBonusPlayerInside.Added(),
+        *this, "PlayerInsideBonusLevelSpeedChestReactSystem", game, GameMatcher::ChestBonusPlayerInside.Added(),
         +[](GameEntity e) { return e.isChestBonusPack() && e.hasChestBonusPlayerInside() && SpeedChest(e); },
         [&ui](GameEntity chest) {
             if (!chest.chestBonusPlayerInside().value)
@@ -361,34 +367,35 @@ BonusLevelChestSystems::BonusLevelChestSystems(Contexts& contexts, const BonusCh
             panels.front().ReplaceVendorUIActivity(true);
         });
     AddRule(
-        *this, game, GameMatcher::ChestBonusPlayerInside.Added(),
+        *this, "PlayerInsideBonusLevelHealthChestReactSystem", game, GameMatcher::ChestBonusPlayerInside.Added(),
         +[](GameEntity e) { return e.isChestBonusPack() && e.hasChestBonusPlayerInside() && HealthChest(e); },
         &StandAtTimedChest);
     Add<BonusViewTimerReactSystem>(contexts, services.clock);
     Add<BonusLevelEffectTapToShowRewardReactSystem>(contexts);
-    AddRule(*this, game, GameMatcher::ChestBonusIsOpened.Added(), &SpeedChest,
-            [](GameEntity chest) { chest.isSpeedEffectOpen(true); });
-    AddRule(*this, game, GameMatcher::ChestBonusIsOpened.Added(), &HealthChest,
-            [](GameEntity chest) { chest.ReplaceChestBonusValue(0); });
+    AddRule(*this, "BonusLevelSpeedEffectIsOpenedReactiveSystem", game, GameMatcher::ChestBonusIsOpened.Added(),
+            &SpeedChest, [](GameEntity chest) { chest.isSpeedEffectOpen(true); });
+    AddRule(*this, "BonusLevelHealthEffectIsOpenedReactiveSystem", game, GameMatcher::ChestBonusIsOpened.Added(),
+            &HealthChest, [](GameEntity chest) { chest.ReplaceChestBonusValue(0); });
     Add<ChestBonusValueHealthReactiveSystem>(game);
     // The eleventh rule, closing the chests when the level is left, stands with the bonus run's rules.
     AddRule(
-        *this, game, GameMatcher::SpeedEffectUsed.Added(), +[](GameEntity e) { return SpeedChest(e) && Activated(e); },
+        *this, "BonusLevelSpeedEffectIsIsedReactiveSystem", game, GameMatcher::SpeedEffectUsed.Added(),
+        +[](GameEntity e) { return SpeedChest(e) && Activated(e); },
         [](GameEntity chest) { chest.requestChestBonusKnocked(true); });
     AddRule(
-        *this, game, GameMatcher::ChestBonusIsUsed.Added(),
+        *this, "BonusLevelHealthIsUsedEffectReactiveSystem", game, GameMatcher::ChestBonusIsUsed.Added(),
         +[](GameEntity e) {
             return Activated(e) && (HealthChest(e) || KindIs(e, ChestBonusLevelPackType::KillingMushroom) ||
                                     KindIs(e, ChestBonusLevelPackType::MagicArmor));
         },
         [](GameEntity chest) { chest.ReplaceChestBonusIsHide(true); });
     Add<SavableBonusChestIsUsedReactiveSystem>(game, services.prefs);
-    Add<ChestAdvRewardAvailableHandler>(contexts.adv, game);
+    Add<AdvRewardAvailableHandler>(contexts.adv, game);
 }
 
 EventChestSystems::EventChestSystems(Contexts& contexts, const BonusLevelSettingsConfig& settings) {
     AddRule(
-        *this, contexts.game, GameMatcher::ChestBonusPlayerInside.Added(),
+        *this, "ChestProcessingSystem", contexts.game, GameMatcher::ChestBonusPlayerInside.Added(),
         +[](GameEntity e) { return e.isChestBonusPack() && e.hasChestEventType() && e.hasChestBonusPlayerInside(); },
         &StandAtTimedChest);
     Add<ChestEventReactingSystem>(contexts.game);
