@@ -8,6 +8,7 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/levels/level_behaviours.h"
 #include "game/units/unit_behaviours.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
@@ -46,4 +47,5 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PlayerBonusBladeFuryReload>("PlayerBonusBladeFuryReload");
     registry.RegisterMethod("GDPRWindowController.Accept", &Lumbrel::GDPRWindowController::Accept);
     registry.Register<Lumbrel::UserConsentDialog>("UserConsentDialog");
+    RegisterLevelBehaviours(registry);
 }

@@ -7,6 +7,7 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "game/levels/table/level_tables.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"
 
@@ -15,8 +16,11 @@ public:
     GameConfigsCatalog() : ConfigsCatalog("GameConfigsCatalog") {
         ConfigField<AudioConfigRecord>("audioConfig");
         ConfigField<GameConfig>("gameConfig");
+        ConfigField<GameLevelsConfigData>("gameLevelsConfigData");
+        ConfigField<BonusLevelsConfigData>("bonusLevelsConfigData");
         ConfigField<DebugLogConfig>("debugLogConfig");
         ConfigField<TutorialConfig>("tutorialConfig");
+        ConfigField<GroundBlockConfig>("groundBlockConfig");
         ConfigField<RewardConfig>("rewardConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");

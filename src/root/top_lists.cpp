@@ -6,6 +6,7 @@
 #include "ads/rewarded/reward_systems.h"
 #include "core/app/app_run.h"
 #include "core/app/application_state_transition_systems.h"
+#include "core/app/preview_scene.h"
 #include "core/audio/audio_systems.h"
 #include "core/common/time_stopper_systems.h"
 #include "core/configs/core_read_configs.h"
@@ -15,11 +16,21 @@
 #include "core/storage/data_storage_systems.h"
 #include "core/storage/save/save_systems.h"
 #include "engine/app/runtime.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/resources/asset_pack.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
+#include "engine/tween/tween_manager.h"
+#include "game/levels/camera/game_camera_systems.h"
+#include "game/levels/flag/winner_flag_systems.h"
+#include "game/levels/ground/cursed_ground_systems.h"
+#include "game/levels/loading/game_levels_systems.h"
+#include "game/levels/table/level_tables.h"
 #include "game/units/units_systems.h"
 #include "game/units/wait_points/warrior_pool.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
@@ -92,7 +103,12 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("GolemWaitAreaSystems");
     pending("GeneralSystems");
     pending("ArmourySystems");
-    pending("WinnerFlagSystems");
+    Add<WinnerFlagSystems>(
+        contexts, WinnerFlagSettings{run.configs.GetConfig<GameLevelsConfigData>(),
+                                     run.configs.GetConfig<BonusLevelsConfigData>(),
+                                     run.configs.GetConfig<MetaConfig>(), gameConfig, run.runtime.clock(),
+                                     run.runtime.dates(), run.runtime.platform().prefs(), run.runtime.random()});
+    slots_.push_back({"WinnerFlagSystems", true});
     pending("WardenDungeonReactiveSystems");
     pending("HelpWithGoldForUserReactiveSystems");
     pending("LauncherSystems");
@@ -116,12 +132,28 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     // The shop's close-time setting joins here once the shop's config lands.
     Add<InterstitialSystems>(contexts, InterstitialSettings{rewardConfig, 0.0f});
     slots_.push_back({"InterstitialSystems", true});
-    pending("GameCameraSystems");
+    Add<GameCameraSystems>(contexts, run.runtime.world(), gameConfig, run.runtime.clock());
+    slots_.push_back({"GameCameraSystems", true});
     pending("PlayerEffectSystems");
-    pending("GameLevelsSystems");
-    pending("PlaneSystems");
+    Add<GameLevelsSystems>(
+        contexts,
+        GameLevelsSettings{
+            run.configs.GetConfig<GameLevelsConfigData>(), run.configs.GetConfig<BonusLevelsConfigData>(),
+            run.configs.GetConfig<BonusLevelSettingsConfig>(), run.configs.GetConfig<GroundBlockConfig>(), gameConfig,
+            run.runtime.dates(), run.runtime.clock(), run.runtime.world().service<engine::TweenManager>(),
+            run.runtime.random(), run.runtime.platform().prefs(), run.runtime.world(), run.runtime.physics(),
+            [&run](const std::string& name) -> engine::SceneObject& {
+                // A game scene started without the boot opens the pack itself.
+                if (!run.MyLoadedAssetBundle)
+                    run.MyLoadedAssetBundle = run.runtime.resources().OpenPack(PreviewScene::kLevelPack);
+                return run.runtime.scenes().Instantiate(run.MyLoadedAssetBundle->Template(name));
+            }});
+    slots_.push_back({"GameLevelsSystems", true});
+    Add<PlaneSystems>(contexts.game, run.runtime.world());
+    slots_.push_back({"PlaneSystems", true});
     pending("DbgModuleSystems");
-    pending("NextStageStateHandler");
+    Add<NextStageStateHandler>(contexts, run.runtime.dates());
+    slots_.push_back({"NextStageStateHandler", true});
     pending("AbilitySystems");
 }
 

@@ -20,7 +20,9 @@ TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("unit-templates"), {}, "Main");
     ASSERT_TRUE(app);
     app->Boot();
-    app->RunFrame();
+    // Past the first level load, which clears what a level owns.
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
     engine::World& world = app->runtime().world();
     // The game scene's run-time container, which the base's scene content brings.
     if (world.FindBehaviour<InstanceHeap>(true) == nullptr)

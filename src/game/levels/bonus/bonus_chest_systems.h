@@ -1,0 +1,36 @@
+#pragma once
+// The chests of bonus levels: standing at them, their rewarded advert, their effects (speed, a heal, armour, a cut
+// of the enemy squads) and their reset when used up or when the level is left. Also the two armour rules that the
+// hero's and the units' lists register.
+
+#include <memory>
+
+#include "ecs/contexts.h"
+
+class BonusLevelSettingsConfig;
+
+namespace engine {
+class FrameClock;
+class PreferenceStore;
+}  // namespace engine
+
+struct BonusChestServices {
+    const BonusLevelSettingsConfig& settings;
+    const engine::FrameClock& clock;
+    engine::PreferenceStore& prefs;
+};
+
+class BonusLevelChestSystems final : public engine::ecs::Feature {
+public:
+    BonusLevelChestSystems(Contexts& contexts, const BonusChestServices& services);
+};
+
+class EventChestSystems final : public engine::ecs::Feature {
+public:
+    EventChestSystems(Contexts& contexts, const BonusLevelSettingsConfig& settings);
+};
+
+// For the hero's list: a main level takes the armour away.
+std::unique_ptr<engine::ecs::ISystem> MakeArmorInitializationSystem(Contexts& contexts);
+// For the units' list: armour run out restores the armour level's look.
+std::unique_ptr<engine::ecs::ISystem> MakeArmorMaterialProcessingSystem(Contexts& contexts);

@@ -1,0 +1,293 @@
+#include "game/levels/camera/game_camera_systems.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/configs/game_config.h"
+#include "engine/camera/camera.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "game/levels/camera/game_camera_view.h"
+#include "game/levels/level_tools.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+using levels::All;
+
+constexpr float kLargest = std::numeric_limits<float>::max();
+
+class AddJoystickAngleOffsetRelativeToCameraSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AddJoystickAngleOffsetRelativeToCameraSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::GameCamera.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasGameRendererCamera(); }
+    void Execute(Entities cameras) override {
+        for (GameEntity camera : cameras) {
+            engine::Camera* renderer = camera.gameRendererCamera().value.get();
+            if (renderer == nullptr)
+                continue;
+            float yaw = std::fmod(renderer->transform().eulerAngles().y, 360.0f);
+            if (yaw < 0)
+                yaw += 360.0f;
+            for (GameEntity joystick : All(game_, GameMatcher::Joystick))
+                joystick.ReplaceJoystickOffsetAngle(yaw);
+        }
+    }
+    GameContext& game_;
+};
+
+class GameCameraInitializeSystem final : public engine::ecs::IInitializeSystem {
+public:
+    GameCameraInitializeSystem(GameContext& game, engine::World& world) : game_(game), world_(world) {}
+    void Initialize() override {
+        GameCameraView* view = world_.FindBehaviour<GameCameraView>(true);
+        if (view == nullptr)
+            return;
+        GameEntity camera = game_.CreateEntity();
+        view->Init(camera);
+        camera.isGameCamera(true);
+        camera.AddGameRendererCamera(view->_camera);
+        int index = 0;
+        for (const engine::Ref<VirtualCameraView>& ref : view->VirtualCameras()) {
+            VirtualCameraView* virtualView = ref.get();
+            if (virtualView == nullptr) {
+                ++index;
+                continue;
+            }
+            GameEntity e = game_.CreateEntity();
+            virtualView->Init(e);
+            e.isVirtualCamera(true);
+            e.AddVirtualCameraIndex(index);
+            e.AddVirtualCameraPriority(index == 0 ? 1 : 0);
+            e.AddVirtualCameraPriorityListener(*virtualView);
+            e.AddVirtualCameraFollowTargetListener(*virtualView);
+            e.AddVirtualCameraLookAtTargetListener(*virtualView);
+            ++index;
+        }
+    }
+
+private:
+    GameContext& game_;
+    engine::World& world_;
+};
+
+GameEntity VirtualCameraWithIndex(GameContext& game, int index) {
+    for (GameEntity e : All(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
+        if (e.virtualCameraIndex().value == index)
+            return e;
+    return {};
+}
+
+class VirtualCameraSetTargetReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit VirtualCameraSetTargetReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::VirtualCameraTarget.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasTransform(); }
+    void Execute(Entities targets) override {
+        GameEntity camera = VirtualCameraWithIndex(game_, 0);
+        if (camera.null())
+            return;
+        camera.ReplaceVirtualCameraFollowTarget(targets.front().transform().value);
+        camera.ReplaceVirtualCameraLookAtTarget(targets.front().transform().value);
+        camera.isVirtualCameraLive(true);
+    }
+    GameContext& game_;
+};
+
+class CalculateXAxisAngleFromCameraSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit CalculateXAxisAngleFromCameraSystem(GameContext& game) : game_(game) {}
+    void Execute() override {
+        const std::vector<GameEntity> tilted = All(game_, GameMatcher::XAxisRotation);
+        if (tilted.empty())
+            return;
+        for (GameEntity e : All(game_, GameMatcher::GameRendererCamera)) {
+            engine::Camera* camera = e.gameRendererCamera().value.get();
+            if (camera == nullptr)
+                continue;
+            const engine::Quat rotation = camera->transform().rotation();
+            const float angle = glm::angle(rotation);
+            const engine::Quat tilt = glm::angleAxis(angle, engine::Vec3(1, 0, 0));
+            for (GameEntity target : tilted)
+                target.ReplaceXAxisRotation(tilt);
+        }
+    }
+
+private:
+    GameContext& game_;
+};
+
+class WantToGetGameRendererCameraReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit WantToGetGameRendererCameraReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::WantToGetGameRendererCamera.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isWantToGetGameRendererCamera(); }
+    void Execute(Entities entities) override {
+        for (GameEntity e : entities) {
+            e.isWantToGetGameRendererCamera(false);
+            for (GameEntity camera : All(game_, GameMatcher::GameRendererCamera)) {
+                e.ReplaceGameRendererCamera(camera.gameRendererCamera().value);
+                break;
+            }
+        }
+    }
+    GameContext& game_;
+};
+
+// After a won stage: wait for the blend to reach the base view, switch the base, load the next stage half a second
+// before turning back, then hand the camera and the joystick back to the player.
+class VirtualCameraReturnToBazeExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    VirtualCameraReturnToBazeExecuteSystem(GameContext& game, const GameConfig& config, const engine::FrameClock& clock)
+        : game_(game), config_(config), clock_(clock) {}
+
+    void Execute() override {
+        if (!game_.isStaticCurrentGame() || !game_.currentGameEntity().isGameStarted()) {
+            timeDeactivate = kLargest;
+            dist = kLargest;
+            return;
+        }
+        if (_vc.null() || !_vc.alive())
+            _vc = VirtualCameraWithIndex(game_, 1);
+        const double now = clock_.time();
+        for (GameEntity camera : All(game_, GameMatcher::GameCamera)) {
+            if (camera.isReturnToBase()) {
+                engine::Camera* renderer =
+                    camera.hasGameRendererCamera() ? camera.gameRendererCamera().value.get() : nullptr;
+                engine::SceneTransform* base =
+                    !_vc.null() && _vc.hasTransform() ? _vc.transform().value.get() : nullptr;
+                if (renderer != nullptr && base != nullptr) {
+                    dist = glm::length(renderer->transform().position() - base->position());
+                    if (dist < 0.1f) {
+                        onetime = false;
+                        camera.isReturnToBase(false);
+                        ChangeBaseState();
+                        timeDeactivate = static_cast<float>(now) + config_.timeDeactivateAllBuldings;
+                    }
+                }
+            }
+            if (now > timeDeactivate - 0.5f && !onetime) {
+                GameEntity profile = game_.userDataEntity();
+                for (GameEntity player : All(game_, GameMatcher::Player)) {
+                    player.isPlayerRestoreInitialState(true);
+                    game_.CreateEntity().isNextStage(true);
+                    game_.CreateEntity().eventLoadNextGameLevel(true);
+                    const bool loop = profile.hasUserDataGameLoop() && profile.userDataGameLoop().value;
+                    profile.ReplaceUserDataGameLevelStartType(loop ? "new_game_random" : "new_game");
+                }
+                onetime = true;
+            }
+            if (now > timeDeactivate) {
+                timeDeactivate = kLargest;
+                ChangeBaseState();
+                game_.CreateEntity().AddRequestSetVirtualCameraLive(0);
+                for (GameEntity joystick : All(game_, GameMatcher::Joystick))
+                    joystick.ReplaceJoystickActive(true);
+                for (GameEntity captured : All(game_, GameMatcher::CapturedWinFlag))
+                    captured.isCapturedWinFlag(false);
+                game_.currentGameEntity().isNextStageState(false);
+            }
+        }
+    }
+
+    float timeDeactivate = kLargest;
+    float dist = kLargest;
+    bool onetime = false;
+
+private:
+    void ChangeBaseState() {
+        const Matcher baseObjects =
+            Matcher::MakeAnyOf({GameMatcher::Build, GameMatcher::BotWaitPointArea, GameMatcher::StartAttackPoint,
+                                GameMatcher::GolemWaitArea, GameMatcher::Armoury, GameMatcher::ElytraAirport,
+                                GameMatcher::Storage, GameMatcher::StarterMoney, GameMatcher::LockedPlace})
+                .NoneOf({GameMatcher::Money});
+        for (GameEntity e : All(game_, baseObjects))
+            e.isChangeState(true);
+    }
+
+    GameContext& game_;
+    const GameConfig& config_;
+    const engine::FrameClock& clock_;
+    GameEntity _vc;
+};
+
+class VirtualCameraLiveReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit VirtualCameraLiveReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::RequestSetVirtualCameraLive.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasRequestSetVirtualCameraLive(); }
+    void Execute(Entities requests) override {
+        const Matcher cameras = Matcher::MakeAllOf(
+            {GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex, GameMatcher::VirtualCameraPriority});
+        for (GameEntity request : requests) {
+            const int k = request.requestSetVirtualCameraLive().value;
+            const std::vector<GameEntity> all = All(game_, cameras);
+            if (k < 0 || k >= static_cast<int>(all.size()))
+                return;
+            for (GameEntity camera : all) {
+                const bool live = camera.virtualCameraIndex().value == k;
+                camera.isVirtualCameraLive(live);
+                camera.ReplaceVirtualCameraPriority(live ? 1 : 0);
+            }
+        }
+    }
+    GameContext& game_;
+};
+
+class ShowLevelUpgradeReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit ShowLevelUpgradeReactSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::KillAllEnemiesTweenEnd.Added()), game_(contexts.game) {}
+
+private:
+    bool Filter(GameEntity) const override {
+        if (!game_.isStaticCurrentGame())
+            return false;
+        GameEntity current = game_.currentGameEntity();
+        GameEntity profile = game_.userDataEntity();
+        return current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0 &&
+               profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value == 1 &&
+               current.isGameStarted() && !profile.isBonusLevelLaunch();
+    }
+    void Execute(Entities) override {
+        game_.userDataEntity().isMarkStepAsComplete(true);
+        GameEntity reveal = VirtualCameraWithIndex(game_, 13);
+        for (GameEntity zone : All(game_, GameMatcher::PlayerUpgradeZone)) {
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(13);
+            if (!reveal.null() && zone.hasTransform()) {
+                reveal.ReplaceVirtualCameraFollowTarget(zone.transform().value);
+                reveal.ReplaceVirtualCameraLookAtTarget(zone.transform().value);
+            }
+            for (GameEntity joystick : All(game_, GameMatcher::Joystick))
+                joystick.ReplaceJoystickActive(false);
+            game_.CreateEntity().AddShowNewUnlockedPlaceTimer(2.5f);
+        }
+    }
+    GameContext& game_;
+};
+
+}  // namespace
+
+GameCameraSystems::GameCameraSystems(Contexts& contexts, engine::World& world, const GameConfig& config,
+                                     const engine::FrameClock& clock) {
+    Add<AddJoystickAngleOffsetRelativeToCameraSystem>(contexts.game);
+    Add<GameCameraInitializeSystem>(contexts.game, world);
+    Add<VirtualCameraSetTargetReactSystem>(contexts.game);
+    Add<CalculateXAxisAngleFromCameraSystem>(contexts.game);
+    Add<WantToGetGameRendererCameraReactSystem>(contexts.game);
+    Add<VirtualCameraReturnToBazeExecuteSystem>(contexts.game, config, clock);
+    Add<VirtualCameraLiveReactSystem>(contexts.game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeShowLevelUpgradeReactSystem(Contexts& contexts) {
+    return std::make_unique<ShowLevelUpgradeReactSystem>(contexts);
+}

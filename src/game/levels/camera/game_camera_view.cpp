@@ -1,0 +1,33 @@
+#include "game/levels/camera/game_camera_view.h"
+
+#include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
+
+engine::VirtualCamera* VirtualCameraView::virtualCamera() const {
+    return object().GetBehaviour<engine::VirtualCamera>();
+}
+
+void VirtualCameraView::OnVirtualCameraPriority(GameEntity, int value) {
+    if (engine::VirtualCamera* camera = virtualCamera())
+        camera->SetPriority(value);
+}
+
+void VirtualCameraView::OnVirtualCameraFollowTarget(GameEntity, const engine::Ref<engine::SceneTransform>& value) {
+    if (engine::VirtualCamera* camera = virtualCamera())
+        camera->SetFollow(value.get());
+}
+
+void VirtualCameraView::OnVirtualCameraLookAtTarget(GameEntity, const engine::Ref<engine::SceneTransform>& value) {
+    if (engine::VirtualCamera* camera = virtualCamera())
+        camera->SetLookAt(value.get());
+}
+
+void GameCameraView::Bind(engine::FieldBinder& b) {
+    MonoBehAdv::Bind(b);
+    b.Field("_camera", _camera);
+    b.Field("virtualCameras", virtualCameras);
+}
+
+engine::Camera* GameCameraView::Instance() const {
+    return _camera.get();
+}

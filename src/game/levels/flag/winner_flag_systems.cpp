@@ -1,0 +1,628 @@
+#include "game/levels/flag/winner_flag_systems.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/configs/core_read_configs.h"
+#include "core/configs/game_config.h"
+#include "engine/camera/camera.h"
+#include "engine/platform/preference_store.h"
+#include "engine/time/date_time_source.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/random.h"
+#include "game/levels/flag/offered_money_window_view.h"
+#include "game/levels/level_tools.h"
+#include "game/levels/table/level_tables.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+using levels::All;
+
+bool AdvertReady(AdvContext& adv) {
+    return adv.isAdvRewarded() && adv.advRewardedEntity().hasAdvState() &&
+           adv.advRewardedEntity().advState().value == AdvState::Ready;
+}
+
+int AliveEnemies(GameContext& game) {
+    GameEntity current = game.currentGameEntity();
+    return current.hasAliveEnemiesCount() ? current.aliveEnemiesCount().value : 0;
+}
+
+bool HasAliveEnemiesCount(GameContext& game) {
+    return game.isStaticCurrentGame() && game.currentGameEntity().hasAliveEnemiesCount();
+}
+
+bool GameStarted(GameContext& game) {
+    return game.isStaticCurrentGame() && game.currentGameEntity().isGameStarted();
+}
+
+void StartCapture(GameEntity flag) {
+    flag.ReplaceStartTimerWinnerFlag(flag.timeForCaptureWinnerFlag().value);
+}
+
+void RequestRewardedAdvert(Contexts& contexts, const char* placement) {
+    if (contexts.analytic.isADSAnalyticInformationReward()) {
+        AnalyticEntity info = contexts.analytic.aDSAnalyticInformationRewardEntity();
+        info.isADSStartSendAnalyticEvent(true);
+        info.ReplaceADSPlacement(placement);
+        info.ReplaceADSType("rewarded");
+    }
+    contexts.adv.CreateEntity().requestAdvShowRewarded(true);
+}
+
+// Level 0 needs the first vendor buff too, and this rule also takes the flag back.
+class FirstLevelAvailableWinnerFlagReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit FirstLevelAvailableWinnerFlagReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::PurchasedFirstBuffFromVendor.Added(), GameMatcher::AllVillagerFree.Added(),
+                                GameMatcher::LevelEnd.Added()}),
+          game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override {
+        GameEntity profile = game_.userDataEntity();
+        return profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value == 0;
+    }
+    void Execute(Entities entities) override {
+        for (size_t i = 0; i < entities.size(); ++i) {
+            GameEntity profile = game_.userDataEntity();
+            const bool bought =
+                profile.hasPurchasedFirstBuffFromVendor() && profile.purchasedFirstBuffFromVendor().value;
+            const bool noEnemies = HasAliveEnemiesCount(game_) && AliveEnemies(game_) <= 0;
+            for (GameEntity flag : All(game_, GameMatcher::WinnerFlag))
+                flag.ReplaceAvailableWinnerFlag(flag.isAllVillagerFree() && noEnemies && bought);
+        }
+    }
+    GameContext& game_;
+};
+
+class AvailableWinnerFlagReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AvailableWinnerFlagReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::AllVillagerFree.Added(), GameMatcher::LevelEnd.Added()}), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override {
+        GameEntity profile = game_.userDataEntity();
+        return (profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value >= 1) ||
+               (profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus);
+    }
+    void Execute(Entities entities) override {
+        for (size_t i = 0; i < entities.size(); ++i)
+            for (GameEntity flag : All(game_, GameMatcher::WinnerFlag))
+                if (flag.isAllVillagerFree() && HasAliveEnemiesCount(game_) && AliveEnemies(game_) < 1)
+                    flag.ReplaceAvailableWinnerFlag(true);
+    }
+    GameContext& game_;
+};
+
+class PlayerInWinnerFlagAreaReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit PlayerInWinnerFlagAreaReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isWinnerFlag() && e.hasAvailableWinnerFlag() && e.availableWinnerFlag().value;
+    }
+    void Execute(Entities flags) override {
+        GameEntity profile = game_.userDataEntity();
+        for (GameEntity flag : flags) {
+            if (flag.isCapturedWinFlag())
+                return;
+            if (!flag.capturingWinnerFlag().value) {
+                const bool lastStage =
+                    profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
+                const int level = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+                if (!lastStage || level < 1 || profile.hasUserDataOfferedSilverMultiplayer())
+                    StartCapture(flag);
+                else
+                    flag.requestShowMapAndOfferedMoney(true);
+                return;
+            }
+            if (flag.isPlayerInsideDetectionArea())
+                flag.isReplayTimerWinnerFlag(true);
+            else
+                flag.isStopTimerWinnerFlag(true);
+        }
+    }
+    GameContext& game_;
+};
+
+class CheckThisPortalReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CheckThisPortalReactiveSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::AvailableWinnerFlag.Added()), game_(game), ui_(ui) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities flags) override {
+        GameEntity profile = game_.userDataEntity();
+        const bool portal = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
+        for (GameEntity flag : flags) {
+            if (!flag.hasThisPortal() || flag.thisPortal().value != portal)
+                flag.ReplaceThisPortal(portal);
+            std::vector<UiEntity> screens = All(ui_, UiMatcher::UIGameScreen);
+            if (!screens.empty())
+                screens.front().ReplaceUIThisPortal(portal);
+        }
+    }
+    GameContext& game_;
+    UiContext& ui_;
+};
+
+// The money offer: with an advert ready the window opens, otherwise the capture starts at once.
+class CheckAvailableMoneyOfferedReactiveSystems final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CheckAvailableMoneyOfferedReactiveSystems(Contexts& contexts)
+        : ReactiveSystem(contexts.game, GameMatcher::ShowMapAndOfferedMoney.Added()), contexts_(contexts) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isWinnerFlag() && e.hasTimeForCaptureWinnerFlag() && e.hasAvailableWinnerFlag() &&
+               e.availableWinnerFlag().value;
+    }
+    void Execute(Entities flags) override {
+        const bool ready = AdvertReady(contexts_.adv);
+        for (GameEntity flag : flags)
+            for (UiEntity window :
+                 All(contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::UIRewardReady}))) {
+                if (ready) {
+                    window.ReplaceVendorUIActivity(true);
+                    window.ReplaceOfferedMoneyWindowTimer(
+                        window.uIOfferedMoneyWindow().value->RejectButtonAppearanceTime);
+                    window.ReplaceAvailableMoneyOffered(true);
+                } else {
+                    StartCapture(flag);
+                }
+            }
+    }
+    Contexts& contexts_;
+};
+
+class OfferedMoneyWindowTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    OfferedMoneyWindowTimerExecuteSystem(Contexts& contexts, const engine::FrameClock& clock)
+        : contexts_(contexts), clock_(clock) {}
+    void Execute() override {
+        if (!GameStarted(contexts_.game))
+            return;
+        const bool ready = AdvertReady(contexts_.adv);
+        for (UiEntity window : All(contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow,
+                                                                     UiMatcher::OfferedMoneyWindowTimer}))) {
+            OfferedMoneyWindowView* view = window.uIOfferedMoneyWindow().value.get();
+            float t = 0;
+            if (ready)
+                t = window.offeredMoneyWindowTimer().value - clock_.deltaTime();
+            if (view != nullptr) {
+                view->SetAcceptInteractable(ready);
+                view->SetRejectShown(t <= 0);
+            }
+            if (t <= 0)
+                window.RemoveOfferedMoneyWindowTimer();
+            else
+                window.ReplaceOfferedMoneyWindowTimer(t);
+        }
+    }
+
+private:
+    Contexts& contexts_;
+    const engine::FrameClock& clock_;
+};
+
+class AcceptOfferedMoneyReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
+public:
+    explicit AcceptOfferedMoneyReactiveSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.ui, UiMatcher::AcceptOfferedMoneyEvent.Added()), contexts_(contexts) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(Entities windows) override {
+        for (UiEntity window : windows) {
+            if (window.hasOfferedMoneyWindowTimer())
+                window.RemoveOfferedMoneyWindowTimer();
+            window.isWaitAdvResult(window.hasUIRewardReady() && window.uIRewardReady().value);
+            RequestRewardedAdvert(contexts_, "MoneyOfferedWindow_WinnerFlag");
+        }
+    }
+    Contexts& contexts_;
+};
+
+std::vector<GameEntity> AvailableFlags(GameContext& game) {
+    std::vector<GameEntity> out;
+    for (GameEntity flag : All(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag,
+                                                         GameMatcher::TimeForCaptureWinnerFlag})))
+        if (flag.availableWinnerFlag().value)
+            out.push_back(flag);
+    return out;
+}
+
+class RejectOfferedMoneyReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
+public:
+    RejectOfferedMoneyReactiveSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(ui, UiMatcher::RejectOfferedMoneyEvent.Added()), game_(game) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(Entities windows) override {
+        for (UiEntity window : windows)
+            if (window.hasOfferedMoneyWindowTimer())
+                window.RemoveOfferedMoneyWindowTimer();
+        for (GameEntity flag : AvailableFlags(game_))
+            StartCapture(flag);
+    }
+    GameContext& game_;
+};
+
+class GetOfferedMoneyReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
+public:
+    GetOfferedMoneyReactiveSystem(Contexts& contexts, const GameConfig& config)
+        : ReactiveSystem(contexts.ui, UiMatcher::GetOfferedMoneyEvent.Added()), contexts_(contexts), config_(config) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(Entities) override {
+        GameEntity profile = contexts_.game.userDataEntity();
+        if (profile.hasUserDataOfferedSilverMultiplayer())
+            return;
+        profile.AddUserDataOfferedSilverMultiplayer(config_.MultiplierCoeffForSilverOffered);
+        profile.systemTriggerSaveData(true);
+        for (GameEntity flag : AvailableFlags(contexts_.game))
+            StartCapture(flag);
+        contexts_.analytic.CreateEntity().isSilverOfferedAcceptAnalyticEvent(true);
+    }
+    Contexts& contexts_;
+    const GameConfig& config_;
+};
+
+class StartCaptureWinnerFlagTimerReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit StartCaptureWinnerFlagTimerReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::StartTimerWinnerFlag.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isWinnerFlag() && e.hasStartTimerWinnerFlag(); }
+    void Execute(Entities flags) override {
+        for (GameEntity flag : flags) {
+            flag.ReplaceCurrentTimeWinnerFlag(flag.startTimerWinnerFlag().value);
+            flag.ReplaceCapturingWinnerFlag(GameStarted(game_));
+        }
+    }
+    GameContext& game_;
+};
+
+class StopCaptureWinnerFlagTimerReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit StopCaptureWinnerFlagTimerReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::StopTimerWinnerFlag.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isWinnerFlag(); }
+    void Execute(Entities flags) override {
+        for (GameEntity flag : flags)
+            flag.isStopAnimationWinnerFlag(true);
+    }
+};
+
+class ReplayCaptureWinnerFlagTimerReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit ReplayCaptureWinnerFlagTimerReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::ReplayTimerWinnerFlag.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isWinnerFlag(); }
+    void Execute(Entities flags) override {
+        for (GameEntity flag : flags) {
+            flag.isReplayAnimationWinnerFlag(true);
+            if (flag.hasCurrentTimeWinnerFlag())
+                flag.ReplaceCurrentTimeWinnerFlag(flag.currentTimeWinnerFlag().value);
+        }
+    }
+};
+
+// Ticks once a frame: replacing its own component collects the flag again for the next pass.
+class TimerWinnerFlagReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    TimerWinnerFlagReactiveSystem(GameContext& game, const engine::FrameClock& clock)
+        : ReactiveSystem(game, GameMatcher::CurrentTimeWinnerFlag.Added()), clock_(clock) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasCurrentTimeWinnerFlag(); }
+    void Execute(Entities flags) override {
+        for (GameEntity flag : flags) {
+            if (flag.isStopTimerWinnerFlag())
+                return;
+            const float left = flag.currentTimeWinnerFlag().value - clock_.deltaTime();
+            flag.ReplaceCurrentTimeWinnerFlag(left);
+            if (left <= 0) {
+                flag.isCurrentTimeWinnerFlagIsZero(true);
+                flag.RemoveCurrentTimeWinnerFlag();
+            }
+        }
+    }
+    const engine::FrameClock& clock_;
+};
+
+class CurrentTimeWinnerFlagIsZeroReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit CurrentTimeWinnerFlagIsZeroReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::CurrentTimeWinnerFlagIsZero.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isWinnerFlag(); }
+    void Execute(Entities flags) override {
+        for (GameEntity flag : flags)
+            flag.ReplaceCapturingWinnerFlag(false);
+    }
+};
+
+int WholeSecondsSince(GameEntity profile, const engine::DateTimeSource& dates) {
+    if (!profile.hasUserDataGameLevelStartPlayTime())
+        return 0;
+    return static_cast<int>(dates.LocalNow().SecondsSince(profile.userDataGameLevelStartPlayTime().value));
+}
+
+void SetRewardRows(UiContext& ui, const engine::ecs::SlotMatcher& currency, int value) {
+    for (UiEntity row :
+         All(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerMoneyValue, currency})))
+        row.ReplaceUIPlayerMoneyValue(value);
+}
+
+void RequestMetaReward(Contexts& contexts, int reward) {
+    contexts.game.CreateEntity().AddMetaCurrencyAmountChangeRequest(reward);
+    contexts.ui.CreateEntity().AddMetaCurrencyMultiplicationOfferRequest(reward);
+}
+
+// A main stage is won: the profile moves on, the reward is booked, and either the level ends in victory or the
+// camera swings to the base on the way to the next stage.
+class CapturedWinnerFlagReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CapturedWinnerFlagReactiveSystem(Contexts& contexts, const WinnerFlagSettings& settings)
+        : ReactiveSystem(contexts.game, GameMatcher::CapturedWinnerFlag.Added()),
+          contexts_(contexts),
+          settings_(settings) {}
+
+    const std::vector<int>& pool() const { return _firstLevelList; }
+
+private:
+    bool Filter(GameEntity) const override {
+        GameEntity profile = contexts_.game.userDataEntity();
+        return profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Main;
+    }
+    void Execute(Entities) override {
+        GameContext& game = contexts_.game;
+        GameEntity profile = game.userDataEntity();
+        const std::vector<LevelInfo>& rows = settings_.levels.LevelInfos;
+        const int n = profile.userDataGameLevelNumberAnalytic().value;
+        const int i = profile.userDataGameLevel().value;
+        const int c = static_cast<int>(rows.size());
+        if (_firstLevelList.empty())
+            for (int r = 0; r < c; ++r)
+                if (rows[static_cast<size_t>(r)].StageNumber == 0 && rows[static_cast<size_t>(r)].LevelNumber >= 4)
+                    _firstLevelList.push_back(r);
+        const LevelInfo& row = rows.at(static_cast<size_t>(i));
+        const bool last = row.LastStage == 1;
+        profile.isUserDataSendAnalyticEventEndGame(true);
+        int drawn = 0;
+        if (n >= c - 1 && last && !_firstLevelList.empty()) {
+            const int p = settings_.random.Range(0, static_cast<int>(_firstLevelList.size()));
+            drawn = _firstLevelList[static_cast<size_t>(p)];
+            _firstLevelList.erase(_firstLevelList.begin() + p);
+        }
+        if (last)
+            profile.ReplaceUserDataGameLevelForUI(profile.userDataGameLevelForUI().value + 1);
+        profile.ReplaceUserDataGameLevel(i < c - 1 ? i + 1 : drawn);
+        profile.ReplaceUserDataGameLevelNumberAnalytic(n + 1);
+        profile.ReplaceUserDataGameLevelPlayTime(settings_.prefs.GetInt("last_time_game_closed", 0) +
+                                                 WholeSecondsSince(profile, settings_.dates));
+        int reward = 0;
+        if (profile.userDataGameLevelNumber().value >= settings_.meta.RequiredLevelNumberForActivation) {
+            const int expected = profile.hasExpectedMetaReward() ? profile.expectedMetaReward().Value : 0;
+            reward =
+                settings_.meta.MetaCurrencyRewardFormula.CalculateReward(row.EnemyCount, row.VillagerCount, false) +
+                expected;
+            profile.ReplaceExpectedMetaReward(last ? 0 : reward);
+        }
+        RequestMetaReward(contexts_, reward);
+        SetRewardRows(contexts_.ui, UiMatcher::UIPlayerMetaCurrency, reward);
+        SetRewardRows(contexts_.ui, UiMatcher::UIPlayerHardCurrency, 0);
+        if (profile.hasUserDataGameLevelStartType())
+            profile.RemoveUserDataGameLevelStartType();
+        if (last) {
+            contexts_.state.appStateEntity().transitionVictory(true);
+        } else {
+            for (GameEntity flag : All(game, GameMatcher::WinnerFlag))
+                flag.isCapturedWinFlag(true);
+            for (GameEntity camera : All(game, GameMatcher::GameCamera)) {
+                camera.isReturnToBase(true);
+                game.currentGameEntity().isNextStageState(true);
+            }
+            game.CreateEntity().AddRequestSetVirtualCameraLive(1);
+        }
+        profile.systemTriggerSaveData(true);
+    }
+
+    Contexts& contexts_;
+    WinnerFlagSettings settings_;
+    std::vector<int> _firstLevelList;
+};
+
+class CapturedWinnerFlagOnBonusLevelReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CapturedWinnerFlagOnBonusLevelReactiveSystem(Contexts& contexts, const WinnerFlagSettings& settings)
+        : ReactiveSystem(contexts.game, GameMatcher::CapturedWinnerFlag.Added()),
+          contexts_(contexts),
+          settings_(settings) {}
+
+private:
+    bool Filter(GameEntity) const override {
+        GameEntity profile = contexts_.game.userDataEntity();
+        return profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
+    }
+    void Execute(Entities) override {
+        GameContext& game = contexts_.game;
+        GameEntity profile = game.userDataEntity();
+        const int n = profile.userDataBonusLevelNumberAnalytic().value;
+        const int b = profile.userDataBonusLevel().Value;
+        profile.isUserDataSendAnalyticEventEndBonus(true);
+        GameEntity bonusData = game.bonusLevelUserDataEntity();
+        bonusData.ReplaceCompletedBonusLevel(b);
+        game.CreateEntity().isBonusLevelUserDataCleanupRequest(true);
+        profile.ReplaceUserDataBonusLevelStartType("");
+        profile.ReplaceUserDataAlreadyBeenOnBonusLevel(true);
+        profile.ReplaceUserDataGameLevelPlayTime(settings_.prefs.GetInt("last_time_bonus_closed", 0) +
+                                                 WholeSecondsSince(profile, settings_.dates));
+        profile.ReplaceUserDataBonusLevelNumberAnalytic(n + 1);
+        profile.ReplaceUserDataLevelTypeChangeRequest(LevelType::Main);
+        const BonusLevelInfo& row = settings_.bonusLevels.LevelInfos.at(static_cast<size_t>(b));
+        game.CreateEntity().AddHardCurrencyAmountChangeRequest(row.HardCurrencyReward);
+        SetRewardRows(contexts_.ui, UiMatcher::UIPlayerHardCurrency, row.HardCurrencyReward);
+        int reward = 0;
+        if (profile.userDataGameLevelNumber().value >= settings_.meta.RequiredLevelNumberForActivation)
+            reward = settings_.meta.MetaCurrencyRewardFormula.CalculateReward(row.EnemyCount, row.VillagerCount, true);
+        RequestMetaReward(contexts_, reward);
+        SetRewardRows(contexts_.ui, UiMatcher::UIPlayerMetaCurrency, reward);
+        contexts_.state.appStateEntity().transitionVictory(true);
+        profile.systemTriggerSaveData(true);
+        bonusData.systemTriggerSaveData(true);
+    }
+
+    Contexts& contexts_;
+    WinnerFlagSettings settings_;
+};
+
+class VillagerFreeOrLockReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit VillagerFreeOrLockReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::FreeVillager.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (size_t i = 0; i < entities.size(); ++i) {
+            const int locked = static_cast<int>(
+                All(game_, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})).size());
+            for (GameEntity flag : All(game_, GameMatcher::WinnerFlag))
+                flag.ReplaceLockedVillagerCounter(locked);
+        }
+    }
+    GameContext& game_;
+};
+
+class AllVillagerFreeReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AllVillagerFreeReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LockedVillagerCounter.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasLockedVillagerCounter(); }
+    void Execute(Entities flags) override {
+        for (GameEntity flag : flags)
+            flag.isAllVillagerFree(flag.lockedVillagerCounter().value == 0);
+    }
+};
+
+class ConnectGameWithUIAvailableWinnerFlagReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    ConnectGameWithUIAvailableWinnerFlagReactiveSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::AvailableWinnerFlag.Added()), ui_(ui) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasAvailableWinnerFlag(); }
+    void Execute(Entities flags) override {
+        for (GameEntity flag : flags)
+            for (UiEntity screen : All(ui_, UiMatcher::UIGameScreen))
+                screen.ReplaceAvailableWinnerFlag(flag.availableWinnerFlag().value);
+    }
+    UiContext& ui_;
+};
+
+engine::Vec3 PositionOf(GameEntity e) {
+    if (e.hasTransform())
+        if (engine::SceneTransform* t = e.transform().value.get())
+            return t->position();
+    return e.hasPosition() ? e.position().value : engine::Vec3(0.0f);
+}
+
+// The marker: near or far from the flag, and where the line from the hero to it leaves the view.
+class WinnerFlagMarkerExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit WinnerFlagMarkerExecuteSystem(GameContext& game) : game_(game) {}
+    void Execute() override {
+        if (!GameStarted(game_))
+            return;
+        const std::vector<GameEntity> players = All(game_, GameMatcher::Player);
+        const std::vector<GameEntity> flags = All(game_, GameMatcher::WinnerFlag);
+        for (GameEntity player : players)
+            for (GameEntity flag : flags) {
+                if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
+                    continue;
+                const engine::Vec3 a = PositionOf(player);
+                const engine::Vec3 b = PositionOf(flag);
+                const float d = (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
+                const bool near = flag.playerInFlagDistance().value;
+                if (flag.flagDistance().value <= d && near)
+                    flag.ReplacePlayerInFlagDistance(false);
+                else if (d <= flag.flagDistance().value && !near)
+                    flag.ReplacePlayerInFlagDistance(true);
+            }
+        engine::Camera* camera = RendererCamera();
+        if (camera == nullptr)
+            return;
+        const std::array<engine::Plane, 6> planes = camera->FrustumPlanes();
+        for (GameEntity player : players)
+            for (GameEntity flag : flags) {
+                if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
+                    continue;
+                const engine::Vec3 from = PositionOf(player);
+                const engine::Vec3 to = PositionOf(flag);
+                const float length = glm::length(to - from);
+                engine::Ray ray{from, length < 0.00001f ? engine::Vec3(0.0f) : (to - from) / length};
+                float best = length;
+                int side = 0;
+                for (int i = 0; i < 4; ++i) {
+                    float enter = 0;
+                    if (planes[static_cast<size_t>(i)].Raycast(ray, enter) && enter < best) {
+                        best = enter;
+                        side = i;
+                    }
+                }
+                flag.ReplaceWinnerFlagUIPointPosition(camera->WorldToScreenPoint(ray.GetPoint(best)));
+                flag.ReplacePlaneCameraSide(side);
+            }
+    }
+
+private:
+    engine::Camera* RendererCamera() {
+        for (GameEntity e : All(game_, Matcher::MakeAllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera})))
+            return e.gameRendererCamera().value.get();
+        return nullptr;
+    }
+    GameContext& game_;
+};
+
+}  // namespace
+
+WinnerFlagSystems::WinnerFlagSystems(Contexts& contexts, const WinnerFlagSettings& settings) {
+    Add<FirstLevelAvailableWinnerFlagReactiveSystem>(contexts.game);
+    Add<AvailableWinnerFlagReactiveSystem>(contexts.game);
+    Add<PlayerInWinnerFlagAreaReactiveSystem>(contexts.game);
+    Add<CheckThisPortalReactiveSystem>(contexts.game, contexts.ui);
+    Add<CheckAvailableMoneyOfferedReactiveSystems>(contexts);
+    Add<OfferedMoneyWindowTimerExecuteSystem>(contexts, settings.clock);
+    Add<AcceptOfferedMoneyReactiveSystem>(contexts);
+    Add<RejectOfferedMoneyReactiveSystem>(contexts.game, contexts.ui);
+    Add<GetOfferedMoneyReactiveSystem>(contexts, settings.game);
+    Add<StartCaptureWinnerFlagTimerReactiveSystem>(contexts.game);
+    Add<StopCaptureWinnerFlagTimerReactiveSystem>(contexts.game);
+    Add<ReplayCaptureWinnerFlagTimerReactiveSystem>(contexts.game);
+    Add<TimerWinnerFlagReactiveSystem>(contexts.game, settings.clock);
+    Add<CurrentTimeWinnerFlagIsZeroReactiveSystem>(contexts.game);
+    Add<CapturedWinnerFlagReactiveSystem>(contexts, settings);
+    Add<CapturedWinnerFlagOnBonusLevelReactiveSystem>(contexts, settings);
+    Add<VillagerFreeOrLockReactiveSystem>(contexts.game);
+    Add<AllVillagerFreeReactiveSystem>(contexts.game);
+    Add<ConnectGameWithUIAvailableWinnerFlagReactiveSystem>(contexts.game, contexts.ui);
+    Add<WinnerFlagMarkerExecuteSystem>(contexts.game);
+}

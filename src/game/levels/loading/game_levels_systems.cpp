@@ -1,0 +1,368 @@
+#include "game/levels/loading/game_levels_systems.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/date_time_source.h"
+#include "game/levels/bonus/bonus_entry_systems.h"
+#include "game/levels/bonus/bonus_level_systems.h"
+#include "game/levels/doors/door_systems.h"
+#include "game/levels/ground/cursed_ground_systems.h"
+#include "game/levels/level_tools.h"
+#include "game/levels/objects/level_views.h"
+#include "game/levels/table/level_tables.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+using levels::All;
+
+constexpr const char* kNewGame = "new_game";
+constexpr const char* kNewGameRandom = "new_game_random";
+constexpr const char* kNewBonus = "new_bonus";
+constexpr const char* kNewBonusRandom = "new_bonus_random";
+
+bool Flag(bool has, bool value) {
+    return has && value;
+}
+
+bool GameLoop(GameEntity profile) {
+    return Flag(profile.hasUserDataGameLoop(), profile.hasUserDataGameLoop() && profile.userDataGameLoop().value);
+}
+
+bool BonusLoop(GameEntity profile) {
+    return Flag(profile.hasUserDataBonusLoop(), profile.hasUserDataBonusLoop() && profile.userDataBonusLoop().value);
+}
+
+LevelType LevelTypeOf(GameEntity profile) {
+    return profile.hasUserDataLevelType() ? profile.userDataLevelType().Value : LevelType::Main;
+}
+
+// Builds the level from its template; the copy's root view turns it into entities.
+void BuildLevel(GameContext& game, const GameLevelsSettings& settings, const std::string& name) {
+    GameEntity level = game.CreateEntity();
+    engine::SceneObject& copy = settings.instantiateLevel(name);
+    LevelSchema* schema = copy.GetBehaviour<LevelSchema>();
+    if (schema == nullptr) {
+        level.Destroy();
+        copy.world().Destroy(copy);
+        throw std::runtime_error("level template \"" + name + "\" has no level view at its root");
+    }
+    schema->Init(level);
+}
+
+int CountVillagers(GameContext& game) {
+    return static_cast<int>(All(game, GameMatcher::Villager).size());
+}
+
+// Tears the current level down and hands over to the loaders in the next frame.
+class StartLoadGameLevelSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit StartLoadGameLevelSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        for (GameEntity e : All(game_, GameMatcher::GameLevelCleanup))
+            e.Destroy();
+        GameEntity profile = game_.userDataEntity();
+        if (profile.hasUserDataLevelTypeChangeRequest()) {
+            const LevelType requested = profile.userDataLevelTypeChangeRequest().Value;
+            for (GameEntity player : All(game_, GameMatcher::Player))
+                player.isReturningFromBonusLevel(requested == LevelType::Main);
+            profile.ReplaceUserDataLevelType(requested);
+        }
+        if (profile.hasRescuedVillagerTemporaryBuffer()) {
+            auto buffer = profile.rescuedVillagerTemporaryBuffer().Value;
+            buffer.clear();
+            profile.ReplaceRescuedVillagerTemporaryBuffer(buffer);
+        }
+        game_.CreateEntity().eventCleanUpGameLevelCompleted(true);
+    }
+    GameContext& game_;
+};
+
+class CompleteLoadGameLevelSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CompleteLoadGameLevelSystem(GameContext& game, const GameLevelsSettings& settings)
+        : ReactiveSystem(game, GameMatcher::CleanUpGameLevelCompleted.Added()), game_(game), settings_(settings) {}
+
+private:
+    bool Filter(GameEntity) const override { return LevelTypeOf(game_.userDataEntity()) == LevelType::Main; }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        const std::vector<LevelInfo>& rows = settings_.levels.LevelInfos;
+        const LevelInfo& row = rows.at(static_cast<size_t>(profile.userDataGameLevel().value));
+        BuildLevel(game_, settings_, row.LevelName);
+
+        profile.ReplaceUserDataGameLevelStage(row.StageNumber);
+        profile.ReplaceUserDataGameLevelNumber(row.LevelNumber);
+        profile.ReplaceUserDataCurrentEnemyOnLevel(row.EnemyCount);
+        profile.ReplaceUserDataLevelNumberOfCurrentStage(row.StageNumber);
+        profile.ReplaceUserDataMaxEnemyOnLevel(row.MaxEnemyOnLevel);
+        profile.ReplaceUserDataGameLevelCount(profile.userDataGameLevelCount().value + 1);
+        profile.ReplaceUserDataLastStageOfLevel(row.LastStage != 0);
+
+        profile.ReplaceUserDataMaxPlayerLevelOnGameLevel(row.MaxPlayerLevel);
+        if (profile.userDataPlayerLevel().value < row.MaxPlayerLevel)
+            profile.ReplaceUserDataMaxPlayerLevelReached(false);
+        profile.systemTriggerSaveData(true);
+
+        const int completed = profile.userDataGameLevelNumberAnalytic().value;
+        if (profile.userDataGameLevelForUI().value == -1)
+            profile.ReplaceUserDataGameLevelForUI(ShownLevelNumber(completed, rows, row.LevelNumber));
+
+        if (row.LevelNumber == 0 && row.StageNumber == 0)
+            for (GameEntity player : All(game_, GameMatcher::Player))
+                player.isPlayerRestoreInitialState(true);
+        const int villagers = CountVillagers(game_);
+        for (GameEntity flag : All(game_, GameMatcher::WinnerFlag)) {
+            flag.requestSetDefaultState(true);
+            flag.ReplaceLockedVillagerCounter(villagers);
+        }
+        if (completed == static_cast<int>(rows.size()))
+            profile.ReplaceUserDataGameLoop(true);
+
+        if (profile.firstCleanupComplete().value) {
+            if (profile.userDataAlreadyBeenOnBonusLevel().value)
+                profile.ReplaceUserDataAlreadyBeenOnBonusLevel(false);
+            else
+                profile.ReplaceUserDataGameLevelStartType(GameLoop(profile) ? kNewGameRandom : kNewGame);
+            profile.systemTriggerSaveData(true);
+        } else {
+            profile.ReplaceFirstCleanupComplete(true);
+        }
+        game_.isUnitsLoaded(false);
+    }
+    GameContext& game_;
+    GameLevelsSettings settings_;
+};
+
+class CompleteLoadBonusLevelSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CompleteLoadBonusLevelSystem(Contexts& contexts, const GameLevelsSettings& settings)
+        : ReactiveSystem(contexts.game, GameMatcher::CleanUpGameLevelCompleted.Added()),
+          game_(contexts.game),
+          ui_(contexts.ui),
+          settings_(settings) {}
+
+private:
+    bool Filter(GameEntity) const override { return LevelTypeOf(game_.userDataEntity()) == LevelType::Bonus; }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        const BonusLevelInfo& row =
+            settings_.bonusLevels.LevelInfos.at(static_cast<size_t>(profile.userDataBonusLevel().Value));
+        BuildLevel(game_, settings_, row.LevelName);
+
+        profile.ReplaceUserDataGameLevelStage(0);
+        profile.ReplaceUserDataGameLevelNumber(row.LevelNumber);
+        profile.ReplaceUserDataCurrentEnemyOnLevel(row.EnemyCount);
+        profile.ReplaceUserDataLevelNumberOfCurrentStage(1);
+        profile.ReplaceUserDataMaxEnemyOnLevel(row.MaxEnemyOnLevel);
+        profile.ReplaceUserDataBonusLevelCount(profile.userDataBonusLevelCount().value + 1);
+        profile.ReplaceUserDataLastStageOfLevel(row.LastStage != 0);
+        if (row.LevelNumber == 0)
+            for (GameEntity player : All(game_, GameMatcher::Player))
+                player.isPlayerRestoreInitialState(true);
+        const int villagers = CountVillagers(game_);
+        for (GameEntity flag : All(game_, GameMatcher::WinnerFlag)) {
+            flag.requestSetDefaultState(true);
+            flag.ReplaceLockedVillagerCounter(villagers);
+            for (UiEntity widget : All(ui_, UiMatcher::UIPlayerVillager)) {
+                widget.ReplaceUIPlayerVillagerMaxValue(villagers);
+                widget.ReplaceUIPlayerVillagerValue(villagers);
+            }
+        }
+        if (profile.firstCleanupComplete().value) {
+            profile.ReplaceUserDataBonusLevelStartType(BonusLoop(profile) ? kNewBonusRandom : kNewBonus);
+            profile.systemTriggerSaveData(true);
+        } else {
+            profile.ReplaceFirstCleanupComplete(true);
+        }
+        game_.isUnitsLoaded(false);
+        if (profile.hasUserDataTransitionFromGameForAnalytic() &&
+            profile.userDataTransitionFromGameForAnalytic().value) {
+            profile.ReplaceUserDataTransitionFromGameForAnalytic(false);
+            profile.isUserDataSendAnalyticEventStartBonus(true);
+        }
+    }
+    GameContext& game_;
+    UiContext& ui_;
+    GameLevelsSettings settings_;
+};
+
+// The profile has been read: the first level loads, and the start types say whether play is new or resumed.
+class GameLoadPlayerDataCompleteReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit GameLoadPlayerDataCompleteReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUserData(); }
+    void Execute(Entities profiles) override {
+        for (GameEntity profile : profiles) {
+            game_.CreateEntity().eventLoadNextGameLevel(true);
+            const std::string main =
+                profile.hasUserDataGameLevelStartType() ? profile.userDataGameLevelStartType().value : "";
+            const bool gameLoop = GameLoop(profile);
+            if (main.empty())
+                profile.ReplaceUserDataGameLevelStartType(gameLoop ? kNewGameRandom : kNewGame);
+            else
+                profile.ReplaceUserDataGameLevelStartType(gameLoop ? "continue_random" : "continue");
+            const std::string bonus =
+                profile.hasUserDataBonusLevelStartType() ? profile.userDataBonusLevelStartType().value : "";
+            const bool bonusLoop = BonusLoop(profile);
+            if (bonus.empty())
+                profile.ReplaceUserDataBonusLevelStartType(bonusLoop ? kNewBonusRandom : kNewBonus);
+            else
+                profile.ReplaceUserDataBonusLevelStartType(bonusLoop ? "continue_bonus_random" : "continue_bonus");
+        }
+    }
+    GameContext& game_;
+};
+
+class GameLevelContinueReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit GameLevelContinueReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::UserDataGameLevelStartType.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        if (!e.hasUserDataGameLevelStartType() || LevelTypeOf(e) != LevelType::Main)
+            return false;
+        const std::string& type = e.userDataGameLevelStartType().value;
+        return type == "continue" || type == "continue_random";
+    }
+    void Execute(Entities entities) override {
+        for (GameEntity e : entities)
+            e.isUserDataSendAnalyticEventPreviousEndGame(true);
+    }
+};
+
+// The gem reward widgets show on bonus levels only.
+class LevelLoadingReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    LevelLoadingReactingSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::Level.Added()), ui_(ui) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities levelsLoaded) override {
+        const Matcher widgets =
+            Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerHardCurrency, UiMatcher::SetActive});
+        for (GameEntity level : levelsLoaded)
+            for (UiEntity widget : All(ui_, widgets))
+                widget.ReplaceSetActive(level.isBonusLevel());
+    }
+    UiContext& ui_;
+};
+
+class LevelResetSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit LevelResetSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LevelResetEvent.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities resets) override {
+        for (size_t i = 0; i < resets.size(); ++i) {
+            GameEntity profile = game_.userDataEntity();
+            if (LevelTypeOf(profile) == LevelType::Bonus) {
+                game_.CreateEntity().isBonusLevelUserDataCleanupRequest(true);
+                for (GameEntity chest :
+                     All(game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
+                    chest.requestChestBonusIsUsed(true);
+                    chest.requestChestBonusKnocked(true);
+                }
+            } else {
+                profile.ReplaceListOfDeathEnemy({});
+                profile.ReplaceListOfMoney({});
+            }
+        }
+    }
+    GameContext& game_;
+};
+
+class InitializeGameLevelsSystem final : public engine::ecs::IInitializeSystem {
+public:
+    explicit InitializeGameLevelsSystem(GameContext& game) { game.isStaticGameLevel(true); }
+    void Initialize() override {}
+};
+
+// A bought level above the cap is lost on a bonus load, except in looped play, which has no cap.
+class ChangePlayerLevelIfItBiggerThanMaxLevelOfLevel final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit ChangePlayerLevelIfItBiggerThanMaxLevelOfLevel(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::BonusLevel.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        if (GameLoop(profile))
+            return;
+        const int cap = profile.userDataMaxPlayerLevelOnGameLevel().value;
+        if (profile.userDataPlayerLevel().value > cap)
+            profile.ReplaceUserDataPlayerLevel(cap);
+    }
+    GameContext& game_;
+};
+
+class NextStageStateRemovedSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    NextStageStateRemovedSystem(GameContext& game, const engine::DateTimeSource& dates)
+        : ReactiveSystem(game, GameMatcher::NextStageState.Removed()), game_(game), dates_(dates) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        profile.ReplaceUserDataGameLevelStartPlayTime(dates_.LocalNow());
+        profile.isUserDataSendAnalyticEventStartGame(true);
+    }
+    GameContext& game_;
+    const engine::DateTimeSource& dates_;
+};
+
+}  // namespace
+
+int ShownLevelNumber(int completedStages, const std::vector<LevelInfo>& rows, int loadedLevelNumber) {
+    const int v = completedStages;
+    const int n = static_cast<int>(rows.size());
+    if (v == 28)
+        return 11;
+    if (v <= 27 || n <= 4)
+        return loadedLevelNumber + 1;
+    int w = v - n;
+    int a = 0;
+    // Reduced while a row would be out of reach, so the row read below is always inside the table.
+    while (w >= n - 4) {
+        w -= n - 4;
+        ++a;
+    }
+    if (w + 4 < 0)
+        return loadedLevelNumber + 1;
+    return rows[static_cast<size_t>(w + 4)].LevelNumber + 7 * a + 8;
+}
+
+GameLevelsSystems::GameLevelsSystems(Contexts& contexts, const GameLevelsSettings& settings) {
+    Add<LevelResetSystem>(contexts.game);
+    Add<LevelLoadingReactingSystem>(contexts.game, contexts.ui);
+    AddCursedGroundSystems(*this, contexts.game, settings.physics, settings.world, settings.groundBlocks,
+                           settings.game);
+    Add<InitializeGameLevelsSystem>(contexts.game);
+    Add<CompleteLoadGameLevelSystem>(contexts.game, settings);
+    Add<CompleteLoadBonusLevelSystem>(contexts, settings);
+    Add<BonusLevelsSystems>(contexts, BonusEntrySettings{settings.bonusLevels, settings.bonusSettings, settings.dates,
+                                                         settings.world, settings.clock, settings.prefs});
+    Add<DoorSystems>(contexts, DoorServices{settings.clock, settings.tweens, settings.random, settings.prefs});
+    Add<StartLoadGameLevelSystem>(contexts.game);
+    Add<GameLoadPlayerDataCompleteReactSystem>(contexts.game);
+    Add<GameLevelContinueReactSystem>(contexts.game);
+    AddBonusLevelRunSystems(*this, contexts, settings.dates);
+    Add<ChangePlayerLevelIfItBiggerThanMaxLevelOfLevel>(contexts.game);
+}
+
+NextStageStateHandler::NextStageStateHandler(Contexts& contexts, const engine::DateTimeSource& dates) {
+    Add<NextStageStateRemovedSystem>(contexts.game, dates);
+}

@@ -1,0 +1,203 @@
+#include "game/levels/look/level_look.h"
+
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/render/block_terrain.h"
+#include "engine/render/block_terrain_view.h"
+#include "engine/render/box_model.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/behaviour_registry.h"
+#include "engine/scene/world.h"
+#include "game/levels/objects/level_views.h"
+
+namespace {
+
+namespace render = engine::render;
+
+std::shared_ptr<const render::ModelAsset> LoadModel(engine::World& world, const std::string& name) {
+    const std::filesystem::path file = world.service<engine::Resources>().Locate("models/" + name, ".model");
+    return std::make_shared<const render::ModelAsset>(render::LoadBoxModel(file));
+}
+
+// A small, repeatable number from a cell's place, so props turn and lean the same way every run.
+std::uint32_t CellHash(int x, int z) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093U ^ static_cast<std::uint32_t>(z) * 19349663U;
+    h ^= h >> 13;
+    h *= 0x5bd1e995U;
+    return h ^ (h >> 15);
+}
+
+render::BlockStyle StyleOf(const LevelGroundKey& key) {
+    render::BlockStyle style;
+    style.top = key.top;
+    style.side = key.side;
+    style.bottom = key.bottom;
+    style.fringeRows = key.fringeRows;
+    return style;
+}
+
+// The shortest distance from a point to a cube, in the flat plane and in height.
+float DistanceToBox(engine::Vec3 p, engine::Vec3 centre, float half) {
+    const engine::Vec3 d = glm::max(glm::abs(p - centre) - engine::Vec3(half), engine::Vec3(0.0f));
+    return glm::length(d);
+}
+
+}  // namespace
+
+void LevelGroundKey::Bind(engine::FieldBinder& b) {
+    b.Field("key", key);
+    b.Field("top", top);
+    b.Field("side", side);
+    b.Field("bottom", bottom);
+    b.Field("fringeRows", fringeRows);
+    b.Field("height", height);
+    b.Field("prop", prop);
+    b.Field("propScale", propScale);
+    b.Field("propTint", propTint);
+}
+
+void LevelGround::Bind(engine::FieldBinder& b) {
+    b.Field("map", map);
+    b.Field("legend", legend);
+    b.Field("origin", origin);
+    b.Field("cell", cell);
+    b.Field("depth", depth);
+    b.Field("water", water);
+    b.Field("curseReach", curseReach);
+}
+
+std::shared_ptr<const render::ModelAsset> LevelGround::Model(const std::string& name) {
+    auto& slot = models_[name];
+    if (!slot)
+        slot = LoadModel(world(), name);
+    return slot;
+}
+
+std::vector<engine::Vec3> LevelGround::EnemyPosts() const {
+    std::vector<engine::Vec3> posts;
+    engine::SceneTransform* root = &transform();
+    while (root->parent() != nullptr && root->object().GetBehaviour<LevelSchema>() == nullptr)
+        root = root->parent();
+    std::vector<EnemyUnitArea*> areas;
+    root->object().GetBehavioursInChildren(areas, true);
+    for (EnemyUnitArea* area : areas)
+        for (int i = 0; i < area->transform().childCount(); ++i)
+            posts.push_back(area->transform().child(i).position());
+    return posts;
+}
+
+void LevelGround::Awake() {
+    const int rows = static_cast<int>(map.size());
+    int columns = 0;
+    for (const std::string& line : map)
+        columns = std::max(columns, static_cast<int>(line.size()));
+    if (rows == 0 || columns == 0)
+        return;
+    std::map<char, size_t> keys;
+    std::vector<render::BlockStyle> styles;
+    for (size_t i = 0; i < legend.size(); ++i) {
+        if (legend[i].key.size() != 1)
+            throw std::runtime_error("LevelGround: a legend key is one character, not \"" + legend[i].key + "\"");
+        keys[legend[i].key[0]] = i;
+        styles.push_back(StyleOf(legend[i]));
+    }
+    int maxHeight = 0;
+    for (const LevelGroundKey& key : legend)
+        maxHeight = std::max(maxHeight, key.height);
+    const int layers = depth + 1 + maxHeight;
+    // Layer `depth` holds the floor cubes, whose tops are at y = 0.
+    render::BlockGrid grid(columns, layers, rows, origin - engine::Vec3(0, cell * (depth + 1), 0), cell);
+    const std::vector<engine::Vec3> posts = EnemyPosts();
+    struct Loose {
+        engine::Vec3 centre;
+        size_t style;
+    };
+    std::vector<Loose> loose;
+    for (int r = 0; r < rows; ++r) {
+        const std::string& line = map[static_cast<size_t>(r)];
+        const int z = rows - 1 - r;
+        for (int x = 0; x < static_cast<int>(line.size()); ++x) {
+            auto found = keys.find(line[static_cast<size_t>(x)]);
+            if (found == keys.end())
+                continue;
+            const LevelGroundKey& key = legend[found->second];
+            const int top = depth + key.height;
+            const auto block = static_cast<std::uint8_t>(found->second + 1);
+            for (int y = 0; y <= top; ++y)
+                grid.Set(x, y, z, block);
+            const engine::Vec3 centre = grid.CellCorner(x, top, z) + engine::Vec3(cell * 0.5f);
+            if (key.height == 0) {
+                bool nearPost = false;
+                for (const engine::Vec3& post : posts)
+                    nearPost = nearPost || DistanceToBox(post, centre, cell * 0.5f) <= curseReach;
+                if (nearPost) {
+                    grid.Set(x, top, z, 0);
+                    loose.push_back({centre, found->second});
+                }
+            }
+            if (!key.prop.empty()) {
+                const std::uint32_t h = CellHash(x, z);
+                engine::SceneObject& prop = world().CreateObject("prop-" + key.prop, &transform());
+                prop.transform().SetPosition(
+                    centre + engine::Vec3((h % 7) * 0.1f - 0.3f, cell * 0.5f, ((h >> 4) % 7) * 0.1f - 0.3f));
+                prop.transform().SetEulerAngles({0, static_cast<float>(h % 360), 0});
+                const float scale = key.propScale * (0.85f + ((h >> 9) % 30) / 100.0f);
+                prop.transform().SetLocalScale(engine::Vec3(scale));
+                auto& renderer = prop.AddBehaviour<render::MeshRenderer>(Model(key.prop),
+                                                                         std::make_shared<render::Material>("prop"));
+                renderer.sharedMaterial()->SetColor(key.propTint);
+                ++props_;
+            }
+        }
+    }
+    engine::SceneObject& merged = world().CreateObject("ground", &transform());
+    merged.AddBehaviour<render::BlockTerrainView>().Build(grid, styles, render::WaterSettings{.enabled = water});
+
+    // One mesh a style for the loose cubes, centred on the cube's own object.
+    const int cubeLayer = world().AddLayer("GroundCube");
+    std::map<size_t, std::pair<std::shared_ptr<const render::Mesh>, std::shared_ptr<render::Texture>>> cubeMeshes;
+    for (const Loose& cube : loose) {
+        auto& made = cubeMeshes[cube.style];
+        if (!made.first) {
+            render::BlockGrid one(1, 1, 1, engine::Vec3(-cell * 0.5f), cell);
+            one.Set(0, 0, 0, 1);
+            render::TerrainBuild build = render::BuildTerrain(one, {styles[cube.style]}, 8, 7);
+            made.first = std::make_shared<const render::Mesh>(build.chunks.front().mesh);
+            made.second = std::make_shared<render::Texture>(build.atlas);
+        }
+        engine::SceneObject& object = world().CreateObject("ground-cube", &transform());
+        object.SetLayer(cubeLayer);
+        object.transform().SetPosition(cube.centre);
+        auto material = std::make_shared<render::Material>("ground-cube");
+        material->SetTexture(made.second);
+        object.AddBehaviour<render::MeshRenderer>(made.first, material);
+        object.AddBehaviour<engine::BoxCollider>().SetSize(engine::Vec3(cell));
+        ++separateCubes_;
+    }
+}
+
+void LevelModel::Bind(engine::FieldBinder& b) {
+    b.Field("model", model);
+    b.Field("tint", tint);
+    b.Field("shadows", shadows);
+}
+
+void LevelModel::Awake() {
+    if (model.empty())
+        return;
+    auto material = std::make_shared<render::Material>(model);
+    material->SetColor(tint);
+    auto& renderer = object().AddBehaviour<render::MeshRenderer>(LoadModel(world(), model), material);
+    renderer.SetCastShadows(shadows);
+}
+
+void RegisterLevelLookBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<LevelGround>("LevelGround");
+    registry.Register<LevelModel>("LevelModel");
+}

@@ -1,0 +1,82 @@
+#pragma once
+// How a level looks, written by hand in its template: a map of characters for the ground and its props, and box
+// models placed by name. The ground is merged into a few meshes, except the top cubes around the enemies' posts,
+// which stay cubes of their own (a renderer and a collider on the "GroundCube" layer) so the curse can darken and
+// bob them one by one.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class BehaviourRegistry;
+}
+namespace engine::render {
+class ModelAsset;
+}
+
+// A character of the ground map: its block style and, optionally, a box model standing on it.
+struct LevelGroundKey {
+    std::string key;
+    engine::Color top{0.45f, 0.75f, 0.3f, 1};
+    engine::Color side{0.55f, 0.4f, 0.28f, 1};
+    engine::Color bottom{0.45f, 0.33f, 0.24f, 1};
+    int fringeRows = 2;
+    // Height of the cell's top in cells; 0 is the walkable floor at y = 0.
+    int height = 0;
+    // A model standing on the cell ("" for none), its size and tint.
+    std::string prop;
+    float propScale = 1;
+    engine::Color propTint{1, 1, 1, 1};
+    void Bind(engine::FieldBinder& b);
+};
+
+class LevelGround final : public engine::Behaviour {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    // The first line is the far edge (+z); the last line starts at `origin.z`; column 0 starts at `origin.x`.
+    std::vector<std::string> map;
+    std::vector<LevelGroundKey> legend;
+    engine::Vec3 origin{-16, 0, 0};
+    float cell = 2;
+    int depth = 3;  // cells of cliff below the floor
+    bool water = true;
+    // Distance from an enemy's post within which top cubes stay separate.
+    float curseReach = 5;
+
+    int separateCubeCount() const { return separateCubes_; }
+    int propCount() const { return props_; }
+
+protected:
+    void Awake() override;
+    unsigned hooks() const override { return kNone; }
+
+private:
+    std::vector<engine::Vec3> EnemyPosts() const;
+    std::shared_ptr<const engine::render::ModelAsset> Model(const std::string& name);
+
+    std::map<std::string, std::shared_ptr<const engine::render::ModelAsset>> models_;
+    int separateCubes_ = 0;
+    int props_ = 0;
+};
+
+// A box model by name from the models folder, drawn at this object.
+class LevelModel final : public engine::Behaviour {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    std::string model;
+    engine::Color tint{1, 1, 1, 1};
+    bool shadows = true;
+
+protected:
+    void Awake() override;
+    unsigned hooks() const override { return kNone; }
+};
+
+void RegisterLevelLookBehaviours(engine::BehaviourRegistry& registry);

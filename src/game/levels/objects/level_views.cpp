@@ -1,0 +1,169 @@
+#include "game/levels/objects/level_views.h"
+
+#include "core/common/detection_area.h"
+#include "game/levels/flag/winner_flag_view.h"
+
+namespace {
+
+GameContext& Game() {
+    return Contexts::sharedInstance().game;
+}
+
+// The villagers in index order; a view that is not a villager source stops the level, which is broken data.
+void CreateVillagers(GameContext& game, const std::vector<engine::Ref<MonoBehAdvGame>>& views, bool mainLevel,
+                     GameEntity level) {
+    std::vector<VillagerType> types;
+    for (size_t i = 0; i < views.size(); ++i) {
+        auto* source = dynamic_cast<LevelVillagerSource*>(views[i].get());
+        if (source == nullptr)
+            throw std::runtime_error("villager " + std::to_string(i) + " of the level is not a locked villager view");
+        types.push_back(source->villagerType());
+        GameEntity e = game.CreateEntity();
+        source->BindVillager(e, mainLevel);
+        e.isUnit(true);
+        e.isVillager(true);
+        e.isLockedVillager(true);
+        e.AddVillagerType(source->villagerType());
+        e.AddPosition(source->villagerPosition());
+        e.AddIndex(static_cast<int>(i));
+        e.AddBounds(source->detectionBounds());
+        e.AddDelayBeforeNinjaEscape(0.5f);
+        e.AddDelayForAnimationPlay(source->clipsLength() + 1.0f);
+        e.AddPlayerInEmotionDistance(false);
+        e.AddEmotionDistance(source->emotionDistance());
+        e.AddVillagerMarkerVisibility(true);
+        e.isVillagerInitEnded(true);
+    }
+    if (mainLevel)
+        level.AddVillagerTypeList(types);
+}
+
+}  // namespace
+
+void EnemyUnitArea::Bind(engine::FieldBinder& b) {
+    MonoBehAdv::Bind(b);
+    b.Field("rows", rows);
+    b.Field("columns", columns);
+    b.Field("size", size);
+    b.Field("emptyIndices", emptyIndices);
+    b.Field("armorLevel", armorLevel);
+    b.Field("weaponLevel", weaponLevel);
+    b.Field("units", units);
+}
+
+void LevelSchema::Init(GameEntity entity) {
+    MonoBehAdvGameLevelCleanup::Init(entity);
+    entity.AddGameSetActiveListener(*this);
+    entity.isLevel(true);
+    transform().SetAsFirstSibling();
+}
+
+void LevelSchema::OnSetActive(GameEntity, bool value) {
+    object().SetActive(value);
+}
+
+const std::string& LevelSchema::levelName() const {
+    return object().name();
+}
+
+int level_views::CreateEnemies(GameContext& game, const std::vector<engine::Ref<EnemyUnitArea>>& areas,
+                               bool withSquadCount) {
+    int squad = 0;
+    int total = 0;
+    for (const engine::Ref<EnemyUnitArea>& areaRef : areas) {
+        EnemyUnitArea* area = areaRef.get();
+        if (area == nullptr || !area->IsReadyForGame())
+            continue;
+        GameEntity squadEntity = game.CreateEntity();
+        area->Init(squadEntity);
+        squadEntity.isEnemyUnitArea(true);
+        squadEntity.isSquadAlive(true);
+        if (withSquadCount)
+            squadEntity.AddSquadCount(static_cast<int>(area->units.size()));
+        squadEntity.AddSquadIndex(squad);
+        int k = 0;
+        for (const engine::Ref<MonoBehAdv>& unit : area->units) {
+            GameEntity request = game.CreateEntity();
+            request.isRequestCreateGameElement(true);
+            request.isUnit(true);
+            request.isEnemy(true);
+            request.AddIndex(k++);
+            request.AddInstantiatedPrefab(unit);
+            request.AddSquadIndex(squad);
+            request.AddWeaponLevel(area->weaponLevel);
+            request.AddArmorLevel(area->armorLevel);
+            ++total;
+        }
+        ++squad;
+    }
+    // A level without enemies makes no counter; one left by an earlier level is taken over, never doubled.
+    if (total > 0)
+        game.ReplaceEnemySpawnCounter(total);
+    return total;
+}
+
+void GameLevelView::Bind(engine::FieldBinder& b) {
+    MonoBehAdv::Bind(b);
+    b.Field("winnerFlagView", winnerFlagView);
+    b.Field("enemyUnitAreas", enemyUnitAreas);
+    b.Field("villagerViews", villagerViews);
+    b.Field("obstacles", obstacles);
+}
+
+void GameLevelView::Init(GameEntity entity) {
+    LevelSchema::Init(entity);
+    GameContext& game = Game();
+    entity.AddVillagerCounter(static_cast<int>(villagerViews.size()));
+    if (!obstacles.empty())
+        entity.AddLevelObstacles(obstacles);
+    if (WinnerFlagView* flag = winnerFlagView.get())
+        flag->Init(game.CreateEntity());
+    level_views::CreateEnemies(game, enemyUnitAreas, true);
+    CreateVillagers(game, villagerViews, true, entity);
+}
+
+void BonusLevelView::Bind(engine::FieldBinder& b) {
+    MonoBehAdv::Bind(b);
+    b.Field("_doorViews", _doorViews);
+    b.Field("_chestKeyViews", _chestKeyViews);
+    b.Field("_keyViews", _keyViews);
+    b.Field("_chestBonusPackViews", _chestBonusPackViews);
+    b.Field("_enemyUnitAreas", _enemyUnitAreas);
+    b.Field("_winnerFlagView", _winnerFlagView);
+    b.Field("_villagerViews", _villagerViews);
+    b.Field("_bonusLevelTutorialTrigger", _bonusLevelTutorialTrigger);
+}
+
+void BonusLevelView::Init(GameEntity entity) {
+    LevelSchema::Init(entity);
+    GameContext& game = Game();
+    entity.isBonusLevel(true);
+    entity.AddVillagerCounter(static_cast<int>(_villagerViews.size()));
+    if (WinnerFlagView* flag = _winnerFlagView.get())
+        flag->Init(game.CreateEntity());
+    if (MonoBehAdvGame* trigger = _bonusLevelTutorialTrigger.get())
+        trigger->Init(game.CreateEntity());
+    // A door's view sees its entity before it is a door, a key chest's only once it is one.
+    for (const auto& door : _doorViews)
+        if (MonoBehAdvGame* view = door.get()) {
+            GameEntity e = game.CreateEntity();
+            view->Init(e);
+            e.isDoor(true);
+            e.isOpenedByKey(true);
+        }
+    for (const auto& chest : _chestKeyViews)
+        if (MonoBehAdvGame* view = chest.get()) {
+            GameEntity e = game.CreateEntity();
+            e.isChestKey(true);
+            e.isOpenedByKey(true);
+            view->Init(e);
+        }
+    for (const auto& key : _keyViews)
+        if (MonoBehAdvGame* view = key.get())
+            view->Init(game.CreateEntity());
+    for (const auto& chest : _chestBonusPackViews)
+        if (MonoBehAdvGame* view = chest.get())
+            view->Init(game.CreateEntity());
+    level_views::CreateEnemies(game, _enemyUnitAreas, false);
+    CreateVillagers(game, _villagerViews, false, entity);
+}

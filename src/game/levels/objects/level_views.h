@@ -1,0 +1,97 @@
+#pragma once
+// The views at the root of a level template and of its enemy squads. Init turns the template's contents into
+// entities: the level entity, the winner flag, one squad entity a squad with one creation request a placed enemy,
+// one entity a locked villager and, on bonus levels, doors, key chests, keys, bonus chests and the tutorial trigger.
+// Every entity made here belongs to the level and goes with it at the next load.
+
+#include <vector>
+
+#include "core/views/mono_beh_adv.h"
+#include "engine/core/geometry.h"
+
+class WinnerFlagView;
+class DetectionArea;
+
+// What a level needs of a locked villager's view; the villagers' own view implements it. BindVillager links the
+// view to its entity and registers it for the villager's events; the level sets the rest.
+class LevelVillagerSource {
+public:
+    virtual ~LevelVillagerSource() = default;
+    virtual VillagerType villagerType() const = 0;
+    // The lengths of the villager's animation clips, summed.
+    virtual float clipsLength() const = 0;
+    virtual engine::Bounds detectionBounds() const = 0;
+    virtual float emotionDistance() const = 0;
+    virtual engine::Vec3 villagerPosition() const = 0;
+    // Binds the view and listens to the villager's components; with `withTypeListener` also to VillagerType.
+    virtual void BindVillager(GameEntity entity, bool withTypeListener) = 0;
+};
+
+// A marker with no fields, kept for authoring.
+class EnemyBounds final : public engine::Behaviour {
+protected:
+    unsigned hooks() const override { return kNone; }
+};
+
+// One enemy squad: its enemies stand in the template as scene objects below it.
+class EnemyUnitArea final : public MonoBehAdvGameLevelCleanup {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    // Authoring: the placement grid and the squad's unit template.
+    int rows = 2;
+    int columns = 4;
+    float size = 2;
+    std::vector<int> emptyIndices;
+    // The weapon and armour levels every enemy of the squad gets.
+    int armorLevel = 0;
+    int weaponLevel = 0;
+    // The placed enemies: their unit views.
+    std::vector<engine::Ref<MonoBehAdv>> units;
+
+    const std::vector<engine::Ref<MonoBehAdv>>& Units() const { return units; }
+    const std::vector<int>& EmptyIndices() const { return emptyIndices; }
+    bool IsReadyForGame() const { return !units.empty(); }
+};
+
+class LevelSchema : public MonoBehAdvGameLevelCleanup, public IGameSetActiveListener {
+public:
+    void Init(GameEntity entity) override;
+    void OnSetActive(GameEntity entity, bool value) override;
+    const std::string& levelName() const;
+};
+
+class GameLevelView final : public LevelSchema {
+public:
+    void Bind(engine::FieldBinder& b) override;
+    void Init(GameEntity entity) override;
+
+    engine::Ref<WinnerFlagView> winnerFlagView;
+    std::vector<engine::Ref<EnemyUnitArea>> enemyUnitAreas;
+    // Locked villagers: views that implement LevelVillagerSource.
+    std::vector<engine::Ref<MonoBehAdvGame>> villagerViews;
+    std::vector<engine::Ref<engine::SceneObject>> obstacles;
+
+    bool IsGameLevelReadyToGame() const { return !enemyUnitAreas.empty() && winnerFlagView; }
+};
+
+class BonusLevelView final : public LevelSchema {
+public:
+    void Bind(engine::FieldBinder& b) override;
+    void Init(GameEntity entity) override;
+
+    // Doors, key chests, keys, bonus chests and the tutorial's start zone are views of their own features.
+    std::vector<engine::Ref<MonoBehAdvGame>> _doorViews;
+    std::vector<engine::Ref<MonoBehAdvGame>> _chestKeyViews;
+    std::vector<engine::Ref<MonoBehAdvGame>> _keyViews;
+    std::vector<engine::Ref<MonoBehAdvGame>> _chestBonusPackViews;
+    std::vector<engine::Ref<EnemyUnitArea>> _enemyUnitAreas;
+    engine::Ref<WinnerFlagView> _winnerFlagView;
+    std::vector<engine::Ref<MonoBehAdvGame>> _villagerViews;
+    engine::Ref<MonoBehAdvGame> _bonusLevelTutorialTrigger;
+};
+
+namespace level_views {
+// Makes the squads and enemy requests of the areas that hold enemies; the counter only when there is an enemy.
+int CreateEnemies(GameContext& game, const std::vector<engine::Ref<EnemyUnitArea>>& areas, bool withSquadCount);
+}  // namespace level_views

@@ -1,0 +1,51 @@
+// The ground of a level template: merged blocks, except the top cubes near an enemy's post, which stay cubes on
+// the "GroundCube" layer so that the curse finds them.
+#include "levels_test_support.h"
+
+#include "engine/physics/collider.h"
+#include "game/levels/ground/ground_views.h"
+#include "game/levels/look/level_look.h"
+
+namespace levels_test {
+namespace {
+
+class LevelGroundTest : public LevelsTest {
+protected:
+    void SetUp() override {
+        AddTemplate("g", R"({ "name": "g",
+          "behaviours": [ { "type": "GameLevelView", "winnerFlagView": "Flag", "enemyUnitAreas": ["Squad"] },
+                          { "type": "LevelGround", "origin": [-8, 0, 0], "cell": 2, "depth": 1, "water": false,
+                            "map": [ "gggggggg", "gggggggg", "gggggggg", "gggggggg",
+                                     "gggggggg", "gggggggg", "gggggggg", "gggggggg" ],
+                            "legend": [ { "key": "g" } ] } ],
+          "children": [
+            { "name": "Squad", "position": [0, 0, 8], "behaviours": [ { "type": "EnemyUnitArea", "units": ["Squad/E0"] } ],
+              "children": [ { "name": "E0", "behaviours": [ { "type": "TestUnit" } ] } ] },
+            { "name": "Flag", "position": [0, 0, 14], "behaviours": [ { "type": "WinnerFlagView" } ] } ] })");
+        AddStage("g", 1, 0, 1, 1);
+        Start();
+    }
+};
+
+TEST_F(LevelGroundTest, CubesAroundAPostStayApartAndTakeTheCurse) {
+    auto* ground = world.FindObject("g")->GetBehaviour<LevelGround>();
+    ASSERT_NE(ground, nullptr);
+    // Cells of 2 m whose box lies within 5 m of the post at (0, 0, 8), on the 16 by 16 m floor.
+    EXPECT_GT(ground->separateCubeCount(), 12);
+    EXPECT_LT(ground->separateCubeCount(), 64);
+    GameEntity enemy = contexts.game.CreateEntity();
+    enemy.isEnemy(true);
+    enemy.AddOriginalPoint({0, 0, 8});
+    enemy.isAlive(true);
+    Frames(1);
+    const int cursed = Count(GameMatcher::CursedCube);
+    EXPECT_GT(cursed, 4);
+    EXPECT_LE(cursed, ground->separateCubeCount());
+    contexts.game.currentGameEntity().ReplaceAliveEnemiesCount(0);
+    Frames(1);
+    for (GameEntity cube : levels::All(contexts.game, GameMatcher::CursedCube))
+        EXPECT_EQ(cube.curseCubeLevel().value, 0);
+}
+
+}  // namespace
+}  // namespace levels_test

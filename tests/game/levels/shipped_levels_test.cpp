@@ -1,0 +1,41 @@
+// The shipped game loads the first stage of the level pack at start-up, and a restart brings the same stage back.
+#include <gtest/gtest.h>
+
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/scene/world.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+
+namespace {
+
+playtest::BootFn RealGame() {
+    return [](const engine::RuntimeOptions& options, const playtest::RunSettings& settings) {
+        return std::make_unique<playtest::ApplicationSession>(options, settings);
+    };
+}
+
+TEST(ShippedLevels, TheFirstStageLoadsWithItsFlagGroundAndCameras) {
+    playtest::Driver driver({}, RealGame());
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 60");
+    driver.Do("expect Game UserData UserDataGameLevelCount.value == 1");
+    driver.Do("expect Game UserData UserDataGameLevelNumber.value == 0");
+    driver.Do("expect Game UserData UserDataMaxPlayerLevelOnGameLevel.value == 2");
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    engine::World& world = driver.runtime()->world();
+    EXPECT_NE(world.FindObject("lvl_meadow_0"), nullptr);
+    GameContext& game = driver.game()->contexts().game;
+    std::vector<GameEntity> flags;
+    game.GetEntities(game.GetGroup(GameMatcher::WinnerFlag), flags);
+    EXPECT_EQ(flags.size(), 1u);
+    std::vector<GameEntity> cameras;
+    game.GetEntities(game.GetGroup(GameMatcher::VirtualCamera), cameras);
+    EXPECT_EQ(cameras.size(), 15u);
+    driver.Do("restart 10");
+    driver.Do("wait 60");
+    driver.Do("expect Game UserData UserDataGameLevelNumber.value == 0");
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
