@@ -69,7 +69,8 @@ TEST(UnitTemplatesTest, ACagedVillagerOpensItsFenceWhenFreed) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-template"), {}, "Main");
     ASSERT_TRUE(app);
     app->Boot();
-    app->RunFrame();
+    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
+        app->RunFrame();
     engine::World& world = app->runtime().world();
     auto& loader = world.service<engine::SceneLoader>();
     engine::SceneObject& copy = loader.Instantiate(app->runtime().resources().Template("units/villager_caged"));
@@ -109,7 +110,8 @@ TEST(UnitTemplatesTest, AVillagerWhoseTradeHasNoLookStopsWithItsName) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-look"), assets, "Main");
     ASSERT_TRUE(app);
     app->Boot();
-    app->RunFrame();
+    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
+        app->RunFrame();
     engine::SceneObject& copy = app->runtime().world().service<engine::SceneLoader>().Instantiate(
         app->runtime().resources().Template("units/villager_caged"));
     auto* view = copy.GetBehaviour<LockedVillagerView>();
@@ -131,7 +133,8 @@ TEST(UnitTemplatesTest, TheUnlistedGolemRequestMakesTheConfigsGolemAtTheOrigin) 
     auto app = app_test::HeadlessApp(app_test::FreshFolder("golem-request"), {}, "Main");
     ASSERT_TRUE(app);
     app->Boot();
-    app->RunFrame();
+    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
+        app->RunFrame();
     engine::World& world = app->runtime().world();
     const UnitServices services{world.service<engine::FrameClock>(), world.service<engine::Random>(),
                                 app->run().configs.GetConfig<GameConfig>(), &world, nullptr};
@@ -155,7 +158,8 @@ TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("unit-battle"), {}, "Main");
     ASSERT_TRUE(app);
     app->Boot();
-    app->RunFrame();
+    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
+        app->RunFrame();
     engine::World& world = app->runtime().world();
     if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
         world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
@@ -207,7 +211,8 @@ TEST(UnitTemplatesTest, ASummonedDragonAppearsByTheHero) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("dragon-summon"), {}, "Main");
     ASSERT_TRUE(app);
     app->Boot();
-    app->RunFrame();
+    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
+        app->RunFrame();
     engine::World& world = app->runtime().world();
     if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
         world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
