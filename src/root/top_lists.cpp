@@ -13,9 +13,13 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/base/base_systems.h"
+#include "game/base/money/money_systems.h"
+#include "game/base/zones/general_systems.h"
+#include "game/base/zones/spend_money_systems.h"
+#include "game/base/zones/upgrade_building_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
-    (void)gameConfig;
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
@@ -27,16 +31,20 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"SaveSystems", true});
     pending("MetaInfrastructureSystems");
     pending("TraderSystems");
-    pending("BaseSystems");
+    Add<BaseSystems>(contexts, run.runtime.world());
+    slots_.push_back({"BaseSystems", true});
     pending("ElytraWingsSystems");
     pending("BotSpawnBuildingSystems");
     pending("PlayerUpgradeBuildingSystems");
-    pending("SpendMoneySystems");
-    pending("UpgradeBuildingSystems");
+    Add<SpendMoneySystems>(contexts, run.runtime.clock());
+    slots_.push_back({"SpendMoneySystems", true});
+    Add<UpgradeBuildingSystems>(contexts);
+    slots_.push_back({"UpgradeBuildingSystems", true});
     pending("GolemBuildingSystems");
     pending("BotWaitAreaSystems");
     pending("GolemWaitAreaSystems");
-    pending("GeneralSystems");
+    Add<GeneralSystems>(contexts, run.runtime.clock());
+    slots_.push_back({"GeneralSystems", true});
     pending("ArmourySystems");
     pending("WinnerFlagSystems");
     pending("WardenDungeonReactiveSystems");
@@ -45,7 +53,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("WardenSystems");
     pending("FutureStateSystems");
     pending("StorageSystems");
-    pending("MoneySystems");
+    Add<MoneySystems>(contexts, run.runtime.world(), MoneySettings::From(gameConfig));
+    slots_.push_back({"MoneySystems", true});
     pending("PlayerSystems");
     pending("UnitsSystems");
     pending("ProjectileSystems");
