@@ -138,8 +138,11 @@ private:
             coin.isStackedAnimalMoney(request.isStackedAnimalMoney());
             coin.isLevitateMoney(request.isLevitateMoney());
             coin.AddMoneyView(engine::Ref<MoneyView>(&view));
-            if (request.hasPosition())
+            if (request.hasPosition()) {
                 coin.AddPosition(request.position().value);
+                // Placed now as well, so no rule of this pass sees the coin at its container's origin.
+                view.object().transform().SetPosition(request.position().value);
+            }
             if (request.hasLinkedChestEntity())
                 coin.AddLinkedChestEntity(request.linkedChestEntity().Value);
             if (request.hasIndex())
