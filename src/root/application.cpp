@@ -1,5 +1,7 @@
 #include "root/application.h"
 
+#include "core/views/view_registry.h"
+
 #include "root/game_configs_catalog.h"
 
 #include "core/app/app_events_forwarding.h"
@@ -40,6 +42,7 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     rt.platform().input().SetKeysEnabled(options.debug);
 
     app->run_ = std::make_unique<AppRun>(rt, *app->contexts_);
+    app->views_ = std::make_unique<ViewRegistry>(*app->contexts_, rt.world());
     AppRun& run = *app->run_;
     run.debug = options.debug;
     RegisterGameCatalogs(run.configs);

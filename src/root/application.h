@@ -54,6 +54,8 @@ private:
     std::unique_ptr<class ContextsInstallation> installation_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<AppRun> run_;
+    // Links views and entities; the views of the scenes reach it as a world service.
+    std::unique_ptr<class ViewRegistry> views_;
     std::unique_ptr<Tolvan::Application::Identity::LocalIdentityProvider> identityProvider_;
     std::unique_ptr<Tolvan::Application::Identity::ApplicationIdentity> identity_;
     std::unique_ptr<StoredConsentFlow> consent_;

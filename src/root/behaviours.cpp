@@ -5,6 +5,7 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/base/base_model_look.h"
 #include "game/base/base_view.h"
 #include "game/base/buildings/building_registry_view.h"
 #include "game/base/front_border.h"
@@ -20,6 +21,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<GameCore>("GameCore");
     RegisterCoreBehaviours(registry);
     // Each feature's views and markers are registered here as they land.
+    registry.Register<BaseModelLook>("BaseModelLook");
     registry.Register<BaseView>("BaseView");
     registry.Register<BotLogicAreaView>("BotLogicAreaView");
     registry.Register<FrontBorder>("FrontBorder");
