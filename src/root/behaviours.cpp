@@ -8,6 +8,7 @@
 #include "game/base/base_model_look.h"
 #include "game/base/base_view.h"
 #include "game/base/buildings/building_registry_view.h"
+#include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/front_border.h"
 #include "game/base/money/money_stack.h"
 #include "game/base/money/money_view.h"
@@ -35,4 +36,6 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<FourthStackView>("FourthStackView");
     registry.Register<FifthStackView>("FifthStackView");
     registry.Register<StarterMoneyStackView>("StarterMoneyStackView");
+    registry.Register<ChestMoneyPackView>("ChestMoneyPackView");
+    registry.Register<ObjectForChestView>("ObjectForChestView");
 }

@@ -76,6 +76,22 @@ SystemPtr MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s);
 SystemPtr MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s);
 SystemPtr MakeMoneyStarterStackSortSystem(MoneyServices& s);
 
+// Money chests and skin-object chests.
+SystemPtr MakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s);
+SystemPtr MakeOpenChestForPlayerSystem(MoneyServices& s);
+SystemPtr MakeCreateChestMoneyPackSystem(MoneyServices& s);
+SystemPtr MakeSpawnMoneyInsideChestSystem(MoneyServices& s);
+SystemPtr MakeDestoryChestAfterEmptyItSystem(MoneyServices& s);
+SystemPtr MakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s);
+SystemPtr MakeChestOpeningSystem(MoneyServices& s);
+SystemPtr MakeRequestObjectReactSystem(MoneyServices& s);
+SystemPtr MakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s);
+SystemPtr MakeObjectFromChestCleanupSystem(MoneyServices& s);
+SystemPtr MakeCreateChestObjectPackSystem(MoneyServices& s);
+SystemPtr MakeSpawnObjectInsideChestSystem(MoneyServices& s);
+SystemPtr MakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s);
+SystemPtr MakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s);
+
 // Hard and meta currency.
 SystemPtr MakeHideHardCurrencyUiReactSystem(MoneyServices& s);
 SystemPtr MakeHideHardCurrencyGameReactSystem(MoneyServices& s);

@@ -13,6 +13,7 @@ struct MoneySettings {
     // Without a template a coin is a bare object with its view (the rules do not depend on its look).
     const engine::SceneTemplate* goldMoneyPrefab = nullptr;
     const engine::SceneTemplate* silverMoneyPrefab = nullptr;
+    const engine::SceneTemplate* objectForChestPrefab = nullptr;
     float moneyHeight = 0.1f;
     float rangeBetweenStacks = 0.1f;
     int enderanGoldDrop = 5;
