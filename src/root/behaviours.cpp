@@ -8,6 +8,7 @@
 #include "game/base/base_model_look.h"
 #include "game/base/base_view.h"
 #include "game/base/buildings/building_registry_view.h"
+#include "game/base/canvas_view.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/front_border.h"
 #include "game/base/money/money_stack.h"
@@ -24,6 +25,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     // Each feature's views and markers are registered here as they land.
     registry.Register<BaseModelLook>("BaseModelLook");
     registry.Register<BaseView>("BaseView");
+    registry.Register<CanvasView>("CanvasView");
     registry.Register<BotLogicAreaView>("BotLogicAreaView");
     registry.Register<FrontBorder>("FrontBorder");
     registry.Register<StartAttackPointView>("StartAttackPointView");

@@ -1,5 +1,6 @@
 #include "game/base/buildings/building_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/common/detection_area.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "game/base/zones/upgrade_zone_view.h"
 
 namespace tw = engine::tweens;
@@ -30,6 +33,8 @@ void BuildingView::Bind(engine::FieldBinder& binder) {
     binder.Field("buildUpgradeMaxLevel", buildUpgradeMaxLevel);
     binder.Field("placeMarker", placeMarker);
     binder.Field("placeMarkerEndScale", placeMarkerEndScale);
+    binder.Field("priceText", priceText);
+    binder.Field("fillingImage", fillingImage);
 }
 
 void BuildingView::InitBuilding(GameEntity entity) {
@@ -42,6 +47,7 @@ void BuildingView::InitBuilding(GameEntity entity) {
     entity.AddActive(false);
     entity.AddBounds(bounds_);
     ApplyDefaultState(entity);
+    entity.AddCurrentCurrencyListener(*this);
     entity.AddGameSetActiveListener(*this);
     entity.AddUnwrapListener(*this);
     entity.AddSetDefaultStateListener(*this);
@@ -56,6 +62,16 @@ void BuildingView::ApplyDefaultState(GameEntity entity) {
     entity.ReplaceBuildUpgradeMaxLevel(buildUpgradeMaxLevel);
     entity.ReplaceBuildMaxLevel(false);
     entity.ReplaceNewBuilding(true);
+    if (engine::UiImage* fill = fillingImage.get())
+        fill->SetFillAmount(0.0f);
+}
+
+void BuildingView::OnCurrentCurrency(GameEntity entity, int value) {
+    const int price = entity.hasBuildPrice() ? entity.buildPrice().value : 0;
+    if (engine::UiText* text = priceText.get())
+        text->text = std::to_string(std::max(0, price - value));
+    if (engine::UiImage* fill = fillingImage.get())
+        fill->SetFillAmount(price > 0 ? static_cast<float>(value) / static_cast<float>(price) : 1.0f);
 }
 
 void BuildingView::OnSetDefaultState(GameEntity entity) {

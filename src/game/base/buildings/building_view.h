@@ -9,7 +9,13 @@
 #include "core/views/mono_beh_adv.h"
 #include "engine/tween/tween.h"
 
+namespace engine {
+class UiImage;
+class UiText;
+}  // namespace engine
+
 class BuildingView : public MonoBehAdvGame,
+                     public ICurrentCurrencyListener,
                      public IGameSetActiveListener,
                      public IUnwrapListener,
                      public ISetDefaultStateListener {
@@ -23,10 +29,14 @@ public:
     // Grows from nothing to its end scale each time the building is shown.
     engine::Ref<engine::SceneObject> placeMarker;
     engine::Vec3 placeMarkerEndScale{1.0f, 1.0f, 1.0f};
+    // The coins still missing and the paid share of the price, shown over the zone (both optional).
+    engine::Ref<engine::UiText> priceText;
+    engine::Ref<engine::UiImage> fillingImage;
 
     void Bind(engine::FieldBinder& binder) override;
     const engine::Bounds& zoneBounds() const { return bounds_; }
 
+    void OnCurrentCurrency(GameEntity entity, int value) override;
     void OnSetActive(GameEntity entity, bool value) override;
     void OnUnwrap(GameEntity entity, bool value) override;
     void OnSetDefaultState(GameEntity entity) override;

@@ -300,7 +300,34 @@ private:
     }
 };
 
+class CheckLightingBuildingReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit CheckLightingBuildingReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::UserDataGold.Added(), GameMatcher::UserDataSilver.Added()}), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasUserDataGold() && e.hasUserDataSilver(); }
+    void Execute(GameEntities) override {
+        GameEntity wallet = money::WalletProfile(game_);
+        const int gold = wallet.userDataGold().value;
+        const int silver = wallet.userDataSilver().value;
+        for (GameEntity e : Members(game_, GameMatcher::AllOf({GameMatcher::CurrentCurrency})
+                                               .AnyOf({GameMatcher::Build, GameMatcher::BuildUpgradeZone}))) {
+            const int price = e.hasUpgradePrice() ? e.upgradePrice().value
+                              : e.hasBuildPrice() ? e.buildPrice().value
+                                                  : 0;
+            const int coins = e.isPlayerUpgradeZone() ? gold : silver;
+            e.ReplaceCurrencyAvailable(coins >= price - e.currentCurrency().value);
+        }
+    }
+    GameContext& game_;
+};
+
 }  // namespace
+
+std::unique_ptr<engine::ecs::ISystem> MakeCheckLightingBuildingReactiveSystem(GameContext& game) {
+    return std::make_unique<CheckLightingBuildingReactiveSystem>(game);
+}
 
 SetActiveReactiveSystem::SetActiveReactiveSystem(GameContext& game)
     : ReactiveSystem(game, GameMatcher::SetActive.Added()), game_(game) {}

@@ -3,6 +3,8 @@
 // level, releasing held-back buildings, showing them, the top upgrade level, the reset at level completion, the
 // one-second ready timers, the advert-readiness relays and packing between stages.
 
+#include <memory>
+
 #include "ecs/contexts.h"
 
 namespace engine {
@@ -24,3 +26,7 @@ private:
     void Execute(GameEntities entities) override;
     GameContext& game_;
 };
+
+// Lights a building or upgrade zone while the wallet covers the rest of its price. No list registers it: the
+// zones show their price instead.
+std::unique_ptr<engine::ecs::ISystem> MakeCheckLightingBuildingReactiveSystem(GameContext& game);

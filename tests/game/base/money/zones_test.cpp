@@ -1,6 +1,7 @@
 // Zones and buildings: the hero-in-zone test, showing and releasing buildings, the coin transfer into a zone, the
 // ready timers and the upgrade zones.
 #include "core/common/detection_area.h"
+#include "engine/ui/ui_text.h"
 #include "game/base/buildings/building_view.h"
 #include "game/base/money/money_systems.h"
 #include "game/base/zones/general_systems.h"
@@ -77,6 +78,7 @@ protected:
             zone.detectionArea->size = {2, 1, 2};
         }
         auto& view = object.AddBehaviour<TestSpawnPointView>();
+        view.priceText = &world.CreateObject("Price", &object.transform()).AddBehaviour<engine::UiText>();
         view.buildPrice = price;
         view.buildHide = hidden;
         view.buildUpgradeMaxLevel = static_cast<int>(upgradePrices.size());
@@ -165,6 +167,8 @@ TEST_F(ZonesTest, StandingInANewBuildingPaysOneSilverATickUntilItIsBought) {
     EXPECT_GE(building.currentCurrency().value, 1);
     EXPECT_LE(building.currentCurrency().value, 2);
     EXPECT_EQ(profile.userDataSilver().value, 10 - building.currentCurrency().value) << "one coin a tick";
+    const auto* price = building.transform().value->object().GetBehaviourInChildren<engine::UiText>();
+    EXPECT_EQ(price->text, std::to_string(10 - building.currentCurrency().value)) << "the zone shows what is missing";
     Run(systems, 2.0f);
     EXPECT_EQ(building.currentCurrency().value, 10);
     EXPECT_EQ(profile.userDataSilver().value, 0);
@@ -288,6 +292,25 @@ TEST_F(ZonesTest, AnUpgradedBuildingStillOffersItsNextStepAfterARestart) {
     EXPECT_EQ(zone.upgradePrice().value, 8);
     EXPECT_EQ(zone.currentCurrency().value, 2);
     EXPECT_TRUE(zone.availableUpgrade().value);
+}
+
+}  // namespace
+}  // namespace money_test
+
+namespace money_test {
+namespace {
+
+TEST_F(ZonesTest, TheUnlistedLightingRuleTellsWhetherTheWalletCoversTheRestOfAPrice) {
+    systems.Add(MakeCheckLightingBuildingReactiveSystem(contexts.game));
+    Boot();
+    GameEntity building = MakeSpawnPoint(10, false);
+    building.ReplaceCurrentCurrency(3);
+    profile.ReplaceUserDataSilver(7);
+    Step();
+    EXPECT_TRUE(building.currencyAvailable().value);
+    profile.ReplaceUserDataSilver(6);
+    Step();
+    EXPECT_FALSE(building.currencyAvailable().value);
 }
 
 }  // namespace
