@@ -61,7 +61,8 @@ void BuildingView::ApplyDefaultState(GameEntity entity) {
     entity.ReplaceBuildUpgradeLevel(0);
     entity.ReplaceBuildUpgradeMaxLevel(buildUpgradeMaxLevel);
     entity.ReplaceBuildMaxLevel(false);
-    entity.ReplaceNewBuilding(true);
+    if (entity.isBotSpawnPoint() || entity.isGolemSpawnBuilding())
+        entity.ReplaceNewBuilding(true);
     if (engine::UiImage* fill = fillingImage.get())
         fill->SetFillAmount(0.0f);
 }
