@@ -33,9 +33,13 @@ engine::Bounds UpgradeZoneView::MarkerBounds() const {
 }
 
 int UpgradeZoneView::PriceOfStep(int step) const {
+    if (upgradePrice.empty())
+        return 0;
     return upgradePrice.at(static_cast<size_t>(std::clamp(step, 0, static_cast<int>(upgradePrice.size()) - 1)));
 }
 int UpgradeZoneView::LevelOfStep(int step) const {
+    if (playerLevelForActive.empty())
+        return 0;
     return playerLevelForActive.at(
         static_cast<size_t>(std::clamp(step, 0, static_cast<int>(playerLevelForActive.size()) - 1)));
 }
