@@ -26,6 +26,11 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
+#include "game/base/base_systems.h"
+#include "game/base/money/money_systems.h"
+#include "game/base/zones/general_systems.h"
+#include "game/base/zones/spend_money_systems.h"
+#include "game/base/zones/upgrade_building_systems.h"
 #include "game/levels/camera/game_camera_systems.h"
 #include "game/levels/flag/winner_flag_systems.h"
 #include "game/levels/ground/cursed_ground_systems.h"
@@ -92,16 +97,20 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                                                                         {}});
     slots_.push_back({"MetaInfrastructureSystems", true});
     pending("TraderSystems");
-    pending("BaseSystems");
+    Add<BaseSystems>(contexts, run.runtime.world());
+    slots_.push_back({"BaseSystems", true});
     pending("ElytraWingsSystems");
     pending("BotSpawnBuildingSystems");
     pending("PlayerUpgradeBuildingSystems");
-    pending("SpendMoneySystems");
-    pending("UpgradeBuildingSystems");
+    Add<SpendMoneySystems>(contexts, run.runtime.clock());
+    slots_.push_back({"SpendMoneySystems", true});
+    Add<UpgradeBuildingSystems>(contexts);
+    slots_.push_back({"UpgradeBuildingSystems", true});
     pending("GolemBuildingSystems");
     pending("BotWaitAreaSystems");
     pending("GolemWaitAreaSystems");
-    pending("GeneralSystems");
+    Add<GeneralSystems>(contexts, run.runtime.clock());
+    slots_.push_back({"GeneralSystems", true});
     pending("ArmourySystems");
     Add<WinnerFlagSystems>(
         contexts, WinnerFlagSettings{run.configs.GetConfig<GameLevelsConfigData>(),
@@ -115,7 +124,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("WardenSystems");
     pending("FutureStateSystems");
     pending("StorageSystems");
-    pending("MoneySystems");
+    Add<MoneySystems>(contexts, run.runtime.world(), MoneySettings::From(gameConfig));
+    slots_.push_back({"MoneySystems", true});
     pending("PlayerSystems");
     Add<UnitsSystems>(contexts, units);
     slots_.push_back({"UnitsSystems", true});

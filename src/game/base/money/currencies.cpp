@@ -1,0 +1,126 @@
+// Gems and village money are plain counters on the player's own profile, changed only through requests that
+// never take them below zero; the gem row of the money panel shows only while the skin shop is open.
+#include <algorithm>
+#include <limits>
+
+#include "game/base/money/money_parts.h"
+#include "game/base/money/wallet.h"
+
+namespace money {
+namespace {
+
+using engine::ecs::ReactiveSystem;
+
+std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
+    std::vector<UiEntity> rows;
+    ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
+                                                 withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive})),
+                   rows);
+    return rows;
+}
+
+class HideHardCurrencyUiReactSystem final : public ReactiveSystem<UiEntity> {
+public:
+    explicit HideHardCurrencyUiReactSystem(MoneyServices& s)
+        : ReactiveSystem(s.contexts.ui, UiMatcher::VendorUIActivity.Added()), ui_(s.contexts.ui) {}
+
+private:
+    bool Filter(UiEntity e) const override { return e.isSkinUiVendor() && e.hasVendorUIActivity(); }
+    void Execute(UiEntities panels) override {
+        for (UiEntity panel : panels)
+            for (UiEntity row : HardCurrencyRows(ui_, false))
+                row.ReplaceSetActive(panel.vendorUIActivity().Value);
+    }
+    UiContext& ui_;
+};
+
+class HideHardCurrencyGameReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit HideHardCurrencyGameReactSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::GameStarted.Added()), ui_(s.contexts.ui) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isGameStarted(); }
+    void Execute(GameEntities) override {
+        for (UiEntity row : HardCurrencyRows(ui_, false))
+            row.ReplaceSetActive(false);
+    }
+    UiContext& ui_;
+};
+
+// One request at a time, each stopping at zero by itself.
+template <bool Hard>
+class CurrencyRequestProcessingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit CurrencyRequestProcessingSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), Hard ? GameMatcher::HardCurrencyAmountChangeRequest.Added()
+                                        : GameMatcher::MetaCurrencyAmountChangeRequest.Added()),
+          s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return Hard ? e.hasHardCurrencyAmountChangeRequest() : e.hasMetaCurrencyAmountChangeRequest();
+    }
+    void Execute(GameEntities requests) override {
+        GameEntity profile = s_.game().userDataEntity();
+        for (GameEntity request : requests) {
+            if constexpr (Hard) {
+                const int now = profile.hasUserDataHardCurrency() ? profile.userDataHardCurrency().value : 0;
+                profile.ReplaceUserDataHardCurrency(Clamped(now, request.hardCurrencyAmountChangeRequest().Value));
+            } else {
+                const int now = profile.hasUserDataMetaCurrency() ? profile.userDataMetaCurrency().value : 0;
+                profile.ReplaceUserDataMetaCurrency(Clamped(now, request.metaCurrencyAmountChangeRequest().Value));
+            }
+            profile.systemTriggerSaveData(true);
+            request.Destroy();
+        }
+    }
+    // Sums beyond the integer range stop at its ends rather than wrap around.
+    static int Clamped(int now, int change) {
+        const long long sum = static_cast<long long>(now) + change;
+        return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    }
+    MoneyServices& s_;
+};
+
+class HardCurrencyAmountChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit HardCurrencyAmountChangeReactingSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::UserDataHardCurrency.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities changed) override {
+        for (size_t i = 0; i < changed.size(); ++i) {
+            GameEntity profile = s_.game().userDataEntity();
+            if (!profile.hasUserDataHardCurrency())
+                return;
+            for (UiEntity row : HardCurrencyRows(s_.contexts.ui, true))
+                row.ReplaceUIPlayerMoneyValue(profile.userDataHardCurrency().value);
+        }
+    }
+    MoneyServices& s_;
+};
+
+using HardCurrencyAmountChangeRequestProcessingSystem = CurrencyRequestProcessingSystem<true>;
+using MetaCurrencyAmountChangeRequestProcessingSystem = CurrencyRequestProcessingSystem<false>;
+
+}  // namespace
+
+SystemPtr MakeHideHardCurrencyUiReactSystem(MoneyServices& s) {
+    return std::make_unique<HideHardCurrencyUiReactSystem>(s);
+}
+SystemPtr MakeHideHardCurrencyGameReactSystem(MoneyServices& s) {
+    return std::make_unique<HideHardCurrencyGameReactSystem>(s);
+}
+SystemPtr MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
+    return std::make_unique<HardCurrencyAmountChangeRequestProcessingSystem>(s);
+}
+SystemPtr MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s) {
+    return std::make_unique<HardCurrencyAmountChangeReactingSystem>(s);
+}
+SystemPtr MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
+    return std::make_unique<MetaCurrencyAmountChangeRequestProcessingSystem>(s);
+}
+
+}  // namespace money

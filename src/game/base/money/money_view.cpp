@@ -1,0 +1,139 @@
+#include "game/base/money/money_view.h"
+
+#include "core/configs/game_config.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+
+namespace tw = engine::tweens;
+
+void MoneyView::Bind(engine::FieldBinder& binder) {
+    MonoBehAdvGame::Bind(binder);
+    binder.Field("glaringModel", glaringModel);
+    binder.Field("shadow", shadow);
+    binder.Field("moneySpriteGO", moneySpriteGO);
+    binder.Field("size", size);
+    binder.Field("moneySize", moneySize);
+    binder.Field("jumpPower", jumpPower);
+    binder.Field("jumpQuantity", jumpQuantity);
+    binder.Field("jumpAnimationDuration", jumpAnimationDuration);
+    binder.Field("levitatePower", levitatePower);
+    binder.Field("levitateDuration", levitateDuration);
+    binder.Field("levitationEaseType", levitationEaseType);
+    binder.Field("shadowScalingSize", shadowScalingSize);
+    binder.Field("shadowScalingTweenDuration", shadowScalingTweenDuration);
+    binder.Field("shadowAlpha", shadowAlpha);
+    binder.Field("fadingScalingSize", fadingScalingSize);
+}
+
+void MoneyView::Listen(GameEntity coin) {
+    coin.AddPositionListener(*this);
+    coin.AddRotationListener(*this);
+    coin.AddLocalPositionListener(*this);
+    coin.AddLocalRotationListener(*this);
+    coin.AddGameIndexListener(*this);
+    coin.AddUnStackedMoneyListener(*this);
+    coin.AddStackedMoneyListener(*this);
+    coin.AddRelocatingTweenAnimationToPositionListener(*this);
+    coin.AddPlayerMoneyDropListener(*this);
+    coin.AddLevitateMoneyListener(*this);
+    coin.AddLevitateMoneyRemovedListener(*this);
+    coin.AddStarterMoneyListener(*this);
+    coin.AddStarterMoneyRemovedListener(*this);
+}
+
+void MoneyView::OnPosition(GameEntity, const engine::Vec3& value) {
+    object().transform().SetPosition(value);
+}
+void MoneyView::OnRotation(GameEntity, const engine::Quat& value) {
+    object().transform().SetRotation(value);
+}
+void MoneyView::OnLocalPosition(GameEntity, const engine::Vec3& value) {
+    object().transform().SetLocalPosition(value);
+}
+// The pile layouts turn their coins through the entity only; the coin keeps the turn its flight gave it.
+void MoneyView::OnLocalRotation(GameEntity, const engine::Quat&) {}
+void MoneyView::OnIndex(GameEntity, int value) {
+    index_ = value;
+}
+
+void MoneyView::HideGlowAndShadow() {
+    if (engine::SceneObject* glow = glaringModel.get())
+        glow->SetActive(false);
+    if (engine::SceneObject* s = shadow.get())
+        s->SetActive(false);
+}
+
+void MoneyView::OnUnStackedMoney(GameEntity) {
+    HideGlowAndShadow();
+}
+void MoneyView::OnStackedMoney(GameEntity) {
+    HideGlowAndShadow();
+}
+
+void MoneyView::OnRelocatingTweenAnimationToPosition(GameEntity entity, const engine::Vec3& value) {
+    auto& tweens = world().service<engine::TweenManager>();
+    engine::Ref<engine::SceneObject> shadowRef = shadow;
+    flight_ = tw::Move(tweens, object().transform(), value, 1.0f);
+    flight_.SetEase(engine::Ease::Linear)
+        .OnStart([entity, shadowRef] {
+            if (!entity.isPlayerMoneyDrop())
+                entity.isTweenAnimationPlaying(false);
+            if (engine::SceneObject* s = shadowRef.get())
+                s->SetActive(false);
+        })
+        .OnComplete([this, entity, value] {
+            if (!entity.isPlayerMoneyDrop() && entity.isMoney()) {
+                entity.isStackedMoney(true);
+                entity.ReplacePosition(value);
+            }
+            flight_.Kill();
+        });
+    if (!hasFlown_) {
+        hasFlown_ = true;
+        flightScale_ = tw::Scale(tweens, object().transform(), fadingScalingSize, 0.7f);
+    }
+    flight_.Restart();
+}
+
+void MoneyView::OnPlayerMoneyDrop(GameEntity) {
+    if (flight_.IsActive())
+        flight_.Kill();
+}
+
+void MoneyView::OnLevitateMoney(GameEntity) {
+    auto& tweens = world().service<engine::TweenManager>();
+    engine::SceneObject* s = shadow.get();
+    if (s != nullptr)
+        s->SetActive(true);
+    if (!hover_.IsActive()) {
+        engine::SceneObject* sprite = moneySpriteGO.get();
+        engine::SceneTransform& bobbing = sprite != nullptr ? sprite->transform() : object().transform();
+        hover_ = tw::MoveAxis(tweens, bobbing, tw::kAxisY, levitatePower, levitateDuration);
+        hover_.SetEase(levitationEaseType).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        if (s != nullptr) {
+            shadowScale_ = tw::Scale(tweens, s->transform(), shadowScalingSize, shadowScalingTweenDuration);
+            shadowScale_.SetEase(levitationEaseType)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetAutoKill(false)
+                .SetLink(engine::Ref<engine::Object>(&object()), [this] { return object().activeInHierarchy(); });
+        }
+    }
+    hover_.Restart();
+    if (shadowScale_.IsActive())
+        shadowScale_.Restart();
+}
+
+void MoneyView::OnLevitateMoneyRemoved(GameEntity) {
+    if (hover_.IsActive())
+        hover_.Pause();
+    if (shadowScale_.IsActive())
+        shadowScale_.Pause();
+}
+
+void MoneyView::OnStarterMoney(GameEntity) {
+    tw::Scale(world().service<engine::TweenManager>(), object().transform(), {1.1f, 1.1f, 1.1f}, 0.8f);
+}
+
+void MoneyView::OnStarterMoneyRemoved(GameEntity) {}

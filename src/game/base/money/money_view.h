@@ -1,0 +1,73 @@
+#pragma once
+// A coin in the world. The coin's entity is the truth; the view only mirrors it: where the coin stands, its hover
+// over the ground with a pulsing shadow, and its flight towards the corner of the screen when the hero takes it.
+// The flight's end is book-keeping: on arrival the coin becomes carried, unless the hero died on the way.
+
+#include "core/views/mono_beh_adv.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
+
+class MoneyView final : public MonoBehAdvGame,
+                        public IPositionListener,
+                        public IRotationListener,
+                        public ILocalPositionListener,
+                        public ILocalRotationListener,
+                        public IGameIndexListener,
+                        public IUnStackedMoneyListener,
+                        public IStackedMoneyListener,
+                        public IRelocatingTweenAnimationToPositionListener,
+                        public IPlayerMoneyDropListener,
+                        public ILevitateMoneyListener,
+                        public ILevitateMoneyRemovedListener,
+                        public IStarterMoneyListener,
+                        public IStarterMoneyRemovedListener {
+public:
+    engine::Ref<engine::SceneObject> glaringModel;
+    engine::Ref<engine::SceneObject> shadow;
+    engine::Ref<engine::SceneObject> moneySpriteGO;
+    engine::Vec3 size{0.5f, 0.1f, 0.5f};
+    float moneySize = 0.1f;
+    float jumpPower = 1.0f;
+    int jumpQuantity = 1;
+    float jumpAnimationDuration = 0.35f;
+    float levitatePower = 0.45f;
+    float levitateDuration = 0.6f;
+    engine::Ease levitationEaseType = engine::Ease::InOutSine;
+    engine::Vec3 shadowScalingSize{0.7f, 0.7f, 0.7f};
+    float shadowScalingTweenDuration = 0.6f;
+    float shadowAlpha = 0.35f;
+    engine::Vec3 fadingScalingSize{0.6f, 0.6f, 0.6f};
+
+    engine::Vec3 Size() const { return size; }
+    float MoneySize() const { return moneySize; }
+    // The last index the entity told the view, -1 before any.
+    int lastIndex() const { return index_; }
+
+    void Bind(engine::FieldBinder& binder) override;
+    // Registers the view for every coin event it mirrors; the spawn calls it once the entity is filled.
+    void Listen(GameEntity coin);
+
+    void OnPosition(GameEntity entity, const engine::Vec3& value) override;
+    void OnRotation(GameEntity entity, const engine::Quat& value) override;
+    void OnLocalPosition(GameEntity entity, const engine::Vec3& value) override;
+    void OnLocalRotation(GameEntity entity, const engine::Quat& value) override;
+    void OnIndex(GameEntity entity, int value) override;
+    void OnUnStackedMoney(GameEntity entity) override;
+    void OnStackedMoney(GameEntity entity) override;
+    void OnRelocatingTweenAnimationToPosition(GameEntity entity, const engine::Vec3& value) override;
+    void OnPlayerMoneyDrop(GameEntity entity) override;
+    void OnLevitateMoney(GameEntity entity) override;
+    void OnLevitateMoneyRemoved(GameEntity entity) override;
+    void OnStarterMoney(GameEntity entity) override;
+    void OnStarterMoneyRemoved(GameEntity entity) override;
+
+private:
+    void HideGlowAndShadow();
+
+    engine::Tween flight_;
+    engine::Tween hover_;
+    engine::Tween flightScale_;
+    engine::Tween shadowScale_;
+    bool hasFlown_ = false;
+    int index_ = -1;
+};

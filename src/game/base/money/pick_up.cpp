@@ -1,0 +1,391 @@
+// Coins come to the hero: loose coins within its radius, at a limited rate, and pile and chest coins one at a
+// time. A coin is counted when it is taken; it then flies to the corner of the screen and joins the carried stack
+// of its currency, whose indices say which coin is spent first.
+#include <algorithm>
+#include <cmath>
+
+#include "core/common/ui_camera_view.h"
+#include "engine/camera/camera.h"
+#include "engine/scene/world.h"
+#include "game/base/money/money_parts.h"
+#include "game/base/money/wallet.h"
+
+namespace money {
+namespace {
+
+using engine::ecs::IExecuteSystem;
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+
+bool ActiveInHierarchy(GameEntity coin) {
+    engine::SceneTransform* t = TransformOf(coin);
+    return t != nullptr && t->object().activeInHierarchy();
+}
+
+bool InRange(engine::Vec3 from, GameEntity coin, float r) {
+    const engine::Vec3 d = WorldPosition(coin) - from;
+    return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
+}
+
+float Radius(GameEntity hero) {
+    const float extra =
+        hero.hasPlayerMoneyCollectionAdditionalRadius() ? hero.playerMoneyCollectionAdditionalRadius().value : 0.0f;
+    return hero.playerCollectMoneyRadius().value + extra;
+}
+
+// Raises the wallet's counter of one currency by one and shows it on the hero's stack of that currency.
+void CountGold(GameContext& game, GameEntity wallet) {
+    const int value = wallet.userDataGold().value + 1;
+    wallet.ReplaceUserDataGold(value);
+    for (GameEntity stack :
+         Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack})))
+        stack.ReplaceCount(value);
+}
+void CountSilver(GameContext& game, GameEntity wallet) {
+    const int value = wallet.userDataSilver().value + 1;
+    wallet.ReplaceUserDataSilver(value);
+    for (GameEntity stack :
+         Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack})))
+        stack.ReplaceCount(value);
+}
+
+// After a level load the carried coins come back, as many as the counters say.
+class MoneySpawnOnBackOfPlayerAfterLoadingReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit MoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::UpdateMoneyStackOnBackOfPlayer.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasUserDataSilver() || e.hasUserDataGold(); }
+    void Execute(GameEntities wallets) override {
+        for (GameEntity wallet : wallets) {
+            if (wallet.hasUserDataGold())
+                Rebuild(GameMatcher::Gold, wallet.userDataGold().value, true);
+            if (wallet.hasUserDataSilver())
+                Rebuild(GameMatcher::Silver, wallet.userDataSilver().value, false);
+        }
+    }
+    void Rebuild(const engine::ecs::SlotMatcher& currency, int counter, bool gold) {
+        GameContext& game = s_.game();
+        for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}))) {
+            const int missing = counter - stack.count().value;
+            for (int i = 0; i < missing; ++i) {
+                GameEntity request = game.CreateEntity();
+                request.isRequestMoney(true);
+                request.isGold(gold);
+                request.isSilver(!gold);
+                request.isStackedMoney(true);
+            }
+            stack.ReplaceCount(counter);
+        }
+    }
+    MoneyServices& s_;
+};
+
+// Loose coins within the hero's radius, gold before silver, at most CollectedMoneyPerFrame between two resets.
+class MoneyCollectedByPlayerSystem final : public IExecuteSystem {
+public:
+    explicit MoneyCollectedByPlayerSystem(MoneyServices& s)
+        : s_(s),
+          heroes_(s.game().GetGroup(
+              GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius}))),
+          gold_(s.game().GetGroup(
+              GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::UnStackedMoney})
+                  .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
+                           GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
+                           GameMatcher::StackedMoney}))),
+          silver_(s.game().GetGroup(
+              GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney})
+                  .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
+                           GameMatcher::DroppedSilverMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
+                           GameMatcher::StackedMoney}))) {}
+
+    void Execute() override {
+        GameContext& game = s_.game();
+        game.GetEntities(heroes_, heroBuffer_);
+        for (GameEntity hero : heroBuffer_) {
+            const engine::Vec3 p = WorldPosition(hero);
+            const float r = Radius(hero);
+            if (Take(gold_, p, r, true) || Take(silver_, p, r, false))
+                return;
+        }
+    }
+
+private:
+    // True when the limit was reached, which ends the pick-up for this frame.
+    bool Take(engine::ecs::Group& group, engine::Vec3 p, float r, bool gold) {
+        GameContext& game = s_.game();
+        game.GetEntities(group, coinBuffer_);
+        for (GameEntity coin : coinBuffer_) {
+            if (!ActiveInHierarchy(coin) || !InRange(p, coin, r))
+                continue;
+            coin.isRelocatingMoney(true);
+            coin.isUnStackedMoney(false);
+            coin.isLevitateMoney(false);
+            if (!gold)
+                coin.isSilverForConvertor(false);
+            GameEntity wallet = WalletProfile(game);
+            if (gold)
+                CountGold(game, wallet);
+            else
+                CountSilver(game, wallet);
+            if (++taken_ >= s_.settings.collectedMoneyPerFrame) {
+                taken_ = 0;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    MoneyServices& s_;
+    engine::ecs::Group& heroes_;
+    engine::ecs::Group& gold_;
+    engine::ecs::Group& silver_;
+    std::vector<GameEntity> heroBuffer_;
+    std::vector<GameEntity> coinBuffer_;
+    int taken_ = 0;
+};
+
+// Pile and chest coins: while the hero touches one, the top coin of that same pile or chest is taken, one a
+// currency and frame.
+class StackCollectedByPlayerSystem final : public IExecuteSystem {
+public:
+    explicit StackCollectedByPlayerSystem(MoneyServices& s) : s_(s) {}
+
+    void Execute() override {
+        GameContext& game = s_.game();
+        GameEntity pile =
+            FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
+                              .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop}));
+        if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
+            return;
+        GameEntity wallet = WalletProfile(game);
+        for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}))) {
+            const engine::Vec3 p = WorldPosition(hero);
+            const float r = hero.hasPlayerCollectMoneyRadius() ? Radius(hero) : 0.0f;
+            Take(pile, wallet, p, r, false);
+            Take(pile, wallet, p, r, true);
+        }
+    }
+
+private:
+    void Take(GameEntity pile, GameEntity wallet, engine::Vec3 p, float r, bool gold) {
+        GameContext& game = s_.game();
+        const Matcher candidates =
+            GameMatcher::AllOf({GameMatcher::Money, gold ? GameMatcher::Gold : GameMatcher::Silver})
+                .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
+                .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop});
+        const std::vector<GameEntity> coins = Members(game, candidates);
+        auto touched = std::find_if(coins.begin(), coins.end(),
+                                    [&](GameEntity c) { return ActiveInHierarchy(c) && InRange(p, c, r); });
+        if (touched == coins.end())
+            return;
+        // The coin taken comes from the touched coin's own source: its chest, or the starter pile.
+        const bool fromChest = touched->isChestMoney() && touched->hasLinkedChestEntity();
+        const GameEntity source = fromChest ? touched->linkedChestEntity().Value : GameEntity{};
+        GameEntity taken;
+        for (auto it = coins.rbegin(); it != coins.rend(); ++it) {
+            if (!it->hasIndex() || it->index().value < 0)
+                continue;
+            const bool sameSource = fromChest ? (it->isChestMoney() && it->hasLinkedChestEntity() &&
+                                                 it->linkedChestEntity().Value.id() == source.id())
+                                              : !it->isChestMoney();
+            if (sameSource) {
+                taken = *it;
+                break;
+            }
+        }
+        if (taken.null())
+            return;
+        taken.isRelocatingMoney(true);
+        taken.isUnStackedMoney(false);
+        if (!taken.isChestMoney()) {
+            if (!pile.null())
+                pile.ReplaceCount(pile.count().value - 1);
+            taken.isStarterMoney(false);
+            taken.isTransferredMoney(false);
+            if (!gold)
+                taken.isLevitateMoney(false);
+            gold ? CountGold(game, wallet) : CountSilver(game, wallet);
+            return;
+        }
+        GameEntity chest = taken.linkedChestEntity().Value;
+        const int left = chest.hasCount() ? chest.count().value - 1 : 0;
+        chest.ReplaceCount(left);
+        if (gold)
+            chest.ReplaceChestGoldCount(chest.hasChestGoldCount() ? chest.chestGoldCount().Value - 1 : 0);
+        else
+            chest.ReplaceChestSilverCount(chest.hasChestSilverCount() ? chest.chestSilverCount().Value - 1 : 0);
+        taken.isChestMoney(false);
+        taken.isMoneyInsideChest(false);
+        taken.isLevitateMoney(false);
+        chest.isChestIsEmpty(left < 1);
+        chest.isChestIsFull(left > 0);
+        gold ? CountGold(game, wallet) : CountSilver(game, wallet);
+    }
+
+    MoneyServices& s_;
+};
+
+// The game camera: the first world camera that is not the interface's.
+const engine::Camera* GameCamera(engine::World& world) {
+    const engine::Camera* ui = UICameraView::Instance(world).get();
+    std::vector<engine::Camera*> cameras;
+    world.FindBehaviours(cameras);
+    for (const engine::Camera* camera : cameras)
+        if (camera != ui)
+            return camera;
+    return nullptr;
+}
+
+// A taken coin flies to the top right corner of the screen, 25 in front of the camera.
+class RelocateMoneyToStackSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit RelocateMoneyToStackSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::RelocatingMoney.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isMoney() && !e.isMoneyUncollectable() && !e.isStarterMoney() && !e.isPlayerMoneyDrop();
+    }
+    void Execute(GameEntities coins) override {
+        GameEntity hero = FirstOf(s_.game(), GameMatcher::Player);
+        engine::Vec3 corner = WorldPosition(hero) + engine::Vec3{0.0f, 2.5f, 0.0f};
+        if (const engine::Camera* camera = GameCamera(s_.world))
+            corner = camera->ViewportToWorldPoint({1.0f, 1.0f, 25.0f});
+        for (GameEntity coin : coins) {
+            if (!hero.isAlive())
+                return;
+            coin.isTweenAnimationPlaying(true);
+            coin.ReplaceRelocatingTweenAnimationToPosition(corner);
+        }
+    }
+    MoneyServices& s_;
+};
+
+bool CarriedFilter(GameEntity e) {
+    return e.isMoney() && !e.isMoneyUncollectable() && !e.isStarterMoney() && !e.isPlayerMoneyDrop();
+}
+
+// An arriving coin joins the hero's stack of its currency.
+class SetParentMoneyBackOfPlayer final : public ReactiveSystem<GameEntity> {
+public:
+    explicit SetParentMoneyBackOfPlayer(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::StackedMoney.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return CarriedFilter(e) && e.isStackedMoney(); }
+    void Execute(GameEntities coins) override {
+        for (GameEntity coin : coins) {
+            const auto& currency = coin.isSilver() ? GameMatcher::Silver : GameMatcher::Gold;
+            for (GameEntity stack : Members(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, currency}))) {
+                engine::SceneTransform* t = TransformOf(stack);
+                if (t == nullptr)
+                    continue;
+                Reparent(coin, t);
+                coin.ReplacePosition(t->position());
+            }
+        }
+    }
+    MoneyServices& s_;
+};
+
+class MoneyGetOnPositionBehindSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit MoneyGetOnPositionBehindSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::StackedMoney.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isMoney() && !e.isPlayerMoneyDrop() && e.isStackedMoney(); }
+    void Execute(GameEntities coins) override {
+        for (GameEntity coin : coins) {
+            const auto& currency = coin.isSilver() ? GameMatcher::Silver : GameMatcher::Gold;
+            GameEntity stack =
+                FirstOf(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}));
+            if (engine::SceneTransform* t = TransformOf(stack))
+                Reparent(coin, t);
+        }
+    }
+    MoneyServices& s_;
+};
+
+// The carried coins of each currency are numbered 0..n-1 in group order; the stack counts them.
+class MoneyStackSortSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit MoneyStackSortSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::StackedMoney.AddedOrRemoved()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isMoney(); }
+    void Execute(GameEntities) override {
+        Sort(GameMatcher::Silver);
+        Sort(GameMatcher::Gold);
+    }
+    void Sort(const engine::ecs::SlotMatcher& currency) {
+        GameContext& game = s_.game();
+        int n = 0;
+        for (GameEntity coin :
+             Members(game, GameMatcher::AllOf({GameMatcher::Money, currency, GameMatcher::StackedMoney}))) {
+            if (coin.isStarterMoney())
+                continue;
+            coin.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+            coin.ReplaceIndex(n++);
+        }
+        for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count})))
+            stack.ReplaceCount(n);
+    }
+    MoneyServices& s_;
+};
+
+// Once a stage has no enemy left, every loose coin may come to the hero, when the balance sheet allows it.
+class PlayerMoneyCollectionRadiusTemporaryIncreasingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit PlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::AliveEnemiesCount.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount(); }
+    void Execute(GameEntities entities) override {
+        GameContext& game = s_.game();
+        GameEntity profile = game.userDataEntity();
+        const int level = profile.hasUserDataGameLevel() ? profile.userDataGameLevel().value : 0;
+        const bool lastStage = s_.settings.isLastStage && s_.settings.isLastStage(level);
+        const bool enabled = (lastStage && s_.settings.allMoneyCollectionIsEnabledOnlyInLastStage) ||
+                             s_.settings.allMoneyCollectionIsEnabledInEndOfStage;
+        for (GameEntity e : entities) {
+            const float extra = e.aliveEnemiesCount().value == 0 && enabled ? 5000.0f : 0.0f;
+            for (GameEntity hero : Members(game, GameMatcher::PlayerCollectMoneyRadius))
+                hero.ReplacePlayerMoneyCollectionAdditionalRadius(extra);
+        }
+    }
+    MoneyServices& s_;
+};
+
+}  // namespace
+
+SystemPtr MakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s) {
+    return std::make_unique<MoneySpawnOnBackOfPlayerAfterLoadingReactSystem>(s);
+}
+SystemPtr MakeMoneyCollectedByPlayerSystem(MoneyServices& s) {
+    return std::make_unique<MoneyCollectedByPlayerSystem>(s);
+}
+SystemPtr MakeStackCollectedByPlayerSystem(MoneyServices& s) {
+    return std::make_unique<StackCollectedByPlayerSystem>(s);
+}
+SystemPtr MakeRelocateMoneyToStackSystem(MoneyServices& s) {
+    return std::make_unique<RelocateMoneyToStackSystem>(s);
+}
+SystemPtr MakeSetParentMoneyBackOfPlayer(MoneyServices& s) {
+    return std::make_unique<SetParentMoneyBackOfPlayer>(s);
+}
+SystemPtr MakeMoneyGetOnPositionBehindSystem(MoneyServices& s) {
+    return std::make_unique<MoneyGetOnPositionBehindSystem>(s);
+}
+SystemPtr MakeMoneyStackSortSystem(MoneyServices& s) {
+    return std::make_unique<MoneyStackSortSystem>(s);
+}
+SystemPtr MakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s) {
+    return std::make_unique<PlayerMoneyCollectionRadiusTemporaryIncreasingSystem>(s);
+}
+
+}  // namespace money

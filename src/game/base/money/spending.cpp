@@ -1,0 +1,352 @@
+// Spent coins leave the hero: the transfer tick has already lowered the counter and marked the zone, and here the
+// carried coin with index 0 flies from the hero's spending point into the zone and vanishes on arrival. A won
+// stage's loose coins become the transferred pile, laid out in two columns on the starter stack.
+#include <algorithm>
+
+#include "core/views/instance_heap.h"
+#include "engine/scene/euler.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "game/base/money/money_parts.h"
+#include "game/base/money/money_view.h"
+#include "game/base/money/wallet.h"
+
+namespace money {
+namespace {
+
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+namespace tw = engine::tweens;
+
+engine::Quat Yaw90() {
+    return engine::QuatFromEulerDegrees({0.0f, 90.0f, 0.0f});
+}
+
+Matcher Carried(const engine::ecs::SlotMatcher& currency) {
+    return GameMatcher::AllOf({GameMatcher::Money, currency, GameMatcher::Index, GameMatcher::StackedMoney});
+}
+
+// Gold is spent from the bottom of the group, silver from the top; null when no carried coin has index 0.
+GameEntity ChooseCoin(GameContext& game, bool gold) {
+    const std::vector<GameEntity> coins = Members(game, Carried(gold ? GameMatcher::Gold : GameMatcher::Silver));
+    auto first = [](GameEntity c) { return c.index().value == 0; };
+    if (gold) {
+        auto it = std::find_if(coins.begin(), coins.end(), first);
+        return it == coins.end() ? GameEntity{} : *it;
+    }
+    auto it = std::find_if(coins.rbegin(), coins.rend(), first);
+    return it == coins.rend() ? GameEntity{} : *it;
+}
+
+void SendToZone(MoneyServices& s, GameEntity coin, GameEntity zone) {
+    const engine::Vec3 target = WorldPosition(zone);
+    coin.isStackedMoney(false);
+    Reparent(coin, &InstanceHeap::Parent(s.world));
+    coin.ReplaceTargetPosition(target);
+}
+
+class DecreaseGoldSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit DecreaseGoldSystem(MoneyServices& s) : ReactiveSystem(s.game(), GameMatcher::SpendGold.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        GameContext& game = s_.game();
+        const Matcher zones =
+            GameMatcher::AllOf({GameMatcher::PlayerInsideDetectionArea})
+                .AnyOf({GameMatcher::PlayerUpgradeZone, GameMatcher::Convertor, GameMatcher::TraderBuffButton});
+        for (GameEntity zone : Members(game, zones)) {
+            GameEntity coin = ChooseCoin(game, true);
+            if (coin.null())
+                return;
+            if (zone.isPlayerUpgradeZone())
+                SendToZone(s_, coin, zone);
+            if (zone.isTraderBuffButton())
+                SendToZone(s_, coin, zone);
+            GameEntity stack =
+                FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count}));
+            stack.isChangeMoneyToPillarStack(true);
+        }
+    }
+    MoneyServices& s_;
+};
+
+class DecreaseSilverSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit DecreaseSilverSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::SpendSilver.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        GameContext& game = s_.game();
+        const Matcher zones = GameMatcher::AllOf({GameMatcher::Active, GameMatcher::PlayerInsideDetectionArea})
+                                  .AnyOf({GameMatcher::Build, GameMatcher::BuildUpgradeZone});
+        for (GameEntity zone : Members(game, zones)) {
+            GameEntity coin = ChooseCoin(game, false);
+            if (coin.null())
+                return;
+            if (!zone.isBuildPurchase())
+                SendToZone(s_, coin, zone);
+        }
+    }
+    MoneyServices& s_;
+};
+
+class ArmoryDecreaseSilverSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit ArmoryDecreaseSilverSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::PutSilver.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        GameContext& game = s_.game();
+        for (const auto& kind : {GameMatcher::Armoury, GameMatcher::Storage}) {
+            for (GameEntity zone : Members(game, GameMatcher::AllOf({kind, GameMatcher::PlayerInsideDetectionArea}))) {
+                GameEntity coin = ChooseCoin(game, false);
+                if (coin.null())
+                    return;
+                if (!zone.isBuildPurchase())
+                    SendToZone(s_, coin, zone);
+            }
+        }
+    }
+    MoneyServices& s_;
+};
+
+// A spent coin appears at the hero's spending point, grows and flies to its zone, where it vanishes.
+class RelocateMoneyFromStackSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit RelocateMoneyFromStackSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::TargetPosition.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.hasTargetPosition() && !e.isUnStackedMoney() && !e.isStackedMoney();
+    }
+    void Execute(GameEntities coins) override {
+        GameContext& game = s_.game();
+        GameEntity wallet = WalletProfile(game);
+        GameEntity hero = FirstOf(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}));
+        for (GameEntity coin : coins) {
+            engine::Vec3 start = WorldPosition(hero);
+            if (hero.hasSpendingIngotPoint())
+                if (engine::SceneTransform* point = hero.spendingIngotPoint().value.get())
+                    start = point->position();
+            coin.ReplacePosition(start);
+            coin.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+            if (engine::SceneTransform* t = TransformOf(coin)) {
+                // The listener moves the view only at the end of the pass; the flight starts from the point now.
+                t->SetPosition(start);
+                tw::Scale(s_.tweens(), *t, {1.65f, 1.65f, 1.65f}, 0.4f);
+                const float duration =
+                    coin.hasTweenJumpAnimationDuration() ? coin.tweenJumpAnimationDuration().Value : 0.35f;
+                tw::Move(s_.tweens(), *t, coin.targetPosition().Value, duration).OnComplete([coin] { coin.Destroy(); });
+            } else {
+                coin.Destroy();
+            }
+            // Carried coins never outlive an empty counter.
+            if (wallet.hasUserDataSilver() && wallet.userDataSilver().value == 0)
+                for (GameEntity c : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver,
+                                                                      GameMatcher::StackedMoney})))
+                    c.Destroy();
+            if (wallet.hasUserDataGold() && wallet.userDataGold().value == 0)
+                for (GameEntity c : Members(
+                         game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StackedMoney})))
+                    c.Destroy();
+        }
+    }
+    MoneyServices& s_;
+};
+
+// A stage's winner flag was taken: every loose coin, and what the animal collectors carry, goes onto the pile.
+class MoneyTransformToNextLevelReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit MoneyTransformToNextLevelReactSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::CapturedWinFlag.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isCapturedWinFlag(); }
+    void Execute(GameEntities) override {
+        GameContext& game = s_.game();
+        GameEntity pile = FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+        if (pile.null())
+            return;
+        engine::SceneTransform* at = TransformOf(pile);
+        int n = 0;
+        for (bool gold : {false, true}) {
+            const Matcher loose =
+                GameMatcher::AllOf({GameMatcher::Money, gold ? GameMatcher::Gold : GameMatcher::Silver})
+                    .AnyOf({GameMatcher::UnStackedMoney, GameMatcher::StackedAnimalMoney});
+            for (GameEntity coin : Members(game, loose)) {
+                Reparent(coin, at);
+                coin.ReplaceLocalPosition({0.0f, coin.hasMoneySize() ? coin.moneySize().Value * n : 0.0f, 0.0f});
+                coin.ReplaceIndex(n++);
+                if (gold)
+                    coin.ReplaceLocalRotation(Yaw90());
+                // A coin taken from an animal is an ordinary pile coin now, so it cannot be handed over again.
+                coin.isStackedAnimalMoney(false);
+                coin.isUnStackedMoney(true);
+                coin.isTransferredMoney(true);
+                coin.isChestMoney(false);
+                if (coin.hasMoneyView())
+                    if (MoneyView* view = coin.moneyView().value.get())
+                        view->object().SetActive(true);
+                coin.isMoneyInsideChest(false);
+                if (coin.hasLinkedChestEntity())
+                    coin.RemoveLinkedChestEntity();
+            }
+        }
+        pile.ReplaceCount(n);
+        for (GameEntity animal : Members(
+                 game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
+                                           GameMatcher::AnimalGoldCount, GameMatcher::AnimalSilverCount}))) {
+            if (animal.animalEffectType().value != AnimalEffectType::Collector)
+                continue;
+            animal.ReplaceAnimalGoldCount(0);
+            animal.ReplaceAnimalSilverCount(0);
+        }
+    }
+    MoneyServices& s_;
+};
+
+// A new stage starts: the pile's coins wait at the starter stack's inner point until the hero takes them.
+class MoneyTransformToStarterStackFromTransferredPileReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit MoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::TransferredMoneyPlacementRequest.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        GameContext& game = s_.game();
+        GameEntity pile = FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney,
+                                                            GameMatcher::StarterMoneyInsideTransform}));
+        if (pile.null())
+            return;
+        engine::SceneTransform* inside = pile.starterMoneyInsideTransform().value.get();
+        int n = 0;
+        for (const auto& currency : {GameMatcher::Silver, GameMatcher::Gold}) {
+            for (GameEntity coin :
+                 Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::TransferredMoney, currency}))) {
+                Reparent(coin, inside);
+                coin.ReplaceLocalPosition({0.0f, 0.0f, 0.0f});
+                coin.ReplaceIndex(n++);
+                coin.isTransferredMoney(true);
+                coin.isChestMoney(false);
+                if (coin.hasMoneyView())
+                    if (MoneyView* view = coin.moneyView().value.get())
+                        view->object().SetActive(true);
+            }
+        }
+    }
+    MoneyServices& s_;
+};
+
+// Bulk silver spend; only the storage building, which the game leaves out, asks for one.
+class FastSilverSpendReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit FastSilverSpendReactiveSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::FastSilverSpend.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUserData() && e.hasFastSilverSpend(); }
+    void Execute(GameEntities profiles) override {
+        for (GameEntity profile : profiles) {
+            const int amount = std::min(profile.fastSilverSpend().value, profile.userDataSilver().value);
+            profile.ReplaceUserDataSilver(profile.userDataSilver().value - amount);
+            std::vector<GameEntity> coins = Members(s_.game(), Carried(GameMatcher::Silver));
+            std::stable_sort(coins.begin(), coins.end(),
+                             [](GameEntity a, GameEntity b) { return a.index().value < b.index().value; });
+            for (int i = 0; i < amount && i < static_cast<int>(coins.size()); ++i)
+                coins[static_cast<size_t>(i)].Destroy();
+        }
+    }
+    MoneyServices& s_;
+};
+
+// The pile stands on the starter stack as a silver column with a gold column on top.
+class TransferedMoneyStackSortSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit TransferedMoneyStackSortSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::TransferredMoney.AddedOrRemoved()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isMoney(); }
+    void Execute(GameEntities) override {
+        GameContext& game = s_.game();
+        const float h = s_.settings.moneyHeight;
+        for (GameEntity pile :
+             Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count}))) {
+            engine::SceneTransform* at = TransformOf(pile);
+            float top = 0.0f;
+            int j = 0;
+            for (GameEntity coin : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver,
+                                                                     GameMatcher::TransferredMoney}))) {
+                Reparent(coin, at);
+                top = h * static_cast<float>(j);
+                coin.ReplaceLocalPosition({0.0f, top, 0.0f});
+                coin.ReplaceLocalRotation(Yaw90());
+                coin.ReplaceIndex(j++);
+            }
+            int k = 0;
+            for (GameEntity coin : Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold,
+                                                                     GameMatcher::TransferredMoney}))) {
+                Reparent(coin, at);
+                coin.ReplaceLocalPosition(
+                    {0.0f, top + s_.settings.rangeBetweenStacks + h * static_cast<float>(k), 0.0f});
+                coin.ReplaceLocalRotation(Yaw90());
+                coin.ReplaceIndex(k++);
+            }
+        }
+    }
+    MoneyServices& s_;
+};
+
+class TransferredMoneyPlacementSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit TransferredMoneyPlacementSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::GameStarted.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isGameStarted(); }
+    void Execute(GameEntities started) override {
+        for (size_t i = 0; i < started.size(); ++i)
+            s_.game().CreateEntity().isTransferredMoneyPlacementRequest(true);
+    }
+    MoneyServices& s_;
+};
+
+}  // namespace
+
+SystemPtr MakeDecreaseGoldSystem(MoneyServices& s) {
+    return std::make_unique<DecreaseGoldSystem>(s);
+}
+SystemPtr MakeDecreaseSilverSystem(MoneyServices& s) {
+    return std::make_unique<DecreaseSilverSystem>(s);
+}
+SystemPtr MakeArmoryDecreaseSilverSystem(MoneyServices& s) {
+    return std::make_unique<ArmoryDecreaseSilverSystem>(s);
+}
+SystemPtr MakeRelocateMoneyFromStackSystem(MoneyServices& s) {
+    return std::make_unique<RelocateMoneyFromStackSystem>(s);
+}
+SystemPtr MakeMoneyTransformToNextLevelReactSystem(MoneyServices& s) {
+    return std::make_unique<MoneyTransformToNextLevelReactSystem>(s);
+}
+SystemPtr MakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s) {
+    return std::make_unique<MoneyTransformToStarterStackFromTransferredPileReactSystem>(s);
+}
+SystemPtr MakeFastSilverSpendReactiveSystem(MoneyServices& s) {
+    return std::make_unique<FastSilverSpendReactiveSystem>(s);
+}
+SystemPtr MakeTransferedMoneyStackSortSystem(MoneyServices& s) {
+    return std::make_unique<TransferedMoneyStackSortSystem>(s);
+}
+SystemPtr MakeTransferredMoneyPlacementSystem(MoneyServices& s) {
+    return std::make_unique<TransferredMoneyPlacementSystem>(s);
+}
+
+}  // namespace money

@@ -1,0 +1,72 @@
+#include "game/base/money/starter_money_stack_view.h"
+
+#include <string>
+
+#include "core/configs/game_config.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/ui_text.h"
+
+namespace tw = engine::tweens;
+
+void StarterMoneyStackView::Bind(engine::FieldBinder& binder) {
+    MonoBehAdvGame::Bind(binder);
+    binder.Field("starterMoneyCount", starterMoneyCount);
+    binder.Field("shadow", shadow);
+    binder.Field("starterMoney", starterMoney);
+    binder.Field("levitatePower", levitatePower);
+    binder.Field("levitateDuration", levitateDuration);
+    binder.Field("levitationEaseType", levitationEaseType);
+    binder.Field("shadowScalingSize", shadowScalingSize);
+    binder.Field("shadowScalingTweenDuration", shadowScalingTweenDuration);
+    binder.Field("shadowAlpha", shadowAlpha);
+}
+
+void StarterMoneyStackView::OnUnwrap(GameEntity entity, bool unwrap) {
+    entity.isAnimating(true);
+    if (scale_.IsActive())
+        scale_.Pause();
+    const float s = unwrap ? 2.0f : 0.0f;
+    scale_ = tw::Scale(world().service<engine::TweenManager>(), object().transform(), {s, s, s}, 0.5f);
+    scale_.OnComplete([entity] { entity.isAnimating(false); });
+}
+
+void StarterMoneyStackView::OnSetActive(GameEntity, bool active) {
+    object().SetActive(active);
+}
+
+void StarterMoneyStackView::OnCount(GameEntity, int count) {
+    if (engine::UiText* label = starterMoneyCount.get())
+        label->text = std::to_string(count);
+}
+
+void StarterMoneyStackView::OnStarterMoneyAppear(GameEntity, bool appear) {
+    if (engine::UiText* label = starterMoneyCount.get())
+        label->object().SetActive(appear);
+    auto& tweens = world().service<engine::TweenManager>();
+    engine::SceneObject* pile = starterMoney.get();
+    engine::SceneObject* s = shadow.get();
+    if (appear) {
+        if (!float_.IsActive() && pile != nullptr) {
+            float_ = tw::MoveAxis(tweens, pile->transform(), tw::kAxisY, levitatePower, levitateDuration);
+            float_.SetEase(levitationEaseType).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        }
+        if (!shadowScale_.IsActive() && s != nullptr) {
+            shadowScale_ = tw::Scale(tweens, s->transform(), shadowScalingSize, shadowScalingTweenDuration);
+            shadowScale_.SetEase(levitationEaseType).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        }
+        if (float_.IsActive())
+            float_.Restart();
+        if (shadowScale_.IsActive())
+            shadowScale_.Restart();
+    } else {
+        if (float_.IsActive())
+            float_.Pause();
+        if (shadowScale_.IsActive())
+            shadowScale_.Pause();
+    }
+    if (s != nullptr)
+        s->SetActive(appear);
+}

@@ -1,0 +1,236 @@
+// The starter stack: on the first level it holds exactly the silver still missing for the first building; on
+// later stages it holds the pile a won stage left. It also pays out the silver bonus of the money offer.
+#include "engine/scene/world.h"
+#include "game/base/money/money_parts.h"
+#include "game/base/money/starter_money_stack_view.h"
+#include "game/base/money/wallet.h"
+
+namespace money {
+namespace {
+
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+
+const Matcher& StarterStacks() {
+    static const Matcher m = GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count});
+    return m;
+}
+
+class StarterStackMoneyInitializeSystem final : public engine::ecs::IInitializeSystem {
+public:
+    explicit StarterStackMoneyInitializeSystem(MoneyServices& s) : s_(s) {}
+    void Initialize() override {
+        StarterMoneyStackView* view = s_.world.FindBehaviour<StarterMoneyStackView>();
+        if (view == nullptr)
+            return;
+        GameEntity stack = s_.game().CreateEntity();
+        view->Init(stack);
+        stack.isStack(true);
+        stack.isStarterMoney(true);
+        stack.AddUnwrap(true);
+        stack.AddCount(0);
+        stack.AddSetActive(false);
+        stack.AddStarterMoneyAppear(false);
+        engine::SceneObject* inside = view->starterMoney.get();
+        stack.AddStarterMoneyInsideTransform(engine::Ref<engine::SceneTransform>(
+            inside != nullptr ? &inside->transform() : &view->object().transform()));
+        stack.AddUnwrapListener(*view);
+        stack.AddGameSetActiveListener(*view);
+        stack.AddCountListener(*view);
+        stack.AddStarterMoneyAppearListener(*view);
+    }
+
+private:
+    MoneyServices& s_;
+};
+
+// First level only: the stack holds what is still missing for the first building, counting what was paid into it
+// and what the hero carries.
+class StartLevelSilverPackSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit StartLevelSilverPackSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), {GameMatcher::LoadingDataSuccessful.Added(), GameMatcher::GameStarted.Added()}),
+          s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        GameEntity profile = s_.game().userDataEntity();
+        const bool firstLevel = profile.hasUserDataGameLevel() && profile.userDataGameLevel().value < 1;
+        return (e.isUserData() || e.isGameStarted()) && firstLevel;
+    }
+    void Execute(GameEntities entities) override {
+        GameContext& game = s_.game();
+        GameEntity profile = game.userDataEntity();
+        if (profile.hasListOfTransferredMoney())
+            for (const SavableMoneyInTransferredStack& saved : profile.listOfTransferredMoney().value)
+                if (saved.IsStarterMoney)
+                    return;
+        const Matcher firstBuildings = GameMatcher::AllOf(
+            {GameMatcher::Build, GameMatcher::Active, GameMatcher::BuildPurchased, GameMatcher::FirstBuild});
+        for (size_t i = 0; i < entities.size(); ++i) {
+            for (GameEntity first : Members(game, firstBuildings)) {
+                for (GameEntity stack : Members(game, StarterStacks())) {
+                    if (first.buildPurchased().value)
+                        break;
+                    int amount = s_.settings.starterMoneyStackAmount;
+                    if (profile.hasUserDataOfferedSilverMultiplayer()) {
+                        amount *= profile.userDataOfferedSilverMultiplayer().value;
+                        profile.RemoveUserDataOfferedSilverMultiplayer();
+                        profile.systemTriggerSaveData(true);
+                    }
+                    const int paid = first.hasCurrentCurrency() ? first.currentCurrency().value : 0;
+                    const int carried = profile.hasUserDataSilver() ? profile.userDataSilver().value : 0;
+                    const int n = amount - paid - carried;
+                    const engine::Vec3 at = WorldPosition(stack);
+                    for (int c = 0; c < n; ++c) {
+                        GameEntity request = game.CreateEntity();
+                        request.isRequestMoney(true);
+                        request.isSilver(true);
+                        request.isStarterMoney(true);
+                        request.isTransferredMoney(true);
+                        request.AddPosition({at.x, 0.0f, at.z});
+                    }
+                    stack.ReplaceCount(n);
+                }
+            }
+        }
+    }
+    MoneyServices& s_;
+};
+
+class StarterPackSetActiveReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit StarterPackSetActiveReactiveSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::GameStarted.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isGameStarted(); }
+    void Execute(GameEntities) override {
+        for (GameEntity stack : Members(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney})))
+            stack.ReplaceSetActive(true);
+    }
+    MoneyServices& s_;
+};
+
+// The money offer's silver bonus goes to the wallet, with a carried coin for each coin it adds.
+class PlayerMultiplySilverAfterOffer final : public ReactiveSystem<GameEntity> {
+public:
+    explicit PlayerMultiplySilverAfterOffer(MoneyServices& s)
+        : ReactiveSystem(s.game(), {GameMatcher::LoadingDataSuccessful.Added(), GameMatcher::GameStarted.Added()}),
+          s_(s) {}
+
+private:
+    bool Filter(GameEntity) const override { return s_.game().userDataEntity().hasUserDataOfferedSilverMultiplayer(); }
+    void Execute(GameEntities) override {
+        GameContext& game = s_.game();
+        GameEntity profile = game.userDataEntity();
+        for (GameEntity stack :
+             Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::Count}))) {
+            if (!profile.hasUserDataOfferedSilverMultiplayer())
+                return;
+            const int bonus = profile.userDataOfferedSilverMultiplayer().value;
+            const int silver = profile.hasUserDataSilver() ? profile.userDataSilver().value : 0;
+            profile.ReplaceUserDataSilver(silver + bonus);
+            profile.RemoveUserDataOfferedSilverMultiplayer();
+            profile.systemTriggerSaveData(true);
+            // Only the bonus becomes new coins: the hero already carries one for every coin it had.
+            for (int i = 0; i < bonus; ++i) {
+                GameEntity request = game.CreateEntity();
+                request.isRequestMoney(true);
+                request.isSilver(true);
+                request.isStackedMoney(true);
+            }
+            stack.ReplaceCount(profile.userDataSilver().value);
+        }
+    }
+    MoneyServices& s_;
+};
+
+class MoneyAppearInStarterStackReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit MoneyAppearInStarterStackReactiveSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::GameStarted.Added()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isGameStarted(); }
+    void Execute(GameEntities) override {
+        for (GameEntity stack : Members(s_.game(), StarterStacks()))
+            if (stack.hasStarterMoneyAppear() && !stack.starterMoneyAppear().value && stack.count().value != 0)
+                stack.ReplaceStarterMoneyAppear(true);
+    }
+    MoneyServices& s_;
+};
+
+class StarterStackMoneyStateReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit StarterStackMoneyStateReactiveSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::Count.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isStarterMoney() && e.isStack() && e.hasCount(); }
+    void Execute(GameEntities stacks) override {
+        for (GameEntity stack : stacks)
+            stack.ReplaceStarterMoneyAppear(stack.count().value > 0);
+    }
+};
+
+// The starter coins stand as a column: silver from the bottom, gold above it.
+class MoneyStarterStackSortSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit MoneyStarterStackSortSystem(MoneyServices& s)
+        : ReactiveSystem(s.game(), GameMatcher::StarterMoney.AddedOrRemoved()), s_(s) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isMoney(); }
+    void Execute(GameEntities) override {
+        GameContext& game = s_.game();
+        const float h = s_.settings.moneyHeight;
+        for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}))) {
+            engine::SceneTransform* at = TransformOf(stack);
+            float top = 0.0f;
+            int j = 0;
+            for (GameEntity coin : Members(
+                     game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::StarterMoney}))) {
+                Reparent(coin, at);
+                top = h * static_cast<float>(j);
+                coin.ReplaceLocalPosition({0.0f, top, 0.0f});
+                coin.ReplaceIndex(j++);
+            }
+            int k = 0;
+            for (GameEntity coin : Members(
+                     game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StarterMoney}))) {
+                Reparent(coin, at);
+                coin.ReplaceLocalPosition(
+                    {0.0f, top + s_.settings.rangeBetweenStacks + h * static_cast<float>(k), 0.0f});
+                coin.ReplaceIndex(k++);
+            }
+        }
+    }
+    MoneyServices& s_;
+};
+
+}  // namespace
+
+SystemPtr MakeStarterStackMoneyInitializeSystem(MoneyServices& s) {
+    return std::make_unique<StarterStackMoneyInitializeSystem>(s);
+}
+SystemPtr MakeStartLevelSilverPackSystem(MoneyServices& s) {
+    return std::make_unique<StartLevelSilverPackSystem>(s);
+}
+SystemPtr MakeStarterPackSetActiveReactiveSystem(MoneyServices& s) {
+    return std::make_unique<StarterPackSetActiveReactiveSystem>(s);
+}
+SystemPtr MakePlayerMultiplySilverAfterOffer(MoneyServices& s) {
+    return std::make_unique<PlayerMultiplySilverAfterOffer>(s);
+}
+SystemPtr MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s) {
+    return std::make_unique<MoneyAppearInStarterStackReactiveSystem>(s);
+}
+SystemPtr MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s) {
+    return std::make_unique<StarterStackMoneyStateReactiveSystem>(s);
+}
+SystemPtr MakeMoneyStarterStackSortSystem(MoneyServices& s) {
+    return std::make_unique<MoneyStarterStackSortSystem>(s);
+}
+
+}  // namespace money

@@ -1,0 +1,373 @@
+#include "game/base/zones/general_systems.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/time/frame_clock.h"
+#include "game/base/money/wallet.h"
+
+namespace {
+
+using engine::ecs::IExecuteSystem;
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+using money::FirstOf;
+using money::Members;
+
+int PlayerLevel(GameContext& game) {
+    GameEntity profile = game.userDataEntity();
+    return profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+}
+
+bool Bought(GameEntity e) {
+    return e.hasBuildPurchased() && e.buildPurchased().value;
+}
+bool Hidden(GameEntity e) {
+    return e.hasBuildHide() && e.buildHide().value;
+}
+bool IsActive(GameEntity e) {
+    return e.hasActive() && e.active().value;
+}
+
+// The hero is in a zone when it stands still inside its flat box, and stays in it until it steps out.
+class CheckPlayerInZoneExecuteSystem final : public IExecuteSystem {
+public:
+    explicit CheckPlayerInZoneExecuteSystem(GameContext& game)
+        : game_(game), zones_(game.GetGroup(GameMatcher::Bounds)), heroes_(game.GetGroup(GameMatcher::Player)) {}
+
+    void Execute() override {
+        game_.GetEntities(zones_, zoneBuffer_);
+        game_.GetEntities(heroes_, heroBuffer_);
+        for (GameEntity zone : zoneBuffer_) {
+            const engine::Bounds& b = zone.bounds().value;
+            for (GameEntity hero : heroBuffer_) {
+                if (!hero.hasTransform())
+                    continue;
+                const engine::SceneTransform* t = hero.transform().value.get();
+                if (t == nullptr)
+                    continue;
+                const engine::Vec3 p = t->position();
+                const bool flat = b.center.x - b.extents.x < p.x && p.x < b.center.x + b.extents.x &&
+                                  b.center.z - b.extents.z < p.z && p.z < b.center.z + b.extents.z;
+                const bool inside = flat && (zone.isPlayerInsideDetectionArea() || hero.isStopped());
+                zone.isPlayerInsideDetectionArea(inside);
+            }
+        }
+    }
+
+private:
+    GameContext& game_;
+    engine::ecs::Group& zones_;
+    engine::ecs::Group& heroes_;
+    std::vector<GameEntity> zoneBuffer_;
+    std::vector<GameEntity> heroBuffer_;
+};
+
+// Buildings and zones unlock when the hero's level reaches theirs; they never lock again here.
+class PlayerChangeLevelReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit PlayerChangeLevelReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
+          game_(game),
+          candidates_(
+              GameMatcher::AllOf({GameMatcher::Bounds, GameMatcher::PlayerLevelForActive})
+                  .NoneOf({GameMatcher::PlayerUpgradeZone, GameMatcher::StartAttackPoint, GameMatcher::WinnerFlag,
+                           GameMatcher::Convertor, GameMatcher::Villager, GameMatcher::ChestView,
+                           GameMatcher::WardenDungeonButton, GameMatcher::TraderBuffButton,
+                           GameMatcher::TraderBuffButtonIndex, GameMatcher::VendorActivateZone,
+                           GameMatcher::ChestBonusPack, GameMatcher::Door, GameMatcher::ChestKey})) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
+    void Execute(GameEntities) override {
+        const int level = PlayerLevel(game_);
+        for (GameEntity e : Members(game_, candidates_))
+            if (e.hasActive() && !e.active().value && level >= e.playerLevelForActive().value)
+                e.ReplaceActive(true);
+    }
+    GameContext& game_;
+    Matcher candidates_;
+};
+
+bool Releasable(GameEntity e) {
+    return !e.isConvertor() && !e.isLauncher() && !e.isElytraAirport() &&
+           (!e.isGolemSpawnBuilding() ||
+            (e.hasGolemSpawnBuildReadyForPurchase() && e.golemSpawnBuildReadyForPurchase().value));
+}
+
+// Once every first-set building is bought, the held-back active buildings come out.
+class HideBuildAfterPurchaseReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit HideBuildAfterPurchaseReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isFirstBuild() && Bought(e); }
+    void Execute(GameEntities) override {
+        for (GameEntity first : Members(game_, GameMatcher::FirstBuild))
+            if (!Bought(first))
+                return;
+        for (GameEntity b : Members(game_, GameMatcher::Build))
+            if (Releasable(b) && Hidden(b) && IsActive(b))
+                b.ReplaceBuildHide(false);
+    }
+    GameContext& game_;
+};
+
+// After the first-created first-set building is bought, every hero level change releases the held-back rest.
+class HideBuildAfterLevelUpActiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit HideBuildAfterLevelUpActiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
+    void Execute(GameEntities) override {
+        for (GameEntity first : Members(game_, GameMatcher::FirstBuild)) {
+            if (!Bought(first))
+                return;
+            for (GameEntity b :
+                 Members(game_, GameMatcher::AllOf({GameMatcher::Build}).NoneOf({GameMatcher::FirstBuild})))
+                if (Releasable(b) && Hidden(b))
+                    b.ReplaceBuildHide(false);
+        }
+    }
+    GameContext& game_;
+};
+
+class BuildSetActiveReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit BuildSetActiveReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::BuildHide.Added(), GameMatcher::Active.Added()}), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasBuildHide() && e.hasActive(); }
+    void Execute(GameEntities entities) override {
+        for (GameEntity e : entities) {
+            const bool shown = !e.buildHide().value && e.active().value;
+            e.ReplaceSetActive(shown);
+            if (shown && (e.isLauncher() || e.isElytraAirport()))
+                for (GameEntity group : Members(game_, GameMatcher::TNTAndElitraRewardGroup))
+                    group.requestRewardSetActive(true);
+        }
+    }
+    GameContext& game_;
+};
+
+// A finished level puts every building, zone and wait point back to its default state, unless the next level is
+// of another type.
+class ContinueLevelButtonReactiveSystem final : public ReactiveSystem<StateEntity> {
+public:
+    ContinueLevelButtonReactiveSystem(StateContext& state, GameContext& game)
+        : ReactiveSystem(state, {StateMatcher::CompleteLevel.Added(), StateMatcher::Victory.Added()}), game_(game) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(StateEntities) override {
+        for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone))
+            zone.toDoCheckPlayerMaxLevelReached(true);
+        if (game_.userDataEntity().hasUserDataLevelTypeChangeRequest())
+            return;
+        const Matcher resettable =
+            GameMatcher::AnyOf({GameMatcher::Build, GameMatcher::BuildUpgradeZone, GameMatcher::BotWaitPoint,
+                                GameMatcher::WinnerFlag, GameMatcher::GolemWaitArea, GameMatcher::WardenDungeonButton})
+                .NoneOf({GameMatcher::PlayerUpgradeZone});
+        for (GameEntity e : Members(game_, resettable))
+            e.requestSetDefaultState(true);
+    }
+    GameContext& game_;
+};
+
+class BuildMaxLevelReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit BuildMaxLevelReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::BuildUpgradeLevel.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isBuild() && e.hasBuildMaxLevel() && !e.buildMaxLevel().value && e.hasBuildUpgradeMaxLevel();
+    }
+    void Execute(GameEntities buildings) override {
+        for (GameEntity b : buildings)
+            if (b.buildUpgradeLevel().value == b.buildUpgradeMaxLevel().value)
+                b.ReplaceBuildMaxLevel(true);
+    }
+};
+
+// Reload timers count down in whole seconds of game time while the game runs; a long frame's rest carries over.
+class CheckAllTimerExecuteSystem final : public IExecuteSystem {
+public:
+    CheckAllTimerExecuteSystem(GameContext& game, const engine::FrameClock& clock)
+        : game_(game), clock_(clock), timers_(game.GetGroup(GameMatcher::TimerReady)) {}
+
+    void Execute() override {
+        if (!game_.currentGameEntity().isGameStarted())
+            return;
+        elapsed_ += clock_.deltaTime();
+        if (elapsed_ <= 1.0f)
+            return;
+        game_.GetEntities(timers_, buffer_);
+        for (GameEntity e : buffer_) {
+            if (e.timerReady().value < 1 || Hidden(e))
+                continue;
+            e.ReplaceTimerReady(e.timerReady().value - 1);
+            e.systemTriggerSaveData(true);
+        }
+        elapsed_ -= 1.0f;
+    }
+
+private:
+    GameContext& game_;
+    const engine::FrameClock& clock_;
+    engine::ecs::Group& timers_;
+    std::vector<GameEntity> buffer_;
+    float elapsed_ = 0.0f;
+};
+
+// From the second level on, the first-set bot spawn points stand bought as soon as the level loads.
+class BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::FirstBuild.Added(), GameMatcher::Level.Added()}), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override {
+        GameEntity profile = game_.userDataEntity();
+        return profile.hasUserDataGameLevel() && profile.userDataGameLevel().value > 0;
+    }
+    void Execute(GameEntities) override {
+        for (GameEntity b : Members(game_, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::BotSpawnPoint,
+                                                               GameMatcher::FirstBuild}))) {
+            if (Bought(b))
+                continue;
+            b.ReplaceBuildPurchased(true);
+            b.isBuildPurchase(true);
+        }
+    }
+    GameContext& game_;
+};
+
+class GameViewRewardReadyReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit GameViewRewardReadyReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::RewardReady.AddedOrRemoved()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities sources) override {
+        const bool ready = sources.back().isRewardReady();
+        const Matcher groups = GameMatcher::AnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
+                                                   GameMatcher::UniversalRewardGroup, GameMatcher::NoMoveRewardGroup});
+        for (GameEntity group : Members(game_, groups))
+            group.isRewardReady(ready);
+    }
+    GameContext& game_;
+};
+
+class UIViewRewardReadyReactiveSystem final : public ReactiveSystem<UiEntity> {
+public:
+    explicit UIViewRewardReadyReactiveSystem(UiContext& ui)
+        : ReactiveSystem(ui, UiMatcher::RewardReady.AddedOrRemoved()), ui_(ui) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(UiEntities sources) override {
+        for (UiEntity source : sources) {
+            const bool ready = source.isRewardReady();
+            const Matcher targets[] = {UiMatcher::AnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor}),
+                                       UiMatcher::UIOfferedMoneyWindow,
+                                       UiMatcher::AllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady,
+                                                         UiMatcher::UIBuffTime})};
+            for (const Matcher& m : targets) {
+                std::vector<UiEntity> found;
+                ui_.GetEntities(ui_.GetGroup(m), found);
+                for (UiEntity target : found)
+                    target.ReplaceUIRewardReady(ready);
+            }
+        }
+    }
+    UiContext& ui_;
+};
+
+class ChangeStateOnAllBuildReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit ChangeStateOnAllBuildReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::ChangeState.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasUnwrap(); }
+    void Execute(GameEntities entities) override {
+        for (GameEntity e : entities)
+            e.ReplaceUnwrap(!e.unwrap().value);
+    }
+};
+
+class CheckLightingBuildingReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit CheckLightingBuildingReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::UserDataGold.Added(), GameMatcher::UserDataSilver.Added()}), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasUserDataGold() && e.hasUserDataSilver(); }
+    void Execute(GameEntities) override {
+        GameEntity wallet = money::WalletProfile(game_);
+        const int gold = wallet.userDataGold().value;
+        const int silver = wallet.userDataSilver().value;
+        for (GameEntity e : Members(game_, GameMatcher::AllOf({GameMatcher::CurrentCurrency})
+                                               .AnyOf({GameMatcher::Build, GameMatcher::BuildUpgradeZone}))) {
+            const int price = e.hasUpgradePrice() ? e.upgradePrice().value
+                              : e.hasBuildPrice() ? e.buildPrice().value
+                                                  : 0;
+            const int coins = e.isPlayerUpgradeZone() ? gold : silver;
+            e.ReplaceCurrencyAvailable(coins >= price - e.currentCurrency().value);
+        }
+    }
+    GameContext& game_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::ecs::ISystem> MakeCheckLightingBuildingReactiveSystem(GameContext& game) {
+    return std::make_unique<CheckLightingBuildingReactiveSystem>(game);
+}
+
+SetActiveReactiveSystem::SetActiveReactiveSystem(GameContext& game)
+    : ReactiveSystem(game, GameMatcher::SetActive.Added()), game_(game) {}
+
+bool SetActiveReactiveSystem::Filter(GameEntity e) const {
+    return e.isStorage() || e.isElytraAirport() || e.isDragon();
+}
+
+void SetActiveReactiveSystem::Execute(GameEntities entities) {
+    for (GameEntity e : entities) {
+        if (!e.setActive().value)
+            continue;
+        if (e.isStorage() && e.hasStorageLevelUpgrade() && e.storageLevelUpgrade().value == -1)
+            game_.CreateEntity().isStorageLevelUp(true);
+        if (e.isElytraAirport()) {
+            GameEntity pilot = FirstOf(game_, GameMatcher::ElytraPlayer);
+            if (!pilot.null() && pilot.hasElytraLevelUpgrade() && pilot.elytraLevelUpgrade().value == -1)
+                game_.CreateEntity().isElytraLevelUp(true);
+        }
+        if (e.isDragon()) {
+            GameEntity profile = game_.userDataEntity();
+            if (profile.hasDragonBuffLevel() && profile.dragonBuffLevel().value == -1)
+                game_.CreateEntity().isDragonLevelUp(true);
+        }
+    }
+}
+
+GeneralSystems::GeneralSystems(Contexts& contexts, const engine::FrameClock& clock) {
+    GameContext& game = contexts.game;
+    Add<CheckPlayerInZoneExecuteSystem>(game);
+    Add<PlayerChangeLevelReactiveSystem>(game);
+    Add<HideBuildAfterPurchaseReactiveSystem>(game);
+    Add<HideBuildAfterLevelUpActiveSystem>(game);
+    Add<BuildSetActiveReactiveSystem>(game);
+    Add<ContinueLevelButtonReactiveSystem>(contexts.state, game);
+    Add<BuildMaxLevelReactiveSystem>(game);
+    Add<CheckAllTimerExecuteSystem>(game, clock);
+    // The ninth place, the upgrade reveal of a new hero level, belongs to the level flow and joins there.
+    Add<BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem>(game);
+    Add<GameViewRewardReadyReactiveSystem>(game);
+    Add<UIViewRewardReadyReactiveSystem>(contexts.ui);
+    Add<ChangeStateOnAllBuildReactiveSystem>(game);
+}

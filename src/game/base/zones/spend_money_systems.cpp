@@ -1,0 +1,324 @@
+#include "game/base/zones/spend_money_systems.h"
+
+#include "engine/time/frame_clock.h"
+#include "game/base/money/wallet.h"
+
+// What the paying systems of one pass tell the counting one: whether the transfer itself took a coin.
+struct SpendMoneySystems::Pass {
+    bool tookCoin = false;
+};
+
+namespace {
+
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+using money::Members;
+using money::WalletProfile;
+using Pass = SpendMoneySystems::Pass;
+
+class PlayerInsideDetectedAreaReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit PlayerInsideDetectedAreaReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isPlayerInsideDetectionArea(); }
+    void Execute(GameEntities zones) override {
+        for (GameEntity zone : zones)
+            zone.isTimerMoveCurrencyStart(true);
+    }
+};
+
+class PlayerOutsideDetectedAreaReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit PlayerOutsideDetectedAreaReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Removed()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return !e.isPlayerInsideDetectionArea(); }
+    void Execute(GameEntities zones) override {
+        for (GameEntity zone : zones) {
+            if (zone.hasTimerActionPrepared())
+                zone.RemoveTimerActionPrepared();
+            zone.isPulseAnimationAreaActivate(false);
+        }
+    }
+};
+
+// Nothing starts a prepare delay, so this never runs; it would end the delay of a zone that cannot take a coin.
+class CheckUpgradeZoneAvailableReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit CheckUpgradeZoneAvailableReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::TimerActionPrepared.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasTimerActionPrepared(); }
+    void Execute(GameEntities zones) override {
+        GameEntity wallet = WalletProfile(game_);
+        const int silver = wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0;
+        const int gold = wallet.hasUserDataGold() ? wallet.userDataGold().value : 0;
+        for (GameEntity zone : zones) {
+            const bool bought = zone.hasBuildPurchased() && zone.buildPurchased().value;
+            const bool hidden = zone.hasBuildHide() && zone.buildHide().value;
+            bool refuse = false;
+            if (zone.isBotSpawnPoint() || zone.isGolemSpawnBuilding() || zone.isArmoury())
+                refuse = bought || hidden || silver < 1;
+            else if (zone.isBuildUpgradeZone())
+                refuse = !zone.availableUpgrade().value || silver < 1;
+            else if (zone.isPlayerUpgradeZone())
+                refuse = gold < 1;
+            if (!refuse)
+                continue;
+            zone.RemoveTimerActionPrepared();
+            zone.isPulseAnimationAreaActivate(false);
+        }
+    }
+    GameContext& game_;
+};
+
+// The hero's tick counts down while the zone it reports to stays occupied.
+class TimerMoveCurrencyReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    TimerMoveCurrencyReactiveSystem(GameContext& game, const engine::FrameClock& clock)
+        : ReactiveSystem(game, GameMatcher::TimerMoveCurrency.Added()),
+          game_(game),
+          clock_(clock),
+          occupied_(game.GetGroup(GameMatcher::PlayerInsideDetectionArea)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isPlayer(); }
+    void Execute(GameEntities heroes) override {
+        game_.GetEntities(occupied_, buffer_);
+        if (!buffer_.empty())
+            held_ = buffer_.back();
+        for (GameEntity hero : heroes) {
+            if (held_.null())
+                return;
+            if (!held_.isPlayerInsideDetectionArea()) {
+                if (hero.hasTimerMoveCurrency())
+                    hero.RemoveTimerMoveCurrency();
+                return;
+            }
+            if (!hero.hasTimerMoveCurrency())
+                continue;
+            const float left = hero.timerMoveCurrency().vlaue - clock_.deltaTime();
+            if (left <= 0.0f) {
+                hero.RemoveTimerMoveCurrency();
+                held_.toDoCheckSpendCurrency(true);
+            } else {
+                hero.ReplaceTimerMoveCurrency(left);
+            }
+        }
+    }
+    GameContext& game_;
+    const engine::FrameClock& clock_;
+    engine::ecs::Group& occupied_;
+    std::vector<GameEntity> buffer_;
+    GameEntity held_;
+};
+
+// A finished tick: what the occupied zone takes, if anything. A refusal leaves the zone without a new tick.
+class CheckSpendCurrencyReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit CheckSpendCurrencyReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::CheckSpendCurrency.Added()), game_(game) {}
+
+private:
+    enum class Step { Next, End };
+
+    bool Filter(GameEntity e) const override { return !e.isWaitingFinishedAllAnimation(); }
+    void Execute(GameEntities zones) override {
+        GameEntity wallet = WalletProfile(game_);
+        const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
+        GameEntity hero = heroes.empty() ? GameEntity{} : heroes.back();
+        for (GameEntity zone : zones) {
+            if (!hero.isStopped()) {
+                zone.isTimerMoveCurrencyStart(true);
+                return;
+            }
+            if (Decide(zone, wallet) == Step::End)
+                return;
+        }
+    }
+
+    static Step Refuse(GameEntity zone) {
+        zone.isPulseAnimationAreaActivate(false);
+        return Step::End;
+    }
+
+    Step Decide(GameEntity zone, GameEntity wallet) {
+        const int silver = wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0;
+        const int gold = wallet.hasUserDataGold() ? wallet.userDataGold().value : 0;
+        const bool bought = zone.hasBuildPurchased() && zone.buildPurchased().value;
+        if (zone.isPlayerUpgradeZone()) {
+            GameEntity profile = game_.userDataEntity();
+            const bool top =
+                profile.hasUserDataMaxPlayerLevelReached() && profile.userDataMaxPlayerLevelReached().value;
+            if (top || gold < 1)
+                return Refuse(zone);
+            zone.isSpendGold(true);
+        }
+        if (zone.isBotSpawnPoint()) {
+            if (bought || silver < 1)
+                return Refuse(zone);
+            zone.isSpendSilver(true);
+        }
+        if (zone.isBuildUpgradeZone()) {
+            if (!zone.availableUpgrade().value || silver < 1)
+                return Refuse(zone);
+            zone.isSpendSilver(true);
+        }
+        if (zone.isMedicalCentre() && !(silver < 1 || bought))
+            zone.isSpendSilver(true);
+        if (zone.isConvertor()) {
+            if (!(zone.hasAvailableConvertor() && zone.availableConvertor().value) || gold < 1)
+                return Step::End;
+            zone.isSpendGold(true);
+        }
+        if (zone.isArmoury() && !bought) {
+            if (silver < 1)
+                return Refuse(zone);
+            zone.isSpendSilver(true);
+        }
+        if (zone.isStorage()) {
+            const bool givingOut = zone.isStorageOutputProcess();
+            const int count = zone.hasStorageItemCount() ? zone.storageItemCount().value : 0;
+            const int capacity = zone.hasStorageMaxCount() ? zone.storageMaxCount().value : 0;
+            if (!givingOut) {
+                if (count >= capacity)
+                    return Step::Next;
+                if (silver < 1)
+                    return Step::End;
+                zone.isPutSilver(true);
+            } else {
+                if (count <= 0)
+                    return Step::Next;
+                zone.isGivePlayerSilver(true);
+            }
+        }
+        if (zone.isArmoury() && bought) {
+            if ((zone.hasArmouryFullResource() && zone.armouryFullResource().value) || silver < 1)
+                return Refuse(zone);
+            zone.isPutSilver(true);
+        }
+        if (zone.isGolemSpawnBuilding() && !bought) {
+            if (silver < 1)
+                return Refuse(zone);
+            zone.isSpendSilver(true);
+        }
+        if (zone.isTraderBuffButton() && zone.hasBuffPurchased() && !zone.buffPurchased().value) {
+            if (gold < 1)
+                return Step::End;
+            zone.isSpendGold(true);
+        }
+        return Step::Next;
+    }
+    GameContext& game_;
+};
+
+// Silver into a bought armoury or the storage: every occupied zone takes one, and its tick starts again.
+class PutSilverToArmoryReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    PutSilverToArmoryReactiveSystem(Contexts& contexts, Pass& pass)
+        : ReactiveSystem(contexts.game, GameMatcher::PutSilver.Added()), contexts_(contexts), pass_(pass) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        GameContext& game = contexts_.game;
+        for (GameEntity zone : Members(game, GameMatcher::PlayerInsideDetectionArea)) {
+            GameEntity wallet = WalletProfile(game);
+            if (!wallet.hasUserDataSilver() || wallet.userDataSilver().value < 1)
+                return;
+            const bool bought = zone.hasBuildPurchased() && zone.buildPurchased().value;
+            if (zone.isArmoury() && bought)
+                zone.ReplaceCurrentQuantityResource(
+                    (zone.hasCurrentQuantityResource() ? zone.currentQuantityResource().value : 0) + 1);
+            if (zone.isStorage()) {
+                const int count = (zone.hasStorageItemCount() ? zone.storageItemCount().value : 0) + 1;
+                zone.ReplaceStorageItemCount(count);
+                std::vector<UiEntity> widgets;
+                contexts_.ui.GetEntities(
+                    contexts_.ui.GetGroup(UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount})),
+                    widgets);
+                for (UiEntity widget : widgets) {
+                    widget.ReplaceStorageItemCount(count);
+                    widget.systemTriggerUISaveData(true);
+                }
+            }
+            wallet.ReplaceUserDataSilver(wallet.userDataSilver().value - 1);
+            pass_.tookCoin = true;
+            zone.isTimerMoveCurrencyStart(true);
+        }
+    }
+    Contexts& contexts_;
+    Pass& pass_;
+};
+
+// One coin a pass, whatever the number of zones that asked.
+template <bool Gold>
+class SpendReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    SpendReactiveSystem(GameContext& game, Pass& pass)
+        : ReactiveSystem(game, Gold ? GameMatcher::SpendGold.Added() : GameMatcher::SpendSilver.Added()),
+          game_(game),
+          pass_(pass) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        GameEntity wallet = WalletProfile(game_);
+        if constexpr (Gold)
+            wallet.ReplaceUserDataGold(wallet.userDataGold().value - 1);
+        else
+            wallet.ReplaceUserDataSilver(wallet.userDataSilver().value - 1);
+        pass_.tookCoin = true;
+    }
+    GameContext& game_;
+    Pass& pass_;
+};
+using SpendGoldReactiveSystem = SpendReactiveSystem<true>;
+using SpendSilverReactiveSystem = SpendReactiveSystem<false>;
+
+// The coin the transfer took is counted into every occupied zone that counts coins, and the tick starts again.
+// A pick-up or any other write of the wallet is not a payment.
+class TriggerTweenOnCurrencySpendReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    TriggerTweenOnCurrencySpendReactiveSystem(GameContext& game, Pass& pass)
+        : ReactiveSystem(game, {GameMatcher::UserDataGold.Added(), GameMatcher::UserDataSilver.Added()}),
+          game_(game),
+          pass_(pass) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        if (!pass_.tookCoin)
+            return;
+        pass_.tookCoin = false;
+        for (GameEntity zone : Members(
+                 game_, GameMatcher::AllOf({GameMatcher::PlayerInsideDetectionArea, GameMatcher::CurrentCurrency}))) {
+            zone.ReplaceCurrentCurrency(zone.currentCurrency().value + 1);
+            zone.isTimerMoveCurrencyStart(true);
+        }
+    }
+    GameContext& game_;
+    Pass& pass_;
+};
+
+}  // namespace
+
+SpendMoneySystems::SpendMoneySystems(Contexts& contexts, const engine::FrameClock& clock)
+    : pass_(std::make_unique<Pass>()) {
+    GameContext& game = contexts.game;
+    Add<PlayerInsideDetectedAreaReactiveSystem>(game);
+    Add<PlayerOutsideDetectedAreaReactiveSystem>(game);
+    Add<CheckUpgradeZoneAvailableReactiveSystem>(game);
+    Add<TimerMoveCurrencyReactiveSystem>(game, clock);
+    Add<CheckSpendCurrencyReactiveSystem>(game);
+    Add<PutSilverToArmoryReactiveSystem>(contexts, *pass_);
+    Add<SpendGoldReactiveSystem>(game, *pass_);
+    Add<SpendSilverReactiveSystem>(game, *pass_);
+    Add<TriggerTweenOnCurrencySpendReactiveSystem>(game, *pass_);
+}
+
+SpendMoneySystems::~SpendMoneySystems() = default;

@@ -1,0 +1,43 @@
+// The shipped game scene builds the base: the camp's pad and border, the starter stack, and coins made from the
+// shipped templates.
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "game/base/money/money_view.h"
+#include "game/base/money/wallet.h"
+#include "root/app_test_support.h"
+
+namespace {
+
+TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-base"), {}, "Main");
+    app->Boot();
+    for (int i = 0; i < 3; ++i)
+        app->RunFrame();
+    GameContext& game = app->contexts().game;
+    EXPECT_FALSE(money::FirstOf(game, GameMatcher::Base).null());
+    EXPECT_FALSE(money::FirstOf(game, GameMatcher::BotLogicArea).null());
+    GameEntity border = money::FirstOf(game, GameMatcher::FrontBorder);
+    ASSERT_FALSE(border.null());
+    EXPECT_FLOAT_EQ(border.frontBorderLine().value, 0.0f);
+    GameEntity pad = money::FirstOf(game, GameMatcher::StartAttackPoint);
+    ASSERT_FALSE(pad.null());
+    EXPECT_GT(pad.bounds().value.extents.x, 0.5f);
+    EXPECT_LT(pad.bounds().value.center.z, 0.0f) << "the pad stands inside the base";
+    GameEntity stack = money::FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+    ASSERT_FALSE(stack.null());
+    EXPECT_FALSE(stack.setActive().value) << "hidden until play starts";
+
+    GameEntity request = game.CreateEntity();
+    request.isRequestMoney(true);
+    request.isGold(true);
+    request.AddPosition({1, 0.2f, -8});
+    app->RunFrame();
+    const auto coins = money::Members(game, GameMatcher::Money);
+    ASSERT_EQ(coins.size(), 1u);
+    MoneyView* view = coins[0].moneyView().value.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->object().transform().parent()->object().name(), "-money");
+    EXPECT_NE(view->object().GetBehaviourInChildren<engine::render::MeshRenderer>(), nullptr) << "a box coin";
+}
+
+}  // namespace
