@@ -1,5 +1,7 @@
 #include "root/top_lists.h"
 
+#include <limits>
+
 #include "core/app/app_run.h"
 #include "core/app/application_state_transition_systems.h"
 #include "core/audio/audio_systems.h"
@@ -13,9 +15,14 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/base/armoury/armoury_systems.h"
+#include "game/base/bot_spawn/bot_spawn_building_systems.h"
+#include "game/base/bot_wait_area/bot_wait_area_systems.h"
+#include "game/base/gold_help/help_with_gold_systems.h"
+#include "game/base/golem/golem_building_systems.h"
+#include "game/base/player_upgrade/player_upgrade_building_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
-    (void)gameConfig;
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
@@ -29,18 +36,28 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("TraderSystems");
     pending("BaseSystems");
     pending("ElytraWingsSystems");
-    pending("BotSpawnBuildingSystems");
-    pending("PlayerUpgradeBuildingSystems");
+    Add<BotSpawnBuildingSystems>(contexts);
+    slots_.push_back({"BotSpawnBuildingSystems", true});
+    Add<PlayerUpgradeBuildingSystems>(contexts, run.runtime.clock(), gameConfig.TimerMoveCurrency);
+    slots_.push_back({"PlayerUpgradeBuildingSystems", true});
     pending("SpendMoneySystems");
     pending("UpgradeBuildingSystems");
-    pending("GolemBuildingSystems");
-    pending("BotWaitAreaSystems");
-    pending("GolemWaitAreaSystems");
+    Add<GolemBuildingSystems>(contexts);
+    slots_.push_back({"GolemBuildingSystems", true});
+    Add<BotWaitAreaSystems>(contexts);
+    slots_.push_back({"BotWaitAreaSystems", true});
+    Add<GolemWaitAreaSystems>(contexts);
+    slots_.push_back({"GolemWaitAreaSystems", true});
     pending("GeneralSystems");
-    pending("ArmourySystems");
+    Add<ArmourySystems>(contexts);
+    slots_.push_back({"ArmourySystems", true});
     pending("WinnerFlagSystems");
     pending("WardenDungeonReactiveSystems");
-    pending("HelpWithGoldForUserReactiveSystems");
+    // The level table's length stops the check once the table is played through; until its config is read here,
+    // the loop flag on the profile does the same.
+    Add<HelpWithGoldForUserReactiveSystems>(
+        contexts, [] { return std::numeric_limits<int>::max(); }, gameConfig.percentOfLoosedGold);
+    slots_.push_back({"HelpWithGoldForUserReactiveSystems", true});
     pending("LauncherSystems");
     pending("WardenSystems");
     pending("FutureStateSystems");
