@@ -90,6 +90,7 @@ TEST_F(ArmouryTest, EachCycleAddsTwoWeaponsAndUsesOneSilverUntilThePileIsFull) {
     Request(&GameEntity::requestPickupWeapon);
     Step();
     EXPECT_EQ(weapons(), 4);
+    Step();  // the pick-up counts before the full mark and the switch see it
     Step();
     EXPECT_TRUE(armoury.armouryInstantiateWeapon().value);  // room again
 }
