@@ -5,6 +5,7 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/bot_wait_area/bot_wait_area_view.h"
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
@@ -15,6 +16,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<GameCore>("GameCore");
     RegisterCoreBehaviours(registry);
     // Each feature's views and markers are registered here as they land.
+    registry.Register<ArmouryView>("ArmouryView");
     registry.Register<BotSpawnPointView>("BotSpawnPointView");
     registry.Register<GolemSpawnBuildingView>("GolemSpawnBuildingView");
     registry.Register<BotWaitAreaView>("BotWaitAreaView");
