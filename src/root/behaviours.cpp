@@ -8,6 +8,7 @@
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/bot_wait_area/bot_wait_area_view.h"
+#include "game/base/launcher/launcher_view.h"
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
@@ -23,4 +24,6 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BotWaitPositionView>("BotWaitPositionView");
     registry.Register<GolemWaitAreaView>("GolemWaitAreaView");
     registry.Register<PlayerUpgradeZoneView>("PlayerUpgradeZoneView");
+    registry.Register<LauncherView>("LauncherView");
+    registry.Register<TNTView>("TNTView");
 }

@@ -20,6 +20,7 @@
 #include "game/base/bot_wait_area/bot_wait_area_systems.h"
 #include "game/base/gold_help/help_with_gold_systems.h"
 #include "game/base/golem/golem_building_systems.h"
+#include "game/base/launcher/launcher_systems.h"
 #include "game/base/player_upgrade/player_upgrade_building_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
@@ -58,7 +59,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     Add<HelpWithGoldForUserReactiveSystems>(
         contexts, [] { return std::numeric_limits<int>::max(); }, gameConfig.percentOfLoosedGold);
     slots_.push_back({"HelpWithGoldForUserReactiveSystems", true});
-    pending("LauncherSystems");
+    Add<LauncherSystems>(contexts, run.runtime.world(),
+                         LauncherSettings{gameConfig._launchTimerSec, gameConfig._explosionDistance});
+    slots_.push_back({"LauncherSystems", true});
     pending("WardenSystems");
     pending("FutureStateSystems");
     pending("StorageSystems");
