@@ -8,6 +8,7 @@
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/bot_wait_area/bot_wait_area_view.h"
+#include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
 
@@ -26,4 +27,8 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PlayerUpgradeZoneView>("PlayerUpgradeZoneView");
     registry.Register<LauncherView>("LauncherView");
     registry.Register<TNTView>("TNTView");
+    registry.Register<ElytraAirportView>("ElytraAirportView");
+    registry.Register<ElytraGroundTargetCrossView>("ElytraGroundTargetCrossView");
+    registry.Register<ElytraPlayerView>("ElytraPlayerView");
+    registry.Register<ElytraProjectileView>("ElytraProjectileView");
 }

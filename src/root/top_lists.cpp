@@ -18,6 +18,7 @@
 #include "game/base/armoury/armoury_systems.h"
 #include "game/base/bot_spawn/bot_spawn_building_systems.h"
 #include "game/base/bot_wait_area/bot_wait_area_systems.h"
+#include "game/base/elytra/elytra_wings_systems.h"
 #include "game/base/gold_help/help_with_gold_systems.h"
 #include "game/base/golem/golem_building_systems.h"
 #include "game/base/launcher/launcher_systems.h"
@@ -36,7 +37,11 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("MetaInfrastructureSystems");
     pending("TraderSystems");
     pending("BaseSystems");
-    pending("ElytraWingsSystems");
+    // The vendor's elytra offer (bombs per strike by level) joins here with the trader's config; without it the
+    // elytra stays at its first level, 10 bombs a strike.
+    Add<ElytraWingsSystems>(contexts, run.runtime.world(), run.runtime.clock(),
+                            ElytraWingsSettings{gameConfig.elytraTimerSec, gameConfig.vfxExplosion, {}});
+    slots_.push_back({"ElytraWingsSystems", true});
     Add<BotSpawnBuildingSystems>(contexts);
     slots_.push_back({"BotSpawnBuildingSystems", true});
     Add<PlayerUpgradeBuildingSystems>(contexts, run.runtime.clock(), gameConfig.TimerMoveCurrency);
