@@ -82,7 +82,7 @@ private:
 };
 
 // A request entity of the making sequence moves the counters of every armoury once.
-class ArmouryRequestSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class ArmouryRequestSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ArmouryRequestSystem(GameContext& game, engine::ecs::Trigger trigger, void (*apply)(GameEntity armoury))
         : ReactiveSystem(game, trigger), apply_(apply), armouries_(game, GameMatcher::Armoury) {}
@@ -208,33 +208,71 @@ bool IsArmoury(GameEntity e) {
     return e.isArmoury();
 }
 
+class PlayerInsideArmouryReactiveSystem final : public base_buildings::StartHeroTickSystem {
+public:
+    explicit PlayerInsideArmouryReactiveSystem(GameContext& game)
+        : StartHeroTickSystem(
+              game,
+              [](GameEntity e) { return IsArmoury(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
+              kPurchaseTick) {}
+};
+
+class PlayerInsidePurchasedArmouryReactiveSystem final : public base_buildings::StartHeroTickSystem {
+public:
+    explicit PlayerInsidePurchasedArmouryReactiveSystem(GameContext& game)
+        : StartHeroTickSystem(
+              game,
+              [](GameEntity e) { return IsArmoury(e) && base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
+              kFeedTick) {}
+};
+
+// A bought armoury starts with silver in store.
+class CheckArmouryCurrentCurrencyReactiveSystem final : public base_buildings::BuyAtPriceSystem {
+public:
+    explicit CheckArmouryCurrentCurrencyReactiveSystem(GameContext& game)
+        : BuyAtPriceSystem(game, IsArmoury,
+                           [](GameEntity armoury) { armoury.ReplaceCurrentQuantityResource(kResourceOnPurchase); }) {}
+};
+
+class RemoveSilverGoFromWaitPositionReactiveSystem final : public ArmouryRequestSystem {
+public:
+    explicit RemoveSilverGoFromWaitPositionReactiveSystem(GameContext& game)
+        : ArmouryRequestSystem(game, GameMatcher::RemoveSilverGoFromWaitPosition.Added(), UseOneResource) {}
+};
+
+class AddWeaponBoxToArmouryReactiveSystem final : public ArmouryRequestSystem {
+public:
+    explicit AddWeaponBoxToArmouryReactiveSystem(GameContext& game)
+        : ArmouryRequestSystem(game, GameMatcher::AddWeaponBoxToArmoury.Added(), AddOneBox) {}
+};
+
+class ReClaimWeaponReactiveSystem final : public ArmouryRequestSystem {
+public:
+    explicit ReClaimWeaponReactiveSystem(GameContext& game)
+        : ArmouryRequestSystem(game, GameMatcher::ReclaimWeapon.Added(), ReturnReservation) {}
+};
+
+class PickupWeaponReactiveSystem final : public ArmouryRequestSystem {
+public:
+    explicit PickupWeaponReactiveSystem(GameContext& game)
+        : ArmouryRequestSystem(game, GameMatcher::PickupWeapon.Added(), TakeOneWeapon) {}
+};
+
 }  // namespace
 
 ArmourySystems::ArmourySystems(Contexts& contexts) {
     GameContext& game = contexts.game;
     Add<ArmouryPointLockShowReactSystem>(game);
-    // PlayerInsideArmouryReactiveSystem
-    Add<base_buildings::StartHeroTickSystem>(
-        game, [](GameEntity e) { return IsArmoury(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
-        kPurchaseTick);
-    // PlayerInsidePurchasedArmouryReactiveSystem
-    Add<base_buildings::StartHeroTickSystem>(
-        game, [](GameEntity e) { return IsArmoury(e) && base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
-        kFeedTick);
-    // CheckArmouryCurrentCurrencyReactiveSystem: a bought armoury starts with silver in store.
-    Add<base_buildings::BuyAtPriceSystem>(
-        game, IsArmoury, [](GameEntity armoury) { armoury.ReplaceCurrentQuantityResource(kResourceOnPurchase); });
+    Add<PlayerInsideArmouryReactiveSystem>(game);
+    Add<PlayerInsidePurchasedArmouryReactiveSystem>(game);
+    Add<CheckArmouryCurrentCurrencyReactiveSystem>(game);
     Add<ArmouryBuildPurchasedReactSystem>(game);
     Add<FullResourceInArmouryReactiveSystems>(game);
-    // RemoveSilverGoFromWaitPositionReactiveSystem
-    Add<ArmouryRequestSystem>(game, GameMatcher::RemoveSilverGoFromWaitPosition.Added(), UseOneResource);
-    // AddWeaponBoxToArmouryReactiveSystem
-    Add<ArmouryRequestSystem>(game, GameMatcher::AddWeaponBoxToArmoury.Added(), AddOneBox);
+    Add<RemoveSilverGoFromWaitPositionReactiveSystem>(game);
+    Add<AddWeaponBoxToArmouryReactiveSystem>(game);
     Add<ArmouryFacrotyOnOffREactiveSystem>(game);
     Add<CheckArmouryQuantityWeaponreactiveSystem>(game);
-    // ReClaimWeaponReactiveSystem
-    Add<ArmouryRequestSystem>(game, GameMatcher::ReclaimWeapon.Added(), ReturnReservation);
+    Add<ReClaimWeaponReactiveSystem>(game);
     Add<ClaimWeaponReactiveSystem>(game);
-    // PickupWeaponReactiveSystem
-    Add<ArmouryRequestSystem>(game, GameMatcher::PickupWeapon.Added(), TakeOneWeapon);
+    Add<PickupWeaponReactiveSystem>(game);
 }

@@ -97,18 +97,31 @@ bool IsSpawnPoint(GameEntity e) {
     return e.isBotSpawnPoint();
 }
 
+// The hero in an unbought, offered spawn point pays a silver coin every tenth of a second.
+class PlayerInsideBotSpawnBuildReactiveSystem final : public base_buildings::StartHeroTickSystem {
+public:
+    explicit PlayerInsideBotSpawnBuildReactiveSystem(GameContext& game)
+        : StartHeroTickSystem(
+              game,
+              [](GameEntity e) {
+                  return IsSpawnPoint(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e);
+              },
+              kPurchaseTick) {}
+};
+
+class CheckBotSpawnPointCurrentCurrencyReactiveSystem final : public base_buildings::BuyAtPriceSystem {
+public:
+    explicit CheckBotSpawnPointCurrentCurrencyReactiveSystem(GameContext& game)
+        : BuyAtPriceSystem(game, IsSpawnPoint) {}
+};
+
 }  // namespace
 
 BotSpawnBuildingSystems::BotSpawnBuildingSystems(Contexts& contexts) {
     GameContext& game = contexts.game;
     Add<BotSpawnPointLockShowReactiveSystem>(game);
-    // PlayerInsideBotSpawnBuildReactiveSystem
-    Add<base_buildings::StartHeroTickSystem>(
-        game,
-        [](GameEntity e) { return IsSpawnPoint(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
-        kPurchaseTick);
-    // CheckBotSpawnPointCurrentCurrencyReactiveSystem
-    Add<base_buildings::BuyAtPriceSystem>(game, IsSpawnPoint);
+    Add<PlayerInsideBotSpawnBuildReactiveSystem>(game);
+    Add<CheckBotSpawnPointCurrentCurrencyReactiveSystem>(game);
     Add<BotSpawnPointPurchaseReactiveSystems>(game);
     Add<BotSpawnPointChangeStateAfterFirstBattleReactiveSystem>(game);
     Add<ForVideoCreateSecondBotReactiveSystem>(game);

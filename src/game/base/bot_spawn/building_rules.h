@@ -34,7 +34,7 @@ void StartHeroTick(GameGroup& heroes, float seconds);
 
 // A zone the hero stands in asks for a tick (or its prepare delay ran out): heroes without a tick get one, for the
 // zones `admits` lets through.
-class StartHeroTickSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class StartHeroTickSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     StartHeroTickSystem(GameContext& game, std::function<bool(GameEntity)> admits, float seconds);
 
@@ -49,7 +49,7 @@ private:
 
 // An unbought building of one kind is bought when the coins paid reach its price exactly; `onBought` adds what the
 // kind gets besides.
-class BuyAtPriceSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class BuyAtPriceSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BuyAtPriceSystem(GameContext& game, std::function<bool(GameEntity)> isKind,
                      std::function<void(GameEntity)> onBought = {});

@@ -125,18 +125,30 @@ private:
     base_buildings::WaitPoints points_;
 };
 
+class PlayerInsideGolemSpawnBuildingReactiveSystem final : public base_buildings::StartHeroTickSystem {
+public:
+    explicit PlayerInsideGolemSpawnBuildingReactiveSystem(GameContext& game)
+        : StartHeroTickSystem(
+              game,
+              [](GameEntity e) {
+                  return IsGolemBuilding(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e);
+              },
+              kPurchaseTick) {}
+};
+
+class CheckGolemSpawnBuildingCurrentCurrencyReactiveSystem final : public base_buildings::BuyAtPriceSystem {
+public:
+    explicit CheckGolemSpawnBuildingCurrentCurrencyReactiveSystem(GameContext& game)
+        : BuyAtPriceSystem(game, IsGolemBuilding) {}
+};
+
 }  // namespace
 
 GolemBuildingSystems::GolemBuildingSystems(Contexts& contexts) {
     GameContext& game = contexts.game;
     Add<GolemSpawnPointLockShowReactiveSystem>(game);
-    // PlayerInsideGolemSpawnBuildingReactiveSystem
-    Add<base_buildings::StartHeroTickSystem>(
-        game,
-        [](GameEntity e) { return IsGolemBuilding(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
-        kPurchaseTick);
-    // CheckGolemSpawnBuildingCurrentCurrencyReactiveSystem
-    Add<base_buildings::BuyAtPriceSystem>(game, IsGolemBuilding);
+    Add<PlayerInsideGolemSpawnBuildingReactiveSystem>(game);
+    Add<CheckGolemSpawnBuildingCurrentCurrencyReactiveSystem>(game);
     Add<GolemSpawnBuildingPurchaseReactiveSystem>(game);
 }
 
