@@ -5,12 +5,16 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/base/air_field/air_field_view.h"
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/bot_wait_area/bot_wait_area_view.h"
+#include "game/base/convertor/convertor_view.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
+#include "game/base/medical/medical_centre_view.h"
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
+#include "game/base/storage/storage_view.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");
@@ -31,4 +35,10 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ElytraGroundTargetCrossView>("ElytraGroundTargetCrossView");
     registry.Register<ElytraPlayerView>("ElytraPlayerView");
     registry.Register<ElytraProjectileView>("ElytraProjectileView");
+    registry.Register<StorageView>("StorageView");
+    registry.Register<StorageCounter>("StorageCounter");
+    // Views of building kinds that the base never sets up; a template may still hold them.
+    registry.Register<ConvertorView>("ConvertorView");
+    registry.Register<AirFieldView>("AirFieldView");
+    registry.Register<MedicalCentreView>("MedicalCentreView");
 }

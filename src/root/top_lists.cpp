@@ -23,6 +23,7 @@
 #include "game/base/golem/golem_building_systems.h"
 #include "game/base/launcher/launcher_systems.h"
 #include "game/base/player_upgrade/player_upgrade_building_systems.h"
+#include "game/base/storage/storage_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
@@ -69,7 +70,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"LauncherSystems", true});
     pending("WardenSystems");
     pending("FutureStateSystems");
-    pending("StorageSystems");
+    Add<StorageSystems>(contexts);
+    slots_.push_back({"StorageSystems", true});
     pending("MoneySystems");
     pending("PlayerSystems");
     pending("UnitsSystems");

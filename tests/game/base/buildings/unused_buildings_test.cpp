@@ -1,0 +1,102 @@
+// The building kinds the base does not run, registered here by hand: the convertor turns paid gold into silver
+// coins, the air field asks for a launch, the medical centre is bought like any building, and the storage shows its
+// count and stays hidden.
+#include "engine/ui/ui_text.h"
+#include "game/base/air_field/air_field_systems.h"
+#include "game/base/buildings/buildings_test_support.h"
+#include "game/base/convertor/convertor_systems.h"
+#include "game/base/medical/medical_centre_systems.h"
+#include "game/base/storage/storage_systems.h"
+#include "game/base/storage/storage_view.h"
+
+namespace buildings_test {
+namespace {
+
+class UnusedBuildingsTest : public BuildingsTest {
+protected:
+    int SilverRequests() {
+        std::vector<GameEntity> requests;
+        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::SilverForConvertor), requests);
+        return static_cast<int>(requests.size());
+    }
+};
+
+TEST_F(UnusedBuildingsTest, PaidGoldBecomesOneSilverCoinEachOverAFewFrames) {
+    systems.Add<ConvertorSystems>(contexts, world);
+    AddConvertorMoneyRules(systems, contexts.game);
+    GameEntity convertor = contexts.game.CreateEntity();
+    convertor.isConvertor(true);
+    convertor.AddAvailableConvertor(false);
+    convertor.AddCurrentCurrency(4);
+    std::vector<int> made;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        made.push_back(SilverRequests());
+    }
+    EXPECT_EQ(made, (std::vector<int>{2, 3, 4, 4}));  // requests live until something makes their coins
+    EXPECT_EQ(convertor.currentCurrency().value, 0);
+    profile.ReplaceUserDataMaxPlayerLevelReached(true);
+    Step();
+    EXPECT_TRUE(convertor.availableConvertor().value);
+    convertor.isTimerMoveCurrencyStart(true);
+    Step();
+    EXPECT_FLOAT_EQ(hero.timerMoveCurrency().vlaue, 0.1f);
+}
+
+TEST_F(UnusedBuildingsTest, TheAirFieldAsksForALaunchAtZeroWhileEnemiesLive) {
+    systems.Add<AirFieldSystems>(contexts, world);
+    GameEntity field = contexts.game.CreateEntity();
+    field.isAirField(true);
+    field.AddTimerReady(0);
+    field.isPlayerInsideDetectionArea(true);
+    Execute(systems);
+    EXPECT_FALSE(field.isStartLaunch());
+    Finish(systems);
+    GameEntity enemy = contexts.game.CreateEntity();
+    enemy.isEnemy(true);
+    enemy.isAlive(true);
+    field.ReplaceTimerReady(0);
+    Execute(systems);
+    EXPECT_TRUE(field.isStartLaunch());
+    Finish(systems);
+}
+
+TEST_F(UnusedBuildingsTest, TheMedicalCentreShowsByLevelAndIsBoughtAtItsPrice) {
+    systems.Add<MedicalCentreSystems>(contexts);
+    systems.Initialize();
+    GameEntity centre = MakeBuilding(3, /*hidden=*/true);
+    centre.isMedicalCentre(true);
+    centre.ReplacePlayerLevelForActive(2);
+    profile.ReplaceUserDataPlayerLevel(2);
+    Step();
+    EXPECT_TRUE(centre.active().value);
+    EXPECT_FALSE(centre.buildHide().value);
+    centre.ReplaceCurrentCurrency(3);
+    Step();
+    EXPECT_TRUE(centre.buildPurchased().value);
+}
+
+TEST_F(UnusedBuildingsTest, TheStorageShowsItsCountAndCapacityAndStaysHidden) {
+    EXPECT_EQ(StorageSystems(contexts).size(), 0u);  // nothing in play opens it
+    engine::SceneObject& object = world.CreateObject("Storage");
+    auto& view = object.AddBehaviour<StorageView>();
+    engine::SceneObject& chest = world.CreateObject("Chest");
+    chest.transform().SetParent(&object.transform(), false);
+    auto& label = chest.AddBehaviour<engine::UiText>();
+    auto& counter = chest.AddBehaviour<StorageCounter>();
+    counter.Label = &label;
+    view.storageCounter = &counter;
+    GameEntity storage = contexts.game.CreateEntity();
+    view.Init(storage);
+    Step();
+    EXPECT_EQ(storage.dataKey().value, "Storage_ground");
+    EXPECT_EQ(label.text, "0/20");
+    EXPECT_FALSE(chest.activeSelf());
+    hero.isPlayer(true);
+    storage.isTimerMoveCurrencyStart(true);
+    Step();
+    EXPECT_FALSE(hero.hasTimerMoveCurrency());
+}
+
+}  // namespace
+}  // namespace buildings_test
