@@ -7,6 +7,7 @@
 #include "engine/scene/behaviour_registry.h"
 #include "game/base/air_field/air_field_view.h"
 #include "game/base/armoury/armoury_view.h"
+#include "game/base/bot_spawn/building_model.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/bot_wait_area/bot_wait_area_view.h"
 #include "game/base/convertor/convertor_view.h"
@@ -22,6 +23,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<GameCore>("GameCore");
     RegisterCoreBehaviours(registry);
     // Each feature's views and markers are registered here as they land.
+    registry.Register<BuildingModel>("BuildingModel");
     registry.Register<ArmouryView>("ArmouryView");
     registry.Register<BotSpawnPointView>("BotSpawnPointView");
     registry.Register<GolemSpawnBuildingView>("GolemSpawnBuildingView");
