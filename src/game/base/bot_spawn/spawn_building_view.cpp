@@ -31,7 +31,7 @@ void SpawnBuildingView::Bind(engine::FieldBinder& b) {
     b.Field("fillingBotZone", fillingBotZone);
     b.Field("currentStateText", currentStateText);
     b.Field("sliderImage", sliderImage);
-    b.Field("fillingTimer", fillingTimer);
+    b.Field(PrepareFillName(), fillingTimer);
     b.Field("_pixeledPuf", _pixeledPuf);
     b.Field("targetHouseAnimationGO", targetHouseAnimationGO);
     b.Field("endHouseJumpPosition", endHouseJumpPosition);

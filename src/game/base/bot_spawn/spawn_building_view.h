@@ -80,6 +80,8 @@ protected:
     virtual void ApplyDefaultState(GameEntity entity);
     // "BotUpgrade_{0}" or "GolemUpgrade_{0}".
     virtual const char* UpgradeKeyFormat() const = 0;
+    // The template's name of the prepare-delay bar.
+    virtual const char* PrepareFillName() const { return "fillingTimer"; }
 
     engine::TweenManager& tweens() const;
     void Jump(engine::SceneTransform* target);
@@ -108,4 +110,5 @@ protected:
     void AddKindRecords(GameEntity entity) override;
     void ApplyDefaultState(GameEntity entity) override;
     const char* UpgradeKeyFormat() const override { return "GolemUpgrade_{0}"; }
+    const char* PrepareFillName() const override { return "fillingTimerZone"; }
 };
