@@ -1,5 +1,7 @@
 #include "root/application.h"
 
+#include "core/views/view_registry.h"
+
 #include "root/game_configs_catalog.h"
 
 #include "core/app/app_events_forwarding.h"
@@ -56,6 +58,7 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     run.consent = app->consent_.get();
 
     rt.world().SetService<AppRun>(&run);
+    app->views_ = std::make_unique<ViewRegistry>(*app->contexts_, rt.world());
     // Configs and scenes name sounds by their file below sounds/.
     rt.resources().assets().Register<engine::AudioClip>("sound", [&rt](std::string_view name) -> engine::AudioClip* {
         std::string file = "sounds/" + std::string(name);

@@ -1,6 +1,8 @@
 // Every building template of the base loads in the real game, with its view and its models in place.
 #include <gtest/gtest.h>
 
+#include "core/views/view_registry.h"
+#include "ecs/contexts.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -60,6 +62,27 @@ TEST(BuildingTemplates, EachLoadsWithItsViewAndModels) {
     auto* storage = Load<StorageView>(runtime, "base/bld_storage");
     ASSERT_NE(storage, nullptr);
     EXPECT_TRUE(storage->storageCounter);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-launcher"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    for (int frame = 0; frame < 10; ++frame)
+        app->RunFrame();
+    ASSERT_NE(app->runtime().world().TryService<ViewRegistry>(), nullptr);
+    std::vector<GameEntity> launchers;
+    GameContext& game = app->contexts().game;
+    game.GetEntities(game.GetGroup(GameMatcher::Launcher), launchers);
+    ASSERT_EQ(launchers.size(), 1u);
+    EXPECT_EQ(launchers[0].dataKey().value, "launch");
+    ASSERT_TRUE(launchers[0].hasTimerReady());
+    EXPECT_EQ(launchers[0].timerReady().value, 0);
+    EXPECT_TRUE(game.isTNT());
 }
 
 }  // namespace
