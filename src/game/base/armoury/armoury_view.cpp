@@ -23,6 +23,7 @@ namespace {
 constexpr engine::Color kQuenchedColour{255.0f / 255, 148.0f / 255, 0.0f, 172.0f / 255};
 constexpr engine::Color kCooledColour{132.0f / 255, 132.0f / 255, 132.0f / 255, 1.0f};
 constexpr float kRequestGap = 0.05f;
+constexpr const char* kUpgradeZoneKey = "ArmoryUpgrade";
 
 void SetShown(engine::SceneObject* object, bool shown) {
     if (object != nullptr && object->activeSelf() != shown)
@@ -93,6 +94,9 @@ void ArmouryView::Init(GameEntity e) {
         zone->Init(z);
         z.ReplaceHashCodeBuildingToUpgrade(static_cast<int>(object().id()));
         z.ReplaceUpgradeMaxLevel(buildUpgradeMaxLevel);
+        // Saved like the spawn buildings' zones, so silver paid towards the next step survives a restart.
+        z.ReplaceDataKey(kUpgradeZoneKey);
+        z.systemTriggerLoadData(true);
     }
     MonoBehAdvGame::Init(e);
     e.isArmoury(true);
