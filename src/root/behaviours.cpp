@@ -6,11 +6,13 @@
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
 #include "game/base/air_field/air_field_view.h"
+#include "game/base/armoury/armoury_parts.h"
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/building_model.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/bot_wait_area/bot_wait_area_view.h"
 #include "game/base/convertor/convertor_view.h"
+#include "game/base/elytra/elytra_markers.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/base/medical/medical_centre_view.h"
@@ -25,6 +27,8 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     // Each feature's views and markers are registered here as they land.
     registry.Register<BuildingModel>("BuildingModel");
     registry.Register<ArmouryView>("ArmouryView");
+    registry.Register<SilverArmouryView>("SilverArmouryView");
+    registry.Register<WeaponBox>("WeaponBox");
     registry.Register<BotSpawnPointView>("BotSpawnPointView");
     registry.Register<GolemSpawnBuildingView>("GolemSpawnBuildingView");
     registry.Register<BotWaitAreaView>("BotWaitAreaView");
@@ -37,6 +41,8 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ElytraGroundTargetCrossView>("ElytraGroundTargetCrossView");
     registry.Register<ElytraPlayerView>("ElytraPlayerView");
     registry.Register<ElytraProjectileView>("ElytraProjectileView");
+    registry.Register<ElytraPedestalModelView>("ElytraPedestalModelView");
+    registry.Register<FireworkModelView>("FireworkModelView");
     registry.Register<StorageView>("StorageView");
     registry.Register<StorageCounter>("StorageCounter");
     // Views of building kinds that the base never sets up; a template may still hold them.

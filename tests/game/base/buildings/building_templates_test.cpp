@@ -58,7 +58,9 @@ TEST(BuildingTemplates, EachLoadsWithItsViewAndModels) {
     auto* airport = Load<ElytraAirportView>(runtime, "base/bld_elytra_airport");
     ASSERT_NE(airport, nullptr);
     EXPECT_TRUE(airport->GroundTargetCrossView);
-    EXPECT_TRUE(airport->elytraPlayerView);
+    ASSERT_TRUE(airport->elytraPlayerView);
+    ASSERT_TRUE(airport->elytraPlayerView->Projectile);
+    EXPECT_NE(airport->elytraPlayerView->Projectile->bombTemplate, nullptr);
     auto* storage = Load<StorageView>(runtime, "base/bld_storage");
     ASSERT_NE(storage, nullptr);
     EXPECT_TRUE(storage->storageCounter);
