@@ -6,6 +6,7 @@
 #include "game/base/buildings/buildings_test_support.h"
 #include "game/base/convertor/convertor_systems.h"
 #include "game/base/medical/medical_centre_systems.h"
+#include "game/base/storage/storage_chest_systems.h"
 #include "game/base/storage/storage_systems.h"
 #include "game/base/storage/storage_view.h"
 
@@ -96,6 +97,41 @@ TEST_F(UnusedBuildingsTest, TheStorageShowsItsCountAndCapacityAndStaysHidden) {
     storage.isTimerMoveCurrencyStart(true);
     Step();
     EXPECT_FALSE(hero.hasTimerMoveCurrency());
+}
+
+TEST_F(UnusedBuildingsTest, AnOpenStorageTakesSilverInOneAreaAndHandsItBackInTheOther) {
+    systems.Add<StorageChestSystems>(contexts);
+    GameEntity storage = contexts.game.CreateEntity();
+    storage.isStorage(true);
+    storage.AddStorageItemCount(3);
+    storage.AddStorageMaxCount(20);
+    storage.AddPosition({0, 0, 0});
+    storage.AddInputAreaBounds(engine::Bounds{{-2, 0, 0}, {1, 1, 1}});
+    storage.AddOutputAreaBounds(engine::Bounds{{2, 0, 0}, {1, 1, 1}});
+    storage.isStorageChestClosed(true);
+    storage.AddSetActive(true);
+    hero.AddPosition({-2, 0, 0});
+    Step();
+    EXPECT_TRUE(storage.isPlayerInsideDetectionArea());
+    EXPECT_FALSE(storage.isStorageOutputProcess());
+    EXPECT_TRUE(storage.isStorageChestOpen());
+    storage.isTimerMoveCurrencyStart(true);
+    Step();
+    EXPECT_FLOAT_EQ(hero.timerMoveCurrency().vlaue, 0.1f);
+    hero.RemoveTimerMoveCurrency();
+    hero.ReplacePosition({0, 0, 5});
+    Step();
+    EXPECT_FALSE(storage.isPlayerInsideDetectionArea());
+    hero.ReplacePosition({2, 0, 0});
+    Step();
+    EXPECT_TRUE(storage.isStorageOutputProcess());
+    storage.isGivePlayerSilver(true);
+    Step();
+    EXPECT_EQ(storage.storageItemCount().value, 2);
+    std::vector<GameEntity> coins;
+    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::StorageSilver), coins);
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_FLOAT_EQ(coins[0].position().value.x, -2.5f);
 }
 
 }  // namespace
