@@ -68,3 +68,17 @@ AirFieldSystems::AirFieldSystems(Contexts& contexts, engine::World& world) {
     Add<CheckInsidePlayerInAirFieldReactSystem>(contexts.game);
     Add<CheckAirFieldZeroTimerReactSystem>(contexts.game);
 }
+
+namespace {
+
+class AvailableAirFieldReactSystem final : public base_buildings::AvailableByPlayerLevelSystem {
+public:
+    explicit AvailableAirFieldReactSystem(GameContext& game)
+        : AvailableByPlayerLevelSystem(game, GameMatcher::AirField) {}
+};
+
+}  // namespace
+
+AirFieldAvailabilitySystems::AirFieldAvailabilitySystems(Contexts& contexts) {
+    Add<AvailableAirFieldReactSystem>(contexts.game);
+}

@@ -12,3 +12,9 @@ class AirFieldSystems final : public engine::ecs::Feature {
 public:
     AirFieldSystems(Contexts& contexts, engine::World& world);
 };
+
+// The air field's availability by the hero's level, outside even the air field's own list.
+class AirFieldAvailabilitySystems final : public engine::ecs::Feature {
+public:
+    explicit AirFieldAvailabilitySystems(Contexts& contexts);
+};

@@ -276,3 +276,16 @@ ArmourySystems::ArmourySystems(Contexts& contexts) {
     Add<ClaimWeaponReactiveSystem>(game);
     Add<PickupWeaponReactiveSystem>(game);
 }
+
+namespace {
+
+class AvailableArmoryReactSystem final : public base_buildings::AvailableByPlayerLevelSystem {
+public:
+    explicit AvailableArmoryReactSystem(GameContext& game) : AvailableByPlayerLevelSystem(game, GameMatcher::Armoury) {}
+};
+
+}  // namespace
+
+ArmouryAvailabilitySystems::ArmouryAvailabilitySystems(Contexts& contexts) {
+    Add<AvailableArmoryReactSystem>(contexts.game);
+}

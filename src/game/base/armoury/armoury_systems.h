@@ -10,3 +10,10 @@ class ArmourySystems final : public engine::ecs::Feature {
 public:
     explicit ArmourySystems(Contexts& contexts);
 };
+
+// The armoury's own availability by the hero's level. No list of the game builds it: the base's shared building
+// rules decide when the armoury shows.
+class ArmouryAvailabilitySystems final : public engine::ecs::Feature {
+public:
+    explicit ArmouryAvailabilitySystems(Contexts& contexts);
+};

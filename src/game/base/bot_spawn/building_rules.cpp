@@ -124,3 +124,20 @@ GameEntity Profile(GameContext& game) {
 }
 
 }  // namespace base_buildings
+
+namespace base_buildings {
+
+AvailableByPlayerLevelSystem::AvailableByPlayerLevelSystem(GameContext& game, const engine::ecs::Matcher& kind)
+    : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
+      buildings_(game, kind.AllOf({GameMatcher::PlayerLevelForActive})) {}
+
+void AvailableByPlayerLevelSystem::Execute(GameEntities profiles) {
+    for (GameEntity profile : profiles)
+        for (GameEntity building : buildings_.entities()) {
+            const bool reached = profile.userDataPlayerLevel().value >= building.playerLevelForActive().value;
+            building.ReplaceActive(reached);
+            building.ReplaceBuildHide(!reached);
+        }
+}
+
+}  // namespace base_buildings

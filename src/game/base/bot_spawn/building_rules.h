@@ -99,3 +99,19 @@ void PromiseWaitPoint(GameEntity building, WaitPoints& points, SpawnTimerStart s
 GameEntity Profile(GameContext& game);
 
 }  // namespace base_buildings
+
+namespace base_buildings {
+
+// A building kind of the base is active from its unlock level on, and held back below it.
+class AvailableByPlayerLevelSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AvailableByPlayerLevelSystem(GameContext& game, const engine::ecs::Matcher& kind);
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
+    void Execute(GameEntities profiles) override;
+
+    GameGroup buildings_;
+};
+
+}  // namespace base_buildings

@@ -713,3 +713,27 @@ ElytraWingsSystems::ElytraWingsSystems(Contexts& contexts, engine::World& world,
     Add<CheckElitraActiveReactiveSystem>(game);
     Add<ElytraDanceCooldownCheckExecuteSystem>(game, clock);
 }
+
+namespace {
+
+class ElytraCrossSpriteDisableObserverSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit ElytraCrossSpriteDisableObserverSystem(GameContext& game)
+        : crosses_(game, Matcher::MakeAllOf({GameMatcher::ElytraTargetCross, GameMatcher::ElytraEndingProcess,
+                                             GameMatcher::StartPoint})) {}
+
+    void Execute() override {
+        for (GameEntity cross : crosses_.entities())
+            if (SqrDistance(PositionOf(cross), cross.startPoint().value) < 0.25f)
+                cross.ReplaceElytraActive(true);
+    }
+
+private:
+    GameGroup crosses_;
+};
+
+}  // namespace
+
+ElytraCrossHomeSystems::ElytraCrossHomeSystems(Contexts& contexts) {
+    Add<ElytraCrossSpriteDisableObserverSystem>(contexts.game);
+}

@@ -301,3 +301,31 @@ LauncherSystems::LauncherSystems(Contexts& contexts, engine::World& world, Launc
     Add<FinishAnimationLauncherReactiveSystem>(game);
     Add<ReplaceLauncherVirtualCameraReactiveSystem>(game);
 }
+
+namespace {
+
+class FlyLauncherOnCurveExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit FlyLauncherOnCurveExecuteSystem(GameContext& game)
+        : game_(game),
+          launchers_(game, Matcher::MakeAllOf(
+                               {GameMatcher::Launcher, GameMatcher::LauncherFly, GameMatcher::EndPoisitionLauncher})) {}
+
+    void Execute() override {
+        GameEntity current = game_.currentGameEntity();
+        if (current.null() || !current.isGameStarted())
+            return;
+        for (GameEntity launcher : launchers_.entities())
+            launcher.ReplaceLauncherCurveMove(PositionOf(launcher), launcher.endPoisitionLauncher().value);
+    }
+
+private:
+    GameContext& game_;
+    GameGroup launchers_;
+};
+
+}  // namespace
+
+LauncherCurveFlightSystems::LauncherCurveFlightSystems(Contexts& contexts) {
+    Add<FlyLauncherOnCurveExecuteSystem>(contexts.game);
+}

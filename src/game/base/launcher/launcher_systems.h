@@ -30,3 +30,9 @@ struct LauncherTargetArea {
 // The nearest area, unless one of the next three nearest holds more units and lies less than 350 further in
 // squared distance; the last such wins. The list is sorted here.
 engine::Vec3 ChooseLauncherTarget(std::vector<LauncherTargetArea> areas);
+
+// The block's flight along a curve, which the throw sequence does instead. No list of the game builds it.
+class LauncherCurveFlightSystems final : public engine::ecs::Feature {
+public:
+    explicit LauncherCurveFlightSystems(Contexts& contexts);
+};

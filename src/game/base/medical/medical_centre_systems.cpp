@@ -17,25 +17,10 @@ public:
     void Initialize() override {}
 };
 
-class AvailableMedicalCentreReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class AvailableMedicalCentreReactSystem final : public base_buildings::AvailableByPlayerLevelSystem {
 public:
     explicit AvailableMedicalCentreReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
-          centres_(game,
-                   engine::ecs::Matcher::MakeAllOf({GameMatcher::MedicalCentre, GameMatcher::PlayerLevelForActive})) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
-    void Execute(GameEntities profiles) override {
-        for (GameEntity profile : profiles)
-            for (GameEntity centre : centres_.entities()) {
-                const bool reached = profile.userDataPlayerLevel().value >= centre.playerLevelForActive().value;
-                centre.ReplaceActive(reached);
-                centre.ReplaceBuildHide(!reached);
-            }
-    }
-
-    GameGroup centres_;
+        : AvailableByPlayerLevelSystem(game, GameMatcher::MedicalCentre) {}
 };
 
 class PlayerInsideMedicalCentreReactiveSystem final : public base_buildings::StartHeroTickSystem {

@@ -3,8 +3,11 @@
 // count and stays hidden.
 #include "engine/ui/ui_text.h"
 #include "game/base/air_field/air_field_systems.h"
+#include "game/base/armoury/armoury_systems.h"
 #include "game/base/buildings/buildings_test_support.h"
 #include "game/base/convertor/convertor_systems.h"
+#include "game/base/elytra/elytra_wings_systems.h"
+#include "game/base/launcher/launcher_systems.h"
 #include "game/base/medical/medical_centre_systems.h"
 #include "game/base/storage/storage_chest_systems.h"
 #include "game/base/storage/storage_systems.h"
@@ -132,6 +135,45 @@ TEST_F(UnusedBuildingsTest, AnOpenStorageTakesSilverInOneAreaAndHandsItBackInThe
     contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::StorageSilver), coins);
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_FLOAT_EQ(coins[0].position().value.x, -2.5f);
+}
+
+TEST_F(UnusedBuildingsTest, TheSpareAvailabilityRulesFollowTheHerosLevel) {
+    systems.Add<ArmouryAvailabilitySystems>(contexts);
+    systems.Add<AirFieldAvailabilitySystems>(contexts);
+    GameEntity armoury = MakeBuilding(5, true);
+    armoury.isArmoury(true);
+    armoury.ReplacePlayerLevelForActive(3);
+    GameEntity field = MakeBuilding(0, true);
+    field.isAirField(true);
+    field.ReplacePlayerLevelForActive(2);
+    for (const auto& [level, armouryOn, fieldOn] : {std::tuple{1, false, false}, {2, false, true}, {3, true, true}}) {
+        profile.ReplaceUserDataPlayerLevel(level);
+        Step();
+        EXPECT_EQ(armoury.active().value, armouryOn) << level;
+        EXPECT_EQ(armoury.buildHide().value, !armouryOn) << level;
+        EXPECT_EQ(field.active().value, fieldOn) << level;
+    }
+}
+
+TEST_F(UnusedBuildingsTest, TheSpareFlightRulesTrackTheBlockAndLightTheCrossAtHome) {
+    systems.Add<LauncherCurveFlightSystems>(contexts);
+    systems.Add<ElytraCrossHomeSystems>(contexts);
+    GameEntity launcher = contexts.game.CreateEntity();
+    launcher.isLauncher(true);
+    launcher.isLauncherFly(true);
+    launcher.AddPosition({1, 2, 3});
+    launcher.AddEndPoisitionLauncher({0, 0, 20});
+    GameEntity cross = contexts.game.CreateEntity();
+    cross.isElytraTargetCross(true);
+    cross.AddStartPoint({0, 0, 10});
+    cross.AddPosition({0, 0, 10.4f});
+    cross.AddElytraActive(false);
+    cross.isElytraEndingProcess(true);
+    Execute(systems);
+    EXPECT_EQ(launcher.launcherCurveMove().EndPos.z, 20.0f);
+    EXPECT_EQ(launcher.launcherCurveMove().StaPos.y, 2.0f);
+    EXPECT_TRUE(cross.elytraActive().value);
+    Finish(systems);
 }
 
 }  // namespace
