@@ -72,3 +72,33 @@ BotWaitAreaSystems::BotWaitAreaSystems(Contexts& contexts) {
     Add<CheckPlayerLevelForOpenWaitPointSystem>(contexts.game);
     Add<OpenWaitPointReactiveSystem>(contexts.game);
 }
+
+namespace {
+
+class OpenUpgradeZoneOnBonusLevelReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit OpenUpgradeZoneOnBonusLevelReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AliveEnemiesCount.Added()),
+          game_(game),
+          zones_(game, GameMatcher::PlayerUpgradeZone) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        GameEntity profile = game_.userDataEntity();
+        return e.hasAliveEnemiesCount() && !profile.null() && profile.isBonusLevelLaunch();
+    }
+    void Execute(GameEntities counts) override {
+        for (GameEntity count : counts)
+            for (GameEntity zone : zones_.entities())
+                zone.ReplaceSetActive(count.aliveEnemiesCount().value == 0);
+    }
+
+    GameContext& game_;
+    GameGroup zones_;
+};
+
+}  // namespace
+
+BonusLevelUpgradeZoneSystems::BonusLevelUpgradeZoneSystems(Contexts& contexts) {
+    Add<OpenUpgradeZoneOnBonusLevelReactSystem>(contexts.game);
+}

@@ -8,3 +8,9 @@ class BotWaitAreaSystems final : public engine::ecs::Feature {
 public:
     explicit BotWaitAreaSystems(Contexts& contexts);
 };
+
+// On a bonus level the hero's upgrade zone shows only once no enemy is alive. No list of the game builds it.
+class BonusLevelUpgradeZoneSystems final : public engine::ecs::Feature {
+public:
+    explicit BonusLevelUpgradeZoneSystems(Contexts& contexts);
+};

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <cmath>
 #include "core/views/instance_heap.h"
+
 #include "engine/particles/particle_effect.h"
+#include "engine/scene/euler.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -732,8 +735,50 @@ private:
     GameGroup crosses_;
 };
 
+class ElytraPlayerMovementExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    ElytraPlayerMovementExecuteSystem(GameContext& game, const engine::FrameClock& clock)
+        : clock_(clock),
+          crosses_(game, GameMatcher::ElytraTargetCross),
+          players_(game,
+                   Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive, GameMatcher::Position,
+                                       GameMatcher::Rotation, GameMatcher::ElytraSmoothTime, GameMatcher::AngleMaxSpeed,
+                                       GameMatcher::ElytraAngleSpeed, GameMatcher::MovementSpeed})) {}
+
+    void Execute() override {
+        GameEntity cross = crosses_.first();
+        if (cross.null())
+            return;
+        const float dt = clock_.deltaTime();
+        for (GameEntity player : players_.entities()) {
+            if (!Active(player))
+                continue;
+            const engine::Vec3 here = player.position().value;
+            const engine::Vec3 to = PositionOf(cross) - here;
+            const float bearing = std::atan2(to.x, to.z) * 57.29578f;
+            const engine::Vec3 euler = engine::EulerDegreesFromQuat(player.rotation().value);
+            float d = std::fmod(bearing - euler.y, 360.0f);
+            d = d > 180.0f ? d - 360.0f : (d <= -180.0f ? d + 360.0f : d);
+            float speed = player.elytraAngleSpeed().value;
+            const float yaw = SmoothDampAngleStep(euler.y, euler.y + d, speed, player.elytraSmoothTime().value,
+                                                  player.angleMaxSpeed().value, dt);
+            player.ReplaceElytraAngleSpeed(speed);
+            player.ReplaceRotation(engine::QuatFromEulerDegrees({0.0f, yaw, 0.0f}));
+            const float r = yaw / 57.29578f;
+            player.ReplacePosition(here +
+                                   engine::Vec3{std::sin(r), 0.0f, std::cos(r)} * (dt * player.movementSpeed().value));
+        }
+    }
+
+private:
+    const engine::FrameClock& clock_;
+    GameGroup crosses_;
+    GameGroup players_;
+};
+
 }  // namespace
 
-ElytraCrossHomeSystems::ElytraCrossHomeSystems(Contexts& contexts) {
+ElytraCrossHomeSystems::ElytraCrossHomeSystems(Contexts& contexts, const engine::FrameClock& clock) {
     Add<ElytraCrossSpriteDisableObserverSystem>(contexts.game);
+    Add<ElytraPlayerMovementExecuteSystem>(contexts.game, clock);
 }

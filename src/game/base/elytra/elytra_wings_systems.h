@@ -30,8 +30,9 @@ public:
 // Bombs per strike at an elytra level: 10 before the first level, else the offer's entry (its last past the end).
 int ElytraBombsPerStrike(const std::vector<int>& ammoCount, int level);
 
-// A cross that lights up again as it arrives home. No list of the game builds it.
+// A cross that lights up again as it arrives home, and a glider that steers after the cross by its records rather
+// than its view. No list of the game builds them.
 class ElytraCrossHomeSystems final : public engine::ecs::Feature {
 public:
-    explicit ElytraCrossHomeSystems(Contexts& contexts);
+    ElytraCrossHomeSystems(Contexts& contexts, const engine::FrameClock& clock);
 };

@@ -1,5 +1,7 @@
 #include "game/base/storage/storage_chest_systems.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene_object.h"
 #include "game/base/bot_spawn/building_rules.h"
 
@@ -206,6 +208,120 @@ private:
     void Execute(GameEntities) override {}
 };
 
+// The HUD widget's tap drops as much of the wallet's silver in as the widget still holds, on a level's last stage.
+class TapToUIStorageReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
+public:
+    TapToUIStorageReactiveSystem(UiContext& ui, GameContext& game)
+        : ReactiveSystem(ui, UiMatcher::PutSilverInUiStorage.Added()),
+          game_(game),
+          storages_(game, GameMatcher::Storage) {}
+
+private:
+    bool Filter(UiEntity e) const override {
+        return e.hasUiStorageAnimationActivate() && e.uiStorageAnimationActivate().value && e.hasStorageItemCount() &&
+               e.hasStorageMaxCount();
+    }
+    void Execute(UiEntities widgets) override {
+        GameEntity profile = game_.userDataEntity();
+        if (profile.null() || !profile.hasUserDataLastStageOfLevel() || !profile.userDataLastStageOfLevel().value)
+            return;
+        const int silver = profile.hasUserDataSilver() ? profile.userDataSilver().value : 0;
+        for (UiEntity widget : widgets) {
+            const int n = std::min(silver, widget.storageMaxCount().value - widget.storageItemCount().value);
+            widget.ReplaceStorageItemCount(widget.storageItemCount().value + n);
+            widget.systemTriggerUISaveData(true);
+            for (GameEntity storage : storages_.entities())
+                if (storage.hasStorageItemCount())
+                    storage.ReplaceStorageItemCount(storage.storageItemCount().value + n);
+            profile.ReplaceFastSilverSpend(n);
+        }
+    }
+
+    GameContext& game_;
+    GameGroup storages_;
+};
+
+// The widget pulses on a last stage once an enemy is down, while the wallet has silver and the widget has room.
+class UIStorageAnimationActivateReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    UIStorageAnimationActivateReactiveSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, {GameMatcher::ListOfDeathEnemy.Added(), GameMatcher::UserDataSilver.Added()}),
+          game_(game),
+          ui_(ui),
+          widgets_(ui.GetGroup(engine::ecs::Matcher::MakeAllOf(
+              {UiMatcher::Storage, UiMatcher::StorageItemCount, UiMatcher::StorageMaxCount}))) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        if (!e.hasListOfDeathEnemy())
+            return true;
+        const auto dead = e.listOfDeathEnemy().value.size();
+        GameEntity counter = game_.enemySpawnCounterEntity();
+        return dead == 0 || (!counter.null() && static_cast<int>(dead) == counter.enemySpawnCounter().value);
+    }
+    void Execute(GameEntities) override {
+        GameEntity profile = game_.userDataEntity();
+        if (profile.null())
+            return;
+        const bool last = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
+        const bool someDown = profile.hasListOfDeathEnemy() && !profile.listOfDeathEnemy().value.empty();
+        const bool silver = profile.hasUserDataSilver() && profile.userDataSilver().value >= 1;
+        std::vector<UiEntity> widgets;
+        ui_.GetEntities(widgets_, widgets);
+        for (UiEntity widget : widgets) {
+            const bool room = widget.storageItemCount().value < widget.storageMaxCount().value;
+            widget.ReplaceUiStorageAnimationActivate(last && someDown && silver && room);
+        }
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    engine::ecs::Group& widgets_;
+};
+
+// The widget shows while a level from its opening level on is played, and goes at the victory.
+class UIStorageVisibilitySystem : public engine::ecs::ReactiveSystem<StateEntity> {
+public:
+    UIStorageVisibilitySystem(StateContext& state, GameContext& game, UiContext& ui, engine::ecs::Trigger trigger,
+                              bool shown)
+        : ReactiveSystem(state, trigger),
+          game_(game),
+          ui_(ui),
+          shown_(shown),
+          widgets_(
+              ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate}))) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(StateEntities) override {
+        GameEntity profile = game_.userDataEntity();
+        const int level =
+            !profile.null() && profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+        std::vector<UiEntity> widgets;
+        ui_.GetEntities(widgets_, widgets);
+        for (UiEntity widget : widgets)
+            if (widget.uIStorageLevelActivate().value <= level)
+                widget.ReplaceSetActive(shown_);
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    bool shown_;
+    engine::ecs::Group& widgets_;
+};
+
+class UIStorageShowReactiveSystem final : public UIStorageVisibilitySystem {
+public:
+    UIStorageShowReactiveSystem(StateContext& state, GameContext& game, UiContext& ui)
+        : UIStorageVisibilitySystem(state, game, ui, StateMatcher::Game.Added(), true) {}
+};
+
+class UIStorageHideReactiveSystem final : public UIStorageVisibilitySystem {
+public:
+    UIStorageHideReactiveSystem(StateContext& state, GameContext& game, UiContext& ui)
+        : UIStorageVisibilitySystem(state, game, ui, StateMatcher::Victory.Added(), false) {}
+};
+
 }  // namespace
 
 StorageChestSystems::StorageChestSystems(Contexts& contexts) {
@@ -219,4 +335,8 @@ StorageChestSystems::StorageChestSystems(Contexts& contexts) {
     Add<StorageAnimationsReactSystem>(game);
     Add<StorageLevelUpReactiveSystem>(game);
     Add<StorageLevelUpgradeReactiveSystem>(game);
+    Add<TapToUIStorageReactiveSystem>(contexts.ui, game);
+    Add<UIStorageAnimationActivateReactiveSystem>(game, contexts.ui);
+    Add<UIStorageShowReactiveSystem>(contexts.state, game, contexts.ui);
+    Add<UIStorageHideReactiveSystem>(contexts.state, game, contexts.ui);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/base/air_field/air_field_systems.h"
 #include "game/base/armoury/armoury_systems.h"
+#include "game/base/bot_wait_area/bot_wait_area_systems.h"
 #include "game/base/buildings/buildings_test_support.h"
 #include "game/base/convertor/convertor_systems.h"
 #include "game/base/elytra/elytra_wings_systems.h"
@@ -157,7 +158,7 @@ TEST_F(UnusedBuildingsTest, TheSpareAvailabilityRulesFollowTheHerosLevel) {
 
 TEST_F(UnusedBuildingsTest, TheSpareFlightRulesTrackTheBlockAndLightTheCrossAtHome) {
     systems.Add<LauncherCurveFlightSystems>(contexts);
-    systems.Add<ElytraCrossHomeSystems>(contexts);
+    systems.Add<ElytraCrossHomeSystems>(contexts, clock);
     GameEntity launcher = contexts.game.CreateEntity();
     launcher.isLauncher(true);
     launcher.isLauncherFly(true);
@@ -174,6 +175,43 @@ TEST_F(UnusedBuildingsTest, TheSpareFlightRulesTrackTheBlockAndLightTheCrossAtHo
     EXPECT_EQ(launcher.launcherCurveMove().StaPos.y, 2.0f);
     EXPECT_TRUE(cross.elytraActive().value);
     Finish(systems);
+}
+
+TEST_F(UnusedBuildingsTest, TheWidgetsTapDropsAsMuchSilverAsItHoldsOnTheLastStage) {
+    systems.Add<StorageChestSystems>(contexts);
+    profile.AddUserDataSilver(30);
+    profile.AddUserDataLastStageOfLevel(true);
+    GameEntity storage = contexts.game.CreateEntity();
+    storage.isStorage(true);
+    storage.AddStorageItemCount(4);
+    UiEntity widget = contexts.ui.CreateEntity();
+    widget.isStorage(true);
+    widget.AddStorageItemCount(4);
+    widget.AddStorageMaxCount(20);
+    widget.AddUiStorageAnimationActivate(true);
+    widget.isPutSilverInUiStorage(true);
+    Step();
+    EXPECT_EQ(widget.storageItemCount().value, 20);
+    EXPECT_EQ(storage.storageItemCount().value, 20);
+    EXPECT_EQ(profile.fastSilverSpend().value, 16);
+}
+
+TEST_F(UnusedBuildingsTest, OnABonusLevelTheUpgradeZoneShowsOnceNoEnemyIsAlive) {
+    systems.Add<BonusLevelUpgradeZoneSystems>(contexts);
+    GameEntity zone = contexts.game.CreateEntity();
+    zone.isPlayerUpgradeZone(true);
+    zone.AddSetActive(true);
+    GameEntity current = contexts.game.currentGameEntity();
+    current.AddAliveEnemiesCount(3);
+    Step();
+    EXPECT_TRUE(zone.setActive().value);  // not on a bonus level
+    profile.isBonusLevelLaunch(true);
+    current.ReplaceAliveEnemiesCount(2);
+    Step();
+    EXPECT_FALSE(zone.setActive().value);
+    current.ReplaceAliveEnemiesCount(0);
+    Step();
+    EXPECT_TRUE(zone.setActive().value);
 }
 
 }  // namespace
