@@ -9,6 +9,7 @@
 #include "core/app/identity/application_identity.h"
 #include "core/app/identity/local_identity_provider.h"
 #include "core/app/stored_consent_flow.h"
+#include "core/views/view_registry.h"
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
 #include "engine/audio/audio_system.h"

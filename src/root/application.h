@@ -55,7 +55,7 @@ private:
     std::unique_ptr<class ContextsInstallation> installation_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<AppRun> run_;
-    // Which view each entity is linked to; the scene's views reach it as a world service.
+    // Which view each entity is linked to, for this run; it goes before the world it serves.
     std::unique_ptr<ViewRegistry> views_;
     std::unique_ptr<Tolvan::Application::Identity::LocalIdentityProvider> identityProvider_;
     std::unique_ptr<Tolvan::Application::Identity::ApplicationIdentity> identity_;

@@ -18,6 +18,9 @@
 #include "game/base/medical/medical_centre_view.h"
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
 #include "game/base/storage/storage_view.h"
+#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
+#include "meta/infrastructure/transition_button/meta_transition_button.h"
+#include "meta/infrastructure/tutorial/tutorial_views.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");
@@ -49,4 +52,9 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ConvertorView>("ConvertorView");
     registry.Register<AirFieldView>("AirFieldView");
     registry.Register<MedicalCentreView>("MedicalCentreView");
+    registry.Register<MultiplierElement>("MultiplierElement");
+    registry.Register<MetaCurrencyMultiplier>("MetaCurrencyMultiplier");
+    registry.Register<MetaTransitionButton>("MetaTransitionButton");
+    registry.Register<MetaInfrastructure::Tutorial::TutorialHandView>("TutorialHandView");
+    registry.Register<MetaInfrastructure::Tutorial::TutorialMask>("TutorialMask");
 }

@@ -16,6 +16,7 @@ public:
         ConfigField<TutorialConfig>("tutorialConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
+        ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");
         ConfigField<BuffColorConfig>("_buffColorConfig");
     }
 };

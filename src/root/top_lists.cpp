@@ -24,6 +24,20 @@
 #include "game/base/launcher/launcher_systems.h"
 #include "game/base/player_upgrade/player_upgrade_building_systems.h"
 #include "game/base/storage/storage_systems.h"
+#include "meta/infrastructure/meta_infrastructure_systems.h"
+#include "meta/infrastructure/village_scene_switch.h"
+#include "root/village_scene_hooks.h"
+
+namespace {
+
+// The interstitial limits come from the reward config once the offers land.
+VillageSceneSwitchSettings VillageSwitchSettings(AppRun& run) {
+    VillageSceneSwitchSettings settings;
+    settings.sceneTransitionDuration = run.configs.GetConfig<MetaConfig>().SceneTransitionDuration;
+    return settings;
+}
+
+}  // namespace
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
@@ -35,7 +49,13 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         pending("TutorialSystems");
     Add<SaveSystems>(contexts, run.runtime.platform().prefs());
     slots_.push_back({"SaveSystems", true});
-    pending("MetaInfrastructureSystems");
+    Add<MetaInfrastructureSystems>(contexts, MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(),
+                                                                        run.configs.GetConfig<MetaBattlePassConfig>(),
+                                                                        run.runtime.dates(),
+                                                                        run.runtime.clock(),
+                                                                        run.runtime.world(),
+                                                                        {}});
+    slots_.push_back({"MetaInfrastructureSystems", true});
     pending("TraderSystems");
     pending("BaseSystems");
     // The vendor's elytra offer (bombs per strike by level) joins here with the trader's config; without it the
@@ -115,12 +135,14 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                          UserDataSettings{{}, 0, gameConfig.TimerForDragonDespawn()});
     present("UserDataSystems");
 
-    Add<ApplicationStateTransitionSystems>(contexts.state, contexts.game, contexts.ui, contexts.meta,
-                                           ApplicationStateSettings{gameConfig,
-                                                                    run.configs.GetConfig<BonusLevelSettingsConfig>(),
-                                                                    run.configs.GetConfig<MetaConfig>(),
-                                                                    run.runtime.clock(),
-                                                                    {}});
+    Add<ApplicationStateTransitionSystems>(
+        contexts.state, contexts.game, contexts.ui, contexts.meta,
+        ApplicationStateSettings{gameConfig, run.configs.GetConfig<BonusLevelSettingsConfig>(),
+                                 run.configs.GetConfig<MetaConfig>(), run.runtime.clock(), [&contexts, &run] {
+                                     return MakeMetaStateProcessingSystem(contexts, VillageSwitchSettings(run),
+                                                                          MakeVillageSceneHooks(run),
+                                                                          run.runtime.dates(), run.runtime.tweens());
+                                 }});
     present("ApplicationStateTransitionSystems");
 
     pending("AdvSystems");

@@ -477,7 +477,8 @@ private:
           << "#include <map>\n#include <memory>\n#include <string>\n#include <utility>\n#include <vector>\n\n"
           << "#include \"engine/core/curve.h\"\n#include \"engine/core/date_time.h\"\n#include "
              "\"engine/core/geometry.h\"\n"
-          << "#include \"engine/core/object.h\"\n#include \"engine/ecs/entity.h\"\n#include "
+          << "#include \"engine/core/object.h\"\n#include \"engine/scene/field_binder.h\"\n"
+          << "#include \"engine/ecs/entity.h\"\n#include "
              "\"engine/ecs/listeners.h\"\n"
           << "#include \"engine/ecs/matcher.h\"\n#include \"engine/ecs/systems.h\"\n#include "
              "\"engine/ecs/tables.h\"\n\n";
@@ -488,7 +489,19 @@ private:
             gameRecords << "struct " << r.name << " {\n";
             for (const Field& f : r.fields)
                 gameRecords << "    " << Cpp(f.type) << " " << f.name << Initializer(f) << ";\n";
-            gameRecords << "    bool operator==(const " << r.name << "&) const = default;\n};\n";
+            gameRecords << "    bool operator==(const " << r.name << "&) const = default;\n";
+            // Records of plain fields can also be written in configs and scenes.
+            const bool bindable = std::none_of(r.fields.begin(), r.fields.end(), [](const Field& f) {
+                return f.type.find("pair<") != std::string::npos || f.type.find("map<") != std::string::npos ||
+                       f.type.find("ref<") != std::string::npos;
+            });
+            if (bindable) {
+                gameRecords << "    void Bind(engine::FieldBinder& b) {\n";
+                for (const Field& f : r.fields)
+                    gameRecords << "        b.Field(\"" << f.name << "\", " << f.name << ");\n";
+                gameRecords << "    }\n";
+            }
+            gameRecords << "};\n";
         }
         std::ostringstream types;
         for (const EnumType& e : model_.enums) {
@@ -496,6 +509,12 @@ private:
             for (std::size_t i = 0; i < e.members.size(); ++i)
                 types << (i ? ", " : " ") << e.members[i].first << " = " << e.members[i].second;
             types << " };\n";
+            // Every game enum can be named in scenes and configs by its members' names.
+            types << "inline std::span<const engine::EnumName> EnumNames(" << e.name << ") {\n"
+                  << "    static constexpr engine::EnumName names[] = {";
+            for (std::size_t i = 0; i < e.members.size(); ++i)
+                types << (i ? ", " : "") << "{\"" << e.members[i].first << "\", " << e.members[i].second << "}";
+            types << "};\n    return names;\n}\n";
         }
         std::string body = BodyEntities();
         std::string recs;

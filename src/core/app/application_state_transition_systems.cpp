@@ -23,30 +23,6 @@ private:
     GameContext& game_;
 };
 
-// Entering the village loads its scene; leaving it unloads it and times the way back into play.
-class MetaStateProcessingSystem final : public ReactiveSystem<StateEntity> {
-public:
-    MetaStateProcessingSystem(StateContext& state, float transitionDuration, std::function<void(bool)> switchScene)
-        : ReactiveSystem(state, StateMatcher::Meta.AddedOrRemoved()),
-          duration_(transitionDuration),
-          switchScene_(std::move(switchScene)) {}
-
-private:
-    bool Filter(StateEntity) const override { return true; }
-    void Execute(Entities entities) override {
-        for (StateEntity e : entities) {
-            bool entering = e.alive() && e.isMeta();
-            if (switchScene_)
-                switchScene_(entering);
-            if (!entering && e.alive())
-                e.AddTransition(duration_);
-        }
-    }
-
-    float duration_;
-    std::function<void(bool)> switchScene_;
-};
-
 // A loading screen was asked for: one check request for each raise.
 class TransitionLoadingReactiveSystem final : public ReactiveSystem<StateEntity> {
 public:
@@ -288,8 +264,8 @@ ApplicationStateTransitionSystems::ApplicationStateTransitionSystems(StateContex
                                                                      UiContext& /*ui*/, MetaContext& /*meta*/,
                                                                      ApplicationStateSettings settings) {
     Add<ApplicationInitializeSystem>(state, game);
-    Add<MetaStateProcessingSystem>(state, settings.meta.SceneTransitionDuration,
-                                   std::move(settings.switchVillageScene));
+    if (settings.makeMetaStateProcessing)
+        Add(settings.makeMetaStateProcessing());
     Add<TransitionLoadingReactiveSystem>(state, game);
     Add<LoadingScreenHandlingSystem>(game, settings.game, settings.bonusLevels);
     Add<TransitionHandlingSystem>(state, game);

@@ -4,6 +4,7 @@
 // level completion.
 
 #include <functional>
+#include <memory>
 
 #include "ecs/ecs.h"
 
@@ -20,8 +21,8 @@ struct ApplicationStateSettings {
     const MetaConfig& meta;
     // Scaled frame time, read by the two timers.
     const engine::FrameClock& clock;
-    // Loads (true) or unloads (false) the village scene; the village feature fills it.
-    std::function<void(bool enter)> switchVillageScene;
+    // The village's scene switch, which the village feature supplies; without it the list has no such member.
+    std::function<std::unique_ptr<engine::ecs::ISystem>()> makeMetaStateProcessing;
 };
 
 class ApplicationStateTransitionSystems final : public Feature {

@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_config.h"
 #include "core/configs/config.h"
+#include "core/configs/meta_config.h"
 
 class TutorialConfig final : public Config {
 public:
@@ -21,13 +22,6 @@ public:
     }
     float EntranceTransitionDuration = 0;
     float ExitTransitionDuration = 0;
-};
-
-class MetaConfig final : public Config {
-public:
-    static constexpr const char* kClassName = "MetaConfig";
-    void Bind(engine::FieldBinder& b) override { b.Field("SceneTransitionDuration", SceneTransitionDuration); }
-    float SceneTransitionDuration = 0;
 };
 
 // The sound settings as the catalog's `audioConfig` field holds them.

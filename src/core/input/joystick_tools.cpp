@@ -7,11 +7,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 
-std::span<const engine::EnumName> EnumNames(AxisOptions) {
-    static constexpr engine::EnumName names[] = {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}};
-    return names;
-}
-
 namespace JoystickTools {
 
 namespace {

@@ -13,9 +13,6 @@ class UiRect;
 struct EnumName;
 }  // namespace engine
 
-// Lets scene data name the axis options.
-std::span<const engine::EnumName> EnumNames(AxisOptions);
-
 namespace JoystickTools {
 
 // Zero at or inside the dead zone, the unit direction beyond a length of 1, unchanged in between.

@@ -9,7 +9,10 @@
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
+#include "engine/time/date_time_source.h"
 #include "engine/time/frame_clock.h"
+#include "engine/tween/tween_manager.h"
+#include "meta/infrastructure/village_scene_switch.h"
 
 namespace {
 
@@ -57,9 +60,17 @@ protected:
     void SetUp() override {
         gameConfig.screenTimeDuration = 0.5f;
         bonus.ExitTransitionDuration = 0.25f;
+        meta.SceneTransitionDuration = 0;
         systems.Add<HookSystem>(early);  // where input and the profile stand
-        systems.Add<ApplicationStateTransitionSystems>(contexts.state, contexts.game, contexts.ui, contexts.meta,
-                                                       ApplicationStateSettings{gameConfig, bonus, meta, clock, {}});
+        systems.Add<ApplicationStateTransitionSystems>(
+            contexts.state, contexts.game, contexts.ui, contexts.meta,
+            ApplicationStateSettings{
+                gameConfig, bonus, meta, clock, [this] {
+                    // A village that is always there to leave.
+                    VillageSceneHooks hooks;
+                    hooks.villageLoaded = [] { return true; };
+                    return MakeMetaStateProcessingSystem(contexts, {0, 0, 0, 0}, hooks, dates, tweens);
+                }});
         systems.Add<HookSystem>(late);  // where the gameplay groups stand
         systems.Add<RecordSystem>(contexts, frames);
         systems.Add<StateCleanupSystems>(contexts.state);
@@ -91,6 +102,8 @@ protected:
     GameConfig gameConfig;
     BonusLevelSettingsConfig bonus;
     MetaConfig meta;
+    engine::SimulatedDateTimeSource dates{engine::DateTime::FromUnixSeconds(1'767'225'600)};
+    engine::TweenManager tweens;
     engine::ecs::Systems systems;
     std::function<void()> early, late;
     std::vector<FrameRecord> frames;

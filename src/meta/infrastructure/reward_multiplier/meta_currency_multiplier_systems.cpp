@@ -1,0 +1,249 @@
+#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier_systems.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/configs/meta_config.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
+#include "meta/infrastructure/rounding.h"
+
+namespace {
+
+bool RewardedAdvertReady(AdvContext& adv) {
+    AdvEntity rewarded = adv.advRewardedEntity();
+    return !rewarded.null() && rewarded.hasAdvState() && rewarded.advState().value == AdvState::Ready;
+}
+
+engine::ecs::Matcher RewardDisplays() {
+    return UiMatcher::AllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerMoneyValue,
+                             UiMatcher::UIPlayerMetaCurrency, UiMatcher::Multiplier});
+}
+
+// Accepting asks for a rewarded advert; with none ready the offer is locked for a while instead.
+void Accept(UiEntity offer, AdvContext& adv, AnalyticContext& analytic) {
+    auto report = [&analytic] {
+        AnalyticEntity funnel = analytic.aDSAnalyticInformationRewardEntity();
+        if (funnel.null())
+            return;
+        funnel.isADSStartSendAnalyticEvent(true);
+        funnel.ReplaceADSPlacement("victory_screen_multiplier");
+        funnel.ReplaceADSType("rewarded");
+    };
+    if (RewardedAdvertReady(adv)) {
+        offer.isWaitAdvResult(true);
+        report();
+        adv.CreateEntity().requestAdvShowRewarded(true);
+    } else if (!offer.hasNotAvailableRewardTimer()) {
+        offer.requestStartNotAvailableRewardTimer(true);
+        report();
+    }
+}
+
+class MetaCurrencyMultiplierInitializationSystem final : public ReactiveSystem<UiEntity> {
+public:
+    MetaCurrencyMultiplierInitializationSystem(UiContext& ui, AdvContext& adv, AnalyticContext& analytic)
+        : ReactiveSystem(ui, UiMatcher::MetaCurrencyMultiplier.Added()), ui_(ui), adv_(adv), analytic_(analytic) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(Entities offers) override {
+        for (UiEntity offer : offers) {
+            MetaCurrencyMultiplier* view = offer.metaCurrencyMultiplier().Value.get();
+            if (view != nullptr) {
+                if (engine::UiButton* accept = view->AcceptButton.get())
+                    accept->onClick.push_back([offer, this] {
+                        Accept(offer, adv_, analytic_);
+                        offer.ReplaceFunctionality(false);
+                    });
+                if (engine::UiButton* reject = view->RejectButton.get())
+                    reject->onClick.push_back([offer] {
+                        // One choice at a time: a second press before it is handled changes nothing.
+                        if (!offer.hasMetaCurrencyMultiplicationOfferChoiceEvent())
+                            offer.AddMetaCurrencyMultiplicationOfferChoiceEvent(false);
+                        offer.ReplaceFunctionality(false);
+                    });
+            }
+            ui_.CreateEntity().AddContinueGameButtonVisibilityChangeRequest(false);
+            offer.ReplaceSetActive(false);
+            offer.ReplaceFunctionality(true);
+        }
+    }
+    UiContext& ui_;
+    AdvContext& adv_;
+    AnalyticContext& analytic_;
+};
+
+class MetaCurrencyMultiplierProcessingSystem final : public ReactiveSystem<UiEntity> {
+public:
+    MetaCurrencyMultiplierProcessingSystem(Contexts& contexts, const MetaConfig& config)
+        : ReactiveSystem(contexts.ui, UiMatcher::MetaCurrencyMultiplicationOfferRequest.Added()),
+          ui_(contexts.ui),
+          adv_(contexts.adv),
+          game_(contexts.game),
+          config_(config),
+          offers_(ui_.GetGroup(UiMatcher::MetaCurrencyMultiplier)),
+          displays_(ui_.GetGroup(RewardDisplays())) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(Entities requests) override {
+        for (UiEntity request : requests) {
+            const int reward = request.metaCurrencyMultiplicationOfferRequest().BaseReward;
+            ui_.CreateEntity().AddContinueGameButtonVisibilityChangeRequest(false);
+            const bool ready = RewardedAdvertReady(adv_);
+            GameEntity profile = game_.userDataEntity();
+            const bool below =
+                !profile.null() && profile.userDataGameLevelNumber().value < config_.RequiredLevelNumberForActivation;
+            ui_.GetEntities(offers_, buffer_);
+            for (UiEntity offer : buffer_) {
+                offer.ReplaceSetActive(!below);
+                offer.ReplaceMetaCurrencyMultiplicationOfferTime(ready ? config_.NoThanksButtonAppearanceDelay : 0.0f);
+                offer.ReplaceBaseReward(reward);
+                if (below && reward == 0 && !offer.hasMetaCurrencyMultiplicationOfferChoiceEvent())
+                    offer.AddMetaCurrencyMultiplicationOfferChoiceEvent(false);
+            }
+            ui_.GetEntities(displays_, buffer_);
+            for (UiEntity display : buffer_)
+                display.ReplaceMultiplier(1);
+            request.Destroy();
+        }
+    }
+    UiContext& ui_;
+    AdvContext& adv_;
+    GameContext& game_;
+    const MetaConfig& config_;
+    engine::ecs::Group& offers_;
+    engine::ecs::Group& displays_;
+    std::vector<UiEntity> buffer_;
+};
+
+// The aim sweeps from end to end; the multiplier under it is the one a press fixes.
+class MetaCurrencyMultiplicationOfferTimeProcessingSystem final : public IExecuteSystem {
+public:
+    MetaCurrencyMultiplicationOfferTimeProcessingSystem(UiContext& ui, AdvContext& adv, const MetaConfig& config,
+                                                        const engine::FrameClock& clock)
+        : ui_(ui),
+          adv_(adv),
+          config_(config),
+          clock_(clock),
+          offers_(ui.GetGroup(
+              UiMatcher::AllOf({UiMatcher::MetaCurrencyMultiplier, UiMatcher::MetaCurrencyMultiplicationOfferTime,
+                                UiMatcher::Functionality}))) {}
+
+    void Execute() override {
+        ui_.GetEntities(offers_, buffer_);
+        for (UiEntity offer : buffer_) {
+            if (!offer.functionality().Value)
+                continue;
+            const float dt = clock_.deltaTime();
+            const bool ready = RewardedAdvertReady(adv_);
+            const float time = ready ? offer.metaCurrencyMultiplicationOfferTime().Value - dt : 0.0f;
+            offer.ReplaceMetaCurrencyMultiplicationOfferTime(time);
+            MetaCurrencyMultiplier* view = offer.metaCurrencyMultiplier().Value.get();
+            if (view == nullptr)
+                continue;
+            if (engine::UiButton* reject = view->RejectButton.get())
+                reject->object().SetActive(time <= 0);
+            const float t = std::clamp(aim_, 0.0f, 1.0f);
+            engine::SceneTransform* left = view->LeftPoint.get();
+            engine::SceneTransform* right = view->RightPoint.get();
+            if (engine::SceneTransform* aim = view->AimTransform.get(); aim && left && right)
+                aim->SetPosition(left->position() + (right->position() - left->position()) * t);
+            if (engine::UiButton* accept = view->AcceptButton.get())
+                accept->interactable = ready;
+            if (engine::UiImage* plug = view->AcceptButtonPlugImage.get())
+                plug->object().SetActive(!ready);
+            const int n = static_cast<int>(view->MultiplierElements.size());
+            if (n > 0) {
+                const int index = MultiplierIndexAt(t, n);
+                if (MultiplierElement* element = view->MultiplierElements[static_cast<std::size_t>(index)].get())
+                    offer.ReplaceMultiplier(element->Multiplier);
+            }
+            Sweep(dt);
+        }
+    }
+
+private:
+    void Sweep(float dt) {
+        const float next = aim_ + (rightwards_ ? 1.0f : -1.0f) * dt * config_.CurrencyMultiplierAimSpeedFactor;
+        if (next < 0) {
+            aim_ = 0;
+            rightwards_ = !rightwards_;
+        } else if (next > 1) {
+            aim_ = 1;
+            rightwards_ = !rightwards_;
+        } else {
+            aim_ = next;
+            if (next == 0 || next == 1)
+                rightwards_ = !rightwards_;
+        }
+    }
+
+    UiContext& ui_;
+    AdvContext& adv_;
+    const MetaConfig& config_;
+    const engine::FrameClock& clock_;
+    engine::ecs::Group& offers_;
+    std::vector<UiEntity> buffer_;
+    // Shared by every offer of the run: the next one starts where the last one stopped.
+    float aim_ = 0;
+    bool rightwards_ = true;
+};
+
+class MetaCurrencyMultiplicationOfferChoiceEventProcessingSystem final : public ReactiveSystem<UiEntity> {
+public:
+    MetaCurrencyMultiplicationOfferChoiceEventProcessingSystem(UiContext& ui, GameContext& game)
+        : ReactiveSystem(ui, UiMatcher::MetaCurrencyMultiplicationOfferChoiceEvent.Added()),
+          ui_(ui),
+          game_(game),
+          displays_(ui.GetGroup(RewardDisplays())) {}
+
+private:
+    bool Filter(UiEntity e) const override {
+        return e.hasMetaCurrencyMultiplier() && e.hasBaseReward() && e.hasMultiplier() &&
+               e.hasMetaCurrencyMultiplicationOfferChoiceEvent();
+    }
+    void Execute(Entities offers) override {
+        for (UiEntity offer : offers) {
+            const float multiplier =
+                offer.metaCurrencyMultiplicationOfferChoiceEvent().Value ? offer.multiplier().Value : 1.0f;
+            const int base = offer.baseReward().Value;
+            const int total = meta::RoundHalfToEven(static_cast<double>(multiplier) * base);
+            if (total - base > 0)
+                game_.CreateEntity().AddMetaCurrencyAmountChangeRequest(total - base);
+            ui_.GetEntities(displays_, buffer_);
+            for (UiEntity display : buffer_) {
+                display.ReplaceUIPlayerMoneyValue(total);
+                display.ReplaceMultiplier(multiplier);
+                display.ReplaceSetActive(false);
+            }
+            ui_.CreateEntity().AddContinueGameButtonVisibilityChangeRequest(true);
+            offer.ReplaceSetActive(false);
+            offer.RemoveMetaCurrencyMultiplicationOfferChoiceEvent();
+            offer.ReplaceFunctionality(true);
+        }
+    }
+    UiContext& ui_;
+    GameContext& game_;
+    engine::ecs::Group& displays_;
+    std::vector<UiEntity> buffer_;
+};
+
+}  // namespace
+
+int MultiplierIndexAt(float t, int n) {
+    const float along = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(n);
+    return std::clamp(static_cast<int>(std::ceil(along)) - 1, 0, n - 1);
+}
+
+MetaCurrencyMultiplierSystems::MetaCurrencyMultiplierSystems(Contexts& contexts, const MetaConfig& config,
+                                                             const engine::FrameClock& clock) {
+    Add<MetaCurrencyMultiplierInitializationSystem>(contexts.ui, contexts.adv, contexts.analytic);
+    Add<MetaCurrencyMultiplierProcessingSystem>(contexts, config);
+    Add<MetaCurrencyMultiplicationOfferTimeProcessingSystem>(contexts.ui, contexts.adv, config, clock);
+    Add<MetaCurrencyMultiplicationOfferChoiceEventProcessingSystem>(contexts.ui, contexts.game);
+}

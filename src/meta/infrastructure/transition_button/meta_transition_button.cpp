@@ -1,0 +1,62 @@
+#include "meta/infrastructure/transition_button/meta_transition_button.h"
+
+#include "engine/scene/field_binder.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_builders.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+
+void MetaTransitionButton::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("Button", Button);
+    b.Field("NotificationImage", NotificationImage);
+}
+
+void MetaTransitionButton::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.AddUiSetActiveListener(*this);
+    entity.AddUiFunctionalityListener(*this);
+    entity.AddMetaTransitionButton(engine::Ref<MetaTransitionButton>(this));
+    if (engine::UiButton* button = Button.get())
+        button->onClick.push_back([this] {
+            StateEntity app = registry().contexts().state.appStateEntity();
+            if (!app.null())
+                app.isMeta(true);
+        });
+    // Hidden, the button waits beside its place by a little more than its own width.
+    if (engine::UiRect* rect = object().GetBehaviour<engine::UiRect>()) {
+        const engine::Vec2 shown = rect->anchoredPosition;
+        const float width = rect->size().x > 0 ? rect->size().x : rect->sizeDelta.x;
+        engine::Ref<engine::UiRect> handle(rect);
+        _moveGridTween = engine::tweens::MoveAnchored(
+                             world().service<engine::TweenManager>(),
+                             [handle] { return handle ? handle->anchoredPosition : engine::Vec2{}; },
+                             [handle](engine::Vec2 v) {
+                                 if (handle)
+                                     handle->anchoredPosition = v;
+                             },
+                             {shown.x - 1.2f * width, shown.y}, 0.2f)
+                             .SetEase(engine::Ease::Linear)
+                             .SetUnscaled(true)
+                             .SetAutoKill(false);
+        _moveGridTween.Pause();
+    }
+}
+
+void MetaTransitionButton::OnSetActive(UiEntity, bool value) {
+    if (value)
+        _moveGridTween.PlayBackwards();
+    else
+        _moveGridTween.PlayForward();
+}
+
+void MetaTransitionButton::OnFunctionality(UiEntity, bool value) {
+    if (engine::UiButton* button = Button.get())
+        button->interactable = value;
+}
+
+void MetaTransitionButton::OnDestroy() {
+    _moveGridTween.Kill();
+    UIElement::OnDestroy();
+}

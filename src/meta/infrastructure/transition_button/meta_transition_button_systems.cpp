@@ -1,0 +1,150 @@
+#include "meta/infrastructure/transition_button/meta_transition_button_systems.h"
+
+#include "core/configs/meta_config.h"
+#include "core/views/ui_screen.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_image.h"
+#include "meta/infrastructure/transition_button/meta_transition_button.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+
+template <class E, class C>
+std::vector<E> Members(C& context, engine::ecs::Group& group) {
+    std::vector<E> out;
+    context.GetEntities(group, out);
+    return out;
+}
+
+class MetaTransitionButtonActivityProcessingSystem final : public ReactiveSystem<UiEntity> {
+public:
+    MetaTransitionButtonActivityProcessingSystem(Contexts& contexts, const MetaConfig& config,
+                                                 const engine::World& world)
+        : ReactiveSystem(contexts.ui, UiMatcher::MetaTransitionButtonVisibilityCheckRequest.Added()),
+          game_(contexts.game),
+          ui_(contexts.ui),
+          config_(config),
+          world_(world),
+          beyondBorder_(game_.GetGroup(GameMatcher::PlayerBeyondFrontBorderLine)),
+          flagsAtHand_(game_.GetGroup(GameMatcher::AllOf(
+              {GameMatcher::PlayerInsideDetectionArea, GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag}))),
+          cameras_(game_.GetGroup(GameMatcher::AllOf(
+              {GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex, GameMatcher::VirtualCameraPriority}))),
+          buttons_(ui_.GetGroup(UiMatcher::MetaTransitionButton)),
+          vendorPanels_(ui_.GetGroup(UiMatcher::VendorUIActivity)),
+          settings_(ui_.GetGroup(UiMatcher::SettingsScreenActivityStatus)) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(Entities requests) override {
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            Evaluate();
+    }
+
+    void Evaluate() {
+        bool vendorOpen = false, atFlag = false, settingsOpen = false, mainCameraLive = false;
+        for (UiEntity panel : Members<UiEntity>(ui_, vendorPanels_))
+            vendorOpen = vendorOpen || panel.vendorUIActivity().Value;
+        for (GameEntity flag : Members<GameEntity>(game_, flagsAtHand_))
+            atFlag = atFlag || flag.availableWinnerFlag().value;
+        for (UiEntity screen : Members<UiEntity>(ui_, settings_))
+            settingsOpen = settingsOpen || screen.settingsScreenActivityStatus().IsActive;
+        for (GameEntity camera : Members<GameEntity>(game_, cameras_))
+            mainCameraLive = mainCameraLive || (camera.isVirtualCameraLive() && camera.virtualCameraIndex().value == 0);
+        GameEntity current = game_.currentGameEntity();
+        GameEntity profile = game_.userDataEntity();
+        const bool atBase = beyondBorder_.size() == 0 || (!current.null() && current.hasAliveEnemiesCount() &&
+                                                          current.aliveEnemiesCount().value == 0);
+        const bool betweenFights =
+            atBase && !profile.null() &&
+            profile.userDataGameLevelNumber().value >= config_.RequiredLevelNumberForActivation && !current.null() &&
+            current.isGameStarted() && !current.isCombatMode();
+        const UIScreen* screen = UIScreen::currentOpenScreen(world_);
+        const bool onGameScreen = screen != nullptr && screen->linked() && screen->uiEntity().isUIGameScreen();
+        const bool shown = betweenFights && !atFlag && onGameScreen && mainCameraLive;
+        for (UiEntity button : Members<UiEntity>(ui_, buttons_)) {
+            button.ReplaceSetActive(shown);
+            button.ReplaceFunctionality(!vendorOpen && !atFlag && !settingsOpen && mainCameraLive);
+        }
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    const MetaConfig& config_;
+    const engine::World& world_;
+    engine::ecs::Group& beyondBorder_;
+    engine::ecs::Group& flagsAtHand_;
+    engine::ecs::Group& cameras_;
+    engine::ecs::Group& buttons_;
+    engine::ecs::Group& vendorPanels_;
+    engine::ecs::Group& settings_;
+};
+
+// Play that may change the button's state asks for it to be looked at again.
+template <class E>
+class VisibilityCheckRequestSystem : public ReactiveSystem<E> {
+public:
+    VisibilityCheckRequestSystem(typename E::ContextType& context, UiContext& ui,
+                                 std::vector<engine::ecs::Trigger> triggers)
+        : ReactiveSystem<E>(context, std::move(triggers)), ui_(ui) {}
+
+private:
+    bool Filter(E) const override { return true; }
+    void Execute(typename ReactiveSystem<E>::Entities entities) override {
+        for (std::size_t i = 0; i < entities.size(); ++i)
+            ui_.CreateEntity().isMetaTransitionButtonVisibilityCheckRequest(true);
+    }
+    UiContext& ui_;
+};
+
+class MetaTransitionButtonVisibilityCheckRequestCreationSystem final : public VisibilityCheckRequestSystem<GameEntity> {
+public:
+    MetaTransitionButtonVisibilityCheckRequestCreationSystem(GameContext& game, UiContext& ui)
+        : VisibilityCheckRequestSystem(
+              game, ui,
+              {GameMatcher::GameStarted.Added(), GameMatcher::Level.Added(), GameMatcher::BattleStart.Added(),
+               GameMatcher::BattleEnd.Added(), GameMatcher::PlayerBeyondFrontBorderLine.AddedOrRemoved(),
+               GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved(),
+               GameMatcher::RequestSetVirtualCameraLive.Removed()}) {}
+};
+
+class UIMetaTransitionButtonVisibilityCheckRequestCreationSystem final : public VisibilityCheckRequestSystem<UiEntity> {
+public:
+    explicit UIMetaTransitionButtonVisibilityCheckRequestCreationSystem(UiContext& ui)
+        : VisibilityCheckRequestSystem(ui, ui, {UiMatcher::VendorUIActivity.Added()}) {}
+};
+
+// Anything the village could have news about hides the button's notification dot. The conditions that might
+// one day show it (a full storage, an affordable upgrade, a claimable reward) are weighed and left unused.
+class MetaTransitionButtonNotificationVisibilityChangingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    MetaTransitionButtonNotificationVisibilityChangingSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, {GameMatcher::UserDataMetaCurrency.Added(), GameMatcher::SettledVillagerNumber.Added(),
+                                GameMatcher::IncomeStorageIsFull.AddedOrRemoved(),
+                                GameMatcher::ReceivedBattlePassRewards.Added()}),
+          ui_(ui),
+          buttons_(ui.GetGroup(UiMatcher::MetaTransitionButton)) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (std::size_t i = 0; i < entities.size(); ++i)
+            for (UiEntity button : Members<UiEntity>(ui_, buttons_))
+                if (auto* view = button.metaTransitionButton().Value.get())
+                    if (engine::UiImage* dot = view->NotificationImage.get())
+                        dot->object().SetActive(false);
+    }
+    UiContext& ui_;
+    engine::ecs::Group& buttons_;
+};
+
+}  // namespace
+
+MetaInfrastructure::UI::Systems::UISystems::UISystems(Contexts& contexts, const MetaConfig& config,
+                                                      const MetaBattlePassConfig&, const engine::World& world) {
+    Add<MetaTransitionButtonActivityProcessingSystem>(contexts, config, world);
+    Add<MetaTransitionButtonVisibilityCheckRequestCreationSystem>(contexts.game, contexts.ui);
+    Add<UIMetaTransitionButtonVisibilityCheckRequestCreationSystem>(contexts.ui);
+    Add<MetaTransitionButtonNotificationVisibilityChangingSystem>(contexts.game, contexts.ui);
+}

@@ -1,0 +1,95 @@
+#include "meta/infrastructure/tutorial/meta_tutorial_systems.h"
+
+#include "core/configs/meta_config.h"
+#include "engine/ui/ui_rect.h"
+#include "meta/infrastructure/transition_button/meta_transition_button.h"
+#include "meta/infrastructure/tutorial/tutorial_views.h"
+
+namespace MetaInfrastructure::Tutorial::Systems {
+namespace {
+
+class TutorialProcessingSystem final : public ReactiveSystem<UiEntity> {
+public:
+    TutorialProcessingSystem(UiContext& ui, GameContext& game)
+        : ReactiveSystem(ui, UiMatcher::SetActive.Added()),
+          game_(game),
+          ui_(ui),
+          hands_(ui.GetGroup(UiMatcher::TutorialHand)),
+          masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
+
+private:
+    bool Filter(UiEntity e) const override {
+        GameEntity profile = game_.userDataEntity();
+        GameEntity current = game_.currentGameEntity();
+        return !profile.null() && profile.hasMetaTutorialStatus() && !profile.metaTutorialStatus().IsCompleted &&
+               !current.null() && current.isGameStarted() && e.hasMetaTransitionButton() && e.setActive().value;
+    }
+    void Execute(Entities buttons) override {
+        for (UiEntity button : buttons) {
+            UiEntity hand = First(hands_), mask = First(masks_);
+            auto* view = button.metaTransitionButton().Value.get();
+            const engine::UiRect* rect = view ? view->object().GetBehaviour<engine::UiRect>() : nullptr;
+            if (hand.null() || mask.null() || rect == nullptr)
+                continue;
+            const engine::Vec3 target = CanvasCentre(*rect);
+            for (UiEntity pointer : {hand, mask}) {
+                pointer.ReplaceSetActive(true);
+                pointer.ReplaceTargetPosition(target);
+            }
+            mask.isTimeStopper(true);
+        }
+    }
+    UiEntity First(engine::ecs::Group& group) {
+        std::vector<UiEntity> members;
+        ui_.GetEntities(group, members);
+        return members.empty() ? UiEntity{} : members.front();
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    engine::ecs::Group& hands_;
+    engine::ecs::Group& masks_;
+};
+
+class TutorialMaskClickEventProcessingSystem final : public ReactiveSystem<UiEntity> {
+public:
+    TutorialMaskClickEventProcessingSystem(UiContext& ui, StateContext& state)
+        : ReactiveSystem(ui, UiMatcher::TutorialMaskClickEvent.Added()),
+          ui_(ui),
+          state_(state),
+          hands_(ui.GetGroup(UiMatcher::TutorialHand)),
+          masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(Entities taps) override {
+        for (std::size_t i = 0; i < taps.size(); ++i) {
+            ui_.GetEntities(hands_, buffer_);
+            for (UiEntity hand : buffer_)
+                hand.ReplaceSetActive(false);
+            ui_.GetEntities(masks_, buffer_);
+            for (UiEntity mask : buffer_) {
+                mask.ReplaceSetActive(false);
+                mask.isTimeStopper(false);
+            }
+            if (StateEntity app = state_.appStateEntity(); !app.null())
+                app.isMeta(true);
+        }
+    }
+    UiContext& ui_;
+    StateContext& state_;
+    engine::ecs::Group& hands_;
+    engine::ecs::Group& masks_;
+    std::vector<UiEntity> buffer_;
+};
+
+}  // namespace
+
+MetaTutorialSystems::MetaTutorialSystems(Contexts& contexts, const MetaConfig& config) {
+    if (!config.TutorialIsEnabled)
+        return;
+    Add<TutorialProcessingSystem>(contexts.ui, contexts.game);
+    Add<TutorialMaskClickEventProcessingSystem>(contexts.ui, contexts.state);
+}
+
+}  // namespace MetaInfrastructure::Tutorial::Systems

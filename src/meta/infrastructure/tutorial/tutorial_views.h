@@ -1,0 +1,67 @@
+#pragma once
+// The first time the village button slides in, a pulsing hand points at it and a mask darkens the screen with a
+// hole over it; a tap inside the hole enters the village. Positions are canvas points of the game's interface.
+
+#include "core/views/ui_element.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+class UiImage;
+class UiRect;
+}  // namespace engine
+
+namespace MetaInfrastructure::Tutorial {
+
+class TutorialHandView : public UIElement, public IUiTargetPositionListener, public IUiSetActiveListener {
+public:
+    engine::Ref<engine::UiImage> CircleImage;
+    float HandTargetScaleValue = 1.1f;
+    float HandScaleDuration = 0.5f;
+    float CircleImageTargetScaleValue = 3;
+    float CircleImageScaleDuration = 0.5f;
+    float MovementTime = 1;
+
+    void Bind(engine::FieldBinder& b) override;
+    void Init(UiEntity entity) override;
+    void OnTargetPosition(UiEntity entity, const engine::Vec3& value) override;
+    void OnSetActive(UiEntity entity, bool value) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Tween handPulse_, circlePulse_, movement_;
+};
+
+class TutorialMask : public UIElement,
+                     public IUiTargetPositionListener,
+                     public IUiSetActiveListener,
+                     public engine::IPointerClickHandler {
+public:
+    // The hole.
+    engine::Ref<engine::UiRect> MaskTransform;
+    float MovementTime = 1;
+
+    void Bind(engine::FieldBinder& b) override;
+    void Init(UiEntity entity) override;
+    void OnTargetPosition(UiEntity entity, const engine::Vec3& value) override;
+    void OnSetActive(UiEntity entity, bool value) override;
+    void OnPointerClick(const engine::PointerEvent& event) override;
+
+    // Whether a canvas point lies inside the hole: within a distance of the hole's width over the square root of 2.
+    bool InsideHole(engine::Vec2 canvasPoint) const;
+    bool moving() const { return moving_; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Tween movement_;
+    bool moving_ = false;
+};
+
+// The canvas point at the centre of an element, as the tutorial aims at it.
+engine::Vec3 CanvasCentre(const engine::UiRect& rect);
+
+}  // namespace MetaInfrastructure::Tutorial

@@ -1,0 +1,186 @@
+#include "meta/infrastructure/village_bookkeeping.h"
+
+#include "core/configs/meta_config.h"
+
+namespace {
+
+using VillagerCounts = std::map<VillagerType, int>;
+
+// A freed villager waits in the stage's buffer until the stage is won.
+class VillagerRescueEventProcessingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit VillagerRescueEventProcessingSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::FreeVillager.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasVillagerType(); }
+    void Execute(Entities villagers) override {
+        GameEntity profile = game_.userDataEntity();
+        for (GameEntity villager : villagers) {
+            VillagerCounts buffer = profile.rescuedVillagerTemporaryBuffer().Value;
+            ++buffer[villager.villagerType().Value];
+            profile.ReplaceRescuedVillagerTemporaryBuffer(std::move(buffer));
+            profile.systemTriggerSaveData(true);
+        }
+    }
+    GameContext& game_;
+};
+
+// A won stage makes its freed villagers rescued ones.
+class RescuedVillagerDataSetProcessingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit RescuedVillagerDataSetProcessingSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities captures) override {
+        GameEntity profile = game_.userDataEntity();
+        for (std::size_t i = 0; i < captures.size(); ++i) {
+            VillagerCounts rescued = profile.rescuedVillagersData().Value;
+            for (const auto& [type, count] : profile.rescuedVillagerTemporaryBuffer().Value)
+                rescued[type] += count;
+            profile.ReplaceRescuedVillagerTemporaryBuffer({});
+            profile.ReplaceRescuedVillagersData(std::move(rescued));
+            profile.systemTriggerSaveData(true);
+        }
+    }
+    GameContext& game_;
+};
+
+// Profiles from before the village count the villagers of every stage they have already passed, once.
+class AllRescuedVillagersRecoveringSystem final : public ReactiveSystem<GameEntity> {
+public:
+    AllRescuedVillagersRecoveringSystem(GameContext& game, std::vector<StageVillagers> table)
+        : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game), table_(std::move(table)) {}
+
+private:
+    bool Filter(GameEntity) const override {
+        GameEntity profile = game_.userDataEntity();
+        return !profile.null() && !profile.rescuedVillagersDataRecoveringStatus().IsRecovered;
+    }
+    void Execute(Entities levels) override {
+        GameEntity profile = game_.userDataEntity();
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            VillagerCounts rescued = profile.rescuedVillagersData().Value;
+            const int analyticLevel = profile.userDataGameLevelNumberAnalytic().value;
+            const int level = profile.userDataGameLevelNumber().value;
+            const int stage = profile.userDataGameLevelStage().value;
+            const bool everyEntryCounts = static_cast<int>(table_.size()) < analyticLevel;
+            for (const StageVillagers& entry : table_) {
+                if (!everyEntryCounts &&
+                    (level < entry.LevelNumber || (entry.LevelNumber == level && stage <= entry.StageNumber)))
+                    break;
+                for (VillagerType type : entry.VillagerTypes)
+                    ++rescued[type];
+            }
+            profile.ReplaceRescuedVillagersData(std::move(rescued));
+            profile.ReplaceRescuedVillagersDataRecoveringStatus(true);
+            profile.systemTriggerSaveData(true);
+        }
+    }
+    GameContext& game_;
+    std::vector<StageVillagers> table_;
+};
+
+// The settled total follows its map, and the reward track is asked to look again.
+class SettledVillagerDataChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    SettledVillagerDataChangeReactingSystem(GameContext& game, MetaContext& meta)
+        : ReactiveSystem(game, GameMatcher::SettledVillagersData.Added()), game_(game), meta_(meta) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (GameEntity e : entities) {
+            int total = 0;
+            for (const auto& [type, count] : e.settledVillagersData().Value)
+                total += count;
+            meta_.CreateEntity().isBattlePassViewUpdateRequest(true);
+            if (GameEntity profile = game_.userDataEntity(); !profile.null())
+                profile.ReplaceSettledVillagerNumber(total);
+        }
+    }
+    GameContext& game_;
+    MetaContext& meta_;
+};
+
+template <class T>
+T ByLevel(const std::vector<T>& list, int level, T belowFirst) {
+    if (level < 1)
+        return belowFirst;
+    return list.at(static_cast<std::size_t>(level - 1));
+}
+
+// The building levels as buffs of the allied bots and the armoury.
+class MetaImprovementsProcessingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    MetaImprovementsProcessingSystem(GameContext& game, const MetaConfig& config)
+        : ReactiveSystem(game, GameMatcher::MetaBuildingDataSet.Added()), game_(game), config_(config) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (GameEntity e : entities) {
+            const auto& buildings = e.metaBuildingDataSet().Value;
+            auto level = [&buildings](BuildingType type) {
+                auto it = buildings.find(type);
+                return it == buildings.end() ? 0 : it->second.Level;
+            };
+            const int damage = ByLevel(config_.AdditionalAttackDamageList, level(BuildingType::Temple), 0);
+            const int health = ByLevel(config_.AdditionalHealthPointsList, level(BuildingType::Farm), 0);
+            const float armoury = ByLevel(config_.ArmoryWorkSpeedMultipliers, level(BuildingType::Forge), 1.0f);
+            const float spawn = ByLevel(config_.BotSpawnTimeMultipliers, level(BuildingType::Tavern), 1.0f);
+            if (GameEntity profile = game_.userDataEntity(); !profile.null())
+                profile.ReplaceMetaImprovements(damage, health, armoury, spawn);
+        }
+    }
+    GameContext& game_;
+    const MetaConfig& config_;
+};
+
+// The forge's level sets how fast every armoury works.
+class MetaImprovementsChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit MetaImprovementsChangeReactingSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::MetaImprovements.Added()),
+          armouries_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::TimeScale}))),
+          game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        for (GameEntity e : entities) {
+            const float scale = 1.0f / e.metaImprovements().ArmoryWorkSpeedMultiplier;
+            game_.GetEntities(armouries_, buffer_);
+            for (GameEntity armoury : buffer_)
+                armoury.ReplaceTimeScale(scale);
+        }
+    }
+    engine::ecs::Group& armouries_;
+    GameContext& game_;
+    std::vector<GameEntity> buffer_;
+};
+
+}  // namespace
+
+VillagerRescueBookkeepingSystems::VillagerRescueBookkeepingSystems(GameContext& game,
+                                                                   std::vector<StageVillagers> levelTable) {
+    Add<AllRescuedVillagersRecoveringSystem>(game, std::move(levelTable));
+    Add<RescuedVillagerDataSetProcessingSystem>(game);
+    Add<VillagerRescueEventProcessingSystem>(game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeSettledVillagerDataChangeReactingSystem(GameContext& game,
+                                                                                  MetaContext& meta) {
+    return std::make_unique<SettledVillagerDataChangeReactingSystem>(game, meta);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeMetaImprovementsProcessingSystem(GameContext& game,
+                                                                           const MetaConfig& config) {
+    return std::make_unique<MetaImprovementsProcessingSystem>(game, config);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeMetaImprovementsChangeReactingSystem(GameContext& game) {
+    return std::make_unique<MetaImprovementsChangeReactingSystem>(game);
+}

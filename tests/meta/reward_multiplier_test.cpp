@@ -1,0 +1,100 @@
+// The victory multiplier: the stage reward, the element under the aim, and what each choice pays.
+#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
+#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier_systems.h"
+#include "meta/infrastructure/rounding.h"
+#include "meta_test_support.h"
+
+namespace meta_test {
+namespace {
+
+TEST(StageReward, FourteenAnEnemyTwentyFiveAVillagerAndFiveHundredMoreOnABonusLevel) {
+    const MetaCurrencyRewardFormula formula;
+    EXPECT_EQ(formula.CalculateReward(10, 4, false), 240);
+    EXPECT_EQ(formula.CalculateReward(10, 4, true), 740);
+    MetaCurrencyRewardFormula huge;
+    huge._enemyNumberMultiplier = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(huge.CalculateReward(1, 0, false), std::numeric_limits<int>::max()) << "held, not undefined";
+}
+
+TEST(MultiplierAim, PicksTheElementUnderIt) {
+    const struct {
+        float t;
+        int index;
+    } cases[] = {{0, 0}, {0.1f, 0}, {0.21f, 1}, {0.6f, 2}, {1, 4}, {-1, 0}, {2, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MultiplierIndexAt(c.t, 5), c.index) << c.t;
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(meta::RoundHalfToEven(361.5), 362);
+    EXPECT_EQ(meta::RoundHalfToEven(364.5), 364);
+    EXPECT_EQ(meta::RoundHalfToEven(-2.5), -2);
+    EXPECT_EQ(meta::RoundHalfToEven(2.4), 2);
+    EXPECT_EQ(meta::RoundHalfToEven(1e20), std::numeric_limits<int>::max());
+}
+
+class Multiplier : public MetaTest {
+protected:
+    Multiplier() {
+        offer = contexts.ui.CreateEntity();
+        offer.AddMetaCurrencyMultiplier(engine::Ref<MetaCurrencyMultiplier>{});
+        offer.AddSetActive(true);
+        offer.AddBaseReward(0);
+        offer.AddMultiplier(1);
+        display = contexts.ui.CreateEntity();
+        display.isUIPlayerMoneyReward(true);
+        display.isUIPlayerMetaCurrency(true);
+        display.AddUIPlayerMoneyValue(0);
+        display.AddMultiplier(1);
+        display.AddSetActive(true);
+        Boot();
+        Frame();
+    }
+    int ExtraPaid() {
+        int paid = 0;
+        std::vector<GameEntity> requests;
+        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest), requests);
+        for (GameEntity r : requests)
+            paid += r.metaCurrencyAmountChangeRequest().Value;
+        return paid;
+    }
+    void Choose(int base, float multiplier, bool multiply) {
+        offer.ReplaceBaseReward(base);
+        offer.ReplaceMultiplier(multiplier);
+        offer.AddMetaCurrencyMultiplicationOfferChoiceEvent(multiply);
+        core_test::CoreTest::Execute(systems);
+    }
+    UiEntity offer, display;
+};
+
+TEST_F(Multiplier, AcceptingPaysTheExtraRoundedHalfToEven) {
+    Choose(241, 1.5f, true);
+    EXPECT_EQ(ExtraPaid(), 121);
+    EXPECT_EQ(display.uIPlayerMoneyValue().Value, 362);
+    EXPECT_FALSE(offer.setActive().value);
+    EXPECT_FALSE(offer.hasMetaCurrencyMultiplicationOfferChoiceEvent());
+    EXPECT_TRUE(offer.functionality().Value);
+}
+
+TEST_F(Multiplier, DecliningKeepsTheBase) {
+    Choose(243, 1.5f, false);
+    EXPECT_EQ(ExtraPaid(), 0);
+    EXPECT_EQ(display.uIPlayerMoneyValue().Value, 243);
+    EXPECT_EQ(display.multiplier().Value, 1);
+}
+
+TEST_F(Multiplier, BelowTheVillageLevelTheOfferClosesItselfAndTheContinueButtonShows) {
+    profile.ReplaceUserDataGameLevelNumber(config.RequiredLevelNumberForActivation - 1);
+    contexts.ui.CreateEntity().AddMetaCurrencyMultiplicationOfferRequest(0);
+    core_test::CoreTest::Execute(systems);
+    std::vector<UiEntity> requests;
+    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::ContinueGameButtonVisibilityChangeRequest), requests);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_TRUE(requests.back().continueGameButtonVisibilityChangeRequest().Value);
+    EXPECT_FALSE(offer.setActive().value);
+    EXPECT_FALSE(offer.hasMetaCurrencyMultiplicationOfferChoiceEvent()) << "closed by its own choice";
+    EXPECT_EQ(ExtraPaid(), 0);
+}
+
+}  // namespace
+}  // namespace meta_test
