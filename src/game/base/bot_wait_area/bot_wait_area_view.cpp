@@ -8,11 +8,6 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 
-std::span<const engine::EnumName> EnumNames(UnitType) {
-    static constexpr engine::EnumName names[] = {{"warrior", 0}, {"Golem", 1}};
-    return names;
-}
-
 void BotWaitPositionView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("UnitType", unitType);

@@ -74,5 +74,3 @@ public:
 private:
     base_buildings::UnwrapScale unwrap_;
 };
-
-std::span<const engine::EnumName> EnumNames(UnitType);
