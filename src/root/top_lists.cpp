@@ -1,5 +1,7 @@
 #include "root/top_lists.h"
 
+#include <limits>
+
 #include "ads/interstitial/interstitial_systems.h"
 #include "ads/rewarded/player_bonus_systems.h"
 #include "ads/rewarded/reward_config.h"
@@ -26,8 +28,17 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
+#include "game/base/armoury/armoury_systems.h"
 #include "game/base/base_systems.h"
+#include "game/base/bot_spawn/bot_spawn_building_systems.h"
+#include "game/base/bot_wait_area/bot_wait_area_systems.h"
+#include "game/base/elytra/elytra_wings_systems.h"
+#include "game/base/gold_help/help_with_gold_systems.h"
+#include "game/base/golem/golem_building_systems.h"
+#include "game/base/launcher/launcher_systems.h"
 #include "game/base/money/money_systems.h"
+#include "game/base/player_upgrade/player_upgrade_building_systems.h"
+#include "game/base/storage/storage_systems.h"
 #include "game/base/zones/general_systems.h"
 #include "game/base/zones/spend_money_systems.h"
 #include "game/base/zones/upgrade_building_systems.h"
@@ -99,19 +110,29 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("TraderSystems");
     Add<BaseSystems>(contexts, run.runtime.world());
     slots_.push_back({"BaseSystems", true});
-    pending("ElytraWingsSystems");
-    pending("BotSpawnBuildingSystems");
-    pending("PlayerUpgradeBuildingSystems");
+    // The vendor's elytra offer (bombs per strike by level) joins here with the trader's config; without it the
+    // elytra stays at its first level, 10 bombs a strike.
+    Add<ElytraWingsSystems>(contexts, run.runtime.world(), run.runtime.clock(),
+                            ElytraWingsSettings{gameConfig.elytraTimerSec, gameConfig.vfxExplosion, {}});
+    slots_.push_back({"ElytraWingsSystems", true});
+    Add<BotSpawnBuildingSystems>(contexts);
+    slots_.push_back({"BotSpawnBuildingSystems", true});
+    Add<PlayerUpgradeBuildingSystems>(contexts, run.runtime.clock(), gameConfig.TimerMoveCurrency);
+    slots_.push_back({"PlayerUpgradeBuildingSystems", true});
     Add<SpendMoneySystems>(contexts, run.runtime.clock());
     slots_.push_back({"SpendMoneySystems", true});
     Add<UpgradeBuildingSystems>(contexts);
     slots_.push_back({"UpgradeBuildingSystems", true});
-    pending("GolemBuildingSystems");
-    pending("BotWaitAreaSystems");
-    pending("GolemWaitAreaSystems");
+    Add<GolemBuildingSystems>(contexts);
+    slots_.push_back({"GolemBuildingSystems", true});
+    Add<BotWaitAreaSystems>(contexts);
+    slots_.push_back({"BotWaitAreaSystems", true});
+    Add<GolemWaitAreaSystems>(contexts);
+    slots_.push_back({"GolemWaitAreaSystems", true});
     Add<GeneralSystems>(contexts, run.runtime.clock());
     slots_.push_back({"GeneralSystems", true});
-    pending("ArmourySystems");
+    Add<ArmourySystems>(contexts);
+    slots_.push_back({"ArmourySystems", true});
     Add<WinnerFlagSystems>(
         contexts, WinnerFlagSettings{run.configs.GetConfig<GameLevelsConfigData>(),
                                      run.configs.GetConfig<BonusLevelsConfigData>(),
@@ -119,11 +140,18 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                                      run.runtime.dates(), run.runtime.platform().prefs(), run.runtime.random()});
     slots_.push_back({"WinnerFlagSystems", true});
     pending("WardenDungeonReactiveSystems");
-    pending("HelpWithGoldForUserReactiveSystems");
-    pending("LauncherSystems");
+    // The level table's length stops the check once the table is played through; until its config is read here,
+    // the loop flag on the profile does the same.
+    Add<HelpWithGoldForUserReactiveSystems>(
+        contexts, [] { return std::numeric_limits<int>::max(); }, gameConfig.percentOfLoosedGold);
+    slots_.push_back({"HelpWithGoldForUserReactiveSystems", true});
+    Add<LauncherSystems>(contexts, run.runtime.world(),
+                         LauncherSettings{gameConfig._launchTimerSec, gameConfig._explosionDistance});
+    slots_.push_back({"LauncherSystems", true});
     pending("WardenSystems");
     pending("FutureStateSystems");
-    pending("StorageSystems");
+    Add<StorageSystems>(contexts);
+    slots_.push_back({"StorageSystems", true});
     Add<MoneySystems>(contexts, run.runtime.world(), MoneySettings::From(gameConfig));
     slots_.push_back({"MoneySystems", true});
     pending("PlayerSystems");

@@ -1,0 +1,128 @@
+#include "game/base/bot_spawn/bot_spawn_building_systems.h"
+
+#include "game/base/bot_spawn/building_rules.h"
+
+namespace {
+
+using base_buildings::GameGroup;
+using engine::ecs::Matcher;
+
+constexpr float kPurchaseTick = 0.1f;
+
+// The boards of the spawn points that unlock at the very next hero level show once the first building is bought.
+class BotSpawnPointLockShowReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotSpawnPointLockShowReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::UserDataPlayerLevel.Added(), GameMatcher::UserDataGameLevelNumber.Added(),
+                                GameMatcher::BuildPurchased.Added()}),
+          game_(game),
+          firstBuilds_(game,
+                       Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased})),
+          spawnPoints_(game,
+                       Matcher::MakeAllOf({GameMatcher::BotSpawnPoint, GameMatcher::UnitSpawnBuildIndex,
+                                           GameMatcher::BotSpawnPointLockShow, GameMatcher::PlayerLevelForActive})) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
+        if (!facts.known)
+            return;
+        for (GameEntity point : spawnPoints_.entities())
+            point.ReplaceBotSpawnPointLockShow(
+                base_buildings::ShowLockBoard(facts, point.playerLevelForActive().value));
+    }
+
+    GameContext& game_;
+    GameGroup firstBuilds_;
+    GameGroup spawnPoints_;
+};
+
+// A bought spawn building gets its first wait point with a full timer, so its first unit follows the purchase.
+class BotSpawnPointPurchaseReactiveSystems final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotSpawnPointPurchaseReactiveSystems(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::BuildPurchase.Added()), game_(game), points_(game) {}
+
+private:
+    bool Filter(GameEntity) const override {
+        GameEntity current = game_.currentGameEntity();
+        return !current.null() && current.isGameStarted();
+    }
+    void Execute(GameEntities buildings) override {
+        for (GameEntity building : buildings)
+            base_buildings::PromiseWaitPoint(building, points_, base_buildings::SpawnTimerStart::Full);
+    }
+
+    GameContext& game_;
+    base_buildings::WaitPoints points_;
+};
+
+// The first battle or the next level-up lets the spawn points bought on the very first stage spawn normally.
+class BotSpawnPointChangeStateAfterFirstBattleReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotSpawnPointChangeStateAfterFirstBattleReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::CombatMode.Added(), GameMatcher::PlayerLevelUp.Added()}),
+          held_(game, GameMatcher::BuildPurchasedOnFirstStageForFirstTime) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        for (GameEntity building : held_.entities())
+            building.isBuildPurchasedOnFirstStageForFirstTime(false);
+    }
+
+    GameGroup held_;
+};
+
+// With the second-bot setting on, each spawn that turns the toggle true promises one more point at once.
+class ForVideoCreateSecondBotReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit ForVideoCreateSecondBotReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::ForVideoCreateSecondBot.Added()), points_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.hasForVideoCreateSecondBot() && e.forVideoCreateSecondBot().value;
+    }
+    void Execute(GameEntities buildings) override {
+        for (GameEntity building : buildings)
+            base_buildings::PromiseWaitPoint(building, points_, base_buildings::SpawnTimerStart::Full);
+    }
+
+    base_buildings::WaitPoints points_;
+};
+
+bool IsSpawnPoint(GameEntity e) {
+    return e.isBotSpawnPoint();
+}
+
+// The hero in an unbought, offered spawn point pays a silver coin every tenth of a second.
+class PlayerInsideBotSpawnBuildReactiveSystem final : public base_buildings::StartHeroTickSystem {
+public:
+    explicit PlayerInsideBotSpawnBuildReactiveSystem(GameContext& game)
+        : StartHeroTickSystem(
+              game,
+              [](GameEntity e) {
+                  return IsSpawnPoint(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e);
+              },
+              kPurchaseTick) {}
+};
+
+class CheckBotSpawnPointCurrentCurrencyReactiveSystem final : public base_buildings::BuyAtPriceSystem {
+public:
+    explicit CheckBotSpawnPointCurrentCurrencyReactiveSystem(GameContext& game)
+        : BuyAtPriceSystem(game, IsSpawnPoint) {}
+};
+
+}  // namespace
+
+BotSpawnBuildingSystems::BotSpawnBuildingSystems(Contexts& contexts) {
+    GameContext& game = contexts.game;
+    Add<BotSpawnPointLockShowReactiveSystem>(game);
+    Add<PlayerInsideBotSpawnBuildReactiveSystem>(game);
+    Add<CheckBotSpawnPointCurrentCurrencyReactiveSystem>(game);
+    Add<BotSpawnPointPurchaseReactiveSystems>(game);
+    Add<BotSpawnPointChangeStateAfterFirstBattleReactiveSystem>(game);
+    Add<ForVideoCreateSecondBotReactiveSystem>(game);
+}

@@ -1,0 +1,143 @@
+#include "game/base/bot_spawn/building_rules.h"
+
+#include <algorithm>
+
+namespace base_buildings {
+
+using engine::ecs::Matcher;
+
+void StartHeroTick(GameGroup& heroes, float seconds) {
+    for (GameEntity hero : heroes.entities())
+        if (!hero.hasTimerMoveCurrency())
+            hero.AddTimerMoveCurrency(seconds);
+}
+
+StartHeroTickSystem::StartHeroTickSystem(GameContext& game, std::function<bool(GameEntity)> admits, float seconds)
+    : ReactiveSystem(game,
+                     {GameMatcher::TimerMoveCurrencyStart.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
+      admits_(std::move(admits)),
+      seconds_(seconds),
+      heroes_(game, GameMatcher::Player) {}
+
+void StartHeroTickSystem::Execute(GameEntities zones) {
+    for (std::size_t i = 0; i < zones.size(); ++i)
+        StartHeroTick(heroes_, seconds_);
+}
+
+BuyAtPriceSystem::BuyAtPriceSystem(GameContext& game, std::function<bool(GameEntity)> isKind,
+                                   std::function<void(GameEntity)> onBought)
+    : ReactiveSystem(game, GameMatcher::CurrentCurrency.Added()),
+      isKind_(std::move(isKind)),
+      onBought_(std::move(onBought)) {}
+
+bool BuyAtPriceSystem::Filter(GameEntity e) const {
+    return isKind_(e) && e.hasCurrentCurrency() && e.hasBuildPrice() && !Bought(e);
+}
+
+void BuyAtPriceSystem::Execute(GameEntities buildings) {
+    for (GameEntity building : buildings) {
+        if (building.currentCurrency().value != building.buildPrice().value)
+            continue;
+        building.ReplaceBuildPurchased(true);
+        building.isBuildPurchase(true);
+        if (onBought_)
+            onBought_(building);
+    }
+}
+
+bool Bought(GameEntity building) {
+    return building.hasBuildPurchased() && building.buildPurchased().value;
+}
+bool HeldBack(GameEntity building) {
+    return building.hasBuildHide() && building.buildHide().value;
+}
+
+LockBoardFacts ReadLockBoardFacts(GameContext& game, GameGroup& firstBuilds) {
+    LockBoardFacts facts;
+    GameEntity profile = Profile(game);
+    if (profile.null() || !profile.hasUserDataPlayerLevel())
+        return facts;
+    facts.known = true;
+    facts.playerLevel = profile.userDataPlayerLevel().value;
+    facts.levelCap =
+        profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
+    facts.gameLevelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+    GameEntity first = firstBuilds.first();
+    facts.firstBuildFound = !first.null();
+    facts.firstBuildBought = facts.firstBuildFound && Bought(first);
+    return facts;
+}
+
+bool ShowLockBoard(const LockBoardFacts& facts, int playerLevelForActive) {
+    return facts.gameLevelNumber >= 1 && facts.playerLevel != facts.levelCap &&
+           playerLevelForActive - facts.playerLevel == 1 && facts.firstBuildBought;
+}
+
+WaitPoints::WaitPoints(GameContext& game)
+    : points_(game, Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty,
+                                        GameMatcher::BotWaitPointIndexPoint})) {}
+
+std::vector<GameEntity> WaitPoints::InOrder() {
+    std::vector<GameEntity> points = points_.entities();
+    std::stable_sort(points.begin(), points.end(), [](GameEntity a, GameEntity b) {
+        return a.botWaitPointIndexPoint().value < b.botWaitPointIndexPoint().value;
+    });
+    return points;
+}
+
+namespace {
+
+bool Free(GameEntity point) {
+    return point.botWaitPointPositionEmpty().value && !(point.hasBotWaitPointHide() && point.botWaitPointHide().value);
+}
+
+bool ForGolem(GameEntity point) {
+    return point.hasBotWaitPointUnitType() && point.botWaitPointUnitType().value == UnitType::Golem;
+}
+
+}  // namespace
+
+void PromiseWaitPoint(GameEntity building, WaitPoints& points, SpawnTimerStart start) {
+    const bool golemBuilding = building.isGolemSpawnBuilding();
+    if (!golemBuilding && !building.isBotSpawnPoint())
+        return;
+    if (golemBuilding && building.hasGolemSpawned() && building.golemSpawned().value)
+        return;
+    for (GameEntity point : points.InOrder()) {
+        if (!Free(point) || ForGolem(point) != golemBuilding)
+            continue;
+        if (golemBuilding)
+            building.ReplaceGolemSpawned(true);
+        building.ReplaceBotSpawnPointTargetPointForBot(point.hasBotWaitPointGameObject()
+                                                           ? point.botWaitPointGameObject().value
+                                                           : engine::Ref<engine::SceneObject>{});
+        building.ReplaceBotSpawnPointTargetPointForBotIndex(point.botWaitPointIndexPoint().value);
+        const bool full = start == SpawnTimerStart::Full && building.hasBotSpawnPointSpawnTime();
+        building.ReplaceBotSpawnPointSpawnTimer(full ? building.botSpawnPointSpawnTime().value : 0.0f);
+        point.ReplaceBotWaitPointPositionEmpty(false);
+        return;
+    }
+}
+
+GameEntity Profile(GameContext& game) {
+    return game.userDataEntity();
+}
+
+}  // namespace base_buildings
+
+namespace base_buildings {
+
+AvailableByPlayerLevelSystem::AvailableByPlayerLevelSystem(GameContext& game, const engine::ecs::Matcher& kind)
+    : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
+      buildings_(game, kind.AllOf({GameMatcher::PlayerLevelForActive})) {}
+
+void AvailableByPlayerLevelSystem::Execute(GameEntities profiles) {
+    for (GameEntity profile : profiles)
+        for (GameEntity building : buildings_.entities()) {
+            const bool reached = profile.userDataPlayerLevel().value >= building.playerLevelForActive().value;
+            building.ReplaceActive(reached);
+            building.ReplaceBuildHide(!reached);
+        }
+}
+
+}  // namespace base_buildings

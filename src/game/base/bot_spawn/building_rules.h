@@ -1,0 +1,117 @@
+#pragma once
+// Pieces that the base's coin-paid buildings share: a group walked as a copy, the hero's coin tick started from a
+// zone, the purchase at the exact price, the lock-board test and the promise of a wait point to a spawn building.
+
+#include <functional>
+#include <vector>
+
+#include "ecs/contexts.h"
+
+namespace base_buildings {
+
+// A group's entities, copied before each walk so that a rule may change the group while it walks.
+class GameGroup {
+public:
+    GameGroup(GameContext& game, const engine::ecs::Matcher& matcher) : game_(game), group_(game.GetGroup(matcher)) {}
+    const std::vector<GameEntity>& entities() {
+        game_.GetEntities(group_, buffer_);
+        return buffer_;
+    }
+    // The first entity in the group's order, or a null handle.
+    GameEntity first() {
+        const auto& all = entities();
+        return all.empty() ? GameEntity{} : all.front();
+    }
+
+private:
+    GameContext& game_;
+    engine::ecs::Group& group_;
+    std::vector<GameEntity> buffer_;
+};
+
+// The hero starts paying into a zone: every hero without a running tick gets one of `seconds`.
+void StartHeroTick(GameGroup& heroes, float seconds);
+
+// A zone the hero stands in asks for a tick (or its prepare delay ran out): heroes without a tick get one, for the
+// zones `admits` lets through.
+class StartHeroTickSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    StartHeroTickSystem(GameContext& game, std::function<bool(GameEntity)> admits, float seconds);
+
+private:
+    bool Filter(GameEntity e) const override { return admits_(e); }
+    void Execute(GameEntities zones) override;
+
+    std::function<bool(GameEntity)> admits_;
+    float seconds_;
+    GameGroup heroes_;
+};
+
+// An unbought building of one kind is bought when the coins paid reach its price exactly; `onBought` adds what the
+// kind gets besides.
+class BuyAtPriceSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    BuyAtPriceSystem(GameContext& game, std::function<bool(GameEntity)> isKind,
+                     std::function<void(GameEntity)> onBought = {});
+
+private:
+    bool Filter(GameEntity e) const override;
+    void Execute(GameEntities buildings) override;
+
+    std::function<bool(GameEntity)> isKind_;
+    std::function<void(GameEntity)> onBought_;
+};
+
+bool Bought(GameEntity building);
+bool HeldBack(GameEntity building);
+
+// What the lock boards look at on the profile, and whether the level's first building is bought.
+struct LockBoardFacts {
+    bool known = false;  // a profile exists
+    int playerLevel = 0;
+    int levelCap = 0;
+    int gameLevelNumber = 0;
+    bool firstBuildFound = false;
+    bool firstBuildBought = false;
+};
+LockBoardFacts ReadLockBoardFacts(GameContext& game, GameGroup& firstBuilds);
+// A board announces a building one hero level before it unlocks, from the second game level on, once the first
+// building is bought and while the hero is below the level's cap.
+bool ShowLockBoard(const LockBoardFacts& facts, int playerLevelForActive);
+
+// The wait points in their index order.
+class WaitPoints {
+public:
+    explicit WaitPoints(GameContext& game);
+    std::vector<GameEntity> InOrder();
+
+private:
+    GameGroup points_;
+};
+
+// A spawn building's next unit gets the first empty, open wait point of its type (a golem building only while it
+// has no golem out); its spawn timer starts full (the unit follows at once) or from zero. Nothing happens without
+// such a point.
+enum class SpawnTimerStart { Full, Zero };
+void PromiseWaitPoint(GameEntity building, WaitPoints& points, SpawnTimerStart start);
+
+// The one entity that carries the player profile, or a null handle.
+GameEntity Profile(GameContext& game);
+
+}  // namespace base_buildings
+
+namespace base_buildings {
+
+// A building kind of the base is active from its unlock level on, and held back below it.
+class AvailableByPlayerLevelSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AvailableByPlayerLevelSystem(GameContext& game, const engine::ecs::Matcher& kind);
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
+    void Execute(GameEntities profiles) override;
+
+    GameGroup buildings_;
+};
+
+}  // namespace base_buildings

@@ -1,0 +1,227 @@
+#include "game/base/bot_spawn/spawn_building_view.h"
+
+#include <fmt/format.h>
+
+#include "engine/particles/particle_effect.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "game/base/bot_spawn/building_rules.h"
+
+using base_buildings::SetFill;
+
+void SpawnBuildingView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGame::Bind(b);
+    b.Field("price", price);
+    b.Field("targetPlayerLevelForActiveBuild", targetPlayerLevelForActiveBuild);
+    b.Field("purchased", purchased);
+    b.Field("spawnTime", spawnTime);
+    b.Field("firstBuild", firstBuild);
+    b.Field("buildHide", buildHide);
+    b.Field("buildUpgradMaxLevel", buildUpgradMaxLevel);
+    b.Field("spawnPoint", spawnPoint);
+    b.Field("upgradeZones", upgradeZones);
+    b.Field("upgradeViews", upgradeViews);
+    b.Field("purchaseState", purchaseState);
+    b.Field("notPurchaseState", notPurchaseState);
+    b.Field("purchaseStateCanvas", purchaseStateCanvas);
+    b.Field("fillingBotZone", fillingBotZone);
+    b.Field("currentStateText", currentStateText);
+    b.Field("sliderImage", sliderImage);
+    b.Field(PrepareFillName(), fillingTimer);
+    b.Field("_pixeledPuf", _pixeledPuf);
+    b.Field("targetHouseAnimationGO", targetHouseAnimationGO);
+    b.Field("endHouseJumpPosition", endHouseJumpPosition);
+    b.Field("jumpHouseAnimationTime", jumpHouseAnimationTime);
+    b.Field("targetPlaceAnimationGO", targetPlaceAnimationGO);
+    b.Field("endPlaceScaleValue", endPlaceScaleValue);
+    b.Field("scalePlaceAnimationTime", scalePlaceAnimationTime);
+    b.Field("endPulseValue", endPulseValue);
+    b.Field("pulseAnimDuration", pulseAnimDuration);
+}
+
+engine::TweenManager& SpawnBuildingView::tweens() const {
+    return world().service<engine::TweenManager>();
+}
+
+void SpawnBuildingView::Init(GameEntity e) {
+    MonoBehAdvGame::Init(e);
+    bounds_ = base_buildings::ZoneBoundsOf(transform());
+    e.isBuild(true);
+    e.isFirstBuild(firstBuild);
+    e.AddBuildPrice(price);
+    e.AddPlayerLevelForActive(targetPlayerLevelForActiveBuild);
+    e.AddActive(false);
+    e.AddBotSpawnPointSpawnTime(spawnTime);
+    e.AddBounds(bounds_);
+    engine::SceneTransform* spawn = spawnPoint.get();
+    e.AddSpawnPoint(spawn != nullptr ? spawn->position() : transform().position());
+    AddKindRecords(e);
+    ApplyDefaultState(e);
+
+    e.AddBuildPurchasedListener(*this);
+    e.AddCurrentCurrencyListener(*this);
+    e.AddGameSetActiveListener(*this);
+    e.AddBotSpawnPointSpawnTimerListener(*this);
+    e.AddBuildUpgradeLevelListener(*this);
+    e.AddSetDefaultStateListener(*this);
+    e.AddUnwrapListener(*this);
+    e.AddUnwrap(true);
+    e.AddPulseAnimationAreaActivateListener(*this);
+    e.AddPulseAnimationAreaActivateRemovedListener(*this);
+    e.AddTimerActionPreparedListener(*this);
+    e.AddTimerActionPreparedFinishListener(*this);
+    GameEntity profile = registry().contexts().game.userDataEntity();
+    if (!profile.null())
+        profile.AddAnyAliveEnemiesCountListener(*this);
+
+    const int index = e.hasUnitSpawnBuildIndex() ? e.unitSpawnBuildIndex().value : 0;
+    for (const engine::Ref<MonoBehAdvGame>& zoneRef : upgradeZones) {
+        MonoBehAdvGame* zone = zoneRef.get();
+        if (zone == nullptr)
+            continue;
+        GameEntity z = registry().contexts().game.CreateEntity();
+        zone->Init(z);
+        z.ReplaceHashCodeBuildingToUpgrade(e.hashCode().value);
+        z.ReplaceUpgradeMaxLevel(buildUpgradMaxLevel);
+        z.ReplaceDataKey(fmt::format(fmt::runtime(UpgradeKeyFormat()), index));
+        z.systemTriggerLoadData(true);
+    }
+}
+
+void SpawnBuildingView::ApplyDefaultState(GameEntity e) {
+    e.ReplaceBuildUpgradeLevel(0);
+    e.ReplaceCurrentCurrency(0);
+    e.ReplaceBuildHide(buildHide);
+    e.ReplaceBuildPurchased(purchased);
+    e.ReplaceBuildUpgradeMaxLevel(buildUpgradMaxLevel);
+    e.ReplaceBuildMaxLevel(false);
+    e.ReplaceNewBuilding(true);
+    SetFill(fillingTimer, 0.0f);
+}
+
+void SpawnBuildingView::Jump(engine::SceneTransform* target) {
+    if (target == nullptr)
+        return;
+    engine::Ref<engine::ParticleEffect> puff = _pixeledPuf;
+    jump_ = engine::tweens::Jump(tweens(), *target, endHouseJumpPosition, 2.0f, 1, jumpHouseAnimationTime,
+                                 engine::tweens::Space::Local)
+                .SetEase({engine::Ease::OutBounce})
+                .SetAutoKill(false)
+                .OnStart([puff] {
+                    if (puff)
+                        puff->Play();
+                })
+                .OnComplete([puff] {
+                    if (puff)
+                        puff->Stop();
+                });
+    jump_.Restart();
+}
+
+void SpawnBuildingView::OnBuildPurchased(GameEntity, bool value) {
+    if (auto* o = notPurchaseState.get())
+        o->SetActive(!value);
+    if (auto* o = purchaseState.get())
+        o->SetActive(value);
+    if (value)
+        Jump(targetHouseAnimationGO.get());
+    SetFill(fillingTimer, 0.0f);
+    pulse_.Rewind();
+}
+
+void SpawnBuildingView::OnCurrentCurrency(GameEntity e, int value) {
+    const int cost = e.hasBuildPrice() ? e.buildPrice().value : 0;
+    base_buildings::SetText(currentStateText, fmt::format("{}", cost - value));
+    base_buildings::TweenFill(tweens(), fillingBotZone, base_buildings::Share(value, cost), 0.3f);
+}
+
+void SpawnBuildingView::OnSetActive(GameEntity e, bool value) {
+    object().SetActive(value);
+    placePop_.Pop(tweens(), targetPlaceAnimationGO.get(), endPlaceScaleValue, scalePlaceAnimationTime);
+    e.ReplaceBounds(value ? bounds_ : engine::Bounds{});
+}
+
+void SpawnBuildingView::OnBotSpawnPointSpawnTimer(GameEntity, float value) {
+    SetFill(sliderImage, spawnTime > 0 ? value / spawnTime : 1.0f);
+}
+
+void SpawnBuildingView::OnBuildUpgradeLevel(GameEntity, int level) {
+    for (std::size_t i = 0; i < upgradeViews.size(); ++i) {
+        engine::SceneObject* look = upgradeViews[i].get();
+        if (look == nullptr)
+            continue;
+        const bool current = static_cast<int>(i) == level;
+        look->SetActive(current);
+        if (current)
+            Jump(&look->transform());
+    }
+}
+
+void SpawnBuildingView::OnSetDefaultState(GameEntity e) {
+    ApplyDefaultState(e);
+}
+
+void SpawnBuildingView::OnUnwrap(GameEntity, bool value) {
+    unwrap_.Apply(tweens(), transform(), value);
+}
+
+void SpawnBuildingView::OnPulseAnimationAreaActivate(GameEntity) {}
+
+void SpawnBuildingView::OnPulseAnimationAreaActivateRemoved(GameEntity) {
+    pulse_.Rewind();
+    SetFill(fillingTimer, 0.0f);
+}
+
+void SpawnBuildingView::OnTimerActionPrepared(GameEntity e, float value) {
+    if (!base_buildings::Bought(e))
+        SetFill(fillingTimer, 1.0f - 2.0f * value);
+}
+
+void SpawnBuildingView::OnTimerActionPreparedFinish(GameEntity e) {
+    if (base_buildings::Bought(e))
+        return;
+    SetFill(fillingTimer, 1.0f);
+    pulse_.Pulse(tweens(), targetPlaceAnimationGO.get(), endPulseValue, pulseAnimDuration);
+}
+
+void SpawnBuildingView::OnAnyAliveEnemiesCount(GameEntity, int value) {
+    if (auto* canvas = purchaseStateCanvas.get())
+        canvas->SetActive(value != 0);
+}
+
+void BotSpawnPointView::AddKindRecords(GameEntity e) {
+    e.isBotSpawnPoint(true);
+}
+
+void BotSpawnPointView::ApplyDefaultState(GameEntity e) {
+    e.ReplaceForVideoCreateSecondBot(false);
+    SpawnBuildingView::ApplyDefaultState(e);
+    e.ReplaceBotSpawnPointLockShow(false);
+    if (e.hasBotSpawnPointTargetPointForBot())
+        e.RemoveBotSpawnPointTargetPointForBot();
+    if (e.hasBotSpawnPointTargetPointForBotIndex())
+        e.RemoveBotSpawnPointTargetPointForBotIndex();
+}
+
+void GolemSpawnBuildingView::Bind(engine::FieldBinder& b) {
+    SpawnBuildingView::Bind(b);
+    b.Field("readyForPurchase", readyForPurchase);
+}
+
+void GolemSpawnBuildingView::AddKindRecords(GameEntity e) {
+    e.isGolemSpawnBuilding(true);
+    e.AddGolemSpawned(false);
+    e.AddGolemSpawnPointLockShow(false);
+}
+
+void GolemSpawnBuildingView::ApplyDefaultState(GameEntity e) {
+    e.ReplaceGolemSpawnBuildReadyForPurchase(readyForPurchase);
+    SpawnBuildingView::ApplyDefaultState(e);
+    // A golem already promised keeps its point; only a pending spawn is dropped.
+    if (e.hasBotSpawnPointSpawnTimer())
+        e.RemoveBotSpawnPointSpawnTimer();
+}

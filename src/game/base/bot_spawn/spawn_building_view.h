@@ -1,0 +1,114 @@
+#pragma once
+// A building of the base that sends out units: the bot spawn point and, with a few differences, the golem building.
+// It fills its entity from its settings, keeps its default state (also on the base's reset request), hands its
+// upgrade zones their entities and mirrors the purchase, the coins still missing, the spawn timer, the upgrade look
+// and the base packing in the scene.
+
+#include <vector>
+
+#include "core/views/mono_beh_adv.h"
+#include "engine/tween/tween.h"
+#include "game/base/bot_spawn/building_view.h"
+
+namespace engine {
+class ParticleEffect;
+class UiImage;
+class UiText;
+}  // namespace engine
+
+class SpawnBuildingView : public MonoBehAdvGame,
+                          public IBuildPurchasedListener,
+                          public ICurrentCurrencyListener,
+                          public IGameSetActiveListener,
+                          public IBotSpawnPointSpawnTimerListener,
+                          public IBuildUpgradeLevelListener,
+                          public ISetDefaultStateListener,
+                          public IUnwrapListener,
+                          public IPulseAnimationAreaActivateListener,
+                          public IPulseAnimationAreaActivateRemovedListener,
+                          public ITimerActionPreparedListener,
+                          public ITimerActionPreparedFinishListener,
+                          public IAnyAliveEnemiesCountListener {
+public:
+    int price = 0;
+    int targetPlayerLevelForActiveBuild = 0;
+    bool purchased = false;
+    float spawnTime = 5.0f;
+    bool firstBuild = false;
+    bool buildHide = false;
+    int buildUpgradMaxLevel = 0;
+    engine::Ref<engine::SceneTransform> spawnPoint;
+    // The building's upgrade zones; each gets an entity keyed after this building's index.
+    std::vector<engine::Ref<MonoBehAdvGame>> upgradeZones;
+    std::vector<engine::Ref<engine::SceneObject>> upgradeViews;
+    engine::Ref<engine::SceneObject> purchaseState;
+    engine::Ref<engine::SceneObject> notPurchaseState;
+    engine::Ref<engine::SceneObject> purchaseStateCanvas;
+    engine::Ref<engine::UiImage> fillingBotZone;
+    engine::Ref<engine::UiText> currentStateText;
+    engine::Ref<engine::UiImage> sliderImage;
+    engine::Ref<engine::UiImage> fillingTimer;
+    engine::Ref<engine::ParticleEffect> _pixeledPuf;
+    engine::Ref<engine::SceneTransform> targetHouseAnimationGO;
+    engine::Vec3 endHouseJumpPosition{0.0f};
+    float jumpHouseAnimationTime = 0.6f;
+    engine::Ref<engine::SceneTransform> targetPlaceAnimationGO;
+    engine::Vec3 endPlaceScaleValue{1.0f};
+    float scalePlaceAnimationTime = 0.4f;
+    engine::Vec3 endPulseValue{1.1f};
+    float pulseAnimDuration = 0.5f;
+
+    void Init(GameEntity entity) override;
+    void Bind(engine::FieldBinder& binder) override;
+
+    void OnBuildPurchased(GameEntity entity, bool value) override;
+    void OnCurrentCurrency(GameEntity entity, int value) override;
+    void OnSetActive(GameEntity entity, bool value) override;
+    void OnBotSpawnPointSpawnTimer(GameEntity entity, float value) override;
+    void OnBuildUpgradeLevel(GameEntity entity, int value) override;
+    void OnSetDefaultState(GameEntity entity) override;
+    void OnUnwrap(GameEntity entity, bool value) override;
+    void OnPulseAnimationAreaActivate(GameEntity entity) override;
+    void OnPulseAnimationAreaActivateRemoved(GameEntity entity) override;
+    void OnTimerActionPrepared(GameEntity entity, float value) override;
+    void OnTimerActionPreparedFinish(GameEntity entity) override;
+    void OnAnyAliveEnemiesCount(GameEntity entity, int value) override;
+
+protected:
+    // The kind's flag and own records, added before the default state.
+    virtual void AddKindRecords(GameEntity entity) = 0;
+    virtual void ApplyDefaultState(GameEntity entity);
+    // "BotUpgrade_{0}" or "GolemUpgrade_{0}".
+    virtual const char* UpgradeKeyFormat() const = 0;
+    // The template's name of the prepare-delay bar.
+    virtual const char* PrepareFillName() const { return "fillingTimer"; }
+
+    engine::TweenManager& tweens() const;
+    void Jump(engine::SceneTransform* target);
+
+private:
+    engine::Bounds bounds_{};
+    engine::Tween jump_;
+    base_buildings::KeptScale placePop_;
+    base_buildings::KeptScale pulse_;
+    base_buildings::UnwrapScale unwrap_;
+};
+
+class BotSpawnPointView final : public SpawnBuildingView {
+protected:
+    void AddKindRecords(GameEntity entity) override;
+    void ApplyDefaultState(GameEntity entity) override;
+    const char* UpgradeKeyFormat() const override { return "BotUpgrade_{0}"; }
+};
+
+class GolemSpawnBuildingView final : public SpawnBuildingView {
+public:
+    bool readyForPurchase = false;
+    void Bind(engine::FieldBinder& binder) override;
+
+protected:
+    void AddKindRecords(GameEntity entity) override;
+    void ApplyDefaultState(GameEntity entity) override;
+    const char* UpgradeKeyFormat() const override { return "GolemUpgrade_{0}"; }
+    const char* PrepareFillName() const override { return "fillingTimerZone"; }
+};

@@ -1,0 +1,104 @@
+#include "game/base/bot_wait_area/bot_wait_area_systems.h"
+
+#include "game/base/bot_spawn/building_rules.h"
+
+namespace {
+
+using base_buildings::GameGroup;
+using engine::ecs::Matcher;
+
+// Each level adds its list entry (one past the list); an area that reaches its size exactly is complete and ends
+// the pass, so later areas wait for the next level change.
+class CheckPlayerLevelForOpenWaitPointSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit CheckPlayerLevelForOpenWaitPointSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
+          game_(game),
+          areas_(game, Matcher::MakeAllOf({GameMatcher::BotWaitPointArea, GameMatcher::AddToOpenPointsPerLevel,
+                                           GameMatcher::MaxBotWaitPoints})
+                           .NoneOf({GameMatcher::OpenAllWaitPoints})) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        GameEntity profile = base_buildings::Profile(game_);
+        if (profile.null() || !profile.hasUserDataPlayerLevel())
+            return;
+        const int level = profile.userDataPlayerLevel().value;
+        for (GameEntity area : areas_.entities()) {
+            const std::vector<int> perLevel = area.addToOpenPointsPerLevel().value;
+            const int max = area.maxBotWaitPoints().value;
+            int count = 0;
+            for (int i = 0; i < level; ++i) {
+                count += i < static_cast<int>(perLevel.size()) ? perLevel[static_cast<std::size_t>(i)] : 1;
+                area.ReplaceOpenBotWaitPointCount(count);
+                if (count == max) {
+                    area.isOpenAllWaitPoints(true);
+                    return;
+                }
+            }
+        }
+    }
+
+    GameContext& game_;
+    GameGroup areas_;
+};
+
+// The points below the open count are shown, in index order.
+class OpenWaitPointReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit OpenWaitPointReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::OpenBotWaitPointCount.Added()), points_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasOpenBotWaitPointCount(); }
+    void Execute(GameEntities areas) override {
+        for (GameEntity area : areas) {
+            const int open = area.openBotWaitPointCount().value;
+            for (GameEntity point : points_.InOrder()) {
+                if (point.botWaitPointIndexPoint().value >= open)
+                    break;
+                point.ReplaceBotWaitPointHide(false);
+            }
+        }
+    }
+
+    base_buildings::WaitPoints points_;
+};
+
+}  // namespace
+
+BotWaitAreaSystems::BotWaitAreaSystems(Contexts& contexts) {
+    Add<CheckPlayerLevelForOpenWaitPointSystem>(contexts.game);
+    Add<OpenWaitPointReactiveSystem>(contexts.game);
+}
+
+namespace {
+
+class OpenUpgradeZoneOnBonusLevelReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit OpenUpgradeZoneOnBonusLevelReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AliveEnemiesCount.Added()),
+          game_(game),
+          zones_(game, GameMatcher::PlayerUpgradeZone) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        GameEntity profile = game_.userDataEntity();
+        return e.hasAliveEnemiesCount() && !profile.null() && profile.isBonusLevelLaunch();
+    }
+    void Execute(GameEntities counts) override {
+        for (GameEntity count : counts)
+            for (GameEntity zone : zones_.entities())
+                zone.ReplaceSetActive(count.aliveEnemiesCount().value == 0);
+    }
+
+    GameContext& game_;
+    GameGroup zones_;
+};
+
+}  // namespace
+
+BonusLevelUpgradeZoneSystems::BonusLevelUpgradeZoneSystems(Contexts& contexts) {
+    Add<OpenUpgradeZoneOnBonusLevelReactSystem>(contexts.game);
+}

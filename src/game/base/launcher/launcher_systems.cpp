@@ -1,0 +1,331 @@
+#include "game/base/launcher/launcher_systems.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/base/launcher/launcher_view.h"
+
+namespace {
+
+using base_buildings::GameGroup;
+using engine::ecs::Matcher;
+
+constexpr int kMinGameLevel = 1;
+constexpr std::size_t kCountLimit = 4;
+constexpr float kDistanceLimit = 350.0f;
+
+bool AnyEnemyAlive(GameGroup& enemies) {
+    return !enemies.entities().empty();
+}
+
+int Timer(GameEntity launcher) {
+    return launcher.hasTimerReady() ? launcher.timerReady().value : 0;
+}
+
+engine::Vec3 PositionOf(GameEntity e) {
+    if (e.hasTransform())
+        if (engine::SceneTransform* t = e.transform().value.get())
+            return t->position();
+    return e.hasPosition() ? e.position().value : engine::Vec3{0.0f};
+}
+
+class LauncherInitializeSystem final : public engine::ecs::IInitializeSystem {
+public:
+    LauncherInitializeSystem(GameContext& game, engine::World& world) : game_(game), world_(world) {}
+    void Initialize() override {
+        if (LauncherView* view = world_.FindBehaviour<LauncherView>())
+            view->Init(game_.CreateEntity());
+    }
+
+private:
+    GameContext& game_;
+    engine::World& world_;
+};
+
+// Any write of a first building's purchase state shows the launcher from the second game level on.
+class AvailableLauncherReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AvailableLauncherReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()),
+          game_(game),
+          launchers_(game, GameMatcher::Launcher) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        GameEntity profile = game_.userDataEntity();
+        return e.isFirstBuild() && !profile.null() && profile.hasUserDataGameLevelNumber() &&
+               profile.userDataGameLevelNumber().value >= kMinGameLevel;
+    }
+    void Execute(GameEntities) override {
+        for (GameEntity launcher : launchers_.entities()) {
+            launcher.ReplaceActive(true);
+            launcher.ReplaceBuildHide(false);
+        }
+    }
+
+    GameContext& game_;
+    GameGroup launchers_;
+};
+
+// The hero stopping in a ready launcher's zone throws at once while enemies live.
+class CheckInsidePlayerInLaunchReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CheckInsidePlayerInLaunchReactSystem(GameContext& game, int reloadSeconds)
+        : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()),
+          reloadSeconds_(reloadSeconds),
+          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isLauncher(); }
+    void Execute(GameEntities launchers) override {
+        for (GameEntity launcher : launchers) {
+            if (Timer(launcher) != 0 || !AnyEnemyAlive(enemies_))
+                continue;
+            launcher.ReplaceTimerReady(reloadSeconds_);
+            launcher.isStartLaunch(true);
+        }
+    }
+
+    int reloadSeconds_;
+    GameGroup enemies_;
+};
+
+// The reload reaching zero tells the offers that the TNT is free, and throws at once for a hero waiting inside.
+class CheckLaunchZeroTimerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CheckLaunchZeroTimerReactSystem(GameContext& game, int reloadSeconds)
+        : ReactiveSystem(game, GameMatcher::TimerReady.Added()),
+          game_(game),
+          reloadSeconds_(reloadSeconds),
+          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasTimerReady(); }
+    void Execute(GameEntities launchers) override {
+        GameEntity current = game_.currentGameEntity();
+        if (current.null() || !current.isGameStarted())
+            return;
+        GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
+        for (GameEntity launcher : launchers) {
+            const int timer = launcher.timerReady().value;
+            if (!rewards.null()) {
+                if (timer <= 0 && !rewards.isRewardTNTReady()) {
+                    rewards.isRewardTNTReady(true);
+                    rewards.requestTntLauncherZero(true);
+                }
+                if (timer >= 1 && rewards.isRewardTNTReady())
+                    rewards.isRewardTNTReady(false);
+            }
+            if (timer == 0 && launcher.isPlayerInsideDetectionArea() && AnyEnemyAlive(enemies_)) {
+                launcher.ReplaceTimerReady(reloadSeconds_);
+                launcher.isStartLaunch(true);
+            }
+        }
+    }
+
+    GameContext& game_;
+    int reloadSeconds_;
+    GameGroup enemies_;
+};
+
+// A throw picks its landing point, locks the joysticks, hands the camera to the block and restarts the reload.
+class SearchLowEnemyForLauncherReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    SearchLowEnemyForLauncherReactSystem(GameContext& game, int reloadSeconds)
+        : ReactiveSystem(game, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
+          game_(game),
+          reloadSeconds_(reloadSeconds),
+          bases_(game, Matcher::MakeAllOf({GameMatcher::Base, GameMatcher::Transform})),
+          areas_(game,
+                 Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount, GameMatcher::SquadAlive})),
+          joysticks_(game, GameMatcher::Joystick) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isLauncher(); }
+    void Execute(GameEntities launchers) override {
+        for (GameEntity base : bases_.entities())
+            basePosition_ = PositionOf(base);
+        for (GameEntity launcher : launchers) {
+            std::vector<LauncherTargetArea> candidates;
+            for (GameEntity area : areas_.entities()) {
+                const engine::Vec3 p = PositionOf(area);
+                const float dx = p.x - basePosition_.x;
+                const float dz = p.z - basePosition_.z;
+                candidates.push_back({p, dx * dx + dz * dz, area.squadCount().value});
+            }
+            if (candidates.empty())
+                continue;
+            launcher.ReplaceEndPoisitionLauncher(ChooseLauncherTarget(std::move(candidates)));
+            launcher.isLauncherStartAnimation(true);
+            GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
+            if (!rewards.null())
+                rewards.isLaunchAnimationPlaying(true);
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(2);
+            for (GameEntity joystick : joysticks_.entities())
+                joystick.ReplaceJoystickActive(false);
+            launcher.ReplaceTimerReady(reloadSeconds_);
+            launcher.isPulseAnimationAreaActivate(false);
+            launcher.isLauncherActive(true);
+        }
+    }
+
+    GameContext& game_;
+    int reloadSeconds_;
+    engine::Vec3 basePosition_{0.0f};
+    GameGroup bases_;
+    GameGroup areas_;
+    GameGroup joysticks_;
+};
+
+void SetCameraTargets(GameGroup& cameras, int index, const engine::Ref<engine::SceneTransform>& target) {
+    for (GameEntity camera : cameras.entities()) {
+        if (camera.virtualCameraIndex().value != index)
+            continue;
+        camera.ReplaceVirtualCameraFollowTarget(target);
+        camera.ReplaceVirtualCameraLookAtTarget(target);
+    }
+}
+
+// Everything alive closer to the landing point than the blast distance dies; no hit, so armour does not help.
+class NuclearExplosionReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    NuclearExplosionReactiveSystem(GameContext& game, float distance)
+        : ReactiveSystem(game, GameMatcher::NuclearExplosion.Added()),
+          distance_(distance),
+          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})),
+          cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasEndPoisitionLauncher(); }
+    void Execute(GameEntities launchers) override {
+        for (GameEntity launcher : launchers) {
+            const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
+            const auto& alive = enemies_.entities();
+            const bool anyAlive = !alive.empty();
+            for (GameEntity enemy : alive) {
+                const engine::Vec3 d = PositionOf(enemy) - landing;
+                if (d.x * d.x + d.y * d.y + d.z * d.z < distance_ * distance_)
+                    enemy.ReplaceHealth(0);
+            }
+            if (anyAlive)
+                SetCameraTargets(cameras_, 2, {});
+        }
+    }
+
+    float distance_;
+    GameGroup enemies_;
+    GameGroup cameras_;
+};
+
+// The throw is over: the camera goes back (or stays with a strike from the air), the offers may show again.
+class FinishAnimationLauncherReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit FinishAnimationLauncherReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::EndLaunch.Added()),
+          game_(game),
+          crosses_(game, GameMatcher::ElytraTargetCross),
+          cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities launchers) override {
+        for (GameEntity launcher : launchers) {
+            for (GameEntity cross : crosses_.entities()) {
+                GameEntity request = game_.CreateEntity();
+                if (!cross.hasElytraActive() || !cross.elytraActive().value) {
+                    request.AddRequestSetVirtualCameraLive(0);
+                } else {
+                    SetCameraTargets(cameras_, 3, cross.hasTransform() ? cross.transform().value : nullptr);
+                    request.AddRequestSetVirtualCameraLive(3);
+                }
+            }
+            GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
+            if (!rewards.null()) {
+                rewards.isLaunchAnimationPlaying(false);
+                rewards.requestTryShowTNTAndElitraReward(true);
+            }
+            launcher.isLauncherActive(false);
+        }
+    }
+
+    GameContext& game_;
+    GameGroup crosses_;
+    GameGroup cameras_;
+};
+
+class ReplaceLauncherVirtualCameraReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit ReplaceLauncherVirtualCameraReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
+          tnt_(game, Matcher::MakeAllOf({GameMatcher::TNT, GameMatcher::Transform})),
+          cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(GameEntities) override {
+        GameEntity tnt = tnt_.first();
+        if (!tnt.null())
+            SetCameraTargets(cameras_, 2, tnt.transform().value);
+    }
+
+    GameGroup tnt_;
+    GameGroup cameras_;
+};
+
+}  // namespace
+
+engine::Vec3 ChooseLauncherTarget(std::vector<LauncherTargetArea> areas) {
+    std::stable_sort(areas.begin(), areas.end(),
+                     [](const auto& a, const auto& b) { return a.flatSqrDistance < b.flatSqrDistance; });
+    const LauncherTargetArea& nearest = areas.front();
+    engine::Vec3 target = nearest.position;
+    const std::size_t n = std::min(kCountLimit, areas.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (areas[i].alive > nearest.alive &&
+            std::abs(areas[i].flatSqrDistance - nearest.flatSqrDistance) < kDistanceLimit)
+            target = areas[i].position;
+    return target;
+}
+
+LauncherSystems::LauncherSystems(Contexts& contexts, engine::World& world, LauncherSettings settings) {
+    GameContext& game = contexts.game;
+    Add<LauncherInitializeSystem>(game, world);
+    Add<AvailableLauncherReactSystem>(game);
+    Add<CheckInsidePlayerInLaunchReactSystem>(game, settings.reloadSeconds);
+    Add<CheckLaunchZeroTimerReactSystem>(game, settings.reloadSeconds);
+    Add<SearchLowEnemyForLauncherReactSystem>(game, settings.reloadSeconds);
+    Add<NuclearExplosionReactiveSystem>(game, settings.explosionDistance);
+    Add<FinishAnimationLauncherReactiveSystem>(game);
+    Add<ReplaceLauncherVirtualCameraReactiveSystem>(game);
+}
+
+namespace {
+
+class FlyLauncherOnCurveExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit FlyLauncherOnCurveExecuteSystem(GameContext& game)
+        : game_(game),
+          launchers_(game, Matcher::MakeAllOf(
+                               {GameMatcher::Launcher, GameMatcher::LauncherFly, GameMatcher::EndPoisitionLauncher})) {}
+
+    void Execute() override {
+        GameEntity current = game_.currentGameEntity();
+        if (current.null() || !current.isGameStarted())
+            return;
+        for (GameEntity launcher : launchers_.entities())
+            launcher.ReplaceLauncherCurveMove(PositionOf(launcher), launcher.endPoisitionLauncher().value);
+    }
+
+private:
+    GameContext& game_;
+    GameGroup launchers_;
+};
+
+}  // namespace
+
+LauncherCurveFlightSystems::LauncherCurveFlightSystems(Contexts& contexts) {
+    Add<FlyLauncherOnCurveExecuteSystem>(contexts.game);
+}

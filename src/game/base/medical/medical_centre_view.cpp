@@ -1,0 +1,117 @@
+#include "game/base/medical/medical_centre_view.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+void MedicalCentreView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGame::Bind(b);
+    b.Field("price", price);
+    b.Field("targetPlayerLevelForActiveBuild", targetPlayerLevelForActiveBuild);
+    b.Field("purchased", purchased);
+    b.Field("spawnTime", spawnTime);
+    b.Field("firstBuild", firstBuild);
+    b.Field("buildHide", buildHide);
+    b.Field("buildUpgradMaxLevel", buildUpgradMaxLevel);
+    b.Field("spawnPoint", spawnPoint);
+    b.Field("upgradeZones", upgradeZones);
+    b.Field("upgradeViews", upgradeViews);
+    b.Field("purchaseState", purchaseState);
+    b.Field("notPurchaseState", notPurchaseState);
+    b.Field("currentStateText", currentStateText);
+    b.Field("sliderImage", sliderImage);
+    b.Field("targetHouseAnimationGO", targetHouseAnimationGO);
+    b.Field("endHouseScaleValue", endHouseScaleValue);
+    b.Field("scaleHouseAnimationTime", scaleHouseAnimationTime);
+    b.Field("targetPlaceAnimationGO", targetPlaceAnimationGO);
+    b.Field("endPlaceScaleValue", endPlaceScaleValue);
+    b.Field("scalePlaceAnimationTime", scalePlaceAnimationTime);
+}
+
+engine::TweenManager& MedicalCentreView::tweens() const {
+    return world().service<engine::TweenManager>();
+}
+
+void MedicalCentreView::Init(GameEntity e) {
+    bounds_ = base_buildings::ZoneBoundsOf(transform());
+    MonoBehAdvGame::Init(e);
+    e.isMedicalCentre(true);
+    e.isBuild(true);
+    e.isFirstBuild(firstBuild);
+    e.AddBuildPrice(price);
+    e.AddPlayerLevelForActive(targetPlayerLevelForActiveBuild);
+    e.AddActive(false);
+    e.AddBotSpawnPointSpawnTime(spawnTime);
+    e.AddBounds(bounds_);
+    e.AddSpawnPoint(spawnPoint ? spawnPoint->position() : transform().position());
+    DefaultState(e);
+    e.AddGameSetActiveListener(*this);
+    e.AddSetDefaultStateListener(*this);
+    e.AddBuildPurchasedListener(*this);
+    e.AddCurrentCurrencyListener(*this);
+    e.AddBotSpawnPointSpawnTimerListener(*this);
+    e.AddBuildUpgradeLevelListener(*this);
+    e.AddDataKey("Mcentre");
+    e.systemTriggerLoadData(true);
+    for (const auto& zoneRef : upgradeZones) {
+        MonoBehAdvGame* zone = zoneRef.get();
+        if (zone == nullptr)
+            continue;
+        GameEntity z = registry().contexts().game.CreateEntity();
+        zone->Init(z);
+        z.ReplaceHashCodeBuildingToUpgrade(e.hashCode().value);
+        z.ReplaceUpgradeMaxLevel(buildUpgradMaxLevel);
+    }
+}
+
+void MedicalCentreView::DefaultState(GameEntity e) {
+    e.ReplaceBuildUpgradeLevel(0);
+    e.ReplaceCurrentCurrency(0);
+    e.ReplaceBuildHide(buildHide);
+    e.ReplaceBuildPurchased(purchased);
+    e.ReplaceBuildUpgradeMaxLevel(buildUpgradMaxLevel);
+    e.ReplaceBuildMaxLevel(false);
+    if (e.hasBotSpawnPointTargetPointForBot())
+        e.RemoveBotSpawnPointTargetPointForBot();
+    if (e.hasBotSpawnPointTargetPointForBotIndex())
+        e.RemoveBotSpawnPointTargetPointForBotIndex();
+}
+
+void MedicalCentreView::OnSetActive(GameEntity, bool value) {
+    if (!(object().activeSelf() && value))
+        placePop_.Pop(tweens(), targetPlaceAnimationGO.get(), endPlaceScaleValue, scalePlaceAnimationTime);
+    object().SetActive(value);
+}
+
+void MedicalCentreView::OnSetDefaultState(GameEntity e) {
+    DefaultState(e);
+}
+
+void MedicalCentreView::OnBuildPurchased(GameEntity, bool value) {
+    if (auto* o = notPurchaseState.get())
+        o->SetActive(!value);
+    if (auto* o = purchaseState.get())
+        o->SetActive(value);
+    if (value)
+        housePop_.Pop(tweens(), targetHouseAnimationGO.get(), endHouseScaleValue, scaleHouseAnimationTime);
+}
+
+void MedicalCentreView::OnCurrentCurrency(GameEntity e, int value) {
+    base_buildings::SetText(currentStateText,
+                            fmt::format("{} / {}", value, e.hasBuildPrice() ? e.buildPrice().value : 0));
+}
+
+void MedicalCentreView::OnBotSpawnPointSpawnTimer(GameEntity, float value) {
+    base_buildings::SetFill(sliderImage, spawnTime > 0 ? value / spawnTime : 1.0f);
+}
+
+void MedicalCentreView::OnBuildUpgradeLevel(GameEntity, int value) {
+    for (std::size_t i = 0; i < upgradeViews.size(); ++i)
+        if (auto* look = upgradeViews[i].get())
+            look->SetActive(static_cast<int>(i) == value);
+}

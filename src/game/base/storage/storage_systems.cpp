@@ -1,0 +1,5 @@
+#include "game/base/storage/storage_systems.h"
+
+StorageSystems::StorageSystems(Contexts& contexts) {
+    (void)contexts;
+}

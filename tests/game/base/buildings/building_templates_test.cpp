@@ -1,0 +1,90 @@
+// Every building template of the base loads in the real game, with its view and its models in place.
+#include <gtest/gtest.h>
+
+#include "core/views/view_registry.h"
+#include "ecs/contexts.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "game/base/armoury/armoury_view.h"
+#include "game/base/bot_spawn/building_model.h"
+#include "game/base/bot_spawn/spawn_building_view.h"
+#include "game/base/bot_wait_area/bot_wait_area_view.h"
+#include "game/base/elytra/elytra_views.h"
+#include "game/base/launcher/launcher_view.h"
+#include "game/base/player_upgrade/player_upgrade_zone_view.h"
+#include "game/base/storage/storage_view.h"
+#include "root/app_test_support.h"
+
+namespace {
+
+template <class V>
+V* Load(engine::Runtime& runtime, const char* name) {
+    engine::SceneObject& copy = runtime.scenes().Instantiate(name);
+    return copy.GetBehaviour<V>();
+}
+
+// Models on inactive objects wake, and so get their renderer, once their object is shown.
+int Models(const engine::SceneTransform& t) {
+    int count = t.object().GetBehaviour<BuildingModel>() != nullptr ? 1 : 0;
+    for (int i = 0; i < t.childCount(); ++i)
+        count += Models(t.child(i));
+    return count;
+}
+
+TEST(BuildingTemplates, EachLoadsWithItsViewAndModels) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-templates"), {}, "Main");
+    ASSERT_TRUE(app);
+    engine::Runtime& runtime = app->runtime();
+    auto* spawn = Load<BotSpawnPointView>(runtime, "base/bld_bot_spawn_point");
+    ASSERT_NE(spawn, nullptr);
+    EXPECT_EQ(spawn->upgradeViews.size(), 3u);
+    EXPECT_TRUE(spawn->currentStateText);
+    EXPECT_GE(Models(spawn->transform()), 4);
+    EXPECT_NE(spawn->transform().Find("Place")->object().GetBehaviour<engine::render::MeshRenderer>(), nullptr);
+    ASSERT_NE(Load<GolemSpawnBuildingView>(runtime, "base/bld_golem_building"), nullptr);
+    auto* area = Load<BotWaitAreaView>(runtime, "base/bld_bot_wait_area");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->botWaitPositions.size(), 15u);
+    ASSERT_NE(Load<GolemWaitAreaView>(runtime, "base/bld_golem_wait_area"), nullptr);
+    auto* armoury = Load<ArmouryView>(runtime, "base/bld_armoury");
+    ASSERT_NE(armoury, nullptr);
+    EXPECT_EQ(armoury->silverViews.size(), 10u);
+    EXPECT_GE(armoury->weaponBoxes.size(), static_cast<std::size_t>(armoury->maxQuantityWeapon));
+    ASSERT_NE(Load<PlayerUpgradeZoneView>(runtime, "base/bld_player_upgrade_zone"), nullptr);
+    auto* launcher = Load<LauncherView>(runtime, "base/bld_launcher");
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_TRUE(launcher->tNTView);
+    auto* airport = Load<ElytraAirportView>(runtime, "base/bld_elytra_airport");
+    ASSERT_NE(airport, nullptr);
+    EXPECT_TRUE(airport->GroundTargetCrossView);
+    ASSERT_TRUE(airport->elytraPlayerView);
+    ASSERT_TRUE(airport->elytraPlayerView->Projectile);
+    EXPECT_NE(airport->elytraPlayerView->Projectile->bombTemplate, nullptr);
+    auto* storage = Load<StorageView>(runtime, "base/bld_storage");
+    ASSERT_NE(storage, nullptr);
+    EXPECT_TRUE(storage->storageCounter);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-launcher"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    for (int frame = 0; frame < 10; ++frame)
+        app->RunFrame();
+    ASSERT_NE(app->runtime().world().TryService<ViewRegistry>(), nullptr);
+    std::vector<GameEntity> launchers;
+    GameContext& game = app->contexts().game;
+    game.GetEntities(game.GetGroup(GameMatcher::Launcher), launchers);
+    ASSERT_EQ(launchers.size(), 1u);
+    EXPECT_EQ(launchers[0].dataKey().value, "launch");
+    ASSERT_TRUE(launchers[0].hasTimerReady());
+    EXPECT_EQ(launchers[0].timerReady().value, 0);
+    EXPECT_TRUE(game.isTNT());
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The building views on scene objects: the armoury's making sequence books a box and its silver together, the
+// spawn building takes its zone from its detection area and keeps its default state, the wait area makes its points
+// in list order and grows its plate by rows.
+#include "core/common/detection_area.h"
+#include "game/base/armoury/armoury_systems.h"
+#include "game/base/armoury/armoury_view.h"
+#include "game/base/bot_spawn/spawn_building_view.h"
+#include "game/base/bot_wait_area/bot_wait_area_view.h"
+#include "game/base/buildings/buildings_test_support.h"
+
+namespace buildings_test {
+namespace {
+
+class BuildingViewsTest : public BuildingsTest {
+protected:
+    template <class V>
+    V& MakeView(const char* name) {
+        engine::SceneObject& object = world.CreateObject(name);
+        return object.AddBehaviour<V>();
+    }
+    int Count(engine::ecs::SlotMatcher flag) { return static_cast<int>(contexts.game.GetGroup(flag).size()); }
+};
+
+TEST_F(BuildingViewsTest, TheMakingSequenceBooksTheBoxAndItsSilverInTheSameFrame) {
+    systems.Add<ArmourySystems>(contexts);
+    auto& view = MakeView<ArmouryView>("Armoury");
+    GameEntity armoury = contexts.game.CreateEntity();
+    view.Init(armoury);
+    Step();
+    armoury.ReplaceCurrentQuantityResource(4);
+    int cycles = 0;
+    for (int frame = 0; frame < 600 && cycles < 2; ++frame) {
+        Step();
+        const int boxes = Count(GameMatcher::AddWeaponBoxToArmoury);
+        EXPECT_EQ(boxes, Count(GameMatcher::RemoveSilverGoFromWaitPosition)) << frame;
+        cycles += boxes;
+    }
+    EXPECT_EQ(cycles, 2);
+    Step();
+    Step();
+    EXPECT_EQ(armoury.armouryCurentQuantityWeapon().value, 4);
+    EXPECT_EQ(armoury.currentQuantityResource().value, 2);
+}
+
+// Stands for the upgrade zone's own view, which only needs an entity here.
+class ZoneStandIn final : public MonoBehAdvGame {};
+
+TEST_F(BuildingViewsTest, TheArmourysUpgradeZoneIsKeyedAndLoadedLikeTheSpawnBuildingsZones) {
+    auto& view = MakeView<ArmouryView>("Armoury");
+    auto& zone = MakeView<ZoneStandIn>("ArmouryUpgrade");
+    view.upgradeZoneView = &zone;
+    view.buildUpgradeMaxLevel = 2;
+    GameEntity armoury = contexts.game.CreateEntity();
+    view.Init(armoury);
+    GameEntity z = zone.gameEntity();
+    EXPECT_EQ(z.dataKey().value, "ArmoryUpgrade");
+    EXPECT_TRUE(z.systemTriggerLoadData());
+    EXPECT_EQ(z.hashCodeBuildingToUpgrade().value, armoury.hashCode().value);
+    EXPECT_EQ(z.upgradeMaxLevel().value, 2);
+}
+
+TEST_F(BuildingViewsTest, AFactoryPausedMidCycleBooksNothing) {
+    systems.Add<ArmourySystems>(contexts);
+    auto& view = MakeView<ArmouryView>("Armoury");
+    GameEntity armoury = contexts.game.CreateEntity();
+    view.Init(armoury);
+    Step();
+    armoury.ReplaceCurrentQuantityResource(4);
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    armoury.ReplaceArmouryInstantiateWeapon(false);
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        ASSERT_EQ(Count(GameMatcher::AddWeaponBoxToArmoury), 0);
+        ASSERT_EQ(Count(GameMatcher::RemoveSilverGoFromWaitPosition), 0);
+    }
+    EXPECT_EQ(armoury.currentQuantityResource().value, 4);
+}
+
+TEST_F(BuildingViewsTest, ASpawnPointTakesItsZoneFromItsDetectionAreaAndKeepsItsDefaults) {
+    auto& view = MakeView<BotSpawnPointView>("Spawn");
+    view.price = 7;
+    view.purchased = false;
+    view.buildHide = true;
+    view.transform().SetPosition({4, 0, -10});
+    engine::SceneObject& zone = world.CreateObject("Zone");
+    zone.transform().SetParent(&view.transform(), false);
+    zone.AddBehaviour<DetectionArea>().size = {4, 1, 4};
+    GameEntity spawn = contexts.game.CreateEntity();
+    spawn.AddUnitSpawnBuildIndex(0);
+    view.Init(spawn);
+    EXPECT_TRUE(spawn.isBotSpawnPoint());
+    EXPECT_EQ(spawn.buildPrice().value, 7);
+    EXPECT_TRUE(spawn.buildHide().value);
+    EXPECT_FLOAT_EQ(spawn.bounds().value.center.x, 4.0f);
+    EXPECT_FLOAT_EQ(spawn.bounds().value.extents.z, 2.0f);
+    spawn.AddSetActive(false);
+    Step();
+    EXPECT_FLOAT_EQ(spawn.bounds().value.extents.z, 0.0f);  // a hidden building cannot be entered
+    spawn.ReplaceBuildPurchased(true);
+    spawn.ReplaceCurrentCurrency(7);
+    spawn.AddBotSpawnPointTargetPointForBotIndex(3);
+    spawn.requestSetDefaultState(true);
+    Step();
+    EXPECT_FALSE(spawn.buildPurchased().value);
+    EXPECT_EQ(spawn.currentCurrency().value, 0);
+    EXPECT_FALSE(spawn.hasBotSpawnPointTargetPointForBotIndex());
+}
+
+TEST_F(BuildingViewsTest, TheWaitAreaNumbersItsPointsAndGrowsItsPlateByRows) {
+    auto& area = MakeView<BotWaitAreaView>("WaitArea");
+    for (int i = 0; i < 10; ++i) {
+        auto& point = MakeView<BotWaitPositionView>("Point");
+        point.transform().SetPosition({static_cast<float>(i % 5) * 2.0f, 0.0f, -2.0f * static_cast<float>(i / 5)});
+        area.botWaitPositions.emplace_back(&point);
+    }
+    engine::SceneObject& plate = world.CreateObject("Plate");
+    plate.transform().SetLocalScale({10, 1, 2});
+    area.PlaceForWaitPoint = &plate.transform();
+    GameEntity e = contexts.game.CreateEntity();
+    area.Init(e);
+    EXPECT_TRUE(e.isBotWaitPointAreaFinishInit());
+    EXPECT_EQ(e.maxBotWaitPoints().value, 10);
+    GameEntity seventh = area.botWaitPositions[6]->gameEntity();
+    EXPECT_EQ(seventh.botWaitPointIndexPoint().value, 6);
+    EXPECT_TRUE(seventh.botWaitPointHide().value);
+    e.ReplaceOpenBotWaitPointCount(5);
+    Step();
+    EXPECT_FLOAT_EQ(plate.transform().localScale().z, 2.0f);
+    e.ReplaceOpenBotWaitPointCount(6);
+    Step();
+    EXPECT_FLOAT_EQ(plate.transform().localScale().z, 4.0f);
+    EXPECT_FLOAT_EQ(plate.transform().position().z, -1.0f);
+    EXPECT_EQ(BotWaitAreaView::RowMultiplier(36), 7);
+    EXPECT_EQ(BotWaitAreaView::RowMultiplier(60), 7);
+}
+
+}  // namespace
+}  // namespace buildings_test
