@@ -13,6 +13,7 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "ui/ui_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
     (void)gameConfig;
@@ -50,7 +51,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("UnitsSystems");
     pending("ProjectileSystems");
     pending("FeedbacksSystems");
-    pending("UISystems");
+    Add<UISystems>(contexts.game, contexts.state, contexts.ui, contexts.adv,
+                   UISettings{run.runtime.world(), run.runtime.platform().prefs(), run.configs});
+    slots_.push_back({"UISystems", true});
     pending("PlayerBonusSystems");
     pending("RewardSystems");
     pending("InterstitialSystems");
