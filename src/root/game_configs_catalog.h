@@ -6,6 +6,7 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "ui/feedbacks/feedbacks_config.h"
 #include "ui/hud/map_config.h"
 
 class GameConfigsCatalog final : public ConfigsCatalog {
@@ -15,6 +16,7 @@ public:
         ConfigField<GameConfig>("gameConfig");
         ConfigField<DebugLogConfig>("debugLogConfig");
         ConfigField<TutorialConfig>("tutorialConfig");
+        ConfigField<FeedbacksConfig>("feedbacksConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<BuffColorConfig>("_buffColorConfig");

@@ -13,6 +13,8 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "ui/feedbacks/feedbacks_config.h"
+#include "ui/feedbacks/feedbacks_systems.h"
 #include "ui/ui_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
@@ -50,7 +52,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("PlayerSystems");
     pending("UnitsSystems");
     pending("ProjectileSystems");
-    pending("FeedbacksSystems");
+    Add<FeedbacksSystems>(contexts.game, contexts.ui, run.runtime.world(), run.runtime.clock(),
+                          run.configs.GetConfig<FeedbacksConfig>());
+    slots_.push_back({"FeedbacksSystems", true});
     Add<UISystems>(contexts.game, contexts.state, contexts.ui, contexts.adv,
                    UISettings{run.runtime.world(), run.runtime.platform().prefs(), run.configs});
     slots_.push_back({"UISystems", true});

@@ -1,6 +1,9 @@
 #include "ui/ui_behaviours.h"
 
+#include "engine/feedback/feedback_player.h"
 #include "engine/scene/behaviour_registry.h"
+#include "ui/feedbacks/feedback_items.h"
+#include "ui/feedbacks/feedbacks_collection_view.h"
 #include "ui/hud/ui_attack_pad.h"
 #include "ui/hud/ui_map_hud.h"
 #include "ui/screens/main_canvas_view.h"
@@ -19,4 +22,7 @@ void RegisterUiBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UIAttackPad>("UIAttackPad");
     registry.Register<UIMapHUD>("UIMapHUD");
     registry.Register<UIMapPoint>("UIMapPoint");
+    registry.Register<FeedbacksCollectionView>("FeedbacksCollectionView");
+    registry.Register<engine::FeedbackPlayer>("FeedbackPlayer");
+    registry.Register<FeedbackItems>("FeedbackItems");
 }
