@@ -56,7 +56,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                           run.configs.GetConfig<FeedbacksConfig>());
     slots_.push_back({"FeedbacksSystems", true});
     Add<UISystems>(contexts.game, contexts.state, contexts.ui, contexts.adv,
-                   UISettings{run.runtime.world(), run.runtime.platform().prefs(), run.configs});
+                   UISettings{run.runtime.world(), run.runtime.platform().prefs(), run.configs, run.runtime.clock()});
     slots_.push_back({"UISystems", true});
     pending("PlayerBonusSystems");
     pending("RewardSystems");

@@ -4,12 +4,16 @@
 #include "engine/scene/behaviour_registry.h"
 #include "ui/feedbacks/feedback_items.h"
 #include "ui/feedbacks/feedbacks_collection_view.h"
+#include "ui/hud/money_views.h"
+#include "ui/hud/player_hud.h"
 #include "ui/hud/ui_attack_pad.h"
 #include "ui/hud/ui_map_hud.h"
 #include "ui/screens/main_canvas_view.h"
 #include "ui/screens/state_screens.h"
 #include "ui/screens/ui_game_screen.h"
 #include "ui/screens/ui_loading_screen.h"
+#include "ui/settings/rate_us_view.h"
+#include "ui/settings/settings_views.h"
 
 void RegisterUiBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UIMainMenuScreen>("UIMainMenuScreen");
@@ -22,6 +26,26 @@ void RegisterUiBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UIAttackPad>("UIAttackPad");
     registry.Register<UIMapHUD>("UIMapHUD");
     registry.Register<UIMapPoint>("UIMapPoint");
+    registry.Register<UIPlayerHUD>("UIPlayerHUD");
+    registry.Register<UIWardenHUD>("UIWardenHUD");
+    registry.Register<UIPlayerElytraView>("UIPlayerElytraView");
+    registry.Register<UIPlayerMoneyView>("UIPlayerMoneyView");
+    registry.Register<UIPlayerGoldView>("UIPlayerGoldView");
+    registry.Register<UIPlayerSilverView>("UIPlayerSilverView");
+    registry.Register<UIPlayerHardCurrencyView>("UIPlayerHardCurrencyView");
+    registry.Register<MoneyGridView>("MoneyGridView");
+    registry.Register<MoneyGridNewView>("MoneyGridNewView");
+    registry.Register<SettingsButton>("SettingsButton");
+    registry.Register<SettingsScreen>("SettingsScreen");
+    registry.RegisterMethod("SettingsScreen.ClickToRateUs", &SettingsScreen::ClickToRateUs);
+    registry.RegisterMethod("SettingsScreen.ClickOnPrivacySettings", &SettingsScreen::ClickOnPrivacySettings);
+    registry.RegisterMethod("SettingsScreen.ClickOnConsentSettings", &SettingsScreen::ClickOnConsentSettings);
+    registry.RegisterMethod("SettingsScreen.ClickOnTestButton", &SettingsScreen::ClickOnTestButton);
+    registry.Register<SoundsSettingView>("SoundsSettingView");
+    registry.Register<VibrationSettingView>("VibrationSettingView");
+    registry.Register<RateUsView>("RateUsView");
+    registry.RegisterMethod("RateUsView.ClickToRateUs", &RateUsView::ClickToRateUs);
+    registry.RegisterMethod("RateUsView.CLoseTab", &RateUsView::CLoseTab);
     registry.Register<FeedbacksCollectionView>("FeedbacksCollectionView");
     registry.Register<engine::FeedbackPlayer>("FeedbackPlayer");
     registry.Register<FeedbackItems>("FeedbackItems");

@@ -1,17 +1,30 @@
 #include "ui/ui_systems.h"
 
+#include "core/app/app_run.h"
+#include "engine/scene/world.h"
 #include "ui/hud/attack_pad_systems.h"
+#include "ui/hud/hud_systems.h"
+#include "ui/hud/money_systems.h"
 #include "ui/screens/screen_systems.h"
+#include "ui/settings/settings_systems.h"
 
 UISystems::UISystems(GameContext& game, StateContext& state, UiContext& ui, AdvContext& adv,
                      const UISettings& settings) {
     (void)adv;
-    (void)state;
+    const engine::FrameClock& clock = settings.clock;
     Add(screen_systems::UIRootSchemaInitialize(ui, settings.world));
+    Add<UIPlayerMoneySystems>(game, state, ui, settings.shopOfferPrice);
     Add<UIAttackPadSystems>(game, ui);
-    // The trader's VendorUIActionReactSystem closes the HUD group; its screen list follows.
+    Add<UIPlayerHUDSystems>(game, ui, settings.world, clock);
+    // The trader's message screen list stands here.
+    Add<UIPlayerElytraSystems>(game, ui);
+    // The vendor buff panel's unwrap and tap-to-start rules stand here.
     Add(screen_systems::UIUnwrapReactive(game, ui));
     Add(screen_systems::ChangeLevelInfoOnUIReact(game, ui));
     Add(screen_systems::AllEnemiesKilledTweenEndReactive(ui, game));
     Add(screen_systems::AllEnemiesKilledTweenStartReactive(ui, game));
+    // The animal resurrection rules stand here, then the resurrection window's list after the map rule.
+    Add<SettingsSystems>(game, ui);
+    // The skin shop button's and the animal ability timer's lists stand here.
+    Add<RateUsSystems>(game, ui);
 }

@@ -5,9 +5,11 @@
 // their order for those features to fill.
 
 #include "ecs/ecs.h"
+#include "ui/hud/money_systems.h"
 
 class ConfigsCatalogsManager;
 namespace engine {
+class FrameClock;
 class PreferenceStore;
 class World;
 }  // namespace engine
@@ -17,6 +19,9 @@ struct UISettings {
     engine::World& world;
     engine::PreferenceStore& prefs;
     const ConfigsCatalogsManager& configs;
+    const engine::FrameClock& clock;
+    // Filled once the shop's offer configs exist; without it the chosen offer costs nothing.
+    ShopOfferPrice shopOfferPrice = {};
 };
 
 class UISystems final : public Feature {
