@@ -13,6 +13,7 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "ui/debug/debug_systems.h"
 #include "ui/feedbacks/feedbacks_config.h"
 #include "ui/feedbacks/feedbacks_systems.h"
 #include "ui/ui_systems.h"
@@ -65,7 +66,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("PlayerEffectSystems");
     pending("GameLevelsSystems");
     pending("PlaneSystems");
-    pending("DbgModuleSystems");
+    Add<DbgModuleSystems>(contexts);
+    slots_.push_back({"DbgModuleSystems", true});
     pending("NextStageStateHandler");
     pending("AbilitySystems");
 }

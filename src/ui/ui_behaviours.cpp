@@ -2,6 +2,7 @@
 
 #include "engine/feedback/feedback_player.h"
 #include "engine/scene/behaviour_registry.h"
+#include "ui/debug/debug_views.h"
 #include "ui/feedbacks/feedback_items.h"
 #include "ui/feedbacks/feedbacks_collection_view.h"
 #include "ui/hud/money_views.h"
@@ -46,6 +47,28 @@ void RegisterUiBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<RateUsView>("RateUsView");
     registry.RegisterMethod("RateUsView.ClickToRateUs", &RateUsView::ClickToRateUs);
     registry.RegisterMethod("RateUsView.CLoseTab", &RateUsView::CLoseTab);
+    registry.Register<DbgKeyKillAllEnemy>("DbgKeyKillAllEnemy");
+    registry.Register<DbgKeyTeleportToFlag>("DbgKeyTeleportToFlag");
+    registry.Register<DbgMoney>("DbgMoney");
+    registry.Register<DbgPlayerEquip>("DbgPlayerEquip");
+    registry.Register<GameDebugScreen>("GameDebugScreen");
+    registry.Register<Target>("Target");
+    registry.Register<AdvDebugScreen>("AdvDebugScreen");
+    registry.Register<UIBuffsInfoCheat>("UIBuffsInfoCheat");
+    for (auto [name, method] : std::initializer_list<std::pair<const char*, void (UIBuffsInfoCheat::*)()>>{
+             {"ElytraLevelUp", &UIBuffsInfoCheat::ElytraLevelUp},
+             {"ElytraLevelDown", &UIBuffsInfoCheat::ElytraLevelDown},
+             {"StorageLevelUp", &UIBuffsInfoCheat::StorageLevelUp},
+             {"StorageLevelDown", &UIBuffsInfoCheat::StorageLevelDown},
+             {"PlayerAoeAttackLevelDown", &UIBuffsInfoCheat::PlayerAoeAttackLevelDown},
+             {"PlayerAuraLeveDown", &UIBuffsInfoCheat::PlayerAuraLeveDown},
+             {"PlayerMagnetLevelDown", &UIBuffsInfoCheat::PlayerMagnetLevelDown},
+             {"PlayerSpeedLevelDown", &UIBuffsInfoCheat::PlayerSpeedLevelDown},
+             {"PlayerDragonLevelUp", &UIBuffsInfoCheat::PlayerDragonLevelUp},
+             {"PlayerDragonLevelDown", &UIBuffsInfoCheat::PlayerDragonLevelDown}})
+        registry.RegisterMethod(std::string("UIBuffsInfoCheat.") + name, method);
+    registry.Register<UIDebugInfo>("UIDebugInfo");
+    registry.Register<DebugTemplates>("DebugTemplates");
     registry.Register<FeedbacksCollectionView>("FeedbacksCollectionView");
     registry.Register<engine::FeedbackPlayer>("FeedbackPlayer");
     registry.Register<FeedbackItems>("FeedbackItems");
