@@ -7,6 +7,8 @@
 #include "ui/feedbacks/feedbacks_collection_view.h"
 #include "ui/hud/money_views.h"
 #include "ui/hud/player_hud.h"
+#include "ui/hud/progress_views.h"
+#include "ui/hud/reward_views.h"
 #include "ui/hud/ui_attack_pad.h"
 #include "ui/hud/ui_map_hud.h"
 #include "ui/screens/main_canvas_view.h"
@@ -69,6 +71,21 @@ void RegisterUiBehaviours(engine::BehaviourRegistry& registry) {
         registry.RegisterMethod(std::string("UIBuffsInfoCheat.") + name, method);
     registry.Register<UIDebugInfo>("UIDebugInfo");
     registry.Register<DebugTemplates>("DebugTemplates");
+    registry.Register<UILevelProgressView>("UILevelProgressView");
+    registry.Register<UILevelProgressViewNew>("UILevelProgressViewNew");
+    registry.Register<UIPlayerVillagerView>("UIPlayerVillagerView");
+    registry.Register<UIPlayerVillagerViewNew>("UIPlayerVillagerViewNew");
+    registry.Register<UIVillagerPoint>("UIVillagerPoint");
+    registry.Register<UIBonusLevelView>("UIBonusLevelView");
+    registry.Register<UIBonusLevelSpeedEffectView>("UIBonusLevelSpeedEffectView");
+    registry.Register<ShowMessageUIView>("ShowMessageUIView");
+    registry.RegisterMethod("ShowMessageUIView.ShowReward", &ShowMessageUIView::ShowReward);
+    registry.Register<UIKeyView>("UIKeyView");
+    registry.Register<CurrencyRewardView>("CurrencyRewardView");
+    registry.Register<HardCurrencyRewardView>("HardCurrencyRewardView");
+    registry.Register<MetaCurrencyRewardView>("MetaCurrencyRewardView");
+    registry.Register<UIPlayerMoneyRewardView>("UIPlayerMoneyRewardView");
+    registry.Register<UIStorageView>("UIStorageView");
     registry.Register<FeedbacksCollectionView>("FeedbacksCollectionView");
     registry.Register<engine::FeedbackPlayer>("FeedbackPlayer");
     registry.Register<FeedbackItems>("FeedbackItems");

@@ -4,7 +4,10 @@
 #include "engine/scene/world.h"
 #include "ui/hud/attack_pad_systems.h"
 #include "ui/hud/hud_systems.h"
+#include "ui/hud/map_config.h"
+#include "ui/hud/marker_systems.h"
 #include "ui/hud/money_systems.h"
+#include "ui/hud/progress_systems.h"
 #include "ui/screens/screen_systems.h"
 #include "ui/settings/settings_systems.h"
 
@@ -17,13 +20,19 @@ UISystems::UISystems(GameContext& game, StateContext& state, UiContext& ui, AdvC
     Add<UIAttackPadSystems>(game, ui);
     Add<UIPlayerHUDSystems>(game, ui, settings.world, clock);
     // The trader's message screen list stands here.
+    Add(progress_systems::UILevelProgressOnEnemyDeathReact(game, ui, settings.stageCount));
+    Add(progress_systems::UILevelProgressOnLoadAndStageChangingReact(game, ui, settings.stageCount));
+    Add(progress_systems::UIPlayerVillagerExecute(game, ui));
     Add<UIPlayerElytraSystems>(game, ui);
     // The vendor buff panel's unwrap and tap-to-start rules stand here.
     Add(screen_systems::UIUnwrapReactive(game, ui));
     Add(screen_systems::ChangeLevelInfoOnUIReact(game, ui));
+    Add(marker_systems::ActivateMarkersReactive(game));
     Add(screen_systems::AllEnemiesKilledTweenEndReactive(ui, game));
     Add(screen_systems::AllEnemiesKilledTweenStartReactive(ui, game));
-    // The animal resurrection rules stand here, then the resurrection window's list after the map rule.
+    // The animal resurrection rules stand here.
+    Add(progress_systems::UIMapLevelFinishReactive(game, ui, settings.configs.GetConfig<MapConfig>()));
+    // The resurrection window's list stands here.
     Add<SettingsSystems>(game, ui);
     // The skin shop button's and the animal ability timer's lists stand here.
     Add<RateUsSystems>(game, ui);

@@ -6,6 +6,7 @@
 
 #include "ecs/ecs.h"
 #include "ui/hud/money_systems.h"
+#include "ui/hud/progress_systems.h"
 
 class ConfigsCatalogsManager;
 namespace engine {
@@ -22,6 +23,8 @@ struct UISettings {
     const engine::FrameClock& clock;
     // Filled once the shop's offer configs exist; without it the chosen offer costs nothing.
     ShopOfferPrice shopOfferPrice = {};
+    // Filled once the level tables exist; without it every level counts as one stage.
+    StageCount stageCount = {};
 };
 
 class UISystems final : public Feature {
