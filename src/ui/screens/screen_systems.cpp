@@ -15,7 +15,7 @@ class UIRootSchemaInitializeSystem final : public engine::ecs::IInitializeSystem
 public:
     UIRootSchemaInitializeSystem(UiContext& ui, engine::World& world) : ui_(ui) {
         if (UIRootSchema* schema = world.FindBehaviour<UIRootSchema>(true))
-            ui_.SetUIRootSchema(engine::Ref<UIRootSchema>(schema));
+            ui_.ReplaceUIRootSchema(engine::Ref<UIRootSchema>(schema));
     }
 
     void Initialize() override {
