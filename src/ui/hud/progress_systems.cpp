@@ -180,7 +180,60 @@ private:
     std::vector<UiEntity> buffer_, pointBuffer_;
 };
 
+// Older rules the interface list leaves out (the newer bar they fed is not placed): the bar as the share of the
+// stage's enemies killed, and the stage total from the level table.
+class UpdateLevelProgressEnemyChangeReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UpdateLevelProgressEnemyChangeReactSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::ListOfDeathEnemy.Added()),
+          ui_(ui),
+          bars_(ui.GetGroup(UiMatcher::UIProgressBar)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUserData() && e.hasListOfDeathEnemy(); }
+    void Execute(Entities profiles) override {
+        for (GameEntity profile : profiles) {
+            const int enemies =
+                profile.hasUserDataCurrentEnemyOnLevel() ? profile.userDataCurrentEnemyOnLevel().value : 0;
+            const float killed = static_cast<float>(profile.listOfDeathEnemy().value.size());
+            for (UiEntity bar : Members(ui_, bars_, buffer_))
+                bar.ReplaceUIProgressBarValue(enemies > 0 ? killed / static_cast<float>(enemies) : 0.0f);
+        }
+    }
+    UiContext& ui_;
+    Group& bars_;
+    std::vector<UiEntity> buffer_;
+};
+
+class UpdateLevelProgressStageChangeReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UpdateLevelProgressStageChangeReactSystem(GameContext& game, UiContext& ui, StageCount stages)
+        : ReactiveSystem(game, GameMatcher::UserDataLevelNumberOfCurrentStage.Added()),
+          ui_(ui),
+          stages_(std::move(stages)),
+          bars_(ui.GetGroup(UiMatcher::UIProgressBar)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUserData(); }
+    void Execute(Entities) override {
+        const StageOf at = Where(context(), stages_, false);
+        for (UiEntity bar : Members(ui_, bars_, buffer_))
+            bar.ReplaceUIProgressReplaceTotalStage(at.stages);
+    }
+    UiContext& ui_;
+    StageCount stages_;
+    Group& bars_;
+    std::vector<UiEntity> buffer_;
+};
+
 }  // namespace
+
+SystemPtr UpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui) {
+    return std::make_unique<UpdateLevelProgressEnemyChangeReactSystem>(game, ui);
+}
+SystemPtr UpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui, StageCount stages) {
+    return std::make_unique<UpdateLevelProgressStageChangeReactSystem>(game, ui, std::move(stages));
+}
 
 SystemPtr UILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui, StageCount stages) {
     return std::make_unique<UILevelProgressOnEnemyDeathReactSystem>(game, ui, std::move(stages));

@@ -16,6 +16,9 @@ SystemPtr UILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui, Sta
 SystemPtr UILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui, StageCount stages);
 SystemPtr UIPlayerVillagerExecute(GameContext& game, UiContext& ui);
 SystemPtr UIMapLevelFinishReactive(GameContext& game, UiContext& ui, const MapConfig& map);
+// Left out of the interface list on purpose: the newer bar they fed is not placed in the game.
+SystemPtr UpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui);
+SystemPtr UpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui, StageCount stages);
 
 // k/S + (1/S)/E x D: the stages behind and the share of this stage's enemies that are down.
 float Progress(int stages, int stage, int enemies, int dead);
