@@ -40,6 +40,7 @@
 #include "services/advertising/fake_adv_canvas.h"
 #include "services/consent/gdpr_window_controller.h"
 #include "services/consent/user_consent_dialog.h"
+#include "ui/ui_behaviours.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");
@@ -113,4 +114,5 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<StarterMoneyStackView>("StarterMoneyStackView");
     registry.Register<ChestMoneyPackView>("ChestMoneyPackView");
     registry.Register<ObjectForChestView>("ObjectForChestView");
+    RegisterUiBehaviours(registry);
 }

@@ -10,6 +10,8 @@
 #include "game/levels/table/level_tables.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"
+#include "ui/feedbacks/feedbacks_config.h"
+#include "ui/hud/map_config.h"
 
 class GameConfigsCatalog final : public ConfigsCatalog {
 public:
@@ -22,10 +24,12 @@ public:
         ConfigField<TutorialConfig>("tutorialConfig");
         ConfigField<GroundBlockConfig>("groundBlockConfig");
         ConfigField<RewardConfig>("rewardConfig");
+        ConfigField<FeedbacksConfig>("feedbacksConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");
         ConfigField<BuffColorConfig>("_buffColorConfig");
+        ConfigField<MapConfig>("_mapConfig");
     }
 };
 

@@ -59,6 +59,10 @@
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/game_event.h"
 #include "services/local_services.h"
+#include "ui/debug/debug_systems.h"
+#include "ui/feedbacks/feedbacks_config.h"
+#include "ui/feedbacks/feedbacks_systems.h"
+#include "ui/ui_systems.h"
 
 namespace {
 
@@ -158,8 +162,12 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     Add<UnitsSystems>(contexts, units);
     slots_.push_back({"UnitsSystems", true});
     pending("ProjectileSystems");
-    pending("FeedbacksSystems");
-    pending("UISystems");
+    Add<FeedbacksSystems>(contexts.game, contexts.ui, run.runtime.world(), run.runtime.clock(),
+                          run.configs.GetConfig<FeedbacksConfig>());
+    slots_.push_back({"FeedbacksSystems", true});
+    Add<UISystems>(contexts.game, contexts.state, contexts.ui, contexts.adv,
+                   UISettings{run.runtime.world(), run.runtime.platform().prefs(), run.configs, run.runtime.clock()});
+    slots_.push_back({"UISystems", true});
     const auto& rewardConfig = run.configs.GetConfig<RewardConfig>();
     Add<PlayerBonusSystems>(contexts,
                             PlayerBonusSettings{rewardConfig, run.runtime.clock(), &run.runtime.world(),
@@ -189,7 +197,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"GameLevelsSystems", true});
     Add<PlaneSystems>(contexts.game, run.runtime.world());
     slots_.push_back({"PlaneSystems", true});
-    pending("DbgModuleSystems");
+    Add<DbgModuleSystems>(contexts);
+    slots_.push_back({"DbgModuleSystems", true});
     Add<NextStageStateHandler>(contexts, run.runtime.dates());
     slots_.push_back({"NextStageStateHandler", true});
     pending("AbilitySystems");

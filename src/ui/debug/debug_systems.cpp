@@ -1,0 +1,122 @@
+#include "ui/debug/debug_systems.h"
+
+#include "ui/ui_tools.h"
+
+namespace {
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+using ui_tools::Members;
+
+class DbgRequestSystem : public ReactiveSystem<GameEntity> {
+protected:
+    DbgRequestSystem(GameContext& game, engine::ecs::SlotMatcher flag) : ReactiveSystem(game, flag.Added()) {}
+    bool Filter(GameEntity) const override { return true; }
+    std::vector<GameEntity> buffer_, others_;
+};
+
+// Every living enemy drops to no health and every villager is freed.
+class DbgKeyKillAllEnemyHandler final : public DbgRequestSystem {
+public:
+    explicit DbgKeyKillAllEnemyHandler(GameContext& game)
+        : DbgRequestSystem(game, GameMatcher::DbgKeyKillAllEnemy),
+          enemies_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}))),
+          villagers_(game.GetGroup(GameMatcher::Villager)) {}
+
+private:
+    void Execute(Entities) override {
+        for (GameEntity enemy : Members(context(), enemies_, buffer_))
+            enemy.ReplaceHealth(0);
+        for (GameEntity villager : Members(context(), villagers_, buffer_))
+            villager.isFreeVillager(true);
+    }
+    Group& enemies_;
+    Group& villagers_;
+};
+
+// With the level cleared, the hero stands at the winner flag (the last one, if there are several).
+class DbgKeyTeleportToFlagHandler final : public DbgRequestSystem {
+public:
+    explicit DbgKeyTeleportToFlagHandler(GameContext& game)
+        : DbgRequestSystem(game, GameMatcher::DbgKeyTeleportToFlag),
+          enemies_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}))),
+          heroes_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive}))),
+          flags_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform}))) {}
+
+private:
+    void Execute(Entities) override {
+        if (enemies_.size() > 0)
+            return;
+        for (GameEntity hero : Members(context(), heroes_, buffer_))
+            for (GameEntity flag : Members(context(), flags_, others_))
+                if (engine::SceneTransform* at = flag.transform().value.get())
+                    hero.ReplacePosition(at->position());
+    }
+    Group& enemies_;
+    Group& heroes_;
+    Group& flags_;
+};
+
+// Ten gems, and ten gold and ten silver into the wallet of the level being played.
+class DbgAddMoneyToPlayerSystem final : public DbgRequestSystem {
+public:
+    explicit DbgAddMoneyToPlayerSystem(GameContext& game)
+        : DbgRequestSystem(game, GameMatcher::DbgAddMoneyToPlayer),
+          heroes_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive}))) {}
+
+private:
+    static constexpr int kAmount = 10;
+    GameEntity Wallet() {
+        GameContext& game = context();
+        GameEntity profile = game.userDataEntity();
+        if (profile.null() || !profile.hasUserDataLevelType())
+            return GameEntity();
+        switch (profile.userDataLevelType().Value) {
+            case LevelType::Bonus:
+                return game.bonusLevelUserDataEntity();
+            case LevelType::Main:
+                return profile;
+        }
+        return GameEntity();
+    }
+    void Execute(Entities) override {
+        for (std::size_t i = 0; i < Members(context(), heroes_, buffer_).size(); ++i) {
+            context().CreateEntity().AddHardCurrencyAmountChangeRequest(kAmount);
+            if (GameEntity wallet = Wallet(); !wallet.null()) {
+                wallet.ReplaceUserDataGold((wallet.hasUserDataGold() ? wallet.userDataGold().value : 0) + kAmount);
+                wallet.isUpdateMoneyStackOnBackOfPlayer(true);
+            }
+            if (GameEntity wallet = Wallet(); !wallet.null()) {
+                wallet.ReplaceUserDataSilver((wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0) +
+                                             kAmount);
+                wallet.isUpdateMoneyStackOnBackOfPlayer(true);
+            }
+        }
+    }
+    Group& heroes_;
+};
+
+class DbgPlayerEquipHandler final : public DbgRequestSystem {
+public:
+    explicit DbgPlayerEquipHandler(GameContext& game)
+        : DbgRequestSystem(game, GameMatcher::DbgPlayerEquip),
+          heroes_(
+              game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView}))) {}
+
+private:
+    void Execute(Entities) override {
+        for (GameEntity hero : Members(context(), heroes_, buffer_))
+            hero.ReplaceIsPlayerEquip(!(hero.hasIsPlayerEquip() && hero.isPlayerEquip().value));
+    }
+    Group& heroes_;
+};
+
+}  // namespace
+
+DbgModuleSystems::DbgModuleSystems(Contexts& contexts) {
+    Add<DbgKeyKillAllEnemyHandler>(contexts.game);
+    Add<DbgKeyTeleportToFlagHandler>(contexts.game);
+    Add<DbgAddMoneyToPlayerSystem>(contexts.game);
+    Add<DbgPlayerEquipHandler>(contexts.game);
+}

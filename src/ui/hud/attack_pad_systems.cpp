@@ -1,0 +1,126 @@
+#include "ui/hud/attack_pad_systems.h"
+
+#include "ui/ui_tools.h"
+
+namespace {
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+using ui_tools::Members;
+
+// A tap on the pad starts one battle, however many taps the frame gathered.
+class UIAttackPadActionReactSystem final : public ReactiveSystem<UiEntity> {
+public:
+    UIAttackPadActionReactSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(ui, UiMatcher::UIAttackPadAction.Added()), game_(game) {}
+
+private:
+    bool Filter(UiEntity e) const override { return e.isUIAttackPad(); }
+    void Execute(Entities) override { game_.CreateEntity().isBattleStart(true); }
+    GameContext& game_;
+};
+
+// Stepping onto the start point offers the battle while both sides have someone alive.
+class UIAttackPadShowReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UIAttackPadShowReactSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::PlayerInsideStartAttackPoint.Added()),
+          game_(game),
+          ui_(ui),
+          pads_(ui.GetGroup(
+              Matcher(UiMatcher::UIAttackPad).NoneOf({UiMatcher::CombatMode, UiMatcher::UIAttackPadShowBlock}))) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isStartAttackPoint(); }
+    void Execute(Entities) override {
+        GameEntity current = game_.currentGameEntity();
+        if (current.null() || !current.hasAliveEnemiesCount())
+            return;
+        const bool battle =
+            current.hasAliveBotsCount() && current.aliveBotsCount().value > 0 && current.aliveEnemiesCount().value > 0;
+        for (UiEntity pad : Members(ui_, pads_, buffer_))
+            pad.isUIAttackPadShow(battle);
+    }
+    GameContext& game_;
+    UiContext& ui_;
+    Group& pads_;
+    std::vector<UiEntity> buffer_;
+};
+
+// Hides every pad; what triggers it is the subclass's.
+class HidePadsSystem : public ReactiveSystem<GameEntity> {
+protected:
+    HidePadsSystem(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger)
+        : ReactiveSystem(game, trigger), ui_(ui), pads_(ui.GetGroup(UiMatcher::UIAttackPad)) {}
+    void Execute(Entities) override {
+        for (UiEntity pad : Members(ui_, pads_, buffer_))
+            pad.isUIAttackPadHide(true);
+    }
+    UiContext& ui_;
+    Group& pads_;
+    std::vector<UiEntity> buffer_;
+};
+
+class UIAttackPadHideReactSystem final : public HidePadsSystem {
+public:
+    UIAttackPadHideReactSystem(GameContext& game, UiContext& ui)
+        : HidePadsSystem(game, ui, GameMatcher::PlayerLeftStartAttackPoint.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isStartAttackPoint(); }
+};
+
+class UIAttackPadEnemyAliveCountReactiveSystem final : public HidePadsSystem {
+public:
+    UIAttackPadEnemyAliveCountReactiveSystem(GameContext& game, UiContext& ui)
+        : HidePadsSystem(game, ui, GameMatcher::AliveEnemiesCount.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
+};
+
+// A TNT or elytra strike hides the pad while it plays and offers it again afterwards, to a hero on the point.
+class UIAttackPadAnimationTntAndElitraReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UIAttackPadAnimationTntAndElitraReactiveSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, std::vector<engine::ecs::Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved(),
+                                                                 GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}),
+          game_(game),
+          ui_(ui),
+          startPoints_(game.GetGroup(GameMatcher::StartAttackPoint)),
+          pads_(ui.GetGroup(UiMatcher::UIAttackPad)) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities entities) override {
+        // A level without a start point has no pad to offer.
+        GameEntity point = ui_tools::First<GameEntity>(game_, startPoints_);
+        if (point.null() || !point.isPlayerInsideDetectionArea())
+            return;
+        GameEntity current = game_.currentGameEntity();
+        const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
+        for (GameEntity e : entities)
+            for (UiEntity pad : Members(ui_, pads_, buffer_)) {
+                if (e.isLaunchAnimationPlaying() || e.isElitraAnimationPlaying())
+                    pad.isUIAttackPadHide(true);
+                else if (enemies)
+                    pad.isUIAttackPadShow(true);
+            }
+    }
+    GameContext& game_;
+    UiContext& ui_;
+    Group& startPoints_;
+    Group& pads_;
+    std::vector<UiEntity> buffer_;
+};
+
+}  // namespace
+
+UIAttackPadSystems::UIAttackPadSystems(GameContext& game, UiContext& ui) {
+    Add<UIAttackPadActionReactSystem>(game, ui);
+    Add<UIAttackPadShowReactSystem>(game, ui);
+    Add<UIAttackPadHideReactSystem>(game, ui);
+    Add<UIAttackPadEnemyAliveCountReactiveSystem>(game, ui);
+    Add<UIAttackPadAnimationTntAndElitraReactiveSystem>(game, ui);
+}

@@ -1,0 +1,261 @@
+#include "ui/hud/hud_systems.h"
+
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "ui/hud/player_hud.h"
+#include "ui/ui_tools.h"
+
+namespace {
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+using ui_tools::Members;
+
+bool Warden(GameEntity hero) {
+    return hero.hasWardenActive() && hero.wardenActive().value;
+}
+
+// Binds the two panels found in the scene and hangs them on the hero's health; the warden panel needs the
+// player panel.
+class UIPlayerHUDInitializeSystem final : public engine::ecs::IInitializeSystem {
+public:
+    UIPlayerHUDInitializeSystem(GameContext& game, UiContext& ui, engine::World& world)
+        : game_(game),
+          ui_(ui),
+          world_(world),
+          heroes_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform}))) {}
+
+    void Initialize() override {
+        UIPlayerHUD* player = world_.FindBehaviour<UIPlayerHUD>(true);
+        if (player == nullptr)
+            return;
+        UiEntity panel = ui_.CreateEntity();
+        player->Init(panel);
+        panel.isUIPlayerHUD(true);
+        panel.isUIPlayerHUDHide(true);
+        panel.AddUIPlayerHUDTimeToHide(player->TimeBeforeStartHide());
+        panel.AddUIPlayerHUDHideListener(*player);
+        panel.AddUIPlayerHUDShowListener(*player);
+        UIWardenHUD* warden = world_.FindBehaviour<UIWardenHUD>(true);
+        if (warden == nullptr)
+            return;
+        UiEntity wardenPanel = ui_.CreateEntity();
+        warden->Init(wardenPanel);
+        wardenPanel.isUIWardenHUD(true);
+        wardenPanel.isUIWardenHUDHide(true);
+        wardenPanel.AddUIWardenHUDTimeToHide(warden->TimeBeforeStartHide());
+        wardenPanel.AddUIWardenHUDHideListener(*warden);
+        wardenPanel.AddUIWardenHUDShowListener(*warden);
+        for (GameEntity hero : Members(game_, heroes_, buffer_)) {
+            hero.AddHealthListener(*player);
+            hero.AddArmorListener(*player);
+            hero.AddWardenHealhListener(*warden);
+            hero.AddWardenActiveListener(*warden);
+        }
+    }
+
+private:
+    GameContext& game_;
+    UiContext& ui_;
+    engine::World& world_;
+    Group& heroes_;
+    std::vector<GameEntity> buffer_;
+};
+
+// A change of the hero's health shows its panel (the warden's while in that form) until a deadline.
+class UIPlayerHUDShowSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UIPlayerHUDShowSystem(GameContext& game, UiContext& ui, const engine::FrameClock& clock)
+        : ReactiveSystem(
+              game, std::vector<engine::ecs::Trigger>{GameMatcher::Health.Added(), GameMatcher::WardenHealh.Added()}),
+          ui_(ui),
+          clock_(clock),
+          players_(ui.GetGroup(UiMatcher::UIPlayerHUD)),
+          wardens_(ui.GetGroup(UiMatcher::UIWardenHUD)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isPlayer(); }
+    void Execute(Entities heroes) override {
+        const float now = static_cast<float>(clock_.time());
+        for (GameEntity hero : heroes) {
+            if (Warden(hero) && hero.hasWardenHealh() && hero.wardenHealh().value > 0) {
+                for (UiEntity panel : Members(ui_, wardens_, buffer_)) {
+                    panel.isUIWardenHUDShow(true);
+                    panel.ReplaceUIWardenHUDTimeToHideCounter(panel.uIWardenHUDTimeToHide().value + now);
+                }
+                continue;
+            }
+            for (UiEntity panel : Members(ui_, players_, buffer_)) {
+                // The health that comes with a level-up shows no panel.
+                if (hero.isDontShowHUDAfterLevelUp()) {
+                    hero.isDontShowHUDAfterLevelUp(false);
+                    continue;
+                }
+                panel.isUIPlayerHUDShow(true);
+                panel.ReplaceUIPlayerHUDTimeToHideCounter(panel.uIPlayerHUDTimeToHide().value + now);
+            }
+        }
+    }
+    UiContext& ui_;
+    const engine::FrameClock& clock_;
+    Group& players_;
+    Group& wardens_;
+    std::vector<UiEntity> buffer_;
+};
+
+// The deadline passes: the panel fades out.
+class UIPlayerHUDHideSystem final : public engine::ecs::IExecuteSystem {
+public:
+    UIPlayerHUDHideSystem(GameContext& game, UiContext& ui, const engine::FrameClock& clock)
+        : game_(game),
+          ui_(ui),
+          clock_(clock),
+          heroes_(game.GetGroup(GameMatcher::Player)),
+          players_(ui.GetGroup(Matcher::MakeAllOf(
+              {UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDTimeToHide, UiMatcher::UIPlayerHUDTimeToHideCounter}))),
+          wardens_(ui.GetGroup(Matcher::MakeAllOf(
+              {UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDTimeToHide, UiMatcher::UIWardenHUDTimeToHideCounter}))) {}
+
+    void Execute() override {
+        const float now = static_cast<float>(clock_.time());
+        for (GameEntity hero : Members(game_, heroes_, heroBuffer_)) {
+            if (Warden(hero)) {
+                for (UiEntity panel : Members(ui_, wardens_, buffer_))
+                    if (panel.uIWardenHUDTimeToHideCounter().value <= now) {
+                        panel.RemoveUIWardenHUDTimeToHideCounter();
+                        panel.isUIWardenHUDHide(true);
+                    }
+            } else {
+                for (UiEntity panel : Members(ui_, players_, buffer_))
+                    if (panel.uIPlayerHUDTimeToHideCounter().value <= now) {
+                        panel.RemoveUIPlayerHUDTimeToHideCounter();
+                        panel.isUIPlayerHUDHide(true);
+                    }
+            }
+        }
+    }
+
+private:
+    GameContext& game_;
+    UiContext& ui_;
+    const engine::FrameClock& clock_;
+    Group& heroes_;
+    Group& players_;
+    Group& wardens_;
+    std::vector<GameEntity> heroBuffer_;
+    std::vector<UiEntity> buffer_;
+};
+
+// While the joystick is off (a banner, a reveal, a window) a panel that was about to show hides instead.
+class UIPlayerHUDHideIfJoyStickOffSystem final : public engine::ecs::IExecuteSystem {
+public:
+    UIPlayerHUDHideIfJoyStickOffSystem(GameContext& game, UiContext& ui)
+        : game_(game),
+          ui_(ui),
+          sticks_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Joystick, GameMatcher::JoystickActive}))),
+          heroes_(game.GetGroup(GameMatcher::Player)),
+          players_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDShow}))),
+          wardens_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDShow}))) {}
+
+    void Execute() override {
+        for (GameEntity stick : Members(game_, sticks_, stickBuffer_)) {
+            if (stick.joystickActive().value)
+                continue;
+            for (GameEntity hero : Members(game_, heroes_, heroBuffer_)) {
+                if (Warden(hero)) {
+                    for (UiEntity panel : Members(ui_, wardens_, buffer_)) {
+                        panel.isUIWardenHUDShow(false);
+                        panel.isUIWardenHUDHide(true);
+                        if (panel.hasUIWardenHUDTimeToHideCounter())
+                            panel.RemoveUIWardenHUDTimeToHideCounter();
+                    }
+                } else {
+                    for (UiEntity panel : Members(ui_, players_, buffer_)) {
+                        panel.isUIPlayerHUDShow(false);
+                        panel.isUIPlayerHUDHide(true);
+                        if (panel.hasUIPlayerHUDTimeToHideCounter())
+                            panel.RemoveUIPlayerHUDTimeToHideCounter();
+                    }
+                }
+            }
+        }
+    }
+
+private:
+    GameContext& game_;
+    UiContext& ui_;
+    Group& sticks_;
+    Group& heroes_;
+    Group& players_;
+    Group& wardens_;
+    std::vector<GameEntity> stickBuffer_, heroBuffer_;
+    std::vector<UiEntity> buffer_;
+};
+
+class UIPlayerElytraCountReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UIPlayerElytraCountReactSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::ElytraBombsCount.Added()),
+          ui_(ui),
+          counters_(ui.GetGroup(UiMatcher::UIPLayerElytra)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasElytraBombsCount(); }
+    void Execute(Entities flyers) override {
+        for (GameEntity flyer : flyers)
+            for (UiEntity counter : Members(ui_, counters_, buffer_))
+                counter.ReplaceUIPLayerElytraCount(flyer.elytraBombsCount().value);
+    }
+    UiContext& ui_;
+    Group& counters_;
+    std::vector<UiEntity> buffer_;
+};
+
+// During a flight the bomb counter stands in for the villager counter.
+class UIPlayerElytraHideShowReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UIPlayerElytraHideShowReactSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, Matcher::MakeAllOf({GameMatcher::ElytraActive, GameMatcher::ElytraAirport}).Added()),
+          game_(game),
+          ui_(ui),
+          counters_(ui.GetGroup(UiMatcher::UIPLayerElytra)),
+          villagers_(ui.GetGroup(UiMatcher::UIPlayerVillager)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasElytraActive() && e.isElytraAirport(); }
+    void Execute(Entities airports) override {
+        GameEntity current = game_.currentGameEntity();
+        if (current.null() || !current.isGameStarted())
+            return;
+        for (GameEntity airport : airports) {
+            const bool flying = airport.elytraActive().value;
+            for (UiEntity counter : Members(ui_, counters_, buffer_))
+                for (UiEntity villager : Members(ui_, villagers_, villagerBuffer_)) {
+                    counter.ReplaceSetActive(flying);
+                    villager.ReplaceSetActive(!flying);
+                }
+        }
+    }
+    GameContext& game_;
+    UiContext& ui_;
+    Group& counters_;
+    Group& villagers_;
+    std::vector<UiEntity> buffer_, villagerBuffer_;
+};
+
+}  // namespace
+
+UIPlayerHUDSystems::UIPlayerHUDSystems(GameContext& game, UiContext& ui, engine::World& world,
+                                       const engine::FrameClock& clock) {
+    Add<UIPlayerHUDInitializeSystem>(game, ui, world);
+    Add<UIPlayerHUDShowSystem>(game, ui, clock);
+    Add<UIPlayerHUDHideSystem>(game, ui, clock);
+    Add<UIPlayerHUDHideIfJoyStickOffSystem>(game, ui);
+    // The trader's VendorUIActionReactSystem closes this group.
+}
+
+UIPlayerElytraSystems::UIPlayerElytraSystems(GameContext& game, UiContext& ui) {
+    Add<UIPlayerElytraCountReactSystem>(game, ui);
+    Add<UIPlayerElytraHideShowReactSystem>(game, ui);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// When the hero's health panels show and hide, and the elytra bomb counter that takes the villager counter's
+// place during a flight.
+
+#include "ecs/ecs.h"
+
+namespace engine {
+class FrameClock;
+class World;
+}  // namespace engine
+
+class UIPlayerHUDSystems final : public Feature {
+public:
+    UIPlayerHUDSystems(GameContext& game, UiContext& ui, engine::World& world, const engine::FrameClock& clock);
+};
+
+class UIPlayerElytraSystems final : public Feature {
+public:
+    UIPlayerElytraSystems(GameContext& game, UiContext& ui);
+};

@@ -1,0 +1,237 @@
+#include "ui/hud/money_systems.h"
+
+#include "engine/ui/ui_rect.h"
+#include "ui/ui_tools.h"
+
+namespace {
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::ReactiveSystem;
+using engine::ecs::Trigger;
+using ui_tools::Members;
+
+bool IsWallet(GameEntity e) {
+    return e.isUserData() || e.isBonusLevelUserData();
+}
+
+// The background is as tall as the rows that are shown.
+class MoneyGridBackgroundSizeHandlingSystem final : public ReactiveSystem<UiEntity> {
+public:
+    explicit MoneyGridBackgroundSizeHandlingSystem(UiContext& ui)
+        : ReactiveSystem(ui, UiMatcher::MoneyBackgroundUpdateRequest.Added()),
+          rows_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, UiMatcher::SetActive}))),
+          grids_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize}))) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(Entities requests) override {
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            float height = 0;
+            for (UiEntity row : Members(context(), rows_, buffer_))
+                if (row.setActive().value && row.hasRectTransform())
+                    if (const engine::UiRect* rect = row.rectTransform().value.get())
+                        height += rect->sizeDelta.y;
+            for (UiEntity grid : Members(context(), grids_, buffer_))
+                grid.ReplaceMoneyBackgroundSize({grid.moneyBackgroundSize().Value.x, height});
+        }
+    }
+    Group& rows_;
+    Group& grids_;
+    std::vector<UiEntity> buffer_;
+};
+
+// A wallet's gold or silver reaches its rows (gold also the vendor buttons).
+class WalletValueReactSystem : public ReactiveSystem<GameEntity> {
+protected:
+    WalletValueReactSystem(GameContext& game, UiContext& ui, engine::ecs::SlotMatcher amount,
+                           engine::ecs::SlotMatcher row, bool gold)
+        : ReactiveSystem(game, amount.Added()),
+          ui_(ui),
+          rows_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, row}))),
+          buttons_(ui.GetGroup(UiMatcher::UIVendorButton)),
+          gold_(gold) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return IsWallet(e) && (gold_ ? e.hasUserDataGold() : e.hasUserDataSilver());
+    }
+    void Execute(Entities wallets) override {
+        for (GameEntity wallet : wallets) {
+            const int amount = gold_ ? wallet.userDataGold().value : wallet.userDataSilver().value;
+            for (UiEntity row : Members(ui_, rows_, buffer_))
+                row.ReplaceUIPlayerMoneyValue(amount);
+            if (gold_)
+                for (UiEntity button : Members(ui_, buttons_, buffer_))
+                    button.ReplaceUserGoldForBuffButtonView(amount);
+        }
+    }
+    UiContext& ui_;
+    Group& rows_;
+    Group& buttons_;
+    bool gold_;
+    std::vector<UiEntity> buffer_;
+};
+
+class UIPlayerGoldValueReactSystem final : public WalletValueReactSystem {
+public:
+    UIPlayerGoldValueReactSystem(GameContext& game, UiContext& ui)
+        : WalletValueReactSystem(game, ui, GameMatcher::UserDataGold, UiMatcher::UIPlayerGold, true) {}
+};
+
+class UIPlayerSilverValueReactSystem final : public WalletValueReactSystem {
+public:
+    UIPlayerSilverValueReactSystem(GameContext& game, UiContext& ui)
+        : WalletValueReactSystem(game, ui, GameMatcher::UserDataSilver, UiMatcher::UIPlayerSilver, false) {}
+};
+
+std::vector<Trigger> Added(std::initializer_list<engine::ecs::SlotMatcher> flags) {
+    std::vector<Trigger> triggers;
+    for (engine::ecs::SlotMatcher flag : flags)
+        triggers.push_back(flag.Added());
+    return triggers;
+}
+
+// An application state shows or hides one kind of row.
+class RowsOnStateSystem : public ReactiveSystem<StateEntity> {
+protected:
+    RowsOnStateSystem(StateContext& state, UiContext& ui, std::vector<Trigger> triggers, engine::ecs::SlotMatcher row,
+                      bool show)
+        : ReactiveSystem(state, std::move(triggers)),
+          ui_(ui),
+          rows_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, row}))),
+          show_(show) {}
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities) override {
+        for (UiEntity row : Members(ui_, rows_, buffer_))
+            row.ReplaceSetActive(show_);
+    }
+    UiContext& ui_;
+    Group& rows_;
+    bool show_;
+    std::vector<UiEntity> buffer_;
+};
+
+class UIPlayerGoldShowReactSystem final : public RowsOnStateSystem {
+public:
+    UIPlayerGoldShowReactSystem(StateContext& state, UiContext& ui)
+        : RowsOnStateSystem(state, ui, Added({StateMatcher::Game}), UiMatcher::UIPlayerGold, true) {}
+};
+
+class UIPlayerGoldHideReactSystem final : public RowsOnStateSystem {
+public:
+    UIPlayerGoldHideReactSystem(StateContext& state, UiContext& ui)
+        : RowsOnStateSystem(state, ui,
+                            Added({StateMatcher::Defeat, StateMatcher::Victory, StateMatcher::Loading,
+                                   StateMatcher::EnterGame, StateMatcher::MainMenu}),
+                            UiMatcher::UIPlayerGold, false) {}
+};
+
+// Silver is not spent on bonus levels, so it stays hidden there.
+class UIPlayerSilverShowReactSystem final : public RowsOnStateSystem {
+public:
+    UIPlayerSilverShowReactSystem(StateContext& state, UiContext& ui, GameContext& game)
+        : RowsOnStateSystem(state, ui, Added({StateMatcher::Game}), UiMatcher::UIPlayerSilver, true), game_(game) {}
+
+private:
+    bool Filter(StateEntity) const override {
+        GameEntity profile = game_.userDataEntity();
+        return profile.null() || !profile.hasUserDataLevelType() ||
+               profile.userDataLevelType().Value != LevelType::Bonus;
+    }
+    GameContext& game_;
+};
+
+class UIPlayerSilverHideReactSystem final : public RowsOnStateSystem {
+public:
+    UIPlayerSilverHideReactSystem(StateContext& state, UiContext& ui)
+        : RowsOnStateSystem(state, ui,
+                            Added({StateMatcher::Defeat, StateMatcher::Victory, StateMatcher::Loading,
+                                   StateMatcher::EnterGame, StateMatcher::MainMenu, StateMatcher::Transition}),
+                            UiMatcher::UIPlayerSilver, false) {}
+};
+
+// The grid is shown only while a level is played.
+class MoneyGridVisibilityHandlingSystem final : public ReactiveSystem<StateEntity> {
+public:
+    MoneyGridVisibilityHandlingSystem(StateContext& state, UiContext& ui)
+        : ReactiveSystem(state,
+                         Added({StateMatcher::Game, StateMatcher::Defeat, StateMatcher::Victory, StateMatcher::Loading,
+                                StateMatcher::EnterGame, StateMatcher::MainMenu, StateMatcher::Transition})),
+          ui_(ui),
+          grids_(ui.GetGroup(UiMatcher::MoneyGrid)) {}
+
+private:
+    bool Filter(StateEntity) const override { return true; }
+    void Execute(Entities states) override {
+        for (StateEntity state : states)
+            for (UiEntity grid : Members(ui_, grids_, buffer_))
+                grid.ReplaceSetActive(state.transitionGame());
+    }
+    UiContext& ui_;
+    Group& grids_;
+    std::vector<UiEntity> buffer_;
+};
+
+// A row or the grid shown or hidden asks for a new background height, which the first rule gives next frame.
+class MoneyVisibilityChangeReactingSystem final : public ReactiveSystem<UiEntity> {
+public:
+    explicit MoneyVisibilityChangeReactingSystem(UiContext& ui)
+        : ReactiveSystem(ui, UiMatcher::SetActive.Added()),
+          grids_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize}))) {}
+
+private:
+    bool Filter(UiEntity e) const override { return e.isMoneyGrid() || e.isUIPlayerMoney(); }
+    void Execute(Entities) override {
+        for (UiEntity grid : Members(context(), grids_, buffer_))
+            grid.isMoneyBackgroundUpdateRequest(true);
+    }
+    Group& grids_;
+    std::vector<UiEntity> buffer_;
+};
+
+// The shop shows what would be left of the gems after buying the chosen offer.
+class UIPlayerHardCurrencyReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UIPlayerHardCurrencyReactSystem(GameContext& game, UiContext& ui, ShopOfferPrice price)
+        : ReactiveSystem(game, GameMatcher::UserDataHardCurrency.Added()),
+          ui_(ui),
+          shops_(ui.GetGroup(UiMatcher::SkinUiVendor)),
+          price_(std::move(price)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return IsWallet(e) && e.hasUserDataHardCurrency(); }
+    void Execute(Entities wallets) override {
+        UiEntity shop = ui_tools::First<UiEntity>(ui_, shops_);
+        if (shop.null() || !shop.isBuffBonusChosen())
+            return;
+        int price = 0;
+        if (shop.hasUIVendorOpening() && price_) {
+            const UIVendorShopType opening = shop.uIVendorOpening().value;
+            if (opening == UIVendorShopType::Animal && shop.hasAnimalIndexSelected())
+                price = price_(1, shop.animalIndexSelected().value);
+            else if (opening == UIVendorShopType::Skin && shop.hasSkinIndexSelected())
+                price = price_(0, shop.skinIndexSelected().value);
+        }
+        shop.ReplaceUIVendorHardCurrency(wallets.front().userDataHardCurrency().value - price);
+    }
+    UiContext& ui_;
+    Group& shops_;
+    ShopOfferPrice price_;
+};
+
+}  // namespace
+
+UIPlayerMoneySystems::UIPlayerMoneySystems(GameContext& game, StateContext& state, UiContext& ui,
+                                           ShopOfferPrice price) {
+    Add<MoneyGridBackgroundSizeHandlingSystem>(ui);
+    Add<UIPlayerGoldValueReactSystem>(game, ui);
+    Add<UIPlayerGoldShowReactSystem>(state, ui);
+    Add<UIPlayerGoldHideReactSystem>(state, ui);
+    Add<UIPlayerSilverValueReactSystem>(game, ui);
+    Add<UIPlayerSilverShowReactSystem>(state, ui, game);
+    Add<UIPlayerSilverHideReactSystem>(state, ui);
+    Add<MoneyGridVisibilityHandlingSystem>(state, ui);
+    Add<MoneyVisibilityChangeReactingSystem>(ui);
+    Add<UIPlayerHardCurrencyReactSystem>(game, ui, std::move(price));
+}

@@ -1,0 +1,157 @@
+#include "ui/hud/player_hud.h"
+
+#include <fmt/format.h>
+
+#include "core/app/app_run.h"
+#include "core/configs/game_config.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_builders.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace {
+
+void FadeGroup(engine::World& world, const engine::Ref<engine::CanvasGroup>& group, float alpha, float duration,
+               const engine::Object& owner) {
+    auto* tweens = world.TryService<engine::TweenManager>();
+    if (tweens == nullptr || !group)
+        return;
+    engine::Ref<engine::CanvasGroup> target = group;
+    engine::tweens::Fade(
+        *tweens, [target] { return target ? target->alpha : 0.0f; },
+        [target](float a) {
+            if (engine::CanvasGroup* live = target.get())
+                live->alpha = a;
+        },
+        alpha, duration)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(owner);
+}
+
+void FillTo(engine::World& world, const engine::Ref<engine::UiImage>& bar, float fill, const engine::Object& owner) {
+    auto* tweens = world.TryService<engine::TweenManager>();
+    if (!bar)
+        return;
+    if (tweens == nullptr) {
+        bar->SetFillAmount(fill);
+        return;
+    }
+    engine::Ref<engine::UiImage> target = bar;
+    engine::tweens::Fill(
+        *tweens, [target] { return target ? target->fillAmount() : 0.0f; },
+        [target](float f) {
+            if (engine::UiImage* live = target.get())
+                live->SetFillAmount(f);
+        },
+        fill, 0.3f)
+        .SetTarget(owner);
+}
+
+float Ratio(int value, int maximum) {
+    return maximum > 0 ? static_cast<float>(value) / static_cast<float>(maximum) : 0.0f;
+}
+
+}  // namespace
+
+void UIPlayerHUD::Bind(engine::FieldBinder& b) {
+    MonoBehAdvUi::Bind(b);
+    b.Field("_hpBar", _hpBar);
+    b.Field("_armorBar", _armorBar);
+    b.Field("_padCanvasGroup", _padCanvasGroup);
+    b.Field("_armorPadCanvasGroup", _armorPadCanvasGroup);
+    b.Field("_lowHpScreen", _lowHpScreen);
+    b.Field("_hpPercent", _hpPercent);
+    b.Field("_timeBeforeStartHide", _timeBeforeStartHide);
+}
+
+void UIPlayerHUD::FadePads(float alpha, float duration) {
+    FadeGroup(world(), _padCanvasGroup, alpha, duration, *this);
+    FadeGroup(world(), _armorPadCanvasGroup, alpha, duration, *this);
+}
+
+void UIPlayerHUD::OnUIPlayerHUDShow(UiEntity) {
+    FadePads(1.0f, 0.3f);
+}
+
+void UIPlayerHUD::OnUIPlayerHUDHide(UiEntity) {
+    FadePads(0.0f, 0.5f);
+}
+
+void UIPlayerHUD::OnHealth(GameEntity entity, int value) {
+    const int maximum = entity.hasMaxHealth() ? entity.maxHealth().value : 0;
+    FillTo(world(), _hpBar, Ratio(value, maximum), *this);
+    if (engine::SceneObject* veil = _lowHpScreen.get())
+        veil->SetActive(_hpPercent * static_cast<float>(maximum) >= static_cast<float>(value));
+}
+
+void UIPlayerHUD::OnArmor(GameEntity entity, int value) {
+    const int maximum = entity.hasMaxArmor() ? entity.maxArmor().Value : 0;
+    const float fill = Ratio(value, maximum);
+    FillTo(world(), _armorBar, fill, *this);
+    // Armour covers the health pad until it is gone.
+    if (engine::CanvasGroup* health = _padCanvasGroup.get())
+        health->object().SetActive(fill == 0.0f);
+    if (engine::CanvasGroup* armour = _armorPadCanvasGroup.get())
+        armour->object().SetActive(fill != 0.0f);
+}
+
+void UIWardenHUD::Bind(engine::FieldBinder& b) {
+    MonoBehAdvUi::Bind(b);
+    b.Field("hpBar", hpBar);
+    b.Field("pad", pad);
+    b.Field("timeBeforeStartHide", timeBeforeStartHide);
+}
+
+void UIWardenHUD::Init(UiEntity) {
+    if (engine::SceneObject* panel = pad.get())
+        group_ = panel->GetBehaviour<engine::CanvasGroup>();
+    if (auto* run = world().TryService<AppRun>())
+        config_ = &run->configs.GetConfig<GameConfig>();
+}
+
+void UIWardenHUD::Fade(float alpha, float duration) {
+    FadeGroup(world(), group_, alpha, duration, *this);
+}
+
+void UIWardenHUD::OnUIWardenHUDShow(UiEntity) {
+    Fade(1.0f, 0.3f);
+}
+
+void UIWardenHUD::OnUIWardenHUDHide(UiEntity) {
+    Fade(0.0f, 0.5f);
+}
+
+void UIWardenHUD::OnWardenHealh(GameEntity entity, int value) {
+    const int multiplier = config_ != nullptr ? config_->wardenHealthMultiplay : 1;
+    const int maximum = multiplier * (entity.hasMaxHealth() ? entity.maxHealth().value : 0);
+    if (engine::UiImage* bar = hpBar.get())
+        bar->SetFillAmount(Ratio(value, maximum));
+}
+
+void UIWardenHUD::OnWardenActive(GameEntity, bool value) {
+    if (engine::SceneObject* panel = pad.get())
+        panel->SetActive(value);
+}
+
+void UIPlayerElytraView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("textUI", textUI);
+}
+
+void UIPlayerElytraView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.isUIPLayerElytra(true);
+    entity.AddUIPLayerElytraCountListener(*this);
+    entity.AddUiSetActiveListener(*this);
+}
+
+void UIPlayerElytraView::OnUIPLayerElytraCount(UiEntity, int value) {
+    if (engine::UiText* label = textUI.get())
+        label->text = fmt::format("{}", value);
+}
+
+void UIPlayerElytraView::OnSetActive(UiEntity, bool value) {
+    object().SetActive(value);
+}

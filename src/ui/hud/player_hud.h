@@ -1,0 +1,75 @@
+#pragma once
+// The hero's health panels: the player panel (health and armour bars, a low-health veil) and the warden panel.
+// A panel fades in when health changes and out a while later; the rules say when.
+
+#include "core/views/mono_beh_adv.h"
+#include "core/views/ui_element.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class CanvasGroup;
+class UiImage;
+class UiText;
+}  // namespace engine
+class GameConfig;
+
+class UIPlayerHUD final : public MonoBehAdvUi,
+                          public IHealthListener,
+                          public IArmorListener,
+                          public IUIPlayerHUDShowListener,
+                          public IUIPlayerHUDHideListener {
+public:
+    engine::Ref<engine::UiImage> _hpBar;
+    engine::Ref<engine::UiImage> _armorBar;
+    engine::Ref<engine::CanvasGroup> _padCanvasGroup;
+    engine::Ref<engine::CanvasGroup> _armorPadCanvasGroup;
+    engine::Ref<engine::SceneObject> _lowHpScreen;
+    float _hpPercent = 0.3f;
+    float _timeBeforeStartHide = 2.0f;
+
+    float TimeBeforeStartHide() const { return _timeBeforeStartHide; }
+    void Bind(engine::FieldBinder& binder) override;
+    void OnHealth(GameEntity entity, int value) override;
+    void OnArmor(GameEntity entity, int value) override;
+    void OnUIPlayerHUDShow(UiEntity entity) override;
+    void OnUIPlayerHUDHide(UiEntity entity) override;
+
+private:
+    void FadePads(float alpha, float duration);
+};
+
+class UIWardenHUD final : public MonoBehAdvUi,
+                          public IWardenHealhListener,
+                          public IWardenActiveListener,
+                          public IUIWardenHUDShowListener,
+                          public IUIWardenHUDHideListener {
+public:
+    engine::Ref<engine::UiImage> hpBar;
+    engine::Ref<engine::SceneObject> pad;
+    float timeBeforeStartHide = 1.0f;
+
+    float TimeBeforeStartHide() const { return timeBeforeStartHide; }
+    void Bind(engine::FieldBinder& binder) override;
+    // Only caches the pad's fade and the config; the panel keeps no link to its entity.
+    void Init(UiEntity entity) override;
+    void OnWardenHealh(GameEntity entity, int value) override;
+    void OnWardenActive(GameEntity entity, bool value) override;
+    void OnUIWardenHUDShow(UiEntity entity) override;
+    void OnUIWardenHUDHide(UiEntity entity) override;
+
+private:
+    void Fade(float alpha, float duration);
+    engine::Ref<engine::CanvasGroup> group_;
+    const GameConfig* config_ = nullptr;
+};
+
+// The elytra bombs left; it stands where the villager counter is while the hero flies.
+class UIPlayerElytraView final : public UIElement, public IUIPLayerElytraCountListener, public IUiSetActiveListener {
+public:
+    engine::Ref<engine::UiText> textUI;
+
+    void Bind(engine::FieldBinder& binder) override;
+    void Init(UiEntity entity) override;
+    void OnUIPLayerElytraCount(UiEntity entity, int value) override;
+    void OnSetActive(UiEntity entity, bool value) override;
+};

@@ -1,0 +1,133 @@
+#include "ui/screens/screen_systems.h"
+
+#include "core/views/ui_root_schema.h"
+#include "engine/scene/world.h"
+#include "ui/ui_tools.h"
+
+namespace screen_systems {
+namespace {
+
+using engine::ecs::ReactiveSystem;
+
+// Turns the scene's hand-built interface into entities: every listed screen first (hidden, listening), then every
+// element. A scene without a schema binds nothing.
+class UIRootSchemaInitializeSystem final : public engine::ecs::IInitializeSystem {
+public:
+    UIRootSchemaInitializeSystem(UiContext& ui, engine::World& world) : ui_(ui) {
+        if (UIRootSchema* schema = world.FindBehaviour<UIRootSchema>(true))
+            ui_.ReplaceUIRootSchema(engine::Ref<UIRootSchema>(schema));
+    }
+
+    void Initialize() override {
+        if (!ui_.hasUIRootSchema())
+            return;
+        UIRootSchema* schema = ui_.uIRootSchema().value.get();
+        if (schema == nullptr)
+            return;
+        for (const engine::Ref<UIScreen>& screen : schema->UIScreens())
+            if (UIScreen* view = screen.get())
+                view->Init(ui_.CreateEntity());
+        for (const engine::Ref<UIElement>& element : schema->UIElements())
+            if (UIElement* view = element.get())
+                view->Init(ui_.CreateEntity());
+    }
+
+private:
+    UiContext& ui_;
+};
+
+// The hero's upgrade zone opening is mirrored on the game screen.
+class UIUnwrapReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    UIUnwrapReactiveSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::Unwrap.Added()), ui_(ui), screens_(ui.GetGroup(UiMatcher::UIGameScreen)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isPlayerUpgradeZone() && e.hasUnwrap(); }
+    void Execute(Entities zones) override {
+        for (GameEntity zone : zones) {
+            UiEntity screen = ui_tools::First<UiEntity>(ui_, screens_);
+            if (!screen.null())
+                screen.ReplaceUIUnwrap(zone.unwrap().value);
+        }
+    }
+    UiContext& ui_;
+    engine::ecs::Group& screens_;
+};
+
+// The level shown on screen follows the profile's display number.
+class ChangeLevelInfoOnUIReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    ChangeLevelInfoOnUIReactSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::UserDataGameLevelForUI.Added()),
+          ui_(ui),
+          screens_(ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::UIGameScreen, UiMatcher::UIThisPortal}))) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUserData() && e.hasUserDataGameLevelForUI(); }
+    void Execute(Entities profiles) override {
+        for (GameEntity profile : profiles)
+            for (UiEntity screen : ui_tools::Members(ui_, screens_, buffer_))
+                screen.ReplaceChangeGameLevel(profile.userDataGameLevelForUI().value);
+    }
+    UiContext& ui_;
+    engine::ecs::Group& screens_;
+    std::vector<UiEntity> buffer_;
+};
+
+// The kill-all banner's start or end reaches the current game, but only while the level is cleared and played.
+class KillAllForwardingSystem : public ReactiveSystem<UiEntity> {
+protected:
+    KillAllForwardingSystem(UiContext& ui, GameContext& game, engine::ecs::SlotMatcher flag, bool start)
+        : ReactiveSystem(ui, flag.Added()), game_(game), start_(start) {}
+
+private:
+    bool Filter(UiEntity) const override {
+        GameEntity current = game_.currentGameEntity();
+        return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0 &&
+               current.isGameStarted();
+    }
+    void Execute(Entities signals) override {
+        for (std::size_t i = 0; i < signals.size(); ++i) {
+            GameEntity current = game_.currentGameEntity();
+            if (start_)
+                current.eventKillAllEnemiesTweenStart(true);
+            else
+                current.eventKillAllEnemiesTweenEnd(true);
+        }
+    }
+    GameContext& game_;
+    bool start_;
+};
+
+class AllEnemiesKilledTweenEndReactiveSystem final : public KillAllForwardingSystem {
+public:
+    AllEnemiesKilledTweenEndReactiveSystem(UiContext& ui, GameContext& game)
+        : KillAllForwardingSystem(ui, game, UiMatcher::KillAllEnemiesTweenEnd, false) {}
+};
+
+class AllEnemiesKilledTweenStartReactiveSystem final : public KillAllForwardingSystem {
+public:
+    AllEnemiesKilledTweenStartReactiveSystem(UiContext& ui, GameContext& game)
+        : KillAllForwardingSystem(ui, game, UiMatcher::KillAllEnemiesTweenStart, true) {}
+};
+
+}  // namespace
+
+SystemPtr UIRootSchemaInitialize(UiContext& ui, engine::World& world) {
+    return std::make_unique<UIRootSchemaInitializeSystem>(ui, world);
+}
+SystemPtr UIUnwrapReactive(GameContext& game, UiContext& ui) {
+    return std::make_unique<UIUnwrapReactiveSystem>(game, ui);
+}
+SystemPtr ChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui) {
+    return std::make_unique<ChangeLevelInfoOnUIReactSystem>(game, ui);
+}
+SystemPtr AllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game) {
+    return std::make_unique<AllEnemiesKilledTweenEndReactiveSystem>(ui, game);
+}
+SystemPtr AllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game) {
+    return std::make_unique<AllEnemiesKilledTweenStartReactiveSystem>(ui, game);
+}
+
+}  // namespace screen_systems

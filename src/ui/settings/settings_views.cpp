@@ -1,0 +1,156 @@
+#include "ui/settings/settings_views.h"
+
+#include "engine/platform/preference_store.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/world.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+// A key of the switch's own that is the same in every run: its object's name and its kind.
+std::string SwitchKey(const engine::Behaviour& view, const char* kind) {
+    return view.object().name() + " (" + kind + ")";
+}
+
+void OnClick(const engine::Ref<engine::UiButton>& button, std::function<void()> handler) {
+    if (engine::UiButton* live = button.get())
+        live->onClick.push_back(std::move(handler));
+}
+
+void SetInteractable(const engine::Ref<engine::UiButton>& button, bool interactable) {
+    if (engine::UiButton* live = button.get())
+        live->interactable = interactable;
+}
+
+}  // namespace
+
+void SettingsButton::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("OpeningButton", OpeningButton);
+}
+
+void SettingsButton::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.AddSettingButton(engine::Ref<SettingsButton>(this));
+}
+
+void SettingsScreen::Bind(engine::FieldBinder& b) {
+    UIScreen::Bind(b);
+    b.Field("ClosingButton", ClosingButton);
+    b.Field("RateUs", RateUs);
+    b.Field("PrivacySettings", PrivacySettings);
+    b.Field("InternetConnection", InternetConnection);
+    b.Field("_scaleNoConnection", _scaleNoConnection);
+    b.Field("_timeNoConnection", _timeNoConnection);
+}
+
+void SettingsScreen::Init(UiEntity entity) {
+    UIScreen::Init(entity);
+    entity.AddSettingScreen(engine::Ref<SettingsScreen>(this));
+    UiEntity rateUs = registry().contexts().ui.CreateEntity();
+    rateUs.isSettingsRateUsButton(true);
+    rateUs.AddSettingsButtonActiveListener(*this);
+    rateUs.AddSettingsButtonActiveRemovedListener(*this);
+    auto* prefs = world().TryService<engine::PreferenceStore>();
+    if (prefs == nullptr || prefs->GetString(kRateUsKey).empty())
+        rateUs.isSettingsButtonActive(true);
+    SetInteractable(RateUs, false);
+    // Without a consent platform there is nothing for the privacy button to open.
+    if (engine::UiButton* privacy = PrivacySettings.get())
+        privacy->object().SetActive(false);
+}
+
+void SettingsScreen::OnSettingsButtonActive(UiEntity) {
+    SetInteractable(RateUs, true);
+}
+
+void SettingsScreen::OnSettingsButtonActiveRemoved(UiEntity) {
+    SetInteractable(RateUs, false);
+}
+
+void SettingsScreen::ClickToRateUs() {
+    if (auto* prefs = world().TryService<engine::PreferenceStore>())
+        prefs->SetString(kPlaceRateUsKey, "setting_screen");
+    StateEntity state = registry().contexts().state.appStateEntity();
+    if (!state.null())
+        state.transitionRateUS(true);
+}
+
+void SettingsScreen::ClickOnPrivacySettings() {}
+
+void SettingsScreen::ClickOnConsentSettings() {}
+
+void SettingsScreen::ShowNoConnectionWindow(std::function<void()> onFinished) {
+    engine::SceneObject* popup = InternetConnection.get();
+    auto* tweens = world().TryService<engine::TweenManager>();
+    if (popup == nullptr || tweens == nullptr)
+        return;
+    popup->transform().SetLocalScale({1, 1, 1});
+    if (!noConnection_.IsActive()) {
+        noConnection_ = engine::tweens::Scale(*tweens, popup->transform(), _scaleNoConnection, _timeNoConnection);
+        noConnection_.SetEase(engine::Ease::InQuart).SetUnscaled(true).SetAutoKill(false);
+    }
+    noConnection_.OnComplete([onFinished] {
+        if (onFinished)
+            onFinished();
+    });
+    noConnection_.Restart();
+}
+
+template <class Status>
+static void BindSwitch(UIElement& view, UiEntity entity, const char* kind, const engine::Ref<engine::UiButton>& on,
+                       const engine::Ref<engine::UiButton>& off, Status replace) {
+    entity.AddUIDataKey(SwitchKey(view, kind));
+    entity.systemTriggerUILoadData(true);
+    OnClick(on, [entity, replace] {
+        if (entity.alive())
+            replace(entity, false);
+    });
+    OnClick(off, [entity, replace] {
+        if (entity.alive())
+            replace(entity, true);
+    });
+}
+
+void SoundsSettingView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("_onButton", _onButton);
+    b.Field("_offButton", _offButton);
+}
+
+void SoundsSettingView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.AddSoundsSettingStatusListener(*this);
+    entity.AddSoundsSettingStatus(true);
+    BindSwitch(*this, entity, "SoundsSettingView", _onButton, _offButton,
+               [](UiEntity e, bool value) { e.ReplaceSoundsSettingStatus(value); });
+}
+
+void SoundsSettingView::OnSoundsSettingStatus(UiEntity, bool isActive) {
+    if (engine::UiButton* on = _onButton.get())
+        on->object().SetActive(isActive);
+    if (engine::UiButton* off = _offButton.get())
+        off->object().SetActive(!isActive);
+}
+
+void VibrationSettingView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("_onButton", _onButton);
+    b.Field("_offButton", _offButton);
+}
+
+void VibrationSettingView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.AddVibrationSettingStatusListener(*this);
+    entity.AddVibrationSettingStatus(true);
+    BindSwitch(*this, entity, "VibrationSettingView", _onButton, _offButton,
+               [](UiEntity e, bool value) { e.ReplaceVibrationSettingStatus(value); });
+}
+
+void VibrationSettingView::OnVibrationSettingStatus(UiEntity, bool isActive) {
+    if (engine::UiButton* on = _onButton.get())
+        on->object().SetActive(isActive);
+    if (engine::UiButton* off = _offButton.get())
+        off->object().SetActive(!isActive);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The settings window and what opens it: the HUD's settings button, the sound and vibration switches (saved, and
+// applied to the feedback entity by the rules), the rate-us button until the player has rated, and the privacy
+// buttons that hand over to the consent manager. The window lies over the current screen and stops the game.
+
+#include "core/views/ui_element.h"
+#include "core/views/ui_screen.h"
+#include "engine/tween/tween.h"
+
+#include <functional>
+
+namespace engine {
+class UiButton;
+}
+
+class SettingsButton final : public UIElement {
+public:
+    engine::Ref<engine::UiButton> OpeningButton;
+
+    void Bind(engine::FieldBinder& binder) override;
+    void Init(UiEntity entity) override;
+};
+
+class SettingsScreen final : public UIScreen,
+                             public ISettingsButtonActiveListener,
+                             public ISettingsButtonActiveRemovedListener {
+public:
+    // Where the rate-us window was opened from, and whether the player has rated.
+    static constexpr const char* kPlaceRateUsKey = "PlaceRateUS";
+    static constexpr const char* kRateUsKey = "RateUs";
+
+    engine::Ref<engine::UiButton> ClosingButton;
+    engine::Ref<engine::UiButton> RateUs;
+    engine::Ref<engine::UiButton> PrivacySettings;
+    engine::Ref<engine::SceneObject> InternetConnection;
+    engine::Vec3 _scaleNoConnection{0, 0, 0};
+    float _timeNoConnection = 1.5f;
+
+    void Bind(engine::FieldBinder& binder) override;
+    void Init(UiEntity entity) override;
+    void OnSettingsButtonActive(UiEntity entity) override;
+    void OnSettingsButtonActiveRemoved(UiEntity entity) override;
+
+    // Handlers named by the window's buttons in the scene.
+    void ClickToRateUs();
+    // The consent manager's own screens; this build has no consent platform, so there is nothing to open.
+    void ClickOnPrivacySettings();
+    void ClickOnConsentSettings();
+    void ClickOnTestButton() {}
+    void ShowNoConnectionWindow(std::function<void()> onFinished);
+
+private:
+    engine::Tween noConnection_;
+};
+
+// A switch: the shown button tells the state, pressing it turns to the other.
+class SoundsSettingView final : public UIElement, public ISoundsSettingStatusListener {
+public:
+    engine::Ref<engine::UiButton> _onButton;
+    engine::Ref<engine::UiButton> _offButton;
+
+    void Bind(engine::FieldBinder& binder) override;
+    void Init(UiEntity entity) override;
+    void OnSoundsSettingStatus(UiEntity entity, bool isActive) override;
+};
+
+class VibrationSettingView final : public UIElement, public IVibrationSettingStatusListener {
+public:
+    engine::Ref<engine::UiButton> _onButton;
+    engine::Ref<engine::UiButton> _offButton;
+
+    void Bind(engine::FieldBinder& binder) override;
+    void Init(UiEntity entity) override;
+    void OnVibrationSettingStatus(UiEntity entity, bool isActive) override;
+};

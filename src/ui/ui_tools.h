@@ -1,0 +1,46 @@
+#pragma once
+// Small helpers the interface rules share: walking a group into a reused buffer, and showing or hiding the scene
+// object behind a view's rect.
+
+#include <vector>
+
+#include "ecs/contexts.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_rect.h"
+
+namespace ui_tools {
+
+template <class E, class C>
+const std::vector<E>& Members(C& context, engine::ecs::Group& group, std::vector<E>& buffer) {
+    context.GetEntities(group, buffer);
+    return buffer;
+}
+
+// The first member of a group, or a null handle.
+template <class E, class C>
+E First(C& context, engine::ecs::Group& group) {
+    std::vector<E> buffer;
+    context.GetEntities(group, buffer);
+    return buffer.empty() ? E() : buffer.front();
+}
+
+template <class T>
+void SetActive(const engine::Ref<T>& ref, bool active) {
+    if (T* target = ref.get()) {
+        if constexpr (std::is_same_v<T, engine::SceneObject>)
+            target->SetActive(active);
+        else
+            target->object().SetActive(active);
+    }
+}
+
+// The scene object of an entity's rect, when it has one.
+template <class E>
+engine::SceneObject* ObjectOf(E entity) {
+    if (!entity.hasRectTransform())
+        return nullptr;
+    engine::UiRect* rect = entity.rectTransform().value.get();
+    return rect == nullptr ? nullptr : &rect->object();
+}
+
+}  // namespace ui_tools

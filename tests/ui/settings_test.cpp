@@ -1,0 +1,165 @@
+// The settings window: it stops the game while open, its switches reach the feedback entity and are kept across
+// runs, and the rate-us window marks the game as rated.
+#include "core/common/core_test_support.h"
+#include "core/common/time_stopper_systems.h"
+#include "core/storage/data_storage_systems.h"
+#include "engine/feedback/link_opener.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "ui/settings/rate_us_view.h"
+#include "ui/settings/settings_systems.h"
+#include "ui/settings/settings_views.h"
+
+namespace core_test {
+namespace {
+
+class SettingsTest : public CoreTest {
+protected:
+    SettingsTest() { Boot(); }
+
+    // One run of the interface over the shared preference store; a second call is a restart.
+    void Boot() {
+        contexts.Reset();
+        systems = std::make_unique<engine::ecs::Systems>();
+        systems->Add<DataStorageGroupSystems>(contexts.game, contexts.ui, *prefs);
+        systems->Add<UiTimeStopperProcessingSystem>(contexts.ui, contexts.game, clock);
+        systems->Add<SettingsSystems>(contexts.game, contexts.ui);
+        systems->Add<RateUsSystems>(contexts.game, contexts.ui);
+        systems->Initialize();
+        contexts.state.CreateEntity().isStaticAppState(true);
+        feedback = contexts.game.CreateEntity();
+        feedback.AddSoundsFeedbackActivity(true);
+        feedback.AddVibrationFeedbackActivity(true);
+
+        engine::SceneObject& canvas = MakeCanvas().object();
+        opener = &Button(canvas, "Open");
+        button = &View<SettingsButton>(canvas, "SettingsButton");
+        button->OpeningButton = opener;
+        screen = &View<SettingsScreen>(canvas, "SettingsScreen");
+        closer = &Button(screen->object(), "Close");
+        screen->ClosingButton = closer;
+        screen->RateUs = &Button(screen->object(), "RateUs");
+        sound = &View<SoundsSettingView>(canvas, "Sound");
+        sound->_onButton = &Button(sound->object(), "On");
+        sound->_offButton = &Button(sound->object(), "Off");
+        rateUs = &View<RateUsView>(canvas, "RateUs");
+        engine::SceneObject& stars = world.CreateObject("Stars", &rateUs->object().transform());
+        for (int i = 0; i < 5; ++i) {
+            Button(stars, "Star");
+            stars.transform().child(i).object().AddBehaviour<engine::UiImage>();
+        }
+        rateUs->StarsParent = &stars;
+        rateUs->ButtonRateUs = &Button(rateUs->object(), "Rate");
+        for (MonoBehAdvUi* view : std::initializer_list<MonoBehAdvUi*>{screen, rateUs, button, sound})
+            view->Init(contexts.ui.CreateEntity());
+        Frame(*systems);
+    }
+
+    engine::UiButton& Button(engine::SceneObject& parent, const char* name) {
+        engine::SceneObject& object = world.CreateObject(name, &parent.transform());
+        object.AddBehaviour<engine::UiRect>();
+        return object.AddBehaviour<engine::UiButton>();
+    }
+    template <class V>
+    V& View(engine::SceneObject& parent, const char* name) {
+        engine::SceneObject& object = world.CreateObject(name, &parent.transform());
+        object.AddBehaviour<engine::UiRect>();
+        return object.AddBehaviour<V>();
+    }
+
+    std::unique_ptr<engine::ecs::Systems> systems;
+    GameEntity feedback;
+    engine::UiButton* opener = nullptr;
+    engine::UiButton* closer = nullptr;
+    SettingsButton* button = nullptr;
+    SettingsScreen* screen = nullptr;
+    SoundsSettingView* sound = nullptr;
+    RateUsView* rateUs = nullptr;
+};
+
+TEST_F(SettingsTest, OpeningStopsTheGameAndHidesTheButtonUntilClosed) {
+    EXPECT_FALSE(screen->object().activeSelf());
+    opener->Click();
+    Frame(*systems);
+    Frame(*systems);  // the time stopper rule runs before the interface, so the game stops a frame later
+    EXPECT_TRUE(screen->object().activeSelf());
+    EXPECT_FALSE(button->object().activeSelf());
+    EXPECT_EQ(clock.timeScale(), 0.0f);
+    closer->Click();
+    Frame(*systems);
+    Frame(*systems);
+    EXPECT_FALSE(screen->object().activeSelf());
+    EXPECT_TRUE(button->object().activeSelf());
+    EXPECT_EQ(clock.timeScale(), 1.0f);
+}
+
+TEST_F(SettingsTest, SoundOffReachesTheFeedbacksAndSurvivesARestart) {
+    EXPECT_TRUE(sound->_onButton->object().activeSelf()) << "a first start has sound on";
+    sound->_onButton->Click();
+    Frame(*systems);
+    EXPECT_FALSE(feedback.soundsFeedbackActivity().IsActive);
+    EXPECT_TRUE(sound->_offButton->object().activeSelf());
+
+    Boot();
+    Frame(*systems);
+    EXPECT_FALSE(feedback.soundsFeedbackActivity().IsActive) << "the saved switch is applied at the next start";
+    EXPECT_TRUE(sound->_offButton->object().activeSelf());
+    EXPECT_FALSE(sound->_onButton->object().activeSelf());
+}
+
+class RecordingLinks final : public engine::LinkOpener {
+public:
+    void OpenLink(std::string_view url) override { links.emplace_back(url); }
+    std::vector<std::string> links;
+};
+
+TEST_F(SettingsTest, ARatingMarksTheGameRatedAndOnlyThreeStarsOrMoreOpenTheStore) {
+    RecordingLinks links;
+    world.SetService<engine::LinkOpener>(&links);
+    EXPECT_TRUE(screen->RateUs->interactable) << "not rated yet";
+    struct Case {
+        std::vector<int> stars;
+        bool opensStore;
+    };
+    for (const Case& c : {Case{{1}, false}, Case{{3, 1}, false}, Case{{3}, true}}) {
+        links.links.clear();
+        screen->ClickToRateUs();
+        Frame(*systems);
+        ASSERT_TRUE(rateUs->object().activeSelf());
+        EXPECT_FALSE(rateUs->ButtonRateUs->interactable) << "no star chosen yet";
+        for (int star : c.stars)
+            rateUs->ObjectOIndex(star);
+        rateUs->ClickToRateUs();
+        Frame(*systems);
+        EXPECT_EQ(links.links.size(), c.opensStore ? 1u : 0u);
+        if (c.opensStore) {
+            EXPECT_EQ(links.links[0], "market://details?id=quarn.vessor.pellow");
+        }
+        EXPECT_FALSE(rateUs->object().activeSelf());
+    }
+    EXPECT_EQ(prefs->GetString(SettingsScreen::kRateUsKey), "Used");
+    EXPECT_FALSE(screen->RateUs->interactable);
+    Boot();
+    Frame(*systems);
+    EXPECT_FALSE(screen->RateUs->interactable) << "rated stays rated";
+    world.SetService<engine::LinkOpener>(nullptr);
+}
+
+TEST_F(SettingsTest, ClosingWithoutARatingReportsNoneAndKeepsTheButton) {
+    screen->ClickToRateUs();
+    Frame(*systems);
+    rateUs->ObjectOIndex(3);
+    rateUs->CLoseTab();
+    Execute(*systems);
+    auto& reports = contexts.analytic.GetGroup(AnalyticMatcher::RateUsAnalytic);
+    ASSERT_EQ(reports.size(), 1u);
+    std::vector<AnalyticEntity> buffer;
+    contexts.analytic.GetEntities(reports, buffer);
+    EXPECT_EQ(buffer[0].rateUsResultAnalytics().value, 0);
+    EXPECT_EQ(buffer[0].rateUsReasonAnalytics().value, "setting_screen");
+    Finish(*systems);
+    EXPECT_TRUE(screen->RateUs->interactable);
+}
+
+}  // namespace
+}  // namespace core_test
