@@ -1,0 +1,25 @@
+#include "game/player/growth/hero_damage.h"
+
+#include "game/player/view/player_view.h"
+
+namespace hero_stats {
+
+int SkinAttackBonus(GameEntity hero) {
+    return hero.hasAttackUp() && hero.attackUp().value >= 1 ? hero.attackUp().value : 0;
+}
+
+int TableHealth(GameEntity hero, int level) {
+    const int table = hero.playerView().value->Health(level);
+    if (!hero.hasHealthUp() || hero.healthUp().value <= 0)
+        return table;
+    // Integer arithmetic keeps 200 raised by 15 percent at exactly 230.
+    return static_cast<int>(static_cast<long long>(table) * (hero.healthUp().value + 100) / 100);
+}
+
+int FullDamage(GameEntity hero, int swordBuffDamage) {
+    const int weapon = hero.hasWeaponLevel() ? hero.weaponLevel().value : 0;
+    const bool sword = hero.hasMeleWeaponBuffActive() && hero.meleWeaponBuffActive().value;
+    return hero.playerView().value->Damage(weapon) + SkinAttackBonus(hero) + (sword ? swordBuffDamage : 0);
+}
+
+}  // namespace hero_stats
