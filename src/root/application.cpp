@@ -7,6 +7,7 @@
 #include "core/app/identity/application_identity.h"
 #include "core/app/identity/local_identity_provider.h"
 #include "core/app/stored_consent_flow.h"
+#include "core/views/view_registry.h"
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
 #include "engine/audio/audio_system.h"
@@ -56,6 +57,7 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     run.consent = app->consent_.get();
 
     rt.world().SetService<AppRun>(&run);
+    app->views_ = std::make_unique<ViewRegistry>(*app->contexts_, rt.world());
     // Configs and scenes name sounds by their file below sounds/.
     rt.resources().assets().Register<engine::AudioClip>("sound", [&rt](std::string_view name) -> engine::AudioClip* {
         std::string file = "sounds/" + std::string(name);

@@ -10,6 +10,7 @@
 #include "engine/platform/result.h"
 
 class AppRun;
+class ViewRegistry;
 namespace engine {
 class Presenter;
 }
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<class ContextsInstallation> installation_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<AppRun> run_;
+    // Which view each entity is linked to, for this run; it goes before the world it serves.
+    std::unique_ptr<ViewRegistry> views_;
     std::unique_ptr<Tolvan::Application::Identity::LocalIdentityProvider> identityProvider_;
     std::unique_ptr<Tolvan::Application::Identity::ApplicationIdentity> identity_;
     std::unique_ptr<StoredConsentFlow> consent_;

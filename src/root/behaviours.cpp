@@ -5,6 +5,7 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/player/player_behaviours.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");
@@ -12,4 +13,5 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<GameCore>("GameCore");
     RegisterCoreBehaviours(registry);
     // Each feature's views and markers are registered here as they land.
+    RegisterPlayerBehaviours(registry);
 }

@@ -13,9 +13,10 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/player/player_systems.h"
+#include "game/player/projectiles/projectile_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
-    (void)gameConfig;
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
     // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
@@ -46,9 +47,12 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("FutureStateSystems");
     pending("StorageSystems");
     pending("MoneySystems");
-    pending("PlayerSystems");
+    // The trader's value tables and the bonus levels' armour cap join the hero's settings once their configs land.
+    Add<PlayerSystems>(contexts, gameConfig, run.runtime.world(), HeroSettings{});
+    slots_.push_back({"PlayerSystems", true});
     pending("UnitsSystems");
-    pending("ProjectileSystems");
+    Add<ProjectileSystems>(contexts.game, run.runtime.world());
+    slots_.push_back({"ProjectileSystems", true});
     pending("FeedbacksSystems");
     pending("UISystems");
     pending("PlayerBonusSystems");

@@ -1,0 +1,9 @@
+#pragma once
+// The names under which scene data places the hero's views and markers.
+
+namespace engine {
+class BehaviourRegistry;
+}
+
+// PlayerView, PlayerStartPoint, ArmorView, WardenView, PigTransportView, Arrow, Flask, Fireball and GhastSpit.
+void RegisterPlayerBehaviours(engine::BehaviourRegistry& registry);
