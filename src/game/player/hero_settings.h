@@ -6,10 +6,10 @@
 #include <vector>
 
 struct HeroVendorTables {
-    std::vector<float> speedValue;   // movement speed a speed level gives
-    std::vector<float> speedRotate;  // turning speed a speed level gives, as long as speedValue
-    std::vector<float> auraValue;    // aura radius an aura level gives
-    std::vector<float> magnetValue;  // pick-up radius a magnet level gives
+    std::vector<float> speedValue;    // movement speed a speed level gives
+    std::vector<float> speedRotate;   // turning speed a speed level gives, as long as speedValue
+    std::vector<float> auraValue;     // aura radius an aura level gives
+    std::vector<float> magnetValue;   // pick-up radius a magnet level gives
     std::vector<int> aoeAttackValue;  // units one melee blow strikes at an area-attack level
 
     // The highest level of a table: its length minus one, so -1 for an empty table.

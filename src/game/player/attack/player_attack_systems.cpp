@@ -104,7 +104,8 @@ class PlayerChargingSystem final : public engine::ecs::IExecuteSystem {
 public:
     PlayerChargingSystem(GameContext& game, engine::World& world)
         : world_(world),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackDurationCounter})) {}
+          heroes_(game,
+                  Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackDurationCounter})) {}
 
     void Execute() override {
         const float now = Now(world_);
@@ -290,7 +291,8 @@ class PlayerRechargeProcessSystem final : public engine::ecs::IExecuteSystem {
 public:
     PlayerRechargeProcessSystem(GameContext& game, engine::World& world)
         : world_(world),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackRechargeCounter})) {}
+          heroes_(game,
+                  Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackRechargeCounter})) {}
 
     void Execute() override {
         const float now = Now(world_);

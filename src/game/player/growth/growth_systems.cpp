@@ -143,7 +143,8 @@ private:
 class PlayerShowBuffRadiusSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit PlayerShowBuffRadiusSystem(GameContext& game)
-        : heroes_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::PlayerShowBuffRadius})) {}
+        : heroes_(game,
+                  Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::PlayerShowBuffRadius})) {}
 
     void Execute() override {
         for (GameEntity hero : heroes_.entities()) {
@@ -185,20 +186,22 @@ int LevelIn(int level, int max) {
 template <class T>
 const T* Entry(const std::vector<T>& table, int level) {
     return level >= 0 && static_cast<std::size_t>(level) < table.size() ? &table[static_cast<std::size_t>(level)]
-                                                                           : nullptr;
+                                                                        : nullptr;
 }
 
 float MagnetRadius(GameEntity hero, const HeroVendorTables& vendor, float buffMagnet) {
     if (hero.hasMagnetBuffActive() && hero.magnetBuffActive().value)
         return buffMagnet;
-    const float* v = Entry(vendor.magnetValue, hero.hasPlayerMagnetLevelUpgrade() ? hero.playerMagnetLevelUpgrade().value : -1);
+    const float* v =
+        Entry(vendor.magnetValue, hero.hasPlayerMagnetLevelUpgrade() ? hero.playerMagnetLevelUpgrade().value : -1);
     return v != nullptr ? *v : hero.playerView().value->magnetRadius;
 }
 
 float AuraRadius(GameEntity hero, const HeroVendorTables& vendor, float buffAura) {
     if (hero.hasAuraBuffActive() && hero.auraBuffActive().value)
         return buffAura;
-    const float* v = Entry(vendor.auraValue, hero.hasPlayerAuraLevelUpgrade() ? hero.playerAuraLevelUpgrade().value : -1);
+    const float* v =
+        Entry(vendor.auraValue, hero.hasPlayerAuraLevelUpgrade() ? hero.playerAuraLevelUpgrade().value : -1);
     return v != nullptr ? *v : hero.playerView().value->buffRadius;
 }
 
@@ -360,10 +363,10 @@ void ClampLevels(GameEntity hero) {
 class PlayerVendorUpgradeLeveReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     PlayerVendorUpgradeLeveReactiveSystem(GameContext& game, const GameConfig& config, const HeroVendorTables& vendor)
-        : ReactiveSystem(game, {GameMatcher::PlayerSpeedLevelUpgrade.Added(), GameMatcher::PlayerAuraLevelUpgrade.Added(),
-                                GameMatcher::PlayerMagnetLevelUpgrade.Added(),
-                                GameMatcher::PlayerHaveSpeedEffect.AddedOrRemoved(),
-                                GameMatcher::SpeedUp.AddedOrRemoved()}),
+        : ReactiveSystem(
+              game, {GameMatcher::PlayerSpeedLevelUpgrade.Added(), GameMatcher::PlayerAuraLevelUpgrade.Added(),
+                     GameMatcher::PlayerMagnetLevelUpgrade.Added(), GameMatcher::PlayerHaveSpeedEffect.AddedOrRemoved(),
+                     GameMatcher::SpeedUp.AddedOrRemoved()}),
           buffMagnet_(config.buffMagnet),
           buffAura_(config.buffAura),
           vendor_(vendor) {}

@@ -53,7 +53,9 @@ private:
 class PlayerRespawnStartSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     PlayerRespawnStartSystem(GameContext& game, engine::World& world)
-        : ReactiveSystem(game, GameMatcher::PlayerRespawnEvent.Added()), world_(world), heroes_(game, GameMatcher::Player) {}
+        : ReactiveSystem(game, GameMatcher::PlayerRespawnEvent.Added()),
+          world_(world),
+          heroes_(game, GameMatcher::Player) {}
 
 private:
     bool Filter(GameEntity) const override { return true; }
@@ -125,7 +127,8 @@ public:
             const float interval = hero.hasPlayerDelayTimerForHeal() ? hero.playerDelayTimerForHeal().value : 1.0f;
             hero.ReplacePlayerDelayTimerForHealCounter(now + interval);
             const int max = hero.maxHealth().value;
-            int amount = static_cast<int>(static_cast<double>(hero.playerView().value->healPercentRecover) / 100.0 * max);
+            int amount =
+                static_cast<int>(static_cast<double>(hero.playerView().value->healPercentRecover) / 100.0 * max);
             if (amount < 2)
                 amount = 1;
             const int healed = std::clamp(hero.health().value + amount, 0, max);

@@ -79,7 +79,7 @@ private:
             direction = {std::sin(heading * kDegToRad), 0.0f, std::cos(heading * kDegToRad)};
         else
             direction = hero.hasTransform() && hero.transform().value ? hero.transform().value->forward()
-                                                                        : current * engine::Vec3(0, 0, 1);
+                                                                      : current * engine::Vec3(0, 0, 1);
         const float speed = hero.movementSpeed().value;
         const engine::Vec3 v = direction * speed * hero.accelerationCurve().value.Evaluate(s);
         hero.ReplaceVelocity(v);
@@ -154,7 +154,8 @@ public:
         : ReactiveSystem(game, GameMatcher::Velocity.Added()),
           borders_(game, Matcher::MakeAllOf({GameMatcher::FrontBorder, GameMatcher::FrontBorderLine})),
           ui_(ui),
-          shopButtons_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}))) {}
+          shopButtons_(
+              ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}))) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer() && e.isAlive(); }
@@ -190,7 +191,8 @@ class PlayerZeroVelocityIfJoyStickOffReactSystem final : public engine::ecs::Rea
 public:
     explicit PlayerZeroVelocityIfJoyStickOffReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::JoystickActive.Added()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
+          heroes_(game,
+                  Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isJoystick() && e.hasJoystickActive(); }
@@ -208,7 +210,8 @@ class PlayerZeroVelocityIfAdvRewardShowreactsystem final : public engine::ecs::R
 public:
     PlayerZeroVelocityIfAdvRewardShowreactsystem(AdvContext& adv, GameContext& game)
         : ReactiveSystem(adv, {AdvMatcher::AdvShowRewarded.Added(), AdvMatcher::AdvShowInterstitial.Added()}),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
+          heroes_(game,
+                  Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
 
 private:
     bool Filter(AdvEntity) const override { return true; }

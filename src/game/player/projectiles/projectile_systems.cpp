@@ -129,7 +129,8 @@ private:
 // Arrows and flasks aim above their target when they hit, and land beside it on the ground when they miss.
 class OnCurvedCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    OnCurvedCreatedReactSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& kind, bool turnsAlongPath)
+    OnCurvedCreatedReactSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& kind,
+                               bool turnsAlongPath)
         : ReactiveSystem(game, kind.Added()), world_(world), turnsAlongPath_(turnsAlongPath) {}
 
 private:
@@ -154,8 +155,8 @@ private:
                 continue;
             const engine::Vec3 o = p.originalPoint().value;
             const float dt = world_.service<engine::FrameClock>().deltaTime();
-            const engine::Vec3 next =
-                GameTools::Bezier::QuadraticBezierCurvePoint(o, target->position(), p.projectileHandleRatio().value, dt);
+            const engine::Vec3 next = GameTools::Bezier::QuadraticBezierCurvePoint(o, target->position(),
+                                                                                   p.projectileHandleRatio().value, dt);
             p.ReplaceRotation(LookAlong(o, next));
         }
     }
@@ -213,8 +214,7 @@ public:
                 const engine::Vec3 e = EndPoint(p);
                 next = GameTools::Bezier::QuadraticBezierCurvePoint(o, e, p.projectileHandleRatio().value, t);
             }
-            const engine::Vec3 here =
-                p.hasTransform() && p.transform().value ? p.transform().value->position() : o;
+            const engine::Vec3 here = p.hasTransform() && p.transform().value ? p.transform().value->position() : o;
             p.ReplacePosition(next);
             if (path_ == Path::ArcTurning)
                 p.ReplaceRotation(LookAlong(here, next));
@@ -228,8 +228,8 @@ private:
         const auto& target = p.projectileTargetTransform().value;
         if (target && !target->object().destroyed())
             p.ReplaceProjectileTargetPosition(target->position());
-        const engine::Vec3 base = p.hasProjectileTargetPosition() ? p.projectileTargetPosition().value
-                                                                   : p.originalPoint().value;
+        const engine::Vec3 base =
+            p.hasProjectileTargetPosition() ? p.projectileTargetPosition().value : p.originalPoint().value;
         return base + p.projectileTargetOffsetPosition().value;
     }
 
@@ -309,8 +309,8 @@ private:
 
     void Execute(GameEntities projectiles) override {
         for (GameEntity p : projectiles) {
-            const engine::Vec3 at = p.hasTransform() && p.transform().value ? p.transform().value->position()
-                                                                           : p.position().value;
+            const engine::Vec3 at =
+                p.hasTransform() && p.transform().value ? p.transform().value->position() : p.position().value;
             const float range = p.hasProjectileDamageRange() ? p.projectileDamageRange().value : 0.0f;
             for (GameEntity unit : units_.entities()) {
                 if (unit.isAnimal() || !unit.hasHashCode())
@@ -318,8 +318,9 @@ private:
                 const bool otherSide = strikesEnemies_ ? (!unit.isBot() && !unit.isPlayer()) : !unit.isEnemy();
                 if (!otherSide)
                     continue;
-                const engine::Vec3 where =
-                    unit.hasTransform() && unit.transform().value ? unit.transform().value->position() : engine::Vec3(0);
+                const engine::Vec3 where = unit.hasTransform() && unit.transform().value
+                                               ? unit.transform().value->position()
+                                               : engine::Vec3(0);
                 if (GameTools::IsInFlatRange(at, where, range))
                     RaiseHit(game_, p.damage().value, unit.hashCode().value);
             }
@@ -404,14 +405,17 @@ ProjectileSystems::ProjectileSystems(GameContext& game, engine::World& world) {
     Add<RemoveProjectileSystem>(game, world, GameMatcher::ProjectileArrow, Kind::Arrow);
     Add<OnCurvedCreatedReactSystem>(game, world, GameMatcher::ProjectileFlask, false);
     Add<FlightSystem>(game, world, GameMatcher::ProjectileFlask, Path::Arc);
-    Add<AreaReachedDistanceReactSystem>(game, world, [](GameEntity e) { return e.isProjectileFlask(); }, false);
+    Add<AreaReachedDistanceReactSystem>(
+        game, world, [](GameEntity e) { return e.isProjectileFlask(); }, false);
     Add<RemoveProjectileSystem>(game, world, GameMatcher::ProjectileFlask, Kind::Flask);
     Add<OnStraightCreatedReactSystem>(game, GameMatcher::ProjectileFireball);
     Add<FlightSystem>(game, world, GameMatcher::ProjectileFireball, Path::Straight);
-    Add<AreaReachedDistanceReactSystem>(game, world, [](GameEntity e) { return e.isProjectileFireball(); }, true);
+    Add<AreaReachedDistanceReactSystem>(
+        game, world, [](GameEntity e) { return e.isProjectileFireball(); }, true);
     Add<RemoveProjectileSystem>(game, world, GameMatcher::ProjectileFireball, Kind::Fireball);
     Add<OnStraightCreatedReactSystem>(game, GameMatcher::ProjectileGhastSpit);
     Add<FlightSystem>(game, world, GameMatcher::ProjectileGhastSpit, Path::Straight);
-    Add<AreaReachedDistanceReactSystem>(game, world, [](GameEntity e) { return e.isProjectileGhastSpit(); }, false);
+    Add<AreaReachedDistanceReactSystem>(
+        game, world, [](GameEntity e) { return e.isProjectileGhastSpit(); }, false);
     Add<RemoveProjectileSystem>(game, world, GameMatcher::ProjectileGhastSpit, Kind::GhastSpit);
 }

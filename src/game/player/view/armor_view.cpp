@@ -6,8 +6,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
-#include "engine/tween/tween_manager.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
 
 std::span<const engine::EnumName> EnumNames(ArmorType) {
     static constexpr std::array<engine::EnumName, 4> names{{{"Helmet", 0}, {"Body", 1}, {"Pents", 2}, {"Shoes", 3}}};

@@ -282,10 +282,10 @@ void PlayerView::OnMeleWeaponBuffActive(GameEntity, bool value) {
         rainbowSwordGO->SetActive(value);
     const HeroSkinLook* skin = Skin(SkinNumber());
     const bool plainSword = SkinNumber() == 0 || skin == nullptr || skin->weaponObject == nullptr;
-    engine::SceneObject* regular = plainSword ? defaultSwordGO.get()
-                                              : (textureWeaponParts.empty() || !textureWeaponParts[0]
-                                                     ? nullptr
-                                                     : &textureWeaponParts[0]->object());
+    engine::SceneObject* regular =
+        plainSword
+            ? defaultSwordGO.get()
+            : (textureWeaponParts.empty() || !textureWeaponParts[0] ? nullptr : &textureWeaponParts[0]->object());
     if (regular != nullptr)
         regular->SetActive(!value);
     engine::ParticleEffect* second = FirstChildEffect(swordTrails);
@@ -307,10 +307,10 @@ void PlayerView::OnMeleWeaponBuffActive(GameEntity, bool value) {
     if (!weaponScale_.IsActive()) {
         engine::SceneTransform& sword = rainbowSwordGO->transform();
         const engine::Vec3 from = sword.localScale();
-        weaponScale_ = engine::tweens::Scale(world().service<engine::TweenManager>(), sword, {from.x, from.y, from.z * 1.1f},
-                                     0.4f)
-                           .SetEase(engine::Ease::InFlash)
-                           .SetAutoKill(false);
+        weaponScale_ =
+            engine::tweens::Scale(world().service<engine::TweenManager>(), sword, {from.x, from.y, from.z * 1.1f}, 0.4f)
+                .SetEase(engine::Ease::InFlash)
+                .SetAutoKill(false);
     }
     weaponScale_.Restart();
 }
@@ -370,7 +370,8 @@ void PlayerView::OnPlayerSkinNumber(GameEntity, int value) {
     const HeroSkinLook* skin = Skin(value);
     const int number = skins_.empty() ? 0 : SkinIndexInTable(value, skins_.size());
     auto* loader = world().TryService<engine::SceneLoader>();
-    auto place = [loader](const engine::SceneTemplate* what, const std::vector<engine::Ref<engine::SceneTransform>>& at) {
+    auto place = [loader](const engine::SceneTemplate* what,
+                          const std::vector<engine::Ref<engine::SceneTransform>>& at) {
         if (loader != nullptr && what != nullptr && !at.empty() && at[0])
             loader->Instantiate(*what, at[0].get());
     };

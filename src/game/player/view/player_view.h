@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/views/mono_beh_adv.h"
-#include "engine/core/curve.h"
 #include "engine/core/color_gradient.h"
+#include "engine/core/curve.h"
 #include "engine/tween/tween.h"
 #include "game/player/view/armor_view.h"
 #include "game/player/view/hero_skin_look.h"
