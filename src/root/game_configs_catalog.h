@@ -6,10 +6,12 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "game/player/ability/abilities_config.h"
 
 class GameConfigsCatalog final : public ConfigsCatalog {
 public:
     GameConfigsCatalog() : ConfigsCatalog("GameConfigsCatalog") {
+        ConfigField<AbilitiesConfig>("abilitiesConfig");
         ConfigField<AudioConfigRecord>("audioConfig");
         ConfigField<GameConfig>("gameConfig");
         ConfigField<DebugLogConfig>("debugLogConfig");

@@ -13,6 +13,8 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/player/ability/abilities_config.h"
+#include "game/player/ability/ability_systems.h"
 #include "game/player/player_systems.h"
 #include "game/player/projectiles/projectile_systems.h"
 
@@ -64,7 +66,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("PlaneSystems");
     pending("DbgModuleSystems");
     pending("NextStageStateHandler");
-    pending("AbilitySystems");
+    Add<AbilitySystems>(contexts, run.runtime.world(), run.configs.GetConfig<AbilitiesConfig>());
+    slots_.push_back({"AbilitySystems", true});
 }
 
 GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {

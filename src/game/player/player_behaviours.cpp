@@ -1,6 +1,7 @@
 #include "game/player/player_behaviours.h"
 
 #include "engine/scene/behaviour_registry.h"
+#include "game/player/ability/ability_button.h"
 #include "game/player/effects/pig_transport_view.h"
 #include "game/player/projectiles/projectile_views.h"
 #include "game/player/view/armor_view.h"
@@ -18,4 +19,5 @@ void RegisterPlayerBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<Flask>("Flask");
     registry.Register<Fireball>("Fireball");
     registry.Register<GhastSpit>("GhastSpit");
+    registry.Register<AbilityButton>("AbilityButton");
 }

@@ -5,5 +5,6 @@ namespace engine {
 class BehaviourRegistry;
 }
 
-// PlayerView, PlayerStartPoint, ArmorView, WardenView, PigTransportView, Arrow, Flask, Fireball and GhastSpit.
+// PlayerView, PlayerStartPoint, ArmorView, WardenView, PigTransportView, Arrow, Flask, Fireball, GhastSpit and
+// AbilityButton.
 void RegisterPlayerBehaviours(engine::BehaviourRegistry& registry);
