@@ -15,8 +15,10 @@
 #include "engine/scene/world.h"
 #include "game/player/ability/abilities_config.h"
 #include "game/player/ability/ability_systems.h"
+#include "game/player/effects/player_effect_systems.h"
 #include "game/player/player_systems.h"
 #include "game/player/projectiles/projectile_systems.h"
+#include "game/player/warden/warden_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
@@ -45,12 +47,14 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("WardenDungeonReactiveSystems");
     pending("HelpWithGoldForUserReactiveSystems");
     pending("LauncherSystems");
-    pending("WardenSystems");
+    // The trader's value tables and the bonus levels' armour cap join the hero's settings once their configs land.
+    const HeroSettings heroSettings{};
+    Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
+    slots_.push_back({"WardenSystems", true});
     pending("FutureStateSystems");
     pending("StorageSystems");
     pending("MoneySystems");
-    // The trader's value tables and the bonus levels' armour cap join the hero's settings once their configs land.
-    Add<PlayerSystems>(contexts, gameConfig, run.runtime.world(), HeroSettings{});
+    Add<PlayerSystems>(contexts, gameConfig, run.runtime.world(), heroSettings);
     slots_.push_back({"PlayerSystems", true});
     pending("UnitsSystems");
     Add<ProjectileSystems>(contexts.game, run.runtime.world());
@@ -61,7 +65,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("RewardSystems");
     pending("InterstitialSystems");
     pending("GameCameraSystems");
-    pending("PlayerEffectSystems");
+    Add<PlayerEffectSystems>(contexts, run.runtime.world());
+    slots_.push_back({"PlayerEffectSystems", true});
     pending("GameLevelsSystems");
     pending("PlaneSystems");
     pending("DbgModuleSystems");

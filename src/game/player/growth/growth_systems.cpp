@@ -380,20 +380,9 @@ private:
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
             ClampLevels(hero);
-            const PlayerView& view = *hero.playerView().value;
-            const int s = hero.playerSpeedLevelUpgrade().value;
-            const float* speed = Entry(vendor_.speedValue, s);
-            const float* turn = Entry(vendor_.speedRotate, s);
-            if (speed != nullptr && turn != nullptr) {
-                float k = hero.hasPlayerHaveSpeedEffect() ? hero.playerHaveSpeedEffect().value : 1.0f;
-                if (hero.hasSpeedUp() && hero.speedUp().value > 0)
-                    k = k * static_cast<float>(hero.speedUp().value + 100) / 100.0f;
-                hero.ReplaceMovementSpeed(k * *speed);
-                hero.ReplaceTurningSpeed(k * *turn);
-            } else {
-                hero.ReplaceMovementSpeed(view.movementSpeed);
-                hero.ReplaceTurningSpeed(view.turningSpeed);
-            }
+            const hero_stats::Speeds speeds = hero_stats::SpeedsFromLevel(hero, vendor_);
+            hero.ReplaceMovementSpeed(speeds.movement);
+            hero.ReplaceTurningSpeed(speeds.turning);
             hero.ReplacePlayerBuffRadius(AuraRadius(hero, vendor_, buffAura_));
             hero.ReplacePlayerCollectMoneyRadius(MagnetRadius(hero, vendor_, buffMagnet_));
         }

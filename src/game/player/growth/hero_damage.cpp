@@ -22,4 +22,16 @@ int FullDamage(GameEntity hero, int swordBuffDamage) {
     return hero.playerView().value->Damage(weapon) + SkinAttackBonus(hero) + (sword ? swordBuffDamage : 0);
 }
 
+Speeds SpeedsFromLevel(GameEntity hero, const HeroVendorTables& vendor) {
+    const PlayerView& view = *hero.playerView().value;
+    const int s = hero.hasPlayerSpeedLevelUpgrade() ? hero.playerSpeedLevelUpgrade().value : -1;
+    if (s < 0 || static_cast<std::size_t>(s) >= vendor.speedValue.size() ||
+        static_cast<std::size_t>(s) >= vendor.speedRotate.size())
+        return {view.movementSpeed, view.turningSpeed};
+    float k = hero.hasPlayerHaveSpeedEffect() ? hero.playerHaveSpeedEffect().value : 1.0f;
+    if (hero.hasSpeedUp() && hero.speedUp().value > 0)
+        k = k * static_cast<float>(hero.speedUp().value + 100) / 100.0f;
+    return {k * vendor.speedValue[static_cast<std::size_t>(s)], k * vendor.speedRotate[static_cast<std::size_t>(s)]};
+}
+
 }  // namespace hero_stats

@@ -2,6 +2,7 @@
 // The hero's damage and health as its sources make them, shared by every rule that rewrites them.
 
 #include "ecs/contexts.h"
+#include "game/player/hero_settings.h"
 
 namespace hero_stats {
 
@@ -11,5 +12,13 @@ int SkinAttackBonus(GameEntity hero);
 int TableHealth(GameEntity hero, int level);
 // The view's damage for the current weapon level, plus the skin bonus, plus the sword buff while it runs.
 int FullDamage(GameEntity hero, int swordBuffDamage);
+
+// Movement and turning speed from the bought speed level, times the speed effect and the skin's speed bonus; the
+// view's own speeds at level -1 (or without a table).
+struct Speeds {
+    float movement;
+    float turning;
+};
+Speeds SpeedsFromLevel(GameEntity hero, const HeroVendorTables& vendor);
 
 }  // namespace hero_stats
