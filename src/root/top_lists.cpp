@@ -18,6 +18,7 @@
 #include "game/player/effects/player_effect_systems.h"
 #include "game/player/player_systems.h"
 #include "game/player/projectiles/projectile_systems.h"
+#include "game/player/warden/warden_dungeon_systems.h"
 #include "game/player/warden/warden_systems.h"
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
@@ -44,7 +45,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("GeneralSystems");
     pending("ArmourySystems");
     pending("WinnerFlagSystems");
-    pending("WardenDungeonReactiveSystems");
+    Add<WardenDungeonReactiveSystems>(contexts, run.runtime.world(), gameConfig);
+    slots_.push_back({"WardenDungeonReactiveSystems", true});
     pending("HelpWithGoldForUserReactiveSystems");
     pending("LauncherSystems");
     // The trader's value tables and the bonus levels' armour cap join the hero's settings once their configs land.

@@ -7,6 +7,7 @@
 #include "game/player/view/armor_view.h"
 #include "game/player/view/player_start_point.h"
 #include "game/player/view/player_view.h"
+#include "game/player/warden/warden_dungeon_view.h"
 #include "game/player/warden/warden_view.h"
 
 void RegisterPlayerBehaviours(engine::BehaviourRegistry& registry) {
@@ -20,4 +21,5 @@ void RegisterPlayerBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<Fireball>("Fireball");
     registry.Register<GhastSpit>("GhastSpit");
     registry.Register<AbilityButton>("AbilityButton");
+    registry.Register<WardenDungeonView>("WardenDungeonView");
 }
