@@ -538,6 +538,20 @@ private:
     const AbilitiesConfig& config_;
 };
 
+// Blade Fury's own rules, the last of the abilities' list.
+class BladeFuryAbilitySystems final : public engine::ecs::Feature {
+public:
+    BladeFuryAbilitySystems(Contexts& contexts, const AbilitiesConfig& config) {
+        Add<BladeFuryAbilityLevelLoadingReactingSystem>(contexts.game);
+        Add<BladeFuryAbilityLoadingEventCreationSystem>(contexts.input, contexts.game);
+        Add<BladeFuryAbilityButtonInitializationSystem>(contexts.ui, contexts.game, contexts.analytic, config);
+        Add<BladeFuryAbilityReloadingSystem>(contexts.game, config);
+        Add<BladeFuryAbilityStartReactingSystem>(contexts.game);
+        Add<BladeFuryAbilityStartAfterClickUiElementReactiveSystem>(contexts.game, config);
+        Add<BladeFuryAbilityEndReactingSystem>(contexts.game, config);
+    }
+};
+
 }  // namespace
 
 std::string AbilityAnalyticsName(AbilityType type) {
@@ -563,12 +577,5 @@ AbilitySystems::AbilitySystems(Contexts& contexts, engine::World& world, const A
     Add<AbilityTimeProcessingSystem>(contexts.game, contexts.ui, world);
     Add<AbilityResetSystem>(contexts.game);
     Add<AbilityButtonTutorAnimationHandlingSystem>(contexts.ui, contexts.game);
-    // Blade Fury, last.
-    Add<BladeFuryAbilityLevelLoadingReactingSystem>(contexts.game);
-    Add<BladeFuryAbilityLoadingEventCreationSystem>(contexts.input, contexts.game);
-    Add<BladeFuryAbilityButtonInitializationSystem>(contexts.ui, contexts.game, contexts.analytic, config);
-    Add<BladeFuryAbilityReloadingSystem>(contexts.game, config);
-    Add<BladeFuryAbilityStartReactingSystem>(contexts.game);
-    Add<BladeFuryAbilityStartAfterClickUiElementReactiveSystem>(contexts.game, config);
-    Add<BladeFuryAbilityEndReactingSystem>(contexts.game, config);
+    Add<BladeFuryAbilitySystems>(contexts, config);
 }

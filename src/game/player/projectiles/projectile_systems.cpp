@@ -127,7 +127,7 @@ private:
 };
 
 // Arrows and flasks aim above their target when they hit, and land beside it on the ground when they miss.
-class OnCurvedCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class OnCurvedCreatedReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     OnCurvedCreatedReactSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& kind,
                                bool turnsAlongPath)
@@ -166,7 +166,7 @@ private:
 };
 
 // Fireballs and spit fly at a fixed point, whatever the shot's miss flag.
-class OnStraightCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class OnStraightCreatedReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     OnStraightCreatedReactSystem(GameContext& game, const engine::ecs::SlotMatcher& kind)
         : ReactiveSystem(game, kind.Added()) {}
@@ -182,7 +182,7 @@ private:
 };
 
 // One step of a flight; the step that reaches the duration lands exactly on the end point.
-class FlightSystem final : public engine::ecs::IExecuteSystem {
+class FlightSystem : public engine::ecs::IExecuteSystem {
 public:
     enum class Path { Arc, ArcTurning, Straight };
 
@@ -290,7 +290,7 @@ private:
 };
 
 // An area projectile lands: every living unit of the other side within its range takes the full damage.
-class AreaReachedDistanceReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class AreaReachedDistanceReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     using KindTest = bool (*)(GameEntity);
     AreaReachedDistanceReactSystem(GameContext& game, engine::World& world, KindTest isKind, bool strikesEnemies)
@@ -337,7 +337,7 @@ private:
 
 // Past its wait a projectile is cleared: missed arrows and flasks sink into the ground, the others are filed
 // back hidden; every one of them is destroyed then (a sinking one when its sinking ends), so none piles up.
-class RemoveProjectileSystem final : public engine::ecs::IExecuteSystem {
+class RemoveProjectileSystem : public engine::ecs::IExecuteSystem {
 public:
     enum class Kind { Arrow, Flask, Fireball, GhastSpit };
 
@@ -393,29 +393,108 @@ private:
     HeroGroup projectiles_;
 };
 
+// The rules of each kind, by their names.
+using Path = FlightSystem::Path;
+using Kind = RemoveProjectileSystem::Kind;
+
+class OnArrowCreatedReactSystem final : public OnCurvedCreatedReactSystem {
+public:
+    OnArrowCreatedReactSystem(GameContext& game, engine::World& world)
+        : OnCurvedCreatedReactSystem(game, world, GameMatcher::ProjectileArrow, true) {}
+};
+class ArrowMoveSystem final : public FlightSystem {
+public:
+    ArrowMoveSystem(GameContext& game, engine::World& world)
+        : FlightSystem(game, world, GameMatcher::ProjectileArrow, Path::ArcTurning) {}
+};
+class RemoveMissArrowSystem final : public RemoveProjectileSystem {
+public:
+    RemoveMissArrowSystem(GameContext& game, engine::World& world)
+        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileArrow, Kind::Arrow) {}
+};
+class OnFlaskCreatedReactSystem final : public OnCurvedCreatedReactSystem {
+public:
+    OnFlaskCreatedReactSystem(GameContext& game, engine::World& world)
+        : OnCurvedCreatedReactSystem(game, world, GameMatcher::ProjectileFlask, false) {}
+};
+class FlaskMoveSystem final : public FlightSystem {
+public:
+    FlaskMoveSystem(GameContext& game, engine::World& world)
+        : FlightSystem(game, world, GameMatcher::ProjectileFlask, Path::Arc) {}
+};
+// Flasks and spit poison the hero's side; fireballs burn the enemies.
+class FlaskReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
+public:
+    FlaskReachedDistanceReactSystem(GameContext& game, engine::World& world)
+        : AreaReachedDistanceReactSystem(
+              game, world, [](GameEntity e) { return e.isProjectileFlask(); }, false) {}
+};
+class RemoveMissFlaskSystem final : public RemoveProjectileSystem {
+public:
+    RemoveMissFlaskSystem(GameContext& game, engine::World& world)
+        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileFlask, Kind::Flask) {}
+};
+class OnFireballCreatedReactSystem final : public OnStraightCreatedReactSystem {
+public:
+    explicit OnFireballCreatedReactSystem(GameContext& game)
+        : OnStraightCreatedReactSystem(game, GameMatcher::ProjectileFireball) {}
+};
+class FireballMoveSystem final : public FlightSystem {
+public:
+    FireballMoveSystem(GameContext& game, engine::World& world)
+        : FlightSystem(game, world, GameMatcher::ProjectileFireball, Path::Straight) {}
+};
+class FireballReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
+public:
+    FireballReachedDistanceReactSystem(GameContext& game, engine::World& world)
+        : AreaReachedDistanceReactSystem(
+              game, world, [](GameEntity e) { return e.isProjectileFireball(); }, true) {}
+};
+class RemoveFireballSystem final : public RemoveProjectileSystem {
+public:
+    RemoveFireballSystem(GameContext& game, engine::World& world)
+        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileFireball, Kind::Fireball) {}
+};
+class OnGhastSpitCreatedReactSystem final : public OnStraightCreatedReactSystem {
+public:
+    explicit OnGhastSpitCreatedReactSystem(GameContext& game)
+        : OnStraightCreatedReactSystem(game, GameMatcher::ProjectileGhastSpit) {}
+};
+class GhastSpitMoveSystem final : public FlightSystem {
+public:
+    GhastSpitMoveSystem(GameContext& game, engine::World& world)
+        : FlightSystem(game, world, GameMatcher::ProjectileGhastSpit, Path::Straight) {}
+};
+class GhastSpitReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
+public:
+    GhastSpitReachedDistanceReactSystem(GameContext& game, engine::World& world)
+        : AreaReachedDistanceReactSystem(
+              game, world, [](GameEntity e) { return e.isProjectileGhastSpit(); }, false) {}
+};
+class RemoveGhastSpitSystem final : public RemoveProjectileSystem {
+public:
+    RemoveGhastSpitSystem(GameContext& game, engine::World& world)
+        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileGhastSpit, Kind::GhastSpit) {}
+};
+
 }  // namespace
 
 ProjectileSystems::ProjectileSystems(GameContext& game, engine::World& world) {
-    using Path = FlightSystem::Path;
-    using Kind = RemoveProjectileSystem::Kind;
     Add<CreateProjectileReactSystem>(game, world);
-    Add<OnCurvedCreatedReactSystem>(game, world, GameMatcher::ProjectileArrow, true);
-    Add<FlightSystem>(game, world, GameMatcher::ProjectileArrow, Path::ArcTurning);
+    Add<OnArrowCreatedReactSystem>(game, world);
+    Add<ArrowMoveSystem>(game, world);
     Add<ArrowReachedDistanceReactSystem>(game, world);
-    Add<RemoveProjectileSystem>(game, world, GameMatcher::ProjectileArrow, Kind::Arrow);
-    Add<OnCurvedCreatedReactSystem>(game, world, GameMatcher::ProjectileFlask, false);
-    Add<FlightSystem>(game, world, GameMatcher::ProjectileFlask, Path::Arc);
-    Add<AreaReachedDistanceReactSystem>(
-        game, world, [](GameEntity e) { return e.isProjectileFlask(); }, false);
-    Add<RemoveProjectileSystem>(game, world, GameMatcher::ProjectileFlask, Kind::Flask);
-    Add<OnStraightCreatedReactSystem>(game, GameMatcher::ProjectileFireball);
-    Add<FlightSystem>(game, world, GameMatcher::ProjectileFireball, Path::Straight);
-    Add<AreaReachedDistanceReactSystem>(
-        game, world, [](GameEntity e) { return e.isProjectileFireball(); }, true);
-    Add<RemoveProjectileSystem>(game, world, GameMatcher::ProjectileFireball, Kind::Fireball);
-    Add<OnStraightCreatedReactSystem>(game, GameMatcher::ProjectileGhastSpit);
-    Add<FlightSystem>(game, world, GameMatcher::ProjectileGhastSpit, Path::Straight);
-    Add<AreaReachedDistanceReactSystem>(
-        game, world, [](GameEntity e) { return e.isProjectileGhastSpit(); }, false);
-    Add<RemoveProjectileSystem>(game, world, GameMatcher::ProjectileGhastSpit, Kind::GhastSpit);
+    Add<RemoveMissArrowSystem>(game, world);
+    Add<OnFlaskCreatedReactSystem>(game, world);
+    Add<FlaskMoveSystem>(game, world);
+    Add<FlaskReachedDistanceReactSystem>(game, world);
+    Add<RemoveMissFlaskSystem>(game, world);
+    Add<OnFireballCreatedReactSystem>(game);
+    Add<FireballMoveSystem>(game, world);
+    Add<FireballReachedDistanceReactSystem>(game, world);
+    Add<RemoveFireballSystem>(game, world);
+    Add<OnGhastSpitCreatedReactSystem>(game);
+    Add<GhastSpitMoveSystem>(game, world);
+    Add<GhastSpitReachedDistanceReactSystem>(game, world);
+    Add<RemoveGhastSpitSystem>(game, world);
 }

@@ -140,7 +140,7 @@ private:
 };
 
 // Whether a launch or a flight plays now, mirrored on every dungeon.
-class NotPlayingMirror final : public DungeonRule {
+class NotPlayingMirror : public DungeonRule {
 public:
     NotPlayingMirror(GameContext& game, const engine::ecs::SlotMatcher& playing, bool (*isPlaying)(GameEntity),
                      void (*setNotPlaying)(GameEntity, bool))
@@ -155,6 +155,22 @@ private:
     }
     bool (*isPlaying_)(GameEntity);
     void (*setNotPlaying_)(GameEntity, bool);
+};
+
+class TntPlayAnimationReactiveSystem final : public NotPlayingMirror {
+public:
+    explicit TntPlayAnimationReactiveSystem(GameContext& game)
+        : NotPlayingMirror(
+              game, GameMatcher::LaunchAnimationPlaying, [](GameEntity e) { return e.isLaunchAnimationPlaying(); },
+              [](GameEntity d, bool v) { d.isTntAnimationNotPlaying(v); }) {}
+};
+
+class ElitraPlayAnimationReactiveSystem final : public NotPlayingMirror {
+public:
+    explicit ElitraPlayAnimationReactiveSystem(GameContext& game)
+        : NotPlayingMirror(
+              game, GameMatcher::ElitraAnimationPlaying, [](GameEntity e) { return e.isElitraAnimationPlaying(); },
+              [](GameEntity d, bool v) { d.isElitraAnimationNotPlaying(v); }) {}
 };
 
 // The timer has run and nothing else plays: the dungeon rises, on a main level only.
@@ -380,12 +396,8 @@ WardenDungeonReactiveSystems::WardenDungeonReactiveSystems(Contexts& contexts, e
     Add<WardenDungeonUnwrapBaseReactiveSystem>(game);
     Add<StartTimerWardenDungeonReactiveSystem>(game, config);
     Add<TimerWardenDungeonReactiveSystem>(game, world);
-    Add<NotPlayingMirror>(
-        game, GameMatcher::LaunchAnimationPlaying, [](GameEntity e) { return e.isLaunchAnimationPlaying(); },
-        [](GameEntity d, bool v) { d.isTntAnimationNotPlaying(v); });
-    Add<NotPlayingMirror>(
-        game, GameMatcher::ElitraAnimationPlaying, [](GameEntity e) { return e.isElitraAnimationPlaying(); },
-        [](GameEntity d, bool v) { d.isElitraAnimationNotPlaying(v); });
+    Add<TntPlayAnimationReactiveSystem>(game);
+    Add<ElitraPlayAnimationReactiveSystem>(game);
     Add<StartUpWardenDungeonAnimationReactiveSystem>(game, config);
     Add<EndWardenDungeonAnimationReasctiveSystem>(game, world);
     Add<PlayerInWardenDungeonDetectionAreaReactiveSystem>(game);
