@@ -17,6 +17,10 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "game/player/ability/ability_button.h"
+#include "game/player/projectiles/projectile_views.h"
 #include "root/behaviours.h"
 
 namespace {
@@ -66,6 +70,29 @@ TEST(HeroLookTest, TheHeroTemplateDrawsItsModelsAndItsWalkMovesThem) {
         changed += std::abs(int(before.rgba[i]) - int(after.rgba[i])) > 24 ? 1 : 0;
     EXPECT_GT(changed, 200) << "the walk moves the hero's limbs";
     (void)root;
+}
+
+TEST(HeroLookTest, TheHerosOtherTemplatesLoadWithTheirViews) {
+    auto folder = std::filesystem::temp_directory_path() / "flagstead-hero-templates";
+    std::filesystem::remove_all(folder);
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.dataFolder = folder;
+    auto created = engine::Runtime::Create(options);
+    ASSERT_TRUE(created.ok()) << (created.ok() ? "" : created.error().message);
+    engine::Runtime& runtime = *created.value();
+    RegisterGameBehaviours(runtime.behaviours());
+    runtime.world().CreateScene("Look");
+    for (const char* name : {"player/hero_arrow", "player/hero_flask", "player/hero_fireball", "player/hero_spit"})
+        EXPECT_NE(runtime.scenes().Instantiate(name).GetBehaviour<Projectile>(), nullptr) << name;
+    engine::SceneObject& canvas = runtime.world().CreateObject("Canvas");
+    canvas.AddBehaviour<engine::Canvas>();
+    canvas.AddBehaviour<engine::UiRect>().Stretch();
+    auto* button =
+        runtime.scenes().Instantiate("player/hero_ability_button", &canvas.transform()).GetBehaviour<AbilityButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->Button && button->FillingImage && button->Counter && button->BlockImage);
+    EXPECT_EQ(button->AbilityType, AbilityType::BladeFury);
 }
 
 TEST(HeroLookTest, AModelNameThatLeavesTheModelsFolderIsRefused) {
