@@ -33,6 +33,7 @@
 #include "game/base/zones/start_attack_point_view.h"
 #include "game/base/zones/upgrade_zone_view.h"
 #include "game/levels/level_behaviours.h"
+#include "game/player/player_behaviours.h"
 #include "game/units/unit_behaviours.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
@@ -115,4 +116,5 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ChestMoneyPackView>("ChestMoneyPackView");
     registry.Register<ObjectForChestView>("ObjectForChestView");
     RegisterUiBehaviours(registry);
+    RegisterPlayerBehaviours(registry);
 }

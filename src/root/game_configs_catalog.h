@@ -8,6 +8,7 @@
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
 #include "game/levels/table/level_tables.h"
+#include "game/player/ability/abilities_config.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"
 #include "ui/feedbacks/feedbacks_config.h"
@@ -16,6 +17,7 @@
 class GameConfigsCatalog final : public ConfigsCatalog {
 public:
     GameConfigsCatalog() : ConfigsCatalog("GameConfigsCatalog") {
+        ConfigField<AbilitiesConfig>("abilitiesConfig");
         ConfigField<AudioConfigRecord>("audioConfig");
         ConfigField<GameConfig>("gameConfig");
         ConfigField<GameLevelsConfigData>("gameLevelsConfigData");

@@ -47,6 +47,13 @@
 #include "game/levels/ground/cursed_ground_systems.h"
 #include "game/levels/loading/game_levels_systems.h"
 #include "game/levels/table/level_tables.h"
+#include "game/player/ability/abilities_config.h"
+#include "game/player/ability/ability_systems.h"
+#include "game/player/effects/player_effect_systems.h"
+#include "game/player/player_systems.h"
+#include "game/player/projectiles/projectile_systems.h"
+#include "game/player/warden/warden_dungeon_systems.h"
+#include "game/player/warden/warden_systems.h"
 #include "game/units/units_systems.h"
 #include "game/units/wait_points/warrior_pool.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
@@ -143,7 +150,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                                      run.configs.GetConfig<MetaConfig>(), gameConfig, run.runtime.clock(),
                                      run.runtime.dates(), run.runtime.platform().prefs(), run.runtime.random()});
     slots_.push_back({"WinnerFlagSystems", true});
-    pending("WardenDungeonReactiveSystems");
+    Add<WardenDungeonReactiveSystems>(contexts, run.runtime.world(), gameConfig);
+    slots_.push_back({"WardenDungeonReactiveSystems", true});
     // The level table's length stops the check once the table is played through; until its config is read here,
     // the loop flag on the profile does the same.
     Add<HelpWithGoldForUserReactiveSystems>(
@@ -152,16 +160,21 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     Add<LauncherSystems>(contexts, run.runtime.world(),
                          LauncherSettings{gameConfig._launchTimerSec, gameConfig._explosionDistance});
     slots_.push_back({"LauncherSystems", true});
-    pending("WardenSystems");
+    // The trader's value tables and the bonus levels' armour cap join the hero's settings once their configs land.
+    const HeroSettings heroSettings{};
+    Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
+    slots_.push_back({"WardenSystems", true});
     pending("FutureStateSystems");
     Add<StorageSystems>(contexts);
     slots_.push_back({"StorageSystems", true});
     Add<MoneySystems>(contexts, run.runtime.world(), MoneySettings::From(gameConfig));
     slots_.push_back({"MoneySystems", true});
-    pending("PlayerSystems");
+    Add<PlayerSystems>(contexts, gameConfig, run.runtime.world(), heroSettings);
+    slots_.push_back({"PlayerSystems", true});
     Add<UnitsSystems>(contexts, units);
     slots_.push_back({"UnitsSystems", true});
-    pending("ProjectileSystems");
+    Add<ProjectileSystems>(contexts.game, run.runtime.world());
+    slots_.push_back({"ProjectileSystems", true});
     Add<FeedbacksSystems>(contexts.game, contexts.ui, run.runtime.world(), run.runtime.clock(),
                           run.configs.GetConfig<FeedbacksConfig>());
     slots_.push_back({"FeedbacksSystems", true});
@@ -180,7 +193,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"InterstitialSystems", true});
     Add<GameCameraSystems>(contexts, run.runtime.world(), gameConfig, run.runtime.clock());
     slots_.push_back({"GameCameraSystems", true});
-    pending("PlayerEffectSystems");
+    Add<PlayerEffectSystems>(contexts, run.runtime.world());
+    slots_.push_back({"PlayerEffectSystems", true});
     Add<GameLevelsSystems>(
         contexts,
         GameLevelsSettings{
@@ -201,7 +215,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"DbgModuleSystems", true});
     Add<NextStageStateHandler>(contexts, run.runtime.dates());
     slots_.push_back({"NextStageStateHandler", true});
-    pending("AbilitySystems");
+    Add<AbilitySystems>(contexts, run.runtime.world(), run.configs.GetConfig<AbilitiesConfig>());
+    slots_.push_back({"AbilitySystems", true});
 }
 
 GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {

@@ -14,6 +14,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/simulated_input.h"
+#include "engine/render/model_library.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_registry.h"
 #include "engine/scene/scene_loader.h"
@@ -116,6 +117,8 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     RegisterParticleBehaviours(*runtime->behaviours_);
     RegisterCameraBehaviours(*runtime->behaviours_);
     RegisterUiBehaviours(*runtime->behaviours_);
+    render::RegisterRenderBehaviours(*runtime->behaviours_);
+    runtime->modelLibrary_ = std::make_unique<render::ModelLibrary>(assets / "models");
     runtime->sprites_ = UiSpriteSet::Generate();
     RegisterUiSprites(runtime->resources_->assets(), *runtime->sprites_);
     runtime->animationLibrary_ = std::make_unique<AnimationLibrary>();
@@ -166,6 +169,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     world.SetService<SceneLoader>(runtime->scenes_.get());
     world.SetService<BehaviourRegistry>(runtime->behaviours_.get());
     world.SetService<AnimatorManager>(runtime->animators_.get());
+    world.SetService<render::ModelLibrary>(runtime->modelLibrary_.get());
     world.SetService<ParticleManager>(runtime->particles_.get());
     world.SetService<CameraManager>(runtime->cameras_.get());
     world.SetService<CameraImpulseSink>(runtime->cameras_.get());

@@ -45,6 +45,9 @@ class TweenManager;
 class UiSpriteSet;
 class UiEventSystem;
 class World;
+namespace render {
+class ModelLibrary;
+}
 
 struct RuntimeOptions {
     // No window, no sound device, simulated input and calendar.
@@ -90,6 +93,7 @@ public:
     CameraManager& cameras() { return *cameras_; }
     AnimationLibrary& animations() { return *animationLibrary_; }
     ParticleLibrary& effects() { return *particleLibrary_; }
+    render::ModelLibrary& models() { return *modelLibrary_; }
     // The interface's sprites, painted without GL; scene files name them.
     const UiSpriteSet& sprites() const { return *sprites_; }
     const std::filesystem::path& assetsFolder() const { return assetsFolder_; }
@@ -139,6 +143,7 @@ private:
     std::unique_ptr<BehaviourRegistry> behaviours_;
     std::unique_ptr<AnimationLibrary> animationLibrary_;
     std::unique_ptr<ParticleLibrary> particleLibrary_;
+    std::unique_ptr<render::ModelLibrary> modelLibrary_;
     std::unique_ptr<UiSpriteSet> sprites_;
     std::filesystem::path assetsFolder_;
     std::unique_ptr<AnimatorManager> animators_;

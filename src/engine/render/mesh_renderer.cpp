@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/model_library.h"
 #include "engine/render/render_error.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/world.h"
 
 namespace engine::render {
 
@@ -41,6 +44,20 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
     instance_ = material ? material->Clone() : nullptr;
     if (!instance_)
         shared_.reset();
+}
+
+void MeshRenderer::Bind(FieldBinder& binder) {
+    binder.Field("model", boundModel_);
+    binder.Field("castShadows", castShadows_);
+}
+
+void MeshRenderer::Awake() {
+    if (boundModel_.empty() || model_ != nullptr)
+        return;
+    ModelLibrary& library = world().service<ModelLibrary>();
+    SetModel(library.Model(boundModel_));
+    if (!shared_)
+        shared_ = library.SharedMaterial(boundModel_);
 }
 
 PartPose& MeshRenderer::partPose(std::string_view partName) {

@@ -5,8 +5,12 @@
 // Materials follow the usual split: sharedMaterial() is the material many renderers point at; material() gives
 // this renderer its own instance, cloned from the shared one on first use, so a hit flash or buff glow on one unit
 // leaves the others alone. Setting a shared material drops the instance.
+//
+// In scene data: "model" names a box model of the ModelLibrary service, which supplies the model and its shared
+// material when the renderer wakes; "castShadows" as below.
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,7 +51,10 @@ public:
     const std::vector<PartPose>& pose() const { return pose_; }
     PartPose& partPose(std::string_view partName);
 
+    void Bind(FieldBinder& binder) override;
+
 protected:
+    void Awake() override;
     unsigned hooks() const override { return kNone; }
 
 private:
@@ -57,6 +64,7 @@ private:
     std::shared_ptr<Material> instance_;
     std::vector<PartPose> pose_;
     bool castShadows_ = true;
+    std::string boundModel_;
 };
 
 }  // namespace engine::render

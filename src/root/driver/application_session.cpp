@@ -1,6 +1,10 @@
 #include "root/driver/application_session.h"
 
 #include <stdexcept>
+#include <vector>
+
+#include "ecs/contexts.h"
+#include "engine/scene/scene_object.h"
 
 namespace playtest {
 
@@ -16,6 +20,17 @@ ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, co
         throw std::runtime_error(created.error().message);
     application_ = std::move(created.value());
     application_->Boot();
+}
+
+std::optional<engine::Vec3> ApplicationSession::heroPosition() {
+    GameContext& game = application_->contexts().game;
+    std::vector<GameEntity> heroes;
+    game.GetEntities(game.GetGroup(engine::ecs::Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform})),
+                     heroes);
+    for (GameEntity hero : heroes)
+        if (engine::SceneTransform* t = hero.transform().value.get())
+            return t->position();
+    return std::nullopt;
 }
 
 }  // namespace playtest

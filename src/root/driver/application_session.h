@@ -17,6 +17,8 @@ public:
     Contexts& contexts() override { return application_->contexts(); }
     void RunFrame() override { application_->RunFrame(); }
     void Shutdown() override { application_->Shutdown(); }
+    // The scene position of the entity marked Player, once it has a view.
+    std::optional<engine::Vec3> heroPosition() override;
 
 private:
     std::unique_ptr<Application> application_;

@@ -217,11 +217,15 @@ TEST(UnitTemplatesTest, ASummonedDragonAppearsByTheHero) {
     if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
         world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
     GameContext& game = app->contexts().game;
-    GameEntity hero = game.CreateEntity();
-    hero.isUnit(true);
-    hero.isPlayer(true);
+    // The scene's own hero, alive and placed as a test wants it.
+    std::vector<GameEntity> heroes;
+    game.GetEntities(game.GetGroup(GameMatcher::Player), heroes);
+    ASSERT_EQ(heroes.size(), 1u);
+    GameEntity hero = heroes[0];
     hero.isAlive(true);
-    hero.AddPosition({1, 0, -12});
+    hero.ReplacePosition({1, 0, -12});
+    if (hero.hasTransform())
+        hero.transform().value->SetPosition({1, 0, -12});
     GameEntity rewards = game.battleRewardGroupEntity().null() ? game.CreateEntity() : game.battleRewardGroupEntity();
     rewards.isBattleRewardGroup(true);
     game.CreateEntity().isSpawnDragon(true);

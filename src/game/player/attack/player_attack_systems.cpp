@@ -1,0 +1,354 @@
+#include "game/player/attack/player_attack_systems.h"
+
+#include <cmath>
+
+#include "core/configs/game_config.h"
+#include "core/tools/game_tools_geometry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/random.h"
+#include "game/player/hero_group.h"
+#include "game/player/projectiles/projectile_views.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+
+float Now(engine::World& world) {
+    return static_cast<float>(world.service<engine::FrameClock>().time());
+}
+
+engine::Vec3 PositionOf(GameEntity e) {
+    return e.hasTransform() && e.transform().value ? e.transform().value->position() : engine::Vec3(0.0f);
+}
+
+void RaiseHit(GameContext& game, int damage, int target) {
+    GameEntity hit = game.CreateEntity();
+    hit.isHit(true);
+    hit.AddDamage(damage);
+    hit.AddHitTargetId(target);
+}
+
+bool SameKind(GameEntity a, GameEntity b) {
+    return (a.isBot() && b.isBot()) || (a.isEnemy() && b.isEnemy()) || (a.isPlayer() && b.isPlayer());
+}
+
+// In front: the signed angle about the vertical axis between the hero's facing and the way to the unit lies
+// within -90..90 degrees; a unit on the hero's own spot counts as in front.
+bool InFront(GameEntity hero, GameEntity unit) {
+    if (!hero.hasTransform() || !hero.transform().value)
+        return false;
+    const engine::Vec3 forward = hero.transform().value->forward();
+    const engine::Vec3 to = PositionOf(unit) - PositionOf(hero);
+    if (to.x == 0.0f && to.z == 0.0f)
+        return true;
+    const float angle = std::atan2(forward.z * to.x - forward.x * to.z, forward.x * to.x + forward.z * to.z);
+    return std::abs(angle) <= 1.5707964f;
+}
+
+// The nearest living enemy in range becomes the target; ties go to the later one.
+class PlayerSearchEnemyInAttackRangeSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit PlayerSearchEnemyInAttackRangeSystem(GameContext& game)
+        : heroes_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::Alive,
+                                            GameMatcher::AttackRange, GameMatcher::PlayerBeyondFrontBorderLine})
+                            .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})),
+          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
+
+    void Execute() override {
+        for (GameEntity hero : heroes_.entities()) {
+            const engine::Vec3 at = PositionOf(hero);
+            const float r = hero.attackRange().value;
+            float best = -1.0f;
+            GameEntity chosen;
+            for (GameEntity enemy : enemies_.entities()) {
+                if (!enemy.hasHashCode())
+                    continue;
+                const float d = GameTools::GetFlatSqrDistance(at, PositionOf(enemy));
+                if (d > r * r || (best > 0.0f && d > best))
+                    continue;
+                chosen = enemy;
+                best = d;
+            }
+            if (chosen.null())
+                continue;
+            hero.ReplaceAttackRangeTarget(chosen.hashCode().value);
+            hero.isStartAttack(true);
+        }
+    }
+
+private:
+    HeroGroup heroes_;
+    HeroGroup enemies_;
+};
+
+class PlayerChargeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    PlayerChargeSystem(GameContext& game, engine::World& world)
+        : ReactiveSystem(game, GameMatcher::StartAttack.Added()), world_(world) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isPlayer() && e.hasAttackDuration() && !e.hasAttackDurationCounter();
+    }
+    void Execute(GameEntities heroes) override {
+        for (GameEntity hero : heroes)
+            hero.AddAttackDurationCounter(Now(world_) + hero.attackDuration().value);
+    }
+
+    engine::World& world_;
+};
+
+class PlayerChargingSystem final : public engine::ecs::IExecuteSystem {
+public:
+    PlayerChargingSystem(GameContext& game, engine::World& world)
+        : world_(world),
+          heroes_(game,
+                  Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackDurationCounter})) {}
+
+    void Execute() override {
+        const float now = Now(world_);
+        for (GameEntity hero : heroes_.entities()) {
+            if (now < hero.attackDurationCounter().value)
+                continue;
+            hero.RemoveAttackDurationCounter();
+            hero.isAttack(true);
+        }
+    }
+
+private:
+    engine::World& world_;
+    HeroGroup heroes_;
+};
+
+// The melee blow: the target alone, or with the area attack the first units in front of the hero and in range.
+class PlayerHitSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit PlayerHitSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::Attack.Added()),
+          game_(game),
+          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isPlayer() && e.isWarrior() && e.hasAttackRangeTarget() && e.hasDamage() &&
+               e.hasPlayerBuffAoeAttack() && e.hasWardenActive() && !e.wardenActive().value;
+    }
+
+    void Execute(GameEntities heroes) override {
+        for (GameEntity hero : heroes) {
+            targets_.clear();
+            const int n = hero.playerBuffAoeAttack().value;
+            for (GameEntity unit : units_.entities()) {
+                if (static_cast<int>(targets_.size()) >= n || n == 1)
+                    break;
+                if (SameKind(hero, unit) || !unit.hasHashCode())
+                    continue;
+                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(unit), hero.attackRange().value))
+                    continue;
+                if (!InFront(hero, unit))
+                    continue;
+                targets_.push_back(unit);
+            }
+            const int damage = hero.damage().value;
+            if (n == 1)
+                RaiseHit(game_, damage, hero.attackRangeTarget().value);
+            else
+                for (GameEntity unit : targets_)
+                    RaiseHit(game_, damage, unit.hashCode().value);
+            if (hero.hasAttackRangeTarget())
+                hero.RemoveAttackRangeTarget();
+        }
+    }
+
+    GameContext& game_;
+    HeroGroup units_;
+    std::vector<GameEntity> targets_;
+};
+
+// The warden strikes every bot and enemy in front of it and in range, with its buff damage on top.
+class WardenHitSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit WardenHitSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::Attack.Added()),
+          game_(game),
+          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isPlayer() && e.isWarrior() && e.hasAttackRangeTarget() && e.hasDamage() &&
+               e.hasWardenActive() && e.wardenActive().value;
+    }
+
+    void Execute(GameEntities heroes) override {
+        for (GameEntity hero : heroes) {
+            if (hero.isWardenDeath())
+                continue;
+            hero.RemoveAttackRangeTarget();
+            targets_.clear();
+            for (GameEntity unit : units_.entities()) {
+                if ((hero.isBot() && unit.isBot()) || (hero.isEnemy() && unit.isEnemy()) || !unit.hasHashCode())
+                    continue;
+                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(unit), hero.attackRange().value))
+                    continue;
+                if (!InFront(hero, unit))
+                    continue;
+                targets_.push_back(unit);
+            }
+            const int damage = hero.damage().value + (hero.hasBuffDamage() ? hero.buffDamage().value : 0);
+            for (GameEntity unit : targets_)
+                RaiseHit(game_, damage, unit.hashCode().value);
+        }
+    }
+
+    GameContext& game_;
+    HeroGroup units_;
+    std::vector<GameEntity> targets_;
+};
+
+// The archer's shot: an arrow request that misses by the accuracy curve's chance.
+class PlayerShotSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    PlayerShotSystem(GameContext& game, const GameConfig& config, engine::World& world)
+        : ReactiveSystem(game, GameMatcher::Attack.Added()),
+          game_(game),
+          world_(world),
+          arrowTemplate_(config.ArrowPrefab()),
+          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isPlayer() && e.isArcher() && e.hasAccuracyCurve() && e.hasAttackRangeTarget() &&
+               e.hasDamage();
+    }
+
+    void Execute(GameEntities heroes) override {
+        for (GameEntity hero : heroes) {
+            const int id = hero.attackRangeTarget().value;
+            GameEntity target;
+            for (GameEntity unit : units_.entities())
+                if (unit.hasHashCode() && unit.hashCode().value == id)
+                    target = unit;
+            // No target left to shoot at: the hero lets it go, so its search goes on.
+            if (target.null() || !target.hasTransform() || !target.transform().value) {
+                hero.RemoveAttackRangeTarget();
+                continue;
+            }
+            const engine::Vec3 p = PositionOf(hero);
+            const engine::Vec3 q = target.transform().value->position();
+            const float r = hero.attackRange().value;
+            const engine::Vec3 d = p - q;
+            const float t = r > 0 ? glm::dot(d, d) / (r * r) : 1.0f;
+            const float u = world_.service<engine::Random>().Value();
+            GameEntity arrow = game_.CreateEntity();
+            arrow.isRequestCreateGameElement(true);
+            arrow.isProjectile(true);
+            arrow.isProjectileArrow(true);
+            arrow.isProjectileMiss(hero.accuracyCurve().value.Evaluate(t) > u);
+            if (!arrowPrefab_)
+                arrowPrefab_ = ProjectilePrototype(world_, arrowTemplate_);
+            arrow.AddOriginalPrefab(arrowPrefab_);
+            arrow.AddPosition(p);
+            arrow.AddProjectileTargetId(id);
+            arrow.AddProjectileTargetTransform(target.transform().value);
+            arrow.AddDamage(hero.damage().value);
+            if (hero.hasAttackRangeTarget())
+                hero.RemoveAttackRangeTarget();
+        }
+    }
+
+    GameContext& game_;
+    engine::World& world_;
+    const engine::SceneTemplate* arrowTemplate_;
+    engine::Ref<MonoBehAdv> arrowPrefab_;
+    HeroGroup units_;
+};
+
+class PlayerRechargeStartSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    PlayerRechargeStartSystem(GameContext& game, engine::World& world)
+        : ReactiveSystem(game, GameMatcher::Attack.Added()), world_(world) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isPlayer() && e.hasAttackRecharge() && !e.hasAttackRechargeCounter();
+    }
+    void Execute(GameEntities heroes) override {
+        for (GameEntity hero : heroes) {
+            hero.AddAttackRechargeCounter(Now(world_) + hero.attackRecharge().value);
+            hero.isRecharge(true);
+        }
+    }
+
+    engine::World& world_;
+};
+
+class PlayerRechargeProcessSystem final : public engine::ecs::IExecuteSystem {
+public:
+    PlayerRechargeProcessSystem(GameContext& game, engine::World& world)
+        : world_(world),
+          heroes_(game,
+                  Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackRechargeCounter})) {}
+
+    void Execute() override {
+        const float now = Now(world_);
+        for (GameEntity hero : heroes_.entities()) {
+            if (now < hero.attackRechargeCounter().value)
+                continue;
+            hero.RemoveAttackRechargeCounter();
+            hero.isRecharge(false);
+        }
+    }
+
+private:
+    engine::World& world_;
+    HeroGroup heroes_;
+};
+
+// A target is let go behind the border line, or when its enemy has walked out of range.
+class PlayerRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit PlayerRemoveAttackRangeTargetSystem(GameContext& game)
+        : heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::AttackRangeTarget})),
+          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
+
+    void Execute() override {
+        for (GameEntity hero : heroes_.entities()) {
+            if (!hero.isPlayerBeyondFrontBorderLine()) {
+                hero.RemoveAttackRangeTarget();
+                continue;
+            }
+            const int id = hero.attackRangeTarget().value;
+            for (GameEntity enemy : enemies_.entities()) {
+                if (!enemy.hasHashCode() || enemy.hashCode().value != id)
+                    continue;
+                const float range = hero.hasAttackRange() ? hero.attackRange().value : 0.0f;
+                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(enemy), range))
+                    hero.RemoveAttackRangeTarget();
+                break;
+            }
+        }
+    }
+
+private:
+    HeroGroup heroes_;
+    HeroGroup enemies_;
+};
+
+}  // namespace
+
+PlayerAttackSystems::PlayerAttackSystems(GameContext& game, const GameConfig& config, engine::World& world) {
+    Add<PlayerSearchEnemyInAttackRangeSystem>(game);
+    Add<PlayerChargeSystem>(game, world);
+    Add<PlayerChargingSystem>(game, world);
+    Add<PlayerHitSystem>(game);
+    Add<WardenHitSystem>(game);
+    Add<PlayerShotSystem>(game, config, world);
+    Add<PlayerRechargeStartSystem>(game, world);
+    Add<PlayerRechargeProcessSystem>(game, world);
+    Add<PlayerRemoveAttackRangeTargetSystem>(game);
+}

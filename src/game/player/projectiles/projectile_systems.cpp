@@ -1,0 +1,500 @@
+#include "game/player/projectiles/projectile_systems.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/tools/game_tools_bezier.h"
+#include "core/tools/game_tools_geometry.h"
+#include "core/views/instance_heap.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/time/random.h"
+#include "engine/tween/rotation_math.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "game/player/hero_group.h"
+#include "game/player/projectiles/projectile_views.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+
+constexpr float kMissedArrowWait = 3.0f;
+constexpr float kLandedWait = 5.0f;
+
+float Now(engine::World& world) {
+    return static_cast<float>(world.service<engine::FrameClock>().time());
+}
+
+engine::Quat LookAlong(engine::Vec3 from, engine::Vec3 to) {
+    const engine::Vec3 d = to - from;
+    if (glm::dot(d, d) < 1e-12f)
+        return engine::Quat(1, 0, 0, 0);
+    return engine::TweenLookRotation(glm::normalize(d));
+}
+
+const char* ContainerOf(const Projectile& view) {
+    if (dynamic_cast<const Arrow*>(&view) != nullptr)
+        return "-arrow";
+    if (dynamic_cast<const Flask*>(&view) != nullptr)
+        return "-flask";
+    if (dynamic_cast<const Fireball*>(&view) != nullptr)
+        return "-fireball";
+    return "-ghastSpit";
+}
+
+// A request becomes a flying projectile: its view is made from the template, bound and filed by kind.
+class CreateProjectileReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    CreateProjectileReactSystem(GameContext& game, engine::World& world)
+        : ReactiveSystem(game, GameMatcher::RequestCreateGameElement.Added()), game_(game), world_(world) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isProjectile() && e.hasOriginalPrefab() && e.originalPrefab().value && e.hasPosition() &&
+               (e.hasProjectileTargetTransform() || e.hasProjectileTargetPosition()) && e.hasProjectileTargetId() &&
+               e.hasDamage();
+    }
+
+    void Execute(GameEntities requests) override {
+        for (GameEntity request : requests) {
+            auto* prototype = dynamic_cast<Projectile*>(request.originalPrefab().value.get());
+            if (prototype == nullptr || prototype->sourceTemplate == nullptr) {
+                request.Destroy();
+                continue;
+            }
+            Build(request, *prototype);
+            request.Destroy();
+        }
+    }
+
+    void Build(GameEntity request, const Projectile& prototype) {
+        engine::SceneObject& copy = world_.service<engine::SceneLoader>().Instantiate(
+            *prototype.sourceTemplate, request.position().value + prototype.SpawnPosition, engine::Quat(1, 0, 0, 0),
+            &InstanceHeap::Parent(world_));
+        copy.SetActive(true);
+        auto* view = copy.GetBehaviour<Projectile>();
+        if (view == nullptr) {
+            world_.Destroy(copy);
+            return;
+        }
+        view->sourceTemplate = prototype.sourceTemplate;
+        GameEntity e = game_.CreateEntity();
+        view->Init(e);
+        copy.SetName(fmt::format("{} [{}]", prototype.sourceTemplate->name(), e.hashCode().value));
+        e.isProjectile(true);
+        const bool fixedAim = dynamic_cast<Fireball*>(view) != nullptr || dynamic_cast<GhastSpit*>(view) != nullptr;
+        if (dynamic_cast<Arrow*>(view) != nullptr)
+            e.isProjectileArrow(true);
+        else if (dynamic_cast<Flask*>(view) != nullptr)
+            e.isProjectileFlask(true);
+        else if (dynamic_cast<Fireball*>(view) != nullptr)
+            e.isProjectileFireball(true);
+        else
+            e.isProjectileGhastSpit(true);
+        e.AddProjectileDuration(view->Duration());
+        e.AddProjectileHandleRatio(view->HandleRatio());
+        if (dynamic_cast<Arrow*>(view) == nullptr)
+            e.AddProjectileDamageRange(view->DamageRange());
+        if (fixedAim && request.hasProjectileTargetPosition())
+            e.AddRotation(LookAlong(request.position().value, request.projectileTargetPosition().value));
+        if (auto* spit = dynamic_cast<GhastSpit*>(view))
+            e.AddProjectileRotationToCameraListener(*spit);
+        e.isProjectileMiss(request.isProjectileMiss());
+        e.AddOriginalPoint(copy.transform().position());
+        if (fixedAim) {
+            if (request.hasProjectileTargetPosition())
+                e.AddProjectileTargetPosition(request.projectileTargetPosition().value);
+        } else if (request.hasProjectileTargetTransform()) {
+            e.AddProjectileTargetTransform(request.projectileTargetTransform().value);
+        }
+        e.AddProjectileTargetId(request.projectileTargetId().value);
+        e.AddDamage(request.damage().value);
+        e.AddProjectileFlyTime(0.0f);
+        e.AddPositionListener(*view);
+        e.AddRotationListener(*view);
+        e.AddDeathListener(*view);
+        e.AddProjectileReachedDistanceListener(*view);
+        e.AddDeleteProjectileAfterRemovedDelayListener(*view);
+        copy.transform().SetParent(&InstanceHeap::ParentInside(world_, ContainerOf(*view)), true);
+    }
+
+    GameContext& game_;
+    engine::World& world_;
+};
+
+// Arrows and flasks aim above their target when they hit, and land beside it on the ground when they miss.
+class OnCurvedCreatedReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    OnCurvedCreatedReactSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& kind,
+                               bool turnsAlongPath)
+        : ReactiveSystem(game, kind.Added()), world_(world), turnsAlongPath_(turnsAlongPath) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.hasOriginalPoint() && e.hasProjectileTargetTransform() && e.hasProjectileHandleRatio();
+    }
+
+    void Execute(GameEntities projectiles) override {
+        auto& random = world_.service<engine::Random>();
+        for (GameEntity p : projectiles) {
+            const float r = random.Range(1.25f, 2.0f);
+            engine::Vec3 offset{0.0f, r, 0.0f};
+            if (p.isProjectileMiss()) {
+                const engine::Vec3 s = random.OnUnitSphere();
+                offset = {1.5f * s.x, 0.0f, 1.5f * s.z};
+            }
+            p.AddProjectileTargetOffsetPosition(offset);
+            const auto& target = p.projectileTargetTransform().value;
+            if (target)
+                p.ReplaceProjectileTargetPosition(target->position());
+            if (!turnsAlongPath_ || !target)
+                continue;
+            const engine::Vec3 o = p.originalPoint().value;
+            const float dt = world_.service<engine::FrameClock>().deltaTime();
+            const engine::Vec3 next = GameTools::Bezier::QuadraticBezierCurvePoint(o, target->position(),
+                                                                                   p.projectileHandleRatio().value, dt);
+            p.ReplaceRotation(LookAlong(o, next));
+        }
+    }
+
+    engine::World& world_;
+    bool turnsAlongPath_;
+};
+
+// Fireballs and spit fly at a fixed point, whatever the shot's miss flag.
+class OnStraightCreatedReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    OnStraightCreatedReactSystem(GameContext& game, const engine::ecs::SlotMatcher& kind)
+        : ReactiveSystem(game, kind.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.hasOriginalPoint() && e.hasProjectileTargetPosition() && e.hasProjectileHandleRatio();
+    }
+    void Execute(GameEntities projectiles) override {
+        for (GameEntity p : projectiles)
+            p.AddProjectileTargetOffsetPosition({0.0f, 0.0f, 0.0f});
+    }
+};
+
+// One step of a flight; the step that reaches the duration lands exactly on the end point.
+class FlightSystem : public engine::ecs::IExecuteSystem {
+public:
+    enum class Path { Arc, ArcTurning, Straight };
+
+    FlightSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& kind, Path path)
+        : world_(world),
+          path_(path),
+          projectiles_(game, Matcher::MakeAllOf({GameMatcher::Projectile, kind, GameMatcher::ProjectileDuration,
+                                                 GameMatcher::ProjectileFlyTime, GameMatcher::OriginalPoint,
+                                                 path == Path::Straight ? GameMatcher::ProjectileTargetPosition
+                                                                        : GameMatcher::ProjectileTargetTransform,
+                                                 GameMatcher::ProjectileHandleRatio,
+                                                 GameMatcher::ProjectileTargetOffsetPosition})
+                                 .NoneOf({GameMatcher::ProjectileReachedDistance})) {}
+
+    void Execute() override {
+        const float dt = world_.service<engine::FrameClock>().deltaTime();
+        for (GameEntity p : projectiles_.entities()) {
+            const float flown = p.projectileFlyTime().value;
+            const float duration = p.projectileDuration().value;
+            const float t = duration > 0 ? std::clamp((flown + dt) / duration, 0.0f, 1.0f) : 1.0f;
+            if (t >= 1.0f)
+                p.isProjectileReachedDistance(true);
+            const engine::Vec3 o = p.originalPoint().value;
+            engine::Vec3 next;
+            if (path_ == Path::Straight) {
+                const engine::Vec3 e = p.projectileTargetPosition().value;
+                next = o + (e - o) * t;
+            } else {
+                const engine::Vec3 e = EndPoint(p);
+                next = GameTools::Bezier::QuadraticBezierCurvePoint(o, e, p.projectileHandleRatio().value, t);
+            }
+            const engine::Vec3 here = p.hasTransform() && p.transform().value ? p.transform().value->position() : o;
+            p.ReplacePosition(next);
+            if (path_ == Path::ArcTurning)
+                p.ReplaceRotation(LookAlong(here, next));
+            p.ReplaceProjectileFlyTime(flown + dt);
+        }
+    }
+
+private:
+    // The moving target's point plus the aim offset; once the target's object is gone, the last point it had.
+    static engine::Vec3 EndPoint(GameEntity p) {
+        const auto& target = p.projectileTargetTransform().value;
+        if (target && !target->object().destroyed())
+            p.ReplaceProjectileTargetPosition(target->position());
+        const engine::Vec3 base =
+            p.hasProjectileTargetPosition() ? p.projectileTargetPosition().value : p.originalPoint().value;
+        return base + p.projectileTargetOffsetPosition().value;
+    }
+
+    engine::World& world_;
+    Path path_;
+    HeroGroup projectiles_;
+};
+
+GameEntity LivingUnit(HeroGroup& units, int id) {
+    for (GameEntity unit : units.entities())
+        if (unit.hasHashCode() && unit.hashCode().value == id)
+            return unit;
+    return {};
+}
+
+void RaiseHit(GameContext& game, int damage, int target) {
+    GameEntity hit = game.CreateEntity();
+    hit.isHit(true);
+    hit.AddDamage(damage);
+    hit.AddHitTargetId(target);
+}
+
+// An arrow lands: a miss only waits to be cleared; a hit raises its hit and sticks in a target still alive.
+class ArrowReachedDistanceReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    ArrowReachedDistanceReactSystem(GameContext& game, engine::World& world)
+        : ReactiveSystem(game, GameMatcher::ProjectileReachedDistance.Added()),
+          game_(game),
+          world_(world),
+          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isProjectile() && e.isProjectileArrow() && e.hasProjectileTargetId() && e.hasDamage();
+    }
+
+    void Execute(GameEntities arrows) override {
+        const float now = Now(world_);
+        for (GameEntity arrow : arrows) {
+            if (arrow.isProjectileMiss()) {
+                arrow.ReplaceDelay(now + kMissedArrowWait);
+                continue;
+            }
+            RaiseHit(game_, arrow.damage().value, arrow.projectileTargetId().value);
+            GameEntity target = LivingUnit(units_, arrow.projectileTargetId().value);
+            if (!target.null() && target.hasTransform() && target.transform().value && arrow.hasTransform() &&
+                arrow.transform().value)
+                arrow.transform().value->SetParent(target.transform().value.get(), true);
+            // Stuck or not, the arrow is cleared after its wait.
+            arrow.ReplaceDelay(now + kLandedWait);
+        }
+    }
+
+    GameContext& game_;
+    engine::World& world_;
+    HeroGroup units_;
+};
+
+// An area projectile lands: every living unit of the other side within its range takes the full damage.
+class AreaReachedDistanceReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    using KindTest = bool (*)(GameEntity);
+    AreaReachedDistanceReactSystem(GameContext& game, engine::World& world, KindTest isKind, bool strikesEnemies)
+        : ReactiveSystem(game, GameMatcher::ProjectileReachedDistance.Added()),
+          game_(game),
+          world_(world),
+          isKind_(isKind),
+          strikesEnemies_(strikesEnemies),
+          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isProjectile() && isKind_(e) && e.hasProjectileTargetId() && e.hasDamage();
+    }
+
+    void Execute(GameEntities projectiles) override {
+        for (GameEntity p : projectiles) {
+            const engine::Vec3 at =
+                p.hasTransform() && p.transform().value ? p.transform().value->position() : p.position().value;
+            const float range = p.hasProjectileDamageRange() ? p.projectileDamageRange().value : 0.0f;
+            for (GameEntity unit : units_.entities()) {
+                if (unit.isAnimal() || !unit.hasHashCode())
+                    continue;
+                const bool otherSide = strikesEnemies_ ? (!unit.isBot() && !unit.isPlayer()) : !unit.isEnemy();
+                if (!otherSide)
+                    continue;
+                const engine::Vec3 where = unit.hasTransform() && unit.transform().value
+                                               ? unit.transform().value->position()
+                                               : engine::Vec3(0);
+                if (GameTools::IsInFlatRange(at, where, range))
+                    RaiseHit(game_, p.damage().value, unit.hashCode().value);
+            }
+            p.ReplaceDelay(Now(world_) + kLandedWait);
+        }
+    }
+
+    GameContext& game_;
+    engine::World& world_;
+    KindTest isKind_;
+    bool strikesEnemies_;
+    HeroGroup units_;
+};
+
+// Past its wait a projectile is cleared: missed arrows and flasks sink into the ground, the others are filed
+// back hidden; every one of them is destroyed then (a sinking one when its sinking ends), so none piles up.
+class RemoveProjectileSystem : public engine::ecs::IExecuteSystem {
+public:
+    enum class Kind { Arrow, Flask, Fireball, GhastSpit };
+
+    RemoveProjectileSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& flag, Kind kind)
+        : world_(world),
+          kind_(kind),
+          projectiles_(game, Matcher::MakeAllOf({GameMatcher::Projectile, flag, GameMatcher::Delay})) {}
+
+    void Execute() override {
+        const float now = Now(world_);
+        for (GameEntity p : projectiles_.entities()) {
+            if (p.delay().value > now)
+                continue;
+            p.RemoveDelay();
+            if (!p.hasTransform() || !p.transform().value) {
+                p.isDeleteProjectileAfterRemovedDelay(true);
+                continue;
+            }
+            engine::SceneTransform& t = *p.transform().value;
+            const bool sinks = p.isProjectileMiss() && (kind_ == Kind::Arrow || kind_ == Kind::Flask);
+            if (sinks) {
+                engine::Vec3 down = t.position();
+                down.y -= 2.0f;
+                engine::tweens::Move(world_.service<engine::TweenManager>(), t, down, 5.0f).OnComplete([p] {
+                    if (p.alive())
+                        p.isDeleteProjectileAfterRemovedDelay(true);
+                });
+                continue;
+            }
+            t.SetParent(&InstanceHeap::ParentInside(world_, Container()), true);
+            t.object().SetActive(false);
+            p.isDeleteProjectileAfterRemovedDelay(true);
+        }
+    }
+
+private:
+    const char* Container() const {
+        switch (kind_) {
+            case Kind::Arrow:
+                return "-arrow";
+            case Kind::Flask:
+                return "-flask";
+            case Kind::Fireball:
+                return "-fireball";
+            case Kind::GhastSpit:
+                return "-ghastSpit";
+        }
+        return "-arrow";
+    }
+
+    engine::World& world_;
+    Kind kind_;
+    HeroGroup projectiles_;
+};
+
+// The rules of each kind, by their names.
+using Path = FlightSystem::Path;
+using Kind = RemoveProjectileSystem::Kind;
+
+class OnArrowCreatedReactSystem final : public OnCurvedCreatedReactSystem {
+public:
+    OnArrowCreatedReactSystem(GameContext& game, engine::World& world)
+        : OnCurvedCreatedReactSystem(game, world, GameMatcher::ProjectileArrow, true) {}
+};
+class ArrowMoveSystem final : public FlightSystem {
+public:
+    ArrowMoveSystem(GameContext& game, engine::World& world)
+        : FlightSystem(game, world, GameMatcher::ProjectileArrow, Path::ArcTurning) {}
+};
+class RemoveMissArrowSystem final : public RemoveProjectileSystem {
+public:
+    RemoveMissArrowSystem(GameContext& game, engine::World& world)
+        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileArrow, Kind::Arrow) {}
+};
+class OnFlaskCreatedReactSystem final : public OnCurvedCreatedReactSystem {
+public:
+    OnFlaskCreatedReactSystem(GameContext& game, engine::World& world)
+        : OnCurvedCreatedReactSystem(game, world, GameMatcher::ProjectileFlask, false) {}
+};
+class FlaskMoveSystem final : public FlightSystem {
+public:
+    FlaskMoveSystem(GameContext& game, engine::World& world)
+        : FlightSystem(game, world, GameMatcher::ProjectileFlask, Path::Arc) {}
+};
+// Flasks and spit poison the hero's side; fireballs burn the enemies.
+class FlaskReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
+public:
+    FlaskReachedDistanceReactSystem(GameContext& game, engine::World& world)
+        : AreaReachedDistanceReactSystem(
+              game, world, [](GameEntity e) { return e.isProjectileFlask(); }, false) {}
+};
+class RemoveMissFlaskSystem final : public RemoveProjectileSystem {
+public:
+    RemoveMissFlaskSystem(GameContext& game, engine::World& world)
+        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileFlask, Kind::Flask) {}
+};
+class OnFireballCreatedReactSystem final : public OnStraightCreatedReactSystem {
+public:
+    explicit OnFireballCreatedReactSystem(GameContext& game)
+        : OnStraightCreatedReactSystem(game, GameMatcher::ProjectileFireball) {}
+};
+class FireballMoveSystem final : public FlightSystem {
+public:
+    FireballMoveSystem(GameContext& game, engine::World& world)
+        : FlightSystem(game, world, GameMatcher::ProjectileFireball, Path::Straight) {}
+};
+class FireballReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
+public:
+    FireballReachedDistanceReactSystem(GameContext& game, engine::World& world)
+        : AreaReachedDistanceReactSystem(
+              game, world, [](GameEntity e) { return e.isProjectileFireball(); }, true) {}
+};
+class RemoveFireballSystem final : public RemoveProjectileSystem {
+public:
+    RemoveFireballSystem(GameContext& game, engine::World& world)
+        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileFireball, Kind::Fireball) {}
+};
+class OnGhastSpitCreatedReactSystem final : public OnStraightCreatedReactSystem {
+public:
+    explicit OnGhastSpitCreatedReactSystem(GameContext& game)
+        : OnStraightCreatedReactSystem(game, GameMatcher::ProjectileGhastSpit) {}
+};
+class GhastSpitMoveSystem final : public FlightSystem {
+public:
+    GhastSpitMoveSystem(GameContext& game, engine::World& world)
+        : FlightSystem(game, world, GameMatcher::ProjectileGhastSpit, Path::Straight) {}
+};
+class GhastSpitReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
+public:
+    GhastSpitReachedDistanceReactSystem(GameContext& game, engine::World& world)
+        : AreaReachedDistanceReactSystem(
+              game, world, [](GameEntity e) { return e.isProjectileGhastSpit(); }, false) {}
+};
+class RemoveGhastSpitSystem final : public RemoveProjectileSystem {
+public:
+    RemoveGhastSpitSystem(GameContext& game, engine::World& world)
+        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileGhastSpit, Kind::GhastSpit) {}
+};
+
+}  // namespace
+
+ProjectileSystems::ProjectileSystems(GameContext& game, engine::World& world) {
+    Add<CreateProjectileReactSystem>(game, world);
+    Add<OnArrowCreatedReactSystem>(game, world);
+    Add<ArrowMoveSystem>(game, world);
+    Add<ArrowReachedDistanceReactSystem>(game, world);
+    Add<RemoveMissArrowSystem>(game, world);
+    Add<OnFlaskCreatedReactSystem>(game, world);
+    Add<FlaskMoveSystem>(game, world);
+    Add<FlaskReachedDistanceReactSystem>(game, world);
+    Add<RemoveMissFlaskSystem>(game, world);
+    Add<OnFireballCreatedReactSystem>(game);
+    Add<FireballMoveSystem>(game, world);
+    Add<FireballReachedDistanceReactSystem>(game, world);
+    Add<RemoveFireballSystem>(game, world);
+    Add<OnGhastSpitCreatedReactSystem>(game);
+    Add<GhastSpitMoveSystem>(game, world);
+    Add<GhastSpitReachedDistanceReactSystem>(game, world);
+    Add<RemoveGhastSpitSystem>(game, world);
+}

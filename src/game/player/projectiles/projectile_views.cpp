@@ -1,0 +1,95 @@
+#include "game/player/projectiles/projectile_views.h"
+
+#include "core/views/instance_heap.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+void Projectile::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGame::Bind(b);
+    b.Field("SpawnPosition", SpawnPosition);
+}
+
+void Projectile::OnPosition(GameEntity, const engine::Vec3& value) {
+    transform().SetPosition(value);
+}
+
+void Projectile::OnRotation(GameEntity, const engine::Quat& value) {
+    transform().SetRotation(value);
+}
+
+void Projectile::OnDeath(GameEntity) {}
+
+void Projectile::OnProjectileReachedDistance(GameEntity) {
+    ProjectileReachedDistance();
+}
+
+void Projectile::OnDeleteProjectileAfterRemovedDelay(GameEntity) {
+    world().Destroy(object());
+}
+
+void Arrow::Bind(engine::FieldBinder& b) {
+    Projectile::Bind(b);
+    b.Field("duration", duration);
+    b.Field("handleRatio", handleRatio);
+}
+
+void BurstProjectile::Bind(engine::FieldBinder& b) {
+    Projectile::Bind(b);
+    b.Field("vfxBlowup", vfxBlowup);
+    b.Field("model", model);
+}
+
+void BurstProjectile::ProjectileReachedDistance() {
+    if (vfxBlowup)
+        vfxBlowup->Play(true);
+    if (model)
+        model->SetActive(false);
+}
+
+void Flask::Bind(engine::FieldBinder& b) {
+    BurstProjectile::Bind(b);
+    b.Field("duration", duration);
+    b.Field("handleRatio", handleRatio);
+    b.Field("flaskDamageRange", flaskDamageRange);
+}
+
+void Fireball::Bind(engine::FieldBinder& b) {
+    BurstProjectile::Bind(b);
+    b.Field("duration", duration);
+    b.Field("handleRatio", handleRatio);
+    b.Field("fireballDamageRange", fireballDamageRange);
+}
+
+void GhastSpit::Bind(engine::FieldBinder& b) {
+    BurstProjectile::Bind(b);
+    b.Field("duration", duration);
+    b.Field("handleRatio", handleRatio);
+    b.Field("ghastSpitDamageRange", ghastSpitDamageRange);
+}
+
+void GhastSpit::OnProjectileRotationToCamera(GameEntity, const engine::Quat& value) {
+    if (model)
+        model->transform().SetRotation(value);
+}
+
+engine::Ref<MonoBehAdv> ProjectilePrototype(engine::World& world, const engine::SceneTemplate* projectileTemplate) {
+    if (projectileTemplate == nullptr)
+        return {};
+    engine::SceneTransform& shelf = InstanceHeap::ParentInside(world, "-projectilePrototypes");
+    for (int i = 0; i < shelf.childCount(); ++i)
+        if (auto* kept = shelf.child(i).object().GetBehaviour<Projectile>())
+            if (kept->sourceTemplate == projectileTemplate && !kept->object().destroyed())
+                return engine::Ref<MonoBehAdv>(kept);
+    engine::SceneObject& copy = world.service<engine::SceneLoader>().Instantiate(*projectileTemplate, &shelf);
+    copy.SetActive(false);
+    auto* view = copy.GetBehaviour<Projectile>();
+    if (view == nullptr) {
+        world.Destroy(copy);
+        return {};
+    }
+    view->sourceTemplate = projectileTemplate;
+    return engine::Ref<MonoBehAdv>(view);
+}

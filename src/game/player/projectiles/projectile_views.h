@@ -1,0 +1,98 @@
+#pragma once
+// The four projectiles' views: arrows, witches' flasks, the dragon's fireballs and the ghast's spit. A view mirrors
+// its entity's position and rotation; the area kinds blow up and hide their model when they land.
+//
+// Requests name a projectile by a view (OriginalPrefab). Shooters take that view from ProjectilePrototype: an
+// inactive copy of the template, kept once a run under the instance heap, which remembers the template it came from.
+
+#include "core/views/mono_beh_adv.h"
+
+namespace engine {
+class ParticleEffect;
+class SceneObject;
+class SceneTemplate;
+class World;
+}  // namespace engine
+
+class Projectile : public MonoBehAdvGame,
+                   public IPositionListener,
+                   public IRotationListener,
+                   public IDeathListener,
+                   public IProjectileReachedDistanceListener,
+                   public IDeleteProjectileAfterRemovedDelayListener {
+public:
+    // Offset from the requested start point to where the projectile appears.
+    engine::Vec3 SpawnPosition{0.0f, 0.0f, 0.0f};
+    // The template this view was made from, when it was made from one.
+    const engine::SceneTemplate* sourceTemplate = nullptr;
+
+    virtual float Duration() const = 0;
+    virtual float HandleRatio() const = 0;
+    virtual float DamageRange() const { return 0.0f; }
+
+    void Bind(engine::FieldBinder& binder) override;
+    void OnPosition(GameEntity entity, const engine::Vec3& value) override;
+    void OnRotation(GameEntity entity, const engine::Quat& value) override;
+    void OnDeath(GameEntity entity) override;
+    void OnProjectileReachedDistance(GameEntity entity) override;
+    void OnDeleteProjectileAfterRemovedDelay(GameEntity entity) override;
+    virtual void ProjectileReachedDistance() {}
+};
+
+class Arrow final : public Projectile {
+public:
+    float duration = 1.0f;
+    float handleRatio = 0.5f;
+    float Duration() const override { return duration; }
+    float HandleRatio() const override { return handleRatio; }
+    void Bind(engine::FieldBinder& binder) override;
+};
+
+// The kinds that burst where they land: an effect plays and the model goes.
+class BurstProjectile : public Projectile {
+public:
+    engine::Ref<engine::ParticleEffect> vfxBlowup;
+    engine::Ref<engine::SceneObject> model;
+    void ProjectileReachedDistance() override;
+    void Bind(engine::FieldBinder& binder) override;
+};
+
+class Flask final : public BurstProjectile {
+public:
+    float duration = 1.0f;
+    float handleRatio = 0.5f;
+    float flaskDamageRange = 0.0f;
+    float Duration() const override { return duration; }
+    float HandleRatio() const override { return handleRatio; }
+    float DamageRange() const override { return flaskDamageRange; }
+    float FlaskDamageRange() const { return flaskDamageRange; }
+    void Bind(engine::FieldBinder& binder) override;
+};
+
+class Fireball final : public BurstProjectile {
+public:
+    float duration = 1.0f;
+    float handleRatio = 0.1f;
+    float fireballDamageRange = 0.0f;
+    float Duration() const override { return duration; }
+    float HandleRatio() const override { return handleRatio; }
+    float DamageRange() const override { return fireballDamageRange; }
+    float FireballDamageRange() const { return fireballDamageRange; }
+    void Bind(engine::FieldBinder& binder) override;
+};
+
+class GhastSpit final : public BurstProjectile, public IProjectileRotationToCameraListener {
+public:
+    float duration = 1.0f;
+    float handleRatio = 0.5f;
+    float ghastSpitDamageRange = 0.0f;
+    float Duration() const override { return duration; }
+    float HandleRatio() const override { return handleRatio; }
+    float DamageRange() const override { return ghastSpitDamageRange; }
+    float GhastSpitDamageRange() const { return ghastSpitDamageRange; }
+    void Bind(engine::FieldBinder& binder) override;
+    void OnProjectileRotationToCamera(GameEntity entity, const engine::Quat& value) override;
+};
+
+// The view that stands for a projectile template in requests; null when there is no template or it is no projectile.
+engine::Ref<MonoBehAdv> ProjectilePrototype(engine::World& world, const engine::SceneTemplate* projectileTemplate);

@@ -1,0 +1,69 @@
+#include "game/player/view/armor_view.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+
+std::span<const engine::EnumName> EnumNames(ArmorType) {
+    static constexpr std::array<engine::EnumName, 4> names{{{"Helmet", 0}, {"Body", 1}, {"Pents", 2}, {"Shoes", 3}}};
+    return names;
+}
+
+void ArmorView::Bind(engine::FieldBinder& binder) {
+    binder.Field("type", type);
+    binder.Field("meshRenderer", meshRenderer);
+    binder.Field("hasMesh", hasMesh);
+}
+
+void ArmorView::Initialize() {
+    hasMesh = meshRenderer && !materials.empty();
+}
+
+void ArmorView::SetMaterial(int level) {
+    if (!hasMesh)
+        return;
+    object().SetActive(level > 0);
+    if (materials.empty() || !meshRenderer)
+        return;
+    const int n = static_cast<int>(materials.size());
+    meshRenderer->SetMaterial(materials[static_cast<std::size_t>(std::min(std::max(level - 1, 0), n - 1))]);
+}
+
+void ArmorView::SetMaterial(std::shared_ptr<engine::render::Material> material) {
+    if (hasMesh && meshRenderer)
+        meshRenderer->SetSharedMaterial(std::move(material));
+}
+
+void ArmorView::HitColor(engine::Color colour) {
+    if (!hasMesh || !meshRenderer)
+        return;
+    if (engine::render::Material* m = meshRenderer->material())
+        m->SetColor(colour);
+}
+
+void ArmorView::HitHighlight(float h) {
+    if (!hasMesh || !meshRenderer)
+        return;
+    if (engine::render::Material* m = meshRenderer->material())
+        m->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, h);
+}
+
+void ArmorView::BuffHighlight(float h, float duration) {
+    if (!hasMesh || !meshRenderer)
+        return;
+    engine::render::Material* m = meshRenderer->material();
+    if (m == nullptr)
+        return;
+    const float from = m->GetFloat(engine::render::ShaderProperty::kBuffColorIntensity);
+    engine::Ref<engine::render::MeshRenderer> renderer = meshRenderer;
+    world().service<engine::TweenManager>().Value<float>(from, h, duration, [renderer](float v) {
+        if (renderer)
+            if (engine::render::Material* own = renderer->material())
+                own->SetFloat(engine::render::ShaderProperty::kBuffColorIntensity, v);
+    });
+}

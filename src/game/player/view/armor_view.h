@@ -1,0 +1,43 @@
+#pragma once
+// One armour piece of a fighter: its renderer and one material a material level (level 1 first). Nothing happens
+// while hasMesh is off, which is how pieces without a mesh stay inert.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/object.h"
+#include "engine/render/material.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/field_binder.h"
+
+namespace engine::render {
+class MeshRenderer;
+}
+
+enum class ArmorType { Helmet = 0, Body = 1, Pents = 2, Shoes = 3 };
+
+class ArmorView : public engine::Behaviour {
+public:
+    ArmorType type = ArmorType::Helmet;
+    engine::Ref<engine::render::MeshRenderer> meshRenderer;
+    std::vector<std::shared_ptr<engine::render::Material>> materials;
+    bool hasMesh = false;
+
+    // Turns hasMesh on exactly when there is a renderer and at least one material.
+    void Initialize();
+    // Shown from level 1 on, with the material of that level (clamped to the list).
+    void SetMaterial(int level);
+    void SetMaterial(std::shared_ptr<engine::render::Material> material);
+    void HitColor(engine::Color colour);
+    void HitHighlight(float h);
+    void BuffHighlight(float h, float duration);
+
+    void Bind(engine::FieldBinder& binder) override;
+
+protected:
+    unsigned hooks() const override { return kNone; }
+};
+
+std::span<const engine::EnumName> EnumNames(ArmorType);

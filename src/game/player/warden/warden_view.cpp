@@ -1,0 +1,148 @@
+#include "game/player/warden/warden_view.h"
+
+#include <cmath>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "game/player/view/hero_skin_look.h"
+#include "game/player/view/player_view.h"
+
+void WardenView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGame::Bind(b);
+    b.Field("playerView", playerView);
+    b.Field("animator", animator);
+    b.Field("zerir", zerir);
+    b.Field("model", model);
+    b.Field("spawnParticleSystem", spawnParticleSystem);
+    b.Field("despawnParticleSystem", despawnParticleSystem);
+    b.Field("smashParticlesSystem", smashParticlesSystem);
+    b.Field("flickerDuration", flickerDuration);
+    b.Field("flickerPeriod", flickerPeriod);
+    b.Field("flickerColor", flickerColor);
+    b.Field("spawnAnimationClip", spawnAnimationClip);
+    b.Field("deSpawnAnimationClip", deSpawnAnimationClip);
+    b.Field("rageAnimationClip", rageAnimationClip);
+}
+
+float WardenView::ClipLength(const std::string& name) const {
+    if (!animator || name.empty())
+        return 0.0f;
+    const engine::AnimationClip* clip = animator->FindClip(name);
+    return clip == nullptr ? 0.0f : clip->length();
+}
+
+engine::SceneObject* WardenView::HeroSkinModel() const {
+    if (zerir.empty())
+        return nullptr;
+    // A skin number outside the list means the default look.
+    const int skin = hero_.alive() && hero_.hasPlayerSkinNumber() ? hero_.playerSkinNumber().value : 0;
+    const std::size_t index = zerir.size() > 1 ? static_cast<std::size_t>(SkinIndexInTable(skin, zerir.size())) : 0;
+    return zerir[index].get();
+}
+
+void WardenView::Init(GameEntity entity) {
+    MonoBehAdvGame::Init(entity);
+    if (model)
+        model->SetActive(false);
+    if (playerView)
+        hero_ = playerView->gameEntity();
+    if (hero_.alive()) {
+        hero_.ReplaceSpawnAnimationTime(ClipLength(spawnAnimationClip));
+        hero_.ReplaceDeSpawnAnimationTime(ClipLength(deSpawnAnimationClip) + ClipLength(rageAnimationClip));
+        hero_.AddStartTransformToWardenListener(*this);
+        hero_.AddStartTransformToPlayerListener(*this);
+        hero_.AddWardenActiveListener(*this);
+        hero_.AddVelocityRatioListener(*this);
+        hero_.AddStartAttackListener(*this);
+        hero_.AddHitHighlightListener(*this);
+        hero_.AddAttackListener(*this);
+    }
+    std::vector<GameEntity> sticks;
+    auto& game = registry().contexts().game;
+    game.GetEntities(game.GetGroup(GameMatcher::Joystick), sticks);
+    if (!sticks.empty())
+        joystick_ = sticks.front();
+}
+
+void WardenView::OnWardenActive(GameEntity entity, bool value) {
+    if (model)
+        model->SetActive(value);
+    if (engine::SceneObject* skin = HeroSkinModel())
+        skin->SetActive(!value);
+    entity.isStartTransformToWarden(value);
+}
+
+void WardenView::OnStartTransformToWarden(GameEntity) {
+    if (animator)
+        animator->SetTrigger("Spawn");
+    if (spawnParticleSystem)
+        spawnParticleSystem->Play(false);
+    if (despawnParticleSystem)
+        despawnParticleSystem->Play(true);
+}
+
+void WardenView::OnStartTransformToPlayer(GameEntity) {
+    if (animator)
+        animator->SetTrigger("DeSpawn");
+    auto& tweens = world().service<engine::TweenManager>();
+    engine::Ref<engine::ParticleEffect> spawn = spawnParticleSystem;
+    engine::Ref<engine::ParticleEffect> despawn = despawnParticleSystem;
+    leaving_.Kill();
+    leaving_ =
+        tweens.Value<float>(0.0f, 1.0f, ClipLength(rageAnimationClip), [](float) {}).OnComplete([spawn, despawn] {
+            if (!spawn)
+                return;
+            spawn->Play(true);
+            const float wait = spawn->duration() / std::max(spawn->settings().simulationSpeed, 0.0001f);
+            engine::World& world = spawn->world();
+            world.service<engine::TweenManager>().Value<float>(0.0f, 1.0f, wait, [](float) {}).OnComplete([despawn] {
+                if (despawn)
+                    despawn->Play(true);
+            });
+        });
+}
+
+void WardenView::OnVelocityRatio(GameEntity entity, float value) {
+    // An absent joystick switch counts as off.
+    const bool stickOn = joystick_.alive() && joystick_.hasJoystickActive() && joystick_.joystickActive().value;
+    if (!stickOn || (entity.isStartTransformToWarden() && entity.isStartTransformToPlayer()))
+        return;
+    if (animator)
+        animator->SetFloat("Run", value);
+}
+
+void WardenView::OnStartAttack(GameEntity entity) {
+    if (!entity.hasWardenActive() || !entity.wardenActive().value)
+        return;
+    if (animator)
+        animator->SetTrigger("Attack");
+    if (smashParticlesSystem)
+        smashParticlesSystem->Play(true);
+}
+
+void WardenView::OnHitHighlight(GameEntity, float value) {
+    if (value <= 0 || !model)
+        return;
+    std::vector<engine::render::MeshRenderer*> renderers;
+    model->GetBehavioursInChildren(renderers, true);
+    std::vector<engine::Ref<engine::render::MeshRenderer>> refs(renderers.begin(), renderers.end());
+    const float period = std::max(flickerPeriod, 0.01f);
+    const engine::Color colour = flickerColor;
+    flicker_.Kill();
+    flicker_ = world().service<engine::TweenManager>().Value<float>(
+        0.0f, flickerDuration, flickerDuration, [refs, period, colour](float t) {
+            const bool on = std::fmod(t, 2.0f * period) < period;
+            for (const auto& r : refs)
+                if (r)
+                    if (engine::render::Material* m = r->material())
+                        m->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, on ? colour.a : 0.0f);
+        });
+}
+
+void WardenView::OnAttack(GameEntity) {}

@@ -1,0 +1,61 @@
+#pragma once
+// The warden: the crystal giant the hero turns into for one fight. It hides the hero's skin model while the form is
+// on, plays its arrival and leaving, strikes with a smash, flickers when hit, and writes the lengths of its arrival
+// and leaving clips onto the hero so the form's timers match them.
+
+#include <string>
+#include <vector>
+
+#include "core/views/mono_beh_adv.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+class Animator;
+class ParticleEffect;
+class SceneObject;
+}  // namespace engine
+
+class PlayerView;
+
+class WardenView final : public MonoBehAdvGame,
+                         public IStartTransformToWardenListener,
+                         public IStartTransformToPlayerListener,
+                         public IWardenActiveListener,
+                         public IVelocityRatioListener,
+                         public IStartAttackListener,
+                         public IHitHighlightListener,
+                         public IAttackListener {
+public:
+    engine::Ref<PlayerView> playerView;
+    engine::Ref<engine::Animator> animator;
+    // The hero's skin models, one a skin; the first stands for all when there is one.
+    std::vector<engine::Ref<engine::SceneObject>> zerir;
+    // The warden's own model, shown only while the form is on.
+    engine::Ref<engine::SceneObject> model;
+    engine::Ref<engine::ParticleEffect> spawnParticleSystem, despawnParticleSystem, smashParticlesSystem;
+    float flickerDuration = 0.3f;
+    float flickerPeriod = 0.06f;
+    engine::Color flickerColor{1.0f, 0.3f, 0.3f, 1.0f};
+    // Clip names of the animator's controller; their lengths time the form.
+    std::string spawnAnimationClip, deSpawnAnimationClip, rageAnimationClip;
+
+    void Init(GameEntity entity) override;
+    void Bind(engine::FieldBinder& binder) override;
+
+    void OnStartTransformToWarden(GameEntity entity) override;
+    void OnStartTransformToPlayer(GameEntity entity) override;
+    void OnWardenActive(GameEntity entity, bool value) override;
+    void OnVelocityRatio(GameEntity entity, float value) override;
+    void OnStartAttack(GameEntity entity) override;
+    void OnHitHighlight(GameEntity entity, float value) override;
+    void OnAttack(GameEntity entity) override;
+
+private:
+    float ClipLength(const std::string& name) const;
+    engine::SceneObject* HeroSkinModel() const;
+
+    GameEntity hero_;
+    GameEntity joystick_;
+    engine::Tween leaving_;
+    engine::Tween flicker_;
+};

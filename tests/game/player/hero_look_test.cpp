@@ -1,0 +1,104 @@
+// The hero's models as the game draws them, made from the shipped templates: the hero walking, the pig it rides
+// and the warden it becomes. Saves a picture beside the build for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/anim/animator.h"
+#include "engine/app/presenter.h"
+#include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_library.h"
+#include "engine/render/model_rig.h"
+#include "engine/render/render_test_support.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "game/player/ability/ability_button.h"
+#include "game/player/projectiles/projectile_views.h"
+#include "root/behaviours.h"
+
+namespace {
+
+TEST(HeroLookTest, TheHeroTemplateDrawsItsModelsAndItsWalkMovesThem) {
+    auto folder = std::filesystem::temp_directory_path() / "flagstead-hero-look";
+    std::filesystem::remove_all(folder);
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.dataFolder = folder;
+    options.window.size = {540, 960};
+    auto created = engine::Runtime::Create(options);
+    ASSERT_TRUE(created.ok()) << (created.ok() ? "" : created.error().message);
+    engine::Runtime& runtime = *created.value();
+    RegisterGameBehaviours(runtime.behaviours());
+    engine::World& world = runtime.world();
+    world.CreateScene("Look");
+
+    engine::SceneObject& camera = world.CreateObject("Camera");
+    camera.AddBehaviour<engine::Camera>().lens.fieldOfView = 40;
+    camera.transform().SetPosition({0, 4.0f, -2.5f});
+    camera.transform().LookAt({0, 1.4f, -13});
+
+    engine::SceneObject& root = runtime.scenes().Instantiate("player/hero");
+    engine::SceneObject* body = world.FindObject("HeroRoot/Hero/Body");
+    ASSERT_NE(body, nullptr);
+    auto* renderer = body->GetBehaviour<engine::render::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(renderer->model());
+    EXPECT_EQ(renderer->model()->name(), "hero_knight");
+    ASSERT_GT(body->GetBehaviour<engine::render::ModelRig>()->partCount(), 8);
+    // The pig and the warden stand beside the hero for the picture.
+    world.FindObject("HeroRoot/Hero/PigTransport")->transform().SetLocalPosition({-1.3f, 0, 1.2f});
+    world.FindObject("HeroRoot/Hero/Warden")->transform().SetLocalPosition({1.0f, 0, -2.5f});
+    EXPECT_TRUE(body->GetBehaviour<engine::Animator>()->SetFloat("Move", 1.0f));
+
+    engine::Presenter presenter(runtime, true);
+    runtime.RunFrame();
+    engine::render::Image before = presenter.Capture(runtime.screenSize(), 0.0f);
+    for (int i = 0; i < 16; ++i)
+        runtime.RunFrame();
+    engine::render::Image after = presenter.Capture(runtime.screenSize(), 0.25f);
+    engine::render::SavePng(after, engine::render::testing::BuildFolder() / "hero" / "hero_look.png");
+    EXPECT_GT(presenter.stats().drawCalls, 2);
+    int changed = 0;
+    for (std::size_t i = 0; i + 3 < before.rgba.size(); i += 4)
+        changed += std::abs(int(before.rgba[i]) - int(after.rgba[i])) > 24 ? 1 : 0;
+    EXPECT_GT(changed, 200) << "the walk moves the hero's limbs";
+    (void)root;
+}
+
+TEST(HeroLookTest, TheHerosOtherTemplatesLoadWithTheirViews) {
+    auto folder = std::filesystem::temp_directory_path() / "flagstead-hero-templates";
+    std::filesystem::remove_all(folder);
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.dataFolder = folder;
+    auto created = engine::Runtime::Create(options);
+    ASSERT_TRUE(created.ok()) << (created.ok() ? "" : created.error().message);
+    engine::Runtime& runtime = *created.value();
+    RegisterGameBehaviours(runtime.behaviours());
+    runtime.world().CreateScene("Look");
+    for (const char* name : {"player/hero_arrow", "player/hero_flask", "player/hero_fireball", "player/hero_spit"})
+        EXPECT_NE(runtime.scenes().Instantiate(name).GetBehaviour<Projectile>(), nullptr) << name;
+    engine::SceneObject& canvas = runtime.world().CreateObject("Canvas");
+    canvas.AddBehaviour<engine::Canvas>();
+    canvas.AddBehaviour<engine::UiRect>().Stretch();
+    auto* button =
+        runtime.scenes().Instantiate("player/hero_ability_button", &canvas.transform()).GetBehaviour<AbilityButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->Button && button->FillingImage && button->Counter && button->BlockImage);
+    EXPECT_EQ(button->AbilityType, AbilityType::BladeFury);
+}
+
+TEST(HeroLookTest, AModelNameThatLeavesTheModelsFolderIsRefused) {
+    engine::render::ModelLibrary library(std::filesystem::temp_directory_path());
+    EXPECT_THROW(library.Model("../etc/passwd"), std::exception);
+    EXPECT_THROW(library.Model("no_such_model"), std::exception);
+}
+
+}  // namespace

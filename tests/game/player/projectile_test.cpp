@@ -1,0 +1,216 @@
+// Projectiles from request to clearing: building, flight, arrival, hits and removal.
+#include <fstream>
+
+#include "core/views/instance_heap.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/behaviour_registry.h"
+#include "engine/scene/scene_loader.h"
+#include "game/player/hero_test_support.h"
+#include "game/player/player_behaviours.h"
+#include "game/player/projectiles/projectile_systems.h"
+#include "game/player/projectiles/projectile_views.h"
+
+namespace hero_test {
+namespace {
+
+class ProjectileTest : public core_test::CoreTest {
+protected:
+    ProjectileTest() {
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("flagstead-projectiles-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / "templates");
+        Write("arrow", R"({ "name": "Arrow", "behaviours": [ { "type": "Arrow", "duration": 1 } ] })");
+        Write("flask",
+              R"({ "name": "Flask", "behaviours": [ { "type": "Flask", "duration": 1, "flaskDamageRange": 2 } ] })");
+        Write(
+            "fireball",
+            R"({ "name": "Fireball", "behaviours": [ { "type": "Fireball", "duration": 1, "fireballDamageRange": 2 } ] })");
+        resources_ = std::make_unique<engine::Resources>(folder_);
+        RegisterPlayerBehaviours(registry_);
+        loader_ = std::make_unique<engine::SceneLoader>(world, *resources_, registry_);
+        world.SetService<engine::SceneLoader>(loader_.get());
+        world.SetService<engine::Random>(&random_);
+        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+        systems.Add<ProjectileSystems>(contexts.game, world);
+        systems.Initialize();
+    }
+    ~ProjectileTest() override { std::filesystem::remove_all(folder_); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / "templates" / (name + ".json")) << text;
+    }
+    void Step() { Frame(systems); }
+    void StepSeconds(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame)
+            Step();
+    }
+
+    GameEntity Unit(engine::Vec3 at, int side) {
+        engine::SceneObject& object = world.CreateObject("Unit");
+        object.transform().SetPosition(at);
+        GameEntity e = contexts.game.CreateEntity();
+        e.AddTransform(engine::Ref<engine::SceneTransform>(&object.transform()));
+        e.AddHashCode(static_cast<int>(object.id()));
+        e.isUnit(true);
+        e.isAlive(true);
+        e.isEnemy(side == 0);
+        e.isBot(side == 1);
+        e.isPlayer(side == 2);
+        return e;
+    }
+
+    // A shot from `from` at a unit, following it (arrow, flask) or aimed at where it stands (fireball).
+    GameEntity Shoot(const char* kind, engine::Vec3 from, GameEntity target, bool miss = false) {
+        GameEntity r = contexts.game.CreateEntity();
+        r.isRequestCreateGameElement(true);
+        r.isProjectile(true);
+        r.isProjectileMiss(miss);
+        r.AddOriginalPrefab(ProjectilePrototype(world, &resources_->Template(kind)));
+        r.AddPosition(from);
+        if (std::string(kind) == "fireball")
+            r.AddProjectileTargetPosition(target.transform().value->position());
+        else
+            r.AddProjectileTargetTransform(target.transform().value);
+        r.AddProjectileTargetId(target.hashCode().value);
+        r.AddDamage(7);
+        return r;
+    }
+
+    std::vector<GameEntity> Flying() {
+        std::vector<GameEntity> out;
+        contexts.game.GetEntities(contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
+                                      {GameMatcher::Projectile, GameMatcher::ProjectileFlyTime})),
+                                  out);
+        return out;
+    }
+    // Target ids of the hit requests raised so far, taken away as the units would.
+    std::vector<int> TakeHits() {
+        std::vector<GameEntity> raised;
+        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Hit), raised);
+        std::vector<int> ids;
+        for (GameEntity hit : raised) {
+            ids.push_back(hit.hitTargetId().value);
+            hit.Destroy();
+        }
+        return ids;
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<engine::Resources> resources_;
+    engine::BehaviourRegistry registry_;
+    std::unique_ptr<engine::SceneLoader> loader_;
+    engine::Random random_{3};
+    engine::ecs::Systems systems;
+};
+
+TEST_F(ProjectileTest, AnArrowFliesItsDurationAndLandsAboveItsTarget) {
+    GameEntity enemy = Unit({0, 0, 10}, 0);
+    Shoot("arrow", {0, 0, 0}, enemy);
+    Step();
+    const auto flying = Flying();
+    ASSERT_EQ(flying.size(), 1u);
+    GameEntity arrow = flying[0];
+    EXPECT_TRUE(arrow.isProjectileArrow());
+    const float above = arrow.projectileTargetOffsetPosition().value.y;
+    EXPECT_GE(above, 1.25f);
+    EXPECT_LE(above, 2.0f);
+    // One long last frame still ends exactly on the end point.
+    StepSeconds(0.5f);
+    EXPECT_FALSE(arrow.isProjectileReachedDistance());
+    input.BeginFrame();
+    clock.BeginFrame(0.9);
+    systems.Execute();
+    events.Execute();
+    Finish(systems);
+    EXPECT_TRUE(arrow.isProjectileReachedDistance());
+    EXPECT_NEAR(glm::distance(arrow.position().value, engine::Vec3(0, above, 10)), 0.0f, 1e-4f);
+    EXPECT_EQ(TakeHits(), std::vector<int>{enemy.hashCode().value});
+}
+
+TEST_F(ProjectileTest, AMissedArrowHitsNobodyAndIsClearedAway) {
+    GameEntity enemy = Unit({0, 0, 6}, 0);
+    Shoot("arrow", {0, 0, 0}, enemy, true);
+    Step();
+    GameEntity arrow = Flying().at(0);
+    const engine::Vec3 offset = arrow.projectileTargetOffsetPosition().value;
+    EXPECT_EQ(offset.y, 0.0f);
+    EXPECT_LE(glm::length(offset), 1.5f + 1e-4f);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(TakeHits().empty());
+    // Three seconds' wait, five of sinking, then it is gone for good.
+    StepSeconds(3.1f + 5.1f);
+    EXPECT_FALSE(arrow.alive());
+}
+
+TEST_F(ProjectileTest, AnArrowWhoseTargetDiedStillRaisesItsHitAndIsClearedLikeTheOthers) {
+    GameEntity enemy = Unit({0, 0, 6}, 0);
+    Shoot("arrow", {0, 0, 0}, enemy);
+    Step();
+    GameEntity arrow = Flying().at(0);
+    enemy.isAlive(false);
+    StepSeconds(1.1f);
+    EXPECT_EQ(TakeHits(), std::vector<int>{enemy.hashCode().value});
+    ASSERT_TRUE(arrow.hasDelay());
+    StepSeconds(5.1f);
+    EXPECT_FALSE(arrow.alive());
+}
+
+TEST_F(ProjectileTest, AnArrowWhoseTargetsObjectVanishesFliesOnToTheLastPoint) {
+    GameEntity enemy = Unit({4, 0, 6}, 0);
+    Shoot("arrow", {0, 0, 0}, enemy);
+    StepSeconds(0.5f);
+    GameEntity arrow = Flying().at(0);
+    const float above = arrow.projectileTargetOffsetPosition().value.y;
+    world.Destroy(enemy.transform().value->object());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(arrow.isProjectileReachedDistance());
+    EXPECT_NEAR(glm::distance(arrow.position().value, engine::Vec3(4, above, 6)), 0.0f, 1e-4f);
+}
+
+TEST_F(ProjectileTest, AreaShotsStrikeTheOtherSideInRangeOnly) {
+    GameEntity enemy = Unit({0, 0, 10}, 0);
+    GameEntity enemyNear = Unit({1.5f, 0, 10}, 0);
+    GameEntity bot = Unit({0, 0, 11.5f}, 1);
+    GameEntity hero = Unit({-1, 0, 9}, 2);
+    Unit({0, 0, 13}, 0);  // out of range
+
+    Shoot("fireball", {0, 0, 0}, enemy);
+    StepSeconds(1.1f);
+    EXPECT_EQ(TakeHits(), (std::vector<int>{enemy.hashCode().value, enemyNear.hashCode().value}));
+
+    // A missed flask still splashes the hero's side where it lands, and never an enemy.
+    Shoot("flask", {0, 0, 0}, bot, true);
+    StepSeconds(1.1f);
+    std::vector<int> splashed = TakeHits();
+    for (int id : splashed)
+        EXPECT_TRUE(id == bot.hashCode().value || id == hero.hashCode().value);
+    EXPECT_EQ(std::count(splashed.begin(), splashed.end(), enemy.hashCode().value), 0);
+}
+
+TEST_F(ProjectileTest, StoppedTimeFreezesFlights) {
+    GameEntity enemy = Unit({0, 0, 10}, 0);
+    Shoot("fireball", {0, 0, 0}, enemy);
+    Step();
+    GameEntity ball = Flying().at(0);
+    clock.SetTimeScale(0);
+    StepSeconds(3.0f);
+    EXPECT_FALSE(ball.isProjectileReachedDistance());
+    clock.SetTimeScale(1);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(ball.isProjectileReachedDistance());
+}
+
+TEST_F(ProjectileTest, ARequestForSomethingThatIsNoProjectileBuildsNothing) {
+    Write("rock", R"({ "name": "Rock" })");
+    EXPECT_FALSE(ProjectilePrototype(world, &resources_->Template("rock")));
+    GameEntity enemy = Unit({0, 0, 10}, 0);
+    GameEntity r = Shoot("arrow", {0, 0, 0}, enemy);
+    r.ReplaceOriginalPrefab(engine::Ref<MonoBehAdv>());
+    Step();
+    EXPECT_TRUE(Flying().empty());
+}
+
+}  // namespace
+}  // namespace hero_test
