@@ -11,8 +11,8 @@ namespace playtest {
 ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, const RunSettings& settings) {
     ApplicationOptions applicationOptions;
     applicationOptions.runtime = options;
-    // A driver may press keys, as a developer at a desktop would.
-    applicationOptions.debug = true;
+    // A player's run unless the developer asks for the testers' panels and keys.
+    applicationOptions.debug = settings.debug;
     applicationOptions.adverts = settings.adverts;
     applicationOptions.acceptConsentWhenShown = settings.consent != "ask";
     auto created = Application::Create(applicationOptions);

@@ -53,6 +53,8 @@ struct RunSettings {
     std::string consent = "accept";
     // Empty: the runtime looks for the assets next to the program and above it.
     std::filesystem::path assetsFolder;
+    // A developer's run: the testers' panels and the keyboard, as `flagstead --debug` has them.
+    bool debug = false;
 };
 
 bool IsAdvertsMode(std::string_view mode);
