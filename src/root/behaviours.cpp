@@ -8,6 +8,7 @@
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
+#include "game/units/bots/allied_behaviours.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");
@@ -20,4 +21,5 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<MetaTransitionButton>("MetaTransitionButton");
     registry.Register<MetaInfrastructure::Tutorial::TutorialHandView>("TutorialHandView");
     registry.Register<MetaInfrastructure::Tutorial::TutorialMask>("TutorialMask");
+    RegisterAlliedUnitBehaviours(registry);
 }

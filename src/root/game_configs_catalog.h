@@ -6,6 +6,7 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "game/units/animals/animal_config.h"
 
 class GameConfigsCatalog final : public ConfigsCatalog {
 public:
@@ -17,6 +18,7 @@ public:
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");
+        ConfigField<AnimalConfig>("_animalConfig");
         ConfigField<BuffColorConfig>("_buffColorConfig");
     }
 };
