@@ -359,7 +359,8 @@ private:
                 coin.isStackedAnimalMoney(true);
             };
             engine::SceneTransform* t = coin.hasTransform() ? coin.transform().value.get() : nullptr;
-            const float duration = coin.hasTweenJumpAnimationDuration() ? coin.tweenJumpAnimationDuration().Value : 0.0f;
+            const float duration =
+                coin.hasTweenJumpAnimationDuration() ? coin.tweenJumpAnimationDuration().Value : 0.0f;
             if (tweens != nullptr && t != nullptr)
                 engine::tweens::Rotate(*tweens, *t, Vec3{0.0f}, duration, engine::RotateMode::Shortest,
                                        engine::tweens::Space::Local)
@@ -463,7 +464,8 @@ private:
 
     GameContext& game_;
     Matcher goldStacks_ = Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack});
-    Matcher silverStacks_ = Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack});
+    Matcher silverStacks_ =
+        Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack});
 };
 
 // Switched off, the collector hands over what it carries.

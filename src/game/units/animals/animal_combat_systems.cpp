@@ -12,8 +12,8 @@ using engine::ecs::Matcher;
 using namespace allies;
 
 const Matcher& AliveEnemies() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})
-                                 .NoneOf({GameMatcher::Player});
+    static const Matcher m =
+        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}).NoneOf({GameMatcher::Player});
     return m;
 }
 
@@ -220,8 +220,8 @@ public:
 
 private:
     GameContext& game_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
-                                         GameMatcher::AttackRangeTarget});
+    Matcher group_ = Matcher::MakeAllOf(
+        {GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType, GameMatcher::AttackRangeTarget});
 };
 
 // The healer tops the hero up at the hero's own healing pace while the hero is out in the field and not fighting.
@@ -252,7 +252,8 @@ private:
                 return;
             const int percent = animal.hasAnimalHealingPercent() ? animal.animalHealingPercent().value : 0;
             const int max = hero.maxHealth().value;
-            const int heal = std::max(1, static_cast<int>(static_cast<float>(percent) / 100.0f * static_cast<float>(max)));
+            const int heal =
+                std::max(1, static_cast<int>(static_cast<float>(percent) / 100.0f * static_cast<float>(max)));
             hero.ReplaceHealth(std::clamp(hero.health().value + heal, 0, max));
             hero.isPlayerHealing(hero.health().value < max);
             StartActing(circle);
@@ -266,9 +267,10 @@ private:
     const AllyServices& services_;
     Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
                                            GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType});
-    Matcher heroes_ = Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBeyondFrontBorderLine})
-                          .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge, GameMatcher::CompletelyHealthy,
-                                   GameMatcher::PlayerOnBonusLevel});
+    Matcher heroes_ =
+        Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBeyondFrontBorderLine})
+            .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge, GameMatcher::CompletelyHealthy,
+                     GameMatcher::PlayerOnBonusLevel});
 };
 
 }  // namespace

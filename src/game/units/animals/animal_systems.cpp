@@ -166,7 +166,8 @@ private:
     void Create(GameEntity request, Animal& view, GameEntity hero) {
         GameEntity animal = game_.CreateEntity();
         view.Init(animal);
-        if (engine::SceneTransform* parent = request.hasParentAnimal() ? request.parentAnimal().value.get() : nullptr)
+        engine::SceneTransform* parent = request.hasParentAnimal() ? request.parentAnimal().value.get() : nullptr;
+        if (parent != nullptr && view.transform().parent() != parent)
             view.transform().SetParent(parent, true);
         const std::string& name = request.animalName().value;
         animal.AddDataKey(name);
@@ -357,8 +358,9 @@ private:
     void Execute(GameEntities animals) override {
         for (GameEntity animal : animals) {
             animal.isAnimalStuck(false);
-            const Vec3 moved = ScenePosition(animal) - (animal.hasAnimalStuckPosition() ? animal.animalStuckPosition().value
-                                                                                          : ScenePosition(animal));
+            const Vec3 moved =
+                ScenePosition(animal) -
+                (animal.hasAnimalStuckPosition() ? animal.animalStuckPosition().value : ScenePosition(animal));
             const float limit = animal.hasAnimalStuckOffset() ? animal.animalStuckOffset().value : 2.0f;
             if (glm::length(moved) > limit || animal.animalStuckAgroRange().value != animal.agroRangeTarget().value ||
                 animal.velocityRatio().value != 0.25f || !HasOpenPath(animal))
@@ -529,7 +531,8 @@ private:
 class ActivatesAnimalImmortalModeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ActivatesAnimalImmortalModeSystem(GameContext& game)
-        : ReactiveSystem(game, {GameMatcher::AnimalStuck.AddedOrRemoved(), GameMatcher::AnimalTeleporting.AddedOrRemoved()}),
+        : ReactiveSystem(game,
+                         {GameMatcher::AnimalStuck.AddedOrRemoved(), GameMatcher::AnimalTeleporting.AddedOrRemoved()}),
           game_(game) {}
 
 private:
@@ -561,8 +564,8 @@ private:
         const int chosen = ChosenAnimal(ui_);
         if (chosen == 0)
             return;
-        engine::ecs::Group& window = ui_.GetGroup(Matcher::MakeAllOf(
-            {UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
+        engine::ecs::Group& window = ui_.GetGroup(
+            Matcher::MakeAllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
         if (!window.empty())
             ui_.Wrap(window.First()).ReplaceAnimalForResurrection(chosen);
         for (GameEntity animal : animals) {

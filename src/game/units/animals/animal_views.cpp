@@ -77,7 +77,8 @@ void Animal::OnAnimalTeleport(GameEntity entity, const engine::Vec3& value) {
         return;
     }
     engine::Sequence sequence = tweens->CreateSequence();
-    sequence.Append(engine::tweens::Scale(*tweens, transform(), engine::Vec3{0.0f}, 1.0f).SetEase(engine::Ease::Linear));
+    sequence.Append(
+        engine::tweens::Scale(*tweens, transform(), engine::Vec3{0.0f}, 1.0f).SetEase(engine::Ease::Linear));
     sequence.Append(engine::tweens::Move(*tweens, transform(), value, 0.5f).SetEase(engine::Ease::Linear));
     sequence.Append(engine::tweens::Scale(*tweens, transform(), scale_, 1.0f).SetEase(engine::Ease::Linear));
     sequence.OnComplete([entity] {

@@ -19,6 +19,7 @@ void RegisterAlliedUnitBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BotArcher>("BotArcher");
     registry.Register<BotIronGolem>("BotIronGolem");
     registry.Register<AnimalStartPoint>("AnimalStartPoint");
+    registry.Register<Animal>("Animal");
     registry.Register<AnimalWarrior>("AnimalWarrior");
     registry.Register<AnimalHealing>("AnimalHealing");
     registry.Register<AnimalCollector>("AnimalCollector");

@@ -17,8 +17,9 @@ using engine::ecs::Matcher;
 using namespace allies;
 
 const Matcher& WaitPoints() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint,
-                                                 GameMatcher::BotWaitPointPositionEmpty, GameMatcher::BotWaitPointHide});
+    static const Matcher m =
+        Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint,
+                            GameMatcher::BotWaitPointPositionEmpty, GameMatcher::BotWaitPointHide});
     return m;
 }
 
@@ -77,8 +78,9 @@ private:
     }
 
     static void Reserve(GameEntity spawner, GameEntity point) {
-        spawner.ReplaceBotSpawnPointTargetPointForBot(
-            point.hasBotWaitPointGameObject() ? point.botWaitPointGameObject().value : engine::Ref<engine::SceneObject>{});
+        spawner.ReplaceBotSpawnPointTargetPointForBot(point.hasBotWaitPointGameObject()
+                                                          ? point.botWaitPointGameObject().value
+                                                          : engine::Ref<engine::SceneObject>{});
         spawner.ReplaceBotSpawnPointTargetPointForBotIndex(point.botWaitPointIndexPoint().value);
         spawner.ReplaceBotSpawnPointSpawnTimer(0.0f);
         point.ReplaceBotWaitPointPositionEmpty(false);
@@ -152,9 +154,8 @@ private:
 
     void Execute(GameEntities spawners) override {
         const std::vector<GameEntity> points = Members(game_, WaitPoints());
-        const bool allOccupied = std::none_of(points.begin(), points.end(), [](GameEntity p) {
-            return p.botWaitPointPositionEmpty().value;
-        });
+        const bool allOccupied = std::none_of(points.begin(), points.end(),
+                                              [](GameEntity p) { return p.botWaitPointPositionEmpty().value; });
         for (GameEntity spawner : spawners) {
             if (OnBonusLevel(game_))
                 return;
@@ -210,7 +211,8 @@ private:
 // A new bot asks for a weapon and joins a battle that is already on.
 class NewBotCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    explicit NewBotCreatedReactSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Bot.Added()), game_(game) {}
+    explicit NewBotCreatedReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::Bot.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.hasBotWaitPointIndex() && !e.isSavedUnit(); }
@@ -381,7 +383,9 @@ private:
 class BotReachedPlaceReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BotReachedPlaceReactSystem(GameContext& game, bool finish, bool needsAlive)
-        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()), finish_(finish), needsAlive_(needsAlive) {}
+        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()),
+          finish_(finish),
+          needsAlive_(needsAlive) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -474,7 +478,8 @@ private:
         }
     }
 
-    static void Send(const std::vector<GameEntity>& units, const std::vector<engine::Ref<engine::SceneTransform>>& points) {
+    static void Send(const std::vector<GameEntity>& units,
+                     const std::vector<engine::Ref<engine::SceneTransform>>& points) {
         if (points.empty())
             return;
         for (std::size_t i = 0; i < units.size(); ++i) {
@@ -580,7 +585,8 @@ private:
 
     GameContext& game_;
     Matcher areas_ = Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex});
-    Matcher aliveAreas_ = Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex, GameMatcher::SquadAlive});
+    Matcher aliveAreas_ =
+        Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex, GameMatcher::SquadAlive});
 };
 
 // At each search pulse a bot chases a random living member of its squad.
@@ -604,7 +610,8 @@ private:
                     hashes_.push_back(enemy.hashCode().value);
             if (hashes_.empty())
                 continue;
-            const int pick = hashes_[static_cast<std::size_t>(services_.random.Range(0, static_cast<int>(hashes_.size())))];
+            const int pick =
+                hashes_[static_cast<std::size_t>(services_.random.Range(0, static_cast<int>(hashes_.size())))];
             if (pick != -1)
                 bot.ReplaceAgroRangeTarget(pick);
         }

@@ -218,8 +218,8 @@ public:
 
 private:
     GameContext& game_;
-    Matcher group_ = Matcher::MakeAllOf(
-        {GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive, GameMatcher::IncreaseAiPathRange, GameMatcher::RichAiPath});
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
+                                         GameMatcher::IncreaseAiPathRange, GameMatcher::RichAiPath});
 };
 
 class RichAIPathSystems final : public engine::ecs::Feature {
@@ -311,8 +311,8 @@ public:
 
 private:
     GameContext& game_;
-    Matcher group_ = Matcher::MakeAllOf(
-        {GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive, GameMatcher::IncreaseAiPathRange, GameMatcher::AiPath});
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
+                                         GameMatcher::IncreaseAiPathRange, GameMatcher::AiPath});
 };
 
 }  // namespace

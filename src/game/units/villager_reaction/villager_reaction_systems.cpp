@@ -62,7 +62,8 @@ private:
         int side = 0;
         for (int j = 0; j < 4; ++j) {
             float enter = 0.0f;
-            if (planes[static_cast<std::size_t>(j)].Raycast(engine::Ray{origin, direction}, enter) && enter < distance) {
+            if (planes[static_cast<std::size_t>(j)].Raycast(engine::Ray{origin, direction}, enter) &&
+                enter < distance) {
                 distance = enter;
                 side = j;
             }
