@@ -380,7 +380,7 @@ private:
 };
 
 // Arrival at the wait point or the finish point: the walking mark gives way to the standing one.
-class BotReachedPlaceReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class BotReachedPlaceReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BotReachedPlaceReactSystem(GameContext& game, bool finish, bool needsAlive)
         : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()),
@@ -408,6 +408,16 @@ private:
 
     bool finish_;
     bool needsAlive_;
+};
+
+class BotReachedWaitPointReactSystem final : public BotReachedPlaceReactSystem {
+public:
+    explicit BotReachedWaitPointReactSystem(GameContext& game) : BotReachedPlaceReactSystem(game, false, false) {}
+};
+
+class BotReachedFinishWaitPointReactSystem final : public BotReachedPlaceReactSystem {
+public:
+    explicit BotReachedFinishWaitPointReactSystem(GameContext& game) : BotReachedPlaceReactSystem(game, true, true) {}
 };
 
 // Standing bots face the enemy on their wait points and the base on their finish points, every frame.
@@ -741,7 +751,7 @@ BotSystems::BotSystems(Contexts& contexts, const AllyServices& services, const A
     Add<SpawnBotAfterFirstBuildOnFirstStageReactSystem>(game);
     Add<SpawnPointSpawnBotSystem>(game, services);
     Add<BotChargeToTheBattleSystem>(game);
-    Add<BotReachedPlaceReactSystem>(game, false, false);
+    Add<BotReachedWaitPointReactSystem>(game);
     Add<BotCheckAvailableWeaponInArmouryBuildSystem>(game);
     Add<BotReachedArmouryPointSystem>(game);
     Add<ArmouryUpgradeLevelReactSystem>(game);
@@ -754,7 +764,7 @@ BotSystems::BotSystems(Contexts& contexts, const AllyServices& services, const A
     Add<BotAimOnWaitPointSystem>(game);
     Add<NewBotCreatedReactSystem>(game);
     Add<BotKnowThatAllEnemyIsDeadReactSystem>(game);
-    Add<BotReachedPlaceReactSystem>(game, true, true);
+    Add<BotReachedFinishWaitPointReactSystem>(game);
 }
 
 std::unique_ptr<engine::ecs::ISystem> MakeClearAllWaitPointReactiveSystem(Contexts& contexts) {

@@ -181,7 +181,7 @@ private:
 };
 
 // Unlock and lock share one rule: the agent's stop flag and the entity's can-move mark follow the request.
-class RichAiPathMoveReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class RichAiPathMoveReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     RichAiPathMoveReactSystem(GameContext& game, bool canMove)
         : ReactiveSystem(game, canMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()),
@@ -222,13 +222,23 @@ private:
                                          GameMatcher::IncreaseAiPathRange, GameMatcher::RichAiPath});
 };
 
+class RichAiPathCanMoveReactSystem final : public RichAiPathMoveReactSystem {
+public:
+    explicit RichAiPathCanMoveReactSystem(GameContext& game) : RichAiPathMoveReactSystem(game, true) {}
+};
+
+class RichAiPathCanNotMoveReactSystem final : public RichAiPathMoveReactSystem {
+public:
+    explicit RichAiPathCanNotMoveReactSystem(GameContext& game) : RichAiPathMoveReactSystem(game, false) {}
+};
+
 class RichAIPathSystems final : public engine::ecs::Feature {
 public:
     explicit RichAIPathSystems(GameContext& game) {
         Add<RichAiPathSetDestinationReactSystem>(game);
         Add<RichAiPathReachedDestinationSystem>(game);
-        Add<RichAiPathMoveReactSystem>(game, true);
-        Add<RichAiPathMoveReactSystem>(game, false);
+        Add<RichAiPathCanMoveReactSystem>(game);
+        Add<RichAiPathCanNotMoveReactSystem>(game);
         Add<RichAiPathIncreaseRangeSystem>(game);
     }
 };
@@ -278,7 +288,7 @@ private:
                          .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
 };
 
-class AiPathMoveReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class AiPathMoveReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     AiPathMoveReactSystem(GameContext& game, bool canMove)
         : ReactiveSystem(game, canMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()),
@@ -293,6 +303,16 @@ private:
         }
     }
     bool canMove_;
+};
+
+class AiPathCanMoveReactSystem final : public AiPathMoveReactSystem {
+public:
+    explicit AiPathCanMoveReactSystem(GameContext& game) : AiPathMoveReactSystem(game, true) {}
+};
+
+class AiPathCanNotMoveReactSystem final : public AiPathMoveReactSystem {
+public:
+    explicit AiPathCanNotMoveReactSystem(GameContext& game) : AiPathMoveReactSystem(game, false) {}
 };
 
 class AiPathIncreaseRangeSystem final : public engine::ecs::IExecuteSystem {
@@ -325,7 +345,7 @@ AiPathfindingSystems::AiPathfindingSystems(Contexts& contexts, const AllyService
 AIPathSystems::AIPathSystems(GameContext& game) {
     Add<AiPathSetDestinationReactSystem>(game);
     Add<AiPathReachedDestinationSystem>(game);
-    Add<AiPathMoveReactSystem>(game, true);
-    Add<AiPathMoveReactSystem>(game, false);
+    Add<AiPathCanMoveReactSystem>(game);
+    Add<AiPathCanNotMoveReactSystem>(game);
     Add<AiPathIncreaseRangeSystem>(game);
 }
