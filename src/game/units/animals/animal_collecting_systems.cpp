@@ -193,7 +193,7 @@ private:
             animal.isAnimalCanCollect(true);
     }
 
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
 };
 
 // At the coin: it is taken onto the back, or the trip ends when the coin is gone or the time is up.
@@ -224,7 +224,7 @@ private:
     }
 
     GameContext& game_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
 };
 
 bool ActiveInScene(GameEntity coin) {
@@ -284,7 +284,7 @@ private:
 
     GameContext& game_;
     UiContext& ui_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
 };
 
 // Once a second the collector is sent again to its coin, or its trip ends.
@@ -323,7 +323,7 @@ public:
 
 private:
     GameContext& game_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
     double next_;
     Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
                                          GameMatcher::AgroRangeTarget, GameMatcher::AnimalEffectType,
@@ -373,7 +373,7 @@ private:
     }
 
     GameContext& game_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
 };
 
 // A trip's end sends the collector back to the hero.

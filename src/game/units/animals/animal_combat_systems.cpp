@@ -103,7 +103,7 @@ private:
         }
     }
 
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
 };
 
 class AnimalChargingSystem final : public engine::ecs::IExecuteSystem {
@@ -121,7 +121,7 @@ public:
 
 private:
     GameContext& game_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
     Matcher group_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter});
 };
 
@@ -193,7 +193,7 @@ public:
 
 private:
     GameContext& game_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
     Matcher group_ = Matcher::MakeAllOf(
         {GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType, GameMatcher::AttackRechargeCounter});
 };
@@ -264,7 +264,7 @@ private:
 
     GameContext& game_;
     UiContext& ui_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
     Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
                                            GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType});
     Matcher heroes_ =

@@ -128,7 +128,7 @@ private:
     }
 
     GameContext& game_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
     bool spawnSecondBot_;
     Matcher timers_ = Matcher::MakeAllOf({GameMatcher::BotSpawnPointSpawnTimer})
                           .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding});
@@ -173,7 +173,7 @@ private:
     }
 
     GameContext& game_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
 };
 
 // On the first level, buying a spawn point of the first purchase puts a unit on every open wait point at once.
@@ -628,7 +628,7 @@ private:
     }
 
     GameContext& game_;
-    const AllyServices& services_;
+    AllyServices services_;  // copied: it only refers to the run's services
     std::vector<int> hashes_;
 };
 
