@@ -193,7 +193,7 @@ private:
             animal.isAnimalCanCollect(true);
     }
 
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 // At the coin: it is taken onto the back, or the trip ends when the coin is gone or the time is up.
@@ -224,7 +224,7 @@ private:
     }
 
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 bool ActiveInScene(GameEntity coin) {
@@ -284,7 +284,7 @@ private:
 
     GameContext& game_;
     UiContext& ui_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 // Once a second the collector is sent again to its coin, or its trip ends.
@@ -323,7 +323,7 @@ public:
 
 private:
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     double next_;
     Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
                                          GameMatcher::AgroRangeTarget, GameMatcher::AnimalEffectType,
@@ -373,7 +373,7 @@ private:
     }
 
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 // A trip's end sends the collector back to the hero.

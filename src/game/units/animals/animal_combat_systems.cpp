@@ -103,7 +103,7 @@ private:
         }
     }
 
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 class AnimalChargingSystem final : public engine::ecs::IExecuteSystem {
@@ -121,7 +121,7 @@ public:
 
 private:
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     Matcher group_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter});
 };
 
@@ -193,7 +193,7 @@ public:
 
 private:
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     Matcher group_ = Matcher::MakeAllOf(
         {GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType, GameMatcher::AttackRechargeCounter});
 };
@@ -264,7 +264,7 @@ private:
 
     GameContext& game_;
     UiContext& ui_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
                                            GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType});
     Matcher heroes_ =

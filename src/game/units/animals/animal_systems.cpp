@@ -103,7 +103,7 @@ public:
 
 private:
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     const AnimalConfig& config_;
 };
 
@@ -247,7 +247,7 @@ private:
     }
 
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     const AnimalConfig& config_;
     Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::MaxHealth});
 };
@@ -313,7 +313,7 @@ private:
         }
     }
 
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 bool HasOpenPath(GameEntity animal) {
@@ -505,7 +505,7 @@ private:
         }
     }
 
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 class ShowAnimalHBProcessSystem final : public engine::ecs::IExecuteSystem {
@@ -523,7 +523,7 @@ public:
 
 private:
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalHBTimer});
 };
 
@@ -578,7 +578,7 @@ private:
     }
 
     UiContext& ui_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 class AddDieingProcessSystem final : public engine::ecs::IExecuteSystem {
@@ -597,7 +597,7 @@ public:
 
 private:
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::Delay});
 };
 
@@ -623,7 +623,7 @@ public:
 
 private:
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     const AnimalConfig& config_;
     Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::Alive, GameMatcher::AnimalEffectType,
                                          GameMatcher::ActivateAnimal, GameMatcher::AnimalSoundTimer});

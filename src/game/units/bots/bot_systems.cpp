@@ -128,7 +128,7 @@ private:
     }
 
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     bool spawnSecondBot_;
     Matcher timers_ = Matcher::MakeAllOf({GameMatcher::BotSpawnPointSpawnTimer})
                           .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding});
@@ -173,7 +173,7 @@ private:
     }
 
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
 };
 
 // On the first level, buying a spawn point of the first purchase puts a unit on every open wait point at once.
@@ -628,7 +628,7 @@ private:
     }
 
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     std::vector<int> hashes_;
 };
 

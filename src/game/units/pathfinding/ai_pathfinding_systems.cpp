@@ -119,7 +119,7 @@ private:
     static float FollowOffset(GameEntity animal) { return animal.animalView().value->offset; }
 
     GameContext& game_;
-    AllyServices services_;  // copied: it only refers to the run's services
+    AllyServices services_;
     double deadline_;
     Matcher fighters_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget, GameMatcher::AttackRange,
                                             GameMatcher::Alive})

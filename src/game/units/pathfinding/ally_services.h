@@ -12,6 +12,7 @@ class Random;
 class World;
 }  // namespace engine
 
+// Rules keep their own copy: it only refers to services that live as long as the run.
 struct AllyServices {
     const engine::FrameClock& clock;
     engine::Random& random;
