@@ -20,7 +20,7 @@ struct MadeView {
     std::string templateName;
 };
 
-// The pool makes warriors of its own template; every other kind is copied from the bot template of the same name.
+// The pool makes warriors of its own template; every other kind is a new copy of its own template.
 MadeView MakeView(GameContext& game, Bot& prefab, engine::Vec3 position) {
     engine::World& world = prefab.world();
     engine::SceneTransform& heap = InstanceHeap::Parent(world);
@@ -35,7 +35,10 @@ MadeView MakeView(GameContext& game, Bot& prefab, engine::Vec3 position) {
     auto* loader = world.TryService<engine::SceneLoader>();
     if (loader == nullptr)
         return {};
-    engine::SceneObject& copy = loader->Instantiate(prefab.object().name(), &heap);
+    // Bot templates live with the units; a prefab names its template by its root object's name.
+    const std::string& name = prefab.object().name();
+    engine::SceneObject& copy =
+        loader->Instantiate(name.find('/') == std::string::npos ? "units/" + name : name, &heap);
     copy.transform().SetPositionAndRotation(position, identity);
     return {copy.GetBehaviour<Unit>(), false, prefab.object().name()};
 }

@@ -171,3 +171,50 @@ TEST(AlliedContentTest, TheShippedOffersBecomeHiddenAnimalsInTheGameScene) {
 }
 
 }  // namespace
+
+#include "core/views/instance_heap.h"
+#include "game/units/bots/bot_systems.h"
+
+namespace {
+
+// A spawner whose template is not the warrior pool's makes a fresh copy of its own template, not pooled.
+TEST(AlliedContentTest, AnArcherSpawnerCopiesItsOwnTemplate) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("allied-archer"), {}, "Main");
+    ASSERT_NE(app, nullptr);
+    app->Boot();
+    app->RunFrame();
+    engine::Runtime& runtime = app->runtime();
+    Contexts& contexts = app->contexts();
+    ViewRegistry views(contexts, runtime.world());
+    runtime.world().CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    AllyServices services{runtime.clock(), runtime.world().service<engine::Random>(), &runtime.world()};
+    engine::ecs::Systems bots;
+    bots.Add<BotSystems>(contexts, services);
+    bots.Initialize();
+
+    auto* prefab = runtime.scenes().Instantiate("units/bot_archer").GetBehaviour<Bot>();
+    ASSERT_NE(prefab, nullptr);
+    GameEntity point = contexts.game.CreateEntity();
+    point.isBotWaitPoint(true);
+    point.AddBotWaitPointIndexPoint(0);
+    point.AddBotWaitPointPositionEmpty(false);  // taken by this spawner's reservation
+    point.AddBotWaitPointHide(false);
+    GameEntity spawner = contexts.game.CreateEntity();
+    spawner.isBotSpawnPoint(true);
+    spawner.AddSpawnPoint({2, 0, -20});
+    spawner.AddBotUnitPrefab(engine::Ref<Bot>(prefab));
+    spawner.AddBotSpawnPointTargetPointForBotIndex(0);
+    spawner.isBotSpawnPointSpawnBot(true);
+    bots.Execute();
+
+    std::vector<GameEntity> made;
+    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::RequestCreateGameElement), made);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_FALSE(made[0].isPoolObject());
+    auto* view = dynamic_cast<BotArcher*>(made[0].instantiatedPrefab().value.get());
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view, prefab);
+    EXPECT_EQ(view->transform().position(), engine::Vec3(2, 0, -20));
+}
+
+}  // namespace
