@@ -632,6 +632,81 @@ private:
     std::vector<int> hashes_;
 };
 
+// The nearest living enemy at any distance becomes the chase target on the slow pulse; with `unique` an enemy that
+// another bot already chases is passed over. Neither is registered: squads give the bots their chase targets.
+class BotSearchEnemyInAgroRangeRule : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    BotSearchEnemyInAgroRangeRule(GameContext& game, bool unique)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()), game_(game), unique_(unique) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isCombatMode() && e.isAlive(); }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            const Vec3 own = ScenePosition(bot);
+            GameEntity best;
+            float bestDistance = 0.0f;
+            for (GameEntity enemy : Members(game_, AliveEnemies())) {
+                if (!enemy.hasHashCode() || (unique_ && ChasedByAnother(bot, enemy.hashCode().value)))
+                    continue;
+                const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));
+                if (best.null() || d < bestDistance) {
+                    best = enemy;
+                    bestDistance = d;
+                }
+            }
+            if (!best.null())
+                bot.ReplaceAgroRangeTarget(best.hashCode().value);
+        }
+    }
+
+    bool ChasedByAnother(GameEntity bot, int hash) {
+        for (GameEntity other : Members(game_, AliveBots()))
+            if (other != bot && other.hasAgroRangeTarget() && other.agroRangeTarget().value == hash)
+                return true;
+        return false;
+    }
+
+    GameContext& game_;
+    bool unique_;
+};
+
+class BotSearchEnemyInAgroRangeSystem final : public BotSearchEnemyInAgroRangeRule {
+public:
+    explicit BotSearchEnemyInAgroRangeSystem(GameContext& game) : BotSearchEnemyInAgroRangeRule(game, false) {}
+};
+
+class BotSearchUniqueEnemyInAgroRangeSystem final : public BotSearchEnemyInAgroRangeRule {
+public:
+    explicit BotSearchUniqueEnemyInAgroRangeSystem(GameContext& game) : BotSearchEnemyInAgroRangeRule(game, true) {}
+};
+
+// The spawn timer as a reactive rule that re-triggers itself, without the village's multiplier; registered nowhere.
+class BotSpawnTimerReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    BotSpawnTimerReactiveSystem(GameContext& game, const AllyServices& services)
+        : ReactiveSystem(game, GameMatcher::BotSpawnPointSpawnTimer.Added()), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override { return IsSpawner(e) && e.hasBotSpawnPointSpawnTimer(); }
+
+    void Execute(GameEntities spawners) override {
+        for (GameEntity spawner : spawners) {
+            const float timer = spawner.botSpawnPointSpawnTimer().value + DeltaTime(services_);
+            const float full = spawner.hasBotSpawnPointSpawnTime() ? spawner.botSpawnPointSpawnTime().value : 0.0f;
+            if (timer < full) {
+                spawner.ReplaceBotSpawnPointSpawnTimer(timer);
+                continue;
+            }
+            spawner.isBotSpawnPointSpawnBot(true);
+            spawner.RemoveBotSpawnPointSpawnTimer();
+        }
+    }
+
+    AllyServices services_;
+};
+
 // ---- the hero's aura ---------------------------------------------------------------------------------------------
 
 // Bots take up the aura inside the hero's radius only in battle, and keep it until they leave the radius.
@@ -782,4 +857,15 @@ std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerExecuteSystem(Contexts& c
 
 std::unique_ptr<engine::ecs::ISystem> MakeBuffImageRotateExecuteSystem(Contexts& contexts) {
     return std::make_unique<BuffImageRotateExecuteSystem>(contexts.game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique) {
+    if (unique)
+        return std::make_unique<BotSearchUniqueEnemyInAgroRangeSystem>(contexts.game);
+    return std::make_unique<BotSearchEnemyInAgroRangeSystem>(contexts.game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerReactiveSystem(Contexts& contexts,
+                                                                      const AllyServices& services) {
+    return std::make_unique<BotSpawnTimerReactiveSystem>(contexts.game, services);
 }

@@ -35,3 +35,8 @@ std::unique_ptr<engine::ecs::ISystem> MakeCheckEmptyBotWaitPointReactiveSystem(C
 std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerExecuteSystem(Contexts& contexts, const AllyServices& services,
                                                                      const GameConfig& config);
 std::unique_ptr<engine::ecs::ISystem> MakeBuffImageRotateExecuteSystem(Contexts& contexts);
+
+// Kept but registered nowhere: a chase by nearest enemy (optionally one no other bot chases) on the slow pulse, and
+// the spawn timer as a self-triggering rule without the village's multiplier.
+std::unique_ptr<engine::ecs::ISystem> MakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique);
+std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerReactiveSystem(Contexts& contexts, const AllyServices& services);

@@ -270,3 +270,30 @@ TEST_F(BotBattleTest, WhenTheEnemiesAreDeadFightersWrapRoundTheFinishPoints) {
 
 }  // namespace
 }  // namespace allies_test
+
+namespace allies_test {
+namespace {
+
+// The chase searches that no list registers: nearest enemy, or nearest one nobody else chases.
+TEST_F(BotBattleTest, TheUnregisteredChaseSearchesTakeTheNearestOrTheNearestUnchased) {
+    engine::ecs::Systems plain, unique;
+    plain.Add(MakeBotSearchEnemyInAgroRangeSystem(contexts, false));
+    GameEntity near = Enemy({0, 0, 3});
+    GameEntity far = Enemy({0, 0, 30});
+    GameEntity a = Bot({0, 0, 0}), b = Bot({1, 0, 0});
+    for (GameEntity bot : {a, b}) {
+        bot.isCombatMode(true);
+        bot.isSearchTargetInAgroRange(true);
+    }
+    plain.Execute();
+    EXPECT_EQ(a.agroRangeTarget().value, near.hashCode().value);
+    EXPECT_EQ(b.agroRangeTarget().value, near.hashCode().value);
+    unique.Add(MakeBotSearchEnemyInAgroRangeSystem(contexts, true));
+    b.isSearchTargetInAgroRange(false);
+    b.isSearchTargetInAgroRange(true);
+    unique.Execute();
+    EXPECT_EQ(b.agroRangeTarget().value, far.hashCode().value);
+}
+
+}  // namespace
+}  // namespace allies_test

@@ -193,3 +193,25 @@ TEST_F(BotSpawningTest, ABattlesEndFreesTakenPointsOnceAndANewBotJoinsARunningBa
 
 }  // namespace
 }  // namespace allies_test
+
+namespace allies_test {
+namespace {
+
+// The unregistered reactive timer ticks once a frame by itself, the village's multiplier aside.
+TEST_F(BotSpawningTest, TheReactiveTimerCountsAFullWaitByItself) {
+    engine::ecs::Systems timer;
+    timer.Add(MakeBotSpawnTimerReactiveSystem(contexts, services));
+    GameEntity spawner = Spawner();
+    spawner.AddBotSpawnPointSpawnTimer(0.0f);
+    int frames = 0;
+    while (spawner.hasBotSpawnPointSpawnTimer() && frames < 1000) {
+        clock.BeginFrame(1.0 / 60.0);
+        timer.Execute();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 600, 2);
+    EXPECT_TRUE(spawner.isBotSpawnPointSpawnBot());
+}
+
+}  // namespace
+}  // namespace allies_test
