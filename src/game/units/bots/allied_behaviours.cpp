@@ -11,6 +11,8 @@ void RegisterAlliedUnitBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<EnemyAnimation>("EnemyAnimation");
     registry.Register<PlayerAnimation>("PlayerAnimation");
     registry.Register<AnimalAnimation>("AnimalAnimation");
+    // The engine's path agent, named by the unit templates beside their path views.
+    registry.Register<engine::PathAgent>("PathAgent");
     registry.Register<PathSeeker>("PathSeeker");
     registry.Register<AvoidanceController>("AvoidanceController");
     registry.Register<AIPathView>("AIPathView");

@@ -109,6 +109,7 @@ TEST(AlliedContentTest, TemplatesLoadWithTheirViewsWired) {
         EXPECT_NE(view->animations.get(), nullptr) << name;
         ASSERT_NE(view->aiBaseView.get(), nullptr) << name;
         EXPECT_EQ(view->aiBaseView->RvoController()->layer(), 4u) << name;
+        EXPECT_NE(view->aiBaseView->agent(), nullptr) << name;
     }
     for (const char* name :
          {"animal_wolf", "animal_tiger", "animal_sheep", "animal_chicken", "animal_rabbit", "animal_lion"}) {
