@@ -257,3 +257,72 @@ TEST(AnimalConfigTest, AnalyticsWordsOfAnOffer) {
 
 }  // namespace
 }  // namespace allies_test
+
+namespace allies_test {
+namespace {
+
+TEST_F(AnimalTest, BesideTheHeroTheAnimalLendsItsEffectAndTakesItBackWhenItLeaves) {
+    AnimalHealing& sheep = Offer<AnimalHealing>(AnimalEffectType::Healer, "sheep", 0);
+    Frame();
+    Choose(1);
+    Frame();
+    GameEntity s = sheep.gameEntity();
+    s.isAiPathDestinationReached(true);
+    Frame();
+    ASSERT_TRUE(hero.hasActivatePlayerAnimalEffectType());
+    EXPECT_EQ(hero.activatePlayerAnimalEffectType().value, AnimalEffectType::Healer);
+    EXPECT_TRUE(s.isAnimalActivateEffect());
+    s.isAiPathDestinationReachedReset(true);
+    Frame();
+    EXPECT_FALSE(hero.hasActivatePlayerAnimalEffectType());
+    EXPECT_FALSE(s.isAnimalActivateEffect());
+}
+
+TEST_F(AnimalTest, ABonusLevelSendsTheChosenAnimalHomeAndItsEndBringsItBack) {
+    AnimalHealing& sheep = Offer<AnimalHealing>(AnimalEffectType::Healer, "sheep", 0);
+    Frame();
+    Choose(1);
+    Frame();
+    GameEntity s = sheep.gameEntity();
+    GameEntity profile = contexts.game.CreateEntity();
+    profile.isUserData(true);
+    profile.isBonusLevelLaunch(true);
+    Frame();
+    EXPECT_FALSE(s.activateAnimal().value);
+    EXPECT_EQ(s.position().value, home->position());
+    profile.isBonusLevelLaunch(false);
+    Frame();
+    EXPECT_TRUE(s.activateAnimal().value);
+}
+
+TEST_F(CollectorTest, BackBesideTheHeroWithAnEmptyBackTheCollectorSetsOutForTheNearestFreeCoin) {
+    AnimalCollector& dog = Offer<AnimalCollector>(AnimalEffectType::Collector, "dog", 0);
+    Frame();
+    Choose(1);
+    Frame();
+    GameEntity d = dog.gameEntity();
+    GameEntity far = Coin(true);
+    far.transform().value->SetPosition({0, 0, 6.6f});
+    far.isUnStackedMoney(true);
+    GameEntity near = Coin(true);
+    near.transform().value->SetPosition({0, 0, 6.5f});
+    near.isUnStackedMoney(true);
+    d.isAnimalActivateEffect(false);
+    d.isAnimalActivateEffect(true);
+    Frames(2);
+    ASSERT_TRUE(d.hasAnimalTimerCollecting());
+    EXPECT_EQ(d.agroRangeTarget().value, near.hashCode().value);
+    EXPECT_TRUE(d.isAnimalStartingCollect());
+    EXPECT_EQ(circle.animalAbilityStateType().value, AbilityStateType::Acting);
+
+    // At the coin it is taken; with none left in reach the trip ends and the collector follows the hero again.
+    d.isAiPathDestinationReached(true);
+    Frame();
+    EXPECT_FALSE(near.isUnStackedMoney());
+    Frames(30);
+    EXPECT_FALSE(d.hasAnimalTimerCollecting());
+    EXPECT_EQ(d.agroRangeTarget().value, hero.hashCode().value);
+}
+
+}  // namespace
+}  // namespace allies_test

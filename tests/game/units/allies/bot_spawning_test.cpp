@@ -3,6 +3,7 @@
 #include "core/configs/game_config.h"
 #include "game/units/bots/bot_systems.h"
 #include "game/units/bots/bot_views.h"
+#include "game/units/pathfinding/ally_services.h"
 
 namespace allies_test {
 namespace {
@@ -211,6 +212,36 @@ TEST_F(BotSpawningTest, TheReactiveTimerCountsAFullWaitByItself) {
     }
     EXPECT_NEAR(frames, 600, 2);
     EXPECT_TRUE(spawner.isBotSpawnPointSpawnBot());
+}
+
+}  // namespace
+}  // namespace allies_test
+
+namespace allies_test {
+namespace {
+
+TEST_F(BotSpawningTest, OnTheFirstLevelTheFirstPurchaseFillsEveryOpenPointAtOnce) {
+    BotWarrior& prefab = Pool();
+    GameEntity profile = contexts.game.CreateEntity();
+    profile.isUserData(true);
+    profile.AddUserDataGameLevel(0);
+    GameEntity a = WaitPoint(0, true, false);
+    WaitPoint(1, true, true);
+    GameEntity golem = WaitPoint(2, true, false, UnitType::Golem);
+    GameEntity building = Spawner();
+    building.isBuild(true);
+    building.isFirstBuild(true);
+    building.AddBotUnitPrefab(engine::Ref<Bot>(&prefab));
+    building.AddBotSpawnPointTargetPointForBotIndex(0);
+    building.isBotSpawnPointSpawnBot(true);
+    building.AddBuildPurchased(true);
+    Frame();
+    const std::vector<GameEntity> made = Requests();
+    ASSERT_EQ(made.size(), 2u);  // the spawn of the same frame is left out
+    EXPECT_EQ(made[0].position().value, allies::ScenePosition(a));
+    EXPECT_EQ(made[1].botWaitPointIndex().value, 2);
+    EXPECT_FALSE(golem.botWaitPointPositionEmpty().value);
+    EXPECT_TRUE(building.isBuildPurchasedOnFirstStageForFirstTime());
 }
 
 }  // namespace
