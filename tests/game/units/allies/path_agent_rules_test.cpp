@@ -109,3 +109,69 @@ TEST_F(PathAgentRulesTest, AChargingBotWidensByFramesEvenWhileGameTimeStands) {
 
 }  // namespace
 }  // namespace allies_test
+
+#include "game/units/animals/animal_config.h"
+#include "game/units/animals/animal_systems.h"
+#include "game/units/animals/animal_views.h"
+
+namespace allies_test {
+namespace {
+
+// An animal that barely moves on an open path for its stuck delay teleports to its path's goal, immortal meanwhile;
+// one that crawls at any other ratio is never stuck.
+TEST_F(PathAgentRulesTest, AStuckAnimalTeleportsToItsGoalAndIsImmortalMeanwhile) {
+    AnimalConfig config;
+    engine::ecs::Systems animals;
+    animals.Add<AnimalSystems>(contexts, services, config);
+    animals.Add<GameEventSystems>(contexts.game);
+    animals.Add<GameCleanupSystems>(contexts.game);
+    animals.Initialize();
+
+    GameEntity hero = UnitAt({0, 0, 0}, "hero");
+    hero.isPlayer(true);
+    engine::SceneObject& body = world.CreateObject("dog");
+    Animal& view = body.AddBehaviour<Animal>();
+    GameEntity animal = contexts.game.CreateEntity();
+    view.Init(animal);
+    agent = &body.AddBehaviour<engine::PathAgent>();
+    animal.isUnit(true);
+    animal.isAnimal(true);
+    animal.isAlive(true);
+    animal.AddAnimalView(engine::Ref<Animal>(&view));
+    animal.AddRichAiPath(engine::Ref<engine::PathAgent>(agent));
+    animal.AddAnimalStuckOffset(2.0f);
+    animal.AddAgroRangeTarget(hero.hashCode().value);
+    animal.AddActivateAnimal(true);
+    nav.Tick(1.0f / 60.0f);
+    agent->SetDestination({8, 0, 8});
+    ASSERT_TRUE(agent->hasPath());
+    auto frame = [&](float ratio) {
+        animal.isMoving(true);
+        animal.ReplaceVelocityRatio(ratio);
+        clock.BeginFrame(1.0 / 60.0);
+        animals.Execute();
+        animals.Cleanup();
+        tweens.Update(clock.deltaTime(), clock.unscaledDeltaTime());
+    };
+    for (int i = 0; i < 90; ++i)
+        frame(0.26f);
+    EXPECT_FALSE(animal.isAnimalStuck());
+    EXPECT_FALSE(animal.isAnimalTeleporting());
+
+    frame(0.25f);
+    EXPECT_TRUE(animal.isAnimalStuck());
+    EXPECT_TRUE(animal.isImmortal());
+    for (int i = 0; i < 62 && !animal.isAnimalTeleporting(); ++i)
+        frame(0.25f);
+    EXPECT_TRUE(animal.isAnimalTeleporting());
+    EXPECT_TRUE(animal.isImmortal());
+    for (int i = 0; i < 160 && animal.isAnimalTeleporting(); ++i)
+        frame(0.25f);
+    EXPECT_FALSE(animal.isAnimalTeleporting());
+    const Vec3 at = body.transform().position();
+    EXPECT_NEAR(at.x, agent->destination().x, 0.05f);
+    EXPECT_NEAR(at.z, agent->destination().z, 0.05f);
+}
+
+}  // namespace
+}  // namespace allies_test
