@@ -5,10 +5,10 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/units/bots/allied_behaviours.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
-#include "game/units/bots/allied_behaviours.h"
 
 void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PreviewScene>("PreviewScene");

@@ -1,16 +1,5 @@
 #include "game/units/animals/animal_config.h"
 
-std::span<const engine::EnumName> EnumNames(AnimalEffectType) {
-    static constexpr engine::EnumName names[] = {{"NoEffect", 0}, {"Warrior", 1}, {"Healer", 2}, {"Collector", 3}};
-    return names;
-}
-
-std::span<const engine::EnumName> EnumNames(AnimalSpecies) {
-    static constexpr engine::EnumName names[] = {{"chicken", 0}, {"rabbit", 1}, {"sheep", 2},    {"wolf", 3},
-                                                 {"tiger", 4},   {"lion", 5},   {"nospecies", 6}};
-    return names;
-}
-
 void AnimalPoint::Bind(engine::FieldBinder& b) {
     b.Field("AnimalView", AnimalView);
     b.Field("AnimalEffect", AnimalEffect);

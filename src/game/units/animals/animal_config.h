@@ -2,16 +2,12 @@
 // The animal companions on offer and their shared timings: the shop's order, each animal's template, effect, species,
 // health and price, the interval between two animal sounds and how long a dead animal lies.
 
-#include <span>
 #include <string>
 #include <vector>
 
 #include "core/configs/config.h"
 #include "ecs/generated/components.h"
 #include "engine/scene/scene_template.h"
-
-std::span<const engine::EnumName> EnumNames(AnimalEffectType);
-std::span<const engine::EnumName> EnumNames(AnimalSpecies);
 
 struct AnimalPoint {
     const engine::SceneTemplate* AnimalView = nullptr;
