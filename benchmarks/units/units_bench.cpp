@@ -16,10 +16,12 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
+#include "game/units/animation/unit_animation.h"
+#include "game/units/bots/bot_views.h"
 #include "game/units/enemies/enemy_systems.h"
 #include "game/units/enemies/enemy_views.h"
 #include "game/units/model/common_systems.h"
-#include "game/units/model/peer_views.h"
+#include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
 

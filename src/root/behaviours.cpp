@@ -34,6 +34,7 @@
 #include "game/base/zones/upgrade_zone_view.h"
 #include "game/levels/level_behaviours.h"
 #include "game/player/player_behaviours.h"
+#include "game/units/bots/allied_behaviours.h"
 #include "game/units/unit_behaviours.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
@@ -50,7 +51,6 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     RegisterCoreBehaviours(registry);
     // Each feature's views and markers are registered here as they land.
     RegisterUnitBehaviours(registry);
-    RegisterUnitPeerBehaviours(registry);
     registry.Register<BuildingModel>("BuildingModel");
     registry.Register<ArmouryView>("ArmouryView");
     registry.Register<SilverArmouryView>("SilverArmouryView");
@@ -117,4 +117,5 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ObjectForChestView>("ObjectForChestView");
     RegisterUiBehaviours(registry);
     RegisterPlayerBehaviours(registry);
+    RegisterAlliedUnitBehaviours(registry);
 }

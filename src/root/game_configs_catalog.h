@@ -9,6 +9,7 @@
 #include "core/configs/game_config.h"
 #include "game/levels/table/level_tables.h"
 #include "game/player/ability/abilities_config.h"
+#include "game/units/animals/animal_config.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"
 #include "ui/feedbacks/feedbacks_config.h"
@@ -30,6 +31,7 @@ public:
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");
+        ConfigField<AnimalConfig>("_animalConfig");
         ConfigField<BuffColorConfig>("_buffColorConfig");
         ConfigField<MapConfig>("_mapConfig");
     }

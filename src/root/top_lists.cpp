@@ -54,6 +54,7 @@
 #include "game/player/projectiles/projectile_systems.h"
 #include "game/player/warden/warden_dungeon_systems.h"
 #include "game/player/warden/warden_systems.h"
+#include "game/units/animals/animal_config.h"
 #include "game/units/units_systems.h"
 #include "game/units/wait_points/warrior_pool.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
@@ -171,7 +172,10 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"MoneySystems", true});
     Add<PlayerSystems>(contexts, gameConfig, run.runtime.world(), heroSettings);
     slots_.push_back({"PlayerSystems", true});
-    Add<UnitsSystems>(contexts, units);
+    std::vector<StageVillagers> stageVillagers;
+    for (const LevelInfo& stage : run.configs.GetConfig<GameLevelsConfigData>().LevelInfos)
+        stageVillagers.push_back({stage.LevelNumber, stage.StageNumber, stage.VillagerTypes});
+    Add<UnitsSystems>(contexts, units, run.configs.GetConfig<AnimalConfig>(), std::move(stageVillagers));
     slots_.push_back({"UnitsSystems", true});
     Add<ProjectileSystems>(contexts.game, run.runtime.world());
     slots_.push_back({"ProjectileSystems", true});

@@ -1,10 +1,12 @@
 #include "game/units/unit_behaviours.h"
 
 #include "engine/scene/behaviour_registry.h"
+#include "game/units/animation/unit_animation.h"
+#include "game/units/bots/bot_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
-#include "game/units/model/peer_views.h"
 #include "game/units/model/unit_body.h"
+#include "game/units/pathfinding/ai_path_views.h"
 #include "game/units/villagers/locked_villager_view.h"
 
 void RegisterUnitBehaviours(engine::BehaviourRegistry& registry) {
@@ -22,15 +24,4 @@ void RegisterUnitBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BotDragon>("BotDragon");
     registry.Register<VillagerView>("VillagerView");
     registry.Register<LockedVillagerView>("LockedVillagerView");
-}
-
-void RegisterUnitPeerBehaviours(engine::BehaviourRegistry& registry) {
-    registry.Register<UnitAnimation>("UnitAnimation");
-    registry.Register<PathSeeker>("PathSeeker");
-    registry.Register<AvoidanceController>("AvoidanceController");
-    registry.Register<AIPathView>("AIPathView");
-    registry.Register<RichAIPathView>("RichAIPathView");
-    registry.Register<BotWarrior>("BotWarrior");
-    registry.Register<BotArcher>("BotArcher");
-    registry.Register<BotIronGolem>("BotIronGolem");
 }

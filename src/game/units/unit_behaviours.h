@@ -7,4 +7,3 @@ class BehaviourRegistry;
 
 void RegisterUnitBehaviours(engine::BehaviourRegistry& registry);
 // The path bridge, the animator wrapper and the allied kinds in the shape the unit model uses them.
-void RegisterUnitPeerBehaviours(engine::BehaviourRegistry& registry);

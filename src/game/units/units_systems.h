@@ -6,8 +6,12 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/systems.h"
 #include "game/units/model/unit_services.h"
+#include "meta/infrastructure/village_bookkeeping.h"
+
+class AnimalConfig;
 
 class UnitsSystems final : public engine::ecs::Feature {
 public:
-    UnitsSystems(Contexts& contexts, const UnitServices& services);
+    UnitsSystems(Contexts& contexts, const UnitServices& services, const AnimalConfig& animals,
+                 std::vector<StageVillagers> levelTable);
 };

@@ -6,7 +6,9 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/geometry.h"
-#include "game/units/model/peer_views.h"
+#include "game/units/animation/unit_animation.h"
+#include "game/units/bots/bot_views.h"
+#include "game/units/pathfinding/ai_path_views.h"
 
 class BotDragon : public Bot, public IDragonOffListener, public IAnyDragonBuffLevelListener {
 public:

@@ -4,9 +4,11 @@
 
 #include "engine/nav/path_agent.h"
 #include "engine/platform/input.h"
+#include "game/units/animation/unit_animation.h"
+#include "game/units/bots/bot_views.h"
 #include "game/units/model/attack_systems.h"
-#include "game/units/model/peer_views.h"
 #include "game/units/model/unit_creation.h"
+#include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
 

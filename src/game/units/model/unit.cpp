@@ -12,7 +12,9 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
-#include "game/units/model/peer_views.h"
+#include "game/units/animation/unit_animation.h"
+#include "game/units/bots/bot_views.h"
+#include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
 

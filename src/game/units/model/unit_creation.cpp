@@ -6,17 +6,19 @@
 #include "engine/ecs/systems.h"
 #include "engine/scene/world.h"
 #include "fmt/format.h"
+#include "game/units/animation/unit_animation.h"
+#include "game/units/bots/bot_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
-#include "game/units/model/peer_views.h"
+#include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
 
 using engine::ecs::ReactiveSystem;
 
 // Allied avoidance: bots stand on layer 4 and give way to layer 1.
-constexpr int kBotAvoidanceLayer = 4;
-constexpr int kBotAvoidanceMask = 1;
+constexpr std::uint32_t kBotAvoidanceLayer = 4;
+constexpr std::uint32_t kBotAvoidanceMask = 1;
 
 void File(const UnitServices& services, Unit& view, const char* container) {
     if (services.world != nullptr)
@@ -64,8 +66,8 @@ public:
 
     static void SetBotAvoidance(Unit& view) {
         if (view.aiBaseView && view.aiBaseView->rvoController) {
-            view.aiBaseView->rvoController->layer = kBotAvoidanceLayer;
-            view.aiBaseView->rvoController->collidesWith = kBotAvoidanceMask;
+            view.aiBaseView->rvoController->SetLayer(kBotAvoidanceLayer);
+            view.aiBaseView->rvoController->SetCollidesWith(kBotAvoidanceMask);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "game/units/villagers/villager_systems.h"
 
+#include "game/units/villager_reaction/villager_reaction_systems.h"
+
 #include <algorithm>
 
 #include "game/units/model/unit_services.h"
@@ -89,12 +91,10 @@ private:
 
 }  // namespace
 
-VillagerSystems::VillagerSystems(GameContext& game, UiContext& ui) {
+VillagerSystems::VillagerSystems(GameContext& game, UiContext& ui, std::vector<StageVillagers> levelTable) {
     Add<VillagerSaveToGoSystem>(game, ui);
     Add<PlayerInsideSaveAreaForVillagerReactSystem>(game);
     Add<FreeVillagerEscapeReactSystem>(game);
-    // Pending, from the villagers' reaction to the hero: PlayerNearVillagerExecuteSystem.
-    // Pending, the village's bookkeeping of rescued villagers: VillagerRescueBookkeepingSystems
-    // (AllRescuedVillagersRecoveringSystem, RescuedVillagerDataSetProcessingSystem,
-    // VillagerRescueEventProcessingSystem), built with the level table's villagers once the levels land.
+    Add(MakePlayerNearVillagerExecuteSystem(game));
+    Add<VillagerRescueBookkeepingSystems>(game, std::move(levelTable));
 }

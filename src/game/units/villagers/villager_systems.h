@@ -3,8 +3,10 @@
 
 #include "ecs/contexts.h"
 #include "engine/ecs/systems.h"
+#include "meta/infrastructure/village_bookkeeping.h"
 
 class VillagerSystems final : public engine::ecs::Feature {
 public:
-    VillagerSystems(GameContext& game, UiContext& ui);
+    // The level table's villagers, stage by stage, feed the village's count of rescued villagers.
+    VillagerSystems(GameContext& game, UiContext& ui, std::vector<StageVillagers> levelTable);
 };

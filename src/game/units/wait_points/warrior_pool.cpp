@@ -5,9 +5,11 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
-#include "game/units/model/peer_views.h"
+#include "game/units/animation/unit_animation.h"
+#include "game/units/bots/bot_views.h"
 #include "game/units/model/unit_creation.h"
 #include "game/units/model/unit_pool.h"
+#include "game/units/pathfinding/ai_path_views.h"
 
 namespace units {
 

@@ -97,8 +97,8 @@ TEST_F(UnitCreationTest, PoolMarkDecidesLevelCleanupAndAllyAvoidanceIsSet) {
     EXPECT_TRUE(fromPool.isPoolObject() && pooled.isPoolObject);
     EXPECT_FALSE(fromPool.isGameLevelCleanup());
     EXPECT_TRUE(made.isGameLevelCleanup() && !made.isPoolObject());
-    EXPECT_EQ(pooled.aiBaseView->rvoController->layer, 4);
-    EXPECT_EQ(pooled.aiBaseView->rvoController->collidesWith, 1);
+    EXPECT_EQ(pooled.aiBaseView->rvoController->layer(), 4u);
+    EXPECT_EQ(pooled.aiBaseView->rvoController->collidesWith(), 1u);
     EXPECT_EQ(pooled.transform().parent()->object().name(), "-bots");
 }
 

@@ -12,11 +12,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/random.h"
 #include "engine/ui/ui_image.h"
+#include "game/units/animation/unit_animation.h"
+#include "game/units/bots/bot_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
 #include "game/units/model/common_systems.h"
-#include "game/units/model/peer_views.h"
 #include "game/units/model/unit_services.h"
+#include "game/units/pathfinding/ai_path_views.h"
 
 namespace units_test {
 

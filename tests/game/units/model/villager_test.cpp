@@ -41,7 +41,7 @@ protected:
         villager.isPlayerInsideDetectionArea(true);
     }
 
-    VillagerSystems systems{contexts.game, contexts.ui};
+    VillagerSystems systems{contexts.game, contexts.ui, {}};
 };
 
 TEST_F(VillagerTest, UnlocksOnlyWhenEverySquadGuardingItIsDown) {

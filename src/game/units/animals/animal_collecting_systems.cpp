@@ -1,0 +1,501 @@
+#include <vector>
+
+#include "core/tools/game_tools_geometry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/random.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_manager.h"
+#include "game/units/animals/animal_systems.h"
+#include "game/units/animals/animal_views.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::ecs::Matcher;
+using namespace allies;
+
+const Matcher& FreeCoins() {
+    static const Matcher m =
+        Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})
+            .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
+            .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
+                     GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
+                     GameMatcher::StackedMoney, GameMatcher::StackedAnimalMoney});
+    return m;
+}
+
+const Matcher& CarriedCoins() {
+    static const Matcher m =
+        Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::StackedAnimalMoney})
+            .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
+            .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
+                     GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
+                     GameMatcher::StackedMoney});
+    return m;
+}
+
+bool IsCollector(GameEntity e) {
+    return e.hasAnimalEffectType() && e.animalEffectType().value == AnimalEffectType::Collector;
+}
+
+// The first collector among the animals that also carry `extra`.
+GameEntity Collector(GameContext& game, std::initializer_list<Matcher> extra = {}) {
+    Matcher m = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType});
+    if (extra.size() > 0)
+        m = m.AllOf(extra);
+    for (GameEntity animal : Members(game, m))
+        if (IsCollector(animal))
+            return animal;
+    return {};
+}
+
+AnimalCollector* CollectorView(GameEntity animal) {
+    return animal.hasAnimalView() ? dynamic_cast<AnimalCollector*>(animal.animalView().value.get()) : nullptr;
+}
+
+bool IsGold(GameEntity coin) {
+    return coin.isGold();
+}
+
+// A level load rebuilds the coins on the collector's back from its saved counts.
+class AnimalUpdateMoneyOnBackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AnimalUpdateMoneyOnBackSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::UpdateMoneyStackOnBackOfAnimal.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUserData(); }
+
+    void Execute(GameEntities) override {
+        GameEntity animal = Collector(game_);
+        if (animal.null())
+            return;
+        const int gold = animal.hasAnimalGoldCount() ? animal.animalGoldCount().value : 0;
+        const int silver = animal.hasAnimalSilverCount() ? animal.animalSilverCount().value : 0;
+        for (int i = 0; i < gold; ++i)
+            Request(true);
+        for (int i = 0; i < silver; ++i)
+            Request(false);
+    }
+
+    void Request(bool gold) {
+        GameEntity request = game_.CreateEntity();
+        request.isRequestMoney(true);
+        if (gold)
+            request.isGold(true);
+        else
+            request.isSilver(true);
+        request.isStackedAnimalMoney(true);
+    }
+
+    GameContext& game_;
+};
+
+// A coin that lands on the back hangs under its currency's anchor.
+class MoneyGetOnPositionBehindAnimalSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit MoneyGetOnPositionBehindAnimalSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::StackedAnimalMoney.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isMoney() && e.isStackedAnimalMoney(); }
+
+    void Execute(GameEntities coins) override {
+        GameEntity animal = Collector(game_, {GameMatcher::AnimalGoldCount, GameMatcher::AnimalSilverCount});
+        if (animal.null() || !animal.hasActivateAnimal() || !animal.activateAnimal().value)
+            return;
+        AnimalCollector* view = CollectorView(animal);
+        if (view == nullptr)
+            return;
+        for (GameEntity coin : coins) {
+            engine::SceneObject* anchor = IsGold(coin) ? view->GoldStack.get() : view->SilverStack.get();
+            if (anchor == nullptr || !coin.hasTransform() || coin.transform().value.get() == nullptr)
+                continue;
+            coin.transform().value->SetParent(&anchor->transform(), true);
+        }
+    }
+
+    GameContext& game_;
+};
+
+// Every carried coin sits at its anchor.
+class AnimalStackSortReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AnimalStackSortReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::StackedAnimalMoney.AddedOrRemoved()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isMoney(); }
+
+    void Execute(GameEntities) override {
+        if (Collector(game_, {GameMatcher::Alive}).null())
+            return;
+        for (const Matcher* kind : {&silver_, &gold_})
+            for (GameEntity coin : Members(game_, *kind)) {
+                if (coin.hasTransform() && coin.transform().value.get() != nullptr)
+                    coin.transform().value->SetLocalScale(Vec3{1.0f});
+                coin.ReplaceLocalRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+                coin.ReplaceLocalPosition(Vec3{0.0f});
+            }
+    }
+
+    GameContext& game_;
+    Matcher silver_ = Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedAnimalMoney})
+                          .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney});
+    Matcher gold_ = Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StackedAnimalMoney})
+                        .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney});
+};
+
+// Back beside the hero: hand over what it carries, or set out when its back is empty.
+class AnimalCollectorReachPlayer final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AnimalCollectorReachPlayer(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AnimalActivateEffect.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isAnimal() && e.isAlive() && IsCollector(e); }
+
+    void Execute(GameEntities animals) override {
+        if (!InPlay(game_))
+            return;
+        for (GameEntity animal : animals) {
+            if (!animal.hasActivateAnimal() || !animal.activateAnimal().value || animal.hasAnimalTimerCollecting())
+                continue;
+            const bool carries = (animal.hasAnimalGoldCount() && animal.animalGoldCount().value > 0) ||
+                                 (animal.hasAnimalSilverCount() && animal.animalSilverCount().value > 0);
+            if (carries)
+                animal.isAnimalGiveMoney(true);
+            else
+                animal.isAnimalCanCollect(true);
+        }
+    }
+
+    GameContext& game_;
+};
+
+// A teleport that ends during a trip resumes the search, unless the trip's time is up.
+class AnimalStopCollectWhileTeleportSystems final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AnimalStopCollectWhileTeleportSystems(GameContext& game, const AllyServices& services)
+        : ReactiveSystem(game, GameMatcher::AnimalTeleporting.Removed()), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isAnimal() && IsCollector(e) && e.isAnimalStartingCollect() && e.hasAnimalTimerCollecting();
+    }
+
+    void Execute(GameEntities animals) override {
+        GameEntity animal = animals.front();
+        if (animal.animalTimerCollecting().value < Now(services_))
+            animal.RemoveAnimalTimerCollecting();
+        else
+            animal.isAnimalCanCollect(true);
+    }
+
+    AllyServices services_;
+};
+
+// At the coin: it is taken onto the back, or the trip ends when the coin is gone or the time is up.
+class AnimalPickUpMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AnimalPickUpMoneySystem(GameContext& game, const AllyServices& services)
+        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()), game_(game), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isAnimal() && e.isAlive() && IsCollector(e) && e.isAnimalStartingCollect() &&
+               e.hasAnimalTimerCollecting() && !e.isAnimalTeleporting();
+    }
+
+    void Execute(GameEntities animals) override {
+        for (GameEntity animal : animals) {
+            if (animal.animalTimerCollecting().value >= Now(services_) && !game_.GetGroup(FreeCoins()).empty() &&
+                animal.hasAgroRangeTarget()) {
+                GameEntity coin = FindInGroup(game_, FreeCoins(), animal.agroRangeTarget().value);
+                if (!coin.null()) {
+                    coin.isRelocatingToAnimal(true);
+                    coin.isUnStackedMoney(false);
+                    return;
+                }
+            }
+            animal.RemoveAnimalTimerCollecting();
+        }
+    }
+
+    GameContext& game_;
+    AllyServices services_;
+};
+
+bool ActiveInScene(GameEntity coin) {
+    return coin.hasTransform() && coin.transform().value.get() != nullptr &&
+           coin.transform().value->object().activeInHierarchy();
+}
+
+// Looks for the first free coin near the hero; the first pick of a trip starts its clock.
+class AnimalStartPickUpMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AnimalStartPickUpMoneySystem(Contexts& contexts, const AllyServices& services)
+        : ReactiveSystem(contexts.game, GameMatcher::AnimalCanCollect.Added()),
+          game_(contexts.game),
+          ui_(contexts.ui),
+          services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasAnimalTimeCollecting(); }
+
+    void Execute(GameEntities animals) override {
+        GameEntity hero = First(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+        const double now = Now(services_);
+        for (GameEntity animal : animals) {
+            animal.isAnimalStartingCollect(false);
+            const bool noCoins = game_.GetGroup(FreeCoins()).empty();
+            if (animal.hasAnimalTimerCollecting() && (animal.animalTimerCollecting().value < now || noCoins)) {
+                animal.RemoveAnimalTimerCollecting();
+                continue;
+            }
+            if (hero.null())
+                continue;
+            const Vec3 heroPosition = ScenePosition(hero);
+            const float radius = animal.hasAnimalRadiusCollecting() ? animal.animalRadiusCollecting().value : 0.0f;
+            std::vector<UiEntity> circles;
+            ui_.GetEntities(ui_.GetGroup(UiMatcher::AnimalAbilityTimer), circles);
+            for (UiEntity circle : circles) {
+                if (!MayAct(circle))
+                    continue;
+                for (GameEntity coin : Members(game_, FreeCoins())) {
+                    if (!ActiveInScene(coin) || !coin.hasHashCode() ||
+                        !GameTools::IsInRange(ScenePosition(coin), heroPosition, radius))
+                        continue;
+                    if (circle.hasAnimalAbilityStateType() &&
+                        circle.animalAbilityStateType().value == AbilityStateType::Expecting)
+                        circle.ReplaceAnimalAbilityStateType(AbilityStateType::Acting);
+                    animal.isAnimalStartingCollect(true);
+                    if (!animal.hasAnimalTimerCollecting())
+                        animal.AddAnimalTimerCollecting(static_cast<float>(now + animal.animalTimeCollecting().value));
+                    animal.ReplaceAgroRangeTarget(coin.hashCode().value);
+                    return;
+                }
+            }
+            if (animal.hasAnimalTimerCollecting())
+                animal.RemoveAnimalTimerCollecting();
+        }
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    AllyServices services_;
+};
+
+// Once a second the collector is sent again to its coin, or its trip ends.
+class AnimalGoToCoinSystem final : public engine::ecs::IExecuteSystem {
+public:
+    AnimalGoToCoinSystem(GameContext& game, const AllyServices& services)
+        : game_(game), services_(services), next_(Now(services) + 1.0) {}
+
+    void Execute() override {
+        if (!InPlay(game_) || Now(services_) < next_)
+            return;
+        const double now = Now(services_);
+        next_ = now + 1.0;
+        for (GameEntity animal : Members(game_, group_)) {
+            if (!IsCollector(animal))
+                continue;
+            if (animal.animalTimerCollecting().value < now || game_.GetGroup(FreeCoins()).empty()) {
+                animal.RemoveAnimalTimerCollecting();
+                return;
+            }
+            GameEntity coin = FindInGroup(game_, FreeCoins(), animal.agroRangeTarget().value);
+            const Vec3 own = ScenePosition(animal);
+            if (!coin.null()) {
+                const Vec3 c = ScenePosition(coin);
+                if (!GameTools::IsInFlatRange(own, c, 0.15f)) {
+                    const engine::Vec2 u = services_.random.InsideUnitCircle();
+                    const Vec3 point{c.x + 0.135f * u.x, 0.0f, c.z + 0.135f * u.y};
+                    animal.ReplaceAiPathSetDestination(GameTools::GetOffsetPosition(own, point, 0.0f));
+                    return;
+                }
+            }
+            if (animal.hasAnimalTimerCollecting())
+                animal.RemoveAnimalTimerCollecting();
+        }
+    }
+
+private:
+    GameContext& game_;
+    AllyServices services_;
+    double next_;
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+                                         GameMatcher::AgroRangeTarget, GameMatcher::AnimalEffectType,
+                                         GameMatcher::AnimalTimerCollecting, GameMatcher::AnimalStartingCollect});
+};
+
+// A taken coin turns upright as it lands; its count is raised and saved when it is on the back.
+class AnimalReplishMoneyStackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AnimalReplishMoneyStackSystem(GameContext& game, const AllyServices& services)
+        : ReactiveSystem(game, GameMatcher::RelocatingToAnimal.Added()), game_(game), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isMoney() && !e.isMoneyUncollectable() && !e.isStarterMoney(); }
+
+    void Execute(GameEntities coins) override {
+        GameEntity animal = Collector(game_, {GameMatcher::Alive, GameMatcher::AnimalRadiusCollecting});
+        if (animal.null())
+            return;
+        auto* tweens = services_.world != nullptr ? services_.world->TryService<engine::TweenManager>() : nullptr;
+        for (GameEntity coin : coins) {
+            const bool gold = IsGold(coin);
+            auto land = [coin, animal, gold] {
+                if (!coin.alive() || !animal.alive())
+                    return;
+                coin.isLevitateMoney(false);
+                if (gold)
+                    animal.ReplaceAnimalGoldCount(animal.animalGoldCount().value + 1);
+                else
+                    animal.ReplaceAnimalSilverCount(animal.animalSilverCount().value + 1);
+                // Saved with the raised count, so quitting now keeps this coin.
+                animal.systemTriggerSaveData(true);
+                coin.isStackedAnimalMoney(true);
+            };
+            engine::SceneTransform* t = coin.hasTransform() ? coin.transform().value.get() : nullptr;
+            const float duration =
+                coin.hasTweenJumpAnimationDuration() ? coin.tweenJumpAnimationDuration().Value : 0.0f;
+            if (tweens != nullptr && t != nullptr)
+                engine::tweens::Rotate(*tweens, *t, Vec3{0.0f}, duration, engine::RotateMode::Shortest,
+                                       engine::tweens::Space::Local)
+                    .OnComplete(land);
+            else
+                land();
+        }
+        animal.systemTriggerSaveData(true);
+        animal.isAnimalCanCollect(true);
+    }
+
+    GameContext& game_;
+    AllyServices services_;
+};
+
+// A trip's end sends the collector back to the hero.
+class AnimalStopPickUpMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AnimalStopPickUpMoneySystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AnimalTimerCollecting.Removed()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+
+    void Execute(GameEntities animals) override {
+        GameEntity hero = First(game_, GameMatcher::Player);
+        for (GameEntity animal : animals) {
+            if (!animal.isAnimal() || !IsCollector(animal))
+                continue;
+            if (!hero.null() && hero.hasHashCode())
+                animal.ReplaceAgroRangeTarget(hero.hashCode().value);
+            animal.isAnimalStartingCollect(false);
+        }
+    }
+
+    GameContext& game_;
+};
+
+// Every coin on the back flies to the hero's stack and counts into the wallet of the level kind in play.
+class AnimalGiveAwayMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AnimalGiveAwayMoneySystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AnimalGiveMoney.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.hasAnimalView() && !e.isAnimalTeleporting() && e.hasActivateAnimal() && IsCollector(e);
+    }
+
+    void Execute(GameEntities animals) override {
+        GameEntity a = animals.front();
+        GameEntity wallet = Wallet();
+        for (GameEntity coin : Members(game_, CarriedCoins())) {
+            coin.isRelocatingMoney(true);
+            coin.isStackedAnimalMoney(false);
+            if (coin.hasTransform() && coin.transform().value.get() != nullptr)
+                coin.transform().value->SetLocalScale(Vec3{1.0f});
+            if (IsGold(coin)) {
+                const int total = AddGold(wallet);
+                for (GameEntity stack : Members(game_, goldStacks_))
+                    stack.ReplaceCount(total);
+                if (a.hasAnimalGoldCount())
+                    a.ReplaceAnimalGoldCount(a.animalGoldCount().value - 1);
+            } else {
+                coin.isSilverForConvertor(false);
+                const int total = AddSilver(wallet);
+                for (GameEntity stack : Members(game_, silverStacks_))
+                    stack.ReplaceCount(total);
+                if (a.hasAnimalSilverCount())
+                    a.ReplaceAnimalSilverCount(a.animalSilverCount().value - 1);
+            }
+        }
+        a.ReplacePreviuosAnimalGoldCount(0);
+        a.systemTriggerSaveData(true);
+        if (a.activateAnimal().value)
+            a.isAnimalCanCollect(true);
+    }
+
+    GameEntity Wallet() {
+        GameEntity profile = game_.userDataEntity();
+        if (profile.null() || !profile.hasUserDataLevelType())
+            return {};
+        if (profile.userDataLevelType().Value == LevelType::Bonus)
+            return game_.bonusLevelUserDataEntity();
+        return profile;
+    }
+
+    static int AddGold(GameEntity wallet) {
+        if (wallet.null())
+            return 0;
+        wallet.ReplaceUserDataGold((wallet.hasUserDataGold() ? wallet.userDataGold().value : 0) + 1);
+        return wallet.userDataGold().value;
+    }
+
+    static int AddSilver(GameEntity wallet) {
+        if (wallet.null())
+            return 0;
+        wallet.ReplaceUserDataSilver((wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0) + 1);
+        return wallet.userDataSilver().value;
+    }
+
+    GameContext& game_;
+    Matcher goldStacks_ = Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack});
+    Matcher silverStacks_ =
+        Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack});
+};
+
+// Switched off, the collector hands over what it carries.
+class AnimalGiveAwayMoneyWhenTurnOffSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AnimalGiveAwayMoneyWhenTurnOffSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::ActivateAnimal.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.hasAnimalView() && e.hasActivateAnimal() && !e.activateAnimal().value && IsCollector(e);
+    }
+
+    void Execute(GameEntities animals) override { animals.front().isAnimalGiveMoney(true); }
+};
+
+}  // namespace
+
+AnimalCollectingSystems::AnimalCollectingSystems(Contexts& contexts, const AllyServices& services) {
+    GameContext& game = contexts.game;
+    Add<AnimalUpdateMoneyOnBackSystem>(game);
+    Add<MoneyGetOnPositionBehindAnimalSystem>(game);
+    Add<AnimalStackSortReactSystem>(game);
+    Add<AnimalCollectorReachPlayer>(game);
+    Add<AnimalStopCollectWhileTeleportSystems>(game, services);
+    Add<AnimalPickUpMoneySystem>(game, services);
+    Add<AnimalStartPickUpMoneySystem>(contexts, services);
+    Add<AnimalGoToCoinSystem>(game, services);
+    Add<AnimalReplishMoneyStackSystem>(game, services);
+    Add<AnimalStopPickUpMoneySystem>(game);
+    Add<AnimalGiveAwayMoneySystem>(game);
+    Add<AnimalGiveAwayMoneyWhenTurnOffSystem>(game);
+}

@@ -1,0 +1,289 @@
+#include <algorithm>
+#include <vector>
+
+#include "core/tools/game_tools_geometry.h"
+#include "engine/scene/scene_object.h"
+#include "game/units/animals/animal_systems.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::ecs::Matcher;
+using namespace allies;
+
+const Matcher& AliveEnemies() {
+    static const Matcher m =
+        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}).NoneOf({GameMatcher::Player});
+    return m;
+}
+
+const Matcher& Circles() {
+    static const Matcher m = Matcher::MakeAllOf({UiMatcher::AnimalAbilityTimer});
+    return m;
+}
+
+std::vector<UiEntity> CircleEntities(UiContext& ui) {
+    std::vector<UiEntity> out;
+    ui.GetEntities(ui.GetGroup(Circles()), out);
+    return out;
+}
+
+bool IsWarrior(GameEntity animal) {
+    return animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior;
+}
+
+void StartActing(UiEntity circle) {
+    if (circle.hasAnimalAbilityStateType() && circle.animalAbilityStateType().value == AbilityStateType::Expecting)
+        circle.ReplaceAnimalAbilityStateType(AbilityStateType::Acting);
+}
+
+// A warrior beside the hero aims at the nearest living enemy within reach while its ability may act.
+class AnimalSearchEnemyInAttackRangeSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit AnimalSearchEnemyInAttackRangeSystem(Contexts& contexts) : game_(contexts.game), ui_(contexts.ui) {}
+
+    void Execute() override {
+        for (GameEntity animal : Members(game_, group_)) {
+            if (!IsWarrior(animal) || !animal.activateAnimal().value || !animal.isAnimalActivateEffect() ||
+                !animal.hasAttackRange())
+                continue;
+            GameEntity target = Nearest(ScenePosition(animal), animal.attackRange().value);
+            if (target.null() || !target.hasHashCode())
+                continue;
+            for (UiEntity circle : CircleEntities(ui_)) {
+                if (!MayAct(circle))
+                    continue;
+                animal.ReplaceAttackRangeTarget(target.hashCode().value);
+                animal.isStartAttack(true);
+                StartActing(circle);
+            }
+        }
+    }
+
+private:
+    GameEntity Nearest(Vec3 own, float range) {
+        GameEntity chosen;
+        float best = -1.0f;
+        for (GameEntity enemy : Members(game_, AliveEnemies())) {
+            const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));
+            if (range * range < d || (best > 0.0f && best < d))
+                continue;
+            chosen = enemy;
+            best = d;
+        }
+        return chosen;
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::ActivateAnimal,
+                                         GameMatcher::AnimalEffectType})
+                         .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge});
+};
+
+// The charge and the recharge start together.
+class AnimalChargeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AnimalChargeSystem(GameContext& game, const AllyServices& services)
+        : ReactiveSystem(game, GameMatcher::StartAttack.Added()), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isAnimal() && e.isAlive() && e.hasAnimalAbilityReadyForUse() && e.animalAbilityReadyForUse().value &&
+               !e.hasAttackDurationCounter() && e.hasAttackDuration() && e.hasAttackRecharge();
+    }
+
+    void Execute(GameEntities animals) override {
+        const double now = Now(services_);
+        for (GameEntity animal : animals) {
+            animal.AddAttackDurationCounter(static_cast<float>(now + animal.attackDuration().value));
+            animal.isAnimalAttacking(true);
+            animal.ReplaceAttackRechargeCounter(static_cast<float>(now + animal.attackRecharge().value));
+            animal.isRecharge(true);
+        }
+    }
+
+    AllyServices services_;
+};
+
+class AnimalChargingSystem final : public engine::ecs::IExecuteSystem {
+public:
+    AnimalChargingSystem(GameContext& game, const AllyServices& services) : game_(game), services_(services) {}
+
+    void Execute() override {
+        for (GameEntity animal : Members(game_, group_)) {
+            if (animal.attackDurationCounter().value > Now(services_))
+                continue;
+            animal.RemoveAttackDurationCounter();
+            animal.isAttack(true);
+        }
+    }
+
+private:
+    GameContext& game_;
+    AllyServices services_;
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter});
+};
+
+// The blow strikes the first enemies of the group that stand within reach and not behind the animal.
+class AnimalHitSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AnimalHitSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Attack.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isAnimal() && e.isAlive() && e.hasAttackRange() && e.hasAttackRangeTarget() &&
+               e.hasAnimalBuffAoeAttack() && e.hasDamage();
+    }
+
+    void Execute(GameEntities animals) override {
+        for (GameEntity animal : animals) {
+            animal.RemoveAttackRangeTarget();
+            struck_.clear();
+            const Vec3 own = ScenePosition(animal);
+            const Vec3 forward = Forward(animal);
+            const float range = animal.attackRange().value;
+            const auto most = static_cast<std::size_t>(std::max(0, animal.animalBuffAoeAttack().value));
+            for (GameEntity enemy : Members(game_, AliveEnemies())) {
+                if (struck_.size() >= most)
+                    break;
+                const Vec3 p = ScenePosition(enemy);
+                if (!GameTools::IsInFlatRange(own, p, range))
+                    continue;
+                // Within 90 degrees of the facing either way, the sides included.
+                if (forward.x * (p.x - own.x) + forward.z * (p.z - own.z) < 0.0f)
+                    continue;
+                struck_.push_back(enemy);
+            }
+            for (GameEntity enemy : struck_) {
+                if (!enemy.hasHashCode())
+                    continue;
+                GameEntity hit = game_.CreateEntity();
+                hit.isHit(true);
+                hit.AddDamage(animal.damage().value);
+                hit.AddHitTargetId(enemy.hashCode().value);
+            }
+        }
+    }
+
+    static Vec3 Forward(GameEntity animal) {
+        if (animal.hasTransform() && animal.transform().value.get() != nullptr)
+            return animal.transform().value->forward();
+        if (animal.hasRotation())
+            return animal.rotation().value * Vec3{0.0f, 0.0f, 1.0f};
+        return {0.0f, 0.0f, 1.0f};
+    }
+
+    GameContext& game_;
+    std::vector<GameEntity> struck_;
+};
+
+class AnimalRechargeProcessSystem final : public engine::ecs::IExecuteSystem {
+public:
+    AnimalRechargeProcessSystem(GameContext& game, const AllyServices& services) : game_(game), services_(services) {}
+
+    void Execute() override {
+        for (GameEntity animal : Members(game_, group_)) {
+            if (!IsWarrior(animal) || animal.attackRechargeCounter().value > Now(services_))
+                continue;
+            animal.RemoveAttackRechargeCounter();
+            animal.isRecharge(false);
+        }
+    }
+
+private:
+    GameContext& game_;
+    AllyServices services_;
+    Matcher group_ = Matcher::MakeAllOf(
+        {GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType, GameMatcher::AttackRechargeCounter});
+};
+
+// Away from the hero, or with its target out of reach, the warrior lets the target go.
+class AnimalRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit AnimalRemoveAttackRangeTargetSystem(GameContext& game) : game_(game) {}
+
+    void Execute() override {
+        for (GameEntity animal : Members(game_, group_)) {
+            if (!IsWarrior(animal))
+                continue;
+            if (!animal.isAnimalActivateEffect()) {
+                animal.RemoveAttackRangeTarget();
+                continue;
+            }
+            GameEntity enemy = FindInGroup(game_, AliveEnemies(), animal.attackRangeTarget().value);
+            if (!enemy.null() && animal.hasAttackRange() &&
+                !GameTools::IsInFlatRange(ScenePosition(animal), ScenePosition(enemy), animal.attackRange().value))
+                animal.RemoveAttackRangeTarget();
+        }
+    }
+
+private:
+    GameContext& game_;
+    Matcher group_ = Matcher::MakeAllOf(
+        {GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType, GameMatcher::AttackRangeTarget});
+};
+
+// The healer tops the hero up at the hero's own healing pace while the hero is out in the field and not fighting.
+class AnimalHealingPlayerSystem final : public engine::ecs::IExecuteSystem {
+public:
+    AnimalHealingPlayerSystem(Contexts& contexts, const AllyServices& services)
+        : game_(contexts.game), ui_(contexts.ui), services_(services) {}
+
+    void Execute() override {
+        for (GameEntity animal : Members(game_, animals_)) {
+            if (animal.animalEffectType().value != AnimalEffectType::Healer || !animal.activateAnimal().value)
+                continue;
+            for (GameEntity hero : Members(game_, heroes_))
+                for (UiEntity circle : CircleEntities(ui_))
+                    Heal(animal, hero, circle);
+        }
+    }
+
+private:
+    void Heal(GameEntity animal, GameEntity hero, UiEntity circle) {
+        const double now = Now(services_);
+        if (MayAct(circle) && hero.hasHealth() && hero.hasMaxHealth()) {
+            if (hero.hasPlayerDelayTimerForHealCounter() && hero.playerDelayTimerForHealCounter().value > now)
+                return;
+            const float pause = hero.hasPlayerDelayTimerForHeal() ? hero.playerDelayTimerForHeal().value : 0.0f;
+            hero.ReplacePlayerDelayTimerForHealCounter(static_cast<float>(now + pause));
+            if (hero.hasAttackRangeTarget() || hero.isRecharge())
+                return;
+            const int percent = animal.hasAnimalHealingPercent() ? animal.animalHealingPercent().value : 0;
+            const int max = hero.maxHealth().value;
+            const int heal =
+                std::max(1, static_cast<int>(static_cast<float>(percent) / 100.0f * static_cast<float>(max)));
+            hero.ReplaceHealth(std::clamp(hero.health().value + heal, 0, max));
+            hero.isPlayerHealing(hero.health().value < max);
+            StartActing(circle);
+        }
+        if (circle.hasAnimalAbilityStateType() && circle.animalAbilityStateType().value == AbilityStateType::Reloading)
+            hero.isPlayerHealing(false);
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    AllyServices services_;
+    Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
+                                           GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType});
+    Matcher heroes_ =
+        Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBeyondFrontBorderLine})
+            .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge, GameMatcher::CompletelyHealthy,
+                     GameMatcher::PlayerOnBonusLevel});
+};
+
+}  // namespace
+
+AnimalAttackSystems::AnimalAttackSystems(Contexts& contexts, const AllyServices& services) {
+    Add<AnimalSearchEnemyInAttackRangeSystem>(contexts);
+    Add<AnimalChargeSystem>(contexts.game, services);
+    Add<AnimalChargingSystem>(contexts.game, services);
+    Add<AnimalHitSystem>(contexts.game);
+    Add<AnimalRechargeProcessSystem>(contexts.game, services);
+    Add<AnimalRemoveAttackRangeTargetSystem>(contexts.game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeAnimalHealingPlayerSystem(Contexts& contexts, const AllyServices& services) {
+    return std::make_unique<AnimalHealingPlayerSystem>(contexts, services);
+}

@@ -1,0 +1,871 @@
+#include "game/units/bots/bot_systems.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/configs/game_config.h"
+#include "core/tools/game_tools_geometry.h"
+#include "engine/camera/camera.h"
+#include "engine/time/random.h"
+#include "game/units/bots/bot_spawning.h"
+#include "game/units/pathfinding/ai_path_views.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::ecs::Matcher;
+using namespace allies;
+
+const Matcher& WaitPoints() {
+    static const Matcher m =
+        Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint,
+                            GameMatcher::BotWaitPointPositionEmpty, GameMatcher::BotWaitPointHide});
+    return m;
+}
+
+const Matcher& AliveBots() {
+    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive});
+    return m;
+}
+
+const Matcher& AliveEnemies() {
+    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive});
+    return m;
+}
+
+bool IsSpawner(GameEntity e) {
+    return e.isBotSpawnPoint() || e.isGolemSpawnBuilding();
+}
+
+// ---- wait points and spawn timers ------------------------------------------------------------------------------
+
+// A spawner takes the first free, open wait point of its kind and starts a full wait for its unit.
+class CheckEmptyBotWaitPointReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit CheckEmptyBotWaitPointReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::CheckEmptyBotWaitPoint.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+
+    void Execute(GameEntities spawners) override {
+        for (GameEntity spawner : spawners) {
+            if (spawner.isBotSpawnPoint()) {
+                if (GameEntity point = FreePoint(false); !point.null())
+                    Reserve(spawner, point);
+            }
+            if (spawner.isGolemSpawnBuilding() && spawner.hasGolemSpawned() && !spawner.golemSpawned().value) {
+                if (GameEntity point = FreePoint(true); !point.null()) {
+                    spawner.ReplaceGolemSpawned(true);
+                    Reserve(spawner, point);
+                }
+            }
+        }
+    }
+
+    GameEntity FreePoint(bool golem) {
+        for (GameEntity point : Members(game_, GameMatcher::BotWaitPointPositionEmpty)) {
+            if (!point.botWaitPointPositionEmpty().value)
+                continue;
+            if (point.hasBotWaitPointHide() && point.botWaitPointHide().value)
+                continue;
+            const bool isGolemPoint =
+                point.hasBotWaitPointUnitType() && point.botWaitPointUnitType().value == UnitType::Golem;
+            if (isGolemPoint == golem)
+                return point;
+        }
+        return {};
+    }
+
+    static void Reserve(GameEntity spawner, GameEntity point) {
+        spawner.ReplaceBotSpawnPointTargetPointForBot(point.hasBotWaitPointGameObject()
+                                                          ? point.botWaitPointGameObject().value
+                                                          : engine::Ref<engine::SceneObject>{});
+        spawner.ReplaceBotSpawnPointTargetPointForBotIndex(point.botWaitPointIndexPoint().value);
+        spawner.ReplaceBotSpawnPointSpawnTimer(0.0f);
+        point.ReplaceBotWaitPointPositionEmpty(false);
+    }
+
+    GameContext& game_;
+};
+
+// Running spawn timers count up by the scaled frame time, shortened by the village's multiplier; a full wait
+// spawns. With no living enemy left the timers are dropped.
+class BotSpawnTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    BotSpawnTimerExecuteSystem(GameContext& game, const AllyServices& services, const GameConfig& config)
+        : game_(game), services_(services), spawnSecondBot_(config.spawnSecondBot) {}
+
+    void Execute() override {
+        if (game_.GetGroup(GameMatcher::Level).empty() || !game_.isUnitsLoaded() || !InPlay(game_))
+            return;
+        GameEntity current = game_.currentGameEntity();
+        const bool noEnemies = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+        for (GameEntity spawner : Members(game_, timers_)) {
+            if (noEnemies) {
+                spawner.ReplaceBotSpawnPointSpawnTimer(0.0f);
+                spawner.RemoveBotSpawnPointSpawnTimer();
+                continue;
+            }
+            const float timer = spawner.botSpawnPointSpawnTimer().value + DeltaTime(services_) * Multiplier();
+            spawner.ReplaceBotSpawnPointSpawnTimer(timer);
+            const float full = spawner.hasBotSpawnPointSpawnTime() ? spawner.botSpawnPointSpawnTime().value : 0.0f;
+            if (timer < full)
+                continue;
+            spawner.isBotSpawnPointSpawnBot(true);
+            spawner.RemoveBotSpawnPointSpawnTimer();
+            if (spawnSecondBot_ && spawner.hasForVideoCreateSecondBot())
+                spawner.ReplaceForVideoCreateSecondBot(!spawner.forVideoCreateSecondBot().value);
+        }
+    }
+
+private:
+    float Multiplier() {
+        GameEntity profile = game_.userDataEntity();
+        if (profile.null() || !profile.hasMetaImprovements())
+            return 1.0f;
+        return profile.metaImprovements().BotSpawnTimeMultiplier;
+    }
+
+    GameContext& game_;
+    AllyServices services_;
+    bool spawnSecondBot_;
+    Matcher timers_ = Matcher::MakeAllOf({GameMatcher::BotSpawnPointSpawnTimer})
+                          .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding});
+};
+
+bool OnBonusLevel(GameContext& game) {
+    GameEntity level = First(game, GameMatcher::Level);
+    return !level.null() && level.isBonusLevel();
+}
+
+// A full wait makes one unit per spawner at its spawn point. A spawner that still holds its reservation makes its
+// unit even when every wait point is marked taken, since its own reservation is among them; a bonus level makes none.
+class SpawnPointSpawnBotSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    SpawnPointSpawnBotSystem(GameContext& game, const AllyServices& services)
+        : ReactiveSystem(game, GameMatcher::BotSpawnPointSpawnBot.Added()), game_(game), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return IsSpawner(e) && e.hasSpawnPoint() && e.hasBotSpawnPointTargetPointForBotIndex() &&
+               !e.isBuildPurchasedOnFirstStageForFirstTime();
+    }
+
+    void Execute(GameEntities spawners) override {
+        const std::vector<GameEntity> points = Members(game_, WaitPoints());
+        const bool allOccupied = std::none_of(points.begin(), points.end(),
+                                              [](GameEntity p) { return p.botWaitPointPositionEmpty().value; });
+        for (GameEntity spawner : spawners) {
+            if (OnBonusLevel(game_))
+                return;
+            const int index = spawner.botSpawnPointTargetPointForBotIndex().value;
+            if (allOccupied && !HoldsReservation(points, index))
+                return;
+            SpawnBotUnit(game_, spawner, spawner.spawnPoint().value, index);
+        }
+    }
+
+    static bool HoldsReservation(const std::vector<GameEntity>& points, int index) {
+        return std::any_of(points.begin(), points.end(), [index](GameEntity p) {
+            return p.botWaitPointIndexPoint().value == index && !p.botWaitPointPositionEmpty().value;
+        });
+    }
+
+    GameContext& game_;
+    AllyServices services_;
+};
+
+// On the first level, buying a spawn point of the first purchase puts a unit on every open wait point at once.
+class SpawnBotAfterFirstBuildOnFirstStageReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit SpawnBotAfterFirstBuildOnFirstStageReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        if (!(e.isBotSpawnPoint() && e.hasSpawnPoint() && e.isFirstBuild() && e.isBotSpawnPointSpawnBot()))
+            return false;
+        GameEntity profile = game_.userDataEntity();
+        return !profile.null() && profile.hasUserDataGameLevel() && profile.userDataGameLevel().value == 0;
+    }
+
+    void Execute(GameEntities) override {
+        for (GameEntity building : Members(game_, buildings_)) {
+            if (!building.buildPurchased().value)
+                continue;
+            for (GameEntity point : Members(game_, WaitPoints())) {
+                if (point.botWaitPointHide().value)
+                    continue;
+                point.ReplaceBotWaitPointPositionEmpty(false);
+                building.isBuildPurchasedOnFirstStageForFirstTime(true);
+                SpawnBotUnit(game_, building, ScenePosition(point), point.botWaitPointIndexPoint().value);
+            }
+        }
+    }
+
+    GameContext& game_;
+    Matcher buildings_ = Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildPurchased, GameMatcher::FirstBuild});
+};
+
+// A new bot asks for a weapon and joins a battle that is already on.
+class NewBotCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit NewBotCreatedReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::Bot.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.hasBotWaitPointIndex() && !e.isSavedUnit(); }
+
+    void Execute(GameEntities bots) override {
+        GameEntity current = game_.currentGameEntity();
+        const bool combat = !current.null() && current.isCombatMode();
+        for (GameEntity bot : bots) {
+            bot.isCheckAvailableWeapon(true);
+            bot.isCombatMode(combat);
+        }
+    }
+
+    GameContext& game_;
+};
+
+// The end of a battle frees every taken wait point; free ones are left as they are.
+class ClearAllWaitPointReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit ClearAllWaitPointReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::StartClearAllWaitPoint.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+
+    void Execute(GameEntities) override {
+        for (GameEntity point : Members(game_, points_))
+            if (!point.botWaitPointPositionEmpty().value)
+                point.ReplaceBotWaitPointPositionEmpty(true);
+    }
+
+    GameContext& game_;
+    Matcher points_ = Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty});
+};
+
+// ---- armoury, wait points and battle -----------------------------------------------------------------------------
+
+int ArmouryLevel(GameContext& game) {
+    GameEntity armoury =
+        First(game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::Armoury, GameMatcher::BuildUpgradeLevel}));
+    return armoury.null() ? 0 : armoury.buildUpgradeLevel().value;
+}
+
+int AdditionalDamage(GameContext& game) {
+    GameEntity profile = game.userDataEntity();
+    return profile.null() || !profile.hasMetaImprovements() ? 0 : profile.metaImprovements().AdditionalDamage;
+}
+
+// A golem goes straight to its wait point; every other bot asks the armoury for a weapon.
+class BotCheckAvailableWeaponInArmouryBuildSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotCheckAvailableWeaponInArmouryBuildSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::CheckAvailableWeapon.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive() && !e.isSavedUnit(); }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            if (bot.isIronGolem())
+                bot.requestSetMoveStateGoToWaitPoint(true);
+            else
+                game_.CreateEntity().AddClaimWeapon(bot.hashCode().value);
+        }
+    }
+
+    GameContext& game_;
+};
+
+class BotGoForWeaponReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotGoForWeaponReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::SetMoveStateGoForWeapon.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive(); }
+
+    void Execute(GameEntities bots) override {
+        const std::vector<GameEntity> armouries = Members(game_, armouries_);
+        for (GameEntity bot : bots) {
+            if (!armouries.empty())
+                bot.ReplaceAiPathSetDestination(armouries.back().pickupWeaponPoint().value);
+            bot.isMoveStateGoingForWeapon(true);
+        }
+    }
+
+    GameContext& game_;
+    Matcher armouries_ = Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::PickupWeaponPoint});
+};
+
+// At the pick-up point the bot takes the armoury's level as its weapon, with two swords, and walks home.
+class BotReachedArmouryPointSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotReachedArmouryPointSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isBot() && e.isAlive() && e.isMoveStateGoingForWeapon();
+    }
+
+    void Execute(GameEntities bots) override {
+        const int level = ArmouryLevel(game_);
+        for (GameEntity bot : bots) {
+            bot.ReplaceWeaponLevel(level);
+            bot.isBotWithTwoSwords(true);
+            bot.ReplaceDamage(AdditionalDamage(game_) + UnitDamageAt(bot, level));
+            bot.isMoveStateGoingForWeapon(false);
+            bot.requestSetMoveStateGoToWaitPoint(true);
+            game_.CreateEntity().requestPickupWeapon(true);
+        }
+    }
+
+    GameContext& game_;
+};
+
+// An armoury upgrade lifts every armed bot to one level above the armoury's.
+class ArmouryUpgradeLevelReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit ArmouryUpgradeLevelReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::BuildUpgradeLevel.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isBuild() && e.isArmoury() && e.hasBuildUpgradeLevel(); }
+
+    void Execute(GameEntities armouries) override {
+        for (GameEntity armoury : armouries) {
+            const int level = armoury.buildUpgradeLevel().value + 1;
+            for (GameEntity bot : Members(game_, AliveBots())) {
+                if (!bot.hasWeaponLevel() || bot.weaponLevel().value == 0)
+                    continue;
+                bot.ReplaceWeaponLevel(level);
+                bot.ReplaceDamage(AdditionalDamage(game_) + UnitDamageAt(bot, level));
+            }
+        }
+    }
+
+    GameContext& game_;
+};
+
+class BotGoToWaitPointReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotGoToWaitPointReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::SetMoveStateGoToWaitPoint.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isBot() && e.isAlive() && !e.isCombatMode() && e.hasBotWaitPointIndex();
+    }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            for (GameEntity point : Members(game_, points_)) {
+                if (point.botWaitPointIndexPoint().value != bot.botWaitPointIndex().value)
+                    continue;
+                bot.ReplaceAiPathSetDestination(ScenePosition(point));
+                bot.isMoveStateGoingToWaitPoint(true);
+                break;
+            }
+        }
+    }
+
+    GameContext& game_;
+    Matcher points_ = Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint});
+};
+
+// Arrival at the wait point or the finish point: the walking mark gives way to the standing one.
+class BotReachedPlaceReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    BotReachedPlaceReactSystem(GameContext& game, bool finish, bool needsAlive)
+        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()),
+          finish_(finish),
+          needsAlive_(needsAlive) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        if (!e.isUnit() || !e.isBot() || (needsAlive_ && !e.isAlive()))
+            return false;
+        return finish_ ? e.isMoveStateGoingToFinishPoint() : e.isMoveStateGoingToWaitPoint();
+    }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            if (finish_) {
+                bot.isMoveStateGoingToFinishPoint(false);
+                bot.isMoveStateOnFinishPoint(true);
+            } else {
+                bot.isMoveStateGoingToWaitPoint(false);
+                bot.isMoveStateOnWaitPoint(true);
+            }
+        }
+    }
+
+    bool finish_;
+    bool needsAlive_;
+};
+
+class BotReachedWaitPointReactSystem final : public BotReachedPlaceReactSystem {
+public:
+    explicit BotReachedWaitPointReactSystem(GameContext& game) : BotReachedPlaceReactSystem(game, false, false) {}
+};
+
+class BotReachedFinishWaitPointReactSystem final : public BotReachedPlaceReactSystem {
+public:
+    explicit BotReachedFinishWaitPointReactSystem(GameContext& game) : BotReachedPlaceReactSystem(game, true, true) {}
+};
+
+// Standing bots face the enemy on their wait points and the base on their finish points, every frame.
+class BotAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit BotAimOnWaitPointSystem(GameContext& game) : game_(game) {}
+
+    void Execute() override {
+        for (GameEntity bot : Members(game_, standing_)) {
+            if (bot.isMoveStateOnWaitPoint())
+                bot.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+            else
+                bot.ReplaceRotation(engine::Quat{0.0f, 0.0f, 1.0f, 0.0f});
+        }
+    }
+
+private:
+    GameContext& game_;
+    Matcher standing_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
+                            .AnyOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateOnFinishPoint});
+};
+
+// A battle pulls every bot off its errands: it avoids the other bots, widens its agent, and a weapon it was
+// promised goes back to the armoury.
+class BotChargeToTheBattleSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotChargeToTheBattleSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::CombatMode.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive() && !e.isDragon(); }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            if (bot.hasAiRVOController())
+                if (AvoidanceController* rvo = bot.aiRVOController().value.get())
+                    rvo->SetCollidesWith(5u);
+            bot.isIncreaseAiPathRange(true);
+            bot.isMoveStateGoingToWaitPoint(false);
+            bot.isMoveStateOnWaitPoint(false);
+            if (bot.isMoveStateGoingForWeapon())
+                game_.CreateEntity().requestReclaimWeapon(true);
+            bot.isMoveStateGoingForWeapon(false);
+            bot.isSearchTargetInAgroRange(true);
+        }
+    }
+
+    GameContext& game_;
+};
+
+// With the level's enemies dead the fighters walk to the finish points, place i to entry i of their kind's list;
+// more fighters than entries wrap round the list, and an empty list leaves them where they are.
+class BotKnowThatAllEnemyIsDeadReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotKnowThatAllEnemyIsDeadReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LevelEnd.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+
+    void Execute(GameEntities) override {
+        const std::vector<GameEntity> fighters = Members(game_, fighters_), golems = Members(game_, golems_);
+        for (GameEntity area : Members(game_, GameMatcher::BotFinishPointArea)) {
+            if (area.hasBotFinishListPoints())
+                Send(fighters, area.botFinishListPoints().value);
+            if (area.hasIronGolemFinishListPoints())
+                Send(golems, area.ironGolemFinishListPoints().value);
+        }
+    }
+
+    static void Send(const std::vector<GameEntity>& units,
+                     const std::vector<engine::Ref<engine::SceneTransform>>& points) {
+        if (points.empty())
+            return;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            engine::SceneTransform* point = points[i % points.size()].get();
+            if (point == nullptr)
+                continue;
+            units[i].ReplaceAiPathSetDestination(point->position());
+            units[i].isMoveStateGoingToFinishPoint(true);
+        }
+    }
+
+    GameContext& game_;
+    Matcher fighters_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
+                            .NoneOf({GameMatcher::IronGolem, GameMatcher::MoveStateOnWaitPoint,
+                                     GameMatcher::MoveStateGoingToWaitPoint, GameMatcher::MoveStateGoingForWeapon});
+    Matcher golems_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::IronGolem, GameMatcher::Alive})
+                          .NoneOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateGoingToWaitPoint,
+                                   GameMatcher::MoveStateGoingForWeapon});
+};
+
+// ---- target search -----------------------------------------------------------------------------------------------
+
+// The nearest living enemy within reach on the ground plane; a later one at the same distance wins.
+class BotSearchEnemyInAttackRangeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotSearchEnemyInAttackRangeSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isBot() && e.isCombatMode() && e.isAlive() && !e.isRecharge() && e.hasAttackRange();
+    }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            const Vec3 own = ScenePosition(bot);
+            const float r = bot.attackRange().value;
+            GameEntity best;
+            float bestDistance = -1.0f;
+            for (GameEntity enemy : Members(game_, AliveEnemies())) {
+                const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));
+                if (d > r * r || (bestDistance > 0.0f && bestDistance < d))
+                    continue;
+                best = enemy;
+                bestDistance = d;
+            }
+            if (!best.null() && best.hasHashCode()) {
+                bot.ReplaceAttackRangeTarget(best.hashCode().value);
+                bot.isStartAttack(true);
+            } else if (bot.hasAttackRangeTarget()) {
+                bot.RemoveAttackRangeTarget();
+            }
+        }
+    }
+
+    GameContext& game_;
+};
+
+// At a battle's start and at each squad's death, fighting bots without a living squad turn to the living squad
+// nearest to the bots as a whole.
+class DefineNearestEnemySquadIndexSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit DefineNearestEnemySquadIndexSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::CombatMode.Added(), GameMatcher::SquadDeath.Added()}), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+
+    void Execute(GameEntities) override {
+        const std::vector<GameEntity> bots = Members(game_, AliveBots());
+        if (bots.empty())
+            return;
+        std::vector<Vec3> positions;
+        for (GameEntity bot : bots)
+            positions.push_back(ScenePosition(bot));
+        const Vec3 centre = GameTools::GetBoundsOfPoints(positions).center;
+        GameEntity nearest;
+        float best = 0.0f;
+        for (GameEntity area : Members(game_, aliveAreas_)) {
+            const Vec3 d = ScenePosition(area) - centre;
+            const float distance = glm::dot(d, d);
+            if (nearest.null() || distance < best) {
+                nearest = area;
+                best = distance;
+            }
+        }
+        if (nearest.null())
+            return;
+        std::vector<int> dead;
+        for (GameEntity area : Members(game_, areas_))
+            if (!area.isSquadAlive())
+                dead.push_back(area.squadIndex().value);
+        const int squad = nearest.squadIndex().value;
+        for (GameEntity bot : bots) {
+            if (!bot.isCombatMode())
+                return;
+            if (!bot.hasAgroRangeSquadIndexTarget())
+                bot.AddAgroRangeSquadIndexTarget(squad);
+            else if (std::find(dead.begin(), dead.end(), bot.agroRangeSquadIndexTarget().value) != dead.end())
+                bot.ReplaceAgroRangeSquadIndexTarget(squad);
+        }
+    }
+
+    GameContext& game_;
+    Matcher areas_ = Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex});
+    Matcher aliveAreas_ =
+        Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex, GameMatcher::SquadAlive});
+};
+
+// At each search pulse a bot chases a random living member of its squad.
+class AgroRangeSquadIndexTargetReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AgroRangeSquadIndexTargetReactSystem(GameContext& game, const AllyServices& services)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()), game_(game), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isBot() && e.isAlive() && e.hasAgroRangeSquadIndexTarget() &&
+               e.agroRangeSquadIndexTarget().value >= 0;
+    }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            hashes_.clear();
+            for (GameEntity enemy : Members(game_, AliveEnemies()))
+                if (enemy.hasSquadIndex() && enemy.squadIndex().value == bot.agroRangeSquadIndexTarget().value &&
+                    enemy.hasHashCode())
+                    hashes_.push_back(enemy.hashCode().value);
+            if (hashes_.empty())
+                continue;
+            const int pick =
+                hashes_[static_cast<std::size_t>(services_.random.Range(0, static_cast<int>(hashes_.size())))];
+            if (pick != -1)
+                bot.ReplaceAgroRangeTarget(pick);
+        }
+    }
+
+    GameContext& game_;
+    AllyServices services_;
+    std::vector<int> hashes_;
+};
+
+// The nearest living enemy at any distance becomes the chase target on the slow pulse; with `unique` an enemy that
+// another bot already chases is passed over. Neither is registered: squads give the bots their chase targets.
+class BotSearchEnemyInAgroRangeRule : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    BotSearchEnemyInAgroRangeRule(GameContext& game, bool unique)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()), game_(game), unique_(unique) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isCombatMode() && e.isAlive(); }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            const Vec3 own = ScenePosition(bot);
+            GameEntity best;
+            float bestDistance = 0.0f;
+            for (GameEntity enemy : Members(game_, AliveEnemies())) {
+                if (!enemy.hasHashCode() || (unique_ && ChasedByAnother(bot, enemy.hashCode().value)))
+                    continue;
+                const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));
+                if (best.null() || d < bestDistance) {
+                    best = enemy;
+                    bestDistance = d;
+                }
+            }
+            if (!best.null())
+                bot.ReplaceAgroRangeTarget(best.hashCode().value);
+        }
+    }
+
+    bool ChasedByAnother(GameEntity bot, int hash) {
+        for (GameEntity other : Members(game_, AliveBots()))
+            if (other != bot && other.hasAgroRangeTarget() && other.agroRangeTarget().value == hash)
+                return true;
+        return false;
+    }
+
+    GameContext& game_;
+    bool unique_;
+};
+
+class BotSearchEnemyInAgroRangeSystem final : public BotSearchEnemyInAgroRangeRule {
+public:
+    explicit BotSearchEnemyInAgroRangeSystem(GameContext& game) : BotSearchEnemyInAgroRangeRule(game, false) {}
+};
+
+class BotSearchUniqueEnemyInAgroRangeSystem final : public BotSearchEnemyInAgroRangeRule {
+public:
+    explicit BotSearchUniqueEnemyInAgroRangeSystem(GameContext& game) : BotSearchEnemyInAgroRangeRule(game, true) {}
+};
+
+// The spawn timer as a reactive rule that re-triggers itself, without the village's multiplier; registered nowhere.
+class BotSpawnTimerReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    BotSpawnTimerReactiveSystem(GameContext& game, const AllyServices& services)
+        : ReactiveSystem(game, GameMatcher::BotSpawnPointSpawnTimer.Added()), services_(services) {}
+
+private:
+    bool Filter(GameEntity e) const override { return IsSpawner(e) && e.hasBotSpawnPointSpawnTimer(); }
+
+    void Execute(GameEntities spawners) override {
+        for (GameEntity spawner : spawners) {
+            const float timer = spawner.botSpawnPointSpawnTimer().value + DeltaTime(services_);
+            const float full = spawner.hasBotSpawnPointSpawnTime() ? spawner.botSpawnPointSpawnTime().value : 0.0f;
+            if (timer < full) {
+                spawner.ReplaceBotSpawnPointSpawnTimer(timer);
+                continue;
+            }
+            spawner.isBotSpawnPointSpawnBot(true);
+            spawner.RemoveBotSpawnPointSpawnTimer();
+        }
+    }
+
+    AllyServices services_;
+};
+
+// ---- the hero's aura ---------------------------------------------------------------------------------------------
+
+// Bots take up the aura inside the hero's radius only in battle, and keep it until they leave the radius.
+class BotBuffSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit BotBuffSystem(GameContext& game) : game_(game) {}
+
+    void Execute() override {
+        for (GameEntity hero : Members(game_, heroes_)) {
+            const float r = hero.playerBuffRadius().value;
+            const Vec3 centre = ScenePosition(hero);
+            for (GameEntity bot : Members(game_, AliveBots())) {
+                const bool inside = GameTools::GetFlatSqrDistance(centre, ScenePosition(bot)) <= r * r;
+                if (inside && !bot.isBuffActive() && bot.isCombatMode()) {
+                    bot.isBuffActivate(true);
+                    bot.isBuffActive(true);
+                } else if (!inside && bot.isBuffActive()) {
+                    bot.isBuffDeactivate(true);
+                    bot.isBuffActive(false);
+                }
+            }
+        }
+    }
+
+private:
+    GameContext& game_;
+    Matcher heroes_ = Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive});
+};
+
+class BotBuffActivateSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotBuffActivateSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::BuffActivate.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive(); }
+
+    void Execute(GameEntities bots) override {
+        GameEntity hero = First(game_, hero_);
+        if (!hero.null()) {
+            damage_ = hero.playerBuffDamage().value;
+            health_ = hero.playerBuffHealth().value;
+            attackRate_ = hero.playerBuffAttackRate().value;
+        }
+        for (GameEntity bot : bots) {
+            bot.ReplaceBuffDamage(damage_);
+            bot.ReplaceBuffHealth(health_);
+            bot.ReplaceBuffAttackRate(attackRate_);
+        }
+    }
+
+    GameContext& game_;
+    int damage_ = 0;
+    int health_ = 0;
+    float attackRate_ = 0.0f;
+    Matcher hero_ = Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBuffDamage,
+                                        GameMatcher::PlayerBuffHealth, GameMatcher::PlayerBuffAttackRate});
+};
+
+class BotBuffDeactivateSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit BotBuffDeactivateSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::BuffDeactivate.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot(); }
+
+    void Execute(GameEntities bots) override {
+        for (GameEntity bot : bots) {
+            bot.ReplaceBuffDamage(0);
+            bot.ReplaceBuffHealth(0);
+            bot.ReplaceBuffAttackRate(1.0f);
+        }
+    }
+};
+
+// Camera-facing images take the game camera's rotation every frame.
+class BuffImageRotateExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit BuffImageRotateExecuteSystem(GameContext& game) : game_(game) {}
+
+    void Execute() override {
+        for (GameEntity camera : Members(game_, GameMatcher::GameRendererCamera)) {
+            engine::Camera* c = camera.gameRendererCamera().value.get();
+            if (c == nullptr)
+                continue;
+            for (GameEntity unit : Members(game_, buffedWarriors_))
+                unit.ReplaceUIBuffImageRotation(c->transform().rotation());
+            for (GameEntity unit : Members(game_, GameMatcher::Enderman))
+                unit.ReplaceUIBuffImageRotation(c->transform().rotation());
+            for (GameEntity spit : Members(game_, spits_))
+                spit.ReplaceProjectileRotationToCamera(c->transform().rotation());
+            for (GameEntity animal : Members(game_, GameMatcher::Animal))
+                animal.ReplaceUIBuffImageRotation(c->transform().rotation());
+        }
+    }
+
+private:
+    GameContext& game_;
+    Matcher buffedWarriors_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
+                                  .NoneOf({GameMatcher::Player});
+    Matcher spits_ = Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileGhastSpit,
+                                         GameMatcher::ProjectileHandleRatio, GameMatcher::ProjectileDuration});
+};
+
+}  // namespace
+
+BotDefineTargetsSystems::BotDefineTargetsSystems(GameContext& game, const AllyServices& services) {
+    Add<BotSearchEnemyInAttackRangeSystem>(game);
+    Add<DefineNearestEnemySquadIndexSystem>(game);
+    Add<AgroRangeSquadIndexTargetReactSystem>(game, services);
+}
+
+BotSystems::BotSystems(Contexts& contexts, const AllyServices& services, const AddBotPoolSystems& poolSystems) {
+    GameContext& game = contexts.game;
+    if (poolSystems)
+        poolSystems(*this);
+    Add<SpawnBotAfterFirstBuildOnFirstStageReactSystem>(game);
+    Add<SpawnPointSpawnBotSystem>(game, services);
+    Add<BotChargeToTheBattleSystem>(game);
+    Add<BotReachedWaitPointReactSystem>(game);
+    Add<BotCheckAvailableWeaponInArmouryBuildSystem>(game);
+    Add<BotReachedArmouryPointSystem>(game);
+    Add<ArmouryUpgradeLevelReactSystem>(game);
+    Add<BotGoForWeaponReactSystem>(game);
+    Add<BotGoToWaitPointReactSystem>(game);
+    Add<BotDefineTargetsSystems>(game, services);
+    Add<BotBuffSystem>(game);
+    Add<BotBuffActivateSystem>(game);
+    Add<BotBuffDeactivateSystem>(game);
+    Add<BotAimOnWaitPointSystem>(game);
+    Add<NewBotCreatedReactSystem>(game);
+    Add<BotKnowThatAllEnemyIsDeadReactSystem>(game);
+    Add<BotReachedFinishWaitPointReactSystem>(game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeClearAllWaitPointReactiveSystem(Contexts& contexts) {
+    return std::make_unique<ClearAllWaitPointReactiveSystem>(contexts.game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeCheckEmptyBotWaitPointReactiveSystem(Contexts& contexts) {
+    return std::make_unique<CheckEmptyBotWaitPointReactiveSystem>(contexts.game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerExecuteSystem(Contexts& contexts, const AllyServices& services,
+                                                                     const GameConfig& config) {
+    return std::make_unique<BotSpawnTimerExecuteSystem>(contexts.game, services, config);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeBuffImageRotateExecuteSystem(Contexts& contexts) {
+    return std::make_unique<BuffImageRotateExecuteSystem>(contexts.game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique) {
+    if (unique)
+        return std::make_unique<BotSearchUniqueEnemyInAgroRangeSystem>(contexts.game);
+    return std::make_unique<BotSearchEnemyInAgroRangeSystem>(contexts.game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerReactiveSystem(Contexts& contexts,
+                                                                      const AllyServices& services) {
+    return std::make_unique<BotSpawnTimerReactiveSystem>(contexts.game, services);
+}

@@ -1,0 +1,351 @@
+#include "game/units/pathfinding/ai_pathfinding_systems.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/tools/game_tools_geometry.h"
+#include "engine/nav/path_agent.h"
+#include "engine/time/random.h"
+#include "game/units/animals/animal_views.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::ecs::Matcher;
+using namespace allies;
+
+constexpr double kUpdateStep = 0.2;
+constexpr float kRadToDeg = 57.29578f;
+
+// A random point within 0.9 of `radius` around the anchor, on the ground.
+Vec3 PointNear(Vec3 anchor, float radius, engine::Random& random) {
+    const engine::Vec2 u = random.InsideUnitCircle();
+    return {anchor.x + 0.9f * radius * u.x, 0.0f, anchor.z + 0.9f * radius * u.y};
+}
+
+float Sign(float v) {
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
+
+float AngleDegrees(Vec3 a, Vec3 b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < 1e-15f)
+        return 0.0f;
+    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * kRadToDeg;
+}
+
+// A destination beyond a level obstacle seen from the world origin is pulled back inside the obstacle's line.
+Vec3 ClampByObstacles(GameContext& game, Vec3 destination) {
+    GameEntity level = First(game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::LevelObstacles}));
+    if (level.null())
+        return destination;
+    bool found = false;
+    float best = 0.0f, mx = 0.0f, mz = 0.0f;
+    for (const engine::Ref<engine::SceneObject>& marker : level.levelObstacles().value) {
+        if (marker.get() == nullptr)
+            continue;
+        const Vec3 p = marker->transform().position();
+        if (AngleDegrees(destination, p) >= 5.0f)
+            continue;
+        const float d = GameTools::GetFlatSqrDistance(destination, p);
+        if (!found || d < best) {
+            found = true;
+            best = d;
+            mx = p.x;
+            mz = p.z;
+        }
+    }
+    if (!found)
+        return destination;
+    if (std::abs(mx - 0.25f * Sign(mx)) < std::abs(destination.x) && Sign(mx) == Sign(destination.x))
+        destination.x = mx - 0.5f * Sign(mx);
+    if (std::abs(mz - 0.25f * Sign(mz)) < std::abs(destination.z) && Sign(mz) == Sign(destination.z))
+        destination.z = mz - 0.5f * Sign(mz);
+    return destination;
+}
+
+// Every 0.2 s of game time: fighters out of reach of their chase target, and animals too far from the hero's
+// animal point, get a new destination.
+class AiPathDestinationUpdateSystem final : public engine::ecs::IExecuteSystem {
+public:
+    AiPathDestinationUpdateSystem(GameContext& game, const AllyServices& services)
+        : game_(game), services_(services), deadline_(Now(services) + kUpdateStep) {}
+
+    void Execute() override {
+        if (!InPlay(game_) || Now(services_) < deadline_)
+            return;
+        deadline_ = Now(services_) + kUpdateStep;
+        UpdateFighters();
+        UpdateAnimals();
+    }
+
+private:
+    void UpdateFighters() {
+        for (GameEntity unit : Members(game_, fighters_)) {
+            GameEntity target = FindInGroup(game_, targets_, unit.agroRangeTarget().value);
+            if (target.null())
+                continue;
+            const Vec3 own = ScenePosition(unit), aim = ScenePosition(target);
+            const float range = unit.attackRange().value;
+            if (GameTools::IsInFlatRange(own, aim, range))
+                continue;
+            if (unit.isBot()) {
+                const Vec3 point = PointNear(aim, range, services_.random);
+                unit.ReplaceAiPathSetDestination(GameTools::GetOffsetPosition(own, point, 0.0f));
+            } else {
+                unit.ReplaceAiPathSetDestination(GameTools::GetOffsetPosition(own, aim, range));
+            }
+        }
+    }
+
+    void UpdateAnimals() {
+        for (GameEntity animal : Members(game_, animals_)) {
+            GameEntity hero = FindInGroup(game_, targets_, animal.agroRangeTarget().value);
+            if (hero.null() || !hero.hasPlayerView())
+                continue;
+            engine::SceneObject* point = animal.playerAnimalPoint().value.get();
+            auto* view = animal.animalView().value.get();
+            if (point == nullptr || view == nullptr)
+                continue;
+            const Vec3 anchor = point->transform().position(), own = ScenePosition(animal);
+            const float offset = FollowOffset(animal);
+            if (GameTools::IsInFlatRange(own, anchor, offset))
+                continue;
+            Vec3 destination = GameTools::GetOffsetPosition(own, PointNear(anchor, offset, services_.random), 0.0f);
+            animal.ReplaceAiPathSetDestination(ClampByObstacles(game_, destination));
+        }
+    }
+
+    static float FollowOffset(GameEntity animal) { return animal.animalView().value->offset; }
+
+    GameContext& game_;
+    AllyServices services_;
+    double deadline_;
+    Matcher fighters_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget, GameMatcher::AttackRange,
+                                            GameMatcher::Alive})
+                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy});
+    Matcher targets_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
+    Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+                                           GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint});
+};
+
+// A request for the point the agent already heads to starts no new search.
+class RichAiPathSetDestinationReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit RichAiPathSetDestinationReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AiPathSetDestination.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.hasAiPathSetDestination() && e.hasRichAiPath() && e.richAiPath().value.get() != nullptr;
+    }
+
+    void Execute(GameEntities units) override {
+        for (GameEntity unit : units) {
+            engine::PathAgent& agent = *unit.richAiPath().value;
+            const Vec3 point = unit.aiPathSetDestination().value;
+            const Vec3 d = point - agent.destination();
+            if (glm::dot(d, d) < 1e-10f)
+                continue;
+            agent.SetDestination(point);
+        }
+    }
+};
+
+// Each arrival is reported once, and each departure from a reported arrival once.
+class RichAiPathReachedDestinationSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit RichAiPathReachedDestinationSystem(GameContext& game) : game_(game) {}
+
+    void Execute() override {
+        for (GameEntity unit : Members(game_, group_)) {
+            engine::PathAgent* agent = unit.richAiPath().value.get();
+            if (agent == nullptr)
+                continue;
+            const bool reached = agent->reachedDestination(), held = unit.isAiPathDestinationReachedHold();
+            if (reached && !held) {
+                unit.isAiPathDestinationReached(true);
+                unit.isAiPathDestinationReachedHold(true);
+            } else if (!reached && held) {
+                unit.isAiPathDestinationReachedReset(true);
+                unit.isAiPathDestinationReachedHold(false);
+            }
+        }
+    }
+
+private:
+    GameContext& game_;
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::RichAiPath, GameMatcher::Unit})
+                         .AnyOf({GameMatcher::Animal, GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
+};
+
+// Unlock and lock share one rule: the agent's stop flag and the entity's can-move mark follow the request.
+class RichAiPathMoveReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    RichAiPathMoveReactSystem(GameContext& game, bool canMove)
+        : ReactiveSystem(game, canMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()),
+          canMove_(canMove) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasRichAiPath() && e.richAiPath().value.get() != nullptr; }
+
+    void Execute(GameEntities units) override {
+        for (GameEntity unit : units) {
+            unit.richAiPath().value->SetStopped(!canMove_);
+            unit.isAiPathCanMove(canMove_);
+        }
+    }
+
+    bool canMove_;
+};
+
+// A charging bot's agent grows by a fixed step each frame, paused game or not, until it is 0.4 wide.
+class RichAiPathIncreaseRangeSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit RichAiPathIncreaseRangeSystem(GameContext& game) : game_(game) {}
+
+    void Execute() override {
+        for (GameEntity bot : Members(game_, group_)) {
+            engine::PathAgent* agent = bot.richAiPath().value.get();
+            if (agent == nullptr)
+                continue;
+            agent->SetRadius(agent->radius() + 0.01f);
+            if (agent->radius() >= 0.4f)
+                bot.isIncreaseAiPathRange(false);
+        }
+    }
+
+private:
+    GameContext& game_;
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
+                                         GameMatcher::IncreaseAiPathRange, GameMatcher::RichAiPath});
+};
+
+class RichAiPathCanMoveReactSystem final : public RichAiPathMoveReactSystem {
+public:
+    explicit RichAiPathCanMoveReactSystem(GameContext& game) : RichAiPathMoveReactSystem(game, true) {}
+};
+
+class RichAiPathCanNotMoveReactSystem final : public RichAiPathMoveReactSystem {
+public:
+    explicit RichAiPathCanNotMoveReactSystem(GameContext& game) : RichAiPathMoveReactSystem(game, false) {}
+};
+
+class RichAIPathSystems final : public engine::ecs::Feature {
+public:
+    explicit RichAIPathSystems(GameContext& game) {
+        Add<RichAiPathSetDestinationReactSystem>(game);
+        Add<RichAiPathReachedDestinationSystem>(game);
+        Add<RichAiPathCanMoveReactSystem>(game);
+        Add<RichAiPathCanNotMoveReactSystem>(game);
+        Add<RichAiPathIncreaseRangeSystem>(game);
+    }
+};
+
+// The simple agent's rules: the same five, where unlocking and locking write the agent's own can-move switch.
+class AiPathSetDestinationReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit AiPathSetDestinationReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AiPathSetDestination.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.hasAiPathSetDestination() && e.hasAiPath() && e.aiPath().value.get() != nullptr;
+    }
+    void Execute(GameEntities units) override {
+        for (GameEntity unit : units) {
+            engine::PathAgent& agent = *unit.aiPath().value;
+            const Vec3 d = unit.aiPathSetDestination().value - agent.destination();
+            if (glm::dot(d, d) >= 1e-10f)
+                agent.SetDestination(unit.aiPathSetDestination().value);
+        }
+    }
+};
+
+class AiPathReachedDestinationSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit AiPathReachedDestinationSystem(GameContext& game) : game_(game) {}
+    void Execute() override {
+        for (GameEntity unit : Members(game_, group_)) {
+            engine::PathAgent* agent = unit.aiPath().value.get();
+            if (agent == nullptr)
+                continue;
+            const bool reached = agent->reachedDestination(), held = unit.isAiPathDestinationReachedHold();
+            if (reached && !held) {
+                unit.isAiPathDestinationReached(true);
+                unit.isAiPathDestinationReachedHold(true);
+            } else if (!reached && held) {
+                unit.isAiPathDestinationReachedReset(true);
+                unit.isAiPathDestinationReachedHold(false);
+            }
+        }
+    }
+
+private:
+    GameContext& game_;
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AiPath})
+                         .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
+};
+
+class AiPathMoveReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    AiPathMoveReactSystem(GameContext& game, bool canMove)
+        : ReactiveSystem(game, canMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()),
+          canMove_(canMove) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasAiPath() && e.aiPath().value.get() != nullptr; }
+    void Execute(GameEntities units) override {
+        for (GameEntity unit : units) {
+            unit.aiPath().value->SetEnabled(canMove_);
+            unit.isAiPathCanMove(canMove_);
+        }
+    }
+    bool canMove_;
+};
+
+class AiPathCanMoveReactSystem final : public AiPathMoveReactSystem {
+public:
+    explicit AiPathCanMoveReactSystem(GameContext& game) : AiPathMoveReactSystem(game, true) {}
+};
+
+class AiPathCanNotMoveReactSystem final : public AiPathMoveReactSystem {
+public:
+    explicit AiPathCanNotMoveReactSystem(GameContext& game) : AiPathMoveReactSystem(game, false) {}
+};
+
+class AiPathIncreaseRangeSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit AiPathIncreaseRangeSystem(GameContext& game) : game_(game) {}
+    void Execute() override {
+        for (GameEntity bot : Members(game_, group_)) {
+            engine::PathAgent* agent = bot.aiPath().value.get();
+            if (agent == nullptr)
+                continue;
+            agent->SetRadius(agent->radius() + 0.01f);
+            if (agent->radius() >= 0.4f)
+                bot.isIncreaseAiPathRange(false);
+        }
+    }
+
+private:
+    GameContext& game_;
+    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
+                                         GameMatcher::IncreaseAiPathRange, GameMatcher::AiPath});
+};
+
+}  // namespace
+
+AiPathfindingSystems::AiPathfindingSystems(Contexts& contexts, const AllyServices& services) {
+    Add<AiPathDestinationUpdateSystem>(contexts.game, services);
+    Add<RichAIPathSystems>(contexts.game);
+}
+
+AIPathSystems::AIPathSystems(GameContext& game) {
+    Add<AiPathSetDestinationReactSystem>(game);
+    Add<AiPathReachedDestinationSystem>(game);
+    Add<AiPathCanMoveReactSystem>(game);
+    Add<AiPathCanNotMoveReactSystem>(game);
+    Add<AiPathIncreaseRangeSystem>(game);
+}

@@ -1,0 +1,84 @@
+#include "game/units/villager_reaction/villager_reaction_systems.h"
+
+#include <array>
+
+#include "core/tools/game_tools_geometry.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/ray_plane.h"
+#include "game/units/pathfinding/ally_services.h"
+
+namespace {
+
+using engine::Vec3;
+using engine::ecs::Matcher;
+using namespace allies;
+
+class PlayerNearVillagerExecuteSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit PlayerNearVillagerExecuteSystem(GameContext& game) : game_(game) {}
+
+    void Execute() override {
+        GameEntity current = game_.currentGameEntity();
+        if (current.null() || !current.isGameStarted())
+            return;
+        const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
+        const std::vector<GameEntity> villagers = Members(game_, captives_);
+        for (GameEntity hero : heroes)
+            for (GameEntity villager : villagers)
+                React(hero, villager);
+        for (GameEntity hero : heroes)
+            for (GameEntity villager : villagers)
+                if (!villager.isLockedVillager())
+                    Mark(hero, villager);
+    }
+
+private:
+    // Replaced only on a change, so the bubble opens once on entry and closes once on exit.
+    static void React(GameEntity hero, GameEntity villager) {
+        if (!villager.hasEmotionDistance())
+            return;
+        const float d = GameTools::GetFlatSqrDistance(ScenePosition(hero), ScenePosition(villager));
+        const float threshold = villager.emotionDistance().value;
+        const bool near = villager.hasPlayerInEmotionDistance() && villager.playerInEmotionDistance().value;
+        if (threshold <= d && near)
+            villager.ReplacePlayerInEmotionDistance(false);
+        else if (d <= threshold && !near)
+            villager.ReplacePlayerInEmotionDistance(true);
+    }
+
+    void Mark(GameEntity hero, GameEntity villager) {
+        GameEntity cameraEntity = First(game_, cameras_);
+        engine::Camera* camera = cameraEntity.null() || !cameraEntity.hasGameRendererCamera()
+                                     ? nullptr
+                                     : cameraEntity.gameRendererCamera().value.get();
+        if (camera == nullptr)
+            return;
+        const Vec3 origin = ScenePosition(hero);
+        const Vec3 v = ScenePosition(villager) - origin;
+        const float g = glm::length(v);
+        const Vec3 direction = g > 1e-5f ? v / g : Vec3{0.0f};
+        const std::array<engine::Plane, 6> planes = camera->FrustumPlanes();
+        float distance = g;
+        int side = 0;
+        for (int j = 0; j < 4; ++j) {
+            float enter = 0.0f;
+            if (planes[static_cast<std::size_t>(j)].Raycast(engine::Ray{origin, direction}, enter) &&
+                enter < distance) {
+                distance = enter;
+                side = j;
+            }
+        }
+        villager.ReplaceVillagerUIPointPosition(camera->WorldToScreenPoint(origin + direction * distance));
+        villager.ReplacePlaneCameraSide(side);
+    }
+
+    GameContext& game_;
+    Matcher captives_ = Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager});
+    Matcher cameras_ = Matcher::MakeAllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera});
+};
+
+}  // namespace
+
+std::unique_ptr<engine::ecs::ISystem> MakePlayerNearVillagerExecuteSystem(GameContext& game) {
+    return std::make_unique<PlayerNearVillagerExecuteSystem>(game);
+}
