@@ -8,6 +8,11 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/trade/panel/price_panel_view.h"
+#include "game/trade/panel/ui_buffs_info.h"
+#include "game/trade/panel/vendor_buff_button_view.h"
+#include "game/trade/panel/vendor_panel_views.h"
+#include "game/trade/trader/trader_views.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
@@ -43,4 +48,17 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PlayerBonusBladeFuryReload>("PlayerBonusBladeFuryReload");
     registry.RegisterMethod("GDPRWindowController.Accept", &Lumbrel::GDPRWindowController::Accept);
     registry.Register<Lumbrel::UserConsentDialog>("UserConsentDialog");
+    registry.Register<VendorUIView>("VendorUIView");
+    registry.Register<VendorPanelView>("VendorPanelView");
+    registry.Register<VendorBuffButtonView>("VendorBuffButtonView");
+    registry.Register<VendorBuffDescriptionView>("VendorBuffDescriptionView");
+    registry.Register<VendorUIRewardButton>("VendorUIRewardButton");
+    registry.RegisterMethod("VendorUIRewardButton.ClickToVendorReward", &VendorUIRewardButton::ClickToVendorReward);
+    registry.Register<PricePanelView>("PricePanelView");
+    registry.Register<UiBuffsInfo>("UIBuffsInfo");
+    registry.Register<UiBuffElement>("UiBuffElement");
+    registry.Register<TraderView>("TraderView");
+    registry.Register<TraderNewView>("TraderNewView");
+    registry.Register<VendorActivateView>("VendorActivateView");
+    registry.Register<UITraderMessageScreen>("UITraderMessageScreen");
 }

@@ -7,6 +7,7 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "game/trade/trader/vendor_config.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"
 
@@ -18,6 +19,7 @@ public:
         ConfigField<DebugLogConfig>("debugLogConfig");
         ConfigField<TutorialConfig>("tutorialConfig");
         ConfigField<RewardConfig>("rewardConfig");
+        ConfigField<VendorConfig>("vendorConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");

@@ -17,6 +17,8 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/trade/trader/trader_systems.h"
+#include "game/trade/trader/vendor_config.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 #include "meta/infrastructure/village_scene_switch.h"
 #include "root/village_scene_hooks.h"
@@ -57,7 +59,6 @@ VillageSceneHooks VillageHooks(AppRun& run) {
 
 GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run) {
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
-    // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
 
     // Each place below is filled by its feature's group when it lands, in this order.
@@ -72,7 +73,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                                                                         run.runtime.world(),
                                                                         {}});
     slots_.push_back({"MetaInfrastructureSystems", true});
-    pending("TraderSystems");
+    Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(), run.runtime.random());
+    slots_.push_back({"TraderSystems", true});
     pending("BaseSystems");
     pending("ElytraWingsSystems");
     pending("BotSpawnBuildingSystems");
@@ -136,9 +138,11 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     present("GameTimeStopperProcessingSystem");
     Add<UiTimeStopperProcessingSystem>(contexts.ui, contexts.game, run.runtime.clock());
     present("UiTimeStopperProcessingSystem");
-    // The vendor's offer lists join the profile's settings with the trader's config.
-    Add<UserDataSystems>(contexts, prefs, run.runtime.dates(),
-                         UserDataSettings{{}, 0, gameConfig.TimerForDragonDespawn()});
+    const auto& vendorConfig = run.configs.GetConfig<VendorConfig>();
+    Add<UserDataSystems>(
+        contexts, prefs, run.runtime.dates(),
+        UserDataSettings{vendorConfig.OfferKinds(), static_cast<int>(vendorConfig.PlayerDragonOffer.TimeValue.size()),
+                         gameConfig.TimerForDragonDespawn()});
     present("UserDataSystems");
 
     Add<ApplicationStateTransitionSystems>(

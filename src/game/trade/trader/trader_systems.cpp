@@ -1,0 +1,329 @@
+#include "game/trade/trader/trader_systems.h"
+
+#include <string>
+
+#include "game/trade/common/trade_rule.h"
+#include "game/trade/panel/vendor_ui_systems.h"
+#include "game/trade/trader/vendor_config.h"
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::Trigger;
+using trade::Members;
+using trade::Rule;
+
+namespace {
+
+using GameEntities = Rule<GameEntity>::Entities;
+using UiEntities = Rule<UiEntity>::Entities;
+
+struct Trader {
+    Trader(Contexts& c, const VendorConfig& cfg)
+        : contexts(c),
+          game(c.game),
+          ui(c.ui),
+          config(cfg),
+          traders(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive}))),
+          tradersOnSale(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})
+                                          .NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods}))),
+          allTraders(game.GetGroup(GameMatcher::Trader)),
+          zones(game.GetGroup(GameMatcher::VendorActivateZone)),
+          zonesOnSale(game.GetGroup(
+              Matcher(GameMatcher::VendorActivateZone).NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods}))),
+          cameras(game.GetGroup(GameMatcher::VirtualCameraIndex)),
+          joysticks(game.GetGroup(GameMatcher::JoystickActive)),
+          vendorButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton}))),
+          advertButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton}))),
+          panels(ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)),
+          rewardShown(ui.GetGroup(UiMatcher::ShowVendorRewardButton)) {}
+
+    GameEntity Profile() const { return game.userDataEntity(); }
+    int LevelNumber() const {
+        GameEntity p = Profile();
+        return !p.null() && p.hasUserDataGameLevelNumber() ? p.userDataGameLevelNumber().value : 0;
+    }
+    int PlayerLevel() const {
+        GameEntity p = Profile();
+        return !p.null() && p.hasUserDataPlayerLevel() ? p.userDataPlayerLevel().value : 0;
+    }
+    bool OnBonusLevel() const {
+        GameEntity p = Profile();
+        return !p.null() && p.isBonusLevelLaunch();
+    }
+    bool LastStage() const {
+        GameEntity p = Profile();
+        return !p.null() && p.hasUserDataLastStageOfLevel() && p.userDataLastStageOfLevel().value;
+    }
+    bool NoEnemyAlive() const {
+        GameEntity current = game.currentGameEntity();
+        return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+    }
+
+    Contexts& contexts;
+    GameContext& game;
+    UiContext& ui;
+    const VendorConfig& config;
+    Group& traders;
+    Group& tradersOnSale;
+    Group& allTraders;
+    Group& zones;
+    Group& zonesOnSale;
+    Group& cameras;
+    Group& joysticks;
+    Group& vendorButtons;
+    Group& advertButtons;
+    Group& panels;
+    Group& rewardShown;
+};
+
+constexpr int kTraderRevealCamera = 12;
+constexpr float kTraderRevealSeconds = 2.5f;
+
+// --- Presence ---------------------------------------------------------------------------------------------------
+
+void AddPresence(engine::ecs::Feature& list, Trader& t) {
+    GameContext& game = t.game;
+
+    list.Add<Rule<GameEntity>>(
+        "TraderDispawnAfterAllUpgradesBoughtSystem", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        nullptr, [&t](GameEntities entities) {
+            GameEntity profile = t.Profile();
+            if (profile.null() || !profile.hasVendorEnumList() || !profile.vendorEnumList().value.empty())
+                return;
+            for (std::size_t i = 0; i < entities.size(); ++i) {
+                for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+                    trader.ReplaceTraderActive(false);
+                    trader.isDontSpawnTraderOnSoldAllGoods(true);
+                    for (GameEntity zone : Members<GameEntity>(t.game, t.zones)) {
+                        zone.ReplaceTraderActive(false);
+                        zone.isDontSpawnTraderOnSoldAllGoods(true);
+                    }
+                }
+            }
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "TraderSpawnAfterAllEnemiesIsDead", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        [&t](GameEntity) { return t.LevelNumber() >= 1 || t.OnBonusLevel(); },
+        [&t](GameEntities entities) {
+            for (GameEntity e : entities) {
+                if (!e.hasAliveEnemiesCount())
+                    continue;
+                const bool show = e.aliveEnemiesCount().value == 0 && t.LastStage();
+                for (GameEntity trader : Members<GameEntity>(t.game, t.tradersOnSale))
+                    trader.ReplaceTraderActive(show);
+                for (GameEntity zone : Members<GameEntity>(t.game, t.zonesOnSale))
+                    zone.ReplaceTraderActive(show);
+            }
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "TraderFirstSpawnAfterUpgradeLevelReactSystem", game,
+        std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added(), GameMatcher::AliveEnemiesCount.Added()},
+        [&t](GameEntity) { return t.LevelNumber() == 0 && !t.OnBonusLevel() && t.PlayerLevel() == 2; },
+        [&t](GameEntities) {
+            if (!t.NoEnemyAlive())
+                return;
+            for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+                trader.ReplaceTraderActive(true);
+                for (GameEntity zone : Members<GameEntity>(t.game, t.zones))
+                    zone.ReplaceTraderActive(true);
+                if (t.LastStage() && t.PlayerLevel() >= 2) {
+                    GameEntity profile = t.Profile();
+                    profile.ReplaceTutorialCurrentStep(3);
+                    profile.isMarkStepAsComplete(true);
+                }
+            }
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "ShowArrowFortutorialBuyOfUpgrade", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
+        [&t](GameEntity e) {
+            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && t.LevelNumber() == 0 &&
+                   !t.OnBonusLevel();
+        },
+        [&t](GameEntities entities) {
+            for (GameEntity trader : entities)
+                for (UiEntity button : Members<UiEntity>(t.ui, t.vendorButtons))
+                    if (button.enumButton().value == ButtonType::Speed && button.hasUiBuffPurchased() &&
+                        !button.uiBuffPurchased().value)
+                        trader.isTargetPoint(true);
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "ShowTraderForFirstSpawn", game,
+        std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
+        [&t](GameEntity) {
+            GameEntity current = t.game.currentGameEntity();
+            return t.LevelNumber() == 0 && t.PlayerLevel() == 2 && !current.null() && current.isGameStarted() &&
+                   t.NoEnemyAlive();
+        },
+        [&t](GameEntities) {
+            for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+                t.game.CreateEntity().AddRequestSetVirtualCameraLive(kTraderRevealCamera);
+                if (trader.hasTransform())
+                    for (GameEntity camera : Members<GameEntity>(t.game, t.cameras))
+                        if (camera.virtualCameraIndex().value == kTraderRevealCamera) {
+                            camera.ReplaceVirtualCameraFollowTarget(trader.transform().value);
+                            camera.ReplaceVirtualCameraLookAtTarget(trader.transform().value);
+                        }
+                for (GameEntity joystick : Members<GameEntity>(t.game, t.joysticks))
+                    joystick.ReplaceJoystickActive(false);
+                t.game.CreateEntity().AddShowNewUnlockedPlaceTimer(kTraderRevealSeconds);
+            }
+        });
+}
+
+// --- Reset and zone ---------------------------------------------------------------------------------------------
+
+void AddResetAndZone(engine::ecs::Feature& list, Trader& t) {
+    list.Add<Rule<GameEntity>>("ReturnTraderToDefaultState", t.game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                               [&t](GameEntities) {
+                                   for (GameEntity trader : Members<GameEntity>(t.game, t.allTraders))
+                                       trader.requestSetDefaultState(true);
+                               });
+}
+
+void AddZoneEntry(engine::ecs::Feature& list, Trader& t) {
+    list.Add<Rule<GameEntity>>(
+        "PlayerInsideVendorZoneReactiveSystem", t.game,
+        std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added(),
+                             GameMatcher::PlayerInsideDetectionArea.Removed()},
+        [](GameEntity e) { return e.isVendorActivateZone(); },
+        [](GameEntities entities) {
+            for (GameEntity zone : entities)
+                zone.isPlayerInsideVendorActivateZone(zone.isPlayerInsideDetectionArea());
+        });
+}
+
+// --- Advert buttons of the panel --------------------------------------------------------------------------------
+
+const char* AdvertPlacement(ButtonType kind) {
+    switch (kind) {
+        case ButtonType::Speed:
+            return "vendor_movement";
+        case ButtonType::Aura:
+            return "vendor_aura";
+        case ButtonType::Magnet:
+            return "vendor_magnet";
+        case ButtonType::AoeAttack:
+            return "vendor_sword";
+        case ButtonType::Elytra:
+            return "vendor_elytra";
+        default:
+            return nullptr;
+    }
+}
+
+void SendAnalytic(Trader& t, const std::string& placement, const std::string& type) {
+    AnalyticEntity info = t.contexts.analytic.aDSAnalyticInformationRewardEntity();
+    if (info.null())
+        return;
+    info.isADSStartSendAnalyticEvent(true);
+    info.ReplaceADSPlacement(placement);
+    info.ReplaceADSType(type);
+}
+
+void CreateRewardRequest(Trader& t, const std::string& placement, const std::string& type, UiEntity button,
+                         UiEntity panel) {
+    if (panel.null())
+        return;
+    if (panel.hasUIRewardReady() && panel.uIRewardReady().value) {
+        // The advert pays the button that asked; without one there is nobody to pay, so no advert is shown.
+        if (button.null())
+            return;
+        panel.ReplaceUIVendorBuffButtonBlock(true);
+        t.contexts.adv.CreateEntity().requestAdvShowRewarded(true);
+        button.isWaitAdvResult(true);
+        SendAnalytic(t, placement, type);
+    } else if (!panel.hasNotAvailableRewardTimer()) {
+        SendAnalytic(t, placement, type);
+        panel.requestStartNotAvailableRewardTimer(true);
+    }
+}
+
+void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
+    UiContext& ui = t.ui;
+
+    list.Add<Rule<UiEntity>>("TapOnVendorUIRewardReactiveSystem", ui,
+                             std::vector<Trigger>{UiMatcher::TapToVendorReward.Added()}, nullptr,
+                             [](UiEntities entities) {
+                                 for (UiEntity e : entities) {
+                                     e.requestTapToVendorReward(false);
+                                     e.requestVendorUIButtonStartShowReward(true);
+                                 }
+                             });
+
+    list.Add<Rule<UiEntity>>("HideAllUIRewardButtonsReactiveSystem", ui,
+                             std::vector<Trigger>{UiMatcher::HideAllUIRewardButtons.Added()}, nullptr,
+                             [&t](UiEntities) {
+                                 for (UiEntity e : Members<UiEntity>(t.ui, t.rewardShown))
+                                     e.ReplaceShowVendorRewardButton(false);
+                             });
+
+    list.Add<Rule<UiEntity>>("StartShowRewardVendorUIButtonReactiveSystem", ui,
+                             std::vector<Trigger>{UiMatcher::VendorUIButtonStartShowReward.Added()}, nullptr,
+                             [&t](UiEntities entities) {
+                                 const auto panels = Members<UiEntity>(t.ui, t.panels);
+                                 UiEntity panel = panels.empty() ? UiEntity() : panels.front();
+                                 for (UiEntity e : entities) {
+                                     e.requestVendorUIButtonStartShowReward(false);
+                                     // A tap from a widget that names no buff kind has nothing to ask an advert for.
+                                     if (!e.hasEnumButton())
+                                         continue;
+                                     const ButtonType kind = e.enumButton().value;
+                                     const char* placement = AdvertPlacement(kind);
+                                     if (!placement)
+                                         continue;
+                                     UiEntity button;
+                                     for (UiEntity b : Members<UiEntity>(t.ui, t.advertButtons))
+                                         if (b.enumButton().value == kind) {
+                                             button = b;
+                                             break;
+                                         }
+                                     CreateRewardRequest(t, placement, "rewarded", button, panel);
+                                 }
+                             });
+
+    list.Add<Rule<UiEntity>>(
+        "CheckMaxLevelVendorBuffsReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UIVendorButtonMaxLevel.Added()},
+        [](UiEntity e) { return e.hasUIVendorButtonMaxLevel() && e.uIVendorButtonMaxLevel().value; },
+        [](UiEntities entities) {
+            for (UiEntity e : entities)
+                e.ReplaceShowVendorRewardButton(false);
+        });
+
+    list.Add<Rule<UiEntity>>(
+        "UiBuffPurchasedReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
+        [](UiEntity e) { return e.hasUiBuffPurchased() && e.uiBuffPurchased().value; },
+        [](UiEntities entities) {
+            for (UiEntity e : entities)
+                if (e.hasShowVendorRewardButton() && e.showVendorRewardButton().value)
+                    e.ReplaceShowVendorRewardButton(false);
+        });
+}
+
+}  // namespace
+
+TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, engine::Random& random) {
+    auto state = std::make_shared<Trader>(contexts, config);
+    state_ = state;
+    Trader& t = *state;
+    AddPresence(*this, t);
+    Add<VendorUiSystems>(contexts, config, random);
+    AddResetAndZone(*this, t);
+    AddAdvertButtons(*this, t);
+    AddZoneEntry(*this, t);
+}
+
+UiTraderScreenSystems::UiTraderScreenSystems(GameContext& game, UiContext& ui) {
+    engine::ecs::Group& screens = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}));
+    Add<Rule<GameEntity>>(
+        "ActiveTraderScreenTextReactSystem", game, std::vector<Trigger>{GameMatcher::BuffPurchase.Added()},
+        [](GameEntity e) { return e.isBuffPurchase(); },
+        [&ui, &screens](GameEntities) {
+            for (UiEntity screen : Members<UiEntity>(ui, screens))
+                screen.ReplaceUITraderScreenActive(true);
+        });
+}
