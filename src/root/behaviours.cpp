@@ -58,6 +58,8 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UiBuffsInfo>("UIBuffsInfo");
     registry.Register<UiBuffElement>("UiBuffElement");
     registry.Register<TraderView>("TraderView");
+    registry.Register<TraderBuffButtonView>("TraderBuffButtonView");
+    registry.Register<PointsForSpawnView>("PointsForSpawnView");
     registry.Register<TraderNewView>("TraderNewView");
     registry.Register<VendorActivateView>("VendorActivateView");
     registry.Register<UITraderMessageScreen>("UITraderMessageScreen");

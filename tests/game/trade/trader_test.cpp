@@ -149,3 +149,43 @@ TEST(Trader, AnyPaidOutVendorAdvertHidesEveryAdvertButton) {
 
 }  // namespace
 }  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+TEST(TraderPads, AFullyPaidPadFlashesTheMessageAndAStandingHeroGetsOneTickTimer) {
+    TradeWorld w;
+    w.systems.Add<UiTraderScreenSystems>(w.contexts->game, w.contexts->ui);
+    UiEntity screen = w.contexts->ui.CreateEntity();
+    screen.isUITraderScreen(true);
+    screen.AddUITraderText("null");
+    screen.AddUITraderScreenActive(false);
+    GameEntity hero = w.contexts->game.CreateEntity();
+    hero.isPlayer(true);
+    GameEntity pad = w.contexts->game.CreateEntity();
+    pad.isTraderBuffButton(true);
+    pad.AddBuffPurchased(false);
+    pad.AddBuffPrice(3);
+    pad.AddCurrentCurrency(0);
+
+    pad.isPlayerInsideDetectionArea(true);
+    w.Frame();
+    ASSERT_TRUE(hero.hasTimerMoveCurrency());
+    hero.ReplaceTimerMoveCurrency(0.01f);
+    pad.isPlayerInsideDetectionArea(false);
+    pad.isPlayerInsideDetectionArea(true);
+    w.Frame();
+    EXPECT_FLOAT_EQ(hero.timerMoveCurrency().vlaue, 0.01f) << "a running tick is left as it is";
+
+    for (int paid : {1, 2}) {
+        pad.ReplaceCurrentCurrency(paid);
+        w.Frame();
+        EXPECT_FALSE(screen.uITraderScreenActive().value) << paid;
+    }
+    pad.ReplaceCurrentCurrency(3);
+    w.Frame();
+    EXPECT_TRUE(screen.uITraderScreenActive().value);
+}
+
+}  // namespace
+}  // namespace trade_test

@@ -4,6 +4,7 @@
 
 #include "game/trade/common/trade_rule.h"
 #include "game/trade/panel/vendor_ui_systems.h"
+#include "game/trade/trader/trader_views.h"
 #include "game/trade/trader/vendor_config.h"
 
 using engine::ecs::Group;
@@ -35,7 +36,14 @@ struct Trader {
           vendorButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton}))),
           advertButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton}))),
           panels(ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)),
-          rewardShown(ui.GetGroup(UiMatcher::ShowVendorRewardButton)) {}
+          rewardShown(ui.GetGroup(UiMatcher::ShowVendorRewardButton)),
+          tradersWithView(game.GetGroup(
+              Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive, GameMatcher::TraderView}))),
+          pads(game.GetGroup(Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
+                                                 GameMatcher::Bounds, GameMatcher::BuffChoosenForButton}))),
+          allPads(game.GetGroup(GameMatcher::TraderBuffButton)),
+          spawnPoints(game.GetGroup(GameMatcher::PointsForSpawnButtons)),
+          players(game.GetGroup(GameMatcher::Player)) {}
 
     GameEntity Profile() const { return game.userDataEntity(); }
     int LevelNumber() const {
@@ -74,6 +82,11 @@ struct Trader {
     Group& advertButtons;
     Group& panels;
     Group& rewardShown;
+    Group& tradersWithView;
+    Group& pads;
+    Group& allPads;
+    Group& spawnPoints;
+    Group& players;
 };
 
 constexpr int kTraderRevealCamera = 12;
@@ -172,6 +185,110 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
                 t.game.CreateEntity().AddShowNewUnlockedPlaceTimer(kTraderRevealSeconds);
             }
         });
+}
+
+// --- World pads -------------------------------------------------------------------------------------------------
+
+void AddPads(engine::ecs::Feature& list, Trader& t) {
+    GameContext& game = t.game;
+
+    list.Add<Rule<GameEntity>>(
+        "BuyBuffUpgradeReactSystem", game, std::vector<Trigger>{GameMatcher::CurrentCurrency.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
+        [](GameEntities entities) {
+            // Only an exact match counts, and one pad a pass.
+            for (GameEntity pad : entities)
+                if (pad.hasBuffPrice() && pad.currentCurrency().value == pad.buffPrice().value) {
+                    pad.isBuffPurchase(true);
+                    break;
+                }
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "BuffPointsSaveIndex", game, std::vector<Trigger>{GameMatcher::TraderBuffButtonActive.Added()},
+        [](GameEntity e) {
+            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && e.hasTraderPutBuffsForThisLevel();
+        },
+        [&t](GameEntities) {
+            for (GameEntity trader : Members<GameEntity>(t.game, t.tradersWithView)) {
+                trader.isCantBeChoosenForThisLevel(true);
+                if (t.LevelNumber() < 1)
+                    continue;
+                TraderView* view = trader.traderView().value.get();
+                int k = 0;
+                for (GameEntity pad : Members<GameEntity>(t.game, t.pads)) {
+                    pad.isCantBeChoosenForThisLevel(true);
+                    const bool chosen = pad.buffChoosenForButton().value;
+                    const bool bought = pad.hasBuffPurchased() && pad.buffPurchased().value;
+                    const bool placed =
+                        pad.hasTraderBuffButtonIndexForPoints() && pad.traderBuffButtonIndexForPoints().value >= 0;
+                    if (!chosen || bought || !placed || !view)
+                        continue;
+                    pad.ReplaceBuffChoosenForButton(true);
+                    pad.ReplacePointForSpawnButtonFreeOrBusy(true);
+                    pad.ReplaceTraderBuffButtonActive(true);
+                    if (auto point = view->SpawnPointPosition(k))
+                        pad.ReplacePosition(*point);
+                    if (auto bounds = view->PadBounds(pad.traderBuffButtonIndex().value))
+                        pad.ReplaceBounds(*bounds);
+                    pad.systemTriggerSaveData(true);
+                    ++k;
+                }
+            }
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "CheckPlayerLevelCount", game,
+        std::vector<Trigger>{GameMatcher::BuffChoosenForButton.Added(), GameMatcher::UserDataPlayerLevel.Added()},
+        nullptr, [&t](GameEntities) {
+            for (GameEntity pad : Members<GameEntity>(t.game, t.pads))
+                pad.isCheckerForUnlockingNewBuffs(true);
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "TraderPointReactSystem", game, std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton() && e.isPlayerInsideDetectionArea(); },
+        [](GameEntities entities) {
+            for (GameEntity pad : entities)
+                pad.isTimerMoveCurrencyStart(true);
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "TraderTimerMoveCurrencyAddedReactSystem", game,
+        std::vector<Trigger>{GameMatcher::TimerMoveCurrencyStart.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
+        [&t](GameEntities entities) {
+            for (std::size_t i = 0; i < entities.size(); ++i)
+                for (GameEntity hero : Members<GameEntity>(t.game, t.players))
+                    if (!hero.hasTimerMoveCurrency())
+                        hero.AddTimerMoveCurrency(t.config.CurrencyMoveTimer.TraderCurrencyMoveTimer);
+        });
+}
+
+void AddPadFollowUp(engine::ecs::Feature& list, Trader& t) {
+    list.Add<Rule<GameEntity>>("ButtonKnowPlayerTransfromReactSystem", t.game,
+                               std::vector<Trigger>{GameMatcher::BuffPurchased.Added()}, nullptr,
+                               [&t](GameEntities entities) {
+                                   const auto heroes = Members<GameEntity>(t.game, t.players);
+                                   if (heroes.empty() || !heroes.front().hasTransform())
+                                       return;
+                                   for (GameEntity pad : entities)
+                                       pad.ReplacePlayerTransformForButton(heroes.front().transform().value);
+                               });
+
+    list.Add<Rule<GameEntity>>("ReturnPointsToDefaultState", t.game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                               [&t](GameEntities) {
+                                   for (GameEntity point : Members<GameEntity>(t.game, t.spawnPoints))
+                                       point.requestSetDefaultState(true);
+                               });
+
+    list.Add<Rule<GameEntity>>("ReturnButtonsToDefaultState", t.game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                               [&t](GameEntities) {
+                                   for (GameEntity pad : Members<GameEntity>(t.game, t.allPads))
+                                       pad.requestSetDefaultState(true);
+                               });
 }
 
 // --- Reset and zone ---------------------------------------------------------------------------------------------
@@ -311,7 +428,10 @@ TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, eng
     state_ = state;
     Trader& t = *state;
     AddPresence(*this, t);
+    AddPads(*this, t);
     Add<VendorUiSystems>(contexts, config, random);
+    // The shop's list joins here once it lands.
+    AddPadFollowUp(*this, t);
     AddResetAndZone(*this, t);
     AddAdvertButtons(*this, t);
     AddZoneEntry(*this, t);
