@@ -1,4 +1,5 @@
 // The trader's presence and the advert buttons of its panel.
+#include "game/trade/panel/vendor_ui_hud_rules.h"
 #include "trade_fixture.h"
 
 namespace trade_test {
@@ -185,6 +186,33 @@ TEST(TraderPads, AFullyPaidPadFlashesTheMessageAndAStandingHeroGetsOneTickTimer)
     pad.ReplaceCurrentCurrency(3);
     w.Frame();
     EXPECT_TRUE(screen.uITraderScreenActive().value);
+}
+
+}  // namespace
+}  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+TEST(VendorBuffList, ThePressOfItsCloseButtonFlipsTheListsShownState) {
+    Contexts contexts;
+    engine::ecs::Systems systems;
+    systems.Add<UnwrapUIvendorBuffsReactiveSystem>(contexts.game);
+    systems.Add<GameCleanupSystems>(contexts.game);
+    systems.Initialize();
+    // With nothing holding the state a press changes nothing.
+    contexts.game.CreateEntity().isClicklOnUnwrapUIvendorBuff(true);
+    systems.Execute();
+    systems.Cleanup();
+    GameEntity list = contexts.game.CreateEntity();
+    list.AddUnwrapUIVendorBuff(true);
+    for (bool expected : {false, true}) {
+        contexts.game.CreateEntity().isClicklOnUnwrapUIvendorBuff(true);
+        systems.Execute();
+        systems.Cleanup();
+        EXPECT_EQ(list.unwrapUIVendorBuff().value, expected);
+    }
+    systems.TearDown();
 }
 
 }  // namespace

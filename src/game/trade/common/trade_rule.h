@@ -12,7 +12,7 @@
 namespace trade {
 
 template <class E>
-class Rule final : public engine::ecs::ReactiveSystem<E> {
+class Rule : public engine::ecs::ReactiveSystem<E> {
 public:
     using Entities = typename engine::ecs::ReactiveSystem<E>::Entities;
     using Filter_ = std::function<bool(E)>;
@@ -41,7 +41,7 @@ private:
 };
 
 // A rule that runs its body every frame.
-class EveryFrame final : public engine::ecs::IExecuteSystem {
+class EveryFrame : public engine::ecs::IExecuteSystem {
 public:
     EveryFrame(const char* name, std::function<void()> body) : name_(name), body_(std::move(body)) {}
     const char* name() const { return name_; }

@@ -36,6 +36,77 @@ std::string ButtonTypeName(ButtonType kind) {
 
 namespace {
 
+// The rules of this list, by name.
+struct RerollButtonUpgradesCreationSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct VendorEnumGenerate final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct CheckEnumArrayReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct GenerateButtonsReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct VendorEnumCheckingValiditySystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct ChoseButtonReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct ChangeBuffPriceReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct VendorUIShowReactiveSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct VendorButtonPressReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct PlayerBoughtUpgradeReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct CheckBuffLevelReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct CheckIfBuffMaxLevelDeleteMaxLevelElementReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct BuffElementLevelUpRewardSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct VendorButtonSaveData final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct ShowRemainingButtonReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct HideAvailableWinnerFlagReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct ResetButtonsreactSystem final : Rule<StateEntity> {
+    using Rule::Rule;
+};
+struct VendorDataSynchronizeLoadSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct RerollButtonUpgradesActivitySystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct RerollUpgradesByAdsReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct RerollButtonUpgradesSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct RestoreRerollButtonUpgradesSystem final : Rule<StateEntity> {
+    using Rule::Rule;
+};
+struct VendorDataSynchronizeSystem final : trade::EveryFrame {
+    using EveryFrame::EveryFrame;
+};
+
 using UiEntities = Rule<UiEntity>::Entities;
 using GameEntities = Rule<GameEntity>::Entities;
 using StateEntities = Rule<StateEntity>::Entities;
@@ -184,7 +255,7 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
         std::vector<Trigger>{UiMatcher::UILoadingDataFailed.Added(), UiMatcher::UILoadingDataSuccessful.Added()};
     auto isPanelRecord = [](UiEntity e) { return e.hasUIDataKey() && e.uIDataKey().value == "VendorPanel"; };
 
-    list.Add<Rule<UiEntity>>("VendorEnumGenerate", ui, loaded, isPanelRecord, [&p](UiEntities entities) {
+    list.Add<VendorEnumGenerate>("VendorEnumGenerate", ui, loaded, isPanelRecord, [&p](UiEntities entities) {
         for (UiEntity panel : entities) {
             if (panel.hasRectTransform() && panel.rectTransform().value) {
                 engine::SceneObject& object = panel.rectTransform().value->object();
@@ -202,7 +273,7 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
         }
     });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<CheckEnumArrayReactSystem>(
         "CheckEnumArrayReactSystem", ui, std::vector<Trigger>{UiMatcher::CheckEnumArray.Added()}, nullptr,
         [&p](UiEntities entities) {
             UiEntity panel = entities.front();
@@ -216,7 +287,7 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
                 panel.requestChoseBonusButtons(true);
         });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<GenerateButtonsReactSystem>(
         "GenerateButtonsReactSystem", ui, std::vector<Trigger>{UiMatcher::GenerateEnumArray.Added()}, nullptr,
         [&p](UiEntities entities) {
             const int row = p.LevelRow();
@@ -248,53 +319,54 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
             }
         });
 
-    list.Add<Rule<UiEntity>>("VendorEnumCheckingValiditySystem", ui, loaded, isPanelRecord, [&p](UiEntities entities) {
-        std::vector<std::string> configured;
-        for (const BuffElementOffer& offer : p.config.BuffElementOffers)
-            configured.push_back(ButtonTypeName(offer.BuffElementType));
-        for (UiEntity panel : entities) {
-            if (!panel.hasUiEnumAlreadyGenerated())
-                continue;
-            for (const std::string& name : panel.uiEnumAlreadyGenerated().value) {
-                if (Has(configured, name))
+    list.Add<VendorEnumCheckingValiditySystem>(
+        "VendorEnumCheckingValiditySystem", ui, loaded, isPanelRecord, [&p](UiEntities entities) {
+            std::vector<std::string> configured;
+            for (const BuffElementOffer& offer : p.config.BuffElementOffers)
+                configured.push_back(ButtonTypeName(offer.BuffElementType));
+            for (UiEntity panel : entities) {
+                if (!panel.hasUiEnumAlreadyGenerated())
                     continue;
-                GameEntity profile = p.Profile();
-                if (!profile.null() && profile.hasVendorEnumList()) {
-                    auto names = profile.vendorEnumList().value;
-                    if (auto it = std::find(names.begin(), names.end(), name); it != names.end()) {
-                        names.erase(it);
-                        profile.ReplaceVendorEnumList(names);
-                        profile.systemTriggerSaveData(true);
+                for (const std::string& name : panel.uiEnumAlreadyGenerated().value) {
+                    if (Has(configured, name))
+                        continue;
+                    GameEntity profile = p.Profile();
+                    if (!profile.null() && profile.hasVendorEnumList()) {
+                        auto names = profile.vendorEnumList().value;
+                        if (auto it = std::find(names.begin(), names.end(), name); it != names.end()) {
+                            names.erase(it);
+                            profile.ReplaceVendorEnumList(names);
+                            profile.systemTriggerSaveData(true);
+                        }
                     }
+                    panel.requestGenerateEnumArray(true);
                 }
-                panel.requestGenerateEnumArray(true);
             }
-        }
-    });
+        });
 
-    list.Add<Rule<UiEntity>>("ChoseButtonReactSystem", ui, std::vector<Trigger>{UiMatcher::ChoseButtons.Added()},
-                             nullptr, [&p](UiEntities) {
-                                 const bool tutorial = p.LevelRow() == 0;
-                                 for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
-                                     const std::vector<std::string> offered = panel.uiEnumAlreadyGenerated().value;
-                                     const auto buttons = p.Buttons();
-                                     for (std::size_t i = 0; i < buttons.size(); ++i) {
-                                         UiEntity button = buttons[i];
-                                         // A slot past the offered list has no kind to show, on every level.
-                                         if (i >= offered.size()) {
-                                             button.ReplaceUiBuffButtonSetActive(false);
-                                             continue;
-                                         }
-                                         ButtonType kind = ParseButtonType(offered[i]);
-                                         // The tutorial level shows the magnet first and the speed after it.
-                                         if (tutorial && offered.size() >= 3)
-                                             kind = i == 0 ? ButtonType::Magnet : ButtonType::Speed;
-                                         button.ReplaceEnumButton(kind);
-                                         button.ReplaceUiBuffButtonSetActive(true);
-                                         ButtonInit(p, button, kind);
-                                     }
-                                 }
-                             });
+    list.Add<ChoseButtonReactSystem>(
+        "ChoseButtonReactSystem", ui, std::vector<Trigger>{UiMatcher::ChoseButtons.Added()}, nullptr, [&p](UiEntities) {
+            const bool tutorial = p.LevelRow() == 0;
+            for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
+                const std::vector<std::string> offered = panel.uiEnumAlreadyGenerated().value;
+                const auto buttons = p.Buttons();
+                for (std::size_t i = 0; i < buttons.size(); ++i) {
+                    UiEntity button = buttons[i];
+                    // A slot past the offered list has no kind to show, on every level.
+                    if (i >= offered.size()) {
+                        button.ReplaceUiBuffButtonSetActive(false);
+                        continue;
+                    }
+                    ButtonType kind = ParseButtonType(offered[i]);
+                    // The tutorial level shows the magnet first and the speed after it.
+                    if (tutorial && offered.size() >= 3)
+                        kind = i == 0 ? ButtonType::Magnet : ButtonType::Speed;
+                    button.ReplaceEnumButton(kind);
+                    button.ReplaceUiBuffButtonSetActive(true);
+                    ButtonInit(p, button, kind);
+                }
+            }
+        });
 }
 
 // --- Prices, payment and levels ---------------------------------------------------------------------------------
@@ -329,7 +401,7 @@ bool TableHolds(Panel& p, ButtonType kind) {
 }
 
 void AddPrice(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<UiEntity>>(
+    list.Add<ChangeBuffPriceReactSystem>(
         "ChangeBuffPriceReactSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffLevel.Added()},
         [](UiEntity e) { return e.hasEnumButton() && e.hasUiBuffLevel(); },
         [&p](UiEntities entities) {
@@ -340,7 +412,7 @@ void AddPrice(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddOpening(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<GameEntity>>(
+    list.Add<VendorUIShowReactiveSystem>(
         "VendorUIShowReactiveSystem", p.game, std::vector<Trigger>{GameMatcher::PlayerInsideVendorActivateZone.Added()},
         [](GameEntity e) { return e.isVendorActivateZone(); },
         [&p](GameEntities) {
@@ -357,7 +429,7 @@ void AddOpening(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddPayment(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<UiEntity>>(
+    list.Add<VendorButtonPressReactSystem>(
         "VendorButtonPressReactSystem", p.ui, std::vector<Trigger>{UiMatcher::UIVendorBuffButtonPress.Added()},
         [](UiEntity e) {
             return e.isUIVendorButton() && e.hasUiPriceBuff() && e.hasUiBuffCurrentCurrency() &&
@@ -397,7 +469,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
             }
         });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<PlayerBoughtUpgradeReactSystem>(
         "PlayerBoughtUpgradeReactSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffCurrentCurrency.Added()},
         [](UiEntity e) {
             return e.isUIVendorButton() && e.hasUiBuffCurrentCurrency() && e.hasUiPriceBuff() &&
@@ -425,7 +497,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddTopLevel(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<UiEntity>>(
+    list.Add<CheckBuffLevelReactiveSystem>(
         "CheckBuffLevelReactiveSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffLevel.Added()},
         [](UiEntity e) { return e.hasUiBuffLevel() && e.hasUiBuffMaxLevel(); },
         [](UiEntities entities) {
@@ -438,7 +510,7 @@ void AddTopLevel(engine::ecs::Feature& list, Panel& p) {
             }
         });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<CheckIfBuffMaxLevelDeleteMaxLevelElementReactSystem>(
         "CheckIfBuffMaxLevelDeleteMaxLevelElementReactSystem", p.ui,
         std::vector<Trigger>{UiMatcher::UIVendorButtonMaxLevel.Added()},
         [](UiEntity e) { return e.hasUIVendorButtonMaxLevel() && e.uIVendorButtonMaxLevel().value; },
@@ -459,7 +531,7 @@ void AddTopLevel(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddLevelUp(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<UiEntity>>(
+    list.Add<BuffElementLevelUpRewardSystem>(
         "BuffElementLevelUpRewardSystem", p.ui, std::vector<Trigger>{UiMatcher::BuffElementLevelUpRequest.Added()},
         [](UiEntity e) { return e.isBuffElementLevelUpRequest() && e.hasEnumButton(); },
         [&p](UiEntities entities) {
@@ -486,7 +558,7 @@ void AddLevelUp(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<UiEntity>>(
+    list.Add<VendorButtonSaveData>(
         "VendorButtonSaveData", p.ui,
         std::vector<Trigger>{UiMatcher::UiBuffCurrentCurrency.Added(), UiMatcher::EnumButton.Added(),
                              UiMatcher::UiBuffLevel.Added(), UiMatcher::UiBuffPurchased.Added()},
@@ -496,7 +568,7 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
                 e.systemTriggerUISaveData(true);
         });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<ShowRemainingButtonReactiveSystem>(
         "ShowRemainingButtonReactiveSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
         [&p](UiEntity e) {
             return e.isUIVendorButton() && e.hasUiBuffPurchased() && e.uiBuffPurchased().value && p.LevelNumber() == 0;
@@ -511,7 +583,7 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<UiEntity>>(
+    list.Add<HideAvailableWinnerFlagReactSystem>(
         "HideAvailableWinnerFlagReactSystem", p.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [&p](UiEntity e) { return e.hasVendorUIActivity() && p.LevelNumber() > 0; },
         [&p](UiEntities entities) {
@@ -531,30 +603,31 @@ void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddReset(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<StateEntity>>("ResetButtonsreactSystem", p.state, std::vector<Trigger>{StateMatcher::Victory.Added()},
-                                nullptr, [&p](StateEntities) {
-                                    for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
-                                        if (p.Type() == LevelType::Main) {
-                                            panel.ReplaceUiEnumAlreadyGenerated({});
-                                            panel.requestGenerateEnumArray(true);
-                                        } else {
-                                            panel.ReplaceUiBonusEnumAlreadyGenerated({});
-                                            panel.requestGenerateBonusEnumArray(true);
-                                            panel.requestChoseButtons(true);
-                                        }
-                                    }
-                                    for (UiEntity b : p.Buttons()) {
-                                        b.ReplaceShowVendorRewardButton(true);
-                                        b.ReplaceUiBuffPurchased(false);
-                                        b.ReplacePushTextActivate(false);
-                                    }
-                                });
+    list.Add<ResetButtonsreactSystem>("ResetButtonsreactSystem", p.state,
+                                      std::vector<Trigger>{StateMatcher::Victory.Added()}, nullptr,
+                                      [&p](StateEntities) {
+                                          for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
+                                              if (p.Type() == LevelType::Main) {
+                                                  panel.ReplaceUiEnumAlreadyGenerated({});
+                                                  panel.requestGenerateEnumArray(true);
+                                              } else {
+                                                  panel.ReplaceUiBonusEnumAlreadyGenerated({});
+                                                  panel.requestGenerateBonusEnumArray(true);
+                                                  panel.requestChoseButtons(true);
+                                              }
+                                          }
+                                          for (UiEntity b : p.Buttons()) {
+                                              b.ReplaceShowVendorRewardButton(true);
+                                              b.ReplaceUiBuffPurchased(false);
+                                              b.ReplacePushTextActivate(false);
+                                          }
+                                      });
 }
 
 // --- Import of the older per-kind records -----------------------------------------------------------------------
 
 void AddImport(engine::ecs::Feature& list, Panel& p) {
-    list.Add<trade::EveryFrame>("VendorDataSynchronizeSystem", [&p] {
+    list.Add<VendorDataSynchronizeSystem>("VendorDataSynchronizeSystem", [&p] {
         UiEntity table = p.Table();
         if (table.null() || !table.hasUiBuffElement())
             return;
@@ -583,7 +656,7 @@ void AddImport(engine::ecs::Feature& list, Panel& p) {
             panel.requestGenerateEnumArray(true);
     });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<VendorDataSynchronizeLoadSystem>(
         "VendorDataSynchronizeLoadSystem", p.ui,
         std::vector<Trigger>{UiMatcher::SynchronizeVendorDataLoadEvent.Added()},
         [](UiEntity e) { return e.hasUiBuffElement() && !e.hasSynchronizedData(); },
@@ -636,7 +709,7 @@ void RerollButtonInit(Panel& p, UiEntity button, ButtonType kind) {
 }
 
 void AddReroll(engine::ecs::Feature& list, Panel& p) {
-    list.Add<Rule<GameEntity>>(
+    list.Add<RerollButtonUpgradesActivitySystem>(
         "RerollButtonUpgradesActivitySystem", p.game, std::vector<Trigger>{GameMatcher::UserDataGameLevel.Added()},
         [](GameEntity e) { return e.hasUserDataGameLevel(); },
         [&p](GameEntities entities) {
@@ -645,25 +718,25 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                     panel.ReplaceUpgradesRerollButtonState(e.userDataGameLevel().value > 0);
         });
 
-    list.Add<Rule<UiEntity>>("RerollUpgradesByAdsReactSystem", p.ui,
-                             std::vector<Trigger>{UiMatcher::ButtonRerollUpgradesByAds.Added()}, nullptr,
-                             [&p](UiEntities) {
-                                 for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
-                                     if (!panel.hasUIRewardReady() || !panel.uIRewardReady().value)
-                                         continue;
-                                     panel.isButtonRerollUpgradesByAds(false);
-                                     panel.isWaitAdvResult(true);
-                                     AnalyticEntity info = p.analytic.aDSAnalyticInformationRewardEntity();
-                                     if (!info.null()) {
-                                         info.isADSStartSendAnalyticEvent(true);
-                                         info.ReplaceADSPlacement("vendor_panel_reroll_upgrades");
-                                         info.ReplaceADSType("rewarded");
-                                     }
-                                     p.adv.CreateEntity().requestAdvShowRewarded(true);
-                                 }
-                             });
+    list.Add<RerollUpgradesByAdsReactSystem>(
+        "RerollUpgradesByAdsReactSystem", p.ui, std::vector<Trigger>{UiMatcher::ButtonRerollUpgradesByAds.Added()},
+        nullptr, [&p](UiEntities) {
+            for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
+                if (!panel.hasUIRewardReady() || !panel.uIRewardReady().value)
+                    continue;
+                panel.isButtonRerollUpgradesByAds(false);
+                panel.isWaitAdvResult(true);
+                AnalyticEntity info = p.analytic.aDSAnalyticInformationRewardEntity();
+                if (!info.null()) {
+                    info.isADSStartSendAnalyticEvent(true);
+                    info.ReplaceADSPlacement("vendor_panel_reroll_upgrades");
+                    info.ReplaceADSType("rewarded");
+                }
+                p.adv.CreateEntity().requestAdvShowRewarded(true);
+            }
+        });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<RerollButtonUpgradesSystem>(
         "RerollButtonUpgradesSystem", p.ui, std::vector<Trigger>{UiMatcher::RequestRerollButtonUpgrades.Added()},
         [](UiEntity e) { return e.isRequestRerollButtonUpgrades(); },
         [&p](UiEntities entities) {
@@ -702,7 +775,41 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
             }
         });
 
-    list.Add<Rule<StateEntity>>(
+    // Nothing in the game raises the creation request; the rule answers it all the same.
+    list.Add<RerollButtonUpgradesCreationSystem>("RerollButtonUpgradesCreationSystem", p.ui,
+                                                 std::vector<Trigger>{UiMatcher::RerollButtonUpgradesCreation.Added()},
+                                                 nullptr, [&p](UiEntities) {
+                                                     const bool tutorial = p.LevelNumber() == 0;
+                                                     for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
+                                                         const auto offered = panel.uiEnumAlreadyGenerated().value;
+                                                         const auto buttons = p.Buttons();
+                                                         for (std::size_t i = 0; i < buttons.size(); ++i) {
+                                                             ButtonType kind = ButtonType::Speed;
+                                                             if (tutorial && offered.size() >= 3) {
+                                                                 kind = i == 0 ? ButtonType::Magnet : ButtonType::Speed;
+                                                             } else if (i < offered.size()) {
+                                                                 try {
+                                                                     kind = ParseButtonType(offered[i]);
+                                                                 } catch (const std::invalid_argument&) {
+                                                                     panel.requestGenerateEnumArray(true);
+                                                                 }
+                                                             } else {
+                                                                 panel.requestGenerateEnumArray(true);
+                                                             }
+                                                             UiEntity made = p.ui.CreateEntity();
+                                                             made.AddEnumButton(kind);
+                                                             made.AddUIDataKey(ButtonTypeName(kind));
+                                                             made.isRerollButtonUpgrades(true);
+                                                             made.AddUiBuffLevel(0);
+                                                             made.AddUiBuffCurrentCurrency(0);
+                                                             made.AddUiBuffPurchased(false);
+                                                             if (p.LevelNumber() >= 2 && i >= offered.size())
+                                                                 buttons[i].ReplaceUiBuffButtonSetActive(false);
+                                                         }
+                                                     }
+                                                 });
+
+    list.Add<RestoreRerollButtonUpgradesSystem>(
         "RestoreRerollButtonUpgradesSystem", p.state,
         std::vector<Trigger>{StateMatcher::Victory.Added(), StateMatcher::CompleteLevel.Added()}, nullptr,
         [&p](StateEntities) {

@@ -15,6 +15,71 @@ using trade::Rule;
 
 namespace {
 
+// The rules of this list, by name.
+struct TraderDispawnAfterAllUpgradesBoughtSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TraderSpawnAfterAllEnemiesIsDead final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TraderFirstSpawnAfterUpgradeLevelReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ShowArrowFortutorialBuyOfUpgrade final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ShowTraderForFirstSpawn final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct BuyBuffUpgradeReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct BuffPointsSaveIndex final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct CheckPlayerLevelCount final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TraderPointReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TraderTimerMoveCurrencyAddedReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ButtonKnowPlayerTransfromReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ReturnPointsToDefaultState final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ReturnButtonsToDefaultState final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ReturnTraderToDefaultState final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct PlayerInsideVendorZoneReactiveSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TapOnVendorUIRewardReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct HideAllUIRewardButtonsReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct StartShowRewardVendorUIButtonReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct CheckMaxLevelVendorBuffsReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct UiBuffPurchasedReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct ActiveTraderScreenTextReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+
 using GameEntities = Rule<GameEntity>::Entities;
 using UiEntities = Rule<UiEntity>::Entities;
 
@@ -97,7 +162,7 @@ constexpr float kTraderRevealSeconds = 2.5f;
 void AddPresence(engine::ecs::Feature& list, Trader& t) {
     GameContext& game = t.game;
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<TraderDispawnAfterAllUpgradesBoughtSystem>(
         "TraderDispawnAfterAllUpgradesBoughtSystem", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         nullptr, [&t](GameEntities entities) {
             GameEntity profile = t.Profile();
@@ -115,7 +180,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
             }
         });
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<TraderSpawnAfterAllEnemiesIsDead>(
         "TraderSpawnAfterAllEnemiesIsDead", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [&t](GameEntity) { return t.LevelNumber() >= 1 || t.OnBonusLevel(); },
         [&t](GameEntities entities) {
@@ -130,7 +195,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
             }
         });
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<TraderFirstSpawnAfterUpgradeLevelReactSystem>(
         "TraderFirstSpawnAfterUpgradeLevelReactSystem", game,
         std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added(), GameMatcher::AliveEnemiesCount.Added()},
         [&t](GameEntity) { return t.LevelNumber() == 0 && !t.OnBonusLevel() && t.PlayerLevel() == 2; },
@@ -149,7 +214,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
             }
         });
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<ShowArrowFortutorialBuyOfUpgrade>(
         "ShowArrowFortutorialBuyOfUpgrade", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
         [&t](GameEntity e) {
             return e.isTrader() && e.hasTraderActive() && e.traderActive().value && t.LevelNumber() == 0 &&
@@ -163,7 +228,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
                         trader.isTargetPoint(true);
         });
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<ShowTraderForFirstSpawn>(
         "ShowTraderForFirstSpawn", game,
         std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
         [&t](GameEntity) {
@@ -192,7 +257,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
 void AddPads(engine::ecs::Feature& list, Trader& t) {
     GameContext& game = t.game;
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<BuyBuffUpgradeReactSystem>(
         "BuyBuffUpgradeReactSystem", game, std::vector<Trigger>{GameMatcher::CurrentCurrency.Added()},
         [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
         [](GameEntities entities) {
@@ -204,7 +269,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
                 }
         });
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<BuffPointsSaveIndex>(
         "BuffPointsSaveIndex", game, std::vector<Trigger>{GameMatcher::TraderBuffButtonActive.Added()},
         [](GameEntity e) {
             return e.isTrader() && e.hasTraderActive() && e.traderActive().value && e.hasTraderPutBuffsForThisLevel();
@@ -237,7 +302,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
             }
         });
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<CheckPlayerLevelCount>(
         "CheckPlayerLevelCount", game,
         std::vector<Trigger>{GameMatcher::BuffChoosenForButton.Added(), GameMatcher::UserDataPlayerLevel.Added()},
         nullptr, [&t](GameEntities) {
@@ -245,7 +310,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
                 pad.isCheckerForUnlockingNewBuffs(true);
         });
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<TraderPointReactSystem>(
         "TraderPointReactSystem", game, std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added()},
         [](GameEntity e) { return e.isTraderBuffButton() && e.isPlayerInsideDetectionArea(); },
         [](GameEntities entities) {
@@ -253,7 +318,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
                 pad.isTimerMoveCurrencyStart(true);
         });
 
-    list.Add<Rule<GameEntity>>(
+    list.Add<TraderTimerMoveCurrencyAddedReactSystem>(
         "TraderTimerMoveCurrencyAddedReactSystem", game,
         std::vector<Trigger>{GameMatcher::TimerMoveCurrencyStart.Added()},
         [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
@@ -266,44 +331,44 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
 }
 
 void AddPadFollowUp(engine::ecs::Feature& list, Trader& t) {
-    list.Add<Rule<GameEntity>>("ButtonKnowPlayerTransfromReactSystem", t.game,
-                               std::vector<Trigger>{GameMatcher::BuffPurchased.Added()}, nullptr,
-                               [&t](GameEntities entities) {
-                                   const auto heroes = Members<GameEntity>(t.game, t.players);
-                                   if (heroes.empty() || !heroes.front().hasTransform())
-                                       return;
-                                   for (GameEntity pad : entities)
-                                       pad.ReplacePlayerTransformForButton(heroes.front().transform().value);
-                               });
+    list.Add<ButtonKnowPlayerTransfromReactSystem>(
+        "ButtonKnowPlayerTransfromReactSystem", t.game, std::vector<Trigger>{GameMatcher::BuffPurchased.Added()},
+        nullptr, [&t](GameEntities entities) {
+            const auto heroes = Members<GameEntity>(t.game, t.players);
+            if (heroes.empty() || !heroes.front().hasTransform())
+                return;
+            for (GameEntity pad : entities)
+                pad.ReplacePlayerTransformForButton(heroes.front().transform().value);
+        });
 
-    list.Add<Rule<GameEntity>>("ReturnPointsToDefaultState", t.game,
-                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
-                               [&t](GameEntities) {
-                                   for (GameEntity point : Members<GameEntity>(t.game, t.spawnPoints))
-                                       point.requestSetDefaultState(true);
-                               });
+    list.Add<ReturnPointsToDefaultState>("ReturnPointsToDefaultState", t.game,
+                                         std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                                         [&t](GameEntities) {
+                                             for (GameEntity point : Members<GameEntity>(t.game, t.spawnPoints))
+                                                 point.requestSetDefaultState(true);
+                                         });
 
-    list.Add<Rule<GameEntity>>("ReturnButtonsToDefaultState", t.game,
-                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
-                               [&t](GameEntities) {
-                                   for (GameEntity pad : Members<GameEntity>(t.game, t.allPads))
-                                       pad.requestSetDefaultState(true);
-                               });
+    list.Add<ReturnButtonsToDefaultState>("ReturnButtonsToDefaultState", t.game,
+                                          std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                                          [&t](GameEntities) {
+                                              for (GameEntity pad : Members<GameEntity>(t.game, t.allPads))
+                                                  pad.requestSetDefaultState(true);
+                                          });
 }
 
 // --- Reset and zone ---------------------------------------------------------------------------------------------
 
 void AddResetAndZone(engine::ecs::Feature& list, Trader& t) {
-    list.Add<Rule<GameEntity>>("ReturnTraderToDefaultState", t.game,
-                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
-                               [&t](GameEntities) {
-                                   for (GameEntity trader : Members<GameEntity>(t.game, t.allTraders))
-                                       trader.requestSetDefaultState(true);
-                               });
+    list.Add<ReturnTraderToDefaultState>("ReturnTraderToDefaultState", t.game,
+                                         std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                                         [&t](GameEntities) {
+                                             for (GameEntity trader : Members<GameEntity>(t.game, t.allTraders))
+                                                 trader.requestSetDefaultState(true);
+                                         });
 }
 
 void AddZoneEntry(engine::ecs::Feature& list, Trader& t) {
-    list.Add<Rule<GameEntity>>(
+    list.Add<PlayerInsideVendorZoneReactiveSystem>(
         "PlayerInsideVendorZoneReactiveSystem", t.game,
         std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added(),
                              GameMatcher::PlayerInsideDetectionArea.Removed()},
@@ -363,47 +428,47 @@ void CreateRewardRequest(Trader& t, const std::string& placement, const std::str
 void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
     UiContext& ui = t.ui;
 
-    list.Add<Rule<UiEntity>>("TapOnVendorUIRewardReactiveSystem", ui,
-                             std::vector<Trigger>{UiMatcher::TapToVendorReward.Added()}, nullptr,
-                             [](UiEntities entities) {
-                                 for (UiEntity e : entities) {
-                                     e.requestTapToVendorReward(false);
-                                     e.requestVendorUIButtonStartShowReward(true);
-                                 }
-                             });
+    list.Add<TapOnVendorUIRewardReactiveSystem>("TapOnVendorUIRewardReactiveSystem", ui,
+                                                std::vector<Trigger>{UiMatcher::TapToVendorReward.Added()}, nullptr,
+                                                [](UiEntities entities) {
+                                                    for (UiEntity e : entities) {
+                                                        e.requestTapToVendorReward(false);
+                                                        e.requestVendorUIButtonStartShowReward(true);
+                                                    }
+                                                });
 
-    list.Add<Rule<UiEntity>>("HideAllUIRewardButtonsReactiveSystem", ui,
-                             std::vector<Trigger>{UiMatcher::HideAllUIRewardButtons.Added()}, nullptr,
-                             [&t](UiEntities) {
-                                 for (UiEntity e : Members<UiEntity>(t.ui, t.rewardShown))
-                                     e.ReplaceShowVendorRewardButton(false);
-                             });
+    list.Add<HideAllUIRewardButtonsReactiveSystem>("HideAllUIRewardButtonsReactiveSystem", ui,
+                                                   std::vector<Trigger>{UiMatcher::HideAllUIRewardButtons.Added()},
+                                                   nullptr, [&t](UiEntities) {
+                                                       for (UiEntity e : Members<UiEntity>(t.ui, t.rewardShown))
+                                                           e.ReplaceShowVendorRewardButton(false);
+                                                   });
 
-    list.Add<Rule<UiEntity>>("StartShowRewardVendorUIButtonReactiveSystem", ui,
-                             std::vector<Trigger>{UiMatcher::VendorUIButtonStartShowReward.Added()}, nullptr,
-                             [&t](UiEntities entities) {
-                                 const auto panels = Members<UiEntity>(t.ui, t.panels);
-                                 UiEntity panel = panels.empty() ? UiEntity() : panels.front();
-                                 for (UiEntity e : entities) {
-                                     e.requestVendorUIButtonStartShowReward(false);
-                                     // A tap from a widget that names no buff kind has nothing to ask an advert for.
-                                     if (!e.hasEnumButton())
-                                         continue;
-                                     const ButtonType kind = e.enumButton().value;
-                                     const char* placement = AdvertPlacement(kind);
-                                     if (!placement)
-                                         continue;
-                                     UiEntity button;
-                                     for (UiEntity b : Members<UiEntity>(t.ui, t.advertButtons))
-                                         if (b.enumButton().value == kind) {
-                                             button = b;
-                                             break;
-                                         }
-                                     CreateRewardRequest(t, placement, "rewarded", button, panel);
-                                 }
-                             });
+    list.Add<StartShowRewardVendorUIButtonReactiveSystem>(
+        "StartShowRewardVendorUIButtonReactiveSystem", ui,
+        std::vector<Trigger>{UiMatcher::VendorUIButtonStartShowReward.Added()}, nullptr, [&t](UiEntities entities) {
+            const auto panels = Members<UiEntity>(t.ui, t.panels);
+            UiEntity panel = panels.empty() ? UiEntity() : panels.front();
+            for (UiEntity e : entities) {
+                e.requestVendorUIButtonStartShowReward(false);
+                // A tap from a widget that names no buff kind has nothing to ask an advert for.
+                if (!e.hasEnumButton())
+                    continue;
+                const ButtonType kind = e.enumButton().value;
+                const char* placement = AdvertPlacement(kind);
+                if (!placement)
+                    continue;
+                UiEntity button;
+                for (UiEntity b : Members<UiEntity>(t.ui, t.advertButtons))
+                    if (b.enumButton().value == kind) {
+                        button = b;
+                        break;
+                    }
+                CreateRewardRequest(t, placement, "rewarded", button, panel);
+            }
+        });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<CheckMaxLevelVendorBuffsReactiveSystem>(
         "CheckMaxLevelVendorBuffsReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UIVendorButtonMaxLevel.Added()},
         [](UiEntity e) { return e.hasUIVendorButtonMaxLevel() && e.uIVendorButtonMaxLevel().value; },
         [](UiEntities entities) {
@@ -411,7 +476,7 @@ void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
                 e.ReplaceShowVendorRewardButton(false);
         });
 
-    list.Add<Rule<UiEntity>>(
+    list.Add<UiBuffPurchasedReactiveSystem>(
         "UiBuffPurchasedReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
         [](UiEntity e) { return e.hasUiBuffPurchased() && e.uiBuffPurchased().value; },
         [](UiEntities entities) {
@@ -439,7 +504,7 @@ TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, eng
 
 UiTraderScreenSystems::UiTraderScreenSystems(GameContext& game, UiContext& ui) {
     engine::ecs::Group& screens = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}));
-    Add<Rule<GameEntity>>(
+    Add<ActiveTraderScreenTextReactSystem>(
         "ActiveTraderScreenTextReactSystem", game, std::vector<Trigger>{GameMatcher::BuffPurchase.Added()},
         [](GameEntity e) { return e.isBuffPurchase(); },
         [&ui, &screens](GameEntities) {
