@@ -7,6 +7,7 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "game/trade/shop/new_skin_config.h"
 #include "game/trade/trader/vendor_config.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"
@@ -23,6 +24,7 @@ public:
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");
+        ConfigField<NewSkinConfig>("newSkinConfig");
         ConfigField<BuffColorConfig>("_buffColorConfig");
     }
 };

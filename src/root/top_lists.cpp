@@ -17,6 +17,7 @@
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/trade/shop/new_skin_config.h"
 #include "game/trade/trader/trader_systems.h"
 #include "game/trade/trader/vendor_config.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
@@ -106,8 +107,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"PlayerBonusSystems", true});
     Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
     slots_.push_back({"RewardSystems", true});
-    // The shop's close-time setting joins here once the shop's config lands.
-    Add<InterstitialSystems>(contexts, InterstitialSettings{rewardConfig, 0.0f});
+    Add<InterstitialSystems>(
+        contexts,
+        InterstitialSettings{rewardConfig, run.configs.GetConfig<NewSkinConfig>().IterstitialTimeAfterCloseShop});
     slots_.push_back({"InterstitialSystems", true});
     pending("GameCameraSystems");
     pending("PlayerEffectSystems");

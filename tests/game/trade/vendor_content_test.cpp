@@ -9,6 +9,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "game/trade/panel/vendor_panel_views.h"
+#include "game/trade/shop/new_skin_config.h"
 #include "game/trade/trader/vendor_config.h"
 
 namespace {
@@ -86,6 +87,55 @@ TEST(VendorContent, ThePanelOfTheGameSceneMakesThreePricedButtonsAndSlidesIn) {
     EXPECT_TRUE(frame->object().activeSelf());
     ASSERT_FALSE(frame->RectTransforms.empty());
     EXPECT_NEAR(frame->RectTransforms.front()->anchoredPosition.x, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkinTable, RarityAndUnlockFollowTheEffectTheGiftAndTheAdvertCount) {
+    struct Case {
+        SkinBuffButtonEffectType effect;
+        bool gift;
+        int price;
+        const char* rarity;
+        const char* unlock;
+    };
+    using E = SkinBuffButtonEffectType;
+    for (const Case& c :
+         {Case{E::Speed, true, 40, "epic", "hard_currency"}, Case{E::NoEffect, true, 100, "epic", "battle_pass_gift"},
+          Case{E::NoEffect, false, 1, "ordinary", "specific_ads"}, Case{E::NoEffect, false, 2, "rare", "specific_ads"},
+          Case{E::NoEffect, false, 3, "error", "specific_ads"}}) {
+        NewTexturePoint entry;
+        entry.SkinEffectType = c.effect;
+        entry.IsGiftSkin = c.gift;
+        entry.RewardPrice = c.price;
+        EXPECT_EQ(NewSkinConfig::GetSkinRarity(entry), c.rarity) << c.price;
+        EXPECT_EQ(NewSkinConfig::GetUnlockType(entry), c.unlock) << c.price;
+    }
+}
+
+TEST(SkinTable, TheShippedSkinsStartFreeAndHaveUniqueKeys) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("skin-content"));
+    app->Boot();
+    ASSERT_TRUE(app_test::RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
+    const NewSkinConfig& c = app->run().configs.GetConfig<NewSkinConfig>();
+    ASSERT_EQ(c.OfferPoints.size(), 10u);
+    EXPECT_EQ(c.OfferPoints.front().RewardPrice, 0);
+    std::vector<std::string> keys;
+    int gifts = 0, gems = 0;
+    for (const NewTexturePoint& p : c.OfferPoints) {
+        EXPECT_FALSE(p.BuffName.empty());
+        EXPECT_TRUE(p.IconBuffImage) << p.BuffName;
+        keys.push_back(p.BuffName);
+        gifts += p.IsGiftSkin ? 1 : 0;
+        gems += p.SkinEffectType != SkinBuffButtonEffectType::NoEffect ? 1 : 0;
+    }
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+    EXPECT_EQ(gifts, 4);
+    EXPECT_EQ(gems, 3);
+    EXPECT_EQ(c.EffectImages.size(), 3u);
 }
 
 }  // namespace
