@@ -139,3 +139,59 @@ TEST(SkinTable, TheShippedSkinsStartFreeAndHaveUniqueKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace app_test;
+
+// Opens the game scene's vendor panel as the interface root would, and lets it settle.
+VendorUIView* BindPanel(Application& app) {
+    auto* frame = app.runtime().world().FindBehaviour<VendorUIView>(true);
+    if (frame)
+        frame->Init(app.contexts().ui.CreateEntity());
+    for (int i = 0; i < 5; ++i)
+        app.RunFrame();
+    return frame;
+}
+
+UiEntity SpeedButton(Application& app) {
+    std::vector<VendorBuffButtonView*> buttons;
+    app.runtime().world().FindBehaviours<VendorBuffButtonView>(buttons, true);
+    for (VendorBuffButtonView* b : buttons)
+        if (b->uiEntity().hasEnumButton() && b->uiEntity().enumButton().value == ButtonType::Speed)
+            return b->uiEntity();
+    return {};
+}
+
+TEST(VendorContent, GoldPaidTowardsABuffIsStillThereAfterARestart) {
+    auto data = FreshFolder("vendor-restart");
+    {
+        auto app = HeadlessApp(data);
+        app->Boot();
+        ASSERT_TRUE(RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
+        ASSERT_NE(BindPanel(*app), nullptr);
+        UiEntity speed = SpeedButton(*app);
+        ASSERT_FALSE(speed.null());
+        app->contexts().game.userDataEntity().ReplaceUserDataGold(7);
+        speed.requestUIVendorBuffButtonPress(true);
+        for (int i = 0; i < 3; ++i)
+            app->RunFrame();
+        ASSERT_EQ(speed.uiBuffCurrentCurrency().value, 7);
+    }
+    auto app = HeadlessApp(data);
+    app->Boot();
+    ASSERT_TRUE(RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
+    ASSERT_NE(BindPanel(*app), nullptr);
+    UiEntity speed = SpeedButton(*app);
+    ASSERT_FALSE(speed.null());
+    EXPECT_EQ(speed.uiBuffCurrentCurrency().value, 7);
+    std::vector<VendorBuffButtonView*> buttons;
+    app->runtime().world().FindBehaviours<VendorBuffButtonView>(buttons, true);
+    for (VendorBuffButtonView* b : buttons) {
+        if (b->uiEntity() == speed) {
+            EXPECT_EQ(b->PriceText->text, "7/10");
+        }
+    }
+}
+
+}  // namespace
