@@ -10,6 +10,7 @@
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "game/trade/panel/vendor_panel_views.h"
 #include "game/trade/shop/new_skin_config.h"
+#include "game/trade/trader/trader_views.h"
 #include "game/trade/trader/vendor_config.h"
 
 namespace {
@@ -192,6 +193,32 @@ TEST(VendorContent, GoldPaidTowardsABuffIsStillThereAfterARestart) {
             EXPECT_EQ(b->PriceText->text, "7/10");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VendorContent, TheTraderMessageOfTheGameSceneShowsItsTextWhenActivated) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("trader-message"));
+    app->Boot();
+    ASSERT_TRUE(app_test::RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
+    auto* screen = app->runtime().world().FindBehaviour<UITraderMessageScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    // What the in-game screen does with it when it starts.
+    UiEntity e = app->contexts().ui.CreateEntity();
+    e.isUITraderScreen(true);
+    e.AddUITraderText("Come back soon!");
+    e.AddUITraderScreenActive(false);
+    screen->Init(e);
+    app->RunFrame();
+    EXPECT_FALSE(screen->object().activeInHierarchy());
+    e.ReplaceUITraderScreenActive(true);
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
+    EXPECT_TRUE(screen->object().activeSelf());
+    EXPECT_EQ(screen->TraderMessage->text, "Come back soon!");
+    EXPECT_GT(screen->TraderMessage->color.a, 0.5f);
 }
 
 }  // namespace
