@@ -4,6 +4,7 @@
 
 #include "game/trade/common/trade_rule.h"
 #include "game/trade/panel/vendor_ui_systems.h"
+#include "game/trade/shop/skin_animal_ui_systems.h"
 #include "game/trade/trader/trader_views.h"
 #include "game/trade/trader/vendor_config.h"
 
@@ -495,7 +496,7 @@ TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, eng
     AddPresence(*this, t);
     AddPads(*this, t);
     Add<VendorUiSystems>(contexts, config, random);
-    // The shop's list joins here once it lands.
+    Add<SkinAnimalUISystem>(contexts);
     AddPadFollowUp(*this, t);
     AddResetAndZone(*this, t);
     AddAdvertButtons(*this, t);
