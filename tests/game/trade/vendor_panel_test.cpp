@@ -260,3 +260,23 @@ TEST(VendorReroll, APressWithNoAdvertReadyAsksForNothing) {
 
 }  // namespace
 }  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+TEST(VendorPanel, ADamagedStoredNameHidesItsSlotAndIsDrawnAgainInsteadOfStoppingTheGame) {
+    TradeWorld w;
+    w.profile.ReplaceUserDataGameLevel(4);
+    w.profile.ReplaceUserDataGameLevelNumber(2);
+    w.MakeTable();
+    w.PanelLoaded({"Speed", "Sp33d", "Aura"});
+    ASSERT_NO_THROW(w.Frame());
+    EXPECT_FALSE(w.buttons[1].uiBuffButtonSetActive().value);
+    w.Run(2);
+    for (const std::string& name : w.Offered())
+        EXPECT_TRUE(TryParseButtonType(name).has_value()) << name;
+    EXPECT_EQ(w.Offered().size(), 3u);
+}
+
+}  // namespace
+}  // namespace trade_test

@@ -21,10 +21,16 @@ using trade::Members;
 using trade::Rule;
 
 ButtonType ParseButtonType(std::string_view name) {
+    if (auto kind = TryParseButtonType(name))
+        return *kind;
+    throw std::invalid_argument("no buff kind is named \"" + std::string(name) + "\"");
+}
+
+std::optional<ButtonType> TryParseButtonType(std::string_view name) {
     for (const engine::EnumName& member : EnumNames(ButtonType{}))
         if (member.name == name)
             return static_cast<ButtonType>(member.value);
-    throw std::invalid_argument("no buff kind is named \"" + std::string(name) + "\"");
+    return std::nullopt;
 }
 
 std::string ButtonTypeName(ButtonType kind) {
@@ -357,7 +363,15 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
                         button.ReplaceUiBuffButtonSetActive(false);
                         continue;
                     }
-                    ButtonType kind = ParseButtonType(offered[i]);
+                    // A stored name that is no buff kind (a damaged record) would stop every start; its slot
+                    // stays hidden and a new list is drawn.
+                    const std::optional<ButtonType> parsed = TryParseButtonType(offered[i]);
+                    if (!parsed) {
+                        button.ReplaceUiBuffButtonSetActive(false);
+                        panel.requestGenerateEnumArray(true);
+                        continue;
+                    }
+                    ButtonType kind = *parsed;
                     // The tutorial level shows the magnet first and the speed after it.
                     if (tutorial && offered.size() >= 3)
                         kind = i == 0 ? ButtonType::Magnet : ButtonType::Speed;

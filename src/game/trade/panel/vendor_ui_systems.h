@@ -4,6 +4,7 @@
 // zone. Registered inside the trader's list.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,4 +25,5 @@ private:
 
 // A buff kind by its member name; a name that is no member throws.
 ButtonType ParseButtonType(std::string_view name);
+std::optional<ButtonType> TryParseButtonType(std::string_view name);
 std::string ButtonTypeName(ButtonType kind);
