@@ -74,7 +74,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                                                                         run.runtime.world(),
                                                                         {}});
     slots_.push_back({"MetaInfrastructureSystems", true});
-    Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(), run.runtime.random());
+    Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(), run.configs.GetConfig<NewSkinConfig>(),
+                       run.runtime.random());
     slots_.push_back({"TraderSystems", true});
     pending("BaseSystems");
     pending("ElytraWingsSystems");

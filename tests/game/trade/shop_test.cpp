@@ -81,3 +81,127 @@ TEST(Shop, ThePadlockShowsBetweenItsLevelsOnceTheFirstBuildingIsBought) {
 
 }  // namespace
 }  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+// A shop with three skins: the free one, one for two adverts and one for 30 gems that adds speed.
+struct SkinShop {
+    explicit SkinShop(TradeWorld& w) : w(w) {
+        NewTexturePoint free, adverts, gems;
+        free.BuffName = "Classic";
+        adverts.BuffName = "Shadow";
+        adverts.RewardPrice = 2;
+        gems.BuffName = "Swift";
+        gems.RewardPrice = 30;
+        gems.SkinEffectType = SkinBuffButtonEffectType::Speed;
+        w.skins.OfferPoints = {free, adverts, gems};
+        w.skins.Speed = 10;
+        shop = w.contexts->ui.CreateEntity();
+        shop.isSkinUiVendor(true);
+        shop.AddUIDataKey("SkinVendor");
+        shop.AddUIVendorOpening(UIVendorShopType::Skin);
+        shop.AddSkinIndexSelected(0);
+        shop.AddSkinIndexChosen(0);
+        shop.AddUIRewardReady(true);
+        shop.AddVendorChangeInteractableButton(true);
+        shop.AddVendorUIActivity(false);
+        for (std::size_t i = 0; i < w.skins.OfferPoints.size(); ++i) {
+            const NewTexturePoint& p = w.skins.OfferPoints[i];
+            UiEntity b = w.contexts->ui.CreateEntity();
+            b.isSkinBuffButton(true);
+            b.AddUIDataKey(p.BuffName);
+            b.AddSkinIsChosen(i == 0);
+            b.AddBuffAvailable(i == 0);
+            b.AddSkinIsBlocked(i != 0);
+            b.AddBuffButtonPrice(p.RewardPrice);
+            b.AddSkinBuffButtonEffect(p.SkinEffectType);
+            b.isBuffButtonBonus(p.SkinEffectType != SkinBuffButtonEffectType::NoEffect);
+            b.AddSkinRewardCount(0);
+            buttons.push_back(b);
+        }
+        hero = w.contexts->game.CreateEntity();
+        hero.isPlayer(true);
+        hero.AddPlayerSkinNumber(0);
+        hero.AddSpeedUp(0);
+    }
+    void Open() {
+        shop.ReplaceVendorUIActivity(true);
+        w.Frame();
+    }
+    void Select(int index) {
+        shop.ReplaceSkinIndexSelected(index);
+        w.Frame();
+    }
+    void Grant(UiEntity b) {
+        b.isBuffPurchasedForAdv(true);
+        w.Run(2);
+    }
+
+    TradeWorld& w;
+    UiEntity shop;
+    std::vector<UiEntity> buttons;
+    GameEntity hero;
+};
+
+TEST(SkinShopTab, ATwoAdvertSkinUnlocksOnTheSecondGrantAndIsWorn) {
+    TradeWorld w;
+    SkinShop s(w);
+    s.Open();
+    s.Select(1);
+    EXPECT_TRUE(s.shop.showLockedButton().value);
+    s.shop.AddBuffBuy(1);
+    w.systems.Execute();
+    EXPECT_TRUE(s.buttons[1].isWaitAdvResult());
+    EXPECT_FALSE(s.shop.vendorChangeInteractableButton().value) << "the shop waits for the advert";
+    EXPECT_EQ(w.contexts->analytic.aDSAnalyticInformationRewardEntity().aDSPlacement().value, "skin_vendor");
+    w.systems.Cleanup();
+
+    s.Grant(s.buttons[1]);
+    EXPECT_EQ(s.buttons[1].skinRewardCount().value, 1);
+    EXPECT_FALSE(s.buttons[1].buffAvailable().value);
+    EXPECT_EQ(s.hero.playerSkinNumber().value, 0);
+
+    s.Grant(s.buttons[1]);
+    EXPECT_TRUE(s.buttons[1].buffAvailable().value);
+    EXPECT_TRUE(s.buttons[1].skinIsChosen().value);
+    EXPECT_FALSE(s.buttons[0].skinIsChosen().value);
+    EXPECT_EQ(s.shop.skinIndexChosen().value, 1);
+    EXPECT_EQ(s.hero.playerSkinNumber().value, 1) << "worn at once";
+    std::vector<AnalyticEntity> reports;
+    w.contexts->analytic.GetEntities(w.contexts->analytic.GetGroup(AnalyticMatcher::SkinUnlockAnalyticEvent), reports);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].skiNnameAnalytic().value, "skin_shadow");
+    EXPECT_EQ(reports[0].skinRarityAnalytic().value, "rare");
+}
+
+TEST(SkinShopTab, AGemSkinBoughtWithEnoughGemsIsWornWithItsBonus) {
+    TradeWorld w;
+    SkinShop s(w);
+    w.profile.AddUserDataHardCurrency(30);
+    s.Open();
+    s.Select(2);
+    s.shop.AddBuffBuy(2);
+    w.Run(3);
+    EXPECT_TRUE(s.buttons[2].buffAvailable().value);
+    EXPECT_EQ(s.hero.playerSkinNumber().value, 2);
+    EXPECT_EQ(s.hero.speedUp().value, 10);
+    // Wearing the free skin again takes the bonus off.
+    s.shop.AddBuffApply(0);
+    w.Run(2);
+    EXPECT_EQ(s.hero.playerSkinNumber().value, 0);
+    EXPECT_EQ(s.hero.speedUp().value, 0);
+}
+
+TEST(SkinShopTab, AGiftWithTheShopClosedUnlocksTheSkinAtOnceWithoutWearingIt) {
+    TradeWorld w;
+    SkinShop s(w);
+    s.buttons[1].ReplaceSkinRewardCount(100);  // the reward track's gift
+    w.Run(2);
+    EXPECT_TRUE(s.buttons[1].buffAvailable().value);
+    EXPECT_FALSE(s.buttons[1].skinIsChosen().value);
+    EXPECT_EQ(s.hero.playerSkinNumber().value, 0);
+}
+
+}  // namespace
+}  // namespace trade_test

@@ -13,6 +13,7 @@
 #include "engine/time/random.h"
 #include "game/trade/panel/ui_buffs_info.h"
 #include "game/trade/panel/vendor_ui_systems.h"
+#include "game/trade/shop/new_skin_config.h"
 #include "game/trade/trader/trader_systems.h"
 #include "game/trade/trader/vendor_config.h"
 
@@ -73,7 +74,7 @@ struct TradeWorld {
         frame = ui.CreateEntity();
         frame.isVendorUI(true);
 
-        systems.Add<TraderSystems>(*contexts, config, random);
+        systems.Add<TraderSystems>(*contexts, config, skins, random);
         systems.Add<GameCleanupSystems>(contexts->game);
         systems.Add<UiCleanupSystems>(contexts->ui);
         systems.Add<StateCleanupSystems>(contexts->state);
@@ -144,6 +145,7 @@ struct TradeWorld {
     }
 
     VendorConfig config;
+    NewSkinConfig skins;
     engine::World world;
     engine::Random random{7};
     std::unique_ptr<Contexts> contexts;

@@ -489,14 +489,15 @@ void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
 
 }  // namespace
 
-TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, engine::Random& random) {
+TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, const NewSkinConfig& skins,
+                             engine::Random& random) {
     auto state = std::make_shared<Trader>(contexts, config);
     state_ = state;
     Trader& t = *state;
     AddPresence(*this, t);
     AddPads(*this, t);
     Add<VendorUiSystems>(contexts, config, random);
-    Add<SkinAnimalUISystem>(contexts);
+    Add<SkinAnimalUISystem>(contexts, skins);
     AddPadFollowUp(*this, t);
     AddResetAndZone(*this, t);
     AddAdvertButtons(*this, t);

@@ -7,6 +7,7 @@
 
 #include "ecs/contexts.h"
 
+class NewSkinConfig;
 class VendorConfig;
 namespace engine {
 class Random;
@@ -14,7 +15,7 @@ class Random;
 
 class TraderSystems final : public engine::ecs::Feature {
 public:
-    TraderSystems(Contexts& contexts, const VendorConfig& config, engine::Random& random);
+    TraderSystems(Contexts& contexts, const VendorConfig& config, const NewSkinConfig& skins, engine::Random& random);
 
 private:
     std::shared_ptr<void> state_;
