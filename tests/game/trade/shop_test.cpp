@@ -205,3 +205,25 @@ TEST(SkinShopTab, AGiftWithTheShopClosedUnlocksTheSkinAtOnceWithoutWearingIt) {
 
 }  // namespace
 }  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+TEST(SkinShopTab, TheSelectedSkinsGiftMarkGoesWhenTheAnimalTabOpens) {
+    TradeWorld w;
+    SkinShop s(w);
+    s.shop.AddAnimalIndexSelected(0);
+    s.shop.AddUIVendorWasChangedFirstTime(false);
+    s.buttons[1].isBuffGift(true);
+    s.Open();
+    s.Select(1);
+    EXPECT_TRUE(s.shop.isBuffGift());
+    s.shop.AddChangeVendor(UIVendorShopType::Animal);
+    w.Run(2);
+    EXPECT_EQ(s.shop.uIVendorOpening().value, UIVendorShopType::Animal);
+    EXPECT_TRUE(s.shop.uIVendorWasChangedFirstTime().value);
+    EXPECT_FALSE(s.shop.isBuffGift());
+}
+
+}  // namespace
+}  // namespace trade_test

@@ -32,6 +32,9 @@ struct LoadSystemTriggerSkinVendorReactiveSsytem final : Rule<UiEntity> {
 struct SkinBuffButtonCheckSaveReactSystem final : Rule<UiEntity> {
     using Rule::Rule;
 };
+struct ChangeShopVendorReactSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
 struct BuffChoseFirstButtonReactSystem final : Rule<UiEntity> {
     using Rule::Rule;
 };
@@ -83,6 +86,10 @@ struct Shop {
           interactables(ui.GetGroup(UiMatcher::VendorChangeInteractableButton)),
           heroes(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber}))),
           previews(game.GetGroup(GameMatcher::BuffForVendorUI)),
+          tabMembers(ui.GetGroup(Matcher(UiMatcher::UIVendorOpening)
+                                     .AnyOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor,
+                                             UiMatcher::BuffRawImage, UiMatcher::TapPoint})
+                                     .NoneOf({UiMatcher::SkinFastOfferVendor}))),
           lockPoints(game.GetGroup(Matcher::MakeAllOf(
               {GameMatcher::SkinTrader, GameMatcher::PlayerLevelForActive, GameMatcher::BuildLevelForLockImage}))),
           firstBuildings(game.GetGroup(
@@ -126,6 +133,7 @@ struct Shop {
     Group& interactables;
     Group& heroes;
     Group& previews;
+    Group& tabMembers;
     Group& lockPoints;
     Group& firstBuildings;
     Group& skinShops;
@@ -209,9 +217,48 @@ void AddSkinRules(engine::ecs::Feature& list, Shop& s) {
                 }
         });
 
+    list.Add<ChangeShopVendorReactSystem>(
+        "ChangeShopVendorReactSystem", s.ui, std::vector<Trigger>{UiMatcher::ChangeVendor.Added()}, nullptr,
+        [&s](UiEntities entities) {
+            const auto members = Members<UiEntity>(s.ui, s.tabMembers);
+            UiEntity shop;
+            for (UiEntity m : members)
+                if (m.isSkinUiVendor()) {
+                    shop = m;
+                    break;
+                }
+            if (shop.null())
+                return;
+            for (UiEntity request : entities) {
+                if (!request.hasChangeVendor() && !shop.hasChangeVendor())
+                    continue;
+                const UIVendorShopType v = (shop.hasChangeVendor() ? shop : request).changeVendor().value;
+                if (shop.uIVendorOpening().value == v)
+                    return;
+                for (UiEntity m : members)
+                    m.ReplaceUIVendorOpening(v);
+                if (shop.hasUIVendorWasChangedFirstTime() && !shop.uIVendorWasChangedFirstTime().value) {
+                    shop.ReplaceUIVendorWasChangedFirstTime(true);
+                    shop.systemTriggerUISaveData(true);
+                }
+                // Every selection rule runs again for the new tab.
+                if (v == UIVendorShopType::Skin && shop.hasSkinIndexSelected()) {
+                    const int k = shop.skinIndexSelected().value;
+                    shop.ReplaceSkinIndexSelected(k);
+                    GameEntity profile = s.game.userDataEntity();
+                    if (shop.isBuffBonusChosen() && !profile.null() && s.SkinEntry(k))
+                        shop.ReplaceUIVendorHardCurrency(HardCurrency(profile) - s.SkinEntry(k)->RewardPrice);
+                } else if (v == UIVendorShopType::Animal && shop.hasAnimalIndexSelected()) {
+                    shop.ReplaceAnimalIndexSelected(shop.animalIndexSelected().value);
+                }
+                return;
+            }
+        });
+
     list.Add<BuffChoseFirstButtonReactSystem>(
         "BuffChoseFirstButtonReactSystem", s.ui,
-        std::vector<Trigger>{UiMatcher::SkinIndexSelected.Added(), UiMatcher::VendorUIActivity.Added()},
+        std::vector<Trigger>{UiMatcher::SkinIndexSelected.Added(), UiMatcher::AnimalIndexSelected.Added(),
+                             UiMatcher::VendorUIActivity.Added()},
         [](UiEntity e) {
             return e.hasUIDataKey() &&
                    (e.uIDataKey().value == "SkinVendor" || e.uIDataKey().value == "SkinFastOfferVendor") &&
@@ -226,8 +273,11 @@ void AddSkinRules(engine::ecs::Feature& list, Shop& s) {
                         preview.ReplacePlayerSkinNumber(index);
                 return;
             }
-            if (!OnSkinTab(shop))
+            if (!OnSkinTab(shop)) {
+                // A skin's gift mark must not hide the animals' buy and revive button.
+                shop.isBuffGift(false);
                 return;
+            }
             if (UiEntity b = s.SkinButtonAt(index); !b.null()) {
                 shop.isBuffBonusChosen(b.isBuffButtonBonus());
                 shop.isBuffBlockedChosen(b.hasBuffIsSpent() && b.buffIsSpent().value);
