@@ -12,6 +12,7 @@
 #include "game/trade/panel/ui_buffs_info.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "game/trade/panel/vendor_panel_views.h"
+#include "game/trade/shop/skin_shop_button.h"
 #include "game/trade/shop/skin_trader_view.h"
 #include "game/trade/trader/trader_views.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
@@ -59,6 +60,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UiBuffsInfo>("UIBuffsInfo");
     registry.Register<UiBuffElement>("UiBuffElement");
     registry.Register<SkinUIVendorActivateView>("SkinUIVendorActivateView");
+    registry.Register<SkinShopButton>("SkinShopButton");
     registry.Register<TraderView>("TraderView");
     registry.Register<TraderBuffButtonView>("TraderBuffButtonView");
     registry.Register<PointsForSpawnView>("PointsForSpawnView");

@@ -1,4 +1,5 @@
 // The shop's first rules: paying an entry in gems, the skin trader opening the shop, and its padlock.
+#include "game/trade/shop/skin_shop_button.h"
 #include "trade_fixture.h"
 
 namespace trade_test {
@@ -223,6 +224,56 @@ TEST(SkinShopTab, TheSelectedSkinsGiftMarkGoesWhenTheAnimalTabOpens) {
     EXPECT_EQ(s.shop.uIVendorOpening().value, UIVendorShopType::Animal);
     EXPECT_TRUE(s.shop.uIVendorWasChangedFirstTime().value);
     EXPECT_FALSE(s.shop.isBuffGift());
+}
+
+}  // namespace
+}  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+TEST(SkinShopButtonList, OpensTheShopOnRequestAndFollowsTheLevelAndTheEndOfAFight) {
+    Contexts contexts;
+    contexts.game.isStaticCurrentGame(true);
+    engine::ecs::Systems systems;
+    systems.Add<SkinShopButtonSystem>(contexts.game, contexts.ui);
+    systems.Add<UiCleanupSystems>(contexts.ui);
+    systems.Add<GameCleanupSystems>(contexts.game);
+    systems.Initialize();
+    auto frame = [&] {
+        systems.Execute();
+        systems.Cleanup();
+    };
+    UiEntity shop = contexts.ui.CreateEntity();
+    shop.isSkinUiVendor(true);
+    UiEntity button = contexts.ui.CreateEntity();
+    button.AddPlayerLevelForActive(4);
+    button.AddSetActive(false);
+    button.AddActivityAfterAllEnemiesIsDead(false);
+    GameEntity profile = contexts.game.CreateEntity();
+    profile.isUserData(true);
+
+    profile.AddUserDataPlayerLevel(3);
+    frame();
+    EXPECT_FALSE(button.setActive().value);
+    button.AddSkinShopButton({});
+    profile.ReplaceUserDataPlayerLevel(4);
+    frame();
+    EXPECT_TRUE(button.setActive().value);
+    profile.ReplaceUserDataPlayerLevel(3);
+    frame();
+    EXPECT_FALSE(button.setActive().value);
+
+    contexts.game.currentGameEntity().AddAliveEnemiesCount(0);
+    frame();
+    EXPECT_TRUE(button.activityAfterAllEnemiesIsDead().value);
+    EXPECT_TRUE(button.setActive().value);
+
+    contexts.ui.CreateEntity().AddSkinShopScreenActivityStatus(true);
+    frame();
+    ASSERT_TRUE(shop.hasVendorUIActivity());
+    EXPECT_TRUE(shop.vendorUIActivity().Value);
+    systems.TearDown();
 }
 
 }  // namespace
