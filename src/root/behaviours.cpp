@@ -34,6 +34,13 @@
 #include "game/base/zones/upgrade_zone_view.h"
 #include "game/levels/level_behaviours.h"
 #include "game/player/player_behaviours.h"
+#include "game/trade/panel/price_panel_view.h"
+#include "game/trade/panel/ui_buffs_info.h"
+#include "game/trade/panel/vendor_buff_button_view.h"
+#include "game/trade/panel/vendor_panel_views.h"
+#include "game/trade/shop/skin_shop_button.h"
+#include "game/trade/shop/skin_trader_view.h"
+#include "game/trade/trader/trader_views.h"
 #include "game/units/bots/allied_behaviours.h"
 #include "game/units/unit_behaviours.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
@@ -118,4 +125,21 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     RegisterUiBehaviours(registry);
     RegisterPlayerBehaviours(registry);
     RegisterAlliedUnitBehaviours(registry);
+    registry.Register<VendorUIView>("VendorUIView");
+    registry.Register<VendorPanelView>("VendorPanelView");
+    registry.Register<VendorBuffButtonView>("VendorBuffButtonView");
+    registry.Register<VendorBuffDescriptionView>("VendorBuffDescriptionView");
+    registry.Register<VendorUIRewardButton>("VendorUIRewardButton");
+    registry.RegisterMethod("VendorUIRewardButton.ClickToVendorReward", &VendorUIRewardButton::ClickToVendorReward);
+    registry.Register<PricePanelView>("PricePanelView");
+    registry.Register<UiBuffsInfo>("UIBuffsInfo");
+    registry.Register<UiBuffElement>("UiBuffElement");
+    registry.Register<SkinUIVendorActivateView>("SkinUIVendorActivateView");
+    registry.Register<SkinShopButton>("SkinShopButton");
+    registry.Register<TraderView>("TraderView");
+    registry.Register<TraderBuffButtonView>("TraderBuffButtonView");
+    registry.Register<PointsForSpawnView>("PointsForSpawnView");
+    registry.Register<TraderNewView>("TraderNewView");
+    registry.Register<VendorActivateView>("VendorActivateView");
+    registry.Register<UITraderMessageScreen>("UITraderMessageScreen");
 }

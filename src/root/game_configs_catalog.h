@@ -9,6 +9,8 @@
 #include "core/configs/game_config.h"
 #include "game/levels/table/level_tables.h"
 #include "game/player/ability/abilities_config.h"
+#include "game/trade/shop/new_skin_config.h"
+#include "game/trade/trader/vendor_config.h"
 #include "game/units/animals/animal_config.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/analytics/analytics_config.h"
@@ -27,10 +29,12 @@ public:
         ConfigField<TutorialConfig>("tutorialConfig");
         ConfigField<GroundBlockConfig>("groundBlockConfig");
         ConfigField<RewardConfig>("rewardConfig");
+        ConfigField<VendorConfig>("vendorConfig");
         ConfigField<FeedbacksConfig>("feedbacksConfig");
         ConfigField<BonusLevelSettingsConfig>("_bonusLevelSettingsConfig");
         ConfigField<MetaConfig>("_metaConfig");
         ConfigField<MetaBattlePassConfig>("_metaBattlePassConfig");
+        ConfigField<NewSkinConfig>("newSkinConfig");
         ConfigField<AnimalConfig>("_animalConfig");
         ConfigField<BuffColorConfig>("_buffColorConfig");
         ConfigField<MapConfig>("_mapConfig");

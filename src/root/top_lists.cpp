@@ -54,6 +54,9 @@
 #include "game/player/projectiles/projectile_systems.h"
 #include "game/player/warden/warden_dungeon_systems.h"
 #include "game/player/warden/warden_systems.h"
+#include "game/trade/shop/new_skin_config.h"
+#include "game/trade/trader/trader_systems.h"
+#include "game/trade/trader/vendor_config.h"
 #include "game/units/animals/animal_config.h"
 #include "game/units/units_systems.h"
 #include "game/units/wait_points/warrior_pool.h"
@@ -104,7 +107,6 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     const UnitServices units{world.service<engine::FrameClock>(), world.service<engine::Random>(), gameConfig, &world,
                              &world.service<engine::InputState>()};
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
-    // The trader's list takes VendorConfig, fetched here once its config class exists.
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
 
     // Each place below is filled by its feature's group when it lands, in this order.
@@ -119,7 +121,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                                                                         run.runtime.world(),
                                                                         {}});
     slots_.push_back({"MetaInfrastructureSystems", true});
-    pending("TraderSystems");
+    Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(), run.configs.GetConfig<NewSkinConfig>(),
+                       run.runtime.random());
+    slots_.push_back({"TraderSystems", true});
     Add<BaseSystems>(contexts, run.runtime.world());
     slots_.push_back({"BaseSystems", true});
     // The vendor's elytra offer (bombs per strike by level) joins here with the trader's config; without it the
@@ -192,8 +196,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"PlayerBonusSystems", true});
     Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
     slots_.push_back({"RewardSystems", true});
-    // The shop's close-time setting joins here once the shop's config lands.
-    Add<InterstitialSystems>(contexts, InterstitialSettings{rewardConfig, 0.0f});
+    Add<InterstitialSystems>(
+        contexts,
+        InterstitialSettings{rewardConfig, run.configs.GetConfig<NewSkinConfig>().IterstitialTimeAfterCloseShop});
     slots_.push_back({"InterstitialSystems", true});
     Add<GameCameraSystems>(contexts, run.runtime.world(), gameConfig, run.runtime.clock());
     slots_.push_back({"GameCameraSystems", true});
@@ -243,9 +248,11 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     present("GameTimeStopperProcessingSystem");
     Add<UiTimeStopperProcessingSystem>(contexts.ui, contexts.game, run.runtime.clock());
     present("UiTimeStopperProcessingSystem");
-    // The vendor's offer lists join the profile's settings with the trader's config.
-    Add<UserDataSystems>(contexts, prefs, run.runtime.dates(),
-                         UserDataSettings{{}, 0, gameConfig.TimerForDragonDespawn()});
+    const auto& vendorConfig = run.configs.GetConfig<VendorConfig>();
+    Add<UserDataSystems>(
+        contexts, prefs, run.runtime.dates(),
+        UserDataSettings{vendorConfig.OfferKinds(), static_cast<int>(vendorConfig.PlayerDragonOffer.TimeValue.size()),
+                         gameConfig.TimerForDragonDespawn()});
     present("UserDataSystems");
 
     Add<ApplicationStateTransitionSystems>(

@@ -1,0 +1,238 @@
+#include "game/trade/panel/vendor_buff_button_view.h"
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/trade/panel/price_panel_view.h"
+
+void VendorBuffButtonView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("PricePanel", PricePanel);
+    b.Field("PriceGoldIcon", PriceGoldIcon);
+    b.Field("PriceTextObject", PriceTextObject);
+    b.Field("SoldOutTextObject", SoldOutTextObject);
+    b.Field("FillingPrice", FillingPrice);
+    b.Field("PushText", PushText);
+    b.Field("RewardButton", RewardButton);
+    b.Field("AvailablePricePanel", AvailablePricePanel);
+    b.Field("ItemIcon", ItemIcon);
+    b.Field("FillingPriceZone", FillingPriceZone);
+    b.Field("PriceText", PriceText);
+    b.Field("DescriptionText", DescriptionText);
+    b.Field("LvlText", LvlText);
+    b.Field("SoldOutText", SoldOutText);
+    b.Field("LevelUpVFX", LevelUpVFX);
+    b.Field("DurationForTween", DurationForTween);
+    b.Field("EndPositionYTween", EndPositionYTween);
+    b.Field("EndScaleTween", EndScaleTween);
+    b.Field("EndFadeTween", EndFadeTween);
+    b.Field("DurationForPushTween", DurationForPushTween);
+    b.Field("EndScalePushTween", EndScalePushTween);
+    b.Field("StartScalePushTween", StartScalePushTween);
+    b.Field("AvailablePricePanelColor", AvailablePricePanelColor);
+    b.Field("UnavailablePricePanelColor", UnavailablePricePanelColor);
+}
+
+void VendorBuffButtonView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.AddUiBuffPurchasedListener(*this);
+    entity.AddUiPriceBuffListener(*this);
+    entity.AddUiBuffCurrentCurrencyListener(*this);
+    entity.AddUserGoldForBuffButtonViewListener(*this);
+    entity.AddUiBuffNameListener(*this);
+    entity.AddUiBuffLevelListener(*this);
+    entity.AddUiBuffIconListener(*this);
+    entity.AddUiBuffButtonSetActiveListener(*this);
+    entity.AddShowVendorRewardButtonListener(*this);
+    entity.AddUIVendorButtonMaxLevelListener(*this);
+    entity.AddBonusBuffUpgradeRemovedListener(*this);
+    entity.AddPushTextActivateListener(*this);
+    if (PricePanel)
+        pricePanel_ = PricePanel->GetBehaviour<PricePanelView>();
+    if (LevelUpVFX) {
+        fromTweenPosition_ = LevelUpVFX->anchoredPosition;
+        LevelUpVFX->object().SetActive(false);
+    }
+    if (RewardButton)
+        RewardButton->onClick.push_back([this] {
+            UiEntity e = uiEntity();
+            if (!e.null())
+                e.requestTapToVendorReward(true);
+        });
+    ShowAvailability(true);
+}
+
+std::string VendorBuffButtonView::PriceLabel(int price, int paid) {
+    if (paid <= 0)
+        return price < 1 ? "Free" : std::to_string(price);
+    return std::to_string(paid) + "/" + std::to_string(price);
+}
+
+void VendorBuffButtonView::ShowAvailability(bool available) {
+    if (PricePanel)
+        PricePanel->SetActive(true);
+    if (PriceGoldIcon)
+        PriceGoldIcon->SetActive(available);
+    if (PriceTextObject)
+        PriceTextObject->SetActive(available);
+    if (FillingPrice)
+        FillingPrice->SetActive(available);
+    if (pricePanel_)
+        pricePanel_->IsActivate = available;
+    if (SoldOutTextObject)
+        SoldOutTextObject->SetActive(!available);
+    soldOut_ = !available;
+    if (AvailablePricePanel)
+        AvailablePricePanel->color = available ? AvailablePricePanelColor : UnavailablePricePanelColor;
+}
+
+void VendorBuffButtonView::PlayLevelUp() {
+    if (!LevelUpVFX)
+        return;
+    engine::Ref<engine::UiRect> label = LevelUpVFX;
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    tweens.KillTarget(label->object().id());
+    label->object().SetActive(true);
+    label->anchoredPosition = fromTweenPosition_;
+    label->object().transform().SetLocalScale({1, 1, 1});
+    const engine::Vec2 from = fromTweenPosition_;
+    const float endY = EndPositionYTween;
+    const float endScale = EndScaleTween;
+    const float endFade = EndFadeTween;
+    auto* text = label->object().GetBehaviourInChildren<engine::UiText>(true);
+    tweens
+        .Value<float>(0.0f, 1.0f, DurationForTween,
+                      [label, from, endY, endScale, endFade, text](const float& t) {
+                          if (!label)
+                              return;
+                          label->anchoredPosition = {from.x, from.y + (endY - from.y) * t};
+                          const float s = 1.0f + (endScale - 1.0f) * t;
+                          label->object().transform().SetLocalScale({s, s, 1});
+                          if (text)
+                              text->color.a = 1.0f + (endFade - 1.0f) * t;
+                      })
+        .SetTarget(label->object().id())
+        .SetEase(engine::Ease::OutCubic)
+        .OnComplete([label] {
+            if (label)
+                label->object().SetActive(false);
+        });
+}
+
+void VendorBuffButtonView::OnUiBuffPurchased(UiEntity, bool value) {
+    if (value && object().activeInHierarchy())
+        PlayLevelUp();
+    ShowAvailability(!value);
+}
+
+void VendorBuffButtonView::OnUiPriceBuff(UiEntity entity, int value) {
+    currentPrice_ = value;
+    const int paid = entity.hasUiBuffCurrentCurrency() ? entity.uiBuffCurrentCurrency().value : 0;
+    if (PriceText)
+        PriceText->text = PriceLabel(value, paid);
+}
+
+void VendorBuffButtonView::OnUiBuffCurrentCurrency(UiEntity, int paid) {
+    if (PriceText)
+        PriceText->text = PriceLabel(currentPrice_, paid);
+    if (FillingPriceZone) {
+        engine::Ref<engine::UiImage> fill = FillingPriceZone;
+        const float to = currentPrice_ > 0 ? static_cast<float>(paid) / static_cast<float>(currentPrice_) : 0.0f;
+        world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.3f, [fill](const float& v) {
+            if (fill)
+                fill->SetFillAmount(v);
+        });
+    }
+    OnPushTextActivate(UiEntity(), false);
+}
+
+void VendorBuffButtonView::OnUserGoldForBuffButtonView(UiEntity, int gold) {
+    if (soldOut_)
+        return;
+    if (AvailablePricePanel)
+        AvailablePricePanel->color = gold != 0 ? AvailablePricePanelColor : UnavailablePricePanelColor;
+    if (pricePanel_)
+        pricePanel_->IsActivate = gold != 0;
+}
+
+void VendorBuffButtonView::OnUiBuffName(UiEntity, const std::string& value) {
+    if (DescriptionText)
+        DescriptionText->text = value;
+}
+
+void VendorBuffButtonView::OnUiBuffLevel(UiEntity, int value) {
+    if (LvlText)
+        LvlText->text = "Lvl " + std::to_string(value + 1);
+}
+
+void VendorBuffButtonView::OnUiBuffIcon(UiEntity, const engine::Ref<engine::Sprite>& value) {
+    if (ItemIcon)
+        ItemIcon->sprite = value;
+}
+
+void VendorBuffButtonView::OnUiBuffButtonSetActive(UiEntity, bool value) {
+    object().SetActive(value);
+}
+
+void VendorBuffButtonView::OnShowVendorRewardButton(UiEntity, bool value) {
+    if (!RewardButton)
+        return;
+    engine::Ref<engine::SceneObject> target(&RewardButton->object());
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    tweens.KillTarget(target->id());
+    const float from = target->transform().localScale().x;
+    const float to = value ? 1.0f : 0.0f;
+    tweens
+        .Value<float>(from, to, 0.2f,
+                      [target](const float& s) {
+                          if (target)
+                              target->transform().SetLocalScale({s, s, 1});
+                      })
+        .SetTarget(target->id())
+        .SetEase(engine::Ease::InFlash);
+}
+
+void VendorBuffButtonView::OnUIVendorButtonMaxLevel(UiEntity, bool value) {
+    if (SoldOutText)
+        SoldOutText->text = value ? "MAX LEVEL" : "SOLD OUT";
+}
+
+void VendorBuffButtonView::OnBonusBuffUpgradeRemoved(UiEntity) {
+    object().SetActive(false);
+}
+
+void VendorBuffButtonView::OnPushTextActivate(UiEntity, bool value) {
+    if (PushText)
+        PushText->SetActive(value);
+    if (!PushText)
+        return;
+    engine::Ref<engine::SceneObject> label = PushText;
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    if (value && !pushPlaying_) {
+        pushPlaying_ = true;
+        label->transform().SetLocalScale({StartScalePushTween, StartScalePushTween, 1});
+        tweens
+            .Value<float>(StartScalePushTween, EndScalePushTween, DurationForPushTween,
+                          [label](const float& s) {
+                              if (label)
+                                  label->transform().SetLocalScale({s, s, 1});
+                          })
+            .SetTarget(label->id())
+            .SetEase(engine::Ease::OutCubic)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    } else if (!value && pushPlaying_) {
+        pushPlaying_ = false;
+        tweens.KillTarget(label->id());
+        label->transform().SetLocalScale({1, 1, 1});
+    }
+}
+
+void VendorBuffButtonView::OnMakeAvailableOnBonus(UiEntity) {
+    ShowAvailability(true);
+}

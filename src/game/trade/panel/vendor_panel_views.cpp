@@ -1,0 +1,132 @@
+#include "game/trade/panel/vendor_panel_views.h"
+
+#include "core/views/view_registry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/trade/panel/ui_buffs_info.h"
+
+void VendorPanelView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("ImagesReward", ImagesReward);
+    b.Field("ButtonsReward", ButtonsReward);
+    b.Field("EnableRewardutton", EnableRewardutton);
+    b.Field("DisableRewardutton", DisableRewardutton);
+    b.Field("ButtonRerollUpgrades", ButtonRerollUpgrades);
+    b.Field("AdWatchLimit", AdWatchLimit);
+}
+
+void VendorPanelView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.ReplaceUIDataKey("VendorPanel");
+    entity.ReplaceUiEnumAlreadyGenerated({});
+    entity.ReplaceUiBonusEnumAlreadyGenerated({});
+    entity.ReplaceAdWatchLimit(AdWatchLimit);
+    entity.ReplaceUIRewardReady(false);
+    entity.ReplaceUIVendorBuffButtonBlock(false);
+    entity.ReplaceUpgradesRerollButtonState(false);
+    if (auto* rect = object().GetBehaviour<engine::UiRect>())
+        entity.ReplaceRectTransform(engine::Ref<engine::UiRect>(rect));
+    entity.AddAdWatchLimitListener(*this);
+    entity.AddUIRewardReadyListener(*this);
+    entity.AddUIVendorBuffButtonBlockListener(*this);
+    entity.AddUpgradesRerollButtonStateListener(*this);
+    entity.AddRestoreRerollButtonUpgradesListener(*this);
+    if (ButtonRerollUpgrades)
+        ButtonRerollUpgrades->onClick.push_back([this] {
+            UiEntity e = uiEntity();
+            if (!e.null())
+                e.isButtonRerollUpgradesByAds(e.hasUIRewardReady() && e.uIRewardReady().value);
+        });
+    entity.systemTriggerUILoadData(true);
+}
+
+void VendorPanelView::OnUIRewardReady(UiEntity entity, bool value) {
+    for (auto& image : ImagesReward)
+        if (image)
+            image->color = value ? EnableRewardutton : DisableRewardutton;
+    if (ButtonRerollUpgrades && entity.hasAdWatchLimit() && entity.adWatchLimit().value > 0)
+        ButtonRerollUpgrades->interactable = value;
+}
+
+void VendorPanelView::OnUIVendorBuffButtonBlock(UiEntity entity, bool value) {
+    for (auto& button : ButtonsReward)
+        if (button)
+            button->interactable = !value;
+    if (ButtonRerollUpgrades && entity.hasAdWatchLimit() && entity.adWatchLimit().value > 0)
+        ButtonRerollUpgrades->interactable = !value;
+}
+
+void VendorPanelView::OnAdWatchLimit(UiEntity, int value) {
+    if (ButtonRerollUpgrades)
+        ButtonRerollUpgrades->interactable = value > 0;
+}
+
+void VendorPanelView::OnUpgradesRerollButtonState(UiEntity, bool value) {
+    if (ButtonRerollUpgrades)
+        ButtonRerollUpgrades->object().SetActive(value);
+}
+
+void VendorPanelView::OnRestoreRerollButtonUpgrades(UiEntity entity) {
+    entity.ReplaceAdWatchLimit(AdWatchLimit);
+}
+
+void VendorUIView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("OffsetDistance", OffsetDistance);
+    b.Field("RectTransforms", RectTransforms);
+    b.Field("vendorPanel", vendorPanel);
+    b.Field("buffInfoPanel", buffInfoPanel);
+}
+
+void VendorUIView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    object().SetActive(false);
+    entity.isVendorUI(true);
+    entity.AddVendorUIActivityListener(*this);
+    UiContext& ui = registry().contexts().ui;
+    if (vendorPanel)
+        vendorPanel->Init(ui.CreateEntity());
+    if (buffInfoPanel)
+        buffInfoPanel->Init(ui.CreateEntity());
+}
+
+void VendorUIView::OnVendorUIActivity(UiEntity, bool value) {
+    if (value) {
+        object().SetActive(true);
+        PlayAnimation(0);
+    } else {
+        PlayAnimation(OffsetDistance);
+    }
+}
+
+void VendorUIView::PlayAnimation(float offset) {
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    for (auto& rect : RectTransforms) {
+        if (!rect)
+            continue;
+        engine::Ref<engine::UiRect> target = rect;
+        tweens.KillTarget(target->object().id());
+        tweens
+            .Value<float>(target->anchoredPosition.x, offset, 1.0f,
+                          [target](const float& x) {
+                              if (target)
+                                  target->anchoredPosition.x = x;
+                          })
+            .SetTarget(target->object().id())
+            .SetEase(engine::Ease::InOutBack);
+    }
+}
+
+void VendorUIRewardButton::ClickToVendorReward() {
+    auto* views = world().TryService<ViewRegistry>();
+    if (!views)
+        return;
+    UiEntity request = views->contexts().ui.CreateEntity();
+    request.requestTapToVendorReward(true);
+    engine::SceneObject* parent = object().parentObject();
+    request.AddUIVendorBuffsHashCode(parent ? static_cast<int>(parent->id()) : 0);
+}

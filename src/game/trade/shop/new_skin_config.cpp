@@ -1,0 +1,47 @@
+#include "game/trade/shop/new_skin_config.h"
+
+#include "engine/scene/scene_template.h"
+#include "engine/ui/sprite.h"
+
+void NewTexturePoint::Bind(engine::FieldBinder& b) {
+    b.Field("SkinMaterial", SkinMaterial);
+    b.Field("HeadObject", HeadObject);
+    b.Field("BodyObject", BodyObject);
+    b.Field("WeaponObject", WeaponObject);
+    b.Field("SkinEffectType", SkinEffectType);
+    b.Field("IsGiftSkin", IsGiftSkin);
+    b.Field("IsRareSkin", IsRareSkin);
+    b.Field("IconBuffImage", IconBuffImage);
+    b.Field("BuffName", BuffName);
+    b.Field("NameForUI", NameForUI);
+    b.Field("RewardPrice", RewardPrice);
+}
+
+void NewSkinConfig::Bind(engine::FieldBinder& b) {
+    b.Field("BuffPoint", BuffPoint);
+    b.Field("Speed", Speed);
+    b.Field("Health", Health);
+    b.Field("Attack", Attack);
+    b.Field("EffectImages", EffectImages);
+    b.Field("OfferPoints", OfferPoints);
+    b.Field("IterstitialTimeAfterCloseShop", IterstitialTimeAfterCloseShop);
+}
+
+std::string NewSkinConfig::GetSkinRarity(const NewTexturePoint& entry) {
+    if (entry.SkinEffectType != SkinBuffButtonEffectType::NoEffect || entry.IsGiftSkin)
+        return "epic";
+    switch (entry.RewardPrice) {
+        case 1:
+            return "ordinary";
+        case 2:
+            return "rare";
+        default:
+            return "error";
+    }
+}
+
+std::string NewSkinConfig::GetUnlockType(const NewTexturePoint& entry) {
+    if (entry.SkinEffectType != SkinBuffButtonEffectType::NoEffect)
+        return "hard_currency";
+    return entry.IsGiftSkin ? "battle_pass_gift" : "specific_ads";
+}

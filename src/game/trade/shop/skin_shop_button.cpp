@@ -1,0 +1,109 @@
+#include "game/trade/shop/skin_shop_button.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
+#include "game/trade/common/trade_rule.h"
+
+using engine::ecs::Matcher;
+using engine::ecs::Trigger;
+using trade::Members;
+using trade::Rule;
+
+void SkinShopButton::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("OpeningButton", OpeningButton);
+    b.Field("playerLevelForActive", playerLevelForActive);
+}
+
+void SkinShopButton::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.ReplaceSkinShopButton(engine::Ref<SkinShopButton>(this));
+    entity.ReplacePlayerLevelForActive(playerLevelForActive);
+    if (auto* rect = object().GetBehaviour<engine::UiRect>())
+        entity.ReplaceRectTransform(engine::Ref<engine::UiRect>(rect));
+    entity.ReplaceSetActive(false);
+    entity.ReplaceActivityAfterAllEnemiesIsDead(false);
+    entity.AddUiSetActiveListener(*this);
+}
+
+void SkinShopButton::OnSetActive(UiEntity, bool value) {
+    GameEntity profile = registry().contexts().game.userDataEntity();
+    const int level = !profile.null() && profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+    object().SetActive(value && level >= playerLevelForActive);
+}
+
+namespace {
+
+struct SkinShopButtonFollowingSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct SkinShopScreenActivityHandlingSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct CheckActivitySkinShopButtonReactiveSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct SkinShopButtonActivityAfterAllEnemiesIsDead final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+
+}  // namespace
+
+SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
+    Add<SkinShopButtonFollowingSystem>(
+        "SkinShopButtonFollowingSystem", ui, std::vector<Trigger>{UiMatcher::SkinShopButton.Added()},
+        [](UiEntity e) { return e.hasSkinShopButton(); },
+        [&ui](Rule<UiEntity>::Entities entities) {
+            for (UiEntity e : entities)
+                if (SkinShopButton* view = e.skinShopButton().value.get(); view && view->OpeningButton)
+                    view->OpeningButton->onClick.push_back(
+                        [&ui] { ui.CreateEntity().AddSkinShopScreenActivityStatus(true); });
+        });
+
+    auto& shops = ui.GetGroup(UiMatcher::SkinUiVendor);
+    auto& buttons = ui.GetGroup(UiMatcher::SkinShopButton);
+    Add<SkinShopScreenActivityHandlingSystem>(
+        "SkinShopScreenActivityHandlingSystem", ui,
+        std::vector<Trigger>{UiMatcher::SkinShopScreenActivityStatus.Added()},
+        [](UiEntity e) { return e.hasSkinShopScreenActivityStatus(); },
+        [&ui, &shops, &buttons](Rule<UiEntity>::Entities entities) {
+            for (UiEntity request : entities) {
+                const bool open = request.skinShopScreenActivityStatus().value;
+                for (UiEntity shop : Members<UiEntity>(ui, shops))
+                    shop.ReplaceVendorUIActivity(open);
+                for (UiEntity b : Members<UiEntity>(ui, buttons))
+                    if (b.hasRectTransform() && b.rectTransform().value)
+                        b.rectTransform().value->object().SetActive(!open);
+                request.Destroy();
+            }
+        });
+
+    auto& levelButtons = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::PlayerLevelForActive}));
+    Add<CheckActivitySkinShopButtonReactiveSystem>(
+        "CheckActivitySkinShopButtonReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added()},
+        [](GameEntity e) { return e.isUserData() && e.hasUserDataPlayerLevel(); },
+        [&ui, &levelButtons](Rule<GameEntity>::Entities entities) {
+            const int level = entities.front().userDataPlayerLevel().value;
+            for (UiEntity b : Members<UiEntity>(ui, levelButtons))
+                b.ReplaceSetActive(level >= b.playerLevelForActive().value);
+        });
+
+    auto& fightButtons =
+        ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}));
+    Add<SkinShopButtonActivityAfterAllEnemiesIsDead>(
+        "SkinShopButtonActivityAfterAllEnemiesIsDead", game,
+        std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        [](GameEntity e) { return e.hasAliveEnemiesCount(); },
+        [&ui, &fightButtons](Rule<GameEntity>::Entities entities) {
+            for (GameEntity e : entities) {
+                const bool cleared = e.aliveEnemiesCount().value == 0;
+                for (UiEntity b : Members<UiEntity>(ui, fightButtons)) {
+                    b.ReplaceActivityAfterAllEnemiesIsDead(cleared);
+                    if (cleared)
+                        b.ReplaceSetActive(true);
+                }
+            }
+        });
+}

@@ -1,0 +1,516 @@
+#include "game/trade/trader/trader_systems.h"
+
+#include <string>
+
+#include "game/trade/common/trade_rule.h"
+#include "game/trade/panel/vendor_ui_systems.h"
+#include "game/trade/shop/skin_animal_ui_systems.h"
+#include "game/trade/trader/trader_views.h"
+#include "game/trade/trader/vendor_config.h"
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::Trigger;
+using trade::Members;
+using trade::Rule;
+
+namespace {
+
+// The rules of this list, by name.
+struct TraderDispawnAfterAllUpgradesBoughtSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TraderSpawnAfterAllEnemiesIsDead final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TraderFirstSpawnAfterUpgradeLevelReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ShowArrowFortutorialBuyOfUpgrade final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ShowTraderForFirstSpawn final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct BuyBuffUpgradeReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct BuffPointsSaveIndex final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct CheckPlayerLevelCount final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TraderPointReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TraderTimerMoveCurrencyAddedReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ButtonKnowPlayerTransfromReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ReturnPointsToDefaultState final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ReturnButtonsToDefaultState final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct ReturnTraderToDefaultState final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct PlayerInsideVendorZoneReactiveSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct TapOnVendorUIRewardReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct HideAllUIRewardButtonsReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct StartShowRewardVendorUIButtonReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct CheckMaxLevelVendorBuffsReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct UiBuffPurchasedReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct ActiveTraderScreenTextReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+
+using GameEntities = Rule<GameEntity>::Entities;
+using UiEntities = Rule<UiEntity>::Entities;
+
+struct Trader {
+    Trader(Contexts& c, const VendorConfig& cfg)
+        : contexts(c),
+          game(c.game),
+          ui(c.ui),
+          config(cfg),
+          traders(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive}))),
+          tradersOnSale(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})
+                                          .NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods}))),
+          allTraders(game.GetGroup(GameMatcher::Trader)),
+          zones(game.GetGroup(GameMatcher::VendorActivateZone)),
+          zonesOnSale(game.GetGroup(
+              Matcher(GameMatcher::VendorActivateZone).NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods}))),
+          cameras(game.GetGroup(GameMatcher::VirtualCameraIndex)),
+          joysticks(game.GetGroup(GameMatcher::JoystickActive)),
+          vendorButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton}))),
+          advertButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton}))),
+          panels(ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)),
+          rewardShown(ui.GetGroup(UiMatcher::ShowVendorRewardButton)),
+          tradersWithView(game.GetGroup(
+              Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive, GameMatcher::TraderView}))),
+          pads(game.GetGroup(Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
+                                                 GameMatcher::Bounds, GameMatcher::BuffChoosenForButton}))),
+          allPads(game.GetGroup(GameMatcher::TraderBuffButton)),
+          spawnPoints(game.GetGroup(GameMatcher::PointsForSpawnButtons)),
+          players(game.GetGroup(GameMatcher::Player)) {}
+
+    GameEntity Profile() const { return game.userDataEntity(); }
+    int LevelNumber() const {
+        GameEntity p = Profile();
+        return !p.null() && p.hasUserDataGameLevelNumber() ? p.userDataGameLevelNumber().value : 0;
+    }
+    int PlayerLevel() const {
+        GameEntity p = Profile();
+        return !p.null() && p.hasUserDataPlayerLevel() ? p.userDataPlayerLevel().value : 0;
+    }
+    bool OnBonusLevel() const {
+        GameEntity p = Profile();
+        return !p.null() && p.isBonusLevelLaunch();
+    }
+    bool LastStage() const {
+        GameEntity p = Profile();
+        return !p.null() && p.hasUserDataLastStageOfLevel() && p.userDataLastStageOfLevel().value;
+    }
+    bool NoEnemyAlive() const {
+        GameEntity current = game.currentGameEntity();
+        return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+    }
+
+    Contexts& contexts;
+    GameContext& game;
+    UiContext& ui;
+    const VendorConfig& config;
+    Group& traders;
+    Group& tradersOnSale;
+    Group& allTraders;
+    Group& zones;
+    Group& zonesOnSale;
+    Group& cameras;
+    Group& joysticks;
+    Group& vendorButtons;
+    Group& advertButtons;
+    Group& panels;
+    Group& rewardShown;
+    Group& tradersWithView;
+    Group& pads;
+    Group& allPads;
+    Group& spawnPoints;
+    Group& players;
+};
+
+constexpr int kTraderRevealCamera = 12;
+constexpr float kTraderRevealSeconds = 2.5f;
+
+// --- Presence ---------------------------------------------------------------------------------------------------
+
+void AddPresence(engine::ecs::Feature& list, Trader& t) {
+    GameContext& game = t.game;
+
+    list.Add<TraderDispawnAfterAllUpgradesBoughtSystem>(
+        "TraderDispawnAfterAllUpgradesBoughtSystem", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        nullptr, [&t](GameEntities entities) {
+            GameEntity profile = t.Profile();
+            if (profile.null() || !profile.hasVendorEnumList() || !profile.vendorEnumList().value.empty())
+                return;
+            for (std::size_t i = 0; i < entities.size(); ++i) {
+                for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+                    trader.ReplaceTraderActive(false);
+                    trader.isDontSpawnTraderOnSoldAllGoods(true);
+                    for (GameEntity zone : Members<GameEntity>(t.game, t.zones)) {
+                        zone.ReplaceTraderActive(false);
+                        zone.isDontSpawnTraderOnSoldAllGoods(true);
+                    }
+                }
+            }
+        });
+
+    list.Add<TraderSpawnAfterAllEnemiesIsDead>(
+        "TraderSpawnAfterAllEnemiesIsDead", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
+        [&t](GameEntity) { return t.LevelNumber() >= 1 || t.OnBonusLevel(); },
+        [&t](GameEntities entities) {
+            for (GameEntity e : entities) {
+                if (!e.hasAliveEnemiesCount())
+                    continue;
+                const bool show = e.aliveEnemiesCount().value == 0 && t.LastStage();
+                for (GameEntity trader : Members<GameEntity>(t.game, t.tradersOnSale))
+                    trader.ReplaceTraderActive(show);
+                for (GameEntity zone : Members<GameEntity>(t.game, t.zonesOnSale))
+                    zone.ReplaceTraderActive(show);
+            }
+        });
+
+    list.Add<TraderFirstSpawnAfterUpgradeLevelReactSystem>(
+        "TraderFirstSpawnAfterUpgradeLevelReactSystem", game,
+        std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added(), GameMatcher::AliveEnemiesCount.Added()},
+        [&t](GameEntity) { return t.LevelNumber() == 0 && !t.OnBonusLevel() && t.PlayerLevel() == 2; },
+        [&t](GameEntities) {
+            if (!t.NoEnemyAlive())
+                return;
+            for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+                trader.ReplaceTraderActive(true);
+                for (GameEntity zone : Members<GameEntity>(t.game, t.zones))
+                    zone.ReplaceTraderActive(true);
+                if (t.LastStage() && t.PlayerLevel() >= 2) {
+                    GameEntity profile = t.Profile();
+                    profile.ReplaceTutorialCurrentStep(3);
+                    profile.isMarkStepAsComplete(true);
+                }
+            }
+        });
+
+    list.Add<ShowArrowFortutorialBuyOfUpgrade>(
+        "ShowArrowFortutorialBuyOfUpgrade", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
+        [&t](GameEntity e) {
+            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && t.LevelNumber() == 0 &&
+                   !t.OnBonusLevel();
+        },
+        [&t](GameEntities entities) {
+            for (GameEntity trader : entities)
+                for (UiEntity button : Members<UiEntity>(t.ui, t.vendorButtons))
+                    if (button.enumButton().value == ButtonType::Speed && button.hasUiBuffPurchased() &&
+                        !button.uiBuffPurchased().value)
+                        trader.isTargetPoint(true);
+        });
+
+    list.Add<ShowTraderForFirstSpawn>(
+        "ShowTraderForFirstSpawn", game,
+        std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
+        [&t](GameEntity) {
+            GameEntity current = t.game.currentGameEntity();
+            return t.LevelNumber() == 0 && t.PlayerLevel() == 2 && !current.null() && current.isGameStarted() &&
+                   t.NoEnemyAlive();
+        },
+        [&t](GameEntities) {
+            for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+                t.game.CreateEntity().AddRequestSetVirtualCameraLive(kTraderRevealCamera);
+                if (trader.hasTransform())
+                    for (GameEntity camera : Members<GameEntity>(t.game, t.cameras))
+                        if (camera.virtualCameraIndex().value == kTraderRevealCamera) {
+                            camera.ReplaceVirtualCameraFollowTarget(trader.transform().value);
+                            camera.ReplaceVirtualCameraLookAtTarget(trader.transform().value);
+                        }
+                for (GameEntity joystick : Members<GameEntity>(t.game, t.joysticks))
+                    joystick.ReplaceJoystickActive(false);
+                t.game.CreateEntity().AddShowNewUnlockedPlaceTimer(kTraderRevealSeconds);
+            }
+        });
+}
+
+// --- World pads -------------------------------------------------------------------------------------------------
+
+void AddPads(engine::ecs::Feature& list, Trader& t) {
+    GameContext& game = t.game;
+
+    list.Add<BuyBuffUpgradeReactSystem>(
+        "BuyBuffUpgradeReactSystem", game, std::vector<Trigger>{GameMatcher::CurrentCurrency.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
+        [](GameEntities entities) {
+            // Only an exact match counts, and one pad a pass.
+            for (GameEntity pad : entities)
+                if (pad.hasBuffPrice() && pad.currentCurrency().value == pad.buffPrice().value) {
+                    pad.isBuffPurchase(true);
+                    break;
+                }
+        });
+
+    list.Add<BuffPointsSaveIndex>(
+        "BuffPointsSaveIndex", game, std::vector<Trigger>{GameMatcher::TraderBuffButtonActive.Added()},
+        [](GameEntity e) {
+            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && e.hasTraderPutBuffsForThisLevel();
+        },
+        [&t](GameEntities) {
+            for (GameEntity trader : Members<GameEntity>(t.game, t.tradersWithView)) {
+                trader.isCantBeChoosenForThisLevel(true);
+                if (t.LevelNumber() < 1)
+                    continue;
+                TraderView* view = trader.traderView().value.get();
+                int k = 0;
+                for (GameEntity pad : Members<GameEntity>(t.game, t.pads)) {
+                    pad.isCantBeChoosenForThisLevel(true);
+                    const bool chosen = pad.buffChoosenForButton().value;
+                    const bool bought = pad.hasBuffPurchased() && pad.buffPurchased().value;
+                    const bool placed =
+                        pad.hasTraderBuffButtonIndexForPoints() && pad.traderBuffButtonIndexForPoints().value >= 0;
+                    if (!chosen || bought || !placed || !view)
+                        continue;
+                    pad.ReplaceBuffChoosenForButton(true);
+                    pad.ReplacePointForSpawnButtonFreeOrBusy(true);
+                    pad.ReplaceTraderBuffButtonActive(true);
+                    if (auto point = view->SpawnPointPosition(k))
+                        pad.ReplacePosition(*point);
+                    if (auto bounds = view->PadBounds(pad.traderBuffButtonIndex().value))
+                        pad.ReplaceBounds(*bounds);
+                    pad.systemTriggerSaveData(true);
+                    ++k;
+                }
+            }
+        });
+
+    list.Add<CheckPlayerLevelCount>(
+        "CheckPlayerLevelCount", game,
+        std::vector<Trigger>{GameMatcher::BuffChoosenForButton.Added(), GameMatcher::UserDataPlayerLevel.Added()},
+        nullptr, [&t](GameEntities) {
+            for (GameEntity pad : Members<GameEntity>(t.game, t.pads))
+                pad.isCheckerForUnlockingNewBuffs(true);
+        });
+
+    list.Add<TraderPointReactSystem>(
+        "TraderPointReactSystem", game, std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton() && e.isPlayerInsideDetectionArea(); },
+        [](GameEntities entities) {
+            for (GameEntity pad : entities)
+                pad.isTimerMoveCurrencyStart(true);
+        });
+
+    list.Add<TraderTimerMoveCurrencyAddedReactSystem>(
+        "TraderTimerMoveCurrencyAddedReactSystem", game,
+        std::vector<Trigger>{GameMatcher::TimerMoveCurrencyStart.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
+        [&t](GameEntities entities) {
+            for (std::size_t i = 0; i < entities.size(); ++i)
+                for (GameEntity hero : Members<GameEntity>(t.game, t.players))
+                    if (!hero.hasTimerMoveCurrency())
+                        hero.AddTimerMoveCurrency(t.config.CurrencyMoveTimer.TraderCurrencyMoveTimer);
+        });
+}
+
+void AddPadFollowUp(engine::ecs::Feature& list, Trader& t) {
+    list.Add<ButtonKnowPlayerTransfromReactSystem>(
+        "ButtonKnowPlayerTransfromReactSystem", t.game, std::vector<Trigger>{GameMatcher::BuffPurchased.Added()},
+        nullptr, [&t](GameEntities entities) {
+            const auto heroes = Members<GameEntity>(t.game, t.players);
+            if (heroes.empty() || !heroes.front().hasTransform())
+                return;
+            for (GameEntity pad : entities)
+                pad.ReplacePlayerTransformForButton(heroes.front().transform().value);
+        });
+
+    list.Add<ReturnPointsToDefaultState>("ReturnPointsToDefaultState", t.game,
+                                         std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                                         [&t](GameEntities) {
+                                             for (GameEntity point : Members<GameEntity>(t.game, t.spawnPoints))
+                                                 point.requestSetDefaultState(true);
+                                         });
+
+    list.Add<ReturnButtonsToDefaultState>("ReturnButtonsToDefaultState", t.game,
+                                          std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                                          [&t](GameEntities) {
+                                              for (GameEntity pad : Members<GameEntity>(t.game, t.allPads))
+                                                  pad.requestSetDefaultState(true);
+                                          });
+}
+
+// --- Reset and zone ---------------------------------------------------------------------------------------------
+
+void AddResetAndZone(engine::ecs::Feature& list, Trader& t) {
+    list.Add<ReturnTraderToDefaultState>("ReturnTraderToDefaultState", t.game,
+                                         std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                                         [&t](GameEntities) {
+                                             for (GameEntity trader : Members<GameEntity>(t.game, t.allTraders))
+                                                 trader.requestSetDefaultState(true);
+                                         });
+}
+
+void AddZoneEntry(engine::ecs::Feature& list, Trader& t) {
+    list.Add<PlayerInsideVendorZoneReactiveSystem>(
+        "PlayerInsideVendorZoneReactiveSystem", t.game,
+        std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added(),
+                             GameMatcher::PlayerInsideDetectionArea.Removed()},
+        [](GameEntity e) { return e.isVendorActivateZone(); },
+        [](GameEntities entities) {
+            for (GameEntity zone : entities)
+                zone.isPlayerInsideVendorActivateZone(zone.isPlayerInsideDetectionArea());
+        });
+}
+
+// --- Advert buttons of the panel --------------------------------------------------------------------------------
+
+const char* AdvertPlacement(ButtonType kind) {
+    switch (kind) {
+        case ButtonType::Speed:
+            return "vendor_movement";
+        case ButtonType::Aura:
+            return "vendor_aura";
+        case ButtonType::Magnet:
+            return "vendor_magnet";
+        case ButtonType::AoeAttack:
+            return "vendor_sword";
+        case ButtonType::Elytra:
+            return "vendor_elytra";
+        default:
+            return nullptr;
+    }
+}
+
+void SendAnalytic(Trader& t, const std::string& placement, const std::string& type) {
+    AnalyticEntity info = t.contexts.analytic.aDSAnalyticInformationRewardEntity();
+    if (info.null())
+        return;
+    info.isADSStartSendAnalyticEvent(true);
+    info.ReplaceADSPlacement(placement);
+    info.ReplaceADSType(type);
+}
+
+void CreateRewardRequest(Trader& t, const std::string& placement, const std::string& type, UiEntity button,
+                         UiEntity panel) {
+    if (panel.null())
+        return;
+    if (panel.hasUIRewardReady() && panel.uIRewardReady().value) {
+        // The advert pays the button that asked; without one there is nobody to pay, so no advert is shown.
+        if (button.null())
+            return;
+        panel.ReplaceUIVendorBuffButtonBlock(true);
+        t.contexts.adv.CreateEntity().requestAdvShowRewarded(true);
+        button.isWaitAdvResult(true);
+        SendAnalytic(t, placement, type);
+    } else if (!panel.hasNotAvailableRewardTimer()) {
+        SendAnalytic(t, placement, type);
+        panel.requestStartNotAvailableRewardTimer(true);
+    }
+}
+
+void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
+    UiContext& ui = t.ui;
+
+    list.Add<TapOnVendorUIRewardReactiveSystem>("TapOnVendorUIRewardReactiveSystem", ui,
+                                                std::vector<Trigger>{UiMatcher::TapToVendorReward.Added()}, nullptr,
+                                                [](UiEntities entities) {
+                                                    for (UiEntity e : entities) {
+                                                        e.requestTapToVendorReward(false);
+                                                        e.requestVendorUIButtonStartShowReward(true);
+                                                    }
+                                                });
+
+    list.Add<HideAllUIRewardButtonsReactiveSystem>("HideAllUIRewardButtonsReactiveSystem", ui,
+                                                   std::vector<Trigger>{UiMatcher::HideAllUIRewardButtons.Added()},
+                                                   nullptr, [&t](UiEntities) {
+                                                       for (UiEntity e : Members<UiEntity>(t.ui, t.rewardShown))
+                                                           e.ReplaceShowVendorRewardButton(false);
+                                                   });
+
+    list.Add<StartShowRewardVendorUIButtonReactiveSystem>(
+        "StartShowRewardVendorUIButtonReactiveSystem", ui,
+        std::vector<Trigger>{UiMatcher::VendorUIButtonStartShowReward.Added()}, nullptr, [&t](UiEntities entities) {
+            const auto panels = Members<UiEntity>(t.ui, t.panels);
+            UiEntity panel = panels.empty() ? UiEntity() : panels.front();
+            for (UiEntity e : entities) {
+                e.requestVendorUIButtonStartShowReward(false);
+                // A tap from a widget that names no buff kind has nothing to ask an advert for.
+                if (!e.hasEnumButton())
+                    continue;
+                const ButtonType kind = e.enumButton().value;
+                const char* placement = AdvertPlacement(kind);
+                if (!placement)
+                    continue;
+                UiEntity button;
+                for (UiEntity b : Members<UiEntity>(t.ui, t.advertButtons))
+                    if (b.enumButton().value == kind) {
+                        button = b;
+                        break;
+                    }
+                CreateRewardRequest(t, placement, "rewarded", button, panel);
+            }
+        });
+
+    list.Add<CheckMaxLevelVendorBuffsReactiveSystem>(
+        "CheckMaxLevelVendorBuffsReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UIVendorButtonMaxLevel.Added()},
+        [](UiEntity e) { return e.hasUIVendorButtonMaxLevel() && e.uIVendorButtonMaxLevel().value; },
+        [](UiEntities entities) {
+            for (UiEntity e : entities)
+                e.ReplaceShowVendorRewardButton(false);
+        });
+
+    list.Add<UiBuffPurchasedReactiveSystem>(
+        "UiBuffPurchasedReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
+        [](UiEntity e) { return e.hasUiBuffPurchased() && e.uiBuffPurchased().value; },
+        [](UiEntities entities) {
+            for (UiEntity e : entities)
+                if (e.hasShowVendorRewardButton() && e.showVendorRewardButton().value)
+                    e.ReplaceShowVendorRewardButton(false);
+        });
+}
+
+}  // namespace
+
+TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, const NewSkinConfig& skins,
+                             engine::Random& random) {
+    auto state = std::make_shared<Trader>(contexts, config);
+    state_ = state;
+    Trader& t = *state;
+    AddPresence(*this, t);
+    AddPads(*this, t);
+    Add<VendorUiSystems>(contexts, config, random);
+    Add<SkinAnimalUISystem>(contexts, skins);
+    AddPadFollowUp(*this, t);
+    AddResetAndZone(*this, t);
+    AddAdvertButtons(*this, t);
+    AddZoneEntry(*this, t);
+}
+
+UiTraderScreenSystems::UiTraderScreenSystems(GameContext& game, UiContext& ui) {
+    engine::ecs::Group& screens = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}));
+    Add<ActiveTraderScreenTextReactSystem>(
+        "ActiveTraderScreenTextReactSystem", game, std::vector<Trigger>{GameMatcher::BuffPurchase.Added()},
+        [](GameEntity e) { return e.isBuffPurchase(); },
+        [&ui, &screens](GameEntities) {
+            for (UiEntity screen : Members<UiEntity>(ui, screens))
+                screen.ReplaceUITraderScreenActive(true);
+        });
+}

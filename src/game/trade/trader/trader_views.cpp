@@ -1,0 +1,439 @@
+#include "game/trade/trader/trader_views.h"
+
+#include "core/app/app_run.h"
+#include "core/common/detection_area.h"
+#include "core/configs/game_config.h"
+#include "engine/feedback/feedback_player.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/trade/trader/vendor_config.h"
+
+#include <algorithm>
+
+void VendorActivateView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGameLevelCleanup::Bind(b);
+    b.Field("fillingTimerZone", fillingTimerZone);
+    b.Field("detectionArea", detectionArea);
+}
+
+void VendorActivateView::Init(GameEntity entity) {
+    MonoBehAdvGameLevelCleanup::Init(entity);
+    entity.ReplaceBounds(engine::Bounds{});
+    entity.isVendorActivateZone(true);
+    entity.ReplaceTraderActive(false);
+    entity.ReplaceVendorActivateZoneActivation(false);
+    entity.AddTraderActiveListener(*this);
+    entity.AddPulseAnimationAreaActivateRemovedListener(*this);
+    entity.AddTimerActionPreparedListener(*this);
+    entity.AddTimerActionPreparedFinishListener(*this);
+    Fill(0);
+}
+
+void VendorActivateView::OnTraderActive(GameEntity entity, bool value) {
+    // With the trader away the zone has no size, so nobody can stand in it.
+    entity.ReplaceBounds(value && detectionArea ? detectionArea->WorldBounds() : engine::Bounds{});
+}
+
+void VendorActivateView::OnPulseAnimationAreaActivateRemoved(GameEntity) {
+    Fill(0);
+}
+
+void VendorActivateView::OnTimerActionPrepared(GameEntity, float value) {
+    Fill(1 - 2 * value);
+}
+
+void VendorActivateView::OnTimerActionPreparedFinish(GameEntity) {
+    Fill(1);
+}
+
+void VendorActivateView::Fill(float amount) {
+    if (fillingTimerZone)
+        fillingTimerZone->SetFillAmount(amount);
+}
+
+void TraderNewView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGameLevelCleanup::Bind(b);
+    b.Field("VendorActivateView", VendorActivateView);
+    b.Field("TraderFeedback", TraderFeedback);
+}
+
+void TraderNewView::Init(GameEntity entity) {
+    MonoBehAdvGameLevelCleanup::Init(entity);
+    if (VendorActivateView)
+        VendorActivateView->Init(registry().contexts().game.CreateEntity());
+    entity.isTrader(true);
+    entity.ReplaceTraderActive(false);
+    entity.AddTraderActiveListener(*this);
+}
+
+void TraderNewView::OnTraderActive(GameEntity, bool value) {
+    object().SetActive(value);
+    if (value && TraderFeedback)
+        TraderFeedback->PlayFeedbacks();
+}
+
+void TraderView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGameLevelCleanup::Bind(b);
+    b.Field("TraderFeedback", TraderFeedback);
+    b.Field("ArrowPointer", ArrowPointer);
+    b.Field("TraderBuffButtonViews", TraderBuffButtonViews);
+    b.Field("DetectionAreas", DetectionAreas);
+    b.Field("ButtonSpawnPoints", ButtonSpawnPoints);
+    b.Field("Trader", Trader);
+}
+
+void TraderView::Init(GameEntity entity) {
+    MonoBehAdvGameLevelCleanup::Init(entity);
+    entity.isTrader(true);
+    entity.ReplaceTraderActive(false);
+    entity.ReplaceTraderView(Trader ? Trader : engine::Ref<TraderView>(this));
+    entity.ReplaceTraderButtonsHaveSet(false);
+    entity.ReplaceSpeedLevelSave(0);
+    entity.ReplaceAOEAttackLevelSave(0);
+    entity.ReplaceMagnetLevelSave(0);
+    entity.ReplaceAuraBuffLevelSave(0);
+    entity.ReplaceDragonLevelSave(0);
+    entity.ReplaceStorageLevelSave(0);
+    entity.ReplaceElytraLevelSave(0);
+    entity.ReplaceDataKey("Trader");
+    entity.AddTraderActiveListener(*this);
+    entity.AddTraderLoadListener(*this);
+    entity.AddAllBuffsPurchasedListener(*this);
+    entity.AddSetDefaultStateListener(*this);
+    entity.systemTriggerLoadData(true);
+    CreatePads();
+}
+
+namespace {
+
+// The price and level count of each tracked pad; the other indices carry none.
+struct PadTrack {
+    const std::vector<int>* price;
+    bool firstLevel;
+};
+
+std::optional<PadTrack> TrackOf(const VendorConfig& config, int index) {
+    switch (index) {
+        case 0:
+            return PadTrack{&config.PlayerSpeedOffer.Price, true};
+        case 1:
+            return PadTrack{&config.PlayerAoeAttackOffer.Price, true};
+        case 2:
+            return PadTrack{&config.ElytraOffer.Price, false};
+        case 3:
+            return PadTrack{&config.PlayerAuraOffer.Price, true};
+        case 5:
+            return PadTrack{&config.PlayerMagnetOffer.Price, true};
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TraderView::CreatePads() {
+    GameContext& game = registry().contexts().game;
+    const VendorConfig& config = world().service<AppRun>().configs.GetConfig<VendorConfig>();
+    for (std::size_t i = 0; i < ButtonSpawnPoints.size(); ++i) {
+        if (!ButtonSpawnPoints[i])
+            continue;
+        GameEntity point = game.CreateEntity();
+        ButtonSpawnPoints[i]->Init(point);
+        point.isPointsForSpawnButtons(true);
+        point.ReplaceIndex(static_cast<int>(i));
+        point.ReplacePosition(ButtonSpawnPoints[i]->object().transform().position());
+        point.ReplacePointForSpawnButtonFreeOrBusy(false);
+        point.isFisrtCell(i == 0);
+        point.isSecondCell(i == 1);
+        point.isThirdCell(i == 2);
+        point.ReplaceDataKey("ButtonSpawnPoints_" + std::to_string(i));
+        point.systemTriggerLoadData(true);
+    }
+    for (std::size_t i = 0; i < TraderBuffButtonViews.size(); ++i) {
+        if (!TraderBuffButtonViews[i])
+            continue;
+        const int index = static_cast<int>(i);
+        GameEntity pad = game.CreateEntity();
+        TraderBuffButtonViews[i]->Init(pad);
+        pad.isTraderBuffButton(true);
+        pad.ReplaceTraderBuffButtonIndex(index);
+        pad.ReplacePosition(TraderBuffButtonViews[i]->object().transform().position());
+        pad.ReplaceBounds(engine::Bounds{});
+        pad.ReplaceBuffPurchased(false);
+        pad.ReplaceCurrentCurrency(0);
+        pad.ReplaceTraderBuffButtonActive(false);
+        pad.ReplaceDataKey("BuffButton_" + std::to_string(i));
+        pad.ReplaceBuffChoosenForButton(false);
+        pad.ReplaceTraderBuffButtonIndexForPoints(-1);
+        pad.ReplaceBuffLevel(0);
+        if (pad.hasTransform())
+            pad.ReplacePlayerTransformForButton(pad.transform().value);
+        if (auto track = TrackOf(config, index); track && track->price->size() >= 2) {
+            pad.ReplaceBuffPrice((*track->price)[1]);
+            pad.ReplaceBuffMaxLevel(static_cast<int>(track->price->size()));
+            pad.isBuffForFirstLevel(track->firstLevel);
+            pad.isBuffForThirdLevel(!track->firstLevel);
+        }
+        pad.systemTriggerLoadData(true);
+    }
+}
+
+std::optional<engine::Vec3> TraderView::SpawnPointPosition(int k) const {
+    if (k < 0 || k >= static_cast<int>(ButtonSpawnPoints.size()) || !ButtonSpawnPoints[static_cast<std::size_t>(k)])
+        return std::nullopt;
+    return ButtonSpawnPoints[static_cast<std::size_t>(k)]->object().transform().position();
+}
+
+std::optional<engine::Bounds> TraderView::PadBounds(int padIndex) const {
+    if (padIndex < 0 || padIndex >= static_cast<int>(DetectionAreas.size()) ||
+        !DetectionAreas[static_cast<std::size_t>(padIndex)])
+        return std::nullopt;
+    return DetectionAreas[static_cast<std::size_t>(padIndex)]->WorldBounds();
+}
+
+void PointsForSpawnView::Init(GameEntity entity) {
+    MonoBehAdvGameLevelCleanup::Init(entity);
+    entity.AddSetDefaultStateListener(*this);
+}
+
+void PointsForSpawnView::OnSetDefaultState(GameEntity entity) {
+    entity.ReplacePointForSpawnButtonFreeOrBusy(false);
+}
+
+void TraderBuffButtonView::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGameLevelCleanup::Bind(b);
+    b.Field("PriceText", PriceText);
+    b.Field("FillingElement", FillingElement);
+    b.Field("BlockedUntilLvLUp", BlockedUntilLvLUp);
+    b.Field("DetectionArea", DetectionArea);
+    b.Field("ByingZone", ByingZone);
+    b.Field("Potion", Potion);
+    b.Field("Image", Image);
+    b.Field("DeactivatedRewardButton", DeactivatedRewardButton);
+    b.Field("MoveImageAmplitude", MoveImageAmplitude);
+    b.Field("TimeNeedToMoveToOneSide", TimeNeedToMoveToOneSide);
+    b.Field("intervalForTween", intervalForTween);
+}
+
+void TraderBuffButtonView::Init(GameEntity entity) {
+    MonoBehAdvGameLevelCleanup::Init(entity);
+    entity.ReplaceVendorRewardUsed(false);
+    entity.AddVendorRewardUsedListener(*this);
+    entity.AddTraderBuffButtonActiveListener(*this);
+    entity.AddBuffChoosenForButtonListener(*this);
+    entity.AddSetDefaultStateListener(*this);
+    entity.AddPositionListener(*this);
+    entity.AddCurrentCurrencyListener(*this);
+    entity.AddCheckerForUnlockingNewBuffsListener(*this);
+    entity.AddBuffLevelListener(*this);
+    entity.AddBuffPurchasedListener(*this);
+}
+
+void TraderBuffButtonView::ShowPrice(int value) {
+    if (PriceText)
+        PriceText->text = std::to_string(value);
+}
+
+void TraderBuffButtonView::FillTo(GameEntity entity, int paid) {
+    if (!FillingElement || !entity.hasBuffPrice() || entity.buffPrice().value == 0)
+        return;
+    engine::Ref<engine::UiImage> fill = FillingElement;
+    const float to = static_cast<float>(paid) / static_cast<float>(entity.buffPrice().value);
+    world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.1f, [fill](const float& v) {
+        if (fill)
+            fill->SetFillAmount(v);
+    });
+}
+
+void TraderBuffButtonView::OnTraderBuffButtonActive(GameEntity entity, bool) {
+    ShowPrice(entity.hasBuffPrice() ? entity.buffPrice().value : 0);
+}
+
+void TraderBuffButtonView::OnBuffChoosenForButton(GameEntity, bool value) {
+    object().SetActive(value);
+    if (bobbing_ || !Image)
+        return;
+    bobbing_ = true;
+    engine::Ref<engine::SceneObject> image = Image;
+    engine::Vec3 local = image->transform().localPosition();
+    local.y = 0.7f;
+    image->transform().SetLocalPosition(local);
+    const float from = image->transform().position().y;
+    world()
+        .service<engine::TweenManager>()
+        .Value<float>(from, from + MoveImageAmplitude, TimeNeedToMoveToOneSide,
+                      [image](const float& y) {
+                          if (!image)
+                              return;
+                          engine::Vec3 p = image->transform().position();
+                          p.y = y;
+                          image->transform().SetPosition(p);
+                      })
+        .SetTarget(image->id())
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::InOutSine);
+}
+
+void TraderBuffButtonView::OnPosition(GameEntity entity, const engine::Vec3& value) {
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    const engine::Vec3 from = object().transform().position();
+    engine::Ref<TraderBuffButtonView> self(this);
+    tweens
+        .Value<float>(0, 1, 0.1f,
+                      [self, from, value](const float& t) {
+                          if (self)
+                              self->object().transform().SetPosition(from + (value - from) * t);
+                      })
+        .OnComplete([self, entity] {
+            if (!self || entity.null())
+                return;
+            if (entity.hasBuffChoosenForButton() && entity.buffChoosenForButton().value && self->DetectionArea)
+                entity.ReplaceBounds(self->DetectionArea->WorldBounds());
+            entity.isCheckerForUnlockingNewBuffs(true);
+            const int paid = entity.hasCurrentCurrency() ? entity.currentCurrency().value : 0;
+            self->ShowPrice((entity.hasBuffPrice() ? entity.buffPrice().value : 0) - paid);
+            self->FillTo(entity, paid);
+            if (entity.hasBuffPurchased() && entity.buffPurchased().value)
+                self->object().SetActive(false);
+            self->registry().contexts().game.CreateEntity().isRescanPathfinderRaycast(true);
+        });
+}
+
+void TraderBuffButtonView::OnCurrentCurrency(GameEntity entity, int value) {
+    ShowPrice((entity.hasBuffPrice() ? entity.buffPrice().value : 0) - value);
+    FillTo(entity, value);
+}
+
+void TraderBuffButtonView::OnCheckerForUnlockingNewBuffs(GameEntity entity) {
+    if (!entity.hasBuffPurchased() || !entity.buffPurchased().value)
+        return;
+    if (ByingZone)
+        ByingZone->SetActive(false);
+    if (BlockedUntilLvLUp)
+        BlockedUntilLvLUp->SetActive(false);
+}
+
+void TraderBuffButtonView::OnBuffLevel(GameEntity entity, int) {
+    ShowPrice(entity.hasBuffPrice() ? entity.buffPrice().value : 0);
+}
+
+void TraderBuffButtonView::OnBuffPurchased(GameEntity entity, bool value) {
+    if (ByingZone)
+        ByingZone->SetActive(!value);
+    if (!object().activeInHierarchy() || !entity.hasTraderBuffButtonActive() || !entity.traderBuffButtonActive().value)
+        return;
+    // The bought potion pops out of the pad and is gone a moment later.
+    const engine::Vec3 at = object().transform().position();
+    object().SetActive(false);
+    if (!Potion)
+        return;
+    engine::Ref<engine::SceneObject> potion = Potion;
+    potion->transform().SetPosition(at);
+    potion->SetActive(true);
+    world().service<engine::TweenManager>().DelayedCall(intervalForTween, [potion] {
+        if (potion)
+            potion->SetActive(false);
+    });
+}
+
+void TraderBuffButtonView::OnSetDefaultState(GameEntity entity) {
+    entity.ReplaceTraderBuffButtonIndexForPoints(-1);
+    entity.ReplaceBuffChoosenForButton(false);
+    entity.ReplaceBuffPurchased(false);
+    entity.ReplaceVendorRewardUsed(false);
+    entity.systemTriggerSaveData(true);
+}
+
+void TraderBuffButtonView::OnVendorRewardUsed(GameEntity, bool value) {
+    if (DeactivatedRewardButton)
+        DeactivatedRewardButton->SetActive(value);
+}
+
+void TraderView::OnTraderActive(GameEntity, bool value) {
+    object().SetActive(value);
+    if (value && TraderFeedback)
+        TraderFeedback->PlayFeedbacks();
+}
+
+void TraderView::OnTraderLoad(GameEntity entity) {
+    entity.isButtonLoadTrigger(true);
+}
+
+void TraderView::OnAllBuffsPurchased(GameEntity) {
+    object().SetActive(false);
+}
+
+void TraderView::OnSetDefaultState(GameEntity entity) {
+    entity.ReplaceTraderButtonsHaveSet(false);
+    if (entity.hasTraderPutBuffsForThisLevel())
+        entity.RemoveTraderPutBuffsForThisLevel();
+    entity.systemTriggerSaveData(true);
+}
+
+void UITraderMessageScreen::Bind(engine::FieldBinder& b) {
+    UIScreen::Bind(b);
+    b.Field("TraderScreen", TraderScreen);
+    b.Field("TraderMessage", TraderMessage);
+    b.Field("FadeTimer", FadeTimer);
+    b.Field("TopPosition", TopPosition);
+    b.Field("TopSideMovementTimer", TopSideMovementTimer);
+    b.Field("MoveEaseMode", MoveEaseMode);
+    b.Field("TimerBeforeMessageDisapper", TimerBeforeMessageDisapper);
+}
+
+void UITraderMessageScreen::Init(UiEntity entity) {
+    UIScreen::Init(entity);
+    entity.AddUITraderScreenActiveListener(*this);
+    entity.AddUITraderTextListener(*this);
+}
+
+void UITraderMessageScreen::OnUITraderText(UiEntity, const std::string& value) {
+    if (TraderMessage)
+        TraderMessage->text = value;
+}
+
+void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
+    if (TraderScreen)
+        TraderScreen->SetActive(value);
+    if (!value || !TraderMessage)
+        return;
+    // Each activation plays the message from its start: fade in and rise, hold, then back to where it began.
+    engine::Ref<engine::UiText> label = TraderMessage;
+    auto* rect = label->object().GetBehaviour<engine::UiRect>();
+    engine::Ref<engine::UiRect> move(rect);
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    tweens.KillTarget(label->object().id());
+    const float startY = move ? move->anchoredPosition.y : 0;
+    const float topY = TopPosition;
+    label->color.a = 0;
+    tweens
+        .Value<float>(0, 1, FadeTimer,
+                      [label](const float& a) {
+                          if (label)
+                              label->color.a = a;
+                      })
+        .SetTarget(label->object().id());
+    if (move)
+        tweens
+            .Value<float>(startY, topY, TopSideMovementTimer,
+                          [move](const float& y) {
+                              if (move)
+                                  move->anchoredPosition.y = y;
+                          })
+            .SetTarget(label->object().id())
+            .SetEase(MoveEaseMode);
+    const float hold = std::max(FadeTimer, TopSideMovementTimer) + TimerBeforeMessageDisapper;
+    tweens
+        .DelayedCall(hold,
+                     [label, move, startY] {
+                         if (label)
+                             label->color.a = 0;
+                         if (move)
+                             move->anchoredPosition.y = startY;
+                     })
+        .SetTarget(label->object().id());
+}
