@@ -126,10 +126,10 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"TraderSystems", true});
     Add<BaseSystems>(contexts, run.runtime.world());
     slots_.push_back({"BaseSystems", true});
-    // The vendor's elytra offer (bombs per strike by level) joins here with the trader's config; without it the
-    // elytra stays at its first level, 10 bombs a strike.
+    // Bombs per strike by level come from the vendor's elytra offer.
     Add<ElytraWingsSystems>(contexts, run.runtime.world(), run.runtime.clock(),
-                            ElytraWingsSettings{gameConfig.elytraTimerSec, gameConfig.vfxExplosion, {}});
+                            ElytraWingsSettings{gameConfig.elytraTimerSec, gameConfig.vfxExplosion,
+                                                run.configs.GetConfig<VendorConfig>().ElytraOffer.AmmoCount});
     slots_.push_back({"ElytraWingsSystems", true});
     Add<BotSpawnBuildingSystems>(contexts);
     slots_.push_back({"BotSpawnBuildingSystems", true});
@@ -157,16 +157,24 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     slots_.push_back({"WinnerFlagSystems", true});
     Add<WardenDungeonReactiveSystems>(contexts, run.runtime.world(), gameConfig);
     slots_.push_back({"WardenDungeonReactiveSystems", true});
-    // The level table's length stops the check once the table is played through; until its config is read here,
-    // the loop flag on the profile does the same.
+    // The level table's length stops the check once the table is played through.
     Add<HelpWithGoldForUserReactiveSystems>(
-        contexts, [] { return std::numeric_limits<int>::max(); }, gameConfig.percentOfLoosedGold);
+        contexts,
+        [entries = static_cast<int>(run.configs.GetConfig<GameLevelsConfigData>().LevelInfos.size())] {
+            return entries;
+        },
+        gameConfig.percentOfLoosedGold);
     slots_.push_back({"HelpWithGoldForUserReactiveSystems", true});
     Add<LauncherSystems>(contexts, run.runtime.world(),
                          LauncherSettings{gameConfig._launchTimerSec, gameConfig._explosionDistance});
     slots_.push_back({"LauncherSystems", true});
-    // The trader's value tables and the bonus levels' armour cap join the hero's settings once their configs land.
-    const HeroSettings heroSettings{};
+    // The hero's growth comes from the trader's value tables; its armour cap from the bonus levels' settings.
+    const VendorConfig& vendor = run.configs.GetConfig<VendorConfig>();
+    const HeroSettings heroSettings{
+        HeroVendorTables{vendor.PlayerSpeedOffer.SpeedValue, vendor.PlayerSpeedOffer.SpeedRotate,
+                         vendor.PlayerAuraOffer.AuraValue, vendor.PlayerMagnetOffer.MagnetValue,
+                         vendor.PlayerAoeAttackOffer.AoeAttackValue},
+        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue};
     Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
     slots_.push_back({"WardenSystems", true});
     pending("FutureStateSystems");
