@@ -8,6 +8,7 @@
 #include "core/app/preview_scene.h"
 #include "core/views/core_behaviours.h"
 #include "engine/scene/behaviour_registry.h"
+#include "game/levels/tutorial/tutorial_behaviours.h"
 #include "game/units/unit_behaviours.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
@@ -24,6 +25,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     // Each feature's views and markers are registered here as they land.
     RegisterUnitBehaviours(registry);
     RegisterUnitPeerBehaviours(registry);
+    RegisterTutorialBehaviours(registry);
     registry.Register<MultiplierElement>("MultiplierElement");
     registry.Register<MetaCurrencyMultiplier>("MetaCurrencyMultiplier");
     registry.Register<MetaTransitionButton>("MetaTransitionButton");

@@ -20,6 +20,8 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
+#include "game/levels/tutorial/tutorial_steps.h"
+#include "game/levels/tutorial/tutorial_systems.h"
 #include "game/units/units_systems.h"
 #include "game/units/wait_points/warrior_pool.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
@@ -69,8 +71,10 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     auto pending = [this](const char* name) { slots_.push_back({name, false}); };
 
     // Each place below is filled by its feature's group when it lands, in this order.
-    if (!tutorial.skipTutorial)
-        pending("TutorialSystems");
+    if (!tutorial.skipTutorial) {
+        Add<TutorialSystems>(contexts, tutorial, world);
+        slots_.push_back({"TutorialSystems", true});
+    }
     Add<SaveSystems>(contexts, run.runtime.platform().prefs(), MakeSavedUnitHooks(contexts.game, units));
     slots_.push_back({"SaveSystems", true});
     Add<MetaInfrastructureSystems>(contexts, MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(),
@@ -168,14 +172,9 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                                         local->log.Append("attribution", "start", {{"customer_user_id", id}});
                                     }});
         present("AdvSystems");
-        Add<AnalyticSystems>(contexts, AnalyticSettings{local->log,
-                                                        run.configs.GetConfig<EventAnalyticsConfig>(),
-                                                        &run.AppFocus,
-                                                        &run.AppPause,
-                                                        run.tools.AppSetID(),
-                                                        [] { return false; },
-                                                        {},
-                                                        {}});
+        Add<AnalyticSystems>(contexts, AnalyticSettings{local->log, run.configs.GetConfig<EventAnalyticsConfig>(),
+                                                        &run.AppFocus, &run.AppPause, run.tools.AppSetID(),
+                                                        [] { return false; }, TutorialStepName, BonusTutorialStepName});
         present("AnalyticSystems");
     } else {
         pending("AdvSystems");

@@ -1,0 +1,10 @@
+#include "game/levels/tutorial/tutorial_behaviours.h"
+
+#include "engine/scene/behaviour_registry.h"
+#include "game/levels/tutorial/arrow_pointer_views.h"
+
+void RegisterTutorialBehaviours(engine::BehaviourRegistry& registry) {
+    registry.Register<ArrowPointerView>("ArrowPointerView");
+    registry.Register<ArrowPointerForBaseView>("ArrowPointerForBaseView");
+    registry.Register<VerticalPointerView>("VerticalPointerView");
+}
