@@ -20,6 +20,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
+#include "game/levels/tutorial/future_state_systems.h"
 #include "game/levels/tutorial/tutorial_steps.h"
 #include "game/levels/tutorial/tutorial_systems.h"
 #include "game/units/units_systems.h"
@@ -101,7 +102,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     pending("HelpWithGoldForUserReactiveSystems");
     pending("LauncherSystems");
     pending("WardenSystems");
-    pending("FutureStateSystems");
+    Add<FutureStateSystems>(contexts, tutorial, run.runtime.tweens(), run.runtime.clock());
+    slots_.push_back({"FutureStateSystems", true});
     pending("StorageSystems");
     pending("MoneySystems");
     pending("PlayerSystems");
