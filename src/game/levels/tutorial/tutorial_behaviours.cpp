@@ -2,9 +2,12 @@
 
 #include "engine/scene/behaviour_registry.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"
+#include "game/levels/tutorial/locked_place_views.h"
 
 void RegisterTutorialBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ArrowPointerView>("ArrowPointerView");
     registry.Register<ArrowPointerForBaseView>("ArrowPointerForBaseView");
     registry.Register<VerticalPointerView>("VerticalPointerView");
+    registry.Register<LockedPlacesWrapObjectView>("LockedPlacesWrapObjectView");
+    registry.Register<FutureStateView>("FutureStateView");
 }

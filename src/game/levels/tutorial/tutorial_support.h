@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ecs/contexts.h"
+#include "ecs/ecs.h"
 
 namespace engine {
 class PreferenceStore;
