@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour_registry.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"
+#include "game/levels/tutorial/bonus_tutorial_systems.h"
 #include "game/levels/tutorial/locked_place_views.h"
 
 void RegisterTutorialBehaviours(engine::BehaviourRegistry& registry) {
@@ -10,4 +11,5 @@ void RegisterTutorialBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<VerticalPointerView>("VerticalPointerView");
     registry.Register<LockedPlacesWrapObjectView>("LockedPlacesWrapObjectView");
     registry.Register<FutureStateView>("FutureStateView");
+    registry.Register<BonusLevelTutorialTrigger>("BonusLevelTutorialTrigger");
 }
