@@ -148,7 +148,7 @@ TEST_F(BonusTutorialTest, SwitchingLevelKindDropsTargetsAndAppliesTheOtherTutori
     MainStepWrites writes(contexts.game);
     profile.ReplaceUserDataLevelType(LevelType::Main);
     Frame();
-    writes.Execute();
+    static_cast<engine::ecs::IExecuteSystem&>(writes).Execute();
     EXPECT_FALSE(target.isTargetPoint());
     EXPECT_EQ(writes.passes, 1);
     EXPECT_EQ(profile.tutorialCurrentStep().value, 0);
