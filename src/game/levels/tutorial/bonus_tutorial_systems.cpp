@@ -229,11 +229,17 @@ private:
     UiContext& ui_;
 };
 
+bool KeyLevel(GameEntity profile) {
+    return BonusTutorialRunning(profile) && BonusLevelIndex(profile) > 2;
+}
+
 // A reactive step condition on the profile: a trigger, a test of the profile, and what it does to the step.
-class BonusStepCondition final : public ReactiveSystem<GameEntity> {
+class BonusStepCondition : public ReactiveSystem<GameEntity> {
 public:
     using Test = bool (*)(GameEntity trigger, GameEntity profile);
     using Act = void (*)(GameEntity profile);
+
+protected:
     BonusStepCondition(GameContext& game, engine::ecs::Trigger trigger, Test filter, Test guard, Act act)
         : ReactiveSystem(game, trigger), game_(game), filter_(filter), guard_(guard), act_(act) {}
 
@@ -253,9 +259,55 @@ private:
     Act act_;
 };
 
-bool KeyLevel(GameEntity profile) {
-    return BonusTutorialRunning(profile) && BonusLevelIndex(profile) > 2;
-}
+// The first bonus level's flag closes the ability part.
+class BonusLevelByPassAbilityButtonReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusLevelByPassAbilityButtonReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::TutorialFlagCaptured.Added(),
+              [](GameEntity, GameEntity p) { return OnBonus(p) && BonusStep(p) < 1003; },
+              [](GameEntity, GameEntity p) { return BonusLevelIndex(p) < 1 && BonusStep(p) <= 1002; },
+              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1003); }) {}
+};
+
+// From the fourth bonus level on, the key part starts whatever came before.
+class BonusKeyAvailableReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusKeyAvailableReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::BonusLevelLaunch.Added(), [](GameEntity, GameEntity) { return true; },
+              [](GameEntity, GameEntity p) { return KeyLevel(p); },
+              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1004); }) {}
+};
+
+class BonusKeyWasPickedUpReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusKeyWasPickedUpReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::PickedUpKey.Added(), [](GameEntity e, GameEntity) { return e.pickedUpKey().value; },
+              [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
+              [](GameEntity p) { p.isMarkBonusStepAsComplete(true); }) {}
+};
+
+class BonusLevelDoorWasOpenedReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusLevelDoorWasOpenedReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::LockOpened.Added(),
+              [](GameEntity e, GameEntity) { return e.isDoor() && e.lockOpened().value; },
+              [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
+              [](GameEntity p) { p.isMarkBonusStepAsComplete(true); }) {}
+};
+
+// A captured flag from the fourth bonus level on ends the bonus tutorial.
+class BonusLevelByPassReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusLevelByPassReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::CapturedWinnerFlag.Added(), [](GameEntity, GameEntity p) { return OnBonus(p); },
+              [](GameEntity, GameEntity p) { return KeyLevel(p); },
+              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1007); }) {}
+};
 
 }  // namespace
 }  // namespace tutorial
@@ -268,31 +320,9 @@ BonusTutorialSystems::BonusTutorialSystems(Contexts& contexts, engine::World& wo
     Add<ChangeBonusTutorialStepReactSystem>(game, contexts.ui, world);
     Add<BonusAbilityStateTypeReactSystem>(game, contexts.ui);
     Add<BonusAbilityStateTypeFinishReactSystem>(game, contexts.ui);
-    // BonusLevelByPassAbilityButtonReactSystem: the first bonus level's flag closes the ability part.
-    Add<BonusStepCondition>(
-        game, GameMatcher::TutorialFlagCaptured.Added(),
-        [](GameEntity, GameEntity p) { return OnBonus(p) && BonusStep(p) < 1003; },
-        [](GameEntity, GameEntity p) { return BonusLevelIndex(p) < 1 && BonusStep(p) <= 1002; },
-        [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1003); });
-    // BonusKeyAvailableReactSystem: from the fourth bonus level on, the key part starts whatever came before.
-    Add<BonusStepCondition>(
-        game, GameMatcher::BonusLevelLaunch.Added(), [](GameEntity, GameEntity) { return true; },
-        [](GameEntity, GameEntity p) { return KeyLevel(p); },
-        [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1004); });
-    // BonusKeyWasPickedUpReactSystem
-    Add<BonusStepCondition>(
-        game, GameMatcher::PickedUpKey.Added(), [](GameEntity e, GameEntity) { return e.pickedUpKey().value; },
-        [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
-        [](GameEntity p) { p.isMarkBonusStepAsComplete(true); });
-    // BonusLevelDoorWasOpenedReactSystem
-    Add<BonusStepCondition>(
-        game, GameMatcher::LockOpened.Added(),
-        [](GameEntity e, GameEntity) { return e.isDoor() && e.lockOpened().value; },
-        [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
-        [](GameEntity p) { p.isMarkBonusStepAsComplete(true); });
-    // BonusLevelByPassReactSystem
-    Add<BonusStepCondition>(
-        game, GameMatcher::CapturedWinnerFlag.Added(), [](GameEntity, GameEntity p) { return OnBonus(p); },
-        [](GameEntity, GameEntity p) { return KeyLevel(p); },
-        [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1007); });
+    Add<BonusLevelByPassAbilityButtonReactSystem>(game);
+    Add<BonusKeyAvailableReactSystem>(game);
+    Add<BonusKeyWasPickedUpReactSystem>(game);
+    Add<BonusLevelDoorWasOpenedReactSystem>(game);
+    Add<BonusLevelByPassReactSystem>(game);
 }

@@ -114,7 +114,7 @@ private:
 };
 
 // The first appearance of the launcher (level 1) or the airport (level 2), once a run.
-class ShowAfterOpenReactSystem final : public ReactiveSystem<GameEntity> {
+class ShowAfterOpenReactSystem : public ReactiveSystem<GameEntity> {
 public:
     struct Kind {
         Matcher buildings;
@@ -152,6 +152,25 @@ private:
     const TutorialConfig& config_;
     Kind kind_;
     engine::ecs::Group& buildings_;
+};
+
+class ShowLauncherAfterOpenReacSystem final : public ShowAfterOpenReactSystem {
+public:
+    ShowLauncherAfterOpenReacSystem(GameContext& game, const TutorialConfig& config)
+        : ShowAfterOpenReactSystem(
+              game, config,
+              Kind{GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::TargetPoint}), 1, kLauncherCamera, 1.5f,
+                   &GameEntity::isAlreadyShowedLauncher, &GameEntity::isAlreadyShowedLauncher}) {}
+};
+
+class ShowElytraAfterOpenReactSystem final : public ShowAfterOpenReactSystem {
+public:
+    ShowElytraAfterOpenReactSystem(GameContext& game, const TutorialConfig& config)
+        : ShowAfterOpenReactSystem(game, config,
+                                   Kind{GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::Build,
+                                                            GameMatcher::Active, GameMatcher::TargetPoint}),
+                                        2, kElytraAirportCamera, 2.5f, &GameEntity::isAlreadyShowedElytra,
+                                        &GameEntity::isAlreadyShowedElytra}) {}
 };
 
 class ShowNewUnlockedPlaceTimerReactSystem final : public ReactiveSystem<GameEntity> {
@@ -201,18 +220,7 @@ FutureStateSystems::FutureStateSystems(Contexts& contexts, const TutorialConfig&
     GameContext& game = contexts.game;
     Add<CheckBuildingFutureStateReactSystem>(game, config);
     Add<FutureStateToTransferCameraForNewBuilding>(game);
-    // ShowLauncherAfterOpenReacSystem
-    Add<ShowAfterOpenReactSystem>(
-        game, config,
-        ShowAfterOpenReactSystem::Kind{GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::TargetPoint}), 1,
-                                       kLauncherCamera, 1.5f, &GameEntity::isAlreadyShowedLauncher,
-                                       &GameEntity::isAlreadyShowedLauncher});
-    // ShowElytraAfterOpenReactSystem
-    Add<ShowAfterOpenReactSystem>(
-        game, config,
-        ShowAfterOpenReactSystem::Kind{GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::Build,
-                                                           GameMatcher::Active, GameMatcher::TargetPoint}),
-                                       2, kElytraAirportCamera, 2.5f, &GameEntity::isAlreadyShowedElytra,
-                                       &GameEntity::isAlreadyShowedElytra});
+    Add<ShowLauncherAfterOpenReacSystem>(game, config);
+    Add<ShowElytraAfterOpenReactSystem>(game, config);
     Add<ShowNewUnlockedPlaceTimerReactSystem>(game, tweens, clock);
 }
