@@ -262,6 +262,15 @@ TEST_F(StepMachineTest, AFlagOnTheAirportsLevelEndsTheTutorialWithoutAFlight) {
     EXPECT_EQ(Step(), 17);
 }
 
+TEST_F(StepMachineTest, TheTutorialEntityIsMadeOnceHoweverOftenTheEndFlagIsWritten) {
+    for (int i = 0; i < 3; ++i) {
+        profile.ReplaceTutorialEnded(false);
+        Frame();
+    }
+    EXPECT_TRUE(contexts.game.isTutorial());
+    EXPECT_TRUE(contexts.game.tutorialEntity().isTutorialStarted());
+}
+
 TEST(TutorialStepNamesTest, NamesAreTheReportedSpellings) {
     const std::vector<std::pair<int, std::string>> main{{0, "initialization"},
                                                         {5, "firstFlagAvaliable"},
