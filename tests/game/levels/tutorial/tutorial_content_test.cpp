@@ -1,5 +1,8 @@
 // The shipped game scene and configs: the guidance arrows stand in the scene with their box models, and the first
 // target of the tutorial brings up the bouncing pointer from the config's template.
+#include <fstream>
+#include <sstream>
+
 #include "../../../root/app_test_support.h"
 #include "core/app/app_run.h"
 #include "core/configs/core_read_configs.h"
@@ -54,6 +57,31 @@ TEST(TutorialContentTest, TheSceneHoldsBothArrowsAndTheFirstTargetBringsTheBounc
     auto* body = pointer->object().GetBehaviourInChildren<engine::render::MeshRenderer>(true);
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->hasMesh());
+}
+
+// The analytics name a reported step after the tutorial's own tables.
+TEST(TutorialContentTest, AReportedStepIsLoggedUnderItsName) {
+    const auto data = app_test::FreshFolder("tutorial-analytics");
+    auto app = app_test::HeadlessApp(data, {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    for (int i = 0; i < 5; ++i)
+        app->RunFrame();
+    GameEntity profile = app->contexts().game.userDataEntity();
+    ASSERT_FALSE(profile.null());
+    profile.ReplaceTutorialCurrentStep(5);
+    profile.isUserDataSendAnalyticTutorialStepChanged(true);
+    for (int i = 0; i < 3; ++i)
+        app->RunFrame();
+    std::string log;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data))
+        if (file.path().filename() == "analytics.jsonl") {
+            std::ifstream in(file.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            log += text.str();
+        }
+    EXPECT_NE(log.find("05_firstflagavaliable"), std::string::npos) << log;
 }
 
 }  // namespace
