@@ -33,6 +33,7 @@
 #include "game/base/zones/start_attack_point_view.h"
 #include "game/base/zones/upgrade_zone_view.h"
 #include "game/levels/level_behaviours.h"
+#include "game/levels/tutorial/tutorial_behaviours.h"
 #include "game/player/player_behaviours.h"
 #include "game/trade/panel/price_panel_view.h"
 #include "game/trade/panel/ui_buffs_info.h"
@@ -82,6 +83,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ConvertorView>("ConvertorView");
     registry.Register<AirFieldView>("AirFieldView");
     registry.Register<MedicalCentreView>("MedicalCentreView");
+    RegisterTutorialBehaviours(registry);
     registry.Register<MultiplierElement>("MultiplierElement");
     registry.Register<MetaCurrencyMultiplier>("MetaCurrencyMultiplier");
     registry.Register<MetaTransitionButton>("MetaTransitionButton");

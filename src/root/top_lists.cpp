@@ -47,6 +47,9 @@
 #include "game/levels/ground/cursed_ground_systems.h"
 #include "game/levels/loading/game_levels_systems.h"
 #include "game/levels/table/level_tables.h"
+#include "game/levels/tutorial/future_state_systems.h"
+#include "game/levels/tutorial/tutorial_steps.h"
+#include "game/levels/tutorial/tutorial_systems.h"
 #include "game/player/ability/abilities_config.h"
 #include "game/player/ability/ability_systems.h"
 #include "game/player/effects/player_effect_systems.h"
@@ -107,11 +110,12 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     const UnitServices units{world.service<engine::FrameClock>(), world.service<engine::Random>(), gameConfig, &world,
                              &world.service<engine::InputState>()};
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
-    auto pending = [this](const char* name) { slots_.push_back({name, false}); };
 
-    // Each place below is filled by its feature's group when it lands, in this order.
-    if (!tutorial.skipTutorial)
-        pending("TutorialSystems");
+    // Every feature's group in its place, in the running order.
+    if (!tutorial.skipTutorial) {
+        Add<TutorialSystems>(contexts, tutorial, world);
+        slots_.push_back({"TutorialSystems", true});
+    }
     Add<SaveSystems>(contexts, run.runtime.platform().prefs(), MakeSavedUnitHooks(contexts.game, units));
     slots_.push_back({"SaveSystems", true});
     Add<MetaInfrastructureSystems>(contexts, MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(),
@@ -177,7 +181,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue};
     Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
     slots_.push_back({"WardenSystems", true});
-    pending("FutureStateSystems");
+    Add<FutureStateSystems>(contexts, tutorial, run.runtime.tweens(), run.runtime.clock());
+    slots_.push_back({"FutureStateSystems", true});
     Add<StorageSystems>(contexts);
     slots_.push_back({"StorageSystems", true});
     Add<MoneySystems>(contexts, run.runtime.world(), MoneySettings::From(gameConfig));
@@ -281,14 +286,9 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                                         local->log.Append("attribution", "start", {{"customer_user_id", id}});
                                     }});
         present("AdvSystems");
-        Add<AnalyticSystems>(contexts, AnalyticSettings{local->log,
-                                                        run.configs.GetConfig<EventAnalyticsConfig>(),
-                                                        &run.AppFocus,
-                                                        &run.AppPause,
-                                                        run.tools.AppSetID(),
-                                                        [] { return false; },
-                                                        {},
-                                                        {}});
+        Add<AnalyticSystems>(contexts, AnalyticSettings{local->log, run.configs.GetConfig<EventAnalyticsConfig>(),
+                                                        &run.AppFocus, &run.AppPause, run.tools.AppSetID(),
+                                                        [] { return false; }, TutorialStepName, BonusTutorialStepName});
         present("AnalyticSystems");
     } else {
         pending("AdvSystems");

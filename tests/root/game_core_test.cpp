@@ -72,7 +72,7 @@ TEST(TopList, RunsStorageFirstTheStateTransitionsSeventhAndTheGeneratedListsLast
 
 TEST(TopList, SkippedTutorialStartsTheGameplayListWithSaving) {
     auto assets = CopyOfAssets("top-list-skip-assets");
-    WriteFile(assets / "Configs/Game/TutorialConfig.json", R"({ "skipTutorial": true })");
+    WriteFile(assets / "Configs/Tutorial/TutorialConfig.json", R"({ "skipTutorial": true })");
     auto app = BootIntoMain("top-list-skip", assets);
     GameCoreSystems list(app->contexts(), app->run());
     std::vector<std::string> game = Names(list.gameSystems().slots());

@@ -6,12 +6,30 @@
 #include "core/configs/config.h"
 #include "core/configs/meta_config.h"
 #include "engine/core/geometry.h"
+#include "engine/scene/scene_template.h"
 
 class TutorialConfig final : public Config {
 public:
     static constexpr const char* kClassName = "TutorialConfig";
-    void Bind(engine::FieldBinder& b) override { b.Field("skipTutorial", skipTutorial); }
+    void Bind(engine::FieldBinder& b) override {
+        b.Field("skipTutorial", skipTutorial);
+        b.Field("verticalPointer", verticalPointer);
+        b.Field("disableCutscenes", disableCutscenes);
+        b.Field("newBuildingFocusDuration", newBuildingFocusDuration);
+    }
+    bool SkipTutorial() const { return skipTutorial; }
+    const engine::SceneTemplate* VerticalPointer() const { return verticalPointer; }
+    // Spelled as the rest of the game has always called it.
+    bool DisbaleCutscenes() const { return disableCutscenes; }
+    // Kept for the asset; no rule of the game reads it.
+    float NewBuildingFocusDuration() const { return newBuildingFocusDuration; }
+
     bool skipTutorial = false;
+    // The bouncing pointer that stands over the tutorial's current target.
+    const engine::SceneTemplate* verticalPointer = nullptr;
+    // Turns off the camera reveals of newly unlocked buildings.
+    bool disableCutscenes = false;
+    float newBuildingFocusDuration = 0;
 };
 
 class BonusLevelSettingsConfig final : public Config {

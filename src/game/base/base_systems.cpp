@@ -1,5 +1,8 @@
 #include "game/base/base_systems.h"
 
+#include "game/levels/bonus/level_change_portal.h"
+#include "game/levels/tutorial/base_arrow_systems.h"
+
 #include "engine/scene/world.h"
 #include "game/base/base_view.h"
 #include "game/base/money/wallet.h"
@@ -90,5 +93,6 @@ BaseSystems::BaseSystems(Contexts& contexts, engine::World& world) {
     Add<StartAttackPointOnBattleEndReactSystem>(game);
     Add<FullAllWaitPointReactiveSystem>(game);
     Add<SetActiveReactiveSystem>(game);
-    // Places six to twelve, the level portal and the guidance arrow, belong to the level flow and join there.
+    AddLevelChangePortalSystems(*this, contexts);
+    Add<BaseGuidanceArrowSystems>(contexts, world);
 }

@@ -1,5 +1,7 @@
 #include "game/levels/loading/game_levels_systems.h"
 
+#include "game/levels/tutorial/bonus_tutorial_systems.h"
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/date_time_source.h"
@@ -360,6 +362,7 @@ GameLevelsSystems::GameLevelsSystems(Contexts& contexts, const GameLevelsSetting
     Add<GameLoadPlayerDataCompleteReactSystem>(contexts.game);
     Add<GameLevelContinueReactSystem>(contexts.game);
     AddBonusLevelRunSystems(*this, contexts, settings.dates);
+    Add<BonusTutorialSystems>(contexts, settings.world);
     Add<ChangePlayerLevelIfItBiggerThanMaxLevelOfLevel>(contexts.game);
 }
 

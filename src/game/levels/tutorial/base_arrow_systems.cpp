@@ -1,0 +1,348 @@
+#include "game/levels/tutorial/base_arrow_systems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "engine/scene/euler.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/levels/tutorial/arrow_pointer_views.h"
+#include "game/levels/tutorial/tutorial_support.h"
+
+namespace tutorial {
+namespace {
+
+using engine::ecs::Matcher;
+
+constexpr float kDegreesPerRadian = 57.29578f;
+
+class ArrowPointerForBaseInitializeSystem final : public ReactiveSystem<GameEntity> {
+public:
+    ArrowPointerForBaseInitializeSystem(GameContext& game, engine::World& world)
+        : ReactiveSystem(game, GameMatcher::Player.Added()), game_(game), world_(world) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isPlayer(); }
+    void Execute(Entities) override {
+        std::vector<ArrowPointerForBaseView*> views;
+        world_.FindBehaviours(views, true);
+        for (ArrowPointerForBaseView* view : views) {
+            if (view->linked())
+                continue;
+            GameEntity arrow = game_.CreateEntity();
+            view->Init(arrow);
+            arrow.isArrowPointer(true);
+            arrow.AddPosition(view->transform().position());
+            arrow.AddRotation(view->transform().rotation());
+            arrow.AddArrowPointerType(view->ArrowType);
+            arrow.AddArrowPointerDistance(view->Distance);
+            arrow.AddArrowPointerOffset(view->Offset);
+            arrow.AddArrowPointerEnabled(true);
+            arrow.AddPositionListener(*view);
+            arrow.AddRotationListener(*view);
+            arrow.AddArrowPointerEnabledListener(*view);
+            arrow.AddVerticalShowOnBaseArrowListener(*view);
+        }
+    }
+    GameContext& game_;
+    engine::World& world_;
+};
+
+std::vector<GameEntity> BaseArrows(GameContext& game, bool withTransform) {
+    std::vector<GameEntity> arrows;
+    for (GameEntity arrow :
+         Members(game, GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType})))
+        if (arrow.arrowPointerType().value == ArrowType::Base &&
+            (!withTransform ||
+             (arrow.hasArrowPointerDistance() && arrow.hasArrowPointerOffset() && arrow.hasTransform())))
+            arrows.push_back(arrow);
+    return arrows;
+}
+
+class EnableOrDisableTargetPointForBuildReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit EnableOrDisableTargetPointForBuildReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::TargetPoint.AddedOrRemoved()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        for (GameEntity arrow : BaseArrows(game_, false))
+            arrow.ReplaceArrowPointerEnabled(true);
+    }
+    GameContext& game_;
+};
+
+// The next purchase: what is already partly paid first, then what the silver in hand pays exactly, then the cheapest.
+class SetBuildForTargetPointReactiveSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit SetBuildForTargetPointReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, {GameMatcher::ArrowPointerEnabled.Added(), GameMatcher::UserDataSilver.Added(),
+                                GameMatcher::UserDataGold.Added(), GameMatcher::PlayerRestoreInitialState.Added()}),
+          game_(game),
+          buildings_(game.GetGroup(GameMatcher::AllOf(
+              {GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active, GameMatcher::BuildPriority}))),
+          zones_(game.GetGroup(GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Active}))) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities collected) override {
+        std::vector<GameEntity> buildings, zones;
+        game_.GetEntities(buildings_, buildings);
+        game_.GetEntities(zones_, zones);
+        if (!LevelStarted(game_)) {
+            for (GameEntity building : buildings)
+                building.isHighestPriority(false);
+            return;
+        }
+        for (GameEntity e : collected) {
+            if (e.hasArrowPointerType() && e.arrowPointerType().value != ArrowType::Base)
+                continue;
+            GameEntity profile = game_.userDataEntity();
+            const int silver = !profile.null() && profile.hasUserDataSilver() ? profile.userDataSilver().value : 0;
+            if (silver == 0)
+                return;
+            GameEntity chosen = Choose(buildings, zones, silver);
+            for (GameEntity building : buildings)
+                building.isHighestPriority(building == chosen);
+            for (GameEntity zone : zones)
+                zone.isHighestPriority(zone == chosen);
+        }
+    }
+
+    static int Paid(GameEntity e) { return e.hasCurrentCurrency() ? e.currentCurrency().value : 0; }
+    static bool Shown(GameEntity e) { return e.hasSetActive() && e.setActive().value; }
+    static bool Bought(GameEntity e) { return e.hasBuildPurchased() && e.buildPurchased().value; }
+    static int Price(GameEntity e) { return e.hasBuildPrice() ? e.buildPrice().value : 0; }
+    static bool Open(GameEntity z) { return z.hasAvailableUpgrade() && z.availableUpgrade().value; }
+    static int UpgradeCost(GameEntity z) { return z.hasUpgradePrice() ? z.upgradePrice().value : 0; }
+
+    static GameEntity Choose(const std::vector<GameEntity>& buildings, const std::vector<GameEntity>& zones,
+                             int silver) {
+        for (GameEntity b : buildings)
+            if (Paid(b) > 0 && Shown(b) && !Bought(b))
+                return b;
+        for (GameEntity z : zones)
+            if (Open(z) && Paid(z) >= 1 && Paid(z) != UpgradeCost(z))
+                return z;
+        for (GameEntity b : buildings)
+            if (Price(b) == silver && Shown(b) && !Bought(b))
+                return b;
+        for (GameEntity z : zones)
+            if (Open(z) && UpgradeCost(z) == silver && Paid(z) != UpgradeCost(z))
+                return z;
+        std::vector<GameEntity> byPrice = buildings;
+        std::stable_sort(byPrice.begin(), byPrice.end(),
+                         [](GameEntity a, GameEntity b) { return Price(a) < Price(b); });
+        for (GameEntity b : byPrice)
+            if (!Bought(b) && Shown(b) && Paid(b) == 0 && Price(b) != silver)
+                return b;
+        std::vector<GameEntity> byCost = zones;
+        std::stable_sort(byCost.begin(), byCost.end(),
+                         [](GameEntity a, GameEntity b) { return UpgradeCost(a) < UpgradeCost(b); });
+        for (GameEntity z : byCost)
+            if (Open(z) && Paid(z) == 0 && UpgradeCost(z) != silver)
+                return z;
+        return {};
+    }
+
+    GameContext& game_;
+    engine::ecs::Group& buildings_;
+    engine::ecs::Group& zones_;
+};
+
+class ArrowShowOnHighestPriorityBuildingSystem final : public IExecuteSystem {
+public:
+    ArrowShowOnHighestPriorityBuildingSystem(GameContext& game, UiContext& ui) : game_(game), ui_(ui) {}
+
+    void Execute() override {
+        Facts f = Gather();
+        if (f.hero.null())
+            return;
+        for (GameEntity arrow : BaseArrows(game_, true)) {
+            std::optional<engine::Vec3> target;
+            bool hide = false;
+            if (!f.started)
+                hide = !FlagRule(f, target) || f.tutorialPointer;
+            else if (f.tutorialPointer)
+                hide = true;
+            else if (f.heroInCombat ||
+                     (f.noEnemy && !(f.allVillagersFree && f.flag.null() && f.noBuffBought && f.gold != 0)))
+                hide = !FlagRule(f, target);
+            else
+                PriorityRule(f, target);
+            if (hide) {
+                arrow.ReplaceArrowPointerEnabled(false);
+                return;
+            }
+            if (target)
+                lastTarget_ = *target;
+            const engine::Vec3 hero = ScenePosition(f.hero);
+            const engine::Vec3 d = lastTarget_ - hero;
+            if (d.x * d.x + d.y * d.y + d.z * d.z > arrow.arrowPointerDistance().value) {
+                arrow.ReplacePosition(hero + arrow.arrowPointerOffset().value);
+                const float yaw = std::atan2(lastTarget_.x - hero.x, lastTarget_.z - hero.z) * kDegreesPerRadian;
+                arrow.ReplaceRotation(engine::QuatFromEulerDegrees({0.0f, yaw, 0.0f}));
+                arrow.ReplaceArrowPointerEnabled(true);
+            } else {
+                game_.CreateEntity().isRequestVerticalPointerForHighestBuild(true);
+            }
+        }
+    }
+
+private:
+    struct Facts {
+        GameEntity hero, zone, attackPoint, nextPurchase, armoury, trader, flag, portal, pile, storage, skinTrader;
+        bool started = false, tutorialPointer = false, heroInCombat = false;
+        bool allBuilt = true, allUpgradesPaid = true, allVillagersFree = true, noEnemy = true, noBuffBought = true;
+        int gold = 0, silver = 0, heroLevel = 0, heroCap = 0;
+        bool lastStage = false;
+    };
+
+    GameEntity First(const Matcher& m, const std::function<bool(GameEntity)>& ok = {}) {
+        for (GameEntity e : Members(game_, m))
+            if (!ok || ok(e))
+                return e;
+        return {};
+    }
+
+    Facts Gather() {
+        Facts f;
+        using GM = GameMatcher;
+        f.started = LevelStarted(game_);
+        f.hero = First(GM::AllOf({GM::Player, GM::Transform}));
+        f.zone = First(GM::AllOf({GM::PlayerUpgradeZone, GM::Transform}));
+        f.attackPoint = First(GM::AllOf({GM::StartAttackPoint, GM::Transform}));
+        f.nextPurchase = First(GM::AllOf({GM::HighestPriority}).AnyOf({GM::Build, GM::BuildUpgradeZone}));
+        f.armoury = First(GM::AllOf({GM::Build, GM::Armoury}), [](GameEntity e) {
+            return e.hasCurrentQuantityResource() && e.currentQuantityResource().value <= 9 &&
+                   e.hasArmouryCurrentQuantityAvailableWeapon() &&
+                   e.armouryCurrentQuantityAvailableWeapon().value <= 14 && e.hasBuildPurchased() &&
+                   e.buildPurchased().value;
+        });
+        f.trader =
+            First(GM::AllOf({GM::Trader, GM::TraderActive}), [](GameEntity e) { return e.traderActive().value; });
+        auto capturable = [](bool portal) {
+            return [portal](GameEntity e) {
+                return e.hasAvailableWinnerFlag() && e.availableWinnerFlag().value && e.hasThisPortal() &&
+                       e.thisPortal().value == portal;
+            };
+        };
+        f.flag = First(GM::AllOf({GM::WinnerFlag, GM::Transform}), capturable(false));
+        f.portal = First(GM::AllOf({GM::WinnerFlag, GM::Transform}), capturable(true));
+        f.pile = First(GM::AllOf({GM::Stack, GM::StarterMoney}),
+                       [](GameEntity e) { return e.hasCount() && e.count().value > 0; });
+        f.tutorialPointer = !First(GM::AllOf({GM::ArrowPointerType, GM::Transform}), [](GameEntity e) {
+                                 const ArrowType t = e.arrowPointerType().value;
+                                 return (t == ArrowType::TutorialHorizontal || t == ArrowType::TutorialVertical) &&
+                                        e.hasArrowPointerEnabled() && e.arrowPointerEnabled().value;
+                             }).null();
+        f.storage = First(GM::AllOf({GM::Storage, GM::Transform}),
+                          [](GameEntity e) { return e.hasSetActive() && e.setActive().value; });
+        f.skinTrader =
+            First(GM::AllOf({GM::SkinTrader, GM::Transform, GM::SetActive, GM::SkinTraderReadyToOpenForArrow}),
+                  [](GameEntity e) { return e.setActive().value; });
+        for (GameEntity b : Members(game_, GM::AllOf({GM::Build, GM::BuildPurchased})))
+            if (b.hasSetActive() && b.setActive().value && !b.buildPurchased().value)
+                f.allBuilt = false;
+        for (GameEntity z : Members(game_, GM::AllOf({GM::BuildUpgradeZone, GM::Active})))
+            if (z.hasAvailableUpgrade() && z.availableUpgrade().value &&
+                (!z.hasCurrentCurrency() || !z.hasUpgradePrice() ||
+                 z.currentCurrency().value != z.upgradePrice().value))
+                f.allUpgradesPaid = false;
+        for (GameEntity v : Members(game_, GM::AllOf({GM::Villager, GM::Transform})))
+            if (!v.isFreeVillager())
+                f.allVillagersFree = false;
+        f.noEnemy = game_.GetGroup(GM::AllOf({GM::Enemy, GM::Alive})).empty();
+        std::vector<UiEntity> buttons;
+        ui_.GetEntities(ui_.GetGroup(UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::UiBuffPurchased})),
+                        buttons);
+        for (UiEntity button : buttons)
+            if (button.uiBuffPurchased().value)
+                f.noBuffBought = false;
+        f.heroInCombat = f.hero.isCombatMode();
+        if (GameEntity p = game_.userDataEntity(); !p.null()) {
+            f.gold = p.hasUserDataGold() ? p.userDataGold().value : 0;
+            f.silver = p.hasUserDataSilver() ? p.userDataSilver().value : 0;
+            f.heroLevel = p.hasUserDataPlayerLevel() ? p.userDataPlayerLevel().value : 0;
+            f.heroCap = p.hasUserDataMaxPlayerLevelOnGameLevel() ? p.userDataMaxPlayerLevelOnGameLevel().value : 0;
+            f.lastStage = p.hasUserDataLastStageOfLevel() && p.userDataLastStageOfLevel().value;
+        }
+        return f;
+    }
+
+    // The portal, else the flag; false when there is neither.
+    static bool FlagRule(const Facts& f, std::optional<engine::Vec3>& target) {
+        if (!f.portal.null())
+            target = ScenePosition(f.portal);
+        else if (!f.flag.null())
+            target = ScenePosition(f.flag);
+        else
+            return false;
+        return true;
+    }
+
+    static void PriorityRule(const Facts& f, std::optional<engine::Vec3>& target) {
+        if (f.noEnemy && !f.flag.null() && !f.lastStage) {
+            target = ScenePosition(f.flag);
+        } else if (!f.skinTrader.null()) {
+            target = ScenePosition(f.skinTrader);
+        } else if (!f.zone.null() && f.gold != 0 && f.heroLevel != f.heroCap) {
+            target = ScenePosition(f.zone);
+        } else if (!f.pile.null()) {
+            target = ScenePosition(f.pile);
+        } else if (!f.storage.null() && StorageWants(f)) {
+            target = ScenePosition(f.storage);
+        } else if (f.noEnemy) {
+            if (!f.trader.null() && f.gold > 0 && f.noBuffBought)
+                target = ScenePosition(f.trader);
+        } else if (!f.nextPurchase.null() && f.silver >= 1) {
+            target = ScenePosition(f.nextPurchase);
+        } else if (!f.armoury.null() && f.armoury.hasBounds() && f.silver != 0) {
+            target = f.armoury.bounds().value.center;
+        } else if (!f.attackPoint.null() && f.flag.null() &&
+                   ((f.allBuilt && f.allUpgradesPaid) || f.heroLevel == f.heroCap || (f.silver == 0 && f.gold == 0))) {
+            target = ScenePosition(f.attackPoint);
+        }
+    }
+
+    static bool StorageWants(const Facts& f) {
+        const GameEntity s = f.storage;
+        const int items = s.hasStorageItemCount() ? s.storageItemCount().value : 0;
+        const int max = s.hasStorageMaxCount() ? s.storageMaxCount().value : 0;
+        return items != max && f.silver >= 1 && ((f.allBuilt && f.allUpgradesPaid) || (f.noEnemy && f.lastStage));
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    engine::Vec3 lastTarget_{0.0f};
+};
+
+// The hero reached what the base arrow points at.
+class InitializeBaseArrowPointerSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit InitializeBaseArrowPointerSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::RequestVerticalPointerForHighestBuild.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        for (GameEntity arrow : BaseArrows(game_, true))
+            arrow.ReplaceArrowPointerEnabled(false);
+    }
+    GameContext& game_;
+};
+
+}  // namespace
+}  // namespace tutorial
+
+BaseGuidanceArrowSystems::BaseGuidanceArrowSystems(Contexts& contexts, engine::World& world) {
+    using namespace tutorial;
+    Add<ArrowPointerForBaseInitializeSystem>(contexts.game, world);
+    Add<EnableOrDisableTargetPointForBuildReactiveSystem>(contexts.game);
+    Add<SetBuildForTargetPointReactiveSystem>(contexts.game);
+    Add<ArrowShowOnHighestPriorityBuildingSystem>(contexts.game, contexts.ui);
+    Add<InitializeBaseArrowPointerSystem>(contexts.game);
+}

@@ -1,0 +1,328 @@
+#include "game/levels/tutorial/bonus_tutorial_systems.h"
+
+#include "core/common/detection_area.h"
+#include "engine/platform/preference_store.h"
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/levels/tutorial/tutorial_support.h"
+
+void BonusLevelTutorialTrigger::Bind(engine::FieldBinder& b) {
+    MonoBehAdvGameLevelCleanup::Bind(b);
+    b.Field("_detectionArea", _detectionArea);
+}
+
+void BonusLevelTutorialTrigger::Init(GameEntity entity) {
+    MonoBehAdvGameLevelCleanup::Init(entity);
+    entity.isBonusLevelTutorialTrigger(true);
+    if (DetectionArea* area = _detectionArea.get())
+        entity.AddBounds(area->WorldBounds());
+}
+
+namespace tutorial {
+namespace {
+
+using engine::ecs::Matcher;
+
+constexpr const char* kGolemKey = "golem_key";
+constexpr const char* kDoor = "Door";
+constexpr const char* kDoorButton = "button";
+
+int BonusStep(GameEntity profile) {
+    return profile.hasBonusTutorialCurrentStep() ? profile.bonusTutorialCurrentStep().value : 1000;
+}
+int BonusLevelIndex(GameEntity profile) {
+    return profile.hasUserDataBonusLevel() ? profile.userDataBonusLevel().Value : 0;
+}
+bool OnBonus(GameEntity profile) {
+    return !profile.null() && profile.isBonusLevelLaunch();
+}
+
+std::vector<UiEntity> UiMembers(UiContext& ui, const Matcher& matcher) {
+    std::vector<UiEntity> members;
+    ui.GetEntities(ui.GetGroup(matcher), members);
+    return members;
+}
+
+// Switching between main and bonus levels drops the old targets and applies the step of the new kind's tutorial.
+class ManageTutorialArrowsReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit ManageTutorialArrowsReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::UserDataLevelType.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        ClearTargets(game_);
+        GameEntity profile = game_.userDataEntity();
+        if (profile.null() || !profile.hasUserDataLevelType())
+            return;
+        const LevelType type = profile.userDataLevelType().Value;
+        if (type == LevelType::Bonus && BonusTutorialRunning(profile) && profile.hasBonusTutorialCurrentStep())
+            profile.ReplaceBonusTutorialCurrentStep(BonusStep(profile));
+        else if (type == LevelType::Main && MainTutorialRunning(profile) && profile.hasTutorialCurrentStep())
+            profile.ReplaceTutorialCurrentStep(MainStep(profile));
+    }
+    GameContext& game_;
+};
+
+class IncreaseBonusTutorialStepReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit IncreaseBonusTutorialStepReactSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::MarkBonusStepAsComplete.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return OnBonus(game_.userDataEntity()); }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        profile.ReplaceBonusTutorialCurrentStep(BonusStep(profile) + 1);
+        profile.systemTriggerSaveData(true);
+    }
+    GameContext& game_;
+};
+
+class ChangeBonusTutorialStepReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    ChangeBonusTutorialStepReactSystem(GameContext& game, UiContext& ui, engine::World& world)
+        : ReactiveSystem(game, GameMatcher::BonusTutorialCurrentStep.Added()), game_(game), ui_(ui), world_(world) {}
+
+private:
+    bool Filter(GameEntity e) const override { return BonusTutorialRunning(e) && LevelStarted(game_); }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        if (profile.null())
+            return;
+        const int step = BonusStep(profile);
+        ReportStep(profile, world_.service<engine::PreferenceStore>(), kBonusTutorialStepPreference, step);
+        switch (step) {
+            case 1001:
+                PulseAbilityButton(true);
+                break;
+            case 1002:
+                PulseAbilityButton(false);
+                break;
+            case 1004:
+                if (GameEntity key = Named(GameMatcher::Key, kGolemKey); !key.null())
+                    key.isTargetPoint(true);
+                break;
+            case 1005:
+                ClearTargets(game_);
+                PointAtDoorButton();
+                break;
+            case 1006:
+                if (!game_.GetGroup(GameMatcher::Door).empty())
+                    if (BonusDoorButtonTarget* target = ButtonTarget(false); target != nullptr && target->linked())
+                        target->gameEntity().Destroy();
+                ClearTargets(game_);
+                profile.isMarkBonusStepAsComplete(true);
+                break;
+            case 1007:
+                profile.ReplaceBonusTutorialEnded(true);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void PulseAbilityButton(bool on) {
+        static const Matcher buttons =
+            UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::AbilityButtonAnimationSettings,
+                              UiMatcher::AbilityButtonCirclesScale});
+        std::vector<UiEntity> found = UiMembers(ui_, buttons);
+        if (!found.empty())
+            found.front().ReplaceAbilityButtonTutorAnimationChangeRequest(on);
+    }
+    GameEntity Named(const Matcher& kind, const char* key) {
+        for (GameEntity e : Members(game_, kind))
+            if (e.hasDataKey() && e.dataKey().value == key)
+                return e;
+        return {};
+    }
+    // The door's button object carries the pointer's own entity; made once and reused while it lives.
+    BonusDoorButtonTarget* ButtonTarget(bool make) {
+        GameEntity door = Named(GameMatcher::Door, kDoor);
+        if (door.null() || !door.hasTransform() || door.transform().value.get() == nullptr)
+            return nullptr;
+        engine::SceneTransform* button = door.transform().value->Find(kDoorButton);
+        if (button == nullptr)
+            return nullptr;
+        auto* target = button->object().GetBehaviour<BonusDoorButtonTarget>();
+        if (target == nullptr && make)
+            target = &button->object().AddBehaviour<BonusDoorButtonTarget>();
+        return target;
+    }
+    void PointAtDoorButton() {
+        if (game_.GetGroup(GameMatcher::Door).empty())
+            return;
+        BonusDoorButtonTarget* target = ButtonTarget(true);
+        if (target == nullptr)
+            return;
+        if (!target->linked())
+            target->Init(game_.CreateEntity());
+        target->gameEntity().isTargetPoint(true);
+    }
+
+    GameContext& game_;
+    UiContext& ui_;
+    engine::World& world_;
+};
+
+// The hero reaches the tutorial zone while enemies remain: time stops until the ability is used.
+class BonusAbilityStateTypeReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    BonusAbilityStateTypeReactSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()), game_(game), ui_(ui) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        GameEntity profile = game_.userDataEntity();
+        GameEntity current = game_.currentGameEntity();
+        return BonusTutorialRunning(profile) && OnBonus(profile) && e.isBonusLevelTutorialTrigger() &&
+               BonusStep(profile) == 1000 && !current.null() && current.hasAliveEnemiesCount() &&
+               current.aliveEnemiesCount().value != 0 && AbilityReady();
+    }
+    // Stopping time for an ability that cannot be used now would stop the game for good.
+    bool AbilityReady() const {
+        for (GameEntity ability :
+             Members(game_, GameMatcher::AllOf({GameMatcher::AbilityCounter, GameMatcher::AbilityStateType})))
+            return ability.abilityCounter().Value > 0 && ability.abilityStateType().Value != AbilityStateType::Acting;
+        return false;
+    }
+    void Execute(Entities zones) override {
+        for (std::size_t i = 0; i < zones.size(); ++i) {
+            game_.userDataEntity().isMarkBonusStepAsComplete(true);
+            for (UiEntity button : UiMembers(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})))
+                button.ReplaceSetActive(true);
+            for (UiEntity screen : UiMembers(ui_, UiMatcher::UIGameScreen)) {
+                screen.isBonusAbilityButtonReadyToUse(true);
+                screen.isTimeStopper(true);
+            }
+            if (GameEntity joystick = FirstOf(game_, GameMatcher::Joystick); !joystick.null())
+                joystick.ReplaceJoystickActive(false);
+        }
+    }
+    GameContext& game_;
+    UiContext& ui_;
+};
+
+class BonusAbilityStateTypeFinishReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    BonusAbilityStateTypeFinishReactSystem(GameContext& game, UiContext& ui)
+        : ReactiveSystem(game, GameMatcher::AbilityType.Added()), game_(game), ui_(ui) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        GameEntity profile = game_.userDataEntity();
+        return BonusTutorialRunning(profile) && OnBonus(profile) && e.abilityType().Value == AbilityType::BladeFury &&
+               BonusStep(profile) == 1001;
+    }
+    void Execute(Entities) override {
+        game_.userDataEntity().isMarkBonusStepAsComplete(true);
+        if (GameEntity joystick = FirstOf(game_, GameMatcher::Joystick); !joystick.null())
+            joystick.ReplaceJoystickActive(true);
+        for (UiEntity screen : UiMembers(ui_, UiMatcher::UIGameScreen)) {
+            screen.isBonusAbilityButtonReadyToUse(false);
+            screen.isTimeStopper(false);
+        }
+    }
+    GameContext& game_;
+    UiContext& ui_;
+};
+
+bool KeyLevel(GameEntity profile) {
+    return BonusTutorialRunning(profile) && BonusLevelIndex(profile) > 2;
+}
+
+// A reactive step condition on the profile: a trigger, a test of the profile, and what it does to the step.
+class BonusStepCondition : public ReactiveSystem<GameEntity> {
+public:
+    using Test = bool (*)(GameEntity trigger, GameEntity profile);
+    using Act = void (*)(GameEntity profile);
+
+protected:
+    BonusStepCondition(GameContext& game, engine::ecs::Trigger trigger, Test filter, Test guard, Act act)
+        : ReactiveSystem(game, trigger), game_(game), filter_(filter), guard_(guard), act_(act) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        GameEntity profile = game_.userDataEntity();
+        return !profile.null() && filter_(e, profile);
+    }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        if (guard_(GameEntity{}, profile))
+            act_(profile);
+    }
+    GameContext& game_;
+    Test filter_;
+    Test guard_;
+    Act act_;
+};
+
+// The first bonus level's flag closes the ability part.
+class BonusLevelByPassAbilityButtonReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusLevelByPassAbilityButtonReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::TutorialFlagCaptured.Added(),
+              [](GameEntity, GameEntity p) { return OnBonus(p) && BonusStep(p) < 1003; },
+              [](GameEntity, GameEntity p) { return BonusLevelIndex(p) < 1 && BonusStep(p) <= 1002; },
+              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1003); }) {}
+};
+
+// From the fourth bonus level on, the key part starts whatever came before.
+class BonusKeyAvailableReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusKeyAvailableReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::BonusLevelLaunch.Added(), [](GameEntity, GameEntity) { return true; },
+              [](GameEntity, GameEntity p) { return KeyLevel(p); },
+              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1004); }) {}
+};
+
+class BonusKeyWasPickedUpReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusKeyWasPickedUpReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::PickedUpKey.Added(), [](GameEntity e, GameEntity) { return e.pickedUpKey().value; },
+              [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
+              [](GameEntity p) { p.isMarkBonusStepAsComplete(true); }) {}
+};
+
+class BonusLevelDoorWasOpenedReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusLevelDoorWasOpenedReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::LockOpened.Added(),
+              [](GameEntity e, GameEntity) { return e.isDoor() && e.lockOpened().value; },
+              [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
+              [](GameEntity p) { p.isMarkBonusStepAsComplete(true); }) {}
+};
+
+// A captured flag from the fourth bonus level on ends the bonus tutorial.
+class BonusLevelByPassReactSystem final : public BonusStepCondition {
+public:
+    explicit BonusLevelByPassReactSystem(GameContext& game)
+        : BonusStepCondition(
+              game, GameMatcher::CapturedWinnerFlag.Added(), [](GameEntity, GameEntity p) { return OnBonus(p); },
+              [](GameEntity, GameEntity p) { return KeyLevel(p); },
+              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1007); }) {}
+};
+
+}  // namespace
+}  // namespace tutorial
+
+BonusTutorialSystems::BonusTutorialSystems(Contexts& contexts, engine::World& world) {
+    using namespace tutorial;
+    GameContext& game = contexts.game;
+    Add<ManageTutorialArrowsReactSystem>(game);
+    Add<IncreaseBonusTutorialStepReactSystem>(game);
+    Add<ChangeBonusTutorialStepReactSystem>(game, contexts.ui, world);
+    Add<BonusAbilityStateTypeReactSystem>(game, contexts.ui);
+    Add<BonusAbilityStateTypeFinishReactSystem>(game, contexts.ui);
+    Add<BonusLevelByPassAbilityButtonReactSystem>(game);
+    Add<BonusKeyAvailableReactSystem>(game);
+    Add<BonusKeyWasPickedUpReactSystem>(game);
+    Add<BonusLevelDoorWasOpenedReactSystem>(game);
+    Add<BonusLevelByPassReactSystem>(game);
+}

@@ -1,0 +1,226 @@
+#include "game/levels/tutorial/future_state_systems.h"
+
+#include "core/configs/core_read_configs.h"
+#include "engine/time/frame_clock.h"
+#include "engine/tween/tween_manager.h"
+#include "game/levels/tutorial/tutorial_support.h"
+
+namespace tutorial {
+namespace {
+
+using engine::ecs::Matcher;
+
+// The virtual cameras of the reveals, by what they show.
+constexpr int kPlayerCamera = 0;
+constexpr int kBotSpawnPointCamera = 7;
+constexpr int kGolemBuildingCamera = 8;
+constexpr int kArmouryCamera = 9;
+constexpr int kLauncherCamera = 10;
+constexpr int kElytraAirportCamera = 11;
+constexpr int kSkinTraderCamera = 14;
+
+bool OnBonusLevel(GameContext& game) {
+    GameEntity profile = game.userDataEntity();
+    return !profile.null() && profile.isBonusLevelLaunch();
+}
+
+// The hero-upgrade zone serves the hero again, wherever the hero is now.
+void ReleaseUpgradeZone(GameEntity zone) {
+    if (!zone.null() && zone.isWaitingFinishedAllAnimation())
+        zone.isWaitingFinishedAllAnimation(false);
+}
+
+// Points the camera of the given index at a place, locks the joystick and starts the reveal's timer.
+void StartReveal(GameContext& game, GameEntity place, int camera, float seconds) {
+    game.CreateEntity().AddRequestSetVirtualCameraLive(camera);
+    const engine::Ref<engine::SceneTransform> target =
+        place.hasTransform() ? place.transform().value : engine::Ref<engine::SceneTransform>();
+    for (GameEntity virtualCamera :
+         Members(game, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
+        if (virtualCamera.virtualCameraIndex().value == camera) {
+            virtualCamera.ReplaceVirtualCameraFollowTarget(target);
+            virtualCamera.ReplaceVirtualCameraLookAtTarget(target);
+        }
+    for (GameEntity joystick : Members(game, GameMatcher::Joystick))
+        joystick.ReplaceJoystickActive(false);
+    game.CreateEntity().AddShowNewUnlockedPlaceTimer(seconds);
+}
+
+class CheckBuildingFutureStateReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    CheckBuildingFutureStateReactSystem(GameContext& game, const TutorialConfig& config)
+        : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimerEnd.Added()), game_(game), config_(config) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities ends) override {
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            // A bonus level reveals nothing, but the zone that waited for the animation is released all the same.
+            if (!OnBonusLevel(game_) && Reveal())
+                return;
+            ReleaseUpgradeZone(FirstOf(
+                game_, GameMatcher::AllOf({GameMatcher::PlayerUpgradeZone, GameMatcher::WaitingFinishedAllAnimation})));
+        }
+    }
+    // True when a reveal was started.
+    bool Reveal() {
+        GameEntity first = FirstOf(
+            game_, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
+        if (first.null() || !first.buildPurchased().value)
+            return false;
+        GameEntity profile = game_.userDataEntity();
+        const int level = profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+        static const Matcher unlockable =
+            GameMatcher::AllOf({GameMatcher::Build, GameMatcher::PlayerLevelForActive})
+                .AnyOf({GameMatcher::GolemSpawnBuilding, GameMatcher::BotSpawnPoint, GameMatcher::Armoury});
+        if (!config_.DisbaleCutscenes())
+            for (GameEntity building : Members(game_, unlockable))
+                if (building.playerLevelForActive().value == level) {
+                    building.isPlayerLevelForActiveShowing(true);
+                    return true;
+                }
+        for (GameEntity trader : Members(game_, GameMatcher::SkinTrader))
+            if (trader.hasPlayerLevelForActive() && trader.playerLevelForActive().value == level) {
+                trader.isPlayerLevelForActiveShowing(true);
+                return true;
+            }
+        return false;
+    }
+    GameContext& game_;
+    const TutorialConfig& config_;
+};
+
+class FutureStateToTransferCameraForNewBuilding final : public ReactiveSystem<GameEntity> {
+public:
+    explicit FutureStateToTransferCameraForNewBuilding(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::PlayerLevelForActiveShowing.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return !OnBonusLevel(game_); }
+    void Execute(Entities buildings) override {
+        for (GameEntity building : buildings) {
+            const int camera = building.isBotSpawnPoint()        ? kBotSpawnPointCamera
+                               : building.isGolemSpawnBuilding() ? kGolemBuildingCamera
+                               : building.isArmoury()            ? kArmouryCamera
+                               : building.isSkinTrader()         ? kSkinTraderCamera
+                                                                 : -1;
+            if (camera < 0)
+                continue;
+            game_.userDataEntity().isShowingBaseElementNow(true);
+            StartReveal(game_, building, camera, camera == kSkinTraderCamera ? 2.5f : 1.5f);
+        }
+    }
+    GameContext& game_;
+};
+
+// The first appearance of the launcher (level 1) or the airport (level 2), once a run.
+class ShowAfterOpenReactSystem : public ReactiveSystem<GameEntity> {
+public:
+    struct Kind {
+        Matcher buildings;
+        int level;
+        int camera;
+        float seconds;
+        bool (GameEntity::*shown)() const;
+        void (GameEntity::*markShown)(bool) const;
+    };
+    ShowAfterOpenReactSystem(GameContext& game, const TutorialConfig& config, Kind kind)
+        : ReactiveSystem(game, GameMatcher::GameStarted.Added()),
+          game_(game),
+          config_(config),
+          kind_(std::move(kind)),
+          buildings_(game.GetGroup(kind_.buildings)) {}
+
+private:
+    bool Filter(GameEntity) const override {
+        GameEntity profile = game_.userDataEntity();
+        return !profile.null() && LevelNumber(profile) == kind_.level && !(profile.*kind_.shown)();
+    }
+    void Execute(Entities starts) override {
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            std::vector<GameEntity> buildings;
+            game_.GetEntities(buildings_, buildings);
+            for (GameEntity building : buildings) {
+                if (building.hasActive() && building.active().value && !config_.DisbaleCutscenes() &&
+                    LevelStarted(game_))
+                    StartReveal(game_, building, kind_.camera, kind_.seconds);
+                (game_.userDataEntity().*kind_.markShown)(true);
+            }
+        }
+    }
+    GameContext& game_;
+    const TutorialConfig& config_;
+    Kind kind_;
+    engine::ecs::Group& buildings_;
+};
+
+class ShowLauncherAfterOpenReacSystem final : public ShowAfterOpenReactSystem {
+public:
+    ShowLauncherAfterOpenReacSystem(GameContext& game, const TutorialConfig& config)
+        : ShowAfterOpenReactSystem(
+              game, config,
+              Kind{GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::TargetPoint}), 1, kLauncherCamera, 1.5f,
+                   &GameEntity::isAlreadyShowedLauncher, &GameEntity::isAlreadyShowedLauncher}) {}
+};
+
+class ShowElytraAfterOpenReactSystem final : public ShowAfterOpenReactSystem {
+public:
+    ShowElytraAfterOpenReactSystem(GameContext& game, const TutorialConfig& config)
+        : ShowAfterOpenReactSystem(game, config,
+                                   Kind{GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::Build,
+                                                            GameMatcher::Active, GameMatcher::TargetPoint}),
+                                        2, kElytraAirportCamera, 2.5f, &GameEntity::isAlreadyShowedElytra,
+                                        &GameEntity::isAlreadyShowedElytra}) {}
+};
+
+class ShowNewUnlockedPlaceTimerReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    ShowNewUnlockedPlaceTimerReactSystem(GameContext& game, engine::TweenManager& tweens,
+                                         const engine::FrameClock& clock)
+        : ReactiveSystem(game, GameMatcher::ShowNewUnlockedPlaceTimer.Added()),
+          game_(game),
+          tweens_(tweens),
+          clock_(clock) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasShowNewUnlockedPlaceTimer(); }
+    void Execute(Entities timers) override {
+        for (GameEntity timer : timers) {
+            const float left = timer.showNewUnlockedPlaceTimer().value - clock_.deltaTime();
+            timer.ReplaceShowNewUnlockedPlaceTimer(left);
+            if (left > 0)
+                continue;
+            GameEntity zone = FirstOf(game_, GameMatcher::PlayerUpgradeZone);
+            GameEntity joystick = FirstOf(game_, GameMatcher::Joystick);
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(kPlayerCamera);
+            timer.Destroy();
+            if (GameEntity profile = game_.userDataEntity(); !profile.null())
+                profile.isShowingBaseElementNow(false);
+            // The camera blend back takes a moment; the hero moves again once it is over.
+            auto progress = std::make_shared<float>(0.0f);
+            tweens_.To<float>([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, 1.0f)
+                .OnComplete([zone, joystick] {
+                    ReleaseUpgradeZone(zone);
+                    if (joystick.alive())
+                        joystick.ReplaceJoystickActive(true);
+                });
+        }
+    }
+    GameContext& game_;
+    engine::TweenManager& tweens_;
+    const engine::FrameClock& clock_;
+};
+
+}  // namespace
+}  // namespace tutorial
+
+FutureStateSystems::FutureStateSystems(Contexts& contexts, const TutorialConfig& config, engine::TweenManager& tweens,
+                                       const engine::FrameClock& clock) {
+    using namespace tutorial;
+    GameContext& game = contexts.game;
+    Add<CheckBuildingFutureStateReactSystem>(game, config);
+    Add<FutureStateToTransferCameraForNewBuilding>(game);
+    Add<ShowLauncherAfterOpenReacSystem>(game, config);
+    Add<ShowElytraAfterOpenReactSystem>(game, config);
+    Add<ShowNewUnlockedPlaceTimerReactSystem>(game, tweens, clock);
+}

@@ -1,0 +1,121 @@
+#include "game/levels/tutorial/idle_tutorial_systems.h"
+
+#include "engine/app/runtime.h"
+#include "game/levels/tutorial/tutorial_support.h"
+
+namespace idle_tutorial {
+namespace {
+
+using namespace tutorial;
+
+class ElytraWasntUsedBypassStep final : public ReactiveSystem<GameEntity> {
+public:
+    explicit ElytraWasntUsedBypassStep(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        if (!MainTutorialRunning(profile) || LevelNumber(profile) != 2 || MainStep(profile) != 15)
+            return;
+        profile.isMarkStepAsComplete(true);
+        ClearTargets(game_);
+    }
+    GameContext& game_;
+};
+
+class PlayerReachedSecondLevelStep final : public ReactiveSystem<GameEntity> {
+public:
+    explicit PlayerReachedSecondLevelStep(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::PlayerLevelUp.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        GameEntity profile = game_.userDataEntity();
+        if (MainTutorialRunning(profile) && LevelNumber(profile) == 0 && profile.hasUserDataPlayerLevel() &&
+            profile.userDataPlayerLevel().value == 2)
+            profile.isMarkStepAsComplete(true);
+    }
+    GameContext& game_;
+};
+
+class SkipTutorialByConfigBlock final : public ReactiveSystem<GameEntity> {
+public:
+    explicit SkipTutorialByConfigBlock(GameContext& game) : ReactiveSystem(game, GameMatcher::TutorialEnded.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.tutorialEnded().value; }
+    void Execute(Entities profiles) override {
+        for (GameEntity profile : profiles) {
+            profile.ReplaceTutorialEnded(true);
+            profile.ReplaceTutorialCurrentStep(0);
+            profile.systemTriggerSaveData(true);
+        }
+    }
+};
+
+class TutorialTimerExecute final : public IExecuteSystem {
+public:
+    explicit TutorialTimerExecute(GameContext& game)
+        : game_(game), timers_(game.GetGroup(GameMatcher::TutorialTimerCounter)) {}
+    void Execute() override {
+        game_.GetEntities(timers_, buffer_);
+        for (GameEntity timer : buffer_) {
+            if (timer.tutorialTimerCounter().value <= 0) {
+                timer.RemoveTutorialTimerCounter();
+                return;
+            }
+            timer.ReplaceTutorialTimerCounter(timer.tutorialTimerCounter().value - engine::Runtime::kFrameSeconds);
+        }
+    }
+
+private:
+    GameContext& game_;
+    engine::ecs::Group& timers_;
+    std::vector<GameEntity> buffer_;
+};
+
+class BonusLevelAbilityVisibilityChangeReacting final : public ReactiveSystem<UiEntity> {
+public:
+    BonusLevelAbilityVisibilityChangeReacting(GameContext& game, UiContext& ui)
+        : ReactiveSystem(ui, UiMatcher::SetActive.Added()), game_(game), ui_(ui) {}
+
+private:
+    bool Filter(UiEntity e) const override {
+        GameEntity profile = game_.userDataEntity();
+        return e.hasAbilityButton() && BonusTutorialRunning(profile) && profile.hasBonusTutorialCurrentStep() &&
+               profile.bonusTutorialCurrentStep().value == 1000;
+    }
+    void Execute(Entities) override {
+        std::vector<UiEntity> buttons;
+        ui_.GetEntities(ui_.GetGroup(UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})), buttons);
+        for (UiEntity button : buttons)
+            if (button.setActive().value)
+                button.ReplaceSetActive(false);
+    }
+    GameContext& game_;
+    UiContext& ui_;
+};
+
+}  // namespace
+
+std::unique_ptr<engine::ecs::ISystem> ElytraWasntUsedBypassStepSystem(GameContext& game) {
+    return std::make_unique<ElytraWasntUsedBypassStep>(game);
+}
+std::unique_ptr<engine::ecs::ISystem> PlayerReachedSecondLevelStepSystem(GameContext& game) {
+    return std::make_unique<PlayerReachedSecondLevelStep>(game);
+}
+std::unique_ptr<engine::ecs::ISystem> SkipTutorialByConfigBlockSystem(GameContext& game) {
+    return std::make_unique<SkipTutorialByConfigBlock>(game);
+}
+std::unique_ptr<engine::ecs::ISystem> TutorialTimerExecuteSystem(GameContext& game) {
+    return std::make_unique<TutorialTimerExecute>(game);
+}
+std::unique_ptr<engine::ecs::ISystem> BonusLevelAbilityVisibilityChangeReactingSystem(GameContext& game,
+                                                                                      UiContext& ui) {
+    return std::make_unique<BonusLevelAbilityVisibilityChangeReacting>(game, ui);
+}
+
+}  // namespace idle_tutorial

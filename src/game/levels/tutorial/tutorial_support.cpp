@@ -1,0 +1,61 @@
+#include "game/levels/tutorial/tutorial_support.h"
+
+#include "engine/platform/preference_store.h"
+#include "engine/scene/scene_object.h"
+
+namespace tutorial {
+
+std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher) {
+    std::vector<GameEntity> members;
+    game.GetEntities(game.GetGroup(matcher), members);
+    return members;
+}
+
+GameEntity FirstOf(GameContext& game, const engine::ecs::Matcher& matcher) {
+    std::vector<GameEntity> members = Members(game, matcher);
+    return members.empty() ? GameEntity{} : members.front();
+}
+
+bool MainTutorialRunning(GameEntity profile) {
+    return !profile.null() && profile.hasTutorialEnded() && !profile.tutorialEnded().value;
+}
+
+bool BonusTutorialRunning(GameEntity profile) {
+    return !profile.null() && profile.hasBonusTutorialEnded() && !profile.bonusTutorialEnded().value;
+}
+
+bool LevelStarted(GameContext& game) {
+    GameEntity current = game.currentGameEntity();
+    return !current.null() && current.isGameStarted();
+}
+
+int LevelNumber(GameEntity profile) {
+    return profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : -1;
+}
+
+int MainStep(GameEntity profile) {
+    return profile.hasTutorialCurrentStep() ? profile.tutorialCurrentStep().value : 0;
+}
+
+void ClearTargets(GameContext& game) {
+    for (GameEntity target : Members(game, GameMatcher::TargetPoint))
+        target.isTargetPoint(false);
+}
+
+engine::Vec3 ScenePosition(GameEntity entity) {
+    if (entity.null() || !entity.hasTransform())
+        return engine::Vec3(0.0f);
+    const engine::SceneTransform* transform = entity.transform().value.get();
+    return transform != nullptr ? transform->position() : engine::Vec3(0.0f);
+}
+
+void ReportStep(GameEntity profile, engine::PreferenceStore& prefs, const char* key, int step) {
+    if (!prefs.HasKey(key))
+        prefs.SetInt(key, -1);
+    if (prefs.GetInt(key) == step)
+        return;
+    profile.isUserDataSendAnalyticTutorialStepChanged(true);
+    prefs.SetInt(key, step);
+}
+
+}  // namespace tutorial
