@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -16,8 +19,9 @@
 
 namespace app_test {
 
+// An empty folder of that name for this test process; tests that run at the same time never share one.
 inline std::filesystem::path FreshFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("flagstead-" + name);
+    auto folder = std::filesystem::temp_directory_path() / ("flagstead-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
