@@ -32,7 +32,8 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     request.isGold(true);
     request.AddPosition({1, 0.2f, -8});
     app->RunFrame();
-    const auto coins = money::Members(game, GameMatcher::Money);
+    // The scene's first bot house already filled the starter stack with silver; the gold coin is the request's.
+    const auto coins = money::Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold}));
     ASSERT_EQ(coins.size(), 1u);
     MoneyView* view = coins[0].moneyView().value.get();
     ASSERT_NE(view, nullptr);
