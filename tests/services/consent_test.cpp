@@ -18,8 +18,9 @@ struct Flow {
         : resources(Assets()), manager(Lumbrel::UserConsentManager::Services{prefs, resources}) {}
     // Runs the flow to its end or until `frames` have passed.
     bool Run(int frames = 600) {
-        bool finished = false;
-        manager.StartFlow([&finished] { finished = true; });
+        // The flow may finish after Run has returned, so its flag lives as long as the flow.
+        finished = false;
+        manager.StartFlow([this] { finished = true; });
         for (int i = 0; i < frames && !finished; ++i) {
             manager.Tick(1.0f / 60.0f);
             if (manager.windowShowing())
@@ -32,6 +33,7 @@ struct Flow {
     engine::Resources resources;
     Lumbrel::UserConsentManager manager;
     bool sawWindow = false;
+    bool finished = false;
     int acceptAfter = 30;
 };
 
