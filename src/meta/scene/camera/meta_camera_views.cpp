@@ -32,5 +32,7 @@ void MetaUiCamera::Bind(engine::FieldBinder& binder) {
 void MetaGroundView::Init(MetaEntity entity) {
     MetaGameElement::Init(entity);
     entity.isMetaLevel(true);
+    // The ground builds its pieces as it wakes; they are drawn by the village camera only on the village's layer.
+    object().SetLayerRecursively(object().layer());
     entity.AddBounds(engine::TreeBounds(object()).value_or(engine::Bounds{}));
 }
