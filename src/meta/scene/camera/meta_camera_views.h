@@ -29,4 +29,7 @@ public:
 class MetaGroundView final : public MetaGameElement {
 public:
     void Init(MetaEntity entity) override;
+
+private:
+    engine::Bounds WorldBounds() const;
 };
