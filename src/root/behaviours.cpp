@@ -47,6 +47,7 @@
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
+#include "meta/scene/meta_scene_behaviours.h"
 #include "services/advertising/fake_adv_canvas.h"
 #include "services/consent/gdpr_window_controller.h"
 #include "services/consent/user_consent_dialog.h"
@@ -89,6 +90,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<MetaTransitionButton>("MetaTransitionButton");
     registry.Register<MetaInfrastructure::Tutorial::TutorialHandView>("TutorialHandView");
     registry.Register<MetaInfrastructure::Tutorial::TutorialMask>("TutorialMask");
+    RegisterMetaSceneBehaviours(registry);
     registry.Register<Lumbrel::GDPRWindowController>("GDPRWindowController");
     registry.Register<Adapters::AdMediation::FakeAdvCanvas>("FakeAdvCanvas");
     registry.Register<InterstitialCountDown>("InterstitialCountDown");

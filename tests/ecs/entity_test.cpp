@@ -54,6 +54,19 @@ TEST_F(EntityTest, DestroyedHandleIsSafeForEver) {
     EXPECT_FALSE(next == e);
 }
 
+TEST_F(EntityTest, DestroyingAllSkipsFreedIndicesAndCountsToZero) {
+    GameEntity gone = game.CreateEntity();
+    GameEntity kept = game.CreateEntity();
+    kept.isUnit(true);
+    gone.Destroy();
+    game.DestroyAllEntities();
+    EXPECT_FALSE(kept.alive());
+    EXPECT_EQ(game.entityCount(), 0u);
+    GameEntity next = game.CreateEntity();
+    EXPECT_TRUE(next.alive());
+    EXPECT_EQ(game.entityCount(), 1u);
+}
+
 TEST_F(EntityTest, NullHandleReadsEmpty) {
     GameEntity none;
     EXPECT_TRUE(none.null());

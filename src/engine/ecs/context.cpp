@@ -111,8 +111,15 @@ void Context::RemoveDestroyObserver(DestroyObserver* observer) {
 }
 
 void Context::DestroyAllEntities() {
-    for (std::size_t i = 0; i < generations_.size(); ++i)
-        DestroyEntity({static_cast<std::uint32_t>(i), generations_[i]});
+    // A freed index keeps its generation until it is reused, so it would pass for alive: skip the free ones. The
+    // generations are read before the sweep, so an entity that an observer destroys on the way is not met again.
+    const std::vector<std::uint32_t> generations = generations_;
+    std::vector<bool> isFree(generations.size(), false);
+    for (std::uint32_t index : free_)
+        isFree[index] = true;
+    for (std::size_t i = 0; i < generations.size(); ++i)
+        if (!isFree[i])
+            DestroyEntity({static_cast<std::uint32_t>(i), generations[i]});
 }
 
 std::string Context::Describe(EntityId entity) const {

@@ -1,0 +1,274 @@
+#include "meta/scene/buildings/building_systems.h"
+
+#include <limits>
+#include <vector>
+
+#include "core/configs/meta_config.h"
+#include "engine/camera/camera.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "meta/scene/buildings/building_texts.h"
+#include "meta/scene/buildings/building_views.h"
+#include "services/analytics/analytics_service.h"
+#include "services/analytics/game_event.h"
+
+namespace {
+
+using BuildingMap = std::map<BuildingType, BuildingProgressData>;
+
+std::vector<MetaEntity> EntitiesOf(MetaContext& meta, engine::ecs::Group& group) {
+    std::vector<MetaEntity> out;
+    meta.GetEntities(group, out);
+    return out;
+}
+
+engine::Sprite* FindSprite(const engine::World& world, const std::string& name) {
+    if (name.empty())
+        return nullptr;
+    const auto* resources = world.TryService<engine::Resources>();
+    return resources == nullptr ? nullptr
+                                : static_cast<engine::Sprite*>(resources->assets().Find(typeid(engine::Sprite), name));
+}
+
+bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) {
+    const int i = level - 1;
+    if (draft != nullptr && i >= 0 && i < static_cast<int>(draft->UpgradeCosts.size())) {
+        cost = draft->UpgradeCosts[static_cast<std::size_t>(i)];
+        return true;
+    }
+    cost = 0;
+    return false;
+}
+
+void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+void Show(const engine::Ref<engine::UiImage>& image, bool shown) {
+    if (image)
+        image->object().SetActive(shown);
+}
+
+class BuildingInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    BuildingInitializationReactingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config,
+                                         engine::World& world)
+        : ReactiveSystem(meta, MetaMatcher::BuildingType.Added()), game_(game), config_(config), world_(world) {}
+
+private:
+    bool Filter(MetaEntity e) const override { return e.hasBuildingInterface(); }
+    void Execute(Entities buildings) override {
+        GameEntity profile = game_.userDataEntity();
+        for (MetaEntity building : buildings) {
+            const BuildingType type = building.buildingType().Value;
+            int level = 0;
+            if (!profile.null() && profile.hasMetaBuildingDataSet())
+                if (auto it = profile.metaBuildingDataSet().Value.find(type);
+                    it != profile.metaBuildingDataSet().Value.end())
+                    level = it->second.Level;
+            building.ReplaceBuildingLevel(level);
+            MetaBuildingInterface* label = building.buildingInterface().Value.get();
+            if (label == nullptr)
+                continue;
+            if (const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(type);
+                draft != nullptr && label->IconImage)
+                if (engine::Sprite* icon = FindSprite(world_, draft->Icon))
+                    label->IconImage->sprite = engine::Ref<engine::Sprite>(icon);
+            if (label->Canvas) {
+                engine::Camera* camera = label->WorldCamera.get();
+                if (camera == nullptr)
+                    camera = world_.FindBehaviour<engine::Camera>();
+                engine::SceneTransform& canvas = label->Canvas->transform();
+                if (camera != nullptr)
+                    canvas.SetRotation(camera->transform().rotation());
+                canvas.SetPosition(canvas.position() - canvas.forward() * config_.CameraDistance);
+            }
+            SetText(label->NameText, std::string(meta_buildings::BuildingName(type)));
+        }
+    }
+    GameContext& game_;
+    const MetaConfig& config_;
+    engine::World& world_;
+};
+
+class BuildingUpgradeRequestProcessingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    BuildingUpgradeRequestProcessingSystem(Contexts& contexts, const MetaConfig& config)
+        : ReactiveSystem(contexts.meta, MetaMatcher::BuildingUpgradeRequest.Added()),
+          contexts_(contexts),
+          config_(config) {}
+
+private:
+    bool Filter(MetaEntity e) const override { return e.hasMetaBuildingInfoView() && e.hasLinkedEntity(); }
+    void Execute(Entities requests) override {
+        for (MetaEntity request : requests)
+            Upgrade(request.linkedEntity().Value);
+        contexts_.meta.CreateEntity().isBuildingCameraUpdateRequest(true);
+    }
+
+    void Upgrade(MetaEntity building) {
+        GameEntity profile = contexts_.game.userDataEntity();
+        if (!building.alive() || profile.null() || !building.hasBuildingType() || !building.hasBuildingLevel() ||
+            !building.hasBuildingUpgradeCost())
+            return;
+        const int cost = building.buildingUpgradeCost().Value;
+        const int balance = profile.hasUserDataMetaCurrency() ? profile.userDataMetaCurrency().value : 0;
+        if (static_cast<long long>(balance) - cost < 0)
+            return;
+        const BuildingType type = building.buildingType().Value;
+        const int level = building.buildingLevel().Value + 1;
+        contexts_.meta.CreateEntity().isMetaBuildingUpgradeWindowActivationRequest(true);
+        building.ReplaceBuildingLevel(level);
+        building.isUpgraded(true);
+        contexts_.game.CreateEntity().AddMetaCurrencyAmountChangeRequest(-cost);
+        if (GameEntity feedbacks = contexts_.game.feedbacksCollectionEntity(); !feedbacks.null())
+            feedbacks.playFeedbackMetaBuildingUpgrade(true);
+        // Edited where it stands, then handed back so that the bookkeeping hears the new level.
+        auto& buildings = const_cast<BuildingMap&>(profile.metaBuildingDataSet().Value);
+        buildings[type].Level = level;
+        profile.ReplaceMetaBuildingDataSet(buildings);
+        profile.systemTriggerSaveData(true);
+        AnalyticContext& analytic = contexts_.analytic;
+        if (analytic.hasEventAnalyticsService())
+            if (const auto& service = analytic.eventAnalyticsService().value)
+                service->ReportEvent(Adapters::GameEventMetaBuildingUpgraded(
+                                         std::string(meta_buildings::BuildingName(type)), level, cost),
+                                     true);
+    }
+
+    Contexts& contexts_;
+    const MetaConfig& config_;
+};
+
+class BuildingLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    BuildingLevelChangeReactingSystem(MetaContext& meta, const MetaConfig& config)
+        : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
+          meta_(meta),
+          config_(config),
+          buildings_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel}))) {}
+
+private:
+    bool Filter(MetaEntity e) const override { return e.hasBuildingType(); }
+    void Execute(Entities) override {
+        for (MetaEntity building : EntitiesOf(meta_, buildings_)) {
+            int cost = 0;
+            if (TryGetUpgradeCost(config_.GetBuildingUpgradeDraft(building.buildingType().Value), cost,
+                                  building.buildingLevel().Value + 1))
+                building.ReplaceBuildingUpgradeCost(cost);
+            else if (building.hasBuildingUpgradeCost())
+                building.RemoveBuildingUpgradeCost();
+        }
+    }
+    MetaContext& meta_;
+    const MetaConfig& config_;
+    engine::ecs::Group& buildings_;
+};
+
+// The level reaction of one kind of building; kinds whose level changes nothing else keep it empty.
+class TypedLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    using Reaction = void (*)(MetaContext& meta, engine::ecs::Group& openButtons, int level);
+    TypedLevelChangeReactingSystem(MetaContext& meta, BuildingType type, Reaction reaction)
+        : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
+          meta_(meta),
+          type_(type),
+          reaction_(reaction),
+          openButtons_(meta.GetGroup(MetaMatcher::IncomeWindowOpenButton)) {}
+
+private:
+    bool Filter(MetaEntity e) const override {
+        return e.hasBuildingType() && e.buildingType().Value == type_ && e.hasBuildingLevel();
+    }
+    void Execute(Entities buildings) override {
+        if (reaction_ == nullptr)
+            return;
+        for (MetaEntity building : buildings)
+            reaction_(meta_, openButtons_, building.buildingLevel().Value);
+    }
+    MetaContext& meta_;
+    BuildingType type_;
+    Reaction reaction_;
+    engine::ecs::Group& openButtons_;
+};
+
+// A bigger house has room for more villagers, and the walking villagers follow the settled ones.
+void HouseLevelChanged(MetaContext& meta, engine::ecs::Group&, int level) {
+    if (level >= 1)
+        meta.CreateEntity().isSettledVillagersUpdateRequest(true);
+    meta.CreateEntity().isVillagerCreationRequest(true);
+}
+
+// The sight lets the player see and collect the stored income.
+void SightLevelChanged(MetaContext& meta, engine::ecs::Group& openButtons, int level) {
+    for (MetaEntity button : EntitiesOf(meta, openButtons))
+        button.ReplaceSetActive(level > 0);
+}
+
+class BuildingInterfaceUpdatingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    BuildingInterfaceUpdatingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
+        : ReactiveSystem(meta, MetaMatcher::BuildingInterfaceUpdateRequest.Added()),
+          meta_(meta),
+          config_(config),
+          world_(world),
+          buildings_(meta.GetGroup(MetaMatcher::AllOf(
+              {MetaMatcher::BuildingType, MetaMatcher::BuildingLevel, MetaMatcher::BuildingInterface}))) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities requests) override {
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            for (MetaEntity building : EntitiesOf(meta_, buildings_))
+                Refresh(building);
+    }
+
+    void Refresh(MetaEntity building) const {
+        MetaBuildingInterface* label = building.buildingInterface().Value.get();
+        if (label == nullptr)
+            return;
+        const int level = building.buildingLevel().Value;
+        SetText(label->LevelText, std::to_string(level));
+        Show(label->LevelBackgroundImage, level > 0);
+        if (label->IconBackgroundImage)
+            if (engine::Sprite* background = FindSprite(
+                    world_, level < 1 ? config_.UnbuiltIconBackgroundSprite : config_.BuiltIconBackgroundSprite))
+                label->IconBackgroundImage->sprite = engine::Ref<engine::Sprite>(background);
+        if (config_.GrayscaleMaterialIsEnabled)
+            for (const auto& image : {label->IconImage, label->IconBackgroundImage})
+                if (image)
+                    image->color = level < 1 ? kGrey : kPlain;
+        Show(label->ExclamationImage, false);
+    }
+
+    // The unbuilt look: the icon drawn in grey.
+    static constexpr engine::Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
+    static constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
+
+    MetaContext& meta_;
+    const MetaConfig& config_;
+    engine::World& world_;
+    engine::ecs::Group& buildings_;
+};
+
+}  // namespace
+
+MetaBuildingsSystems::MetaBuildingsSystems(Contexts& contexts, const MetaConfig& config, engine::World& world) {
+    MetaContext& meta = contexts.meta;
+    Add<BuildingInitializationReactingSystem>(contexts.game, meta, config, world);
+    Add<BuildingUpgradeRequestProcessingSystem>(contexts, config);
+    Add<BuildingLevelChangeReactingSystem>(meta, config);
+    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Bank, nullptr);
+    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Farm, nullptr);
+    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Forge, nullptr);
+    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::House, &HouseLevelChanged);
+    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Sight, &SightLevelChanged);
+    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Tavern, nullptr);
+    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Temple, nullptr);
+    Add<BuildingInterfaceUpdatingSystem>(meta, config, world);
+}

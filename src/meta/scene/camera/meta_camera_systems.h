@@ -1,0 +1,23 @@
+#pragma once
+// The village camera: one finger drags a normalised offset over the ground, the offset places the follow
+// camera's target, and an offset left near an edge drifts back towards the middle once the finger lifts.
+
+#include <memory>
+
+#include "ecs/ecs.h"
+
+namespace engine {
+class FrameClock;
+class InputState;
+}  // namespace engine
+class MetaConfig;
+
+namespace meta_camera {
+using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
+SystemPtr MetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config);
+SystemPtr InputHandling(MetaContext& meta, const engine::InputState& input);
+SystemPtr DraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock);
+SystemPtr MetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock);
+// How far the offset moves back towards the middle this frame on one axis.
+float ReturnStep(float threshold, float t, float speed, float dt);
+}  // namespace meta_camera

@@ -1,0 +1,282 @@
+#include "meta/scene/interface/meta_shell_systems.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/configs/meta_config.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_text.h"
+#include "meta/scene/interface/meta_interface_views.h"
+#include "meta/scene/meta_views.h"
+
+namespace meta_shell {
+namespace {
+
+using VillagerCounts = std::map<VillagerType, int>;
+
+template <class Context, class Entity>
+std::vector<Entity> EntitiesOf(Context& context, engine::ecs::Group& group) {
+    std::vector<Entity> out;
+    context.GetEntities(group, out);
+    return out;
+}
+
+// Moves rescued villagers into the houses' free places: each building's specialist first, then the remaining
+// specialists and the ordinary villagers as ordinary residents.
+class SettledVillagersUpdateRequestReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    SettledVillagersUpdateRequestReactingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config)
+        : ReactiveSystem(meta, MetaMatcher::SettledVillagersUpdateRequest.Added()), game_(game), config_(config) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities requests) override {
+        GameEntity profile = game_.userDataEntity();
+        if (profile.null())
+            return;
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            Settle(profile);
+    }
+
+    void Settle(GameEntity profile) const {
+        VillagerCounts settled = profile.settledVillagersData().Value;
+        // The rescued counts and the building records are edited where they stand and saved with the settled map.
+        auto& rescued = const_cast<VillagerCounts&>(profile.rescuedVillagersData().Value);
+        auto& buildings =
+            const_cast<std::map<BuildingType, BuildingProgressData>&>(profile.metaBuildingDataSet().Value);
+        int free = 0;
+        const int houseLevel = buildings[BuildingType::House].Level;
+        if (houseLevel >= 1 && houseLevel <= static_cast<int>(config_.HouseCapacityList.size()))
+            free = config_.HouseCapacityList[static_cast<std::size_t>(houseLevel - 1)] -
+                   profile.settledVillagerNumber().Value;
+        for (const engine::EnumName& name : EnumNames(BuildingType{})) {
+            if (free < 1)
+                break;
+            const auto type = static_cast<BuildingType>(name.value);
+            const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(type);
+            if (draft == nullptr)
+                continue;
+            const VillagerType specialist = draft->SpecialistVillager;
+            if (settled[specialist] == 0 && rescued[specialist] > 0) {
+                settled[specialist] = 1;
+                --rescued[specialist];
+                buildings[type].HasVillager = true;
+                --free;
+            }
+        }
+        for (const engine::EnumName& name : EnumNames(BuildingType{})) {
+            if (free < 1)
+                break;
+            const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(static_cast<BuildingType>(name.value));
+            if (draft == nullptr)
+                continue;
+            const int left = rescued[draft->SpecialistVillager];
+            if (left <= 0)
+                continue;
+            const int moved = std::min(free, left);
+            settled[VillagerType::Usual] += moved;
+            rescued[draft->SpecialistVillager] -= moved;
+            free -= moved;
+        }
+        if (free >= 1 && rescued[VillagerType::Usual] >= 1) {
+            const int moved = std::min(free, rescued[VillagerType::Usual]);
+            rescued[VillagerType::Usual] -= moved;
+            settled[VillagerType::Usual] += moved;
+        }
+        profile.ReplaceSettledVillagersData(std::move(settled));
+        profile.systemTriggerSaveData(true);
+    }
+
+    GameContext& game_;
+    const MetaConfig& config_;
+};
+
+class SettledVillagerNumberChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    SettledVillagerNumberChangeReactingSystem(GameContext& game, MetaContext& meta)
+        : ReactiveSystem(game, GameMatcher::SettledVillagerNumber.Added()),
+          meta_(meta),
+          panels_(meta.GetGroup(MetaMatcher::InfoPanel)) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasSettledVillagerNumber(); }
+    void Execute(Entities changes) override {
+        for (GameEntity change : changes)
+            for (MetaEntity panel : EntitiesOf<MetaContext, MetaEntity>(meta_, panels_))
+                if (InfoPanel* view = panel.infoPanel().Value.get(); view != nullptr && view->SettledVillagersText)
+                    view->SettledVillagersText->text = std::to_string(change.settledVillagerNumber().Value);
+    }
+    MetaContext& meta_;
+    engine::ecs::Group& panels_;
+};
+
+// A currency change re-checks what the buildings can afford and moves the panel's figure.
+template <bool Hard>
+class CurrencyAmountChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+public:
+    CurrencyAmountChangeReactingSystem(GameContext& game, MetaContext& meta)
+        : ReactiveSystem(game,
+                         Hard ? GameMatcher::UserDataHardCurrency.Added() : GameMatcher::UserDataMetaCurrency.Added()),
+          meta_(meta),
+          panels_(meta.GetGroup(MetaMatcher::InfoPanel)) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return Hard ? e.hasUserDataHardCurrency() : e.hasUserDataMetaCurrency();
+    }
+    void Execute(Entities changes) override {
+        for (GameEntity change : changes) {
+            meta_.CreateEntity().isBuildingInterfaceUpdateRequest(true);
+            for (MetaEntity panel : EntitiesOf<MetaContext, MetaEntity>(meta_, panels_)) {
+                if (Hard)
+                    panel.ReplaceHardCurrencyAmount(change.userDataHardCurrency().value);
+                else
+                    panel.ReplaceMetaCurrencyAmount(change.userDataMetaCurrency().value);
+            }
+        }
+    }
+    MetaContext& meta_;
+    engine::ecs::Group& panels_;
+};
+
+class MetaInfoPanelInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    MetaInfoPanelInitializationReactingSystem(GameContext& game, MetaContext& meta)
+        : ReactiveSystem(meta, MetaMatcher::InfoPanel.Added()), game_(game) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities panels) override {
+        GameEntity profile = game_.userDataEntity();
+        if (profile.null())
+            return;
+        for (MetaEntity panel : panels) {
+            if (profile.hasUserDataHardCurrency())
+                panel.ReplaceHardCurrencyAmount(profile.userDataHardCurrency().value);
+            if (profile.hasUserDataMetaCurrency())
+                panel.ReplaceMetaCurrencyAmount(profile.userDataMetaCurrency().value);
+        }
+    }
+    GameContext& game_;
+};
+
+void SetExitButtonsInteractable(MetaContext& meta, engine::ecs::Group& buttons, bool interactable) {
+    for (MetaEntity button : EntitiesOf<MetaContext, MetaEntity>(meta, buttons))
+        if (MetaExitButton* view = button.metaExitButton().Value.get(); view != nullptr && view->Button)
+            view->Button->interactable = interactable;
+}
+
+// While a rewarded advert is on screen the village cannot be left.
+class MetaExitButtonInteractableSystem final : public ReactiveSystem<AdvEntity> {
+public:
+    MetaExitButtonInteractableSystem(AdvContext& adv, MetaContext& meta)
+        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()),
+          meta_(meta),
+          buttons_(meta.GetGroup(MetaMatcher::MetaExitButton)) {}
+
+private:
+    bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
+    void Execute(Entities adverts) override {
+        for (AdvEntity advert : adverts)
+            SetExitButtonsInteractable(meta_, buttons_, advert.advState().value != AdvState::Live);
+    }
+    MetaContext& meta_;
+    engine::ecs::Group& buttons_;
+};
+
+// A tap on the offering villager holds the exit button for a second, so the tap cannot also leave the village.
+class MetaExitButtonLockOnVillagerOfferClickSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    MetaExitButtonLockOnVillagerOfferClickSystem(MetaContext& meta, engine::TweenManager& tweens)
+        : ReactiveSystem(meta, MetaMatcher::ObjectClickEvent.Added()),
+          meta_(meta),
+          tweens_(tweens),
+          buttons_(meta.GetGroup(MetaMatcher::MetaExitButton)) {}
+
+private:
+    bool Filter(MetaEntity e) const override { return e.hasOfferingVillagerView(); }
+    void Execute(Entities) override {
+        for (MetaEntity button : EntitiesOf<MetaContext, MetaEntity>(meta_, buttons_)) {
+            if (MetaExitButton* view = button.metaExitButton().Value.get(); view != nullptr && view->Button)
+                view->Button->interactable = false;
+            meta::VillageDelayedCall(tweens_, 1.0f, [this] { SetExitButtonsInteractable(meta_, buttons_, true); });
+        }
+    }
+    MetaContext& meta_;
+    engine::TweenManager& tweens_;
+    engine::ecs::Group& buttons_;
+};
+
+class MetaLoadingReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    MetaLoadingReactingSystem(GameContext& game, MetaContext& meta)
+        : ReactiveSystem(meta, MetaMatcher::MetaLoadingEvent.Added()), game_(game), meta_(meta) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities events) override {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (GameEntity current = game_.currentGameEntity(); !current.null())
+                current.isGameStopped(true);
+            MetaEntity requests = meta_.CreateEntity();
+            requests.isBuildingInterfaceUpdateRequest(true);
+            requests.isSettledVillagersUpdateRequest(true);
+            requests.isBattlePassViewUpdateRequest(true);
+            requests.isIncomeWindowUpdateRequest(true);
+        }
+    }
+    GameContext& game_;
+    MetaContext& meta_;
+};
+
+class MetaUnloadingReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    MetaUnloadingReactingSystem(GameContext& game, MetaContext& meta, engine::TweenManager& tweens)
+        : ReactiveSystem(meta, MetaMatcher::MetaUnloadingEvent.Added()), game_(game), meta_(meta), tweens_(tweens) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities events) override {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            meta::KillVillageTweens(tweens_);
+            meta_.DestroyAllEntities();
+            if (GameEntity current = game_.currentGameEntity(); !current.null())
+                current.isGameStopped(false);
+        }
+    }
+    GameContext& game_;
+    MetaContext& meta_;
+    engine::TweenManager& tweens_;
+};
+
+}  // namespace
+
+SystemPtr SettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta, const MetaConfig& config) {
+    return std::make_unique<SettledVillagersUpdateRequestReactingSystem>(game, meta, config);
+}
+SystemPtr SettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta) {
+    return std::make_unique<SettledVillagerNumberChangeReactingSystem>(game, meta);
+}
+SystemPtr HardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
+    return std::make_unique<CurrencyAmountChangeReactingSystem<true>>(game, meta);
+}
+SystemPtr MetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
+    return std::make_unique<CurrencyAmountChangeReactingSystem<false>>(game, meta);
+}
+SystemPtr MetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta) {
+    return std::make_unique<MetaInfoPanelInitializationReactingSystem>(game, meta);
+}
+SystemPtr MetaExitButtonInteractable(AdvContext& adv, MetaContext& meta) {
+    return std::make_unique<MetaExitButtonInteractableSystem>(adv, meta);
+}
+SystemPtr MetaExitButtonLockOnVillagerOfferClick(MetaContext& meta, engine::TweenManager& tweens) {
+    return std::make_unique<MetaExitButtonLockOnVillagerOfferClickSystem>(meta, tweens);
+}
+SystemPtr MetaLoadingReacting(GameContext& game, MetaContext& meta) {
+    return std::make_unique<MetaLoadingReactingSystem>(game, meta);
+}
+SystemPtr MetaUnloadingReacting(GameContext& game, MetaContext& meta, engine::TweenManager& tweens) {
+    return std::make_unique<MetaUnloadingReactingSystem>(game, meta, tweens);
+}
+
+}  // namespace meta_shell
