@@ -1,5 +1,7 @@
 #include "ads/rewarded/player_bonus_systems.h"
 
+#include "ads/named_rule.h"
+
 #include <functional>
 #include <tuple>
 
@@ -15,25 +17,7 @@ using engine::ecs::Trigger;
 
 namespace {
 
-template <class E>
-class Rule final : public engine::ecs::ReactiveSystem<E> {
-public:
-    using Entities = std::span<const E>;
-    Rule(const char* name, typename E::ContextType& context, std::vector<Trigger> triggers,
-         std::function<bool(E)> filter, std::function<void(Entities)> rule)
-        : engine::ecs::ReactiveSystem<E>(context, std::move(triggers)),
-          name_(name),
-          filter_(std::move(filter)),
-          rule_(std::move(rule)) {}
-    const char* name() const { return name_; }
-
-private:
-    bool Filter(E e) const override { return filter_(e); }
-    void Execute(Entities entities) override { rule_(entities); }
-    const char* name_;
-    std::function<bool(E)> filter_;
-    std::function<void(Entities)> rule_;
-};
+using ads::Rule;
 
 using GameSpan = std::span<const GameEntity>;
 using UiSpan = std::span<const UiEntity>;
