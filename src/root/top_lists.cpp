@@ -65,6 +65,7 @@
 #include "game/units/wait_points/warrior_pool.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 #include "meta/infrastructure/village_scene_switch.h"
+#include "meta/scene/battle_pass/battle_pass_systems.h"
 #include "root/village_scene_hooks.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/advertising/adv_systems.h"
@@ -118,12 +119,13 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     }
     Add<SaveSystems>(contexts, run.runtime.platform().prefs(), MakeSavedUnitHooks(contexts.game, units));
     slots_.push_back({"SaveSystems", true});
-    Add<MetaInfrastructureSystems>(contexts, MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(),
-                                                                        run.configs.GetConfig<MetaBattlePassConfig>(),
-                                                                        run.runtime.dates(),
-                                                                        run.runtime.clock(),
-                                                                        run.runtime.world(),
-                                                                        {}});
+    Add<MetaInfrastructureSystems>(
+        contexts,
+        MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(), run.configs.GetConfig<MetaBattlePassConfig>(),
+                                   run.runtime.dates(), run.runtime.clock(), run.runtime.world(), [&contexts, &run] {
+                                       return MakeBattlePassUserDataInitializationSystem(
+                                           contexts.game, run.configs.GetConfig<MetaBattlePassConfig>());
+                                   }});
     slots_.push_back({"MetaInfrastructureSystems", true});
     Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(), run.configs.GetConfig<NewSkinConfig>(),
                        run.runtime.random());
