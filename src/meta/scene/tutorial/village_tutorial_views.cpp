@@ -95,7 +95,8 @@ void MetaTutorialMask::LateUpdate() {
     const engine::Vec3 centre = MetaInfrastructure::Tutorial::CanvasCentre(*hole);
     const engine::Rect local = own->localRect();
     veil->holeCenter = own->CanvasToLocal({centre.x, centre.y}) - engine::Vec2{local.x, local.y};
-    veil->holeSize = hole->size();
+    // The spotlight opens and closes with the rectangle's scale.
+    veil->holeSize = hole->size() * hole->transform().localScale().x;
 }
 
 void MetaTutorialMask::OnDestroy() {
