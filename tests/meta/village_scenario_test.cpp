@@ -138,10 +138,18 @@ TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
     Shot("village_second_visit");
     Leave();
 
-    // The claim outlives the run.
+    // The claim outlives the run, and the villagers settled last time walk the village, appearing one by one.
     Play({"restart 60"});
-    Play({"wait 2s"});
+    StartAndEnterTheVillage();
     EXPECT_EQ(contexts().game.receivedBattlePassRewards().Value, claimed);
+    EXPECT_EQ(contexts().meta.GetGroup(MetaMatcher::VillagerView).size(), 6u);
+    Play({"wait 300"});
+    Shot("village_villagers");
+    Play({"tap RewardsButton", "wait 30"});
+    std::vector<MetaEntity> rewards;
+    contexts().meta.GetEntities(contexts().meta.GetGroup(MetaMatcher::Received), rewards);
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards.front().index().value, claimed.front());
 }
 
 }  // namespace
