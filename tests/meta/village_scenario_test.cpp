@@ -124,6 +124,7 @@ TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
     const int before = profile().userDataMetaCurrency().value;
     Play({"tap IncomeButton", "wait 90"});
     EXPECT_EQ(Text("Uncollected"), "240");
+    EXPECT_EQ(Text("Buildings"), "x 2") << "the House and the Sight earn";
     Shot("village_income");
     Play({"tap CollectButton", "wait 120"});
     EXPECT_EQ(profile().userDataMetaCurrency().value, before + 240);
