@@ -21,8 +21,9 @@ std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& op
     return std::make_unique<playtest::ApplicationSession>(options, settings);
 }
 
-playtest::RunSettings Settings() {
+playtest::RunSettings Settings(bool debug = false) {
     playtest::RunSettings settings;
+    settings.debug = debug;
     if (const char* shots = std::getenv("FLAGSTEAD_VILLAGE_SHOTS"))
         settings.shotsFolder = shots;
     return settings;
@@ -151,6 +152,38 @@ TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
     contexts().meta.GetEntities(contexts().meta.GetGroup(MetaMatcher::Received), rewards);
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards.front().index().value, claimed.front());
+}
+
+// A developer's run places the village's panel that fills it at once; a player's run has none.
+TEST(VillageDebugScenario, OnlyADebugRunHasThePanelThatFillsTheVillage) {
+    for (const bool debug : {false, true}) {
+        playtest::Driver driver(Settings(debug), BootGame);
+        ASSERT_TRUE(driver.Boot());
+        driver.Do("wait 4s");
+        driver.Do("tap PlayButton");
+        driver.Do("wait 1s");
+        Contexts& contexts = driver.game()->contexts();
+        GameEntity profile = contexts.game.userDataEntity();
+        auto buildings = profile.metaBuildingDataSet().Value;
+        buildings[BuildingType::House].Level = 1;
+        profile.ReplaceMetaBuildingDataSet(buildings);
+        contexts.state.appStateEntity().isMeta(true);
+        driver.Do("wait 90");
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        engine::World& world = driver.runtime()->world();
+        if (!debug) {
+            EXPECT_EQ(world.FindObject("AddResources"), nullptr);
+            continue;
+        }
+        if (!driver.settings().shotsFolder.empty())
+            driver.Do("shot village_debug");
+        const int before = profile.userDataMetaCurrency().value;
+        driver.Do("tap AddResources");
+        driver.Do("wait 10");
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        EXPECT_EQ(profile.userDataMetaCurrency().value, before + 50000);
+        EXPECT_EQ(profile.settledVillagersData().Value.at(VillagerType::Usual), 100);
+    }
 }
 
 }  // namespace
