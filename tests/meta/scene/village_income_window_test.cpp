@@ -99,6 +99,18 @@ TEST_F(IncomeWindow, CollectingPaysTheWholePartKeepsTheFractionAndSavesAtOnce) {
     EXPECT_TRUE(income.availability().Value);
 }
 
+TEST_F(IncomeWindow, LeavingDuringTheCountLeavesTheStoreTakingChanges) {
+    MakeWindow();
+    Boot();
+    Store(12.75f);
+    view->CollectionButton->Click();
+    Frame();
+    Frame();
+    ASSERT_FALSE(income.availability().Value);
+    meta::KillVillageTweens(tweens);
+    EXPECT_TRUE(income.availability().Value) << "the count stopped with the village still frees the store";
+}
+
 TEST_F(IncomeWindow, TheCountDownIsLongerTheEmptierTheStoreIsLeft) {
     struct Case {
         float left, capacity, seconds;
