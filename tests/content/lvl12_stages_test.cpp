@@ -25,14 +25,14 @@ struct Stage {
     const char* name;
     int squads;
     int enemies;
-    int villagers;
+    std::vector<VillagerType> villagers;
 };
 
 TEST(AuthoredStages, EachLoadsFromASaveAtItsRowWithItsSquadsVillagersAndFlag) {
     const Stage stages[] = {
-        {1, "lvl_forest_0", 3, 12, 1},
-        {2, "lvl_beach_0", 3, 12, 1},
-        {3, "lvl_beach_1", 3, 15, 2},
+        {1, "lvl_forest_0", 3, 12, {VillagerType::Farmer}},
+        {2, "lvl_beach_0", 3, 12, {VillagerType::Innkeeper}},
+        {3, "lvl_beach_1", 3, 15, {VillagerType::Forger, VillagerType::Servant}},
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
@@ -63,13 +63,15 @@ TEST(AuthoredStages, EachLoadsFromASaveAtItsRowWithItsSquadsVillagersAndFlag) {
         ASSERT_EQ(enemies.size(), static_cast<size_t>(stage.enemies));
         for (GameEntity enemy : enemies)
             EXPECT_GT(enemy.transform().value->position().z, 10.0f) << "every post lies beyond the guard radius";
-        EXPECT_EQ(All(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})).size(),
-                  static_cast<size_t>(stage.villagers));
+        std::vector<VillagerType> caged;
+        for (GameEntity villager : All(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})))
+            caged.push_back(villager.villagerType().Value);
+        EXPECT_EQ(caged, stage.villagers);
 
         const std::vector<GameEntity> flags = All(game, GameMatcher::WinnerFlag);
         ASSERT_EQ(flags.size(), 1u);
         EXPECT_FALSE(flags.front().availableWinnerFlag().value);
-        EXPECT_EQ(flags.front().lockedVillagerCounter().value, stage.villagers);
+        EXPECT_EQ(flags.front().lockedVillagerCounter().value, static_cast<int>(stage.villagers.size()));
 
         std::vector<LevelGround*> grounds;
         level->GetBehavioursInChildren(grounds, true);

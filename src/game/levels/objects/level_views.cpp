@@ -115,6 +115,18 @@ int level_views::CreateEnemies(GameContext& game, const std::vector<engine::Ref<
     return total;
 }
 
+void VillagerTrade::Bind(engine::FieldBinder& b) {
+    b.Field("Type", Type);
+}
+
+void VillagerTrade::Awake() {
+    if (auto* villager = object().GetBehaviour<LockedVillagerView>())
+        villager->Type = Type;
+    else
+        throw std::runtime_error("a villager's trade stands on '" + object().name() +
+                                 "', which holds no caged villager");
+}
+
 void GameLevelView::Bind(engine::FieldBinder& b) {
     MonoBehAdv::Bind(b);
     b.Field("winnerFlagView", winnerFlagView);

@@ -76,6 +76,19 @@ public:
     engine::Ref<MonoBehAdvGame> _bonusLevelTutorialTrigger;
 };
 
+// The trade of the villager caged on this object, so that one cage template serves every trade: it sets the
+// villager view's type before the level binds the villager.
+class VillagerTrade final : public engine::Behaviour {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    VillagerType Type = VillagerType::Usual;
+
+protected:
+    void Awake() override;
+    unsigned hooks() const override { return kNone; }
+};
+
 namespace level_views {
 // Makes the squads and enemy requests of the areas that hold enemies; the counter only when there is an enemy.
 int CreateEnemies(GameContext& game, const std::vector<engine::Ref<EnemyUnitArea>>& areas, bool withSquadCount);
