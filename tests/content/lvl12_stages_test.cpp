@@ -5,6 +5,7 @@
 #include "ecs/contexts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
 #include "game/levels/level_tools.h"
 #include "game/levels/look/level_look.h"
 #include "root/driver/application_session.h"
@@ -79,6 +80,39 @@ TEST(AuthoredStages, EachLoadsFromASaveAtItsRowWithItsSquadsVillagersAndFlag) {
         EXPECT_GT(grounds.front()->wallCount(), 0) << "each stage has rock that shapes the way";
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     }
+}
+
+// Loading the last stage of level 2 again and again in the running game, with its squads, cages and walls, leaves
+// no scene object or tween behind.
+TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    driver.game()->contexts().game.userDataEntity().ReplaceUserDataGameLevel(3);
+    driver.game()->contexts().game.userDataEntity().systemTriggerSaveData(true);
+    driver.Do("wait 0.5s");
+    driver.Do("restart 60");
+    driver.Do("wait 4s");
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+    GameContext& game = driver.game()->contexts().game;
+    engine::World& world = driver.game()->runtime().world();
+    auto& tweens = world.service<engine::TweenManager>();
+    auto reload = [&] {
+        game.CreateEntity().eventLoadNextGameLevel(true);
+        driver.Do("wait 1s");
+    };
+    // The first reload after the menu still settles the run; count from the second on.
+    reload();
+    reload();
+    const int objects = world.objectCount();
+    const size_t tweenCount = tweens.LiveCount();
+    for (int i = 0; i < 18; ++i)
+        reload();
+    EXPECT_NE(world.FindObject("lvl_beach_1"), nullptr);
+    EXPECT_EQ(world.objectCount(), objects);
+    EXPECT_EQ(tweens.LiveCount(), tweenCount);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 }  // namespace
