@@ -80,6 +80,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_EQ(Count(driver, GameMatcher::ChestKey), 1u);
     EXPECT_EQ(Count(driver, GameMatcher::ChestBonusPack), 2u);
     EXPECT_EQ(Count(driver, GameMatcher::BonusLevelTutorialTrigger), 1u);
+    EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
 
     // The cave's squads fall (the fight itself is the battle's to show); then the hero walks up to the flag.
     for (GameEntity enemy : All(Game(driver), LivingEnemies()))
@@ -120,6 +121,10 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
     EXPECT_EQ(Count(driver, LivingEnemies()), 9u);
+    EXPECT_EQ(Count(driver, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})), 1u);
+    EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
+    EXPECT_EQ(Count(driver, GameMatcher::Key), 2u);
+    EXPECT_EQ(Count(driver, GameMatcher::ChestBonusPack), 3u);
 
     // A key from the right gallery opens the vault door on the left; the closed door stood in the way.
     driver.Do("steer 11 0 12 0.6");
