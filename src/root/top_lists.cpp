@@ -42,6 +42,7 @@
 #include "game/base/zones/general_systems.h"
 #include "game/base/zones/spend_money_systems.h"
 #include "game/base/zones/upgrade_building_systems.h"
+#include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/levels/camera/game_camera_systems.h"
 #include "game/levels/flag/winner_flag_systems.h"
 #include "game/levels/ground/cursed_ground_systems.h"
@@ -180,14 +181,18 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         HeroVendorTables{vendor.PlayerSpeedOffer.SpeedValue, vendor.PlayerSpeedOffer.SpeedRotate,
                          vendor.PlayerAuraOffer.AuraValue, vendor.PlayerMagnetOffer.MagnetValue,
                          vendor.PlayerAoeAttackOffer.AoeAttackValue},
-        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue};
+        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue, &MakeArmorInitializationSystem};
     Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
     slots_.push_back({"WardenSystems", true});
     Add<FutureStateSystems>(contexts, tutorial, run.runtime.tweens(), run.runtime.clock());
     slots_.push_back({"FutureStateSystems", true});
     Add<StorageSystems>(contexts);
     slots_.push_back({"StorageSystems", true});
-    Add<MoneySystems>(contexts, run.runtime.world(), MoneySettings::From(gameConfig));
+    MoneySettings moneySettings = MoneySettings::From(gameConfig);
+    moneySettings.isLastStage = [&rows = run.configs.GetConfig<GameLevelsConfigData>().LevelInfos](int row) {
+        return row >= 0 && row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].LastStage != 0;
+    };
+    Add<MoneySystems>(contexts, run.runtime.world(), std::move(moneySettings));
     slots_.push_back({"MoneySystems", true});
     Add<PlayerSystems>(contexts, gameConfig, run.runtime.world(), heroSettings);
     slots_.push_back({"PlayerSystems", true});
