@@ -64,8 +64,9 @@ TEST(ModelGallery, EveryModelLoadsAndDrawsAFigure) {
     Image sheet(columns * 2 * kCell, rows * kCell);
     for (int y = 0; y < sheet.height; ++y)
         for (int x = 0; x < sheet.width; ++x)
-            sheet.Set(x, y, ((x / (2 * kCell) + y / kCell) % 2) ? engine::Color{0.55f, 0.72f, 0.5f, 1}
-                                                                 : engine::Color{0.62f, 0.78f, 0.56f, 1});
+            sheet.Set(x, y,
+                      ((x / (2 * kCell) + y / kCell) % 2) ? engine::Color{0.55f, 0.72f, 0.5f, 1}
+                                                          : engine::Color{0.62f, 0.78f, 0.56f, 1});
 
     const std::filesystem::path folder = engine::render::testing::BuildFolder() / "gallery";
     for (std::size_t i = 0; i < files.size(); ++i) {
