@@ -1,5 +1,6 @@
-// The sounds the game plays sit at even levels: measured over its loudest 50 ms, none is so faint that it vanishes
-// under the music nor so loud that it jumps out of the mix.
+// The sounds the game plays sit at even levels and none hisses: measured over its loudest 50 ms, none is so faint
+// that it vanishes under the music nor so loud that it jumps out of the mix, and the energy of none lies mostly in
+// the highest, harshest band.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +37,19 @@ float LoudestWindow(const std::vector<float>& samples, std::size_t window) {
     return static_cast<float>(std::sqrt(best / static_cast<double>(window)));
 }
 
-TEST(SoundLevels, EverySoundTheGamePlaysIsNeitherFaintNorLoud) {
+// How much the sound changes from one sample to the next against its level: about 0.5 for a sine at 3.5 kHz,
+// 1.4 for white noise, far lower for warm sounds.
+float Brightness(const std::vector<float>& samples) {
+    double steps = 0, level = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        const double step = samples[i] - samples[i - 1];
+        steps += step * step;
+        level += samples[i] * samples[i];
+    }
+    return static_cast<float>(std::sqrt(steps / level));
+}
+
+TEST(SoundLevels, EverySoundTheGamePlaysIsNeitherFaintNorLoudNorHissing) {
     const std::filesystem::path assets = app_test::ShippedAssets();
     std::set<std::string> sounds;
     const auto feedbacks = nlohmann::json::parse(Read(assets / "templates/ui/Feedbacks.json"), nullptr, true, true);
@@ -56,6 +69,7 @@ TEST(SoundLevels, EverySoundTheGamePlaysIsNeitherFaintNorLoud) {
         const float level = LoudestWindow(samples, window);
         EXPECT_GE(level, 0.15f) << sound << " is too faint";
         EXPECT_LE(level, 0.45f) << sound << " is too loud";
+        EXPECT_LT(Brightness(samples), 0.5f) << sound << " hisses";
     }
 }
 
