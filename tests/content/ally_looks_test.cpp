@@ -1,7 +1,12 @@
-// The allied and animal templates of the shipped game draw their box model once placed, and the bots' effects are
-// wired to particle effects of their own.
+// The allied and animal templates of the shipped game draw their box model once placed, the bots' effects are
+// wired to particle effects of their own, and every kind of villager has a look of its own that its clips can move.
+#include <set>
+
 #include "../root/app_test_support.h"
+#include "core/app/app_run.h"
+#include "core/configs/meta_config.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/render/box_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/units/bots/bot_views.h"
@@ -33,6 +38,27 @@ TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
             EXPECT_TRUE(golem->deathParticlesSystem);
         }
     }
+}
+
+TEST(AllyLooks, EveryKindOfVillagerLooksDifferentAndCanBeAnimated) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-looks"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    const MetaConfig& meta = app->run().configs.GetConfig<MetaConfig>();
+    const std::filesystem::path models = app_test::ShippedAssets() / "models";
+    std::set<std::string> looks;
+    for (const engine::EnumName& kind : EnumNames(VillagerType{})) {
+        SCOPED_TRACE(kind.name);
+        std::string look;
+        ASSERT_TRUE(meta.TryGetVillagerTexture(static_cast<VillagerType>(kind.value), look));
+        if (static_cast<VillagerType>(kind.value) == VillagerType::Usual && look.empty())
+            look = "villager_usual";  // the caged villager's own model stays
+        EXPECT_TRUE(looks.insert(look).second) << look << " is shared";
+        const engine::render::BoxModel model = engine::render::LoadBoxModel(models / (look + ".model"));
+        for (const char* part : {"hips", "body", "armL", "armR", "head"})
+            EXPECT_GE(model.FindPart(part), 0) << look << " has no " << part;
+    }
+    EXPECT_EQ(looks.size(), 8u);
 }
 
 }  // namespace
