@@ -9,6 +9,9 @@
 #include "engine/render/box_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/player/view/player_view.h"
+#include "game/player/warden/warden_view.h"
 #include "game/units/bots/bot_views.h"
 
 namespace {
@@ -38,6 +41,27 @@ TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
             EXPECT_TRUE(golem->deathParticlesSystem);
         }
     }
+}
+
+// The hero in the game scene has an effect for each moment that shows one, in each of its forms.
+TEST(AllyLooks, TheHeroAndItsFormsHaveTheirEffects) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("hero-effects"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    for (int i = 0; i < 30; ++i)
+        app->RunFrame();
+    engine::World& world = app->runtime().world();
+    auto* hero = world.FindBehaviour<PlayerView>(true);
+    ASSERT_NE(hero, nullptr);
+    for (const engine::Ref<engine::ParticleEffect>* effect : {&hero->levelUp, &hero->respawnEffect, &hero->healingAura,
+                                                              &hero->swordTrails, &hero->weaponLevelUpVfx.baseVfx})
+        EXPECT_TRUE(*effect);
+    auto* warden = world.FindBehaviour<WardenView>(true);
+    ASSERT_NE(warden, nullptr);
+    EXPECT_TRUE(warden->spawnParticleSystem && warden->despawnParticleSystem && warden->smashParticlesSystem);
+    auto* pig = world.FindBehaviour<PigTransportView>(true);
+    ASSERT_NE(pig, nullptr);
+    EXPECT_TRUE(pig->activationParticle);
 }
 
 TEST(AllyLooks, EveryKindOfVillagerLooksDifferentAndCanBeAnimated) {
