@@ -4,9 +4,11 @@
 #include "core/configs/meta_config.h"
 #include "ecs/contexts.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/levels/bonus/bonus_entry_views.h"
 #include "game/trade/trader/trader_views.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
@@ -100,6 +102,32 @@ TEST_F(InterfaceScenario, TheFirstVillageButtonIsShownUnderTheVeilAndLeadsToTheV
     EXPECT_FALSE(mask->object().activeInHierarchy());
     EXPECT_FALSE(hand->object().activeInHierarchy());
     EXPECT_TRUE(contexts().state.appStateEntity().isMeta()) << "the tap in the hole enters the village";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The main HUD's bonus button opens the list of bonus levels over the game, and its cross closes it again.
+TEST_F(InterfaceScenario, TheBonusButtonOpensTheListOfBonusLevelsAndItsCrossClosesIt) {
+    ASSERT_TRUE(driver.Do("wait 4s"));
+    ASSERT_TRUE(driver.Do("tap PlayButton"));
+    ASSERT_TRUE(driver.Do("wait 1s"));
+    auto* list = Find<BonusLevelListScreen>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->object().activeInHierarchy());
+
+    ASSERT_TRUE(driver.Do("tap BonusLevelEnterButton"));
+    ASSERT_TRUE(driver.Do("wait 10"));
+    EXPECT_TRUE(list->object().activeInHierarchy());
+    std::vector<BonusLevelListElement*> rows;
+    world().FindBehaviours<BonusLevelListElement>(rows);
+    EXPECT_FALSE(rows.empty()) << "the list shows the bonus levels";
+
+    ASSERT_TRUE(list->ExitButton);
+    const engine::Rect cross = list->ExitButton->object().GetBehaviour<engine::UiRect>()->CanvasBounds();
+    const engine::Vec2 point = list->ExitButton->object().GetBehaviour<engine::UiRect>()->canvas()->CanvasToScreen(
+        {cross.x + cross.width * 0.5f, cross.y + cross.height * 0.5f});
+    ASSERT_TRUE(driver.Do("tap " + std::to_string(point.x) + " " + std::to_string(point.y)));
+    ASSERT_TRUE(driver.Do("wait 10"));
+    EXPECT_FALSE(list->object().activeInHierarchy());
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
