@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/levels/bonus/bonus_entry_views.h"
+#include "game/levels/bonus/resurrection_window.h"
 #include "game/trade/trader/trader_views.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
@@ -102,6 +103,26 @@ TEST_F(InterfaceScenario, TheFirstVillageButtonIsShownUnderTheVeilAndLeadsToTheV
     EXPECT_FALSE(mask->object().activeInHierarchy());
     EXPECT_FALSE(hand->object().activeInHierarchy());
     EXPECT_TRUE(contexts().state.appStateEntity().isMeta()) << "the tap in the hole enters the village";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// A fallen hero's window opens over the game with only its advert button, and three seconds on offers the
+// restart too; its rules run in the interface's list.
+TEST_F(InterfaceScenario, TheResurrectionWindowOpensOverTheGameAndOffersTheRestartLater) {
+    ASSERT_TRUE(driver.Do("wait 4s"));
+    ASSERT_TRUE(driver.Do("tap PlayButton"));
+    ASSERT_TRUE(driver.Do("wait 1s"));
+    auto* window = Find<ResurrectionWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->LevelRestartButton);
+    EXPECT_FALSE(window->object().activeInHierarchy());
+
+    contexts().ui.CreateEntity().isResurrectionWindowOpeningEvent(true);
+    ASSERT_TRUE(driver.Do("wait 10"));
+    EXPECT_TRUE(window->object().activeInHierarchy());
+    EXPECT_FALSE(window->LevelRestartButton->object().activeInHierarchy());
+    ASSERT_TRUE(driver.Do("wait 3.2s"));
+    EXPECT_TRUE(window->LevelRestartButton->object().activeInHierarchy());
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
