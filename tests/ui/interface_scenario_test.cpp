@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/levels/bonus/bonus_entry_views.h"
@@ -26,6 +27,14 @@ using MetaInfrastructure::Tutorial::TutorialMask;
 std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
                                                 const playtest::RunSettings& settings) {
     return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+// Whether `inner` is `outer` or lies somewhere below it.
+bool Below(const engine::SceneObject& inner, const engine::SceneObject& outer) {
+    for (const engine::SceneTransform* t = &inner.transform(); t != nullptr; t = t->parent())
+        if (&t->object() == &outer)
+            return true;
+    return false;
 }
 
 class InterfaceScenario : public ::testing::Test {
@@ -65,6 +74,16 @@ TEST_F(InterfaceScenario, TheTradersThanksShowOverTheGameWhenAPadIsPaid) {
     EXPECT_LE(bounds.x + bounds.width, canvas.x);
     EXPECT_GT(bounds.y, canvas.y * 0.5f);
     EXPECT_LE(bounds.y + bounds.height, canvas.y * 0.9f);
+    // The message stays switched on afterwards, so nothing of it may be left to see: it holds only its words.
+    ASSERT_TRUE(driver.Do("wait 3s"));
+    EXPECT_EQ(message->TraderMessage->color.a, 0.0f);
+    std::vector<engine::Graphic*> graphics;
+    world().FindBehaviours<engine::Graphic>(graphics);
+    for (const engine::Graphic* graphic : graphics) {
+        if (graphic != message->TraderMessage.get()) {
+            EXPECT_FALSE(Below(graphic->object(), message->object())) << graphic->object().name() << " stays shown";
+        }
+    }
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
