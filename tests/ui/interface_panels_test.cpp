@@ -11,6 +11,7 @@
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
 #include "root/app_test_support.h"
+#include "ui/hud/progress_views.h"
 #include "ui/screens/state_screens.h"
 #include "ui/screens/ui_game_screen.h"
 
@@ -86,6 +87,34 @@ TEST(InterfacePanels, EveryPanelIsBoundOnItsScreen) {
     EXPECT_TRUE(offer->linked());
     EXPECT_FALSE(Inside(offer->object(), game->object()));
     EXPECT_FALSE(offer->object().activeSelf()) << "a screen starts hidden";
+}
+
+// The progress bar marks the borders between the stages of the level being loaded, as the shipped level table
+// has them.
+TEST(InterfacePanels, TheProgressBarMarksTheStagesOfTheLoadedLevel) {
+    auto app = BootToMenu("ui-progress-stages");
+    ASSERT_TRUE(app);
+    const auto* bar = Find<UILevelProgressView>(app->runtime().world());
+    ASSERT_NE(bar, nullptr);
+    const engine::SceneTransform* flags = bar->object().transform().Find("Flags");
+    ASSERT_NE(flags, nullptr);
+    auto shownFlags = [flags] {
+        int shown = 0;
+        for (int i = 0; i < flags->childCount(); ++i)
+            shown += flags->child(i).object().activeSelf() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownFlags(), 0) << "level 0 has one stage";
+
+    // Row 3 of the table is the second of level 2's two stages.
+    Contexts& contexts = app->contexts();
+    GameEntity profile = contexts.game.userDataEntity();
+    profile.ReplaceUserDataGameLevel(3);
+    profile.ReplaceUserDataLevelNumberOfCurrentStage(1);
+    contexts.game.CreateEntity().isLevel(true);
+    app->RunFrame();
+    EXPECT_EQ(shownFlags(), 1);
+    EXPECT_GE(bar->uiEntity().uIProgressBarValue().value, 0.5f) << "one of two stages is behind";
 }
 
 }  // namespace
