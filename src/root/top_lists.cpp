@@ -206,7 +206,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     Add<FeedbacksSystems>(contexts.game, contexts.ui, run.runtime.world(), run.runtime.clock(),
                           run.configs.GetConfig<FeedbacksConfig>());
     slots_.push_back({"FeedbacksSystems", true});
-    Add<UISystems>(contexts.game, contexts.state, contexts.ui, contexts.adv,
+    Add<UISystems>(contexts,
                    UISettings{run.runtime.world(), run.runtime.platform().prefs(), run.configs, run.runtime.clock()});
     slots_.push_back({"UISystems", true});
     const auto& rewardConfig = run.configs.GetConfig<RewardConfig>();
