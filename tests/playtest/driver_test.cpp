@@ -149,6 +149,43 @@ TEST_F(PlaytestDriver, SteerIsNotAvailableBeforeTheHeroAndWalksItThereAfter) {
     EXPECT_LE(glm::length(engine::Vec2(hero.x - 3, hero.z - 4)), 0.5f);
 }
 
+// What the campaign bot plays through: the buttons a finger could reach now, and the stick held a frame a call.
+TEST_F(PlaytestDriver, ListsReachableButtonsAndHoldsTheStickFrameByFrame) {
+    Driver driver({}, boot);
+    ASSERT_TRUE(driver.Boot());
+    engine::World& world = driver.runtime()->world();
+    engine::SceneObject& canvas = *world.FindObject("Canvas");
+    auto place = [&](const char* name) -> engine::SceneObject& {
+        engine::SceneObject& object = world.CreateObject(name, &canvas.transform());
+        auto& rect = object.AddBehaviour<engine::UiRect>();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.anchoredPosition = {300, 700};
+        rect.sizeDelta = {200, 100};
+        object.AddBehaviour<Panel>();
+        return object;
+    };
+    place("CoveredButton").AddBehaviour<engine::UiButton>();
+    place("Cover");
+    EXPECT_FALSE(driver.HoldStickTowards({3, 0, 4})) << "no hero before the start";
+    EXPECT_EQ(driver.TappableButtons(), std::vector<std::string>{"StartButton"});
+
+    std::string error;
+    ASSERT_TRUE(driver.TapNamed("StartButton", error)) << error;
+    EXPECT_FALSE(driver.TapNamed("CoveredButton", error));
+    EXPECT_NE(error.find("covered"), std::string::npos) << error;
+    const std::int64_t before = driver.frames();
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(driver.HoldStickTowards({3, 0, 4}));
+    EXPECT_EQ(driver.frames() - before, 61) << "one frame to take hold of the stick, then one a call";
+    const engine::Vec3 hero = *driver.game()->heroPosition();
+    EXPECT_NEAR(glm::length(engine::Vec2(hero.x, hero.z)), 4.0f, 0.2f) << "a second's walk at 4 m/s";
+    EXPECT_NEAR(hero.z / hero.x, 4.0f / 3.0f, 0.05f) << "straight towards the target";
+    driver.LiftFinger();
+    const engine::Vec3 lifted = *driver.game()->heroPosition();
+    driver.RunFrames(30);
+    EXPECT_EQ(*driver.game()->heroPosition(), lifted) << "the hero stops once the finger is lifted";
+}
+
 TEST_F(PlaytestDriver, RestartMovesTheCalendarOnAndBootsAgainOnTheSameData) {
     RunSettings settings;
     settings.dataFolder = FreshFolder("flagstead-playtest-restart");

@@ -18,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/date_time_source.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_event_system.h"
@@ -220,6 +221,7 @@ void Driver::ShutDown() {
         game_->Shutdown();
     game_.reset();
     pressed_ = false;
+    holdingStick_ = false;
 }
 
 void Driver::RunFrames(int frames) {
@@ -236,6 +238,7 @@ bool Driver::TapPointAt(engine::Vec2 point) {
     finger->Release();
     RunFrames(1);
     pressed_ = false;
+    holdingStick_ = false;
     finger_ = point;
     return true;
 }
@@ -281,17 +284,94 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::
     return std::nullopt;
 }
 
+engine::Vec2 Driver::StickOffsetTowards(engine::Vec3 hero, engine::Vec3 target) {
+    // On screen the way to go is the target's projection from the hero's; without a camera, +x is right and +z is
+    // up the screen.
+    const engine::Vec3 offset = target - hero;
+    engine::Vec2 way{offset.x, offset.z};
+    const auto from = game_->WorldToScreen(hero);
+    const auto to = game_->WorldToScreen(target);
+    if (from && to && glm::length(*to - *from) > 1e-3f)
+        way = *to - *from;
+    if (glm::length(way) < 1e-6f)
+        return engine::Vec2(0.0f);
+    return glm::normalize(way) * game_->joystickReach(game_->runtime().screenSize());
+}
+
+bool Driver::HoldStickTowards(engine::Vec3 target) {
+    if (!game_)
+        return false;
+    const auto hero = game_->heroPosition();
+    if (!hero)
+        return false;
+    auto* finger = game_->runtime().simulatedInput();
+    const engine::Vec2 centre = game_->joystickCentre(game_->runtime().screenSize());
+    if (!holdingStick_) {
+        if (pressed_)
+            finger->Release();
+        // The stick takes hold where the finger lands, so it lands on the centre and then leans.
+        finger->Press(centre);
+        RunFrames(1);
+        holdingStick_ = true;
+        pressed_ = true;
+    }
+    finger_ = centre + StickOffsetTowards(*hero, target);
+    finger->MoveTo(finger_);
+    RunFrames(1);
+    return true;
+}
+
+void Driver::LiftFinger() {
+    if (!game_ || !pressed_) {
+        holdingStick_ = false;
+        return;
+    }
+    game_->runtime().simulatedInput()->Release();
+    pressed_ = false;
+    holdingStick_ = false;
+    RunFrames(1);
+}
+
+bool Driver::TapNamed(const std::string& name, std::string& error) {
+    if (!game_) {
+        error = "the game is not running";
+        return false;
+    }
+    LiftFinger();
+    auto point = ScreenPointOf(name, error);
+    return point && TapPointAt(*point);
+}
+
+std::vector<std::string> Driver::TappableButtons() {
+    std::vector<std::string> names;
+    if (!game_)
+        return names;
+    engine::Runtime& runtime = game_->runtime();
+    runtime.ui().Layout(runtime.screenSize());
+    std::vector<engine::UiButton*> buttons;
+    runtime.world().FindBehaviours(buttons);
+    for (engine::UiButton* button : buttons) {
+        if (!button->IsInteractable())
+            continue;
+        auto* rect = button->object().GetBehaviour<engine::UiRect>();
+        engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+        if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World)
+            continue;
+        const engine::Rect bounds = rect->CanvasBounds();
+        const engine::Vec2 point =
+            canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+        const engine::Graphic* hit = runtime.ui().Raycast(point);
+        if (hit != nullptr && IsUnder(&hit->object(), button->object()))
+            names.push_back(button->object().name());
+    }
+    return names;
+}
+
 bool Driver::DoSteer(const Steer& steer, std::string& error) {
     if (!game_->heroPosition()) {
         error = "steer: not available (there is no hero yet)";
         return false;
     }
-    auto* finger = game_->runtime().simulatedInput();
-    const engine::Vec2 screen = game_->runtime().screenSize();
-    const engine::Vec2 centre = game_->joystickCentre(screen);
-    const float reach = game_->joystickReach(screen);
-    finger->Press(centre);
-    RunFrames(1);
     const double start = game_->runtime().clock().time();
     bool reached = false;
     // A paused game never moves on in game time, so frames are capped too.
@@ -305,19 +385,9 @@ bool Driver::DoSteer(const Steer& steer, std::string& error) {
             reached = true;
             break;
         }
-        // On screen the way to go is the target's projection from the hero's; without a camera, +x is right
-        // and +z is up the screen.
-        engine::Vec2 way{offset.x, offset.z};
-        const auto from = game_->WorldToScreen(*hero);
-        const auto to = game_->WorldToScreen(steer.target);
-        if (from && to && glm::length(*to - *from) > 1e-3f)
-            way = *to - *from;
-        finger->MoveTo(centre + glm::normalize(way) * reach);
-        RunFrames(1);
+        HoldStickTowards(steer.target);
     }
-    finger->Release();
-    RunFrames(1);
-    pressed_ = false;
+    LiftFinger();
     if (!reached) {
         error = fmt::format("steer: the hero did not get within {} m of ({}, {}, {})", steer.radius, steer.target.x,
                             steer.target.y, steer.target.z);
@@ -450,6 +520,7 @@ bool Driver::Run(const Step& step, int line) {
             } else if constexpr (std::is_same_v<S, Press>) {
                 game_->runtime().simulatedInput()->Press(s.point);
                 pressed_ = true;
+                holdingStick_ = false;
                 finger_ = s.point;
                 RunFrames(1);
             } else if constexpr (std::is_same_v<S, Drag>) {
@@ -471,6 +542,7 @@ bool Driver::Run(const Step& step, int line) {
                 }
                 game_->runtime().simulatedInput()->Release();
                 pressed_ = false;
+                holdingStick_ = false;
                 RunFrames(1);
             } else if constexpr (std::is_same_v<S, Steer>) {
                 return DoSteer(s, error);

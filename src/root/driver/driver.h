@@ -125,6 +125,16 @@ public:
 
     void RunFrames(int frames);
 
+    // Frame-by-frame play for a program that decides as it goes (the campaign bot). Each call runs one frame.
+    // Holds the stick towards a world point; false when there is no hero.
+    bool HoldStickTowards(engine::Vec3 target);
+    // Lifts the finger if it is down, and runs a frame when it was.
+    void LiftFinger();
+    // Taps a named interface object as a finger would; false with the reason when no finger could reach it.
+    bool TapNamed(const std::string& name, std::string& error);
+    // The names of the buttons a finger could tap right now, from the top of each canvas down.
+    std::vector<std::string> TappableButtons();
+
     bool ok() const;
     int errors() const { return errors_; }
     int warnings() const { return warnings_; }
@@ -144,6 +154,8 @@ private:
     bool Fail(int line, const std::string& message);
     void ShutDown();
     bool TapPointAt(engine::Vec2 point);
+    // The stick's offset towards a world point, in screen pixels from its centre.
+    engine::Vec2 StickOffsetTowards(engine::Vec3 hero, engine::Vec3 target);
     std::optional<engine::Vec2> ScreenPointOf(const std::string& name, std::string& error);
     bool DoSteer(const Steer& steer, std::string& error);
     bool DoExpect(const Expect& expect, std::string& error);
@@ -163,6 +175,7 @@ private:
     std::atomic<int> warnings_{0};
     std::int64_t frames_ = 0;
     bool pressed_ = false;
+    bool holdingStick_ = false;
     engine::Vec2 finger_{0};
     std::vector<std::string> failures_;
 };

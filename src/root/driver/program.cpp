@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/platform/window.h"
+#include "root/driver/campaign/campaign_bot.h"
 
 namespace playtest {
 
@@ -62,6 +63,12 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     app.fallthrough();
     CLI::App* script = app.add_subcommand("script", "play the steps of a script file");
     script->add_option("FILE", scriptFile, "the script, one step a line")->required();
+    campaign::CampaignOptions campaignOptions;
+    bool noBuying = false;
+    CLI::App* campaignCommand =
+        app.add_subcommand("campaign", "let the bot play on from the save by touch until it has won N more stages");
+    campaignCommand->add_option("--stages", campaignOptions.stages, "stages to win")->capture_default_str();
+    campaignCommand->add_flag("--no-buying", noBuying, "skip every purchase a stage can be won without");
 
     try {
         app.parse(argc, argv);
@@ -96,6 +103,30 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     }
 
     Driver driver(settings, boot);
+    if (campaignCommand->parsed()) {
+        campaignOptions.buying = !noBuying;
+        bool won = false;
+        nlohmann::ordered_json report;
+        if (driver.Boot()) {
+            campaign::CampaignBot bot(driver, campaignOptions);
+            won = bot.Play();
+            report = bot.Report();
+            if (!won)
+                std::fprintf(stderr, "playtest: campaign: %s\n", bot.why().c_str());
+            else
+                won = driver.ok();
+            if (!bot.why().empty())
+                report["stuck"] = bot.why();
+        }
+        for (const std::string& failure : driver.failures())
+            std::fprintf(stderr, "playtest: %s\n", failure.c_str());
+        nlohmann::ordered_json summary = driver.Summary();
+        summary["ok"] = won && summary["ok"].get<bool>();
+        for (auto& [key, value] : report.items())
+            summary[key] = value;
+        PrintLast(summary);
+        return summary["ok"].get<bool>() ? 0 : 1;
+    }
     if (driver.Boot())
         driver.RunScript(steps);
     for (const std::string& failure : driver.failures())

@@ -1,0 +1,300 @@
+#include "root/driver/campaign/campaign_bot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/time/frame_clock.h"
+#include "root/driver/driver.h"
+
+namespace playtest::campaign {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+// A run that never gets anywhere still ends: this much game time a stage at the most.
+constexpr double kStageLimitSeconds = 1800;
+// How near a coin has to be for the bot to go for it before anything else.
+constexpr float kCoinReach = 30.0f;
+// A button tapped this often in a row with nothing moving on is left alone for a while.
+constexpr int kFruitlessTaps = 3;
+constexpr double kIgnoreSeconds = 20;
+
+float Flat(engine::Vec3 a, engine::Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+template <class T, class At>
+const T* Nearest(const std::vector<T>& things, engine::Vec3 from, At at) {
+    const T* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const T& thing : things) {
+        const float d = Flat(at(thing), from);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &thing;
+        }
+    }
+    return best;
+}
+
+const engine::Vec3* NearestPoint(const std::vector<engine::Vec3>& points, engine::Vec3 from) {
+    return Nearest(points, from, [](engine::Vec3 p) { return p; });
+}
+
+bool Has(const std::vector<std::string>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// One number that moves whenever the game moves on for the player; equal numbers mean nothing happened.
+std::int64_t ProgressMark(const Sight& s, int stagesWon) {
+    std::int64_t owed = 0;
+    for (const PayZone& zone : s.zones)
+        owed += zone.owed;
+    std::int64_t mark = stagesWon;
+    for (std::int64_t part : {static_cast<std::int64_t>(s.boughtBuildings), static_cast<std::int64_t>(s.heroLevel),
+                              static_cast<std::int64_t>(s.aliveEnemies),
+                              static_cast<std::int64_t>(s.cagedVillagers.size()),
+                              static_cast<std::int64_t>(s.traderPaid), owed,
+                              static_cast<std::int64_t>(s.gold + s.silver), static_cast<std::int64_t>(s.levelRow)})
+        mark = mark * 1000003 + part;
+    return mark;
+}
+
+}  // namespace
+
+CampaignBot::CampaignBot(Driver& driver, CampaignOptions options) : driver_(driver), options_(options) {}
+
+double CampaignBot::Now() const {
+    engine::Runtime* runtime = driver_.runtime();
+    return runtime ? runtime->clock().time() : 0.0;
+}
+
+void CampaignBot::Wait(int frames) {
+    driver_.LiftFinger();
+    driver_.RunFrames(frames);
+}
+
+void CampaignBot::Stand(double seconds) {
+    driver_.LiftFinger();
+    driver_.RunFrames(std::max(1, static_cast<int>(std::lround(seconds * kFramesPerSecond))));
+}
+
+bool CampaignBot::Play() {
+    progressFrame_ = driver_.frames();
+    while (stagesWon() < options_.stages) {
+        if (driver_.game() == nullptr) {
+            why_ = "the game is not running";
+            return false;
+        }
+        if (!driver_.ok()) {
+            why_ = "the game failed: " + driver_.failureText();
+            return false;
+        }
+        const Sight sight = Look(driver_.game()->contexts(), Now());
+        Book(sight);
+        if (stagesWon() >= options_.stages)
+            break;
+        const double stalled = static_cast<double>(driver_.frames() - progressFrame_) / kFramesPerSecond;
+        if (stalled > options_.stallSeconds) {
+            why_ = fmt::format("no progress for {:.0f} s: {}", stalled, Where(sight));
+            return false;
+        }
+        if (sight.levelLoaded && sight.time - stageStart_ > kStageLimitSeconds) {
+            why_ = fmt::format("the stage took more than {:.0f} s: {}", kStageLimitSeconds, Where(sight));
+            return false;
+        }
+        if (AnswerScreen(sight))
+            continue;
+        if (!sight.hero || !sight.heroAlive) {
+            doing_ = sight.hero ? "waiting for the hero to come back" : "waiting for the game";
+            Wait(10);
+            continue;
+        }
+        if (auto goal = Choose(sight)) {
+            Pursue(*goal, sight);
+        } else {
+            doing_ = "looking around";
+            Wait(30);
+        }
+    }
+    driver_.LiftFinger();
+    return true;
+}
+
+void CampaignBot::Book(const Sight& sight) {
+    if (!booked_) {
+        booked_ = true;
+        lastRow_ = sight.levelRow;
+        lastBonus_ = sight.onBonusLevel;
+        lastLevelNumber_ = sight.levelNumber;
+        lastStage_ = sight.stage;
+        stageStart_ = sight.time;
+        heroWasAlive_ = sight.heroAlive;
+        progressMark_ = ProgressMark(sight, 0);
+        return;
+    }
+    if (heroWasAlive_ && sight.hero && !sight.heroAlive)
+        ++deathsThisStage_;
+    if (sight.hero)
+        heroWasAlive_ = sight.heroAlive;
+    // A main stage is won when the profile's row moves on; a bonus level when the player is back on a main one.
+    const bool mainWon = !lastBonus_ && !sight.onBonusLevel && sight.levelRow != lastRow_;
+    const bool bonusLeft = lastBonus_ && !sight.onBonusLevel;
+    if (mainWon || bonusLeft) {
+        StageResult won;
+        won.row = lastRow_;
+        won.bonus = lastBonus_;
+        won.seconds = sight.time - stageStart_;
+        won.deaths = deathsThisStage_;
+        won.heroLevel = sight.heroLevel;
+        won.levelNumber = lastLevelNumber_;
+        won.stage = lastStage_;
+        results_.push_back(won);
+        deathsThisStage_ = 0;
+        stageStart_ = sight.time;
+        driver_.Do(fmt::format("shot campaign_{:02d}", stagesWon()));
+    }
+    lastRow_ = sight.levelRow;
+    lastBonus_ = sight.onBonusLevel;
+    lastLevelNumber_ = sight.levelNumber;
+    lastStage_ = sight.stage;
+    const std::int64_t mark = ProgressMark(sight, stagesWon());
+    if (mark != progressMark_) {
+        progressMark_ = mark;
+        progressFrame_ = driver_.frames();
+    }
+}
+
+bool CampaignBot::AnswerScreen(const Sight& sight) {
+    const std::vector<std::string> buttons = driver_.TappableButtons();
+    if (buttons.empty())
+        return false;
+    const bool adverts = driver_.settings().adverts == "watch";
+    const bool wantsToPayTrader = sight.gold > 0 && (options_.buying || !sight.traderPaid);
+    std::vector<std::string> wanted = {"Accept", "ContinueButton", "RetryButton", "PlayButton", "TapArea"};
+    wanted.push_back(adverts ? "Revive" : "Restart");
+    wanted.push_back(adverts ? "Watch" : "NoThanks");
+    if (wantsToPayTrader)
+        wanted.push_back("PricePanel");
+    else
+        wanted.push_back("Close");
+    if (!sight.inBattle && sight.aliveEnemies > 0)
+        wanted.push_back("AttackPad");
+    for (const std::string& name : wanted) {
+        if (!Has(buttons, name))
+            continue;
+        if (auto ignored = ignoredButtons_.find(name); ignored != ignoredButtons_.end() && sight.time < ignored->second)
+            continue;
+        if (name == lastTapped_ && progressMark_ == markAtLastTap_) {
+            if (++fruitlessTaps_ >= kFruitlessTaps) {
+                ignoredButtons_[name] = sight.time + kIgnoreSeconds;
+                fruitlessTaps_ = 0;
+                continue;
+            }
+        } else {
+            fruitlessTaps_ = 0;
+        }
+        lastTapped_ = name;
+        markAtLastTap_ = progressMark_;
+        std::string error;
+        doing_ = "tapping " + name;
+        if (!driver_.TapNamed(name, error))
+            continue;
+        Wait(20);
+        return true;
+    }
+    return false;
+}
+
+std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) const {
+    const engine::Vec3 hero = *sight.hero;
+    std::vector<PayZone> payable;
+    for (const PayZone& zone : sight.zones) {
+        const int wallet = zone.gold ? sight.gold : sight.silver;
+        if (wallet <= 0)
+            continue;
+        // Without buying only the first house is paid, since no battle can start without a bot.
+        if (!options_.buying && !(zone.what == "bot house" && sight.boughtBuildings == 0))
+            continue;
+        payable.push_back(zone);
+    }
+    const PayZone* zone = Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
+    if (zone == nullptr)
+        return std::nullopt;
+    const float radius = std::max(0.3f, std::min(zone->extents.x, zone->extents.z) * 0.5f);
+    return Goal{zone->centre, radius, 1.5, "paying into the " + zone->what};
+}
+
+std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
+    const engine::Vec3 hero = *sight.hero;
+    if (sight.inBattle && !sight.enemies.empty())
+        return Goal{*NearestPoint(sight.enemies, hero), 1.8f, 0.3, "fighting"};
+    if (const engine::Vec3* coin = NearestPoint(sight.looseCoins, hero); coin && Flat(*coin, hero) < kCoinReach)
+        return Goal{*coin, 0.5f, 0, "picking up coins"};
+    if (auto pay = PayingGoal(sight))
+        return pay;
+    if (sight.aliveEnemies > 0 && sight.attackPad && !sight.inBattle)
+        return Goal{*sight.attackPad, 0.6f, 1.0, "waiting on the attack pad"};
+    if (sight.aliveEnemies > 0 && !sight.enemies.empty())
+        return Goal{*NearestPoint(sight.enemies, hero), 1.8f, 0.3, "going for the enemies"};
+    if (const engine::Vec3* villager = NearestPoint(sight.cagedVillagers, hero))
+        return Goal{*villager, 1.2f, 2.0, "freeing a villager"};
+    if (sight.trader && !sight.traderPaid && sight.gold > 0)
+        return Goal{*sight.trader, 2.0f, 1.5, "visiting the trader"};
+    if (sight.flag)
+        return Goal{*sight.flag, 1.0f, 2.0, "taking the flag"};
+    return std::nullopt;
+}
+
+void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
+    doing_ = goal.what;
+    const engine::Vec3 hero = *sight.hero;
+    if (Flat(hero, goal.at) <= goal.radius) {
+        Stand(std::max(goal.standSeconds, 1.0 / kFramesPerSecond));
+        return;
+    }
+    // A hero that has not got anywhere for two seconds is against something: walk round it for a second.
+    if (Flat(hero, lastMovedFrom_) > 0.5f) {
+        lastMovedFrom_ = hero;
+        lastMovedAt_ = sight.time;
+    } else if (sight.time - lastMovedAt_ > 2.0 && sight.time >= detourUntil_) {
+        detourUntil_ = sight.time + 1.0;
+        detourTurn_ = -detourTurn_;
+        lastMovedAt_ = sight.time;
+    }
+    engine::Vec3 target = goal.at;
+    if (sight.time < detourUntil_) {
+        const engine::Vec3 way = goal.at - hero;
+        target = hero + engine::Vec3(-way.z * detourTurn_, 0.0f, way.x * detourTurn_);
+    }
+    driver_.HoldStickTowards(target);
+}
+
+std::string CampaignBot::Where(const Sight& s) const {
+    std::string at = s.hero ? fmt::format("({:.1f}, {:.1f})", s.hero->x, s.hero->z) : std::string("nowhere");
+    return fmt::format(
+        "level {} stage {} (row {}{}), {}; hero {} level {}, {} gold {} silver, {} enemies left, {} bots, "
+        "{} zones open, flag {}",
+        s.levelNumber, s.stage, s.levelRow, s.onBonusLevel ? ", bonus" : "", doing_, at, s.heroLevel, s.gold, s.silver,
+        s.aliveEnemies, s.aliveBots, s.zones.size(), s.flagAvailable ? "open" : "closed");
+}
+
+nlohmann::ordered_json CampaignBot::Report() const {
+    nlohmann::ordered_json stages = nlohmann::ordered_json::array();
+    for (const StageResult& r : results_)
+        stages.push_back({{"level", r.levelNumber},
+                          {"stage", r.stage},
+                          {"row", r.row},
+                          {"bonus", r.bonus},
+                          {"seconds", std::round(r.seconds * 10.0) / 10.0},
+                          {"deaths", r.deaths},
+                          {"hero_level", r.heroLevel}});
+    return {{"stages_won", stagesWon()}, {"stages", std::move(stages)}};
+}
+
+}  // namespace playtest::campaign

@@ -1,0 +1,108 @@
+#pragma once
+// A player made of code: it plays the campaign from whatever save it is given through touches alone, the stick and
+// taps on what the screen shows, until it has won the stages it was asked for. It reads the game's state to decide
+// (Sight) and never writes it.
+//
+//   playtest::campaign::CampaignBot bot(driver, {.stages = 3});
+//   bool won = bot.Play();         // false: stuck for too long, or the game failed; why() says where
+//   summary["stages_won"] = ...;   // bot.Report() adds the per-stage lines
+//
+// Its order of concerns is a careful new player's: answer what the screen asks, fight when a battle is on, pick up
+// coins, pay what can be paid, start a battle from the pad, then free villagers, pay the trader and take the flag.
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "root/driver/campaign/sight.h"
+
+namespace playtest {
+class Driver;
+}
+
+namespace playtest::campaign {
+
+struct CampaignOptions {
+    int stages = 1;
+    // Without buying the bot pays only what a stage cannot be won without (the first house, the trader's first
+    // payment); it never buys hero levels, upgrades or further buildings.
+    bool buying = true;
+    // Game time without any progress after which the run fails.
+    double stallSeconds = 300;
+};
+
+struct StageResult {
+    int levelNumber = 0;
+    int stage = 0;
+    int row = 0;
+    bool bonus = false;
+    double seconds = 0;
+    int deaths = 0;
+    int heroLevel = 0;
+};
+
+class CampaignBot {
+public:
+    CampaignBot(Driver& driver, CampaignOptions options);
+
+    bool Play();
+    const std::string& why() const { return why_; }
+    int stagesWon() const { return static_cast<int>(results_.size()); }
+    const std::vector<StageResult>& results() const { return results_; }
+    // stages_won and one line for each stage won.
+    nlohmann::ordered_json Report() const;
+
+private:
+    struct Goal {
+        engine::Vec3 at{0};
+        float radius = 1;
+        // Stand still there this long once reached (zones count a hero only while it stops).
+        double standSeconds = 0;
+        std::string what;
+    };
+
+    bool AnswerScreen(const Sight& sight);
+    std::optional<Goal> Choose(const Sight& sight) const;
+    std::optional<Goal> PayingGoal(const Sight& sight) const;
+    void Pursue(const Goal& goal, const Sight& sight);
+    void Stand(double seconds);
+    void Wait(int frames);
+    void Book(const Sight& sight);
+    std::string Where(const Sight& sight) const;
+    double Now() const;
+
+    Driver& driver_;
+    CampaignOptions options_;
+    std::vector<StageResult> results_;
+    std::string why_;
+    std::string doing_ = "starting";
+
+    // Progress book-keeping: what was true at the last sight, and since when nothing moved on.
+    bool booked_ = false;
+    int lastRow_ = -1;
+    int lastLevelNumber_ = 0;
+    int lastStage_ = 0;
+    bool lastBonus_ = false;
+    double stageStart_ = 0;
+    int deathsThisStage_ = 0;
+    bool heroWasAlive_ = true;
+    std::int64_t progressFrame_ = 0;
+    std::int64_t progressMark_ = 0;
+
+    // Buttons that did nothing when tapped again and again are left alone for a while: name, until when.
+    std::map<std::string, double> ignoredButtons_;
+    std::string lastTapped_;
+    int fruitlessTaps_ = 0;
+    std::int64_t markAtLastTap_ = 0;
+
+    // Unsticking: where the hero stood when it last moved, and a detour while one is on.
+    engine::Vec3 lastMovedFrom_{0};
+    double lastMovedAt_ = 0;
+    double detourUntil_ = 0;
+    float detourTurn_ = 1;
+};
+
+}  // namespace playtest::campaign

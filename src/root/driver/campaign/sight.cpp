@@ -1,0 +1,144 @@
+#include "root/driver/campaign/sight.h"
+
+#include "ecs/contexts.h"
+#include "engine/scene/scene_object.h"
+
+namespace playtest::campaign {
+
+namespace {
+
+using engine::ecs::Matcher;
+
+std::vector<GameEntity> All(GameContext& game, std::initializer_list<Matcher> slots) {
+    std::vector<GameEntity> found;
+    game.GetEntities(game.GetGroup(Matcher::MakeAllOf(slots)), found);
+    return found;
+}
+
+// Where a thing stands now: its view's transform when it has one, else its last set position.
+std::optional<engine::Vec3> WhereIs(GameEntity e) {
+    if (e.hasTransform())
+        if (engine::SceneTransform* t = e.transform().value.get())
+            return t->position();
+    if (e.hasPosition())
+        return e.position().value;
+    return std::nullopt;
+}
+
+// A bool component that counts only when the entity holds it.
+template <class Has, class Get>
+bool HoldsTrue(GameEntity e, Has has, Get get) {
+    return (e.*has)() && (e.*get)().value;
+}
+
+void ReadProfile(GameContext& game, Sight& sight) {
+    GameEntity profile = game.userDataEntity();
+    if (profile.null())
+        return;
+    sight.gold = profile.hasUserDataGold() ? profile.userDataGold().value : 0;
+    sight.silver = profile.hasUserDataSilver() ? profile.userDataSilver().value : 0;
+    sight.heroLevel = profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+    sight.heroLevelCap =
+        profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
+    sight.levelRow = profile.hasUserDataGameLevel() ? profile.userDataGameLevel().value : 0;
+    sight.levelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+    sight.stage = profile.hasUserDataGameLevelStage() ? profile.userDataGameLevelStage().value : 0;
+    sight.onBonusLevel = profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
+    sight.traderPaid = HoldsTrue(profile, &GameEntity::hasPurchasedFirstBuffFromVendor, &GameEntity::purchasedFirstBuffFromVendor);
+    sight.tutorialEnded = HoldsTrue(profile, &GameEntity::hasTutorialEnded, &GameEntity::tutorialEnded);
+}
+
+void ReadBattle(GameContext& game, Sight& sight) {
+    GameEntity current = game.currentGameEntity();
+    if (!current.null()) {
+        sight.inBattle = current.isCombatMode();
+        sight.aliveEnemies = current.hasAliveEnemiesCount() ? current.aliveEnemiesCount().value : 0;
+        sight.aliveBots = current.hasAliveBotsCount() ? current.aliveBotsCount().value : 0;
+    }
+    for (GameEntity hero : All(game, {GameMatcher::Player, GameMatcher::Transform})) {
+        sight.hero = WhereIs(hero);
+        sight.heroAlive = hero.isAlive();
+    }
+    for (GameEntity enemy : All(game, {GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}))
+        if (auto at = WhereIs(enemy))
+            sight.enemies.push_back(*at);
+}
+
+void ReadCoins(GameContext& game, Sight& sight) {
+    for (GameEntity coin : All(game, {GameMatcher::Money})) {
+        if (coin.isStackedMoney() || coin.isStackedAnimalMoney() || coin.isMoneyUncollectable() ||
+            coin.isMoneyInsideChest())
+            continue;
+        if (auto at = WhereIs(coin))
+            sight.looseCoins.push_back(*at);
+    }
+}
+
+void ReadZones(GameContext& game, Sight& sight) {
+    for (GameEntity zone : All(game, {GameMatcher::Bounds, GameMatcher::CurrentCurrency})) {
+        const engine::Bounds box = zone.bounds().value;
+        if (box.extents == engine::Vec3(0))
+            continue;  // switched off
+        const int paid = zone.currentCurrency().value;
+        PayZone pay{box.center, box.extents, 0, false, ""};
+        const bool bought = HoldsTrue(zone, &GameEntity::hasBuildPurchased, &GameEntity::buildPurchased);
+        const bool hidden = HoldsTrue(zone, &GameEntity::hasBuildHide, &GameEntity::buildHide);
+        const bool active = !zone.hasActive() || zone.active().value;
+        if (zone.isPlayerUpgradeZone()) {
+            if (!zone.hasBuildPrice() || !active)
+                continue;
+            pay.owed = zone.buildPrice().value - paid;
+            pay.gold = true;
+            pay.what = "hero upgrade";
+        } else if (zone.isBuildUpgradeZone()) {
+            if (!HoldsTrue(zone, &GameEntity::hasAvailableUpgrade, &GameEntity::availableUpgrade) || !zone.hasUpgradePrice())
+                continue;
+            pay.owed = zone.upgradePrice().value - paid;
+            pay.what = "building upgrade";
+        } else if (zone.isBotSpawnPoint() || zone.isGolemSpawnBuilding() || zone.isArmoury()) {
+            if (bought || hidden || !active || !zone.hasBuildPrice())
+                continue;
+            pay.owed = zone.buildPrice().value - paid;
+            pay.what = zone.isArmoury() ? "armoury" : zone.isGolemSpawnBuilding() ? "golem building" : "bot house";
+        } else {
+            continue;
+        }
+        if (pay.owed > 0)
+            sight.zones.push_back(pay);
+    }
+    for (GameEntity building : All(game, {GameMatcher::Build, GameMatcher::BuildPurchased}))
+        if (building.buildPurchased().value)
+            ++sight.boughtBuildings;
+}
+
+void ReadLevel(GameContext& game, Sight& sight) {
+    sight.levelLoaded = !All(game, {GameMatcher::Level}).empty();
+    for (GameEntity pad : All(game, {GameMatcher::StartAttackPoint}))
+        sight.attackPad = pad.hasBounds() ? std::optional(pad.bounds().value.center) : WhereIs(pad);
+    for (GameEntity flag : All(game, {GameMatcher::WinnerFlag})) {
+        sight.flag = WhereIs(flag);
+        sight.flagAvailable = HoldsTrue(flag, &GameEntity::hasAvailableWinnerFlag, &GameEntity::availableWinnerFlag);
+    }
+    for (GameEntity trader : All(game, {GameMatcher::Trader}))
+        sight.trader = WhereIs(trader);
+    for (GameEntity villager : All(game, {GameMatcher::Villager}))
+        if (!villager.isFreeVillager())
+            if (auto at = WhereIs(villager))
+                sight.cagedVillagers.push_back(*at);
+}
+
+}  // namespace
+
+Sight Look(Contexts& contexts, double time) {
+    Sight sight;
+    sight.time = time;
+    GameContext& game = contexts.game;
+    ReadProfile(game, sight);
+    ReadBattle(game, sight);
+    ReadCoins(game, sight);
+    ReadZones(game, sight);
+    ReadLevel(game, sight);
+    return sight;
+}
+
+}  // namespace playtest::campaign

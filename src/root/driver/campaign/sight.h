@@ -1,0 +1,55 @@
+#pragma once
+// What the campaign bot knows of the game at one moment: read from the game's entities and never written back.
+// A player sees the same things on screen: coins, open zones and their prices, the squads, the flag, the trader.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+class Contexts;
+
+namespace playtest::campaign {
+
+// A zone that takes coins while the hero stands still in it.
+struct PayZone {
+    engine::Vec3 centre{0};
+    engine::Vec3 extents{0};
+    int owed = 0;  // coins still to pay
+    bool gold = false;
+    std::string what;
+};
+
+struct Sight {
+    double time = 0;  // game seconds
+    std::optional<engine::Vec3> hero;
+    bool heroAlive = false;
+    int gold = 0;
+    int silver = 0;
+    int heroLevel = 0;
+    int heroLevelCap = 0;
+    int levelRow = 0;
+    int levelNumber = 0;
+    int stage = 0;
+    bool onBonusLevel = false;
+    bool levelLoaded = false;
+    bool inBattle = false;
+    int aliveEnemies = 0;
+    int aliveBots = 0;
+    int boughtBuildings = 0;
+    bool traderPaid = false;
+    bool tutorialEnded = false;
+    std::vector<engine::Vec3> enemies;
+    std::vector<engine::Vec3> looseCoins;
+    std::vector<engine::Vec3> cagedVillagers;
+    std::vector<PayZone> zones;
+    std::optional<engine::Vec3> attackPad;
+    std::optional<engine::Vec3> flag;
+    bool flagAvailable = false;
+    std::optional<engine::Vec3> trader;
+};
+
+Sight Look(Contexts& contexts, double time);
+
+}  // namespace playtest::campaign
