@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 #include "root/driver/state_hash.h"
@@ -348,12 +350,17 @@ std::vector<std::string> Driver::TappableButtons() {
         return names;
     engine::Runtime& runtime = game_->runtime();
     runtime.ui().Layout(runtime.screenSize());
-    std::vector<engine::UiButton*> buttons;
-    runtime.world().FindBehaviours(buttons);
-    for (engine::UiButton* button : buttons) {
-        if (!button->IsInteractable())
+    // Whatever answers a tap counts: the engine's buttons and the game's own tap targets such as the attack pad.
+    std::vector<engine::IPointerClickHandler*> handlers;
+    runtime.world().FindBehaviours(handlers);
+    for (engine::IPointerClickHandler* handler : handlers) {
+        auto* behaviour = dynamic_cast<engine::Behaviour*>(handler);
+        if (behaviour == nullptr)
             continue;
-        auto* rect = button->object().GetBehaviour<engine::UiRect>();
+        if (auto* button = dynamic_cast<engine::UiButton*>(handler); button != nullptr && !button->IsInteractable())
+            continue;
+        engine::SceneObject& object = behaviour->object();
+        auto* rect = object.GetBehaviour<engine::UiRect>();
         engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
         if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World)
             continue;
@@ -361,8 +368,9 @@ std::vector<std::string> Driver::TappableButtons() {
         const engine::Vec2 point =
             canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
         const engine::Graphic* hit = runtime.ui().Raycast(point);
-        if (hit != nullptr && IsUnder(&hit->object(), button->object()))
-            names.push_back(button->object().name());
+        if (hit != nullptr && IsUnder(&hit->object(), object) &&
+            std::find(names.begin(), names.end(), object.name()) == names.end())
+            names.push_back(object.name());
     }
     return names;
 }

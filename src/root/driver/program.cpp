@@ -69,6 +69,7 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
         app.add_subcommand("campaign", "let the bot play on from the save by touch until it has won N more stages");
     campaignCommand->add_option("--stages", campaignOptions.stages, "stages to win")->capture_default_str();
     campaignCommand->add_flag("--no-buying", noBuying, "skip every purchase a stage can be won without");
+    campaignCommand->add_flag("--trace", campaignOptions.trace, "print what the bot sets out to do as it plays");
 
     try {
         app.parse(argc, argv);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "ecs/contexts.h"
@@ -56,11 +57,11 @@ std::int64_t ProgressMark(const Sight& s, int stagesWon) {
     for (const PayZone& zone : s.zones)
         owed += zone.owed;
     std::int64_t mark = stagesWon;
-    for (std::int64_t part : {static_cast<std::int64_t>(s.boughtBuildings), static_cast<std::int64_t>(s.heroLevel),
-                              static_cast<std::int64_t>(s.aliveEnemies),
-                              static_cast<std::int64_t>(s.cagedVillagers.size()),
-                              static_cast<std::int64_t>(s.traderPaid), owed,
-                              static_cast<std::int64_t>(s.gold + s.silver), static_cast<std::int64_t>(s.levelRow)})
+    for (std::int64_t part :
+         {static_cast<std::int64_t>(s.boughtBuildings), static_cast<std::int64_t>(s.heroLevel),
+          static_cast<std::int64_t>(s.aliveEnemies), static_cast<std::int64_t>(s.cagedVillagers.size()),
+          static_cast<std::int64_t>(s.traderPaid), owed, static_cast<std::int64_t>(s.gold + s.silver),
+          static_cast<std::int64_t>(s.levelRow)})
         mark = mark * 1000003 + part;
     return mark;
 }
@@ -102,6 +103,7 @@ bool CampaignBot::Play() {
         const double stalled = static_cast<double>(driver_.frames() - progressFrame_) / kFramesPerSecond;
         if (stalled > options_.stallSeconds) {
             why_ = fmt::format("no progress for {:.0f} s: {}", stalled, Where(sight));
+            driver_.Do("shot campaign_stuck");
             return false;
         }
         if (sight.levelLoaded && sight.time - stageStart_ > kStageLimitSeconds) {
@@ -111,14 +113,14 @@ bool CampaignBot::Play() {
         if (AnswerScreen(sight))
             continue;
         if (!sight.hero || !sight.heroAlive) {
-            doing_ = sight.hero ? "waiting for the hero to come back" : "waiting for the game";
+            SetDoing(sight.hero ? "waiting for the hero to come back" : "waiting for the game", sight);
             Wait(10);
             continue;
         }
         if (auto goal = Choose(sight)) {
             Pursue(*goal, sight);
         } else {
-            doing_ = "looking around";
+            SetDoing("looking around", sight);
             Wait(30);
         }
     }
@@ -202,7 +204,7 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
         lastTapped_ = name;
         markAtLastTap_ = progressMark_;
         std::string error;
-        doing_ = "tapping " + name;
+        SetDoing("tapping " + name, sight);
         if (!driver_.TapNamed(name, error))
             continue;
         Wait(20);
@@ -221,13 +223,17 @@ std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) con
         // Without buying only the first house is paid, since no battle can start without a bot.
         if (!options_.buying && !(zone.what == "bot house" && sight.boughtBuildings == 0))
             continue;
+        if (zone.gold && sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap)
+            continue;  // the hero is at this level's cap
+        if (ZoneIgnored(zone.centre, sight.time))
+            continue;
         payable.push_back(zone);
     }
     const PayZone* zone = Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
     if (zone == nullptr)
         return std::nullopt;
     const float radius = std::max(0.3f, std::min(zone->extents.x, zone->extents.z) * 0.5f);
-    return Goal{zone->centre, radius, 1.5, "paying into the " + zone->what};
+    return Goal{zone->centre, radius, 1.5, "paying into the " + zone->what, zone->centre};
 }
 
 std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
@@ -252,10 +258,12 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
 }
 
 void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
-    doing_ = goal.what;
+    SetDoing(goal.what, sight);
     const engine::Vec3 hero = *sight.hero;
     if (Flat(hero, goal.at) <= goal.radius) {
         Stand(std::max(goal.standSeconds, 1.0 / kFramesPerSecond));
+        if (goal.zone)
+            JudgeZoneStand(sight);
         return;
     }
     // A hero that has not got anywhere for two seconds is against something: walk round it for a second.
@@ -273,6 +281,31 @@ void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
         target = hero + engine::Vec3(-way.z * detourTurn_, 0.0f, way.x * detourTurn_);
     }
     driver_.HoldStickTowards(target);
+}
+
+void CampaignBot::SetDoing(std::string what, const Sight& sight) {
+    const bool tap = what.starts_with("tapping");
+    if (options_.trace && (what != doing_ || tap))
+        std::fprintf(stderr, "bot %7.1f s: %s | %s\n", sight.time, what.c_str(), Where(sight).c_str());
+    doing_ = std::move(what);
+}
+
+bool CampaignBot::ZoneIgnored(engine::Vec3 centre, double now) const {
+    for (const auto& [at, until] : ignoredZones_)
+        if (Flat(at, centre) < 0.1f && now < until)
+            return true;
+    return false;
+}
+
+// A zone that took no coin while the hero stood in it will not take one soon (a cap, a lock, the wrong coin).
+void CampaignBot::JudgeZoneStand(const Sight& before) {
+    const Sight after = Look(driver_.game()->contexts(), Now());
+    if (after.gold + after.silver < before.gold + before.silver)
+        return;
+    const engine::Vec3 hero = *before.hero;
+    const PayZone* zone = Nearest(before.zones, hero, [](const PayZone& z) { return z.centre; });
+    if (zone != nullptr)
+        ignoredZones_.emplace_back(zone->centre, after.time + kIgnoreSeconds);
 }
 
 std::string CampaignBot::Where(const Sight& s) const {

@@ -32,6 +32,8 @@ struct CampaignOptions {
     bool buying = true;
     // Game time without any progress after which the run fails.
     double stallSeconds = 300;
+    // Prints what the bot sets out to do, each time that changes, to stderr.
+    bool trace = false;
 };
 
 struct StageResult {
@@ -62,17 +64,22 @@ private:
         // Stand still there this long once reached (zones count a hero only while it stops).
         double standSeconds = 0;
         std::string what;
+        // Set when the goal is a pay zone: its centre, to judge whether standing there paid anything.
+        std::optional<engine::Vec3> zone;
     };
 
     bool AnswerScreen(const Sight& sight);
     std::optional<Goal> Choose(const Sight& sight) const;
     std::optional<Goal> PayingGoal(const Sight& sight) const;
     void Pursue(const Goal& goal, const Sight& sight);
+    bool ZoneIgnored(engine::Vec3 centre, double now) const;
+    void JudgeZoneStand(const Sight& before);
     void Stand(double seconds);
     void Wait(int frames);
     void Book(const Sight& sight);
     std::string Where(const Sight& sight) const;
     double Now() const;
+    void SetDoing(std::string what, const Sight& sight);
 
     Driver& driver_;
     CampaignOptions options_;
@@ -97,6 +104,11 @@ private:
     std::string lastTapped_;
     int fruitlessTaps_ = 0;
     std::int64_t markAtLastTap_ = 0;
+
+    // Zones that took nothing while the hero stood in them, by their centre, until when they are left alone.
+    std::vector<std::pair<engine::Vec3, double>> ignoredZones_;
+    std::optional<engine::Vec3> standingInZone_;
+    int owedWhenArrived_ = 0;
 
     // Unsticking: where the hero stood when it last moved, and a detour while one is on.
     engine::Vec3 lastMovedFrom_{0};

@@ -44,7 +44,8 @@ void ReadProfile(GameContext& game, Sight& sight) {
     sight.levelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
     sight.stage = profile.hasUserDataGameLevelStage() ? profile.userDataGameLevelStage().value : 0;
     sight.onBonusLevel = profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
-    sight.traderPaid = HoldsTrue(profile, &GameEntity::hasPurchasedFirstBuffFromVendor, &GameEntity::purchasedFirstBuffFromVendor);
+    sight.traderPaid =
+        HoldsTrue(profile, &GameEntity::hasPurchasedFirstBuffFromVendor, &GameEntity::purchasedFirstBuffFromVendor);
     sight.tutorialEnded = HoldsTrue(profile, &GameEntity::hasTutorialEnded, &GameEntity::tutorialEnded);
 }
 
@@ -91,7 +92,8 @@ void ReadZones(GameContext& game, Sight& sight) {
             pay.gold = true;
             pay.what = "hero upgrade";
         } else if (zone.isBuildUpgradeZone()) {
-            if (!HoldsTrue(zone, &GameEntity::hasAvailableUpgrade, &GameEntity::availableUpgrade) || !zone.hasUpgradePrice())
+            if (!HoldsTrue(zone, &GameEntity::hasAvailableUpgrade, &GameEntity::availableUpgrade) ||
+                !zone.hasUpgradePrice())
                 continue;
             pay.owed = zone.upgradePrice().value - paid;
             pay.what = "building upgrade";
