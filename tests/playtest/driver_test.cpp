@@ -167,10 +167,10 @@ TEST_F(PlaytestDriver, ListsReachableButtonsAndHoldsTheStickFrameByFrame) {
     place("CoveredButton").AddBehaviour<engine::UiButton>();
     place("Cover");
     EXPECT_FALSE(driver.HoldStickTowards({3, 0, 4})) << "no hero before the start";
-    EXPECT_EQ(driver.TappableButtons(), std::vector<std::string>{"StartButton"});
+    EXPECT_EQ(driver.TappableButtons(), std::vector<std::string>{"Canvas/StartButton"});
 
     std::string error;
-    ASSERT_TRUE(driver.TapNamed("StartButton", error)) << error;
+    ASSERT_TRUE(driver.TapNamed("Canvas/StartButton", error)) << error;
     EXPECT_FALSE(driver.TapNamed("CoveredButton", error));
     EXPECT_NE(error.find("covered"), std::string::npos) << error;
     const std::int64_t before = driver.frames();

@@ -50,6 +50,14 @@ bool IsUnder(const engine::SceneObject* object, const engine::SceneObject& ances
     return false;
 }
 
+// The slash path from the object's root, which names it even where siblings elsewhere share its name.
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.name();
+    for (const engine::SceneObject* o = object.parentObject(); o != nullptr; o = o->parentObject())
+        path = o->name() + "/" + path;
+    return path;
+}
+
 int SlotNamed(const engine::ecs::Context& context, std::string_view name) {
     for (int slot = 0; slot < context.slotCount(); ++slot)
         if (name == context.info().slots[slot].name || name == context.info().slots[slot].fullClassName)
@@ -368,9 +376,11 @@ std::vector<std::string> Driver::TappableButtons() {
         const engine::Vec2 point =
             canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
         const engine::Graphic* hit = runtime.ui().Raycast(point);
-        if (hit != nullptr && IsUnder(&hit->object(), object) &&
-            std::find(names.begin(), names.end(), object.name()) == names.end())
-            names.push_back(object.name());
+        if (hit != nullptr && IsUnder(&hit->object(), object)) {
+            std::string path = PathOf(object);
+            if (std::find(names.begin(), names.end(), path) == names.end())
+                names.push_back(std::move(path));
+        }
     }
     return names;
 }

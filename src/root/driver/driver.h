@@ -132,7 +132,7 @@ public:
     void LiftFinger();
     // Taps a named interface object as a finger would; false with the reason when no finger could reach it.
     bool TapNamed(const std::string& name, std::string& error);
-    // The names of the buttons a finger could tap right now, from the top of each canvas down.
+    // The paths ("Root/Panel/Button") of everything a finger could tap right now.
     std::vector<std::string> TappableButtons();
 
     bool ok() const;

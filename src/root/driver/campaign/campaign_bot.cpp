@@ -47,8 +47,15 @@ const engine::Vec3* NearestPoint(const std::vector<engine::Vec3>& points, engine
     return Nearest(points, from, [](engine::Vec3 p) { return p; });
 }
 
-bool Has(const std::vector<std::string>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+// The paths among `paths` whose last part is `name`.
+std::vector<std::string> Named(const std::vector<std::string>& paths, std::string_view name) {
+    std::vector<std::string> found;
+    for (const std::string& path : paths) {
+        const std::size_t slash = path.rfind('/');
+        if (std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1) == name)
+            found.push_back(path);
+    }
+    return found;
 }
 
 // One number that moves whenever the game moves on for the player; equal numbers mean nothing happened.
@@ -187,30 +194,34 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
         wanted.push_back("Close");
     if (!sight.inBattle && sight.aliveEnemies > 0)
         wanted.push_back("AttackPad");
-    for (const std::string& name : wanted) {
-        if (!Has(buttons, name))
-            continue;
-        if (auto ignored = ignoredButtons_.find(name); ignored != ignoredButtons_.end() && sight.time < ignored->second)
-            continue;
-        if (name == lastTapped_ && progressMark_ == markAtLastTap_) {
-            if (++fruitlessTaps_ >= kFruitlessTaps) {
-                ignoredButtons_[name] = sight.time + kIgnoreSeconds;
-                fruitlessTaps_ = 0;
-                continue;
-            }
-        } else {
-            fruitlessTaps_ = 0;
-        }
-        lastTapped_ = name;
-        markAtLastTap_ = progressMark_;
-        std::string error;
-        SetDoing("tapping " + name, sight);
-        if (!driver_.TapNamed(name, error))
-            continue;
-        Wait(20);
-        return true;
-    }
+    for (const std::string& name : wanted)
+        for (const std::string& path : Named(buttons, name))
+            if (TryTap(path, sight))
+                return true;
     return false;
+}
+
+// Taps unless this button has been tapped again and again with nothing moving on.
+bool CampaignBot::TryTap(const std::string& path, const Sight& sight) {
+    if (auto ignored = ignoredButtons_.find(path); ignored != ignoredButtons_.end() && sight.time < ignored->second)
+        return false;
+    if (path == lastTapped_ && progressMark_ == markAtLastTap_) {
+        if (++fruitlessTaps_ >= kFruitlessTaps) {
+            ignoredButtons_[path] = sight.time + kIgnoreSeconds;
+            fruitlessTaps_ = 0;
+            return false;
+        }
+    } else {
+        fruitlessTaps_ = 0;
+    }
+    lastTapped_ = path;
+    markAtLastTap_ = progressMark_;
+    SetDoing("tapping " + path, sight);
+    std::string error;
+    if (!driver_.TapNamed(path, error))
+        return false;
+    Wait(20);
+    return true;
 }
 
 std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) const {

@@ -69,6 +69,7 @@ private:
     };
 
     bool AnswerScreen(const Sight& sight);
+    bool TryTap(const std::string& path, const Sight& sight);
     std::optional<Goal> Choose(const Sight& sight) const;
     std::optional<Goal> PayingGoal(const Sight& sight) const;
     void Pursue(const Goal& goal, const Sight& sight);
