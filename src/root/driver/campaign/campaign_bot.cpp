@@ -265,6 +265,8 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
         return Goal{*sight.trader, 2.0f, 1.5, "visiting the trader"};
     if (sight.flag)
         return Goal{*sight.flag, 1.0f, 2.0, "taking the flag"};
+    if (const engine::Vec3* target = NearestPoint(sight.tutorialTargets, hero))
+        return Goal{*target, 1.0f, 1.0, "following the tutorial"};
     return std::nullopt;
 }
 
@@ -323,9 +325,13 @@ std::string CampaignBot::Where(const Sight& s) const {
     std::string at = s.hero ? fmt::format("({:.1f}, {:.1f})", s.hero->x, s.hero->z) : std::string("nowhere");
     return fmt::format(
         "level {} stage {} (row {}{}), {}; hero {} level {}, {} gold {} silver, {} enemies left, {} bots, "
-        "{} zones open, flag {}",
+        "{} zones open, flag {}{}{}",
         s.levelNumber, s.stage, s.levelRow, s.onBonusLevel ? ", bonus" : "", doing_, at, s.heroLevel, s.gold, s.silver,
-        s.aliveEnemies, s.aliveBots, s.zones.size(), s.flagAvailable ? "open" : "closed");
+        s.aliveEnemies, s.aliveBots, s.zones.size(), s.flagAvailable ? "open" : "closed",
+        s.flag ? fmt::format(" at ({:.1f}, {:.1f})", s.flag->x, s.flag->z) : std::string(),
+        s.tutorialTargets.empty()
+            ? std::string()
+            : fmt::format(", tutorial points at ({:.1f}, {:.1f})", s.tutorialTargets[0].x, s.tutorialTargets[0].z));
 }
 
 nlohmann::ordered_json CampaignBot::Report() const {

@@ -123,6 +123,9 @@ void ReadLevel(GameContext& game, Sight& sight) {
     }
     for (GameEntity trader : All(game, {GameMatcher::Trader}))
         sight.trader = WhereIs(trader);
+    for (GameEntity target : All(game, {GameMatcher::TargetPoint}))
+        if (auto at = WhereIs(target))
+            sight.tutorialTargets.push_back(*at);
     for (GameEntity villager : All(game, {GameMatcher::Villager}))
         if (!villager.isFreeVillager())
             if (auto at = WhereIs(villager))

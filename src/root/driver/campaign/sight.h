@@ -43,6 +43,8 @@ struct Sight {
     std::vector<engine::Vec3> enemies;
     std::vector<engine::Vec3> looseCoins;
     std::vector<engine::Vec3> cagedVillagers;
+    // Where the tutorial's arrows and pointers lead.
+    std::vector<engine::Vec3> tutorialTargets;
     std::vector<PayZone> zones;
     std::optional<engine::Vec3> attackPad;
     std::optional<engine::Vec3> flag;
