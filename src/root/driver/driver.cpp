@@ -352,6 +352,25 @@ bool Driver::TapNamed(const std::string& name, std::string& error) {
     return point && TapPointAt(*point);
 }
 
+void Driver::TapAt(engine::Vec2 point) {
+    if (!game_)
+        return;
+    LiftFinger();
+    TapPointAt(point);
+}
+
+std::optional<engine::Vec2> Driver::ScreenCentre(const engine::SceneObject& object) {
+    if (!game_)
+        return std::nullopt;
+    auto* rect = object.GetBehaviour<engine::UiRect>();
+    engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World)
+        return std::nullopt;
+    game_->runtime().ui().Layout(game_->runtime().screenSize());
+    const engine::Rect bounds = rect->CanvasBounds();
+    return canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+}
+
 std::vector<std::string> Driver::TappableButtons() {
     std::vector<std::string> names;
     if (!game_)

@@ -34,6 +34,7 @@ class Contexts;
 namespace engine {
 class Presenter;
 class Runtime;
+class SceneObject;
 struct RuntimeOptions;
 }  // namespace engine
 
@@ -132,6 +133,10 @@ public:
     void LiftFinger();
     // Taps a named interface object as a finger would; false with the reason when no finger could reach it.
     bool TapNamed(const std::string& name, std::string& error);
+    // Taps a screen point (pixels, y up).
+    void TapAt(engine::Vec2 point);
+    // The centre of an interface object on the screen; nothing for world objects or objects off any canvas.
+    std::optional<engine::Vec2> ScreenCentre(const engine::SceneObject& object);
     // The paths ("Root/Panel/Button") of everything a finger could tap right now.
     std::vector<std::string> TappableButtons();
 

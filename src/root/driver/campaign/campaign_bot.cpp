@@ -10,6 +10,9 @@
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/time/frame_clock.h"
+#include "engine/scene/world.h"
+#include "meta/infrastructure/tutorial/tutorial_views.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/driver.h"
 
 namespace playtest::campaign {
@@ -179,13 +182,51 @@ void CampaignBot::Book(const Sight& sight) {
     }
 }
 
+// Where a tutorial's hand rests, once it has come to rest: the game's hand over the village button, the village's
+// over what it wants built or closed.
+std::optional<engine::Vec2> CampaignBot::RestingHand() {
+    engine::Runtime* runtime = driver_.runtime();
+    if (runtime == nullptr)
+        return std::nullopt;
+    std::vector<engine::Behaviour*> hands;
+    std::vector<MetaInfrastructure::Tutorial::TutorialHandView*> gameHands;
+    std::vector<MetaTutorialHandView*> villageHands;
+    runtime->world().FindBehaviours(gameHands);
+    runtime->world().FindBehaviours(villageHands);
+    hands.insert(hands.end(), gameHands.begin(), gameHands.end());
+    hands.insert(hands.end(), villageHands.begin(), villageHands.end());
+    for (engine::Behaviour* hand : hands) {
+        const auto at = driver_.ScreenCentre(hand->object());
+        if (!at)
+            continue;
+        // The hand glides to its target first; the village runs at time scale 0, so rest is counted in frames.
+        if (!handAt_ || glm::length(*at - *handAt_) >= 1.0f) {
+            handAt_ = at;
+            handStillFrame_ = driver_.frames();
+            return std::nullopt;
+        }
+        if (driver_.frames() - handStillFrame_ >= kFramesPerSecond / 2)
+            return at;
+        return std::nullopt;
+    }
+    handAt_.reset();
+    return std::nullopt;
+}
+
 bool CampaignBot::AnswerScreen(const Sight& sight) {
+    if (auto hand = RestingHand()) {
+        SetDoing(fmt::format("tapping where the tutorial's hand points ({:.0f}, {:.0f})", hand->x, hand->y), sight);
+        driver_.TapAt(*hand);
+        handAt_.reset();
+        Wait(30);
+        return true;
+    }
     const std::vector<std::string> buttons = driver_.TappableButtons();
     if (buttons.empty())
         return false;
     const bool adverts = driver_.settings().adverts == "watch";
     const bool wantsToPayTrader = sight.gold > 0 && (options_.buying || !sight.traderPaid);
-    std::vector<std::string> wanted = {"Accept", "ContinueButton", "RetryButton", "PlayButton", "TapArea"};
+    std::vector<std::string> wanted = {"Accept", "ContinueButton", "RetryButton", "PlayButton", "TapArea", "ExitButton"};
     wanted.push_back(adverts ? "Revive" : "Restart");
     wanted.push_back(adverts ? "Watch" : "NoThanks");
     if (wantsToPayTrader)

@@ -69,6 +69,7 @@ private:
     };
 
     bool AnswerScreen(const Sight& sight);
+    std::optional<engine::Vec2> RestingHand();
     bool TryTap(const std::string& path, const Sight& sight);
     std::optional<Goal> Choose(const Sight& sight) const;
     std::optional<Goal> PayingGoal(const Sight& sight) const;
@@ -110,6 +111,10 @@ private:
     std::vector<std::pair<engine::Vec3, double>> ignoredZones_;
     std::optional<engine::Vec3> standingInZone_;
     int owedWhenArrived_ = 0;
+
+    // A tutorial hand's last screen point and the frame since which it has stood there.
+    std::optional<engine::Vec2> handAt_;
+    std::int64_t handStillFrame_ = 0;
 
     // Unsticking: where the hero stood when it last moved, and a detour while one is on.
     engine::Vec3 lastMovedFrom_{0};
