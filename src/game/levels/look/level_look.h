@@ -51,6 +51,7 @@ public:
 
     int separateCubeCount() const { return separateCubes_; }
     int propCount() const { return props_; }
+    int walkableStripCount() const { return walkableStrips_; }
 
 protected:
     void Awake() override;
@@ -58,11 +59,13 @@ protected:
 
 private:
     std::vector<engine::Vec3> EnemyPosts() const;
+    void AddWalkableFloor(const std::vector<std::vector<bool>>& walkable);
     std::shared_ptr<const engine::render::ModelAsset> Model(const std::string& name);
 
     std::map<std::string, std::shared_ptr<const engine::render::ModelAsset>> models_;
     int separateCubes_ = 0;
     int props_ = 0;
+    int walkableStrips_ = 0;
 };
 
 // A box model by name from the models folder, drawn at this object.
