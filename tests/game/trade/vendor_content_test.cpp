@@ -66,11 +66,11 @@ TEST(VendorContent, ThePanelOfTheGameSceneMakesThreePricedButtonsAndSlidesIn) {
     ASSERT_TRUE(RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
     auto* frame = app->runtime().world().FindBehaviour<VendorUIView>(true);
     ASSERT_NE(frame, nullptr);
-    // The interface root binds its elements at start; here the test does it for the panel alone.
-    UiEntity entity = app->contexts().ui.CreateEntity();
-    frame->Init(entity);
     for (int i = 0; i < 5; ++i)
         app->RunFrame();
+    // The interface root binds its elements at start, the panel among them.
+    ASSERT_TRUE(frame->linked());
+    UiEntity entity = frame->uiEntity();
 
     std::vector<VendorBuffButtonView*> buttons;
     app->runtime().world().FindBehaviours<VendorBuffButtonView>(buttons, true);
@@ -145,11 +145,9 @@ namespace {
 
 using namespace app_test;
 
-// Opens the game scene's vendor panel as the interface root would, and lets it settle.
-VendorUIView* BindPanel(Application& app) {
+// The game scene's vendor panel, bound by the interface root, once it has settled.
+VendorUIView* SettledPanel(Application& app) {
     auto* frame = app.runtime().world().FindBehaviour<VendorUIView>(true);
-    if (frame)
-        frame->Init(app.contexts().ui.CreateEntity());
     for (int i = 0; i < 5; ++i)
         app.RunFrame();
     return frame;
@@ -170,7 +168,7 @@ TEST(VendorContent, GoldPaidTowardsABuffIsStillThereAfterARestart) {
         auto app = HeadlessApp(data);
         app->Boot();
         ASSERT_TRUE(RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
-        ASSERT_NE(BindPanel(*app), nullptr);
+        ASSERT_NE(SettledPanel(*app), nullptr);
         UiEntity speed = SpeedButton(*app);
         ASSERT_FALSE(speed.null());
         app->contexts().game.userDataEntity().ReplaceUserDataGold(7);
@@ -182,7 +180,7 @@ TEST(VendorContent, GoldPaidTowardsABuffIsStillThereAfterARestart) {
     auto app = HeadlessApp(data);
     app->Boot();
     ASSERT_TRUE(RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
-    ASSERT_NE(BindPanel(*app), nullptr);
+    ASSERT_NE(SettledPanel(*app), nullptr);
     UiEntity speed = SpeedButton(*app);
     ASSERT_FALSE(speed.null());
     EXPECT_EQ(speed.uiBuffCurrentCurrency().value, 7);
