@@ -12,6 +12,7 @@
 #include "game/base/bot_wait_area/bot_wait_area_view.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
+#include "game/base/medical/medical_centre_view.h"
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
 #include "game/base/storage/storage_view.h"
 #include "game/units/bots/bot_views.h"
@@ -116,6 +117,13 @@ TEST(BuildingTemplates, EachSpawnBuildingHoldsADormantBotOfItsTemplate) {
     Bot* golem = golemEntity.botUnitPrefab().value.get();
     ASSERT_NE(dynamic_cast<BotIronGolem*>(golem), nullptr);
     EXPECT_FALSE(golem->object().activeInHierarchy());
+
+    // No base holds a medical centre, but its view reads the same setting.
+    auto& centre = app->runtime().world().CreateObject("MedicalCentre").AddBehaviour<MedicalCentreView>();
+    centre.botPrefab = app->runtime().resources().FindTemplate("units/bot_warrior");
+    GameEntity centreEntity = game.CreateEntity();
+    centre.Init(centreEntity);
+    EXPECT_NE(dynamic_cast<BotWarrior*>(centreEntity.botUnitPrefab().value.get()), nullptr);
 }
 
 }  // namespace
