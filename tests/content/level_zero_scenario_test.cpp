@@ -46,7 +46,7 @@ int Count(GameContext& game, const engine::ecs::Matcher& matcher) {
 }
 
 // The pad's tap starts the battle: the bots leave the camp over the walkable floor, reach the first squad, and each
-// spider leaves a gold coin as it falls.
+// enemy of the meadow's twenty leaves a gold coin as it falls.
 TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
     playtest::Driver driver(playtest::RunSettings{}, BootGame);
     ASSERT_TRUE(driver.Boot());
@@ -57,7 +57,8 @@ TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
     const int goldBefore = Count(game, gold);
     ASSERT_TRUE(Play(driver, "attack_pad.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
-    EXPECT_EQ(Count(game, gold) - goldBefore, 4) << "one gold coin for each spider";
+    const int fallen = 20 - game.currentGameEntity().aliveEnemiesCount().value;
+    EXPECT_EQ(Count(game, gold) - goldBefore, fallen) << "one gold coin for each fallen enemy";
     std::vector<GameEntity> bots;
     game.GetEntities(game.GetGroup(GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})),
                      bots);
