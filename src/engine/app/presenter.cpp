@@ -107,6 +107,7 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
     std::vector<Camera*> cameras = cameras_.cameras();
     render::DrawList list;
     glm::mat4 lastViewProjection(1.0f);
+    LayerMask lastLayers{~0U};
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         CameraRenderInfo info = cameras[i]->renderInfo();
         if (info.targetTexture != 0)
@@ -120,7 +121,9 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
         else
             renderer_->Render(list, camera, *lighting_, width, height);
         lastViewProjection = camera.viewProjection();
+        lastLayers = info.cullingMask;
     }
+    uiPass_->look.worldCanvasLayers = lastLayers;
     uiPass_->Draw(world_, target, screenSize, lastViewProjection);
 }
 
