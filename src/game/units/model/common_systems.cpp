@@ -252,16 +252,13 @@ public:
           enemies_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}))) {}
 
 private:
-    // A destroyed entity tells no side; pooled warriors go that way at a level change without dying.
-    bool Filter(GameEntity e) const override { return !e.alive() || (e.isUnit() && !e.isAnimal()); }
+    bool Filter(GameEntity e) const override { return e.isUnit() && !e.isAnimal(); }
     void Execute(Entities units) override {
         for (GameEntity unit : units) {
             GameEntity game = game_.currentGameEntity();
             if (game.null())
                 return;
-            const bool botGone = !unit.alive() && game.hasAliveBotsCount() &&
-                                 game.aliveBotsCount().value != static_cast<int>(bots_.size());
-            if (unit.isBot() || botGone) {
+            if (unit.isBot()) {
                 const int n = static_cast<int>(bots_.size());
                 if (n > 0 && (!game.hasAliveBotsCount() || game.aliveBotsCount().value == 0))
                     game_.CreateEntity().isFirstBotCreated(true);

@@ -136,25 +136,6 @@ TEST_F(CombatTest, AliveCountsRaiseFirstEventsAndBattleEnd) {
     EXPECT_EQ(firstBots.size(), 2u);
 }
 
-// Bots whose entities go without dying, as pooled warriors do at a level change, leave the count too, so the next
-// level's first bot is announced again.
-TEST_F(CombatTest, ABotWhoseEntityIsDestroyedLeavesTheAliveCount) {
-    std::vector<std::vector<GameEntity>> firstBots;
-    systems.Add<Recorder>(contexts.game, GameMatcher::FirstBotCreated.Added(), firstBots);
-    GameEntity game = contexts.game.currentGameEntity();
-    GameEntity one = Ally("one");
-    GameEntity two = Ally("two");
-    ASSERT_EQ(game.aliveBotsCount().value, 2);
-    one.Destroy();
-    Frame(systems);
-    EXPECT_EQ(game.aliveBotsCount().value, 1);
-    two.Destroy();
-    Frame(systems);
-    EXPECT_EQ(game.aliveBotsCount().value, 0);
-    Ally("three");
-    EXPECT_EQ(firstBots.size(), 2u);
-}
-
 TEST_F(CombatTest, TheLastEnemyEndsTheLevelWithoutClearingWaitPoints) {
     std::vector<std::vector<GameEntity>> clears, levelEnds;
     systems.Add<Recorder>(contexts.game, GameMatcher::StartClearAllWaitPoint.Added(), clears);
