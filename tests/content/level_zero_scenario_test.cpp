@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ecs/contexts.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
@@ -30,7 +31,8 @@ bool Play(playtest::Driver& driver, const char* name) {
     return true;
 }
 
-TEST(LevelZeroScenario, TheStarterStackPaysForTheFirstBotHouse) {
+// The bots take the open wait points as soon as the house is bought, before any battle.
+TEST(LevelZeroScenario, TheStarterStackPaysForTheFirstBotHouseAndItsBotsTakeTheWaitPoints) {
     playtest::Driver driver(playtest::RunSettings{}, BootGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(Play(driver, "first_building.playtest"));
@@ -43,35 +45,34 @@ int Count(GameContext& game, const engine::ecs::Matcher& matcher) {
     return static_cast<int>(found.size());
 }
 
-// The pad offers the battle only while a bot lives, so the test raises the start that the pad's tap raises. The
-// hero then fights the first squad along its line: the spiders bite back, and each leaves a gold coin as it falls.
-TEST(LevelZeroScenario, TheFirstSquadFightsTheHeroAndDropsGold) {
+// The pad's tap starts the battle: the bots leave the camp over the walkable floor, reach the first squad, and each
+// enemy of the meadow's twenty leaves a gold coin as it falls.
+TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
     playtest::Driver driver(playtest::RunSettings{}, BootGame);
     ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(Play(driver, "battle_start.playtest"));
+    ASSERT_TRUE(Play(driver, "first_building.playtest"));
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     GameContext& game = driver.game()->contexts().game;
     const engine::ecs::Matcher gold = GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold});
     const int goldBefore = Count(game, gold);
-    game.CreateEntity().isBattleStart(true);
-    ASSERT_TRUE(Play(driver, "battle_spiders.playtest"));
-    EXPECT_EQ(Count(game, gold) - goldBefore, 4) << "one gold coin for each spider";
+    ASSERT_TRUE(Play(driver, "attack_pad.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+    const int fallen = 20 - game.currentGameEntity().aliveEnemiesCount().value;
+    EXPECT_EQ(Count(game, gold) - goldBefore, fallen) << "one gold coin for each fallen enemy";
+    std::vector<GameEntity> bots;
+    game.GetEntities(game.GetGroup(GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})),
+                     bots);
+    ASSERT_FALSE(bots.empty());
+    for (GameEntity bot : bots)
+        EXPECT_GT(bot.transform().value->position().z, 0.0f) << "every living bot is out beyond the border";
 }
 
-// The whole stage: both squads fall to the hero, and once the trader has been paid (the trade's own record of the
-// first purchase, set here) the flag is captured and the campaign moves on to its next stage.
-TEST(LevelZeroScenario, TheClearedMeadowsFlagCompletesTheStage) {
+// The whole level by touch: the battle, the hero's second level, the trader's first speed, the flag, the victory
+// screen and the load of level 1. The script checks each step as it goes.
+TEST(LevelZeroScenario, ANewPlayerWinsTheMeadowByTouchAlone) {
     playtest::Driver driver(playtest::RunSettings{}, BootGame);
     ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(Play(driver, "battle_start.playtest"));
-    GameContext& game = driver.game()->contexts().game;
-    game.CreateEntity().isBattleStart(true);
-    ASSERT_TRUE(Play(driver, "battle_spiders.playtest"));
-    ASSERT_TRUE(Play(driver, "battle_band.playtest"));
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-    game.userDataEntity().ReplacePurchasedFirstBuffFromVendor(true);
-    ASSERT_TRUE(Play(driver, "capture_flag.playtest"));
+    ASSERT_TRUE(Play(driver, "level0_win.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

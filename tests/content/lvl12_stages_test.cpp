@@ -98,6 +98,12 @@ TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
     GameContext& game = driver.game()->contexts().game;
     engine::World& world = driver.game()->runtime().world();
     auto& tweens = world.service<engine::TweenManager>();
+    // The camp's warriors come from a pool that keeps each one's bar and tweens for its next turn; they are no part
+    // of the stage, so here the camp sends none.
+    std::vector<GameEntity> spawners;
+    game.GetEntities(game.GetGroup(GameMatcher::BotUnitPrefab), spawners);
+    for (GameEntity spawner : spawners)
+        spawner.RemoveBotUnitPrefab();
     auto reload = [&] {
         game.CreateEntity().eventLoadNextGameLevel(true);
         driver.Do("wait 1s");

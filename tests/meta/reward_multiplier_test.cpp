@@ -1,6 +1,11 @@
 // The victory multiplier: the stage reward, the element under the aim, and what each choice pays.
+#include <algorithm>
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier_systems.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_rect.h"
 #include "meta/infrastructure/rounding.h"
 #include "meta_test_support.h"
 
@@ -94,6 +99,35 @@ TEST_F(Multiplier, BelowTheVillageLevelTheOfferClosesItselfAndTheContinueButtonS
     EXPECT_FALSE(offer.setActive().value);
     EXPECT_FALSE(offer.hasMetaCurrencyMultiplicationOfferChoiceEvent()) << "closed by its own choice";
     EXPECT_EQ(ExtraPaid(), 0);
+}
+
+// On the victory screen the aim is an interface element: it sweeps between its two ends on the canvas.
+TEST_F(Multiplier, TheAimSweepsBetweenItsEndsOnTheCanvas) {
+    engine::SceneObject& root = world.CreateObject("Offer");
+    auto& view = root.AddBehaviour<MetaCurrencyMultiplier>();
+    auto end = [&](const char* name, engine::Vec2 at) -> engine::SceneTransform& {
+        engine::SceneObject& o = world.CreateObject(name, &root.transform());
+        o.AddBehaviour<engine::UiRect>().anchoredPosition = at;
+        return o.transform();
+    };
+    view.LeftPoint = &end("Left", {-400, 95});
+    view.RightPoint = &end("Right", {400, 95});
+    engine::SceneTransform& aim = end("Aim", {-400, 95});
+    view.AimTransform = &aim;
+    offer.ReplaceMetaCurrencyMultiplier(engine::Ref<MetaCurrencyMultiplier>(&view));
+    offer.ReplaceMetaCurrencyMultiplicationOfferTime(0);
+    offer.ReplaceFunctionality(true);
+    std::vector<float> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        const engine::Vec2 at = aim.object().GetBehaviour<engine::UiRect>()->anchoredPosition;
+        ASSERT_GE(at.x, -400);
+        ASSERT_LE(at.x, 400);
+        ASSERT_EQ(at.y, 95);
+        seen.push_back(at.x);
+    }
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()) - *std::min_element(seen.begin(), seen.end()), 600)
+        << "a second of sweeping crosses most of the row";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // the "GroundCube" layer so that the curse finds them.
 #include "levels_test_support.h"
 
+#include "engine/nav/navigation.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_scene.h"
 #include "game/levels/ground/ground_views.h"
 #include "game/levels/look/level_look.h"
 
@@ -46,6 +48,24 @@ TEST_F(LevelGroundTest, CubesAroundAPostStayApartAndTakeTheCurse) {
     Frames(1);
     for (GameEntity cube : levels::All(contexts.game, GameMatcher::CursedCube))
         EXPECT_EQ(cube.curseCubeLevel().value, 0);
+}
+
+// Path finding knows only colliders, so the merged floor must bring its own: a unit walks from one corner of the
+// level to the other, across the post's loose cubes, and finds no ground beyond the map.
+TEST_F(LevelGroundTest, TheMergedFloorIsWalkableGround) {
+    auto* ground = world.FindObject("g")->GetBehaviour<LevelGround>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_GT(ground->walkableStripCount(), 0);
+    engine::Navigation nav(physics, engine::NamedLayers(world, {"GroundCube", "Ground"}),
+                           engine::NamedLayers(world, {"Obstacle"}));
+    nav.SyncGeometry();
+    nav.world().RebuildIfNeeded();
+    ASSERT_TRUE(nav.world().hasMesh());
+    const std::vector<engine::Vec3> path = nav.world().FindPath({-7, 0, 1}, {7, 0, 15});
+    ASSERT_FALSE(path.empty());
+    EXPECT_NEAR(path.back().x, 7, 0.3f);
+    EXPECT_NEAR(path.back().z, 15, 0.3f);
+    EXPECT_FALSE(nav.world().Snap({0, 0, 30}).has_value()) << "beyond the map there is no ground";
 }
 
 class SolidGroundTest : public LevelsTest {

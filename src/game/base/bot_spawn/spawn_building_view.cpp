@@ -5,10 +5,12 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/base/bot_spawn/bot_prototype.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 using base_buildings::SetFill;
@@ -22,6 +24,7 @@ void SpawnBuildingView::Bind(engine::FieldBinder& b) {
     b.Field("firstBuild", firstBuild);
     b.Field("buildHide", buildHide);
     b.Field("buildUpgradMaxLevel", buildUpgradMaxLevel);
+    b.Field("botPrefab", botPrefab);
     b.Field("spawnPoint", spawnPoint);
     b.Field("upgradeZones", upgradeZones);
     b.Field("upgradeViews", upgradeViews);
@@ -57,6 +60,7 @@ void SpawnBuildingView::Init(GameEntity e) {
     e.AddActive(false);
     e.AddBotSpawnPointSpawnTime(spawnTime);
     e.AddBounds(bounds_);
+    e.AddBotUnitPrefab(DormantBotOf(object(), botPrefab));
     engine::SceneTransform* spawn = spawnPoint.get();
     e.AddSpawnPoint(spawn != nullptr ? spawn->position() : transform().position());
     AddKindRecords(e);

@@ -12,6 +12,7 @@
 
 namespace engine {
 class ParticleEffect;
+class SceneTemplate;
 class UiImage;
 class UiText;
 }  // namespace engine
@@ -37,6 +38,8 @@ public:
     bool firstBuild = false;
     bool buildHide = false;
     int buildUpgradMaxLevel = 0;
+    // The template of the unit the building sends out.
+    const engine::SceneTemplate* botPrefab = nullptr;
     engine::Ref<engine::SceneTransform> spawnPoint;
     // The building's upgrade zones; each gets an entity keyed after this building's index.
     std::vector<engine::Ref<MonoBehAdvGame>> upgradeZones;

@@ -4,10 +4,12 @@
 
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/base/bot_spawn/bot_prototype.h"
 
 void MedicalCentreView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
@@ -18,6 +20,7 @@ void MedicalCentreView::Bind(engine::FieldBinder& b) {
     b.Field("firstBuild", firstBuild);
     b.Field("buildHide", buildHide);
     b.Field("buildUpgradMaxLevel", buildUpgradMaxLevel);
+    b.Field("botPrefab", botPrefab);
     b.Field("spawnPoint", spawnPoint);
     b.Field("upgradeZones", upgradeZones);
     b.Field("upgradeViews", upgradeViews);
@@ -48,6 +51,7 @@ void MedicalCentreView::Init(GameEntity e) {
     e.AddActive(false);
     e.AddBotSpawnPointSpawnTime(spawnTime);
     e.AddBounds(bounds_);
+    e.AddBotUnitPrefab(DormantBotOf(object(), botPrefab));
     e.AddSpawnPoint(spawnPoint ? spawnPoint->position() : transform().position());
     DefaultState(e);
     e.AddGameSetActiveListener(*this);

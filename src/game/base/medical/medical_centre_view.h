@@ -8,6 +8,7 @@
 #include "game/base/bot_spawn/building_view.h"
 
 namespace engine {
+class SceneTemplate;
 class UiImage;
 class UiText;
 }  // namespace engine
@@ -27,6 +28,7 @@ public:
     bool firstBuild = false;
     bool buildHide = true;
     int buildUpgradMaxLevel = 0;
+    const engine::SceneTemplate* botPrefab = nullptr;
     engine::Ref<engine::SceneTransform> spawnPoint;
     std::vector<engine::Ref<MonoBehAdvGame>> upgradeZones;
     std::vector<engine::Ref<engine::SceneObject>> upgradeViews;

@@ -138,6 +138,9 @@ void LevelGround::Awake() {
         size_t style;
     };
     std::vector<Loose> loose;
+    // The merged floor has no collider of its own, so path finding would know only the loose cubes: each row's
+    // runs of merged floor cells become one walkable box.
+    std::vector<std::vector<bool>> walkable(static_cast<size_t>(rows), std::vector<bool>(columns, false));
     std::vector<Wall> walls;
     for (int r = 0; r < rows; ++r) {
         const std::string& line = map[static_cast<size_t>(r)];
@@ -161,6 +164,8 @@ void LevelGround::Awake() {
                 if (nearPost) {
                     grid.Set(x, top, z, 0);
                     loose.push_back({centre, found->second});
+                } else {
+                    walkable[static_cast<size_t>(r)][static_cast<size_t>(x)] = true;
                 }
             }
             if (!key.prop.empty()) {
@@ -180,6 +185,8 @@ void LevelGround::Awake() {
     }
     engine::SceneObject& merged = world().CreateObject("ground", &transform());
     merged.AddBehaviour<render::BlockTerrainView>().Build(grid, styles, render::WaterSettings{.enabled = water});
+
+    AddWalkableFloor(walkable);
 
     // One mesh a style for the loose cubes, centred on the cube's own object.
     const int cubeLayer = world().AddLayer("GroundCube");
@@ -213,6 +220,33 @@ void LevelGround::Awake() {
         object.transform().SetPosition(corner + size * 0.5f);
         object.AddBehaviour<engine::BoxCollider>().SetSize(size);
         ++walls_;
+    }
+}
+
+void LevelGround::AddWalkableFloor(const std::vector<std::vector<bool>>& walkable) {
+    const int floorLayer = world().AddLayer("Ground");
+    const int rows = static_cast<int>(walkable.size());
+    for (int r = 0; r < rows; ++r) {
+        const std::vector<bool>& line = walkable[static_cast<size_t>(r)];
+        const int columns = static_cast<int>(line.size());
+        for (int start = 0; start < columns;) {
+            if (!line[static_cast<size_t>(start)]) {
+                ++start;
+                continue;
+            }
+            int end = start;
+            while (end < columns && line[static_cast<size_t>(end)])
+                ++end;
+            const float width = cell * static_cast<float>(end - start);
+            const int z = rows - 1 - r;
+            engine::SceneObject& strip = world().CreateObject("ground-walk", &transform());
+            strip.SetLayer(floorLayer);
+            strip.transform().SetPosition(origin + engine::Vec3(cell * static_cast<float>(start) + width * 0.5f,
+                                                                -cell * 0.5f, cell * (static_cast<float>(z) + 0.5f)));
+            strip.AddBehaviour<engine::BoxCollider>().SetSize(engine::Vec3(width, cell, cell));
+            ++walkableStrips_;
+            start = end;
+        }
     }
 }
 

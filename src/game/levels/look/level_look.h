@@ -52,6 +52,7 @@ public:
 
     int separateCubeCount() const { return separateCubes_; }
     int propCount() const { return props_; }
+    int walkableStripCount() const { return walkableStrips_; }
     int wallCount() const { return walls_; }
 
 protected:
@@ -60,11 +61,13 @@ protected:
 
 private:
     std::vector<engine::Vec3> EnemyPosts() const;
+    void AddWalkableFloor(const std::vector<std::vector<bool>>& walkable);
     std::shared_ptr<const engine::render::ModelAsset> Model(const std::string& name);
 
     std::map<std::string, std::shared_ptr<const engine::render::ModelAsset>> models_;
     int separateCubes_ = 0;
     int props_ = 0;
+    int walkableStrips_ = 0;
     int walls_ = 0;
 };
 

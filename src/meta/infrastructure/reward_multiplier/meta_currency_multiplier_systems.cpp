@@ -8,6 +8,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/rounding.h"
 
@@ -41,6 +42,20 @@ void Accept(UiEntity offer, AdvContext& adv, AnalyticContext& analytic) {
         offer.requestStartNotAvailableRewardTimer(true);
         report();
     }
+}
+
+// An interface element is placed by its rectangle, which the layout turns into its pose every frame, so an aim on
+// the canvas moves between the rectangles of its two ends (siblings of it); any other aim by its world position.
+void PlaceAim(engine::SceneTransform& aim, const engine::SceneTransform& left, const engine::SceneTransform& right,
+              float t) {
+    auto* rect = aim.object().GetBehaviour<engine::UiRect>();
+    const auto* from = left.object().GetBehaviour<engine::UiRect>();
+    const auto* to = right.object().GetBehaviour<engine::UiRect>();
+    if (rect != nullptr && from != nullptr && to != nullptr) {
+        rect->anchoredPosition = from->anchoredPosition + (to->anchoredPosition - from->anchoredPosition) * t;
+        return;
+    }
+    aim.SetPosition(left.position() + (right.position() - left.position()) * t);
 }
 
 class MetaCurrencyMultiplierInitializationSystem final : public ReactiveSystem<UiEntity> {
@@ -152,7 +167,7 @@ public:
             engine::SceneTransform* left = view->LeftPoint.get();
             engine::SceneTransform* right = view->RightPoint.get();
             if (engine::SceneTransform* aim = view->AimTransform.get(); aim && left && right)
-                aim->SetPosition(left->position() + (right->position() - left->position()) * t);
+                PlaceAim(*aim, *left, *right, t);
             if (engine::UiButton* accept = view->AcceptButton.get())
                 accept->interactable = ready;
             if (engine::UiImage* plug = view->AcceptButtonPlugImage.get())

@@ -12,8 +12,10 @@
 #include "game/base/bot_wait_area/bot_wait_area_view.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
+#include "game/base/medical/medical_centre_view.h"
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
 #include "game/base/storage/storage_view.h"
+#include "game/units/bots/bot_views.h"
 #include "root/app_test_support.h"
 
 namespace {
@@ -85,6 +87,43 @@ TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
     ASSERT_TRUE(launchers[0].hasTimerReady());
     EXPECT_EQ(launchers[0].timerReady().value, 0);
     EXPECT_TRUE(game.isTNT());
+}
+
+}  // namespace
+
+namespace {
+
+// The camp's first house and a golem building each send out a bot of the template they name, held as a copy that
+// never wakes, so it is neither drawn nor steered nor counted.
+TEST(BuildingTemplates, EachSpawnBuildingHoldsADormantBotOfItsTemplate) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-bot-prefab"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    for (int frame = 0; frame < 10; ++frame)
+        app->RunFrame();
+    GameContext& game = app->contexts().game;
+    std::vector<GameEntity> houses;
+    game.GetEntities(game.GetGroup(GameMatcher::AllOf({GameMatcher::BotSpawnPoint, GameMatcher::FirstBuild})), houses);
+    ASSERT_EQ(houses.size(), 1u);
+    ASSERT_TRUE(houses[0].hasBotUnitPrefab());
+    Bot* warrior = houses[0].botUnitPrefab().value.get();
+    ASSERT_NE(dynamic_cast<BotWarrior*>(warrior), nullptr);
+    EXPECT_FALSE(warrior->object().activeInHierarchy());
+
+    auto* golemHouse = Load<GolemSpawnBuildingView>(app->runtime(), "base/bld_golem_building");
+    ASSERT_NE(golemHouse, nullptr);
+    GameEntity golemEntity = game.CreateEntity();
+    golemHouse->Init(golemEntity);
+    Bot* golem = golemEntity.botUnitPrefab().value.get();
+    ASSERT_NE(dynamic_cast<BotIronGolem*>(golem), nullptr);
+    EXPECT_FALSE(golem->object().activeInHierarchy());
+
+    // No base holds a medical centre, but its view reads the same setting.
+    auto& centre = app->runtime().world().CreateObject("MedicalCentre").AddBehaviour<MedicalCentreView>();
+    centre.botPrefab = app->runtime().resources().FindTemplate("units/bot_warrior");
+    GameEntity centreEntity = game.CreateEntity();
+    centre.Init(centreEntity);
+    EXPECT_NE(dynamic_cast<BotWarrior*>(centreEntity.botUnitPrefab().value.get()), nullptr);
 }
 
 }  // namespace
