@@ -69,7 +69,16 @@ Vec3 ClampByObstacles(GameContext& game, Vec3 destination) {
 class AiPathDestinationUpdateSystem final : public engine::ecs::IExecuteSystem {
 public:
     AiPathDestinationUpdateSystem(GameContext& game, const AllyServices& services)
-        : game_(game), services_(services), deadline_(Now(services) + kUpdateStep) {}
+        : game_(game),
+          services_(services),
+          deadline_(Now(services) + kUpdateStep),
+          fighters_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget,
+                                                      GameMatcher::AttackRange, GameMatcher::Alive})
+                                      .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}))),
+          targets_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                                     .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player}))),
+          animals_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+                                                     GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint}))) {}
 
     void Execute() override {
         if (!InPlay(game_) || Now(services_) < deadline_)
@@ -81,7 +90,8 @@ public:
 
 private:
     void UpdateFighters() {
-        for (GameEntity unit : Members(game_, fighters_)) {
+        game_.GetEntities(fighters_, buffer_);
+        for (GameEntity unit : buffer_) {
             GameEntity target = FindInGroup(game_, targets_, unit.agroRangeTarget().value);
             if (target.null())
                 continue;
@@ -99,7 +109,8 @@ private:
     }
 
     void UpdateAnimals() {
-        for (GameEntity animal : Members(game_, animals_)) {
+        game_.GetEntities(animals_, buffer_);
+        for (GameEntity animal : buffer_) {
             GameEntity hero = FindInGroup(game_, targets_, animal.agroRangeTarget().value);
             if (hero.null() || !hero.hasPlayerView())
                 continue;
@@ -121,13 +132,10 @@ private:
     GameContext& game_;
     AllyServices services_;
     double deadline_;
-    Matcher fighters_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget, GameMatcher::AttackRange,
-                                            GameMatcher::Alive})
-                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy});
-    Matcher targets_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
-                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
-    Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
-                                           GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint});
+    engine::ecs::Group& fighters_;
+    engine::ecs::Group& targets_;
+    engine::ecs::Group& animals_;
+    std::vector<GameEntity> buffer_;
 };
 
 // The two agent kinds a unit's bridge may hold. The rules below are written once over either: only the component
