@@ -10,10 +10,12 @@
 
 #include "ecs/contexts.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "game/trade/panel/ui_buffs_info.h"
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/shop/new_skin_config.h"
+#include "game/trade/shop/shop_state.h"
 #include "game/trade/trader/trader_systems.h"
 #include "game/trade/trader/vendor_config.h"
 
@@ -74,7 +76,7 @@ struct TradeWorld {
         frame = ui.CreateEntity();
         frame.isVendorUI(true);
 
-        systems.Add<TraderSystems>(*contexts, config, skins, random);
+        systems.Add<TraderSystems>(*contexts, config, shop::ShopServices{skins, animals, random, &clock});
         systems.Add<GameCleanupSystems>(contexts->game);
         systems.Add<UiCleanupSystems>(contexts->ui);
         systems.Add<StateCleanupSystems>(contexts->state);
@@ -146,6 +148,8 @@ struct TradeWorld {
 
     VendorConfig config;
     NewSkinConfig skins;
+    AnimalConfig animals;
+    engine::FrameClock clock;
     engine::World world;
     engine::Random random{7};
     std::unique_ptr<Contexts> contexts;

@@ -1,0 +1,113 @@
+#include "game/trade/shop/fast_offer_view.h"
+
+#include <fmt/format.h>
+
+#include "core/app/app_run.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/trade/shop/new_skin_config.h"
+#include "game/trade/shop/preview_views.h"
+#include "game/trade/shop/shop_views.h"
+
+void SkinFastOfferView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("closeControl", closeControl);
+    b.Field("swordMessage", swordMessage);
+    b.Field("lockedButtons", lockedButtons);
+    b.Field("lockedButtonText", lockedButtonText);
+    b.Field("rewardAdsButton", rewardAdsButton);
+    b.Field("EnableuttonColor", EnableuttonColor);
+    b.Field("DisableButtonColor", DisableButtonColor);
+    b.Field("OffsetDistance", OffsetDistance);
+    b.Field("RectTransform", RectTransform);
+    b.Field("skinZerirUIView", skinZerirUIView);
+    b.Field("rawImage", rawImage);
+}
+
+void SkinFastOfferView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.isSkinFastOfferVendor(true);
+    entity.ReplaceSkinIndexRandom(-1);
+    entity.ReplaceUIDataKey("SkinFastOfferVendor");
+    entity.ReplaceUIRewardReady(false);
+    entity.ReplaceUIVendorOpening(UIVendorShopType::Skin);
+    entity.AddVendorUIActivityListener(*this);
+    entity.AddFastOfferTimerRemovedListener(*this);
+    entity.AddSkinIndexSelectedListener(*this);
+    entity.AddShowLockedButtonListener(*this);
+    entity.AddRemainingRewardsListener(*this);
+    entity.AddUIRewardReadyListener(*this);
+    object().SetActive(false);
+    Contexts& contexts = registry().contexts();
+    if (skinZerirUIView) {
+        skinZerirUIView->specialOffer = true;
+        skinZerirUIView->Init(contexts.game.CreateEntity());
+    }
+    if (rawImage) {
+        UiEntity image = contexts.ui.CreateEntity();
+        image.isSkinFastOfferBuffButton(true);
+        rawImage->Init(image);
+    }
+    entity.systemTriggerUILoadData(true);
+}
+
+// The slide runs on real time: the game stands still while the offer shows.
+void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
+    if (value) {
+        object().SetActive(true);
+        if (closeControl)
+            closeControl->SetActive(false);
+    }
+    if (!RectTransform)
+        return;
+    engine::Ref<engine::UiRect> target = RectTransform;
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    tweens.KillTarget(target->object().id());
+    tweens
+        .Value<float>(target->anchoredPosition.x, value ? 0.0f : OffsetDistance, 1.0f,
+                      [target](const float& x) {
+                          if (target)
+                              target->anchoredPosition.x = x;
+                      })
+        .SetTarget(target->object().id())
+        .SetEase(engine::Ease::InOutBack)
+        .SetUnscaled(true);
+}
+
+void SkinFastOfferView::OnFastOfferTimerRemoved(UiEntity) {
+    if (closeControl)
+        closeControl->SetActive(true);
+}
+
+void SkinFastOfferView::OnSkinIndexSelected(UiEntity, int value) {
+    const NewSkinConfig& skins = world().service<AppRun>().configs.GetConfig<NewSkinConfig>();
+    const bool sword = value >= 0 && value < static_cast<int>(skins.OfferPoints.size()) &&
+                       skins.OfferPoints[static_cast<std::size_t>(value)].WeaponObject != nullptr;
+    if (swordMessage)
+        swordMessage->SetActive(sword);
+}
+
+void SkinFastOfferView::OnShowLockedButton(UiEntity, bool value) {
+    if (lockedButtons)
+        lockedButtons->SetActive(value);
+}
+
+void SkinFastOfferView::OnRemainingRewards(UiEntity, int value) {
+    if (lockedButtonText)
+        lockedButtonText->text = fmt::format("{} ADS", value);
+}
+
+void SkinFastOfferView::OnUIRewardReady(UiEntity, bool value) {
+    if (rewardAdsButton)
+        rewardAdsButton->color = value ? EnableuttonColor : DisableButtonColor;
+}
+
+void SkinFastOfferView::BuyBuff() {
+    UiEntity e = uiEntity();
+    if (!e.null() && e.hasSkinIndexRandom() && !e.hasBuffBuy())
+        e.AddBuffBuy(e.skinIndexRandom().value);
+}
