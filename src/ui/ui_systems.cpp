@@ -1,7 +1,11 @@
 #include "ui/ui_systems.h"
 
 #include "core/app/app_run.h"
+#include "core/views/view_registry.h"
 #include "engine/scene/world.h"
+#include "game/trade/shop/animal_offer_views.h"
+#include "game/trade/shop/skin_shop_button.h"
+#include "game/units/animals/animal_config.h"
 #include "ui/hud/attack_pad_systems.h"
 #include "ui/hud/hud_systems.h"
 #include "ui/hud/map_config.h"
@@ -30,10 +34,13 @@ UISystems::UISystems(GameContext& game, StateContext& state, UiContext& ui, AdvC
     Add(marker_systems::ActivateMarkersReactive(game));
     Add(screen_systems::AllEnemiesKilledTweenEndReactive(ui, game));
     Add(screen_systems::AllEnemiesKilledTweenStartReactive(ui, game));
-    // The animal resurrection rules stand here.
+    const auto& animals = settings.configs.GetConfig<AnimalConfig>();
+    if (auto* views = settings.world.TryService<ViewRegistry>())
+        Add<AnimalResurrectionSystems>(views->contexts(), animals);
     Add(progress_systems::UIMapLevelFinishReactive(game, ui, settings.configs.GetConfig<MapConfig>()));
     // The resurrection window's list stands here.
     Add<SettingsSystems>(game, ui);
-    // The skin shop button's and the animal ability timer's lists stand here.
+    Add<SkinShopButtonSystem>(game, ui);
+    Add<AnimalAbilityTimerSystem>(game, ui, animals);
     Add<RateUsSystems>(game, ui);
 }

@@ -30,7 +30,7 @@ engine::SceneTransform* ButtonList(UiEntity shop, const char* name) {
 
 // A fresh offer button from the table's template, placed as child `index` of its list.
 template <class View>
-View& MakeButton(engine::SceneTransform& list, const engine::SceneTemplate* point, int index) {
+View& MakeButton(engine::SceneTransform& list, const engine::SceneTemplate* point, int index, const std::string& key) {
     if (point == nullptr)
         throw std::runtime_error("the shop table names no offer button template");
     auto* loader = list.object().world().TryService<engine::SceneLoader>();
@@ -38,6 +38,7 @@ View& MakeButton(engine::SceneTransform& list, const engine::SceneTemplate* poin
         throw std::runtime_error("no scene loader to build the shop's buttons");
     engine::SceneObject& made = loader->Instantiate(*point, &list);
     made.transform().SetSiblingIndex(index);
+    made.SetName("Offer" + key);  // so a tester can name the entry it taps
     View* view = made.GetBehaviour<View>();
     if (view == nullptr)
         throw std::runtime_error("the shop's offer button template has no button view");
@@ -138,7 +139,7 @@ void SkinVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s) {
             for (std::size_t n = 0; n < table.size(); ++n) {
                 const int i = static_cast<int>(n);
                 const NewTexturePoint& entry = table[n];
-                auto& view = MakeButton<SkinButtonViewNew>(*panel, s.skins.BuffPoint, i);
+                auto& view = MakeButton<SkinButtonViewNew>(*panel, s.skins.BuffPoint, i, entry.BuffName);
                 UiEntity b = s.ui.CreateEntity();
                 view.Init(b);
                 b.ReplaceSkinIsChosen(i == 0);
@@ -175,7 +176,7 @@ void AnimalVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s) {
             for (std::size_t n = 0; n < table.size(); ++n) {
                 const int i = static_cast<int>(n);
                 const AnimalPoint& entry = table[n];
-                auto& view = MakeButton<BuffButtonViewNew>(*panel, s.animals.BuffPoint, i);
+                auto& view = MakeButton<BuffButtonViewNew>(*panel, s.animals.BuffPoint, i, entry.BuffName);
                 UiEntity b = s.ui.CreateEntity();
                 view.Init(b);
                 b.ReplaceBuffIsChosen(i == 0);

@@ -1,0 +1,71 @@
+// The shop in the shipped game: opened by a touch on its HUD button, a skin paid with adverts and worn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/player/view/player_view.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+#include "root/driver/script.h"
+
+namespace {
+
+std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
+                                                const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+bool Play(playtest::Driver& driver, const std::string& steps) {
+    const playtest::Script script = playtest::ParseScript(steps);
+    if (!script.errors.empty() || script.lines.empty())
+        return false;
+    driver.RunScript(script);
+    return true;
+}
+
+bool PlayFile(playtest::Driver& driver, const char* name) {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return Play(driver, text.str());
+}
+
+playtest::RunSettings Settings() {
+    playtest::RunSettings settings;
+    // A developer who wants to look at the panel names a folder for its pictures.
+    if (const char* shots = std::getenv("SHOP_SHOTS"))
+        settings.shotsFolder = shots;
+    return settings;
+}
+
+TEST(ShopScenario, TheShopOpensByTouchAndAnAdvertSkinIsWornOnItsLastGrant) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    // The shop's button shows from player level 4 on.
+    GameEntity profile = driver.game()->contexts().game.userDataEntity();
+    ASSERT_FALSE(profile.null());
+    profile.ReplaceUserDataPlayerLevel(4);
+    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_TRUE(PlayFile(driver, "shop_skin_by_adverts.playtest"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+
+    // The hero in the level wears the skin's pieces.
+    auto* hero = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(hero->textureHeadParts.empty());
+    engine::SceneTransform& head = *hero->textureHeadParts[0];
+    ASSERT_GT(head.childCount(), 0);
+    EXPECT_EQ(head.child(0).object().name(), "skin_shadow_head");
+}
+
+}  // namespace
