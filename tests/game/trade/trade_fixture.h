@@ -40,7 +40,8 @@ inline VendorConfig SmallConfig() {
 }
 
 struct TradeWorld {
-    explicit TradeWorld(VendorConfig cfg = SmallConfig(), int slots = 3) : config(std::move(cfg)) {
+    // With `start` false the lists are made by Start(), so entities made before it are there from the first pass.
+    explicit TradeWorld(VendorConfig cfg = SmallConfig(), int slots = 3, bool start = true) : config(std::move(cfg)) {
         contexts = std::make_unique<Contexts>();
         contexts->game.isStaticCurrentGame(true);
         contexts->state.CreateEntity().isStaticAppState(true);
@@ -76,6 +77,10 @@ struct TradeWorld {
         frame = ui.CreateEntity();
         frame.isVendorUI(true);
 
+        if (start)
+            Start();
+    }
+    void Start() {
         systems.Add<TraderSystems>(*contexts, config, shop::ShopServices{skins, animals, random, &clock});
         systems.Add<GameCleanupSystems>(contexts->game);
         systems.Add<UiCleanupSystems>(contexts->ui);
