@@ -120,8 +120,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
         "RequestAnimalResurrectionReactiveSystem", ui,
         std::vector<Trigger>{UiMatcher::RequestAnimalResurrection.Added()},
         [](UiEntity e) { return e.hasAnimalForResurrection() && e.hasUIRewardReady(); },
-        [&ui, &adv, &analytic, &keyed, &animals, resume](UiEntities entities) {
-            bool asked = false;
+        [&ui, &adv, &analytic, &keyed, &animals](UiEntities entities) {
             for (UiEntity window : entities) {
                 const int k = window.animalForResurrection().value;
                 if (k < 0 || k >= static_cast<int>(animals.OfferPoints.size()))
@@ -138,11 +137,18 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
                         info.ReplaceADSType("rewarded");
                     }
                     adv.CreateEntity().requestAdvShowRewarded(true);
-                    asked = true;
                 }
             }
-            // An accept that asks for no advert must not leave the game stopped.
-            if (!asked)
+        });
+
+    // A window closed with no advert on its way (accepted with none ready, or with no button to pay) must not leave
+    // the game stopped; after a request in the same pass the pause lasts until the advert ends.
+    auto& waiting = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::WaitAdvResult}));
+    Add<Rule<UiEntity>>(
+        "AnimalResurrectionClosedWithoutAdvertSystem", ui, std::vector<Trigger>{UiMatcher::SetActive.Added()},
+        [](UiEntity e) { return e.isAnimalResurrectionWindow() && e.isTimeStopper() && !e.setActive().value; },
+        [&ui, &waiting, resume](UiEntities) {
+            if (Members<UiEntity>(ui, waiting).empty())
                 resume();
         });
 
