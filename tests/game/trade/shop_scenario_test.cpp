@@ -59,6 +59,19 @@ TEST(ShopScenario, TheShopOpensByTouchAndAnAdvertSkinIsWornOnItsLastGrant) {
     ASSERT_TRUE(PlayFile(driver, "shop_skin_by_adverts.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 
+    // The chosen companion follows the hero.
+    GameContext& game = driver.game()->contexts().game;
+    std::vector<GameEntity> animals;
+    game.GetEntities(game.GetGroup(GameMatcher::Animal), animals);
+    int active = 0;
+    for (GameEntity a : animals)
+        if (a.hasActivateAnimal() && a.activateAnimal().value) {
+            ++active;
+            EXPECT_EQ(a.animalName().value, "Chicken1");
+            EXPECT_TRUE(a.transform().value->object().activeInHierarchy());
+        }
+    EXPECT_EQ(active, 1);
+
     // The hero in the level wears the skin's pieces.
     auto* hero = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
     ASSERT_NE(hero, nullptr);
