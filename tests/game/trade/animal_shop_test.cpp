@@ -286,3 +286,60 @@ TEST(FastSkinOffer, OffersEachLockedAdvertSkinOnceAndNothingWhenNoneIsLeft) {
 
 }  // namespace
 }  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+// The ability circle follows the companion that is switched on, sleeps while it lies dead, and starts each phase.
+TEST(AnimalAbilityCircle, ShowsForAnEffectCompanionSleepsWhileItIsDeadAndDrivesItsPhases) {
+    Contexts contexts;
+    AnimalConfig animals;
+    animals.OfferPoints = {Animal("NONE", 0), Animal("Wolf", 2), Animal("Chicken", 1)};
+    engine::ecs::Systems systems;
+    systems.Add<AnimalAbilityTimerSystem>(contexts.game, contexts.ui, animals);
+    systems.Add<UiCleanupSystems>(contexts.ui);
+    systems.Initialize();
+    auto frame = [&] {
+        systems.Execute();
+        systems.Cleanup();
+    };
+    UiEntity circle = contexts.ui.CreateEntity();
+    circle.AddAnimalAbilityTimer({});
+    circle.AddSetActive(false);
+    circle.AddAnimalAbilityStateType(AbilityStateType::Expecting);
+    GameEntity wolf = contexts.game.CreateEntity();
+    wolf.isAnimal(true);
+    wolf.AddAnimalName("Wolf1");
+    wolf.AddAnimalEffectType(AnimalEffectType::Collector);
+    wolf.AddAnimalAbilityActivityTime(4);
+    wolf.AddAnimalAbilityCooldown(6);
+    wolf.AddHealth(50);
+    wolf.AddActivateAnimal(true);
+    frame();
+    EXPECT_TRUE(circle.setActive().value);
+    EXPECT_FLOAT_EQ(circle.animalAbilityActivityTime().value, 4);
+    EXPECT_FLOAT_EQ(circle.animalAbilityCooldown().value, 6);
+    EXPECT_FALSE(circle.activitySleepEffectAnimalAbilityTimer().value);
+
+    circle.ReplaceAnimalAbilityStateType(AbilityStateType::Acting);  // the companion acts
+    frame();
+    EXPECT_FLOAT_EQ(circle.animalAbilityActivityPercentage().value, 4) << "the acting fill starts";
+
+    wolf.ReplaceHealth(0);
+    wolf.ReplaceActivateAnimal(false);
+    frame();
+    EXPECT_TRUE(circle.activitySleepEffectAnimalAbilityTimer().value);
+
+    GameEntity chicken = contexts.game.CreateEntity();
+    chicken.isAnimal(true);
+    chicken.AddAnimalName("Chicken2");
+    chicken.AddAnimalEffectType(AnimalEffectType::NoEffect);
+    chicken.AddHealth(20);
+    chicken.AddActivateAnimal(true);
+    frame();
+    EXPECT_FALSE(circle.setActive().value) << "a companion without an ability hides the circle";
+    systems.TearDown();
+}
+
+}  // namespace
+}  // namespace trade_test
