@@ -8,9 +8,12 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/player/view/player_view.h"
+#include "game/trade/shop/skin_trader_view.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
 #include "root/driver/script.h"
@@ -79,6 +82,35 @@ TEST(ShopScenario, TheShopOpensByTouchAndAnAdvertSkinIsWornOnItsLastGrant) {
     engine::SceneTransform& head = *hero->textureHeadParts[0];
     ASSERT_GT(head.childCount(), 0);
     EXPECT_EQ(head.child(0).object().name(), "skin_shadow_head");
+}
+
+}  // namespace
+
+namespace {
+
+// From level number 1 on, a strong enough hero who walks into the skin trader's stall opens the shop. A level
+// places the stall; here it is placed as a level would.
+TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity profile = game.userDataEntity();
+    ASSERT_FALSE(profile.null());
+    profile.ReplaceUserDataGameLevelNumber(1);
+    profile.ReplaceUserDataPlayerLevel(4);
+    engine::Runtime& runtime = driver.game()->runtime();
+    engine::SceneObject& stall = runtime.scenes().Instantiate(runtime.resources().Template("trade/trade_skin_trader"));
+    stall.transform().SetPosition({11, 0, -6});
+    auto* view = stall.GetBehaviour<SkinUIVendorActivateView>();
+    ASSERT_NE(view, nullptr);
+    GameEntity trader = game.CreateEntity();
+    view->Init(trader);
+    trader.ReplaceSetActive(true);
+    ASSERT_TRUE(Play(driver,
+                     "wait 10\nshot skin_trader\nsteer 8.8 0 -6 0.5\nwait 1s\nwait 90\nshot skin_trader_open\n"
+                     "expect Ui SkinUiVendor VendorUIActivity.Value == true\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 }  // namespace
