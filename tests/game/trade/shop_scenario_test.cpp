@@ -114,3 +114,36 @@ TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chest's skin object offers a locked skin while the game waits; after three seconds of real time the close
+// control shows and closing lets the game run again.
+TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity object = game.CreateEntity();
+    object.isObjectForChest(true);
+    object.requestSkinNumberForFastOffer(true);
+    UiContext& ui = driver.game()->contexts().ui;
+    auto stopped = [&ui] {
+        std::vector<UiEntity> stoppers;
+        ui.GetEntities(ui.GetGroup(UiMatcher::TimeStopper), stoppers);
+        return !stoppers.empty();
+    };
+    ASSERT_TRUE(Play(driver,
+                     "wait 60\nshot fast_offer\n"
+                     "expect Ui SkinFastOfferVendor VendorUIActivity.Value == true\n"));
+    EXPECT_TRUE(stopped()) << "the game waits while the offer shows";
+    ASSERT_TRUE(Play(driver,
+                     "wait 10\n"
+                     "expect Ui SkinFastOfferVendor VendorUIActivity.Value == true\n"
+                     "wait 200\nshot fast_offer_closable\ntap OfferClose\nwait 90\n"
+                     "expect Ui SkinFastOfferVendor VendorUIActivity.Value == false\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_FALSE(stopped()) << "the game runs again";
+}
+
+}  // namespace
