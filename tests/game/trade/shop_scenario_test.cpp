@@ -75,6 +75,22 @@ TEST(ShopScenario, TheShopOpensByTouchAndAnAdvertSkinIsWornOnItsLastGrant) {
         }
     EXPECT_EQ(active, 1);
 
+    // The companion falls: the revival offer stops the game, offers its refusal after three seconds, and a
+    // refusal lets the game run again with the companion spent.
+    for (GameEntity a : animals)
+        if (a.hasActivateAnimal() && a.activateAnimal().value)
+            a.isAlive(false);
+    ASSERT_TRUE(Play(driver,
+                     "wait 240\nshot revival\nexpect Ui AnimalResurrectionWindow SetActive.value == true\n"
+                     "wait 200\nshot revival_refusable\ntap Reject\nwait 30\n"
+                     "expect Ui AnimalResurrectionWindow SetActive.value == false\n"
+                     "expect Ui SkinUiVendor AnimalIndexChosen.value == 0\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    UiContext& ui = driver.game()->contexts().ui;
+    std::vector<UiEntity> stoppers;
+    ui.GetEntities(ui.GetGroup(UiMatcher::TimeStopper), stoppers);
+    EXPECT_TRUE(stoppers.empty()) << "the game runs again";
+
     // The hero in the level wears the skin's pieces.
     auto* hero = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
     ASSERT_NE(hero, nullptr);
@@ -97,7 +113,6 @@ TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
     GameContext& game = driver.game()->contexts().game;
     GameEntity profile = game.userDataEntity();
     ASSERT_FALSE(profile.null());
-    profile.ReplaceUserDataGameLevelNumber(1);
     profile.ReplaceUserDataPlayerLevel(4);
     engine::Runtime& runtime = driver.game()->runtime();
     engine::SceneObject& stall = runtime.scenes().Instantiate(runtime.resources().Template("trade/trade_skin_trader"));
@@ -106,7 +121,15 @@ TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
     ASSERT_NE(view, nullptr);
     GameEntity trader = game.CreateEntity();
     view->Init(trader);
+    // On the first level the stall stays hidden, and its empty spot opens nothing.
     trader.ReplaceSetActive(true);
+    ASSERT_TRUE(Play(driver, "wait 2\n"));
+    EXPECT_FALSE(stall.activeSelf());
+    EXPECT_EQ(trader.bounds().value.size(), engine::Vec3(0));
+    profile.ReplaceUserDataGameLevelNumber(1);
+    trader.ReplaceSetActive(true);
+    ASSERT_TRUE(Play(driver, "wait 2\n"));
+    EXPECT_TRUE(stall.activeSelf());
     ASSERT_TRUE(Play(driver,
                      "wait 10\nshot skin_trader\nsteer 8.8 0 -6 0.5\nwait 1s\nwait 90\nshot skin_trader_open\n"
                      "expect Ui SkinUiVendor VendorUIActivity.Value == true\n"));
