@@ -343,3 +343,39 @@ TEST(AnimalAbilityCircle, ShowsForAnEffectCompanionSleepsWhileItIsDeadAndDrivesI
 
 }  // namespace
 }  // namespace trade_test
+
+namespace trade_test {
+namespace {
+
+// The pieces that no running list holds still do what they say.
+TEST(ShopSpareRules, TheMoneyRowsStepAsideAndTheWornSkinReachesTheHero) {
+    Contexts contexts;
+    NewSkinConfig skins;
+    AnimalConfig animals;
+    engine::Random random{3};
+    shop::Shop s(contexts, shop::ShopServices{skins, animals, random, nullptr});
+    engine::ecs::Systems systems;
+    auto& list = systems.Add<engine::ecs::Feature>();
+    shop::HideOrShowMoneyGridReactSystem(list, s);
+    shop::SkinIndexChosenReactSystem(list, s);
+    systems.Initialize();
+    UiEntity row = contexts.ui.CreateEntity();
+    row.isUIPlayerGold(true);
+    row.AddSetActive(true);
+    GameEntity hero = contexts.game.CreateEntity();
+    hero.isPlayer(true);
+    hero.AddPlayerSkinNumber(0);
+    UiEntity panel = contexts.ui.CreateEntity();
+    panel.isSkinUiVendor(true);
+    panel.AddUIDataKey("SkinVendor");
+    panel.AddVendorUIActivity(true);
+    panel.AddSkinIndexChosen(3);
+    systems.Execute();
+    EXPECT_FALSE(row.setActive().value);
+    EXPECT_EQ(hero.playerSkinNumber().value, 3);
+    EXPECT_EQ(panel.skinIndexSelected().value, 3);
+    systems.TearDown();
+}
+
+}  // namespace
+}  // namespace trade_test

@@ -18,6 +18,34 @@ using UiEntities = Rule<UiEntity>::Entities;
 
 namespace {
 
+struct CheckActivityAnimalAbilityTimerReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct CheckActivitySleepEffectAnimalAbilityTimerReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct AnimalAbilityTimerProcessingReactSystem final : trade::EveryFrame {
+    using EveryFrame::EveryFrame;
+};
+struct RequestAnimalResurrectionReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct AnimalResurrectionClosedWithoutAdvertSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct AnimalResurrectionTimetFinishReactiveSystem final : Rule<UiEntity> {
+    using Rule::Rule;
+};
+struct AnimalResurrectionShowingReactiveSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct AnimalResurrectionViewClosedReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct AnimalResurrectionAdvertRefusedSystem final : Rule<AdvEntity> {
+    using Rule::Rule;
+};
+
 engine::Ref<engine::Sprite> EffectIcon(UiEntity timer, const std::string& name) {
     AnimalAbilityTimer* view = timer.hasAnimalAbilityTimer() ? timer.animalAbilityTimer().value.get() : nullptr;
     auto* sprites = view != nullptr ? view->world().TryService<engine::UiSpriteSet>() : nullptr;
@@ -32,7 +60,7 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
     auto& chosenButtons = ui.GetGroup(
         Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::AnimalBuffButtonEffect, UiMatcher::BuffIsChosen}));
 
-    Add<Rule<GameEntity>>(
+    Add<CheckActivityAnimalAbilityTimerReactSystem>(
         "CheckActivityAnimalAbilityTimerReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
         nullptr, [&ui, &timers, &chosenButtons, &animals](GameEntities companions) {
             auto hideAll = [&] {
@@ -73,7 +101,7 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
             }
         });
 
-    Add<Rule<GameEntity>>(
+    Add<CheckActivitySleepEffectAnimalAbilityTimerReactSystem>(
         "CheckActivitySleepEffectAnimalAbilityTimerReactSystem", game,
         std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()}, nullptr, [&ui, &timers](GameEntities companions) {
             for (GameEntity companion : companions) {
@@ -84,7 +112,7 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
             }
         });
 
-    Add<trade::EveryFrame>("AnimalAbilityTimerProcessingReactSystem", [&ui, &timers] {
+    Add<AnimalAbilityTimerProcessingReactSystem>("AnimalAbilityTimerProcessingReactSystem", [&ui, &timers] {
         for (UiEntity t : Members<UiEntity>(ui, timers)) {
             if (t.isTimerStarted() || !t.hasAnimalAbilityStateType())
                 continue;
@@ -116,7 +144,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
                 w.isTimeStopper(false);
     };
 
-    Add<Rule<UiEntity>>(
+    Add<RequestAnimalResurrectionReactiveSystem>(
         "RequestAnimalResurrectionReactiveSystem", ui,
         std::vector<Trigger>{UiMatcher::RequestAnimalResurrection.Added()},
         [](UiEntity e) { return e.hasAnimalForResurrection() && e.hasUIRewardReady(); },
@@ -144,7 +172,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     // A window closed with no advert on its way (accepted with none ready, or with no button to pay) must not leave
     // the game stopped; after a request in the same pass the pause lasts until the advert ends.
     auto& waiting = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::WaitAdvResult}));
-    Add<Rule<UiEntity>>(
+    Add<AnimalResurrectionClosedWithoutAdvertSystem>(
         "AnimalResurrectionClosedWithoutAdvertSystem", ui, std::vector<Trigger>{UiMatcher::SetActive.Added()},
         [](UiEntity e) { return e.isAnimalResurrectionWindow() && e.isTimeStopper() && !e.setActive().value; },
         [&ui, &waiting, resume](UiEntities) {
@@ -152,7 +180,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
                 resume();
         });
 
-    Add<Rule<UiEntity>>(
+    Add<AnimalResurrectionTimetFinishReactiveSystem>(
         "AnimalResurrectionTimetFinishReactiveSystem", ui, std::vector<Trigger>{UiMatcher::EndRewardBuffTimer.Added()},
         [](UiEntity e) { return e.isAnimalResurrectionWindow(); },
         [](UiEntities entities) {
@@ -160,7 +188,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
                 w.isAnimalResurrectionOfferFinished(true);
         });
 
-    Add<Rule<GameEntity>>(
+    Add<AnimalResurrectionShowingReactiveSystem>(
         "AnimalResurrectionShowingReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::ShowResurrectionWindow.Added()}, [](GameEntity e) { return e.isAnimal(); },
         [&ui, &offerWindows, &shops](GameEntities companions) {
@@ -178,7 +206,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
             }
         });
 
-    Add<Rule<GameEntity>>(
+    Add<AnimalResurrectionViewClosedReactSystem>(
         "AnimalResurrectionViewClosedReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
         [](GameEntity e) { return e.hasActivateAnimal() && e.activateAnimal().value; },
         [&ui, &windows](GameEntities) {
@@ -187,7 +215,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
         });
 
     // A refused advert lifts the pause of a closed window too; the animal stays spent and can be revived in the shop.
-    Add<Rule<AdvEntity>>(
+    Add<AnimalResurrectionAdvertRefusedSystem>(
         "AnimalResurrectionAdvertRefusedSystem", adv, std::vector<Trigger>{AdvMatcher::AdvReward.Added()},
         [](AdvEntity e) { return e.isAdvRewardRejected() && !e.isAdvRewardOk(); },
         [resume](Rule<AdvEntity>::Entities) { resume(); });

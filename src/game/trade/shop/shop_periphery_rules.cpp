@@ -247,6 +247,33 @@ void TurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
+void HideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
+    auto& rows = s.ui.GetGroup(
+        Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
+    list.Add<Rule<UiEntity>>(
+        "HideOrShowMoneyGridReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
+        [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor(); },
+        [&s, &rows](UiEntities entities) {
+            for (UiEntity e : entities)
+                for (UiEntity row : Members<UiEntity>(s.ui, rows))
+                    row.ReplaceSetActive(!e.vendorUIActivity().Value);
+        });
+}
+
+void SkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<UiEntity>>(
+        "SkinIndexChosenReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinIndexChosen.Added()},
+        [](UiEntity e) { return e.hasUIDataKey() && e.uIDataKey().value == "SkinVendor"; },
+        [&s](UiEntities entities) {
+            for (UiEntity shop : entities) {
+                const int chosen = shop.skinIndexChosen().value;
+                shop.ReplaceSkinIndexSelected(chosen);
+                for (GameEntity hero : Members<GameEntity>(s.game, s.heroes))
+                    hero.ReplacePlayerSkinNumber(chosen);
+            }
+        });
+}
+
 void AdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<AdvEntity>>(
         "AdvRewardAvailableHandler", s.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},

@@ -17,6 +17,9 @@ void RegisterShopBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<AnimalAbilityTimer>("AnimalAbilityTimer");
     registry.Register<UIAnimalResurrectionView>("UIAnimalResurrectionView");
     registry.RegisterMethod("SkinFastOfferView.BuyBuff", &SkinFastOfferView::BuyBuff);
+    registry.Register<SkinVendorView>("SkinVendorView");
+    registry.RegisterMethod("SkinVendorView.PutOn", &SkinVendorView::PutOn);
+    registry.RegisterMethod("SkinVendorView.Buy", &SkinVendorView::Buy);
     registry.RegisterMethod("SkinAnimalVendorView.BuyBuff", &SkinAnimalVendorView::BuyBuff);
     registry.RegisterMethod("SkinAnimalVendorView.ApplyBuff", &SkinAnimalVendorView::ApplyBuff);
     registry.RegisterMethod("SkinAnimalVendorView.ChangeShopVendorSkin", &SkinAnimalVendorView::ChangeShopVendorSkin);

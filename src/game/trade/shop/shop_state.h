@@ -135,5 +135,9 @@ void DefineReserveSkinReactSystem(engine::ecs::Feature& list, Shop& s);
 void CloseFastOfferTimerReactSystem(engine::ecs::Feature& list, Shop& s);
 void TurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s);
 void AdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s);
+// Built but in no running list: the money rows' half of TurnOnOffUIElementReactSystem for the skin shop and the
+// fast offer, and a copy of the worn skin to the hero that BuffIndexChosenReactSystem does in play.
+void HideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s);
+void SkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s);
 
 }  // namespace shop

@@ -172,7 +172,7 @@ void SkinAnimalVendorView::Bind(engine::FieldBinder& b) {
     b.Field("OffsetDistance", OffsetDistance);
     b.Field("RectTransform", RectTransform);
     b.Field("SkinZerirUIView", skinZerirUIView);
-    b.Field("AnimalUIView", animalUIView);
+    b.Field("AnimalUIView", AnimalUIView);
     b.Field("BuffButtonRawImage", BuffButtonRawImage);
 }
 
@@ -218,8 +218,8 @@ void SkinAnimalVendorView::Init(UiEntity entity) {
     Contexts& contexts = registry().contexts();
     if (skinZerirUIView)
         skinZerirUIView->Init(contexts.game.CreateEntity());
-    if (animalUIView)
-        animalUIView->Init(contexts.game.CreateEntity());
+    if (AnimalUIView)
+        AnimalUIView->Init(contexts.game.CreateEntity());
     if (BuffButtonRawImage)
         BuffButtonRawImage->Init(contexts.ui.CreateEntity());
     for (const auto& switcher : Switchers)

@@ -98,7 +98,7 @@ public:
     float OffsetDistance = -1500;
     engine::Ref<engine::UiRect> RectTransform;
     engine::Ref<SkinZerirUIView> skinZerirUIView;
-    engine::Ref<AnimalUIGOView> animalUIView;
+    engine::Ref<AnimalUIGOView> AnimalUIView;
     engine::Ref<BuffButtonRawImageView> BuffButtonRawImage;
 
     void Bind(engine::FieldBinder& b) override;

@@ -46,3 +46,22 @@ SkinAnimalUISystem::SkinAnimalUISystem(Contexts& contexts, const shop::ShopServi
     TurnOnOffUIElementReactSystem(*this, s);
     AdvRewardAvailableHandler(*this, s);
 }
+
+SkinUISystems::SkinUISystems(Contexts& contexts, const shop::ShopServices& services) {
+    using namespace shop;
+    auto state = std::make_shared<Shop>(contexts, services);
+    state_ = state;
+    Shop& s = *state;
+    LoadSystemTriggerSkinVendorReactiveSsytem(*this, s);
+    SkinVendorShowLockBeforeOpenReactSystem(*this, s);
+    SkinBuffButtonCheckSaveReactSystem(*this, s);
+    SkinVendorSchemaInitializeSystem(*this, s);
+    ApplyAvailableSkinNumOfferReactSystem(*this, s);
+    SkinShowSelectedImageReactSystem(*this, s);
+    SkinCheckRewardCountReactiveSystem(*this, s);
+    SkinUIVendorShowReactSystem(*this, s);
+    ChoseSkinNumberForFastOfferReactSystem(*this, s);
+    DefineAvailableSkinReactSystem(*this, s);
+    DefineReserveSkinReactSystem(*this, s);
+    CloseFastOfferTimerReactSystem(*this, s);
+}

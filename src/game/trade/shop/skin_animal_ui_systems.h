@@ -18,3 +18,13 @@ public:
 private:
     std::shared_ptr<void> state_;
 };
+
+// The skin side of the shop's list alone, kept beside it and registered nowhere: the same rules, for a game that
+// sells skins only.
+class SkinUISystems final : public engine::ecs::Feature {
+public:
+    SkinUISystems(Contexts& contexts, const shop::ShopServices& services);
+
+private:
+    std::shared_ptr<void> state_;
+};
