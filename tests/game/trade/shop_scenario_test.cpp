@@ -170,3 +170,51 @@ TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every skin of the shipped table dresses the hero in its own pieces, and every animal can be the companion.
+TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    Contexts& contexts = driver.game()->contexts();
+    auto* view = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
+    ASSERT_NE(view, nullptr);
+    std::vector<GameEntity> heroes;
+    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Player), heroes);
+    ASSERT_EQ(heroes.size(), 1u);
+    const std::vector<std::string> skins = {"royal",    "ranger",    "frost", "ember", "swift",
+                                            "guardian", "berserker", "scout", "shadow"};
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        heroes[0].ReplacePlayerSkinNumber(static_cast<int>(i) + 1);
+        ASSERT_TRUE(Play(driver, "wait 2\n"));
+        engine::SceneTransform& head = *view->textureHeadParts[0];
+        engine::SceneTransform& body = *view->textureBodyParts[0];
+        ASSERT_GT(head.childCount(), 0) << skins[i];
+        ASSERT_GT(body.childCount(), 0) << skins[i];
+        EXPECT_EQ(head.child(0).object().name(), "skin_" + skins[i] + "_head");
+        EXPECT_EQ(body.child(0).object().name(), "skin_" + skins[i] + "_body");
+    }
+
+    std::vector<UiEntity> shops;
+    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::AnimalUiVendor), shops);
+    ASSERT_EQ(shops.size(), 1u);
+    std::vector<GameEntity> animals;
+    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Animal), animals);
+    ASSERT_EQ(animals.size(), 6u);
+    for (int chosen = 1; chosen <= 6; ++chosen) {
+        shops[0].ReplaceAnimalIndexChosen(chosen);
+        ASSERT_TRUE(Play(driver, "wait 2\n"));
+        int active = 0;
+        for (GameEntity a : animals)
+            if (a.hasActivateAnimal() && a.activateAnimal().value) {
+                ++active;
+                EXPECT_TRUE(a.transform().value->object().activeInHierarchy());
+            }
+        EXPECT_EQ(active, 1) << "animal " << chosen;
+    }
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
