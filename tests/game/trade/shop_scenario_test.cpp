@@ -1,4 +1,4 @@
-// The shop in the shipped game: opened by a touch on its HUD button, a skin paid with adverts and worn.
+// The shop in the shipped game: opened by a touch on its HUD button, skins paid with adverts and gems and worn.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,7 +48,7 @@ playtest::RunSettings Settings() {
     return settings;
 }
 
-TEST(ShopScenario, TheShopOpensByTouchAndAnAdvertSkinIsWornOnItsLastGrant) {
+TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
     playtest::Driver driver(Settings(), BootGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
@@ -60,6 +60,22 @@ TEST(ShopScenario, TheShopOpensByTouchAndAnAdvertSkinIsWornOnItsLastGrant) {
     ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_TRUE(PlayFile(driver, "shop_skin_by_adverts.playtest"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+
+    // A gem skin: refused with one gem too few, bought with exactly its price, worn with its bonus.
+    profile.ReplaceUserDataHardCurrency(29);
+    ASSERT_TRUE(Play(driver,
+                     "tap OfferSwift\nwait 10\ntap LockedButtons\nwait 30\n"
+                     "expect Game Player PlayerSkinNumber.value == 9\n"
+                     "expect Game UserData UserDataHardCurrency.value == 29\n"));
+    profile.ReplaceUserDataHardCurrency(30);
+    ASSERT_TRUE(Play(driver,
+                     "tap LockedButtons\nwait 30\nexpect Game Player PlayerSkinNumber.value == 5\n"
+                     "expect Game UserData UserDataHardCurrency.value == 0\n"
+                     "expect Game Player SpeedUp.value == 10\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+
+    ASSERT_TRUE(PlayFile(driver, "shop_tutor_animal.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 
     // The chosen companion follows the hero.
@@ -97,7 +113,7 @@ TEST(ShopScenario, TheShopOpensByTouchAndAnAdvertSkinIsWornOnItsLastGrant) {
     ASSERT_FALSE(hero->textureHeadParts.empty());
     engine::SceneTransform& head = *hero->textureHeadParts[0];
     ASSERT_GT(head.childCount(), 0);
-    EXPECT_EQ(head.child(0).object().name(), "skin_shadow_head");
+    EXPECT_EQ(head.child(0).object().name(), "skin_swift_head");
 }
 
 }  // namespace
@@ -215,6 +231,32 @@ TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
         EXPECT_EQ(active, 1) << "animal " << chosen;
     }
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
+
+namespace {
+
+// An advert closed before its end pays nothing, gives the shop its buttons back and lets the game run on.
+TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
+    playtest::RunSettings settings = Settings();
+    settings.adverts = "close";
+    playtest::Driver driver(settings, BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    driver.game()->contexts().game.userDataEntity().ReplaceUserDataPlayerLevel(4);
+    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(Play(driver,
+                     "tap OfferScout\nwait 10\ntap LockedButtons\nwait 300\n"
+                     "expect Game Player PlayerSkinNumber.value == 0\n"
+                     "expect Ui SkinUiVendor VendorChangeInteractableButton.value == true\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    Contexts& contexts = driver.game()->contexts();
+    std::vector<GameEntity> gameStoppers;
+    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::TimeStopper), gameStoppers);
+    std::vector<UiEntity> uiStoppers;
+    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::TimeStopper), uiStoppers);
+    EXPECT_TRUE(gameStoppers.empty() && uiStoppers.empty()) << "the game runs again";
 }
 
 }  // namespace
