@@ -260,3 +260,23 @@ TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the shop unlocked and the skin the hero wears come back after a restart.
+TEST(ShopScenario, AnUnlockedSkinIsStillWornAfterARestart) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    driver.game()->contexts().game.userDataEntity().ReplaceUserDataPlayerLevel(4);
+    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(Play(driver,
+                     "tap OfferScout\nwait 10\ntap LockedButtons\nwait 300\n"
+                     "expect Game Player PlayerSkinNumber.value == 8\nwait 120\n"
+                     "restart 60\nwait 4s\ntap PlayButton\nwait 1s\n"
+                     "expect Game Player PlayerSkinNumber.value == 8\n"
+                     "expect Ui SkinUiVendor SkinIndexChosen.value == 8\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
