@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/app/app_run.h"
+#include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -27,6 +28,7 @@ void SkinFastOfferView::Bind(engine::FieldBinder& b) {
     b.Field("RectTransform", RectTransform);
     b.Field("skinZerirUIView", skinZerirUIView);
     b.Field("rawImage", rawImage);
+    b.Field("previewCameras", previewCameras);
 }
 
 void SkinFastOfferView::Init(UiEntity entity) {
@@ -58,8 +60,14 @@ void SkinFastOfferView::Init(UiEntity entity) {
 
 // The slide runs on real time: the game stands still while the offer shows.
 void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
+    auto show = [cameras = previewCameras](bool on) {
+        for (const auto& camera : cameras)
+            if (camera)
+                camera->SetEnabled(on);
+    };
     if (value) {
         object().SetActive(true);
+        show(true);
         if (closeControl)
             closeControl->SetActive(false);
     }
@@ -76,7 +84,11 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
                       })
         .SetTarget(target->object().id())
         .SetEase(engine::Ease::InOutBack)
-        .SetUnscaled(true);
+        .SetUnscaled(true)
+        .OnComplete([show, value] {
+            if (!value)
+                show(false);
+        });
 }
 
 void SkinFastOfferView::OnFastOfferTimerRemoved(UiEntity) {

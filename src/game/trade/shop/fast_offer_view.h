@@ -4,7 +4,10 @@
 
 #include "core/views/ui_element.h"
 
+#include <vector>
+
 namespace engine {
+class Camera;
 class UiImage;
 class UiRect;
 class UiText;
@@ -31,6 +34,8 @@ public:
     engine::Ref<engine::UiRect> RectTransform;
     engine::Ref<SkinZerirUIView> skinZerirUIView;
     engine::Ref<BuffButtonRawImageView> rawImage;
+    // The preview camera draws only while the offer is on screen.
+    std::vector<engine::Ref<engine::Camera>> previewCameras;
 
     void Bind(engine::FieldBinder& b) override;
     void Init(UiEntity entity) override;

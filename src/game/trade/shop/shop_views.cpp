@@ -4,6 +4,7 @@
 
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
+#include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -174,6 +175,7 @@ void SkinAnimalVendorView::Bind(engine::FieldBinder& b) {
     b.Field("SkinZerirUIView", skinZerirUIView);
     b.Field("AnimalUIView", AnimalUIView);
     b.Field("BuffButtonRawImage", BuffButtonRawImage);
+    b.Field("previewCameras", previewCameras);
 }
 
 void SkinAnimalVendorView::Init(UiEntity entity) {
@@ -297,10 +299,17 @@ void SkinAnimalVendorView::OnVendorUIActivity(UiEntity, bool value) {
         if (scrollsPanel)
             scrollsPanel->ScrollToTop();
         object().SetActive(true);
+        ShowPreviews(true);
         Slide(0);
     } else {
         Slide(OffsetDistance);
     }
+}
+
+void SkinAnimalVendorView::ShowPreviews(bool on) {
+    for (const auto& camera : previewCameras)
+        if (camera)
+            camera->SetEnabled(on);
 }
 
 void SkinAnimalVendorView::Slide(float x) {
@@ -309,6 +318,8 @@ void SkinAnimalVendorView::Slide(float x) {
     engine::Ref<engine::UiRect> target = RectTransform;
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     tweens.KillTarget(target->object().id());
+    engine::Ref<SkinAnimalVendorView> self(this);
+    const bool away = x != 0;
     tweens
         .Value<float>(target->anchoredPosition.x, x, 1.0f,
                       [target](const float& v) {
@@ -316,7 +327,11 @@ void SkinAnimalVendorView::Slide(float x) {
                               target->anchoredPosition.x = v;
                       })
         .SetTarget(target->object().id())
-        .SetEase(engine::Ease::InOutBack);
+        .SetEase(engine::Ease::InOutBack)
+        .OnComplete([self, away] {
+            if (self && away)
+                self->ShowPreviews(false);
+        });
 }
 
 void SkinAnimalVendorView::OnVendorChangeInteractableButton(UiEntity, bool value) {

@@ -10,6 +10,7 @@
 #include "engine/ui/pointer.h"
 
 namespace engine {
+class Camera;
 class UiButton;
 class UiImage;
 class UiRawImage;
@@ -100,6 +101,8 @@ public:
     engine::Ref<SkinZerirUIView> skinZerirUIView;
     engine::Ref<AnimalUIGOView> AnimalUIView;
     engine::Ref<BuffButtonRawImageView> BuffButtonRawImage;
+    // The preview cameras draw only while the panel is on screen.
+    std::vector<engine::Ref<engine::Camera>> previewCameras;
 
     void Bind(engine::FieldBinder& b) override;
     void Init(UiEntity entity) override;
@@ -127,6 +130,7 @@ public:
 private:
     int CalculateIndex() const;
     void Slide(float x);
+    void ShowPreviews(bool on);
 
     const NewSkinConfig* skins_ = nullptr;
     const AnimalConfig* animals_ = nullptr;
