@@ -42,6 +42,7 @@
 #include "game/base/zones/general_systems.h"
 #include "game/base/zones/spend_money_systems.h"
 #include "game/base/zones/upgrade_building_systems.h"
+#include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/levels/camera/game_camera_systems.h"
 #include "game/levels/flag/winner_flag_systems.h"
 #include "game/levels/ground/cursed_ground_systems.h"
@@ -66,6 +67,7 @@
 #include "game/units/wait_points/warrior_pool.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 #include "meta/infrastructure/village_scene_switch.h"
+#include "meta/scene/battle_pass/battle_pass_systems.h"
 #include "root/village_scene_hooks.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/advertising/adv_systems.h"
@@ -119,12 +121,13 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     }
     Add<SaveSystems>(contexts, run.runtime.platform().prefs(), MakeSavedUnitHooks(contexts.game, units));
     slots_.push_back({"SaveSystems", true});
-    Add<MetaInfrastructureSystems>(contexts, MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(),
-                                                                        run.configs.GetConfig<MetaBattlePassConfig>(),
-                                                                        run.runtime.dates(),
-                                                                        run.runtime.clock(),
-                                                                        run.runtime.world(),
-                                                                        {}});
+    Add<MetaInfrastructureSystems>(
+        contexts,
+        MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(), run.configs.GetConfig<MetaBattlePassConfig>(),
+                                   run.runtime.dates(), run.runtime.clock(), run.runtime.world(), [&contexts, &run] {
+                                       return MakeBattlePassUserDataInitializationSystem(
+                                           contexts.game, run.configs.GetConfig<MetaBattlePassConfig>());
+                                   }});
     slots_.push_back({"MetaInfrastructureSystems", true});
     Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(),
                        shop::ShopServices{run.configs.GetConfig<NewSkinConfig>(), run.configs.GetConfig<AnimalConfig>(),
@@ -180,14 +183,18 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         HeroVendorTables{vendor.PlayerSpeedOffer.SpeedValue, vendor.PlayerSpeedOffer.SpeedRotate,
                          vendor.PlayerAuraOffer.AuraValue, vendor.PlayerMagnetOffer.MagnetValue,
                          vendor.PlayerAoeAttackOffer.AoeAttackValue},
-        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue};
+        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue, &MakeArmorInitializationSystem};
     Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
     slots_.push_back({"WardenSystems", true});
     Add<FutureStateSystems>(contexts, tutorial, run.runtime.tweens(), run.runtime.clock());
     slots_.push_back({"FutureStateSystems", true});
     Add<StorageSystems>(contexts);
     slots_.push_back({"StorageSystems", true});
-    Add<MoneySystems>(contexts, run.runtime.world(), MoneySettings::From(gameConfig));
+    MoneySettings moneySettings = MoneySettings::From(gameConfig);
+    moneySettings.isLastStage = [&rows = run.configs.GetConfig<GameLevelsConfigData>().LevelInfos](int row) {
+        return row >= 0 && row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].LastStage != 0;
+    };
+    Add<MoneySystems>(contexts, run.runtime.world(), std::move(moneySettings));
     slots_.push_back({"MoneySystems", true});
     Add<PlayerSystems>(contexts, gameConfig, run.runtime.world(), heroSettings);
     slots_.push_back({"PlayerSystems", true});
@@ -201,7 +208,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     Add<FeedbacksSystems>(contexts.game, contexts.ui, run.runtime.world(), run.runtime.clock(),
                           run.configs.GetConfig<FeedbacksConfig>());
     slots_.push_back({"FeedbacksSystems", true});
-    Add<UISystems>(contexts.game, contexts.state, contexts.ui, contexts.adv,
+    Add<UISystems>(contexts,
                    UISettings{run.runtime.world(), run.runtime.platform().prefs(), run.configs, run.runtime.clock()});
     slots_.push_back({"UISystems", true});
     const auto& rewardConfig = run.configs.GetConfig<RewardConfig>();

@@ -1,9 +1,10 @@
 #pragma once
 // The interface's rules, in the order they run inside the gameplay list: the root that binds the scene's
-// screens and widgets, then the money grid, the attack pad, the health HUD, the progress widgets, the settings
-// and the rate-us window. Places that belong to the trader, the shop and the resurrection window are kept in
-// their order for those features to fill.
+// screens and widgets, then the money grid, the attack pad, the health HUD, the trader's message, the progress
+// widgets, the vendor panel's toggles, the resurrection window, the settings, the shop button and the rate-us
+// window.
 
+#include "ecs/contexts.h"
 #include "ecs/ecs.h"
 #include "ui/hud/money_systems.h"
 #include "ui/hud/progress_systems.h"
@@ -21,13 +22,12 @@ struct UISettings {
     engine::PreferenceStore& prefs;
     const ConfigsCatalogsManager& configs;
     const engine::FrameClock& clock;
-    // Filled once the shop's offer configs exist; without it the chosen offer costs nothing.
+    // Left empty, the shop's and the level tables' configs answer.
     ShopOfferPrice shopOfferPrice = {};
-    // Filled once the level tables exist; without it every level counts as one stage.
     StageCount stageCount = {};
 };
 
 class UISystems final : public Feature {
 public:
-    UISystems(GameContext& game, StateContext& state, UiContext& ui, AdvContext& adv, const UISettings& settings);
+    UISystems(Contexts& contexts, const UISettings& settings);
 };

@@ -123,8 +123,22 @@ TEST(RewardProtocol, AWatchedAdvertPaysTheGameAskerFirstAndTheOthersLoseTheirMar
     EXPECT_FALSE(dragon.isWaitAdvResult());
 }
 
+// Records that the store asked to be saved, before the end of the frame clears the request.
+class SaveRequestWatch final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    SaveRequestWatch(GameContext& game, bool& saved)
+        : ReactiveSystem(game, GameMatcher::SaveData.Added()), saved_(saved) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasMetaUncollectedIncome(); }
+    void Execute(std::span<const GameEntity>) override { saved_ = true; }
+    bool& saved_;
+};
+
 TEST(RewardProtocol, TheVillageIncomeGrantKeepsWhatAccruedDuringTheAdvert) {
-    OffersWorld w;
+    bool saved = false;
+    OffersWorld w(LocalAdvertAnswer::Watch, true, "test-rewarded",
+                  [&saved](Contexts& c, engine::ecs::Systems& s) { s.Add<SaveRequestWatch>(c.game, saved); });
     GameContext& game = w.contexts->game;
     game.SetMetaUncollectedIncome(152.3f);
     GameEntity asker = game.CreateEntity();
@@ -134,6 +148,8 @@ TEST(RewardProtocol, TheVillageIncomeGrantKeepsWhatAccruedDuringTheAdvert) {
     w.Frame();
     EXPECT_FALSE(asker.alive());
     EXPECT_NEAR(game.metaUncollectedIncome().Value, 2.3f, 1e-3f);
+    w.Frame();
+    EXPECT_TRUE(saved) << "the emptied store is saved with the new balance";
     bool paid = false;
     engine::ecs::Group& requests = game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest);
     std::vector<GameEntity> found;

@@ -24,6 +24,20 @@ TEST_F(CleanupTest, RequestEntitiesAreDestroyedAndFlagsCleared) {
     EXPECT_FALSE(unit.hasAbilityEnded());
 }
 
+TEST_F(CleanupTest, ARemovedRequestLeavesNoEmptyEntityBehind) {
+    GameEntity request = game.CreateEntity();
+    request.AddAbilityResetting(true);
+    GameEntity hero = game.CreateEntity();
+    hero.isPlayer(true);
+    hero.AddAbilityResetting(true);
+    const std::size_t before = game.entityCount();
+    cleanup.Cleanup();
+    EXPECT_FALSE(request.alive()) << "nothing was left on it";
+    EXPECT_TRUE(hero.alive());
+    EXPECT_FALSE(hero.hasAbilityResetting());
+    EXPECT_EQ(game.entityCount(), before - 1);
+}
+
 TEST_F(CleanupTest, EarlierRowActsFirstOnSharedEntity) {
     // LoadData is cleared (row 12) before DestroyEntity destroys (a later row): both act.
     GameEntity e = game.CreateEntity();

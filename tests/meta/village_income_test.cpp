@@ -66,5 +66,20 @@ TEST_F(Income, TenHoursClosedFillTheStorageOnLoad) {
     EXPECT_FLOAT_EQ(income().metaUncollectedIncome().Value, 1050.0f);
 }
 
+// A record saved while the income window was counting holds Availability false; loaded, the clock still runs.
+TEST_F(Income, AStoreLoadedUnavailableRunsAgain) {
+    Boot();
+    profile.AddMetaBuildingDataSet(Buildings({{BuildingType::Sight, 1}}));
+    Frame();
+    income().ReplaceAvailability(false);
+    income().systemTriggerLoadingDataSuccessful(true);
+    Frame();
+    EXPECT_TRUE(income().availability().Value);
+    const float before = income().metaUncollectedIncome().Value;
+    for (int i = 0; i < 70; ++i)
+        Frame();
+    EXPECT_GT(income().metaUncollectedIncome().Value, before);
+}
+
 }  // namespace
 }  // namespace meta_test

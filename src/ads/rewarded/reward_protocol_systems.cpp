@@ -92,9 +92,12 @@ private:
             const int amount = RewardedIncomeAmount(collection.Income, collection.Multiplier);
             contexts_.game.CreateEntity().AddMetaCurrencyAmountChangeRequest(amount);
             // What accrued while the advert ran stays uncollected.
-            if (contexts_.game.hasMetaUncollectedIncome())
+            if (contexts_.game.hasMetaUncollectedIncome()) {
                 contexts_.game.ReplaceMetaUncollectedIncome(contexts_.game.metaUncollectedIncome().Value -
                                                             static_cast<float>(collection.Income));
+                // Saved with the new balance, so quitting now cannot pay the same income again.
+                contexts_.game.metaUncollectedIncomeEntity().systemTriggerSaveData(true);
+            }
             asker.Destroy();
             if (contexts_.analytic.hasEventAnalyticsService() && contexts_.analytic.eventAnalyticsService().value)
                 contexts_.analytic.eventAnalyticsService().value->ReportEvent(

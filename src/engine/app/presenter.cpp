@@ -111,6 +111,7 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
     std::vector<Camera*> cameras = cameras_.cameras();
     render::DrawList list;
     glm::mat4 lastViewProjection(1.0f);
+    LayerMask lastLayers{~0U};
     // Cameras that draw into a picture go first, so the interface of this frame shows what they see.
     for (Camera* source : cameras) {
         CameraRenderInfo info = source->renderInfo();
@@ -141,7 +142,9 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
         else
             renderer_->Render(list, camera, *lighting_, width, height);
         lastViewProjection = camera.viewProjection();
+        lastLayers = info.cullingMask;
     }
+    uiPass_->look.worldCanvasLayers = lastLayers;
     uiPass_->Draw(world_, target, screenSize, lastViewProjection);
 }
 

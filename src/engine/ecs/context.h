@@ -84,6 +84,16 @@ public:
         return records_[slot].byEntity[entity.index];
     }
     const std::uint64_t* Bits(EntityId entity) const { return &bits_[entity.index * words_]; }
+    // A live entity that holds no component at all.
+    bool IsEmpty(EntityId entity) const {
+        if (!IsAlive(entity))
+            return false;
+        const std::uint64_t* bits = Bits(entity);
+        for (std::size_t word = 0; word < words_; ++word)
+            if (bits[word] != 0)
+                return false;
+        return true;
+    }
 
     // Writing a data component is three steps so generated code can fill a pooled record in place:
     // Acquire a record, assign every field, then Commit it (or Release it when filling failed).

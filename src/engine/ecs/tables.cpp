@@ -80,8 +80,12 @@ void CleanupTable::Cleanup() {
         for (const EntityId& entity : buffer_) {
             if (rows_[i].destroy)
                 context_.DestroyEntity(entity);
-            else if (context_.Has(entity, rows_[i].slot))
+            else if (context_.Has(entity, rows_[i].slot)) {
                 context_.Remove(entity, rows_[i].slot);
+                // A request made on an entity of its own would leave that entity behind, empty, at every use.
+                if (context_.IsEmpty(entity))
+                    context_.DestroyEntity(entity);
+            }
         }
     }
 }

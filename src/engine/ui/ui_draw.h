@@ -19,6 +19,8 @@ struct UiLook {
     float pressedShade = 0.82f;
     float disabledShade = 0.92f;
     float disabledAlpha = 0.9f;
+    // Panels in the world are drawn only on these layers, the ones the camera that shows the world draws.
+    LayerMask worldCanvasLayers{~0U};
 };
 
 // Replaces the mesh's content. Texts without a font of their own use `font`; images without a sprite draw with

@@ -253,17 +253,21 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         {40, 40, 40, 40});
 
     add("icon_star", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1.0f, 0.8f, 0.15f, 1}));
-    add("icon_coin", 96, 96, [](Vec2 p) {
-        float d = Circle(p, 38);
-        Rgba rim{0.93f, 0.62f, 0.1f, 1};
-        Rgba face = Mix(Rgba(0.98f, 0.72f, 0.12f, 1), Rgba(1, 0.9f, 0.4f, 1), Smooth(-30, 30, p.y));
-        Rgba c = std::abs(Circle(p, 26)) < 3.5f ? rim : face;
-        if (std::abs(p.x) < 4.5f && std::abs(p.y) < 14)
-            c = rim;  // the coin's mark
-        c = Mix(c, kInk, Smooth(-3.5f, -1.5f, d));
-        c.a = Coverage(d - 5);
-        return c;
-    });
+    // A coin: a face lighter towards the top, a ring and a mark in the rim's colour, a dark outline.
+    auto coin = [](Rgba rim, Rgba low, Rgba high) {
+        return [rim, low, high](Vec2 p) {
+            float d = Circle(p, 38);
+            Rgba face = Mix(low, high, Smooth(-30, 30, p.y));
+            Rgba c = std::abs(Circle(p, 26)) < 3.5f ? rim : face;
+            if (std::abs(p.x) < 4.5f && std::abs(p.y) < 14)
+                c = rim;  // the coin's mark
+            c = Mix(c, kInk, Smooth(-3.5f, -1.5f, d));
+            c.a = Coverage(d - 5);
+            return c;
+        };
+    };
+    add("icon_coin", 96, 96, coin({0.93f, 0.62f, 0.1f, 1}, {0.98f, 0.72f, 0.12f, 1}, {1, 0.9f, 0.4f, 1}));
+    add("icon_coin_silver", 96, 96, coin({0.55f, 0.6f, 0.68f, 1}, {0.74f, 0.78f, 0.84f, 1}, {0.97f, 0.98f, 1, 1}));
     add("icon_gem", 96, 96,
         Icon(
             [](Vec2 p) {

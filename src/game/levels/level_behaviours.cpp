@@ -18,6 +18,7 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BonusLevelView>("BonusLevelView");
     registry.Register<EnemyUnitArea>("EnemyUnitArea");
     registry.Register<EnemyBounds>("EnemyBounds");
+    registry.Register<VillagerTrade>("VillagerTrade");
     registry.Register<WinnerFlagView>("WinnerFlagView");
     registry.Register<BotWaitWinnerFlag>("BotWaitWinnerFlag");
     registry.Register<OfferedMoneyWindowView>("OfferedMoneyWindowView");

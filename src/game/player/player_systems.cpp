@@ -10,7 +10,8 @@ PlayerSystems::PlayerSystems(Contexts& contexts, const GameConfig& config, engin
     : settings_(std::move(settings)) {
     Add(MakePlayerInitializeSystem(contexts.game, world, settings_));
     AddPlayerGrowthSystems(*this, contexts, config);
-    // The armour reset of a new main level belongs to the levels' rules and stands here once they land.
+    if (settings_.makeArmorReset)
+        Add(settings_.makeArmorReset(contexts));
     AddPlayerMoveSystems(*this, contexts, world);
     AddPlayerRestoreOnCompleteLevelSystem(*this, contexts);
     AddPlayerPositionResetSystem(*this, contexts, world);

@@ -108,6 +108,21 @@ float Accrued(const IncomeData& total, float seconds, float stored) {
     return std::clamp(total.IncomePerMinute / 60.0f * seconds + stored, 0.0f, total.Capacity);
 }
 
+// A record saved while the income window was counting holds Availability false, which would stop the clock for
+// good; whatever was stored, the loaded store is available.
+class IncomeAvailabilityRestoringSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit IncomeAvailabilityRestoringSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.hasMetaUncollectedIncome() && e.hasAvailability(); }
+    void Execute(Entities entities) override {
+        for (GameEntity e : entities)
+            e.ReplaceAvailability(true);
+    }
+};
+
 // The time the game was closed is credited at once, up to the storage's size.
 class IncomeAccrualDateLoadingReactingSystem final : public ReactiveSystem<GameEntity> {
 public:
@@ -178,6 +193,7 @@ MetaBuildingIncomeSystems::MetaBuildingIncomeSystems(GameContext& game, MetaCont
                                                      const engine::FrameClock& clock) {
     Add<MetaBuildingIncomeInitializationSystem>(game, config, dates);
     Add<TotalIncomeCalculatingSystem>(game, meta, config);
+    Add<IncomeAvailabilityRestoringSystem>(game);
     Add<IncomeAccrualDateLoadingReactingSystem>(game, dates);
     Add<BuildingIncomeProcessingSystem>(game, config, dates, clock);
 }

@@ -250,13 +250,22 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const std::string& name, std::
         // Objects made since the last frame have no layout yet; laying out again is plain arithmetic.
         game_->runtime().ui().Layout(game_->runtime().screenSize());
         engine::Canvas* canvas = rect->canvas();
-        if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World) {
-            error = fmt::format("'{}' is not on a screen canvas", name);
+        if (canvas == nullptr) {
+            error = fmt::format("'{}' is not on a canvas", name);
             return std::nullopt;
         }
         const engine::Rect bounds = rect->CanvasBounds();
-        const engine::Vec2 point =
-            canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+        const engine::Vec2 centre{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
+        engine::Vec2 point = canvas->CanvasToScreen(centre);
+        // A panel in the world is tapped where the camera shows it.
+        if (canvas->mode == engine::Canvas::Mode::World) {
+            const std::optional<engine::Vec2> shown = game_->WorldToScreen(canvas->CanvasToWorld(centre));
+            if (!shown) {
+                error = fmt::format("'{}' is on a panel in the world that no camera shows", name);
+                return std::nullopt;
+            }
+            point = *shown;
+        }
         // Only what a finger would reach counts: the object itself or something of its own must be on top there.
         const engine::Graphic* hit = game_->runtime().ui().Raycast(point);
         if (hit == nullptr || !IsUnder(&hit->object(), *object)) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "game/trade/panel/vendor_ui_hud_rules.h"
 #include "ui/hud/player_hud.h"
 #include "ui/ui_tools.h"
 
@@ -252,7 +253,7 @@ UIPlayerHUDSystems::UIPlayerHUDSystems(GameContext& game, UiContext& ui, engine:
     Add<UIPlayerHUDShowSystem>(game, ui, clock);
     Add<UIPlayerHUDHideSystem>(game, ui, clock);
     Add<UIPlayerHUDHideIfJoyStickOffSystem>(game, ui);
-    // The trader's VendorUIActionReactSystem closes this group.
+    Add<VendorUIActionReactSystem>(ui);
 }
 
 UIPlayerElytraSystems::UIPlayerElytraSystems(GameContext& game, UiContext& ui) {

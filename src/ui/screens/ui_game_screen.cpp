@@ -78,7 +78,7 @@ void UIGameScreen::Init(UiEntity entity) {
         UiEntity message = contexts.ui.CreateEntity();
         trader->Init(message);
         message.isUITraderScreen(true);
-        message.AddUITraderText("null");
+        message.AddUITraderText(kTraderThanks);
         message.AddUITraderScreenActive(false);
     }
     if (MonoBehAdvUi* shop = SkinAnimalUIView.get())

@@ -28,6 +28,8 @@ public:
     static constexpr const char* kSaveVillagers = "SAVE ALL\nVILLAGERS";
     static constexpr const char* kKillEnemies = "KILL ALL\nENEMIES";
     static constexpr const char* kTapAbility = "TAP ABILITY\nBUTTON";
+    // What the trader says when one of its pads is paid in full.
+    static constexpr const char* kTraderThanks = "THANK YOU, HERO!";
 
     engine::Ref<engine::SceneObject> lvlUpScreenGO;
     engine::Vec3 lvlUpScreenEndValue{1, 1, 1};

@@ -194,6 +194,30 @@ TEST_F(DrawFixture, WorldCanvasesDrawInWorldUnitsBeforeTheOverlays) {
     EXPECT_NEAR(glm::distance(upperRight, Vec3(2, 2.5f, 3)), 0, 1e-4);
 }
 
+// A world panel on a layer that the camera does not draw is not drawn either, so a scene loaded on top of another
+// does not show the panels of the one below.
+TEST_F(DrawFixture, WorldCanvasesOffTheCamerasLayersAreLeftOut) {
+    SceneObject& board = world.CreateObject("Board");
+    board.SetLayer(world.AddLayer("Below"));
+    board.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
+    board.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    SceneObject& bar = world.CreateObject("Bar", &board.transform());
+    bar.AddBehaviour<UiRect>().Stretch();
+    bar.AddBehaviour<UiImage>().color = {1, 0, 0, 1};
+    auto worldBatches = [&](LayerMask layers) {
+        UiLook look;
+        look.worldCanvasLayers = layers;
+        ui.Layout({540, 960});
+        BuildUiMesh(world, &font, sprites.get(), mesh, look);
+        int count = 0;
+        for (const UiBatch& batch : mesh.batches)
+            count += batch.world ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(worldBatches(LayerMask{~0U}), 0);
+    EXPECT_EQ(worldBatches(LayerMask{1U << static_cast<unsigned>(world.AddLayer("Above"))}), 0);
+}
+
 TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {
     auto sprites = UiSpriteSet::Generate();
     const SpriteSheet& sheet = *sprites->sheet();

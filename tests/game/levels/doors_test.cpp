@@ -1,11 +1,13 @@
 // Keys, doors and key chests on a bonus level: picking a key up, the unlock timer in a lock's zone, the key it
 // spends, and what a level load forgets.
+#include "core/views/instance_heap.h"
 #include "levels_test_support.h"
 
 namespace levels_test {
 namespace {
 
 using engine::ecs::Matcher;
+using levels::All;
 
 class Doors : public LevelsTest {
 protected:
@@ -14,7 +16,7 @@ protected:
         AddStage("s", 1, 0, 1, 0);
         AddTemplate("cave", R"({ "name": "cave",
           "behaviours": [ { "type": "BonusLevelView", "_winnerFlagView": "Flag", "_doorViews": ["Door"],
-                            "_chestKeyViews": ["Chest"], "_keyViews": ["Key"] } ],
+                            "_chestKeyViews": ["Chest", "GoldChest"], "_keyViews": ["Key"] } ],
           "children": [
             { "name": "Flag", "behaviours": [ { "type": "WinnerFlagView" } ] },
             { "name": "Door", "position": [0, 0, 10],
@@ -24,6 +26,12 @@ protected:
               "behaviours": [ { "type": "ChestKeyView", "detectionArea": "Chest/Zone", "RewardCount": 3,
                                 "RewardType": "UltimateReward", "timeForButtonTime": 1 } ],
               "children": [ { "name": "Zone", "behaviours": [ { "type": "DetectionArea", "size": [4, 2, 4] } ] } ] },
+            { "name": "GoldChest", "position": [-6, 0, 10],
+              "behaviours": [ { "type": "ChestKeyView", "detectionArea": "GoldChest/Zone", "RewardCount": 3,
+                                "RewardType": "MoneyReward", "SpawnPoints": ["GoldChest/P0", "GoldChest/P1"],
+                                "timeForButtonTime": 1 } ],
+              "children": [ { "name": "Zone", "behaviours": [ { "type": "DetectionArea", "size": [4, 2, 4] } ] },
+                            { "name": "P0", "position": [-0.5, 1, 0] }, { "name": "P1", "position": [0.5, 1, 0] } ] },
             { "name": "Key", "position": [0, 0, 4], "behaviours": [ { "type": "KeysView" } ] }
           ] })");
         BonusLevelInfo row;
@@ -97,6 +105,37 @@ TEST_F(Doors, LeavingTheZoneStopsTheTimerAndALoadForgetsTheLocksAndKeys) {
     EXPECT_EQ(Keys(), 0);
     EXPECT_TRUE(prefs->GetString("Chest").empty());
     EXPECT_FALSE(First(GameMatcher::ChestKey).unlockedDoor().value);
+}
+
+// The coins come out as real coins with their views, thrown about the chest, and can be taken once they have landed.
+TEST_F(Doors, AGoldChestThrowsOutItsCoins) {
+    world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    profile().ReplaceUserDataKeyInInventory(1);
+    GameEntity chest;
+    for (GameEntity e : All(contexts.game, GameMatcher::ChestKey))
+        if (e.dataKey().value == "GoldChest")
+            chest = e;
+    ASSERT_FALSE(chest.null());
+    chest.isPlayerInsideDetectionArea(true);
+    Frames(62);
+    ASSERT_TRUE(chest.unlockedDoor().value);
+    EXPECT_EQ(Count(GameMatcher::RequestedReward), 0);
+    const std::vector<GameEntity> coins =
+        All(contexts.game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::ChestForKeyMoney}));
+    ASSERT_EQ(coins.size(), 3u);
+    for (GameEntity coin : coins) {
+        EXPECT_TRUE(coin.hasMoneyView());
+        EXPECT_TRUE(coin.isUnStackedMoney());
+        EXPECT_TRUE(coin.isMoneyInsideChest());
+        EXPECT_TRUE(coin.isMoneyUncollectable());
+    }
+    EXPECT_TRUE(chest.isChestIsFull());
+    Frames(40);
+    for (GameEntity coin : coins) {
+        EXPECT_FALSE(coin.isMoneyUncollectable());
+        const engine::Vec3 d = coin.transform().value->position() - engine::Vec3(-6, 0, 10);
+        EXPECT_NEAR(glm::length(d), 0.8f, 0.01f);
+    }
 }
 
 }  // namespace

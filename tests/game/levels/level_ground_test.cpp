@@ -2,6 +2,7 @@
 // the "GroundCube" layer so that the curse finds them.
 #include "levels_test_support.h"
 
+#include "engine/physics/capsule_mover.h"
 #include "engine/physics/collider.h"
 #include "game/levels/ground/ground_views.h"
 #include "game/levels/look/level_look.h"
@@ -45,6 +46,50 @@ TEST_F(LevelGroundTest, CubesAroundAPostStayApartAndTakeTheCurse) {
     Frames(1);
     for (GameEntity cube : levels::All(contexts.game, GameMatcher::CursedCube))
         EXPECT_EQ(cube.curseCubeLevel().value, 0);
+}
+
+class SolidGroundTest : public LevelsTest {
+protected:
+    void SetUp() override {
+        AddTemplate("w", R"({ "name": "w",
+          "behaviours": [ { "type": "GameLevelView", "winnerFlagView": "Flag", "enemyUnitAreas": [] },
+                          { "type": "LevelGround", "origin": [-4, 0, 0], "cell": 2, "depth": 1, "water": false,
+                            "map": [ "g##g", "gggg" ],
+                            "legend": [ { "key": "g" }, { "key": "#", "height": 1 } ] } ],
+          "children": [
+            { "name": "Gate", "position": [10, 0, 0],
+              "behaviours": [ { "type": "LevelBlocker", "size": [2, 2, 0.5] } ] },
+            { "name": "Flag", "position": [0, 0, 14], "behaviours": [ { "type": "WinnerFlagView" } ] } ] })");
+        AddStage("w", 1, 0, 1, 0);
+        Start();
+    }
+    // A hero-sized body at `from`, pushed `by`; where it ends.
+    engine::Vec3 Walk(engine::Vec3 from, engine::Vec3 by) {
+        engine::SceneObject& body = world.CreateObject("walker");
+        auto& mover = body.AddBehaviour<engine::CapsuleMover>();
+        mover.SetRadius(0.4f);
+        mover.SetHeight(1.8f);
+        mover.SetCenter({0, 0.9f, 0});
+        body.transform().SetPosition(from);
+        mover.Move(by);
+        const engine::Vec3 end = body.transform().position();
+        body.SetActive(false);
+        world.Destroy(body);
+        return end;
+    }
+};
+
+TEST_F(SolidGroundTest, RaisedCellsAndAnActiveBlockerStopTheHero) {
+    auto* ground = world.FindObject("w")->GetBehaviour<LevelGround>();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->wallCount(), 1) << "one run of two raised cells is one box";
+    // The raised pair covers x -2..2, z 2..4; the floor beside it is open.
+    EXPECT_LT(Walk({0, 0, 0.5f}, {0, 0, 5}).z, 2.0f);
+    EXPECT_NEAR(Walk({3, 0, 0.5f}, {0, 0, 5}).z, 5.5f, 0.01f);
+    // The gate holds until its object goes.
+    EXPECT_LT(Walk({10, 0, -2}, {0, 0, 4}).z, -0.25f);
+    world.FindObject("w/Gate")->SetActive(false);
+    EXPECT_NEAR(Walk({10, 0, -2}, {0, 0, 4}).z, 2.0f, 0.01f);
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ engine::SceneTemplate Template(const char* name, const char* text) {
 
 TEST(LevelTables, FactsCountEachEnemyAreasDirectChildrenAndTheVillagersInOrder) {
     const engine::SceneTemplate squad = Template("squad", R"({ "name": "Squad", "children": [ {}, {} ] })");
+    const engine::SceneTemplate cage =
+        Template("cage", R"({ "name": "Cage", "behaviours": [ { "type": "LockedVillagerView" } ] })");
     const engine::SceneTemplate level = Template("level", R"({
       "name": "stage_x",
       "children": [
@@ -125,13 +127,17 @@ TEST(LevelTables, FactsCountEachEnemyAreasDirectChildrenAndTheVillagersInOrder) 
         { "template": "squad", "behaviours": [ { "type": "EnemyUnitArea" } ], "children": [ {} ] },
         { "name": "V", "children": [
           { "behaviours": [ { "type": "LockedVillagerView", "Type": "Forger" } ] },
-          { "behaviours": [ { "type": "LockedVillagerView" } ] } ] }
+          { "behaviours": [ { "type": "LockedVillagerView" } ] },
+          { "template": "cage", "behaviours": [ { "type": "VillagerTrade", "Type": "Banker" } ] },
+          { "template": "cage" } ] }
       ] })");
-    const LevelTemplateFacts facts =
-        ReadLevelTemplateFacts(level, [&](std::string_view name) { return name == "squad" ? &squad : nullptr; });
+    const LevelTemplateFacts facts = ReadLevelTemplateFacts(level, [&](std::string_view name) {
+        return name == "squad" ? &squad : name == "cage" ? &cage : nullptr;
+    });
     EXPECT_EQ(facts.rootName, "stage_x");
     EXPECT_EQ(facts.enemyAreaChildren, (std::vector<int>{3, 0, 3}));
-    EXPECT_EQ(facts.villagerTypes, (std::vector<VillagerType>{VillagerType::Forger, VillagerType::Usual}));
+    EXPECT_EQ(facts.villagerTypes, (std::vector<VillagerType>{VillagerType::Forger, VillagerType::Usual,
+                                                              VillagerType::Banker, VillagerType::Usual}));
     const engine::SceneTemplate broken =
         Template("broken", R"({ "name": "b", "children": [ { "template": "missing" } ] })");
     EXPECT_THROW(ReadLevelTemplateFacts(broken, {}), std::runtime_error);

@@ -116,6 +116,23 @@ TEST_F(HeroTest, ALevelLoadPutsTheHeroAtItsStartOrAtThePortalItLeftBy) {
     Step();
     EXPECT_EQ(heroPosition(), engine::Vec3(3, 0, 8));
     EXPECT_FALSE(hero().isReturningFromBonusLevel());
+
+    // With no portal, or two, nothing says where to come back: the hero starts again at the start point.
+    GameEntity second = contexts.game.CreateEntity();
+    second.AddLevelChangePortal(engine::Ref<engine::SceneTransform>(&back.transform()), LevelType::Main);
+    for (int portals : {2, 0}) {
+        if (portals == 0) {
+            portal.Destroy();
+            second.Destroy();
+        }
+        PlaceHero({5, 0, 30});
+        hero().isReturningFromBonusLevel(true);
+        level.isLevel(false);
+        level.isLevel(true);
+        Step();
+        EXPECT_EQ(heroPosition(), engine::Vec3(0, 0, -12)) << portals << " portals";
+        EXPECT_FALSE(hero().isReturningFromBonusLevel());
+    }
 }
 
 }  // namespace

@@ -66,11 +66,11 @@ TEST(VendorContent, ThePanelOfTheGameSceneMakesThreePricedButtonsAndSlidesIn) {
     ASSERT_TRUE(RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
     auto* frame = app->runtime().world().FindBehaviour<VendorUIView>(true);
     ASSERT_NE(frame, nullptr);
-    // The interface root binds its elements at start; here the test does it for the panel alone.
-    UiEntity entity = app->contexts().ui.CreateEntity();
-    frame->Init(entity);
+    // The interface root binds its elements at start.
     for (int i = 0; i < 5; ++i)
         app->RunFrame();
+    ASSERT_TRUE(frame->linked());
+    UiEntity entity = frame->uiEntity();
 
     std::vector<VendorBuffButtonView*> buttons;
     app->runtime().world().FindBehaviours<VendorBuffButtonView>(buttons, true);
@@ -145,14 +145,12 @@ namespace {
 
 using namespace app_test;
 
-// Opens the game scene's vendor panel as the interface root would, and lets it settle.
+// The game scene's vendor panel once the interface root has bound it and it has settled.
 VendorUIView* BindPanel(Application& app) {
-    auto* frame = app.runtime().world().FindBehaviour<VendorUIView>(true);
-    if (frame)
-        frame->Init(app.contexts().ui.CreateEntity());
     for (int i = 0; i < 5; ++i)
         app.RunFrame();
-    return frame;
+    auto* frame = app.runtime().world().FindBehaviour<VendorUIView>(true);
+    return frame != nullptr && frame->linked() ? frame : nullptr;
 }
 
 UiEntity SpeedButton(Application& app) {
@@ -205,12 +203,12 @@ TEST(VendorContent, TheTraderMessageOfTheGameSceneShowsItsTextWhenActivated) {
     ASSERT_TRUE(app_test::RunUntil(*app, [&] { return app->runtime().world().FindScene("Main") != nullptr; }));
     auto* screen = app->runtime().world().FindBehaviour<UITraderMessageScreen>(true);
     ASSERT_NE(screen, nullptr);
-    // What the in-game screen does with it when it starts.
-    UiEntity e = app->contexts().ui.CreateEntity();
-    e.isUITraderScreen(true);
-    e.AddUITraderText("Come back soon!");
-    e.AddUITraderScreenActive(false);
-    screen->Init(e);
+    // The in-game screen binds it when it starts; the text here is the test's own.
+    app->RunFrame();
+    ASSERT_TRUE(screen->linked());
+    UiEntity e = screen->uiEntity();
+    ASSERT_TRUE(e.isUITraderScreen());
+    e.ReplaceUITraderText("Come back soon!");
     app->RunFrame();
     EXPECT_FALSE(screen->object().activeInHierarchy());
     e.ReplaceUITraderScreenActive(true);

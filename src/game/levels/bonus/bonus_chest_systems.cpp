@@ -311,23 +311,6 @@ private:
     GameContext& game_;
 };
 
-class ArmorMaterialProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
-public:
-    explicit ArmorMaterialProcessingSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Armor.Added()) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.hasArmorLevel() && e.hasArmor(); }
-    void Execute(Entities units) override {
-        for (GameEntity unit : units) {
-            if (unit.armor().Value >= 1)
-                continue;
-            unit.ReplaceArmorLevel(unit.armorLevel().value);
-            if (unit.hasArmorMaterial())
-                unit.RemoveArmorMaterial();
-        }
-    }
-};
-
 bool SpeedChest(GameEntity e) {
     return KindIs(e, ChestBonusLevelPackType::SpeedBonus);
 }
@@ -405,8 +388,4 @@ EventChestSystems::EventChestSystems(Contexts& contexts, const BonusLevelSetting
 
 std::unique_ptr<engine::ecs::ISystem> MakeArmorInitializationSystem(Contexts& contexts) {
     return std::make_unique<ArmorInitializationSystem>(contexts.game);
-}
-
-std::unique_ptr<engine::ecs::ISystem> MakeArmorMaterialProcessingSystem(Contexts& contexts) {
-    return std::make_unique<ArmorMaterialProcessingSystem>(contexts.game);
 }

@@ -30,7 +30,6 @@ public:
     EventChestSystems(Contexts& contexts, const BonusLevelSettingsConfig& settings);
 };
 
-// For the hero's list: a main level takes the armour away.
+// For the hero's list: a main level takes the armour away. (The units' list holds the rule that restores an armour
+// level's look once the armour has run out.)
 std::unique_ptr<engine::ecs::ISystem> MakeArmorInitializationSystem(Contexts& contexts);
-// For the units' list: armour run out restores the armour level's look.
-std::unique_ptr<engine::ecs::ISystem> MakeArmorMaterialProcessingSystem(Contexts& contexts);

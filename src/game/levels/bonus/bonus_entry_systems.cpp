@@ -245,6 +245,8 @@ private:
             for (size_t row = 0; row < settings_.bonusLevels.LevelInfos.size(); ++row) {
                 engine::SceneObject& copy =
                     loader.Instantiate(*view->ListElementTemplate, &view->VerticalLayoutGroup->transform());
+                // Named by its row, so each element can be told apart by name.
+                copy.SetName(fmt::format("BonusLevel_{}", row));
                 auto* element = copy.GetBehaviour<BonusLevelListElement>();
                 if (element == nullptr)
                     throw std::runtime_error("the bonus-level list element template has no BonusLevelListElement");

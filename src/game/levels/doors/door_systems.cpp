@@ -1,12 +1,18 @@
 #include "game/levels/doors/door_systems.h"
 
+#include <stdexcept>
+
+#include "core/configs/game_config.h"
+#include "core/views/instance_heap.h"
 #include "engine/platform/preference_store.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "game/base/money/money_view.h"
 #include "game/levels/doors/door_views.h"
 #include "game/levels/level_tools.h"
 
@@ -145,6 +151,65 @@ private:
     GameContext& game_;
 };
 
+// A reward request becomes a coin like any other: a copy of the coin template under the coins' container, with the
+// request's kind and place, its view listening.
+class SpawnMoneyRewardReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    SpawnMoneyRewardReactSystem(GameContext& game, engine::World& world, const GameConfig& config)
+        : ReactiveSystem(game, GameMatcher::RequestedReward.Added()), game_(game), world_(world), config_(config) {}
+
+private:
+    bool Filter(GameEntity e) const override { return e.isRequestedReward(); }
+    void Execute(Entities requests) override {
+        for (GameEntity request : requests) {
+            MoneyView& view = CoinView(request.isSilver() ? config_.SilverMoneyPrefab() : config_.GoldMoneyPrefab());
+            GameEntity coin = game_.CreateEntity();
+            view.Init(coin);
+            coin.isMoney(true);
+            coin.isSilver(request.isSilver());
+            coin.isGold(request.isGold());
+            coin.isStarterMoney(request.isStarterMoney());
+            coin.isTransferredMoney(request.isTransferredMoney());
+            coin.isStorageSilver(request.isStorageSilver());
+            coin.isChestForKeyMoney(request.isChestForKeyMoney());
+            coin.isSilverForConvertor(request.isSilverForConvertor());
+            coin.isStackedMoney(request.isStackedMoney());
+            coin.isDroppedSilverMoney(request.isDroppedSilverMoney());
+            coin.isDroppedGoldMoney(request.isDroppedGoldMoney());
+            coin.isPlayerMoneyDrop(request.isPlayerMoneyDrop());
+            coin.isUnStackedMoney(!request.isStackedMoney());
+            coin.AddMoneyView(engine::Ref<MoneyView>(&view));
+            if (request.hasPosition()) {
+                coin.AddPosition(request.position().value);
+                view.object().transform().SetPosition(request.position().value);
+            }
+            if (request.isTransferredMoney())
+                view.object().SetActive(false);
+            coin.AddMoneySize(config_.MoneyHeight());
+            coin.AddTweenJumpPower(view.jumpPower);
+            coin.AddTweenJumpQuantity(view.jumpQuantity);
+            coin.AddTweenJumpAnimationDuration(view.jumpAnimationDuration);
+            view.Listen(coin);
+            request.Destroy();
+        }
+    }
+    MoneyView& CoinView(const engine::SceneTemplate* source) {
+        engine::SceneTransform& parent = InstanceHeap::ParentInside(world_, "-money");
+        engine::SceneLoader* loader = world_.TryService<engine::SceneLoader>();
+        if (source != nullptr && loader != nullptr) {
+            engine::SceneObject& copy = loader->Instantiate(*source, &parent);
+            if (MoneyView* view = copy.GetBehaviour<MoneyView>())
+                return *view;
+            throw std::runtime_error("the coin template '" + source->name() + "' has no MoneyView");
+        }
+        // A test world without the coin templates gets a bare coin; the rules do not depend on its look.
+        return world_.CreateObject("Coin", &parent).AddBehaviour<MoneyView>();
+    }
+    GameContext& game_;
+    engine::World& world_;
+    const GameConfig& config_;
+};
+
 // A chest's coins fly out around it and can be taken once they have landed.
 class ReplaceChestForKeyMoneyReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -233,6 +298,7 @@ DoorSystems::DoorSystems(Contexts& contexts, const DoorServices& services) {
     Add<DoorButtonTimerExecuteSystem>(contexts.game, services.clock);
     Add<PlayerUnlockDoorReactiveSystem>(contexts.game);
     Add<SpawnObjectInsideAfterUnlockReactSystem>(contexts.game);
+    Add<SpawnMoneyRewardReactSystem>(contexts.game, services.world, services.game);
     Add<ReplaceChestForKeyMoneyReactSystem>(contexts.game, services.tweens, services.random);
     Add<RemoveObjectwithKeyReactSystem>(contexts.game, services.prefs);
     Add<ShowAvailableKeyReactSystem>(contexts.game, contexts.ui);

@@ -5,7 +5,10 @@
 
 #include "ecs/contexts.h"
 
+class GameConfig;
+
 namespace engine {
+class World;
 class FrameClock;
 class TweenManager;
 class Random;
@@ -17,6 +20,9 @@ struct DoorServices {
     engine::TweenManager& tweens;
     engine::Random& random;
     engine::PreferenceStore& prefs;
+    // The chests' coins are copies of the balance sheet's coin templates, made in this world.
+    engine::World& world;
+    const GameConfig& game;
 };
 
 class DoorSystems final : public engine::ecs::Feature {

@@ -357,7 +357,8 @@ GameLevelsSystems::GameLevelsSystems(Contexts& contexts, const GameLevelsSetting
     Add<CompleteLoadBonusLevelSystem>(contexts, settings);
     Add<BonusLevelsSystems>(contexts, BonusEntrySettings{settings.bonusLevels, settings.bonusSettings, settings.dates,
                                                          settings.world, settings.clock, settings.prefs});
-    Add<DoorSystems>(contexts, DoorServices{settings.clock, settings.tweens, settings.random, settings.prefs});
+    Add<DoorSystems>(contexts, DoorServices{settings.clock, settings.tweens, settings.random, settings.prefs,
+                                            settings.world, settings.game});
     Add<StartLoadGameLevelSystem>(contexts.game);
     Add<GameLoadPlayerDataCompleteReactSystem>(contexts.game);
     Add<GameLevelContinueReactSystem>(contexts.game);

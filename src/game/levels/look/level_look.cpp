@@ -48,6 +48,25 @@ float DistanceToBox(engine::Vec3 p, engine::Vec3 centre, float half) {
     return glm::length(d);
 }
 
+// A run of raised cells in one map line, all of one height: one box keeps the hero and the units out.
+struct Wall {
+    int x = 0;
+    int z = 0;
+    int length = 1;
+    int height = 1;
+};
+
+void AddToWalls(std::vector<Wall>& walls, int x, int z, int height) {
+    if (!walls.empty()) {
+        Wall& last = walls.back();
+        if (last.z == z && last.height == height && last.x + last.length == x) {
+            ++last.length;
+            return;
+        }
+    }
+    walls.push_back({x, z, 1, height});
+}
+
 }  // namespace
 
 void LevelGroundKey::Bind(engine::FieldBinder& b) {
@@ -119,6 +138,7 @@ void LevelGround::Awake() {
         size_t style;
     };
     std::vector<Loose> loose;
+    std::vector<Wall> walls;
     for (int r = 0; r < rows; ++r) {
         const std::string& line = map[static_cast<size_t>(r)];
         const int z = rows - 1 - r;
@@ -132,6 +152,8 @@ void LevelGround::Awake() {
             for (int y = 0; y <= top; ++y)
                 grid.Set(x, y, z, block);
             const engine::Vec3 centre = grid.CellCorner(x, top, z) + engine::Vec3(cell * 0.5f);
+            if (key.height > 0)
+                AddToWalls(walls, x, z, key.height);
             if (key.height == 0) {
                 bool nearPost = false;
                 for (const engine::Vec3& post : posts)
@@ -180,6 +202,18 @@ void LevelGround::Awake() {
         object.AddBehaviour<engine::BoxCollider>().SetSize(engine::Vec3(cell));
         ++separateCubes_;
     }
+
+    // Raised cells stand in the way of the hero and cut the units' walkable area.
+    const int obstacleLayer = world().AddLayer("Obstacle");
+    for (const Wall& wall : walls) {
+        const engine::Vec3 size(cell * static_cast<float>(wall.length), cell * static_cast<float>(wall.height), cell);
+        const engine::Vec3 corner = grid.CellCorner(wall.x, depth + 1, wall.z);
+        engine::SceneObject& object = world().CreateObject("wall", &transform());
+        object.SetLayer(obstacleLayer);
+        object.transform().SetPosition(corner + size * 0.5f);
+        object.AddBehaviour<engine::BoxCollider>().SetSize(size);
+        ++walls_;
+    }
 }
 
 void LevelModel::Bind(engine::FieldBinder& b) {
@@ -197,7 +231,20 @@ void LevelModel::Awake() {
     renderer.SetCastShadows(shadows);
 }
 
+void LevelBlocker::Bind(engine::FieldBinder& b) {
+    b.Field("size", size);
+}
+
+void LevelBlocker::Awake() {
+    object().SetLayer(world().AddLayer("Obstacle"));
+    auto& box = object().AddBehaviour<engine::BoxCollider>();
+    box.SetSize(size);
+    // The object stands on the floor; the box rises from there.
+    box.SetCenter({0, size.y * 0.5f, 0});
+}
+
 void RegisterLevelLookBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<LevelGround>("LevelGround");
     registry.Register<LevelModel>("LevelModel");
+    registry.Register<LevelBlocker>("LevelBlocker");
 }

@@ -2,7 +2,8 @@
 // How a level looks, written by hand in its template: a map of characters for the ground and its props, and box
 // models placed by name. The ground is merged into a few meshes, except the top cubes around the enemies' posts,
 // which stay cubes of their own (a renderer and a collider on the "GroundCube" layer) so the curse can darken and
-// bob them one by one.
+// bob them one by one. Raised cells (walls, cliffs, dunes) get boxes on the "Obstacle" layer: the hero cannot walk
+// through them and the units' walkable area leaves them out.
 
 #include <map>
 #include <memory>
@@ -51,6 +52,7 @@ public:
 
     int separateCubeCount() const { return separateCubes_; }
     int propCount() const { return props_; }
+    int wallCount() const { return walls_; }
 
 protected:
     void Awake() override;
@@ -63,6 +65,7 @@ private:
     std::map<std::string, std::shared_ptr<const engine::render::ModelAsset>> models_;
     int separateCubes_ = 0;
     int props_ = 0;
+    int walls_ = 0;
 };
 
 // A box model by name from the models folder, drawn at this object.
@@ -73,6 +76,19 @@ public:
     std::string model;
     engine::Color tint{1, 1, 1, 1};
     bool shadows = true;
+
+protected:
+    void Awake() override;
+    unsigned hooks() const override { return kNone; }
+};
+
+// A box on the "Obstacle" layer that the hero cannot pass and the units walk around, for as long as its object is
+// active: a closed door, a gate, a fence.
+class LevelBlocker final : public engine::Behaviour {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    engine::Vec3 size{1, 2, 1};
 
 protected:
     void Awake() override;

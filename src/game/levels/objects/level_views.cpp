@@ -2,6 +2,7 @@
 
 #include "core/common/detection_area.h"
 #include "game/levels/flag/winner_flag_view.h"
+#include "game/units/villagers/locked_villager_view.h"
 
 namespace {
 
@@ -9,29 +10,41 @@ GameContext& Game() {
     return Contexts::sharedInstance().game;
 }
 
-// The villagers in index order; a view that is not a villager source stops the level, which is broken data.
+// The villagers in index order; a view that is not a locked villager stops the level, which is broken data.
 void CreateVillagers(GameContext& game, const std::vector<engine::Ref<MonoBehAdvGame>>& views, bool mainLevel,
                      GameEntity level) {
     std::vector<VillagerType> types;
     for (size_t i = 0; i < views.size(); ++i) {
-        auto* source = dynamic_cast<LevelVillagerSource*>(views[i].get());
-        if (source == nullptr)
+        auto* view = dynamic_cast<LockedVillagerView*>(views[i].get());
+        if (view == nullptr)
             throw std::runtime_error("villager " + std::to_string(i) + " of the level is not a locked villager view");
-        types.push_back(source->villagerType());
+        types.push_back(view->Type);
         GameEntity e = game.CreateEntity();
-        source->BindVillager(e, mainLevel);
+        view->Init(e);
         e.isUnit(true);
         e.isVillager(true);
         e.isLockedVillager(true);
-        e.AddVillagerType(source->villagerType());
-        e.AddPosition(source->villagerPosition());
+        e.AddVillagerType(view->Type);
+        e.AddPosition(view->transform().position());
         e.AddIndex(static_cast<int>(i));
-        e.AddBounds(source->detectionBounds());
+        e.AddBounds(view->PlayerDetectionArea ? view->PlayerDetectionArea->WorldBounds() : engine::Bounds{});
+        e.AddLockedVillagerView(engine::Ref<LockedVillagerView>(view));
         e.AddDelayBeforeNinjaEscape(0.5f);
-        e.AddDelayForAnimationPlay(source->clipsLength() + 1.0f);
+        e.AddDelayForAnimationPlay(view->ClipsLength() + 1.0f);
         e.AddPlayerInEmotionDistance(false);
-        e.AddEmotionDistance(source->emotionDistance());
+        e.AddEmotionDistance(view->EmotionDistance);
         e.AddVillagerMarkerVisibility(true);
+        // A bonus level's villagers keep the look they were made with.
+        if (mainLevel)
+            e.AddVillagerTypeListener(*view);
+        e.AddPositionListener(*view);
+        e.AddFreeVillagerListener(*view);
+        e.AddLockedVillagerListener(*view);
+        e.AddAllEnemyAroundIsDownListener(*view);
+        e.AddChestAppearedAfterSmokeListener(*view);
+        e.AddPlayerInEmotionDistanceListener(*view);
+        e.AddVillagerUIPointPositionListener(*view);
+        e.AddVillagerMarkerVisibilityListener(*view);
         e.isVillagerInitEnded(true);
     }
     if (mainLevel)
@@ -100,6 +113,18 @@ int level_views::CreateEnemies(GameContext& game, const std::vector<engine::Ref<
     if (total > 0)
         game.ReplaceEnemySpawnCounter(total);
     return total;
+}
+
+void VillagerTrade::Bind(engine::FieldBinder& b) {
+    b.Field("Type", Type);
+}
+
+void VillagerTrade::Awake() {
+    if (auto* villager = object().GetBehaviour<LockedVillagerView>())
+        villager->Type = Type;
+    else
+        throw std::runtime_error("a villager's trade stands on '" + object().name() +
+                                 "', which holds no caged villager");
 }
 
 void GameLevelView::Bind(engine::FieldBinder& b) {

@@ -12,21 +12,6 @@
 class WinnerFlagView;
 class DetectionArea;
 
-// What a level needs of a locked villager's view; the villagers' own view implements it. BindVillager links the
-// view to its entity and registers it for the villager's events; the level sets the rest.
-class LevelVillagerSource {
-public:
-    virtual ~LevelVillagerSource() = default;
-    virtual VillagerType villagerType() const = 0;
-    // The lengths of the villager's animation clips, summed.
-    virtual float clipsLength() const = 0;
-    virtual engine::Bounds detectionBounds() const = 0;
-    virtual float emotionDistance() const = 0;
-    virtual engine::Vec3 villagerPosition() const = 0;
-    // Binds the view and listens to the villager's components; with `withTypeListener` also to VillagerType.
-    virtual void BindVillager(GameEntity entity, bool withTypeListener) = 0;
-};
-
 // A marker with no fields, kept for authoring.
 class EnemyBounds final : public engine::Behaviour {
 protected:
@@ -68,7 +53,7 @@ public:
 
     engine::Ref<WinnerFlagView> winnerFlagView;
     std::vector<engine::Ref<EnemyUnitArea>> enemyUnitAreas;
-    // Locked villagers: views that implement LevelVillagerSource.
+    // Locked villagers: their LockedVillagerView.
     std::vector<engine::Ref<MonoBehAdvGame>> villagerViews;
     std::vector<engine::Ref<engine::SceneObject>> obstacles;
 
@@ -89,6 +74,19 @@ public:
     engine::Ref<WinnerFlagView> _winnerFlagView;
     std::vector<engine::Ref<MonoBehAdvGame>> _villagerViews;
     engine::Ref<MonoBehAdvGame> _bonusLevelTutorialTrigger;
+};
+
+// The trade of the villager caged on this object, so that one cage template serves every trade: it sets the
+// villager view's type before the level binds the villager.
+class VillagerTrade final : public engine::Behaviour {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    VillagerType Type = VillagerType::Usual;
+
+protected:
+    void Awake() override;
+    unsigned hooks() const override { return kNone; }
 };
 
 namespace level_views {

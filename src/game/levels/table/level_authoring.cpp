@@ -62,6 +62,12 @@ void Walk(const json& object, const TemplateLookup& find, LevelTemplateFacts& fa
                 throw std::runtime_error("level template: \"" + it->get<std::string>() + "\" is no villager type");
         facts.villagerTypes.push_back(type);
     }
+    // A copy of the cage template names its villager's trade beside it; the cage's own villager came just before.
+    const json* trade = nullptr;
+    if (HasBehaviour(object, "VillagerTrade", &trade) && !facts.villagerTypes.empty())
+        if (auto it = trade->find("Type"); it != trade->end() && it->is_string())
+            if (!ecs::EnumFromName(it->get<std::string>(), facts.villagerTypes.back()))
+                throw std::runtime_error("level template: \"" + it->get<std::string>() + "\" is no villager type");
     if (auto it = object.find("children"); it != object.end() && it->is_array())
         for (const json& child : *it)
             if (child.is_object())

@@ -233,12 +233,16 @@ private:
     bool Filter(GameEntity) const override { return true; }
 
     void Execute(GameEntities) override {
+        // Only a single portal names where a returning hero comes back; without one (or with several) the hero
+        // starts at the start point like on any other load, never where it stood on the bonus level.
+        const std::vector<GameEntity>& portals = portals_.entities();
+        GameEntity portal = portals.size() == 1 ? portals.front() : GameEntity{};
+        const bool toPortal = portal.alive() && portal.levelChangePortal().ReturnPoint;
         for (GameEntity hero : heroes_.entities()) {
-            if (hero.isReturningFromBonusLevel()) {
-                GameEntity portal = portals_.first();
-                if (portal.alive() && portal.levelChangePortal().ReturnPoint)
-                    hero.ReplacePosition(portal.levelChangePortal().ReturnPoint->position());
-                hero.isReturningFromBonusLevel(false);
+            const bool returning = hero.isReturningFromBonusLevel();
+            hero.isReturningFromBonusLevel(false);
+            if (returning && toPortal) {
+                hero.ReplacePosition(portal.levelChangePortal().ReturnPoint->position());
             } else {
                 hero.ReplaceVelocity({0.0f, 0.0f, 0.0f});
                 hero.ReplacePosition(PlayerStartPoint::Position(world_));

@@ -27,6 +27,7 @@ void MetaTransitionButton::Init(UiEntity entity) {
     // Hidden, the button waits beside its place by a little more than its own width.
     if (engine::UiRect* rect = object().GetBehaviour<engine::UiRect>()) {
         const engine::Vec2 shown = rect->anchoredPosition;
+        shownPosition_ = shown;
         const float width = rect->size().x > 0 ? rect->size().x : rect->sizeDelta.x;
         engine::Ref<engine::UiRect> handle(rect);
         _moveGridTween = engine::tweens::MoveAnchored(
@@ -49,6 +50,15 @@ void MetaTransitionButton::OnSetActive(UiEntity, bool value) {
         _moveGridTween.PlayBackwards();
     else
         _moveGridTween.PlayForward();
+}
+
+engine::Vec3 MetaTransitionButton::ShownCentre() const {
+    const engine::UiRect* rect = object().GetBehaviour<engine::UiRect>();
+    if (rect == nullptr)
+        return {};
+    const engine::Rect bounds = rect->CanvasBounds();
+    const engine::Vec2 away = shownPosition_ - rect->anchoredPosition;
+    return {bounds.x + bounds.width * 0.5f + away.x, bounds.y + bounds.height * 0.5f + away.y, 0};
 }
 
 void MetaTransitionButton::OnFunctionality(UiEntity, bool value) {

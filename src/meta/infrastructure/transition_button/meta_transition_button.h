@@ -21,9 +21,13 @@ public:
     void OnSetActive(UiEntity entity, bool value) override;
     void OnFunctionality(UiEntity entity, bool value) override;
 
+    // The canvas point at the centre of the button where it stands when shown, also while it is still sliding in.
+    engine::Vec3 ShownCentre() const;
+
 protected:
     void OnDestroy() override;
 
 private:
     engine::Tween _moveGridTween;
+    engine::Vec2 shownPosition_{0};
 };

@@ -28,10 +28,10 @@ private:
         for (UiEntity button : buttons) {
             UiEntity hand = First(hands_), mask = First(masks_);
             auto* view = button.metaTransitionButton().Value.get();
-            const engine::UiRect* rect = view ? view->object().GetBehaviour<engine::UiRect>() : nullptr;
-            if (hand.null() || mask.null() || rect == nullptr)
+            if (hand.null() || mask.null() || view == nullptr)
                 continue;
-            const engine::Vec3 target = CanvasCentre(*rect);
+            // The button has only begun to slide in; the hand and the hole go where it will stand.
+            const engine::Vec3 target = view->ShownCentre();
             for (UiEntity pointer : {hand, mask}) {
                 pointer.ReplaceSetActive(true);
                 pointer.ReplaceTargetPosition(target);

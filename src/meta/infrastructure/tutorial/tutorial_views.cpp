@@ -9,9 +9,6 @@
 
 namespace MetaInfrastructure::Tutorial {
 
-namespace {
-
-// Moves an element so that its centre lands on a canvas point, on real time.
 engine::Tween MoveCentreTo(engine::TweenManager& tweens, engine::UiRect& rect, engine::Vec3 target, float duration) {
     const engine::Rect bounds = rect.CanvasBounds();
     const engine::Vec2 centre{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
@@ -26,8 +23,6 @@ engine::Tween MoveCentreTo(engine::TweenManager& tweens, engine::UiRect& rect, e
                end, duration)
         .SetUnscaled(true);
 }
-
-}  // namespace
 
 engine::Vec3 CanvasCentre(const engine::UiRect& rect) {
     const engine::Rect bounds = rect.CanvasBounds();

@@ -7,6 +7,7 @@
 #include "engine/ui/pointer.h"
 
 namespace engine {
+class TweenManager;
 class UiImage;
 class UiRect;
 }  // namespace engine
@@ -63,5 +64,7 @@ private:
 
 // The canvas point at the centre of an element, as the tutorial aims at it.
 engine::Vec3 CanvasCentre(const engine::UiRect& rect);
+// Moves an element so that its centre lands on a canvas point, on real time.
+engine::Tween MoveCentreTo(engine::TweenManager& tweens, engine::UiRect& rect, engine::Vec3 target, float duration);
 
 }  // namespace MetaInfrastructure::Tutorial

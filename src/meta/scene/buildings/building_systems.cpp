@@ -13,6 +13,8 @@
 #include "engine/ui/ui_text.h"
 #include "meta/scene/buildings/building_texts.h"
 #include "meta/scene/buildings/building_views.h"
+#include "meta/scene/scene_helpers.h"
+#include "meta/scene/windows/building_window_views.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/game_event.h"
 
@@ -101,7 +103,8 @@ public:
     BuildingUpgradeRequestProcessingSystem(Contexts& contexts, const MetaConfig& config)
         : ReactiveSystem(contexts.meta, MetaMatcher::BuildingUpgradeRequest.Added()),
           contexts_(contexts),
-          config_(config) {}
+          config_(config),
+          upgraded_(contexts.meta.GetGroup(MetaMatcher::Upgraded)) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasMetaBuildingInfoView() && e.hasLinkedEntity(); }
@@ -122,6 +125,10 @@ private:
             return;
         const BuildingType type = building.buildingType().Value;
         const int level = building.buildingLevel().Value + 1;
+        // The celebration names the building upgraded last.
+        for (MetaEntity other : EntitiesOf(contexts_.meta, upgraded_))
+            if (other != building)
+                other.isUpgraded(false);
         contexts_.meta.CreateEntity().isMetaBuildingUpgradeWindowActivationRequest(true);
         building.ReplaceBuildingLevel(level);
         building.isUpgraded(true);
@@ -143,6 +150,7 @@ private:
 
     Contexts& contexts_;
     const MetaConfig& config_;
+    engine::ecs::Group& upgraded_;
 };
 
 class BuildingLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
@@ -212,20 +220,83 @@ void SightLevelChanged(MetaContext& meta, engine::ecs::Group& openButtons, int l
 
 class BuildingInterfaceUpdatingSystem final : public ReactiveSystem<MetaEntity> {
 public:
-    BuildingInterfaceUpdatingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
+    BuildingInterfaceUpdatingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config,
+                                    engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::BuildingInterfaceUpdateRequest.Added()),
+          game_(game),
           meta_(meta),
           config_(config),
           world_(world),
           buildings_(meta.GetGroup(MetaMatcher::AllOf(
-              {MetaMatcher::BuildingType, MetaMatcher::BuildingLevel, MetaMatcher::BuildingInterface}))) {}
+              {MetaMatcher::BuildingType, MetaMatcher::BuildingLevel, MetaMatcher::BuildingInterface}))),
+          infoWindows_(
+              meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity}))) {}
 
 private:
     bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
-        for (std::size_t i = 0; i < requests.size(); ++i)
+        for (std::size_t i = 0; i < requests.size(); ++i) {
             for (MetaEntity building : EntitiesOf(meta_, buildings_))
                 Refresh(building);
+            for (MetaEntity window : EntitiesOf(meta_, infoWindows_))
+                RefreshInfo(window);
+        }
+    }
+
+    // The info window about its linked building: what the next level does, who lives there, and the price, which
+    // a built building can pay only once its specialist has moved in.
+    void RefreshInfo(MetaEntity window) const {
+        MetaBuildingInfoView* view = window.metaBuildingInfoView().Value.get();
+        MetaEntity building = window.linkedEntity().Value;
+        GameEntity profile = game_.userDataEntity();
+        if (view == nullptr || !building.alive() || !building.hasBuildingType() || !building.hasBuildingLevel() ||
+            profile.null())
+            return;
+        const BuildingType type = building.buildingType().Value;
+        const int level = building.buildingLevel().Value;
+        bool hasVillager = false;
+        if (profile.hasMetaBuildingDataSet())
+            if (auto it = profile.metaBuildingDataSet().Value.find(type);
+                it != profile.metaBuildingDataSet().Value.end())
+                hasVillager = it->second.HasVillager;
+        const int balance = profile.hasUserDataMetaCurrency() ? profile.userDataMetaCurrency().value : 0;
+        const bool open = hasVillager || level == 0;
+        const bool hasCost = building.hasBuildingUpgradeCost();
+        const int price = open && hasCost ? building.buildingUpgradeCost().Value : std::numeric_limits<int>::max();
+        const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(type);
+
+        SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
+        SetText(view->LevelText, std::to_string(level));
+        Show(view->BuildingLevelBackgroundImage, level > 0);
+        SetText(view->UpgradeActionText, level != 0 ? "Upgrade" : "Build");
+        if (!hasCost)
+            SetText(view->UpgradeCostText, "Max level");
+        else if (building.buildingUpgradeCost().Value == 0)
+            SetText(view->UpgradeCostText, "Free");
+        else
+            SetText(view->UpgradeCostText, std::to_string(building.buildingUpgradeCost().Value));
+        meta::Show(view->UpgradeButtonLockedGroup, !open);
+        meta::Show(view->UpgradeButtonUnlockedGroup, open);
+        if (view->UpgradeButton) {
+            view->UpgradeButton->object().SetActive(hasCost);
+            view->UpgradeButton->interactable = balance >= price;
+        }
+        SetText(view->DescriptionText, meta_buildings::Description(config_, type, level));
+        SetText(view->VillagerNameText, hasVillager && draft != nullptr
+                                            ? std::string(meta_buildings::VillagerName(draft->SpecialistVillager))
+                                            : std::string("???"));
+        if (draft != nullptr) {
+            meta::SetSprite(world_, view->BuildingIconImage, draft->Icon);
+            meta::SetSprite(world_, view->BuildingImage, draft->Icon);
+        }
+        meta::SetSprite(world_, view->BuildingIconBackgroundImage,
+                        level < 1 ? config_.UnbuiltIconBackgroundSprite : config_.BuiltIconBackgroundSprite);
+        meta::SetSprite(world_, view->RescuedVillagerImage,
+                        hasVillager && draft != nullptr ? draft->VillagerIcon : config_.AbsentVillagerSprite);
+        if (config_.GrayscaleMaterialIsEnabled)
+            for (const auto& image : {view->BuildingIconImage, view->BuildingImage})
+                if (image)
+                    image->color = level < 1 ? kGrey : kPlain;
     }
 
     void Refresh(MetaEntity building) const {
@@ -250,10 +321,12 @@ private:
     static constexpr engine::Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
     static constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
 
+    GameContext& game_;
     MetaContext& meta_;
     const MetaConfig& config_;
     engine::World& world_;
     engine::ecs::Group& buildings_;
+    engine::ecs::Group& infoWindows_;
 };
 
 }  // namespace
@@ -270,5 +343,5 @@ MetaBuildingsSystems::MetaBuildingsSystems(Contexts& contexts, const MetaConfig&
     Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Sight, &SightLevelChanged);
     Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Tavern, nullptr);
     Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Temple, nullptr);
-    Add<BuildingInterfaceUpdatingSystem>(meta, config, world);
+    Add<BuildingInterfaceUpdatingSystem>(contexts.game, meta, config, world);
 }

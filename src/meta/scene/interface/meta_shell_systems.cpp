@@ -218,6 +218,10 @@ private:
         for (std::size_t i = 0; i < events.size(); ++i) {
             if (GameEntity current = game_.currentGameEntity(); !current.null())
                 current.isGameStopped(true);
+            // The income totals give each earning building its share only while the village is loaded; handing
+            // the building levels back to the profile has them computed again now that the buildings are here.
+            if (GameEntity profile = game_.userDataEntity(); !profile.null() && profile.hasMetaBuildingDataSet())
+                profile.ReplaceMetaBuildingDataSet(profile.metaBuildingDataSet().Value);
             MetaEntity requests = meta_.CreateEntity();
             requests.isBuildingInterfaceUpdateRequest(true);
             requests.isSettledVillagersUpdateRequest(true);

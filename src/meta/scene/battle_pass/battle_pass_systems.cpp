@@ -1,0 +1,377 @@
+#include "meta/scene/battle_pass/battle_pass_systems.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "core/configs/meta_config.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_rect.h"
+#include "meta/infrastructure/rounding.h"
+#include "meta/scene/battle_pass/battle_pass_views.h"
+#include "meta/scene/scene_helpers.h"
+#include "services/analytics/analytics_service.h"
+#include "services/analytics/game_event.h"
+
+namespace {
+
+using meta::EntitiesOf;
+
+constexpr const char* kClaimedKey = "BattlePassRewardViewkey";
+
+std::vector<BattlePassRewardPair> SortedPairs(const MetaBattlePassConfig& config) {
+    std::vector<BattlePassRewardPair> pairs = config.BattlePassRewardPairs;
+    std::stable_sort(pairs.begin(), pairs.end(), [](const BattlePassRewardPair& a, const BattlePassRewardPair& b) {
+        return a.RequiredNumberOfVillagers < b.RequiredNumberOfVillagers;
+    });
+    return pairs;
+}
+
+class MetaBattlePassUserDataInitializationSystem final : public engine::ecs::IInitializeSystem {
+public:
+    MetaBattlePassUserDataInitializationSystem(GameContext& game, const MetaBattlePassConfig& config)
+        : game_(game), config_(config) {}
+
+    void Initialize() override {
+        GameEntity track = game_.CreateEntity();
+        track.AddReceivedBattlePassRewards(std::vector<int>{});
+        track.AddBattlePassRewardsData(TrackRewards(config_));
+        track.AddDataKey(kClaimedKey);
+        track.systemTriggerLoadData(true);
+    }
+
+private:
+    GameContext& game_;
+    const MetaBattlePassConfig& config_;
+};
+
+// Builds the window's rows from the row template, and an entity for each reward that the claim button marks.
+class BattlePassFillingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    BattlePassFillingSystem(Contexts& contexts, const MetaBattlePassConfig& config, engine::World& world)
+        : ReactiveSystem(contexts.meta, MetaMatcher::BattlePassView.Added()),
+          contexts_(contexts),
+          config_(config),
+          world_(world),
+          openButtons_(contexts.meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities windows) override {
+        for (MetaEntity window : windows)
+            Fill(window);
+    }
+
+    void Fill(MetaEntity window) {
+        BattlePassView* view = window.battlePassView().Value.get();
+        // The window names the pictures of the kinds of reward.
+        auto pictureOf = [view](std::string BattlePassView::*sprite) {
+            return view != nullptr ? view->*sprite : std::string{};
+        };
+        MetaContext* meta = &contexts_.meta;
+        for (MetaEntity button : EntitiesOf(contexts_.meta, openButtons_))
+            if (BattlePassOpenButton* open = button.battlePassOpenButton().Value.get(); open != nullptr && open->Button)
+                open->Button->onClick.push_back(
+                    [meta] { meta->CreateEntity().AddBattlePassStatusChangeRequest(true); });
+        if (view != nullptr && view->CloseButton)
+            view->CloseButton->onClick.push_back(
+                [meta] { meta->CreateEntity().AddBattlePassStatusChangeRequest(false); });
+
+        std::vector<BattlePassRewardPairView*> rows;
+        auto* loader = world_.TryService<engine::SceneLoader>();
+        const std::vector<BattlePassRewardPair> pairs = SortedPairs(config_);
+        if (loader != nullptr && config_.BattlePassRewardPairTemplate != nullptr && view != nullptr &&
+            view->RewardGroupTransform) {
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                engine::SceneObject& copy = loader->Instantiate(*config_.BattlePassRewardPairTemplate,
+                                                                &view->RewardGroupTransform->transform());
+                copy.transform().SetSiblingIndex(static_cast<int>(i));
+                auto* row = copy.GetBehaviour<BattlePassRewardPairView>();
+                rows.push_back(row);
+                if (row != nullptr)
+                    meta::SetText(row->RequiredNumberOfRescuedVillagersText,
+                                  std::to_string(pairs[i].RequiredNumberOfVillagers));
+            }
+        }
+        GameContext& game = contexts_.game;
+        if (!game.hasBattlePassRewardsData())
+            return;
+        for (const RewardInfo& reward : game.battlePassRewardsData().Value) {
+            MetaEntity e = contexts_.meta.CreateEntity();
+            BattlePassRewardPairView* row =
+                reward.OrderNumber >= 0 && reward.OrderNumber < static_cast<int>(rows.size())
+                    ? rows[static_cast<std::size_t>(reward.OrderNumber)]
+                    : nullptr;
+            BattlePassRewardView* cell = nullptr;
+            if (reward.IsVipReward) {
+                e.AddBattlePassVipRewardView(row != nullptr ? row->VipRewardView
+                                                            : engine::Ref<BattlePassVipRewardView>{});
+                cell = row != nullptr ? row->VipRewardView.get() : nullptr;
+            } else {
+                e.AddBattlePassRewardView(row != nullptr ? row->RewardView : engine::Ref<BattlePassRewardView>{});
+                cell = row != nullptr ? row->RewardView.get() : nullptr;
+            }
+            e.AddIndex(reward.UniqueId);
+            e.AddRequiredNumberOfRescuedVillagers(reward.RequiredNumberOfVillagers);
+            e.AddLinkedEntity(window);
+            e.AddRewardType(reward.Type);
+            e.isVipReward(reward.IsVipReward);
+            std::string picture;
+            std::string amount;
+            switch (reward.Type) {
+                case BattlePassRewardType::HardCurrency:
+                    if (auto data = config_.TryGetHardCurrencyReward(reward.RewardId)) {
+                        e.AddHardCurrencyReward(*data);
+                        picture = pictureOf(&BattlePassView::HardCurrencySprite);
+                        amount = std::to_string(data->RewardAmount);
+                    }
+                    break;
+                case BattlePassRewardType::MetaCurrency:
+                    if (auto data = config_.TryGetMetaCurrencyReward(reward.RewardId)) {
+                        e.AddMetaCurrencyReward(*data);
+                        picture = pictureOf(&BattlePassView::MetaCurrencySprite);
+                        amount = std::to_string(data->RewardAmount);
+                    }
+                    break;
+                case BattlePassRewardType::Skin:
+                    if (auto data = config_.TryGetSkinReward(reward.RewardId)) {
+                        e.AddSkinReward(*data);
+                        picture = pictureOf(&BattlePassView::SkinSprite);
+                        amount = data->SkinName;
+                    }
+                    break;
+                default:
+                    throw std::out_of_range("reward type");
+            }
+            if (cell == nullptr)
+                continue;
+            cell->Link(e);
+            meta::SetSprite(world_, cell->RewardImage, picture);
+            meta::Show(cell->RewardImage, !picture.empty());
+            meta::SetText(cell->RewardText, amount);
+        }
+    }
+
+    Contexts& contexts_;
+    const MetaBattlePassConfig& config_;
+    engine::World& world_;
+    engine::ecs::Group& openButtons_;
+};
+
+std::string RewardTypeName(BattlePassRewardType type) {
+    for (const engine::EnumName& name : EnumNames(BattlePassRewardType{}))
+        if (name.value == static_cast<int>(type))
+            return std::string(name.name);
+    return std::to_string(static_cast<int>(type));
+}
+
+// A claim is recorded and saved at once; the payers below run in the same pass.
+class RewardReceivingHandlingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    explicit RewardReceivingHandlingSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.meta, MetaMatcher::ButtonClickEvent.Added()), contexts_(contexts) {}
+
+private:
+    bool Filter(MetaEntity e) const override { return e.hasRewardType() && e.hasIndex() && e.hasLinkedEntity(); }
+    void Execute(Entities rewards) override {
+        GameContext& game = contexts_.game;
+        for (MetaEntity reward : rewards) {
+            if (GameEntity feedbacks = game.feedbacksCollectionEntity(); !feedbacks.null())
+                feedbacks.playFeedbackMetaBattlePassRewardReceiving(true);
+            contexts_.meta.CreateEntity().isBattlePassViewUpdateRequest(true);
+            if (game.hasReceivedBattlePassRewards()) {
+                GameEntity track = game.receivedBattlePassRewardsEntity();
+                auto& claimed = const_cast<std::vector<int>&>(track.receivedBattlePassRewards().Value);
+                claimed.push_back(reward.index().value);
+                track.ReplaceReceivedBattlePassRewards(claimed);
+                track.systemTriggerSaveData(true);
+            }
+            reward.isBattlePassRewardReceivingEvent(true);
+            AnalyticContext& analytic = contexts_.analytic;
+            if (analytic.hasEventAnalyticsService())
+                if (const auto& service = analytic.eventAnalyticsService().value)
+                    service->ReportEvent(
+                        Adapters::GameEventMetaRewardClaimed(RewardTypeName(reward.rewardType().Value),
+                                                             reward.index().value, reward.isVipReward()),
+                        true);
+        }
+    }
+    Contexts& contexts_;
+};
+
+// Pays one kind of reward; the kinds differ only in what they pay.
+class RewardPayingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    using Pay = void (*)(Contexts& contexts, MetaEntity reward);
+    using Has = bool (*)(MetaEntity reward);
+    RewardPayingSystem(Contexts& contexts, Has kind, Pay pay)
+        : ReactiveSystem(contexts.meta, MetaMatcher::BattlePassRewardReceivingEvent.Added()),
+          contexts_(contexts),
+          kind_(kind),
+          pay_(pay) {}
+
+private:
+    bool Filter(MetaEntity e) const override { return kind_(e) && e.hasIndex() && e.hasLinkedEntity(); }
+    void Execute(Entities rewards) override {
+        for (MetaEntity reward : rewards)
+            pay_(contexts_, reward);
+    }
+    Contexts& contexts_;
+    Has kind_;
+    Pay pay_;
+};
+
+void PayGems(Contexts& contexts, MetaEntity reward) {
+    contexts.game.CreateEntity().AddHardCurrencyAmountChangeRequest(reward.hardCurrencyReward().Value.RewardAmount);
+}
+
+void PayMetaCurrency(Contexts& contexts, MetaEntity reward) {
+    contexts.game.CreateEntity().AddMetaCurrencyAmountChangeRequest(reward.metaCurrencyReward().Value.RewardAmount);
+}
+
+// The shop counts a skin as earned once its count is full.
+void PaySkin(Contexts& contexts, MetaEntity reward) {
+    std::vector<UiEntity> skins;
+    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::AllOf({UiMatcher::SkinRewardCount, UiMatcher::UIDataKey})),
+                            skins);
+    const std::string& name = reward.skinReward().Value.SkinName;
+    for (UiEntity skin : skins)
+        if (skin.uIDataKey().value == name) {
+            skin.ReplaceSkinRewardCount(100);
+            return;
+        }
+}
+
+class BattlePassStatusChangeRequestHandlingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    explicit BattlePassStatusChangeRequestHandlingSystem(MetaContext& meta)
+        : ReactiveSystem(meta, MetaMatcher::BattlePassStatusChangeRequest.Added()),
+          meta_(meta),
+          openButtons_(meta.GetGroup(MetaMatcher::BattlePassOpenButton)),
+          windows_(meta.GetGroup(MetaMatcher::BattlePassView)) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities requests) override {
+        for (MetaEntity request : requests) {
+            const bool open = request.battlePassStatusChangeRequest().Status;
+            for (MetaEntity button : EntitiesOf(meta_, openButtons_))
+                if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
+                    meta::SetInteractable(view->Button, !open);
+            for (MetaEntity window : EntitiesOf(meta_, windows_)) {
+                window.ReplaceSetActive(open);
+                // Every opening starts at the first row.
+                if (BattlePassView* view = window.battlePassView().Value.get(); view != nullptr && view->Scroll)
+                    view->Scroll->ScrollToTop();
+            }
+            if (open)
+                meta_.CreateEntity().isBattlePassViewUpdateRequest(true);
+        }
+    }
+    MetaContext& meta_;
+    engine::ecs::Group& openButtons_;
+    engine::ecs::Group& windows_;
+};
+
+class BattlePassViewUpdatingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    BattlePassViewUpdatingSystem(GameContext& game, MetaContext& meta)
+        : ReactiveSystem(meta, MetaMatcher::BattlePassViewUpdateRequest.Added()),
+          game_(game),
+          meta_(meta),
+          free_(meta.GetGroup(
+              MetaMatcher::AllOf({MetaMatcher::BattlePassRewardView, MetaMatcher::RequiredNumberOfRescuedVillagers,
+                                  MetaMatcher::LinkedEntity, MetaMatcher::Index}))),
+          premium_(meta.GetGroup(
+              MetaMatcher::AllOf({MetaMatcher::BattlePassVipRewardView, MetaMatcher::RequiredNumberOfRescuedVillagers,
+                                  MetaMatcher::LinkedEntity, MetaMatcher::Index}))),
+          openButtons_(meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities requests) override {
+        for (std::size_t i = 0; i < requests.size(); ++i)
+            Refresh();
+    }
+
+    void Refresh() {
+        GameEntity profile = game_.userDataEntity();
+        const int settled =
+            !profile.null() && profile.hasSettledVillagerNumber() ? profile.settledVillagerNumber().Value : 0;
+        const std::vector<int> none;
+        const std::vector<int>& claimed =
+            game_.hasReceivedBattlePassRewards() ? game_.receivedBattlePassRewards().Value : none;
+        int ready = 0;
+        for (MetaEntity reward : EntitiesOf(meta_, free_))
+            ready += Refresh(reward, reward.battlePassRewardView().Value.get(), settled, claimed);
+        for (MetaEntity reward : EntitiesOf(meta_, premium_))
+            ready += Refresh(reward, reward.battlePassVipRewardView().Value.get(), settled, claimed);
+        for (MetaEntity button : EntitiesOf(meta_, openButtons_)) {
+            button.ReplaceSetActive(true);
+            if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
+                meta::Show(view->ExclamationImage, ready > 0);
+        }
+    }
+
+    static int Refresh(MetaEntity reward, BattlePassRewardView* view, int settled, const std::vector<int>& claimed) {
+        const bool received = std::find(claimed.begin(), claimed.end(), reward.index().value) != claimed.end();
+        const bool ready = !received && settled >= reward.requiredNumberOfRescuedVillagers().Value;
+        if (view != nullptr) {
+            meta::SetInteractable(view->RewardClaimButton, ready);
+            meta::Show(view->RewardClaimButton, !received);
+            meta::Show(view->RewardClaimButtonText, ready);
+            meta::Show(view->LockImage, !ready);
+            meta::Show(view->DarkBgImage, received);
+        }
+        reward.isReceived(received);
+        reward.ReplaceReadinessStatus(ready);
+        return ready ? 1 : 0;
+    }
+
+    GameContext& game_;
+    MetaContext& meta_;
+    engine::ecs::Group& free_;
+    engine::ecs::Group& premium_;
+    engine::ecs::Group& openButtons_;
+};
+
+}  // namespace
+
+int RewardUniqueId(int orderNumber, BattlePassRewardType type, int rewardId, bool isVip) {
+    const std::string digits = std::to_string(orderNumber) + std::to_string(static_cast<int>(type)) +
+                               std::to_string(rewardId) + (isVip ? "1" : "0");
+    return meta::TruncateToInt(std::stod(digits));
+}
+
+std::vector<RewardInfo> TrackRewards(const MetaBattlePassConfig& config) {
+    std::vector<RewardInfo> rewards;
+    const std::vector<BattlePassRewardPair> pairs = SortedPairs(config);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const int order = static_cast<int>(i);
+        for (const bool vip : {false, true}) {
+            const BattlePassRewardLink& link = vip ? pairs[i].VipRewardLink : pairs[i].RewardLink;
+            rewards.push_back(RewardInfo{order, pairs[i].RequiredNumberOfVillagers, link.RewardId, vip, link.Type,
+                                         RewardUniqueId(order, link.Type, link.RewardId, vip)});
+        }
+    }
+    return rewards;
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeBattlePassUserDataInitializationSystem(GameContext& game,
+                                                                                 const MetaBattlePassConfig& config) {
+    return std::make_unique<MetaBattlePassUserDataInitializationSystem>(game, config);
+}
+
+BattlePassSystems::BattlePassSystems(Contexts& contexts, const MetaBattlePassConfig& config, engine::World& world) {
+    Add<BattlePassFillingSystem>(contexts, config, world);
+    Add<RewardReceivingHandlingSystem>(contexts);
+    Add<RewardPayingSystem>(
+        contexts, [](MetaEntity e) { return e.hasHardCurrencyReward(); }, &PayGems);
+    Add<RewardPayingSystem>(
+        contexts, [](MetaEntity e) { return e.hasMetaCurrencyReward(); }, &PayMetaCurrency);
+    Add<RewardPayingSystem>(
+        contexts, [](MetaEntity e) { return e.hasSkinReward(); }, &PaySkin);
+    Add<BattlePassStatusChangeRequestHandlingSystem>(contexts.meta);
+    Add<BattlePassViewUpdatingSystem>(contexts.game, contexts.meta);
+}

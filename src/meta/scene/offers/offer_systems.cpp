@@ -1,0 +1,203 @@
+#include "meta/scene/offers/offer_systems.h"
+
+#include "core/configs/meta_config.h"
+#include "engine/camera/camera.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/canvas.h"
+#include "meta/scene/camera/meta_camera_views.h"
+#include "meta/scene/offers/offer_views.h"
+#include "meta/scene/scene_helpers.h"
+
+namespace {
+
+using meta::EntitiesOf;
+
+class OfferingVillagerViewInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    OfferingVillagerViewInitializationReactingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
+        : ReactiveSystem(meta, MetaMatcher::OfferingVillagerView.Added()),
+          meta_(meta),
+          config_(config),
+          world_(world),
+          amounts_(meta.GetGroup(MetaMatcher::VillagerRewardAmount)) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities villagers) override {
+        for (MetaEntity villager : villagers) {
+            villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
+            // The reward over its head faces the village camera.
+            if (OfferingVillagerView* view = villager.offeringVillagerView().Value.get();
+                view != nullptr && view->Canvas)
+                if (engine::Camera* camera = MetaGameCamera::Camera(world_))
+                    view->Canvas->transform().SetRotation(camera->transform().rotation());
+            for (MetaEntity e : EntitiesOf(meta_, amounts_))
+                e.ReplaceVillagerRewardAmount(config_.MetaCurrencyRewardSize);
+        }
+    }
+    MetaContext& meta_;
+    const MetaConfig& config_;
+    engine::World& world_;
+    engine::ecs::Group& amounts_;
+};
+
+bool AnyWindowOpen(MetaContext& meta, engine::ecs::Group& windows) {
+    for (MetaEntity window : EntitiesOf(meta, windows))
+        if (window.setActive().value)
+            return true;
+    return false;
+}
+
+// The villager's clock runs on real time, except while the confirmation is open; readiness follows the advert.
+class OfferingVillagerTimerProcessingSystem final : public engine::ecs::IExecuteSystem {
+public:
+    OfferingVillagerTimerProcessingSystem(Contexts& contexts, const engine::FrameClock& clock)
+        : contexts_(contexts),
+          clock_(clock),
+          villagers_(contexts.meta.GetGroup(
+              MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus,
+                                  MetaMatcher::Timer, MetaMatcher::SetActive, MetaMatcher::ReadinessStatus}))),
+          windows_(contexts.meta.GetGroup(MetaMatcher::AllOf(
+              {MetaMatcher::VillagerOfferConfirmationWindow, MetaMatcher::SetActive, MetaMatcher::ReadinessStatus}))) {}
+
+    void Execute() override {
+        MetaContext& meta = contexts_.meta;
+        for (MetaEntity villager : EntitiesOf(meta, villagers_)) {
+            if (!AnyWindowOpen(meta, windows_)) {
+                const float left = villager.timer().Value;
+                if (left > 0)
+                    villager.ReplaceTimer(left - clock_.unscaledDeltaTime());
+                else
+                    villager.ReplaceOfferingVillagerStatus(villager.offeringVillagerStatus().Value ==
+                                                                   OfferingVillagerStatus::Waiting
+                                                               ? OfferingVillagerStatus::Reloading
+                                                               : OfferingVillagerStatus::Waiting);
+            }
+            const bool ready = villager.offeringVillagerStatus().Value == OfferingVillagerStatus::Waiting &&
+                               meta::RewardedAdvertReady(contexts_.adv);
+            if (ready != villager.readinessStatus().Value) {
+                villager.ReplaceReadinessStatus(ready);
+                for (MetaEntity window : EntitiesOf(meta, windows_))
+                    window.ReplaceReadinessStatus(ready);
+            }
+        }
+    }
+
+private:
+    Contexts& contexts_;
+    const engine::FrameClock& clock_;
+    engine::ecs::Group& villagers_;
+    engine::ecs::Group& windows_;
+};
+
+class OfferClickEventReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    explicit OfferClickEventReactingSystem(Contexts& contexts)
+        : ReactiveSystem(contexts.meta, MetaMatcher::ObjectClickEvent.Added()),
+          contexts_(contexts),
+          windows_(contexts.meta.GetGroup(
+              MetaMatcher::AllOf({MetaMatcher::VillagerOfferConfirmationWindow, MetaMatcher::SetActive}))) {}
+
+private:
+    bool Filter(MetaEntity e) const override {
+        return e.hasOfferingVillagerView() && e.hasReadinessStatus() && e.hasOfferingVillagerStatus();
+    }
+    void Execute(Entities villagers) override {
+        for (MetaEntity villager : villagers) {
+            if (!meta::RewardedAdvertReady(contexts_.adv) || !villager.readinessStatus().Value ||
+                villager.offeringVillagerStatus().Value != OfferingVillagerStatus::Waiting)
+                continue;
+            for (MetaEntity window : EntitiesOf(contexts_.meta, windows_)) {
+                window.ReplaceSetActive(true);
+                window.isButtonClickEvent(true);
+            }
+        }
+    }
+    Contexts& contexts_;
+    engine::ecs::Group& windows_;
+};
+
+class OfferingVillagerStatusChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    OfferingVillagerStatusChangeReactingSystem(MetaContext& meta, const MetaConfig& config)
+        : ReactiveSystem(meta, MetaMatcher::OfferingVillagerStatus.Added()), config_(config) {}
+
+private:
+    bool Filter(MetaEntity e) const override { return e.hasOfferingVillagerStatus(); }
+    void Execute(Entities villagers) override {
+        for (MetaEntity villager : villagers) {
+            float time = 0;
+            if (villager.offeringVillagerStatus().Value == OfferingVillagerStatus::Reloading) {
+                time = firstAppearance_ ? config_.VIPVillagerFirstAppearanceDelay : config_.VIPVillagerAppearanceDelay;
+                villager.ReplaceSetActive(false);
+                firstAppearance_ = false;
+            } else {
+                time = config_.VIPVillagerExistenceTime;
+                villager.ReplaceSetActive(true);
+            }
+            villager.ReplaceInitialTimerValue(time);
+            villager.ReplaceTimer(time);
+        }
+    }
+    const MetaConfig& config_;
+    // Set for each visit, since the village's rules are built anew for each.
+    bool firstAppearance_ = true;
+};
+
+class VillagerOfferConfirmationReactingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    VillagerOfferConfirmationReactingSystem(Contexts& contexts, const MetaConfig& config)
+        : ReactiveSystem(contexts.meta, MetaMatcher::ButtonClickEvent.Added()), contexts_(contexts), config_(config) {}
+
+private:
+    bool Filter(MetaEntity e) const override {
+        return e.isVillagerOfferConfirmationWindow() && e.hasReadinessStatus() && e.hasSetActive() &&
+               e.setActive().value;
+    }
+    void Execute(Entities windows) override {
+        for (MetaEntity window : windows) {
+            window.ReplaceSetActive(false);
+            if (meta::RewardedAdvertReady(contexts_.adv) && window.readinessStatus().Value) {
+                GameEntity asker = contexts_.game.CreateEntity();
+                asker.AddMetaCurrencyReward(config_.MetaCurrencyRewardSize);
+                asker.isWaitAdvResult(true);
+                meta::ReportRewardedOffer(contexts_.analytic, "meta_offering_villager");
+                contexts_.adv.CreateEntity().requestAdvShowRewarded(true);
+            } else if (!window.hasNotAvailableRewardTimer()) {
+                window.requestStartNotAvailableRewardTimer(true);
+                meta::ReportRewardedOffer(contexts_.analytic, "meta_offering_villager");
+            }
+        }
+    }
+    Contexts& contexts_;
+    const MetaConfig& config_;
+};
+
+class VillagerRewardReceivingEventHandlingSystem final : public ReactiveSystem<MetaEntity> {
+public:
+    explicit VillagerRewardReceivingEventHandlingSystem(MetaContext& meta)
+        : ReactiveSystem(meta, MetaMatcher::VillagerRewardReceivingEvent.Added()),
+          meta_(meta),
+          villagers_(meta.GetGroup(
+              MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus}))) {}
+
+private:
+    bool Filter(MetaEntity) const override { return true; }
+    void Execute(Entities) override {
+        for (MetaEntity villager : EntitiesOf(meta_, villagers_))
+            villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
+    }
+    MetaContext& meta_;
+    engine::ecs::Group& villagers_;
+};
+
+}  // namespace
+
+OfferSystems::OfferSystems(Contexts& contexts, const MetaConfig& config, engine::World& world) {
+    Add<OfferingVillagerViewInitializationReactingSystem>(contexts.meta, config, world);
+    Add<OfferingVillagerTimerProcessingSystem>(contexts, world.service<engine::FrameClock>());
+    Add<OfferClickEventReactingSystem>(contexts);
+    Add<OfferingVillagerStatusChangeReactingSystem>(contexts.meta, config);
+    Add<VillagerOfferConfirmationReactingSystem>(contexts, config);
+    Add<VillagerRewardReceivingEventHandlingSystem>(contexts.meta);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Small things every village rule does: walk a group, find a look by name, write a label, show or hide a part.
+
+#include <string>
+#include <vector>
+
+#include "ecs/ecs.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace meta {
+
+inline std::vector<MetaEntity> EntitiesOf(MetaContext& meta, engine::ecs::Group& group) {
+    std::vector<MetaEntity> out;
+    meta.GetEntities(group, out);
+    return out;
+}
+
+// The sprite of that name, or nullptr when there is none (an empty name names none).
+inline engine::Sprite* FindSprite(const engine::World& world, const std::string& name) {
+    if (name.empty())
+        return nullptr;
+    const auto* resources = world.TryService<engine::Resources>();
+    return resources == nullptr ? nullptr
+                                : static_cast<engine::Sprite*>(resources->assets().Find(typeid(engine::Sprite), name));
+}
+
+inline void SetSprite(const engine::World& world, const engine::Ref<engine::UiImage>& image, const std::string& name) {
+    if (!image)
+        return;
+    if (engine::Sprite* sprite = FindSprite(world, name))
+        image->sprite = engine::Ref<engine::Sprite>(sprite);
+}
+
+inline void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+template <class T>
+void Show(const engine::Ref<T>& part, bool shown) {
+    if (part)
+        part->object().SetActive(shown);
+}
+
+inline void Show(const engine::Ref<engine::SceneObject>& part, bool shown) {
+    if (part)
+        part->SetActive(shown);
+}
+
+inline void SetInteractable(const engine::Ref<engine::UiButton>& button, bool interactable) {
+    if (button)
+        button->interactable = interactable;
+}
+
+// Whether the rewarded advert is loaded and can be shown now.
+inline bool RewardedAdvertReady(AdvContext& adv) {
+    AdvEntity rewarded = adv.advRewardedEntity();
+    return !rewarded.null() && rewarded.hasAdvState() && rewarded.advState().value == AdvState::Ready;
+}
+
+// Marks the rewarded advert funnel with the village placement that asked for an advert.
+inline void ReportRewardedOffer(AnalyticContext& analytic, const char* placement) {
+    AnalyticEntity funnel = analytic.aDSAnalyticInformationRewardEntity();
+    if (funnel.null())
+        return;
+    funnel.isADSStartSendAnalyticEvent(true);
+    funnel.ReplaceADSPlacement(placement);
+    funnel.ReplaceADSType("rewarded");
+}
+
+}  // namespace meta

@@ -1,0 +1,25 @@
+#pragma once
+// The building windows' rules, members of the village interface in this order: open the info window on a tapped
+// building, close it, celebrate a build or upgrade, and frame the chosen building for the window's close-up.
+
+#include <memory>
+
+#include "ecs/ecs.h"
+
+namespace engine {
+class TweenManager;
+class World;
+}  // namespace engine
+class MetaConfig;
+
+namespace meta_windows {
+using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
+
+SystemPtr MetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world);
+SystemPtr MetaBuildingInfoCloseRequestReacting(MetaContext& meta, engine::World& world);
+SystemPtr MetaBuildingUpgradeWindowProcessing(MetaContext& meta, const MetaConfig& config, engine::World& world);
+SystemPtr MetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config);
+
+// The footprint-scaled size of the close-up: the base size plus the building's ground area times the factor.
+float BuildingCameraSize(const MetaConfig& config, const engine::Vec3& extents);
+}  // namespace meta_windows

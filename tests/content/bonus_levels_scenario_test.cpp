@@ -1,0 +1,163 @@
+// The bonus levels in the shipped game, by touch: the star button opens the list, a row's play button starts its
+// cave, the flag of the first cave takes the hero home with its gems, and the second cave is left by its exit
+// button after a key has opened its vault door.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ecs/contexts.h"
+#include "engine/scene/world.h"
+#include "game/levels/level_tools.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+using levels::All;
+
+const char* const kList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
+const char* const kExitYes = "UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Yes";
+
+std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
+                                                const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+// A player saved on the stage of `row` with the hero at `heroLevel`, back in the game after the menu.
+void StartAt(playtest::Driver& driver, int row, int heroLevel) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    GameEntity profile = driver.game()->contexts().game.userDataEntity();
+    profile.ReplaceUserDataGameLevel(row);
+    profile.ReplaceUserDataPlayerLevel(heroLevel);
+    profile.systemTriggerSaveData(true);
+    driver.Do("wait 0.5s");
+    driver.Do("restart 60");
+    driver.Do("wait 4s");
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
+GameContext& Game(playtest::Driver& driver) {
+    return driver.game()->contexts().game;
+}
+engine::World& World(playtest::Driver& driver) {
+    return driver.game()->runtime().world();
+}
+size_t Count(playtest::Driver& driver, const Matcher& matcher) {
+    return All(Game(driver), matcher).size();
+}
+const Matcher& LivingEnemies() {
+    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive});
+    return m;
+}
+
+void Enter(playtest::Driver& driver, int bonusRow) {
+    driver.Do("tap BonusLevelEnterButton");
+    // The open list stops the game's clock: frames, not game time.
+    driver.Do("wait 30");
+    driver.Do(std::string("tap ") + kList + "BonusLevel_" + std::to_string(bonusRow) + "/Play");
+    driver.Do("wait 3s");
+}
+
+TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHeroHome) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    StartAt(driver, 1, 3);
+    const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
+    Enter(driver, 0);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+
+    GameEntity profile = Game(driver).userDataEntity();
+    ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
+    EXPECT_EQ(profile.userDataLevelType().Value, LevelType::Bonus);
+    EXPECT_TRUE(profile.isBonusLevelLaunch());
+    EXPECT_EQ(World(driver).FindObject("BonusLevelExitButton"), nullptr) << "the first cave is left by its flag";
+    EXPECT_EQ(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
+    EXPECT_EQ(Count(driver, LivingEnemies()), 7u);
+    EXPECT_EQ(Count(driver, GameMatcher::Key), 1u);
+    EXPECT_EQ(Count(driver, GameMatcher::ChestKey), 1u);
+    EXPECT_EQ(Count(driver, GameMatcher::ChestBonusPack), 2u);
+    EXPECT_EQ(Count(driver, GameMatcher::BonusLevelTutorialTrigger), 1u);
+    EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
+
+    // The cave's squads fall (the fight itself is the battle's to show); then the hero walks up to the flag.
+    for (GameEntity enemy : All(Game(driver), LivingEnemies()))
+        enemy.ReplaceHealth(0);
+    driver.Do("wait 3s");
+    EXPECT_TRUE(All(Game(driver), GameMatcher::WinnerFlag).front().availableWinnerFlag().value);
+    driver.Do("steer 0 0 54 1");
+    driver.Do("wait 9s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    profile = Game(driver).userDataEntity();
+    EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10);
+    const std::vector<GameEntity> bonusData = All(Game(driver), GameMatcher::BonusLevelUserData);
+    ASSERT_EQ(bonusData.size(), 1u);
+    EXPECT_EQ(bonusData.front().completedBonusLevel().Value, 0);
+    // The win ends on the victory screen, whose continue button the reward multiplier shows once the player has
+    // chosen; its request is raised here. The button brings the main level back.
+    driver.game()->contexts().ui.CreateEntity().AddContinueGameButtonVisibilityChangeRequest(true);
+    driver.Do("wait 5");
+    driver.Do("tap ContinueButton");
+    driver.Do("wait 4s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+
+    profile = Game(driver).userDataEntity();
+    EXPECT_EQ(profile.userDataLevelType().Value, LevelType::Main);
+    EXPECT_FALSE(profile.isBonusLevelLaunch());
+    EXPECT_EQ(World(driver).FindObject("lvl_cave_0"), nullptr);
+    EXPECT_NE(World(driver).FindObject("lvl_forest_0"), nullptr);
+    EXPECT_EQ(profile.userDataGameLevel().value, 1);
+    EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    StartAt(driver, 2, 4);
+    Enter(driver, 1);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
+    EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
+    EXPECT_EQ(Count(driver, LivingEnemies()), 9u);
+    EXPECT_EQ(Count(driver, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})), 1u);
+    EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
+    EXPECT_EQ(Count(driver, GameMatcher::Key), 2u);
+    EXPECT_EQ(Count(driver, GameMatcher::ChestBonusPack), 3u);
+
+    // A key from the right gallery opens the vault door on the left; the closed door stood in the way.
+    driver.Do("steer 11 0 12 0.6");
+    driver.Do("wait 0.5s");
+    EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 1);
+    driver.Do("steer -2 0 12 1");
+    driver.Do("steer -9 0 24 1");
+    driver.Do("steer -9 0 28.5 0.4");
+    driver.Do("wait 3s");
+    GameEntity door = All(Game(driver), GameMatcher::Door).front();
+    EXPECT_TRUE(door.unlockedDoor().value);
+    EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 0);
+    driver.Do("wait 2s");
+    EXPECT_EQ(World(driver).FindObject("VaultDoor"), nullptr) << "the opened door is gone";
+
+    // Armour found in a cave lasts only while the hero is away from the main levels.
+    GameEntity hero = All(Game(driver), GameMatcher::Player).front();
+    hero.ReplaceArmor(50);
+    driver.Do("tap BonusLevelExitButton");
+    driver.Do("wait 30");
+    driver.Do(std::string("tap ") + kExitYes);
+    driver.Do("wait 6s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+
+    GameEntity profile = Game(driver).userDataEntity();
+    EXPECT_EQ(profile.userDataLevelType().Value, LevelType::Main);
+    EXPECT_FALSE(profile.isBonusLevelLaunch());
+    EXPECT_EQ(World(driver).FindObject("lvl_cave_1"), nullptr);
+    EXPECT_NE(World(driver).FindObject("lvl_beach_0"), nullptr);
+    EXPECT_EQ(hero.armor().Value, 0);
+    EXPECT_LT(driver.game()->heroPosition()->z, 0.0f) << "no portal: the hero starts again in the camp";
+    EXPECT_NE(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace

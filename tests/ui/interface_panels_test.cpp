@@ -1,0 +1,120 @@
+// The other features' buttons and panels in the shipped interface: each sits on the screen it belongs to and has
+// its entity once the game has started, so the rules that look for it find it.
+#include "ads/interstitial/interstitial_count_down.h"
+#include "core/views/ui_screen.h"
+#include "game/levels/bonus/bonus_entry_views.h"
+#include "game/levels/bonus/resurrection_window.h"
+#include "game/levels/flag/offered_money_window_view.h"
+#include "game/player/ability/ability_button.h"
+#include "game/trade/panel/vendor_panel_views.h"
+#include "game/trade/trader/trader_views.h"
+#include "meta/infrastructure/transition_button/meta_transition_button.h"
+#include "meta/infrastructure/tutorial/tutorial_views.h"
+#include "root/app_test_support.h"
+#include "ui/hud/progress_views.h"
+#include "ui/screens/state_screens.h"
+#include "ui/screens/ui_game_screen.h"
+
+namespace {
+
+std::unique_ptr<Application> BootToMenu(const std::string& folder) {
+    ApplicationOptions options;
+    options.runtime.headless = true;
+    options.runtime.dataFolder = app_test::FreshFolder(folder);
+    options.acceptConsentWhenShown = true;
+    auto app = Application::Create(options);
+    EXPECT_TRUE(app.ok());
+    if (!app.ok())
+        return nullptr;
+    app.value()->runtime().world().SetErrorHandler(
+        [](const std::exception& error, const engine::Behaviour&, const char* hook) {
+            ADD_FAILURE() << hook << ": " << error.what();
+        });
+    app.value()->Boot();
+    engine::World& world = app.value()->runtime().world();
+    EXPECT_TRUE(app_test::RunUntil(
+        *app.value(), [&] { return dynamic_cast<UIMainMenuScreen*>(UIScreen::currentOpenScreen(world)) != nullptr; }));
+    return std::move(app.value());
+}
+
+// Whether `inner` lies somewhere below `outer` in the scene.
+bool Inside(const engine::SceneObject& inner, const engine::SceneObject& outer) {
+    for (const engine::SceneTransform* t = inner.transform().parent(); t != nullptr; t = t->parent())
+        if (&t->object() == &outer)
+            return true;
+    return false;
+}
+
+template <typename View>
+const View* Find(engine::World& world) {
+    return world.FindBehaviour<View>(true);
+}
+
+TEST(InterfacePanels, EveryPanelIsBoundOnItsScreen) {
+    auto app = BootToMenu("ui-panels");
+    ASSERT_TRUE(app);
+    engine::World& world = app->runtime().world();
+    const UIGameScreen* game = Find<UIGameScreen>(world);
+    ASSERT_NE(game, nullptr);
+
+    struct Panel {
+        const char* name;
+        const MonoBehAdv* view;
+    };
+    const Panel onGameScreen[] = {
+        {"vendor panel", Find<VendorUIView>(world)},
+        {"trader message", Find<UITraderMessageScreen>(world)},
+        {"ability button", Find<AbilityButton>(world)},
+        {"interstitial count-down", Find<InterstitialCountDown>(world)},
+        {"village button", Find<MetaTransitionButton>(world)},
+        {"tutorial hand", Find<MetaInfrastructure::Tutorial::TutorialHandView>(world)},
+        {"tutorial mask", Find<MetaInfrastructure::Tutorial::TutorialMask>(world)},
+        {"resurrection window", Find<ResurrectionWindow>(world)},
+        {"bonus enter button", Find<BonusLevelEnterButton>(world)},
+        {"bonus exit button", Find<BonusLevelExitButton>(world)},
+        {"bonus list", Find<BonusLevelListScreen>(world)},
+        {"bonus exit window", Find<BonusLevelExitConfirmationWindow>(world)},
+    };
+    for (const Panel& panel : onGameScreen) {
+        ASSERT_NE(panel.view, nullptr) << panel.name << " is not in the scene";
+        EXPECT_TRUE(panel.view->linked()) << panel.name << " has no entity";
+        EXPECT_TRUE(Inside(panel.view->object(), game->object())) << panel.name << " is not on the game screen";
+    }
+
+    // The money offer replaces the game screen when it opens, so it is a screen of its own beside it.
+    const OfferedMoneyWindowView* offer = Find<OfferedMoneyWindowView>(world);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->linked());
+    EXPECT_FALSE(Inside(offer->object(), game->object()));
+    EXPECT_FALSE(offer->object().activeSelf()) << "a screen starts hidden";
+}
+
+// The progress bar marks the borders between the stages of the level being loaded, as the shipped level table
+// has them.
+TEST(InterfacePanels, TheProgressBarMarksTheStagesOfTheLoadedLevel) {
+    auto app = BootToMenu("ui-progress-stages");
+    ASSERT_TRUE(app);
+    const auto* bar = Find<UILevelProgressView>(app->runtime().world());
+    ASSERT_NE(bar, nullptr);
+    const engine::SceneTransform* flags = bar->object().transform().Find("Flags");
+    ASSERT_NE(flags, nullptr);
+    auto shownFlags = [flags] {
+        int shown = 0;
+        for (int i = 0; i < flags->childCount(); ++i)
+            shown += flags->child(i).object().activeSelf() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(shownFlags(), 0) << "level 0 has one stage";
+
+    // Row 3 of the table is the second of level 2's two stages.
+    Contexts& contexts = app->contexts();
+    GameEntity profile = contexts.game.userDataEntity();
+    profile.ReplaceUserDataGameLevel(3);
+    profile.ReplaceUserDataLevelNumberOfCurrentStage(1);
+    contexts.game.CreateEntity().isLevel(true);
+    app->RunFrame();
+    EXPECT_EQ(shownFlags(), 1);
+    EXPECT_GE(bar->uiEntity().uIProgressBarValue().value, 0.5f) << "one of two stages is behind";
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The other features' panels at work in the shipped game, driven through the screen as a player would.
+#include <gtest/gtest.h>
+
+#include "core/configs/meta_config.h"
+#include "ecs/contexts.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/levels/bonus/bonus_entry_views.h"
+#include "game/levels/bonus/resurrection_window.h"
+#include "game/trade/trader/trader_views.h"
+#include "meta/infrastructure/transition_button/meta_transition_button.h"
+#include "meta/infrastructure/tutorial/tutorial_views.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+#include "ui/screens/ui_game_screen.h"
+
+namespace {
+
+using MetaInfrastructure::Tutorial::CanvasCentre;
+using MetaInfrastructure::Tutorial::TutorialHandView;
+using MetaInfrastructure::Tutorial::TutorialMask;
+
+std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
+                                                const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+// Whether `inner` is `outer` or lies somewhere below it.
+bool Below(const engine::SceneObject& inner, const engine::SceneObject& outer) {
+    for (const engine::SceneTransform* t = &inner.transform(); t != nullptr; t = t->parent())
+        if (&t->object() == &outer)
+            return true;
+    return false;
+}
+
+class InterfaceScenario : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(driver.Boot()) << driver.failureText(); }
+
+    Contexts& contexts() { return driver.game()->contexts(); }
+    engine::World& world() { return driver.runtime()->world(); }
+    template <typename View>
+    View* Find() {
+        return world().FindBehaviour<View>(true);
+    }
+
+    playtest::Driver driver{playtest::RunSettings{}, BootGame};
+};
+
+// A world pad of the trader paid in full makes the trader's thanks rise over the game screen.
+TEST_F(InterfaceScenario, TheTradersThanksShowOverTheGameWhenAPadIsPaid) {
+    ASSERT_TRUE(driver.Do("wait 4s"));
+    ASSERT_TRUE(driver.Do("tap PlayButton"));
+    ASSERT_TRUE(driver.Do("wait 1s"));
+    auto* message = Find<UITraderMessageScreen>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->object().activeInHierarchy());
+
+    contexts().game.CreateEntity().isBuffPurchase(true);
+    ASSERT_TRUE(driver.Do("wait 0.5s"));
+    EXPECT_TRUE(message->object().activeInHierarchy()) << "the message shows on the game screen";
+    ASSERT_TRUE(message->TraderMessage);
+    EXPECT_EQ(message->TraderMessage->text, UIGameScreen::kTraderThanks);
+    EXPECT_GT(message->TraderMessage->color.a, 0.5f);
+    // Binding puts the screen at its parent's origin; the words must still be on the screen, below its top.
+    const auto* words = message->TraderMessage->object().GetBehaviour<engine::UiRect>();
+    const engine::Rect bounds = words->CanvasBounds();
+    const engine::Vec2 canvas = words->canvas()->canvasSize();
+    EXPECT_GE(bounds.x, 0);
+    EXPECT_LE(bounds.x + bounds.width, canvas.x);
+    EXPECT_GT(bounds.y, canvas.y * 0.5f);
+    EXPECT_LE(bounds.y + bounds.height, canvas.y * 0.9f);
+    // The message stays switched on afterwards, so nothing of it may be left to see: it holds only its words.
+    ASSERT_TRUE(driver.Do("wait 3s"));
+    EXPECT_EQ(message->TraderMessage->color.a, 0.0f);
+    std::vector<engine::Graphic*> graphics;
+    world().FindBehaviours<engine::Graphic>(graphics);
+    for (const engine::Graphic* graphic : graphics) {
+        if (graphic != message->TraderMessage.get()) {
+            EXPECT_FALSE(Below(graphic->object(), message->object())) << graphic->object().name() << " stays shown";
+        }
+    }
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// From the village's level on, the first time the village button slides in the game stops under a veil whose hole
+// and hand sit on the button; a tap in the hole goes to the village.
+TEST_F(InterfaceScenario, TheFirstVillageButtonIsShownUnderTheVeilAndLeadsToTheVillage) {
+    ASSERT_TRUE(driver.Do("wait 4s"));
+    GameEntity profile = contexts().game.userDataEntity();
+    ASSERT_FALSE(profile.null());
+    profile.ReplaceUserDataGameLevelNumber(3);
+    ASSERT_TRUE(driver.Do("tap PlayButton"));
+    ASSERT_TRUE(driver.Do("wait 90"));
+
+    auto* button = Find<MetaTransitionButton>();
+    auto* mask = Find<TutorialMask>();
+    auto* hand = Find<TutorialHandView>();
+    ASSERT_TRUE(button && mask && hand);
+    EXPECT_TRUE(mask->object().activeInHierarchy());
+    EXPECT_TRUE(hand->object().activeInHierarchy());
+    EXPECT_TRUE(mask->uiEntity().isTimeStopper()) << "the game waits for the tap";
+
+    // The hole and the hand have travelled onto the button, which has finished sliding in.
+    const engine::Vec3 centre = CanvasCentre(*button->object().GetBehaviour<engine::UiRect>());
+    const engine::Vec3 hole = CanvasCentre(*mask->MaskTransform.get());
+    const engine::Vec3 finger = CanvasCentre(*hand->object().GetBehaviour<engine::UiRect>());
+    EXPECT_NEAR(hole.x, centre.x, 2);
+    EXPECT_NEAR(hole.y, centre.y, 2);
+    EXPECT_NEAR(finger.x, centre.x, 2);
+    EXPECT_NEAR(finger.y, centre.y, 2);
+
+    // The veil takes every touch, so the finger lands on the button's place rather than on the button.
+    const engine::Vec2 point =
+        button->object().GetBehaviour<engine::UiRect>()->canvas()->CanvasToScreen({centre.x, centre.y});
+    ASSERT_TRUE(driver.Do("tap " + std::to_string(point.x) + " " + std::to_string(point.y)));
+    ASSERT_TRUE(driver.Do("wait 30"));
+    EXPECT_FALSE(mask->object().activeInHierarchy());
+    EXPECT_FALSE(hand->object().activeInHierarchy());
+    EXPECT_TRUE(contexts().state.appStateEntity().isMeta()) << "the tap in the hole enters the village";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// A fallen hero's window opens over the game with only its advert button, and three seconds on offers the
+// restart too; its rules run in the interface's list.
+TEST_F(InterfaceScenario, TheResurrectionWindowOpensOverTheGameAndOffersTheRestartLater) {
+    ASSERT_TRUE(driver.Do("wait 4s"));
+    ASSERT_TRUE(driver.Do("tap PlayButton"));
+    ASSERT_TRUE(driver.Do("wait 1s"));
+    auto* window = Find<ResurrectionWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->LevelRestartButton);
+    EXPECT_FALSE(window->object().activeInHierarchy());
+
+    contexts().ui.CreateEntity().isResurrectionWindowOpeningEvent(true);
+    ASSERT_TRUE(driver.Do("wait 10"));
+    EXPECT_TRUE(window->object().activeInHierarchy());
+    EXPECT_FALSE(window->LevelRestartButton->object().activeInHierarchy());
+    ASSERT_TRUE(driver.Do("wait 3.2s"));
+    EXPECT_TRUE(window->LevelRestartButton->object().activeInHierarchy());
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The main HUD's bonus button opens the list of bonus levels over the game, and its cross closes it again.
+TEST_F(InterfaceScenario, TheBonusButtonOpensTheListOfBonusLevelsAndItsCrossClosesIt) {
+    ASSERT_TRUE(driver.Do("wait 4s"));
+    ASSERT_TRUE(driver.Do("tap PlayButton"));
+    ASSERT_TRUE(driver.Do("wait 1s"));
+    auto* list = Find<BonusLevelListScreen>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->object().activeInHierarchy());
+
+    ASSERT_TRUE(driver.Do("tap BonusLevelEnterButton"));
+    ASSERT_TRUE(driver.Do("wait 10"));
+    EXPECT_TRUE(list->object().activeInHierarchy());
+    std::vector<BonusLevelListElement*> rows;
+    world().FindBehaviours<BonusLevelListElement>(rows);
+    EXPECT_FALSE(rows.empty()) << "the list shows the bonus levels";
+
+    ASSERT_TRUE(list->ExitButton);
+    const engine::Rect cross = list->ExitButton->object().GetBehaviour<engine::UiRect>()->CanvasBounds();
+    const engine::Vec2 point = list->ExitButton->object().GetBehaviour<engine::UiRect>()->canvas()->CanvasToScreen(
+        {cross.x + cross.width * 0.5f, cross.y + cross.height * 0.5f});
+    ASSERT_TRUE(driver.Do("tap " + std::to_string(point.x) + " " + std::to_string(point.y)));
+    ASSERT_TRUE(driver.Do("wait 10"));
+    EXPECT_FALSE(list->object().activeInHierarchy());
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
