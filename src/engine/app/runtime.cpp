@@ -162,6 +162,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     world.SetService<DateTimeSource>(runtime->dates_.get());
     world.SetService<AudioSystem>(runtime->audio_.get());
     world.SetService<TweenManager>(runtime->tweens_.get());
+    world.SetService<UiSpriteSet>(runtime->sprites_.get());
     world.SetService<PhysicsScene>(runtime->physics_.get());
     world.SetService<Navigation>(runtime->navigation_.get());
     world.SetService<UiEventSystem>(runtime->ui_.get());
