@@ -39,6 +39,8 @@
 #include "game/trade/panel/ui_buffs_info.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "game/trade/panel/vendor_panel_views.h"
+#include "game/trade/shop/preview_views.h"
+#include "game/trade/shop/shop_views.h"
 #include "game/trade/shop/skin_shop_button.h"
 #include "game/trade/shop/skin_trader_view.h"
 #include "game/trade/trader/trader_views.h"
@@ -140,6 +142,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<UiBuffElement>("UiBuffElement");
     registry.Register<SkinUIVendorActivateView>("SkinUIVendorActivateView");
     registry.Register<SkinShopButton>("SkinShopButton");
+    RegisterShopBehaviours(registry);
     registry.Register<TraderView>("TraderView");
     registry.Register<TraderBuffButtonView>("TraderBuffButtonView");
     registry.Register<PointsForSpawnView>("PointsForSpawnView");

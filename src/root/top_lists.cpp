@@ -59,6 +59,7 @@
 #include "game/player/warden/warden_dungeon_systems.h"
 #include "game/player/warden/warden_systems.h"
 #include "game/trade/shop/new_skin_config.h"
+#include "game/trade/shop/shop_state.h"
 #include "game/trade/trader/trader_systems.h"
 #include "game/trade/trader/vendor_config.h"
 #include "game/units/animals/animal_config.h"
@@ -128,8 +129,9 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                                            contexts.game, run.configs.GetConfig<MetaBattlePassConfig>());
                                    }});
     slots_.push_back({"MetaInfrastructureSystems", true});
-    Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(), run.configs.GetConfig<NewSkinConfig>(),
-                       run.runtime.random());
+    Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(),
+                       shop::ShopServices{run.configs.GetConfig<NewSkinConfig>(), run.configs.GetConfig<AnimalConfig>(),
+                                          run.runtime.random(), &run.runtime.clock()});
     slots_.push_back({"TraderSystems", true});
     Add<BaseSystems>(contexts, run.runtime.world());
     slots_.push_back({"BaseSystems", true});

@@ -5,6 +5,7 @@
 #include "game/levels/bonus/resurrection_window.h"
 #include "game/levels/table/level_tables.h"
 #include "game/trade/panel/vendor_ui_hud_rules.h"
+#include "game/trade/shop/animal_offer_views.h"
 #include "game/trade/shop/new_skin_config.h"
 #include "game/trade/shop/skin_shop_button.h"
 #include "game/trade/trader/trader_systems.h"
@@ -69,11 +70,12 @@ UISystems::UISystems(Contexts& contexts, const UISettings& settings) {
     Add(marker_systems::ActivateMarkersReactive(game));
     Add(screen_systems::AllEnemiesKilledTweenEndReactive(ui, game));
     Add(screen_systems::AllEnemiesKilledTweenStartReactive(ui, game));
-    // The animal resurrection offer's four rules belong here, once the shop has them.
+    const auto& animals = settings.configs.GetConfig<AnimalConfig>();
+    Add<AnimalResurrectionSystems>(contexts, animals);
     Add(progress_systems::UIMapLevelFinishReactive(game, ui, settings.configs.GetConfig<MapConfig>()));
     Add<ResurrectionWindowSystems>(contexts, clock);
     Add<SettingsSystems>(game, ui);
     Add<SkinShopButtonSystem>(game, ui);
-    // The animal ability timer's list belongs here, once the shop has it.
+    Add<AnimalAbilityTimerSystem>(game, ui, animals);
     Add<RateUsSystems>(game, ui);
 }

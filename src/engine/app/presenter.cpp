@@ -64,6 +64,10 @@ Presenter::Presenter(Runtime& runtime, bool offscreen)
     lighting_ = std::make_unique<render::Lighting>();
     particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
     uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont);
+    uiPass_->pictures = [this](int id) -> const render::Texture* {
+        auto it = cameraPictures_.find(id);
+        return it != cameraPictures_.end() && it->second ? &it->second->color() : nullptr;
+    };
 }
 
 Presenter::~Presenter() = default;
@@ -108,10 +112,27 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
     render::DrawList list;
     glm::mat4 lastViewProjection(1.0f);
     LayerMask lastLayers{~0U};
+    // Cameras that draw into a picture go first, so the interface of this frame shows what they see.
+    for (Camera* source : cameras) {
+        CameraRenderInfo info = source->renderInfo();
+        if (info.targetTexture == 0)
+            continue;
+        const Vec2 size = source->screenSize();
+        auto& picture = cameraPictures_[info.targetTexture];
+        const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
+        if (!picture || picture->width() != w || picture->height() != h)
+            picture = std::make_unique<render::RenderTexture>(w, h);
+        render::RenderCamera camera = ToRenderCamera(info);
+        camera.vignette = 0;
+        list.Clear();
+        sceneRenderer_->Collect(world_, camera, list);
+        AddParticles(list, static_cast<int>(info.cullingMask.bits));
+        renderer_->Render(list, camera, *lighting_, *picture);
+    }
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         CameraRenderInfo info = cameras[i]->renderInfo();
         if (info.targetTexture != 0)
-            continue;  // pictures for the interface are drawn by their owners
+            continue;
         render::RenderCamera camera = ToRenderCamera(info);
         list.Clear();
         sceneRenderer_->Collect(world_, camera, list);

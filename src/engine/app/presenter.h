@@ -7,6 +7,7 @@
 // makes one.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include <glm/mat4x4.hpp>
@@ -65,6 +66,8 @@ private:
     std::unique_ptr<render::Lighting> lighting_;
     std::unique_ptr<render::Texture> particleTexture_;
     std::unique_ptr<render::RenderTexture> picture_;
+    // What cameras drawing into a texture saw this frame, by picture id, for the interface to show.
+    std::map<int, std::unique_ptr<render::RenderTexture>> cameraPictures_;
     std::unique_ptr<render::UiPass> uiPass_;
 };
 

@@ -162,9 +162,11 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     world.SetService<DateTimeSource>(runtime->dates_.get());
     world.SetService<AudioSystem>(runtime->audio_.get());
     world.SetService<TweenManager>(runtime->tweens_.get());
+    world.SetService<UiSpriteSet>(runtime->sprites_.get());
     world.SetService<PhysicsScene>(runtime->physics_.get());
     world.SetService<Navigation>(runtime->navigation_.get());
     world.SetService<UiEventSystem>(runtime->ui_.get());
+    runtime->ui_->TrackFromStart();
     world.SetService<Resources>(runtime->resources_.get());
     world.SetService<SceneLoader>(runtime->scenes_.get());
     world.SetService<BehaviourRegistry>(runtime->behaviours_.get());

@@ -24,6 +24,8 @@ void Camera::Bind(FieldBinder& b) {
     b.Field("clearFlags", clearFlags);
     b.Field("background", backgroundColor);
     b.Field("depth", depth);
+    b.Field("targetTexture", targetTexture_);
+    b.Field("targetSize", targetSize_);
 }
 
 Camera::~Camera() {

@@ -77,7 +77,8 @@ public:
 
     std::array<Plane, 6> FrustumPlanes() const;
 
-    // Scene fields: "lens", "viewport", "cullingMask", "clearFlags", "background", "depth".
+    // Scene fields: "lens", "viewport", "cullingMask", "clearFlags", "background", "depth", and "targetTexture"
+    // with "targetSize" in pixels for a camera that draws into a picture.
     void Bind(FieldBinder& b) override;
 
 protected:

@@ -106,7 +106,10 @@ void PathAgent::OnDestroy() {
 void PathAgent::PullFromScene() {
     NavWorld& nav = nav_->world();
     NavAgentParams& live = nav.params(id_);
-    const AvoidanceController* avoidance = object().GetBehaviour<AvoidanceController>();
+    // Behaviours are only ever appended, so a controller found first stays first while it lives.
+    if (!avoidance_)
+        avoidance_ = object().GetBehaviour<AvoidanceController>();
+    const AvoidanceController* avoidance = avoidance_.get();
     bool avoids = avoidance != nullptr && avoidance->isActiveAndEnabled();
     live.layer = avoids ? avoidance->layer() : 0;
     live.avoidMask = avoids ? avoidance->collidesWith() : 0;

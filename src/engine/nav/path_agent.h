@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class AvoidanceController;
 class Navigation;
 
 class PathAgent final : public Behaviour {
@@ -91,6 +92,8 @@ private:
     bool hasPendingDestination_ = false;
     Vec3 writtenPosition_{0.0f};
     Quat writtenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    // The object's first avoidance controller, found once rather than at every tick; looked for again while none.
+    Ref<AvoidanceController> avoidance_;
 };
 
 // Which agents a path agent gives way to: its own layer bits and the layers it avoids (bit 0 is the default layer).

@@ -10,6 +10,7 @@ UiPass::UiPass(const UiSpriteSet& sprites, const std::filesystem::path& fontFile
 void UiPass::Draw(const World& world, RenderTexture* target, Vec2 screenSize, const glm::mat4& viewProjection) {
     if (!renderer_)
         renderer_ = std::make_unique<UiRenderer>();
+    renderer_->pictures = pictures;
     BuildUiMesh(world, &font_, &sprites_, mesh_, look);
     if (target != nullptr)
         renderer_->Draw(mesh_, *target, viewProjection);

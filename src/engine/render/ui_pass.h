@@ -5,6 +5,7 @@
 // Promise: the pass reuses its mesh and buffers frame after frame; it needs a current GL context only in Draw.
 
 #include <filesystem>
+#include <functional>
 
 #include <glm/mat4x4.hpp>
 
@@ -21,6 +22,7 @@ class World;
 namespace engine::render {
 
 class RenderTexture;
+class Texture;
 
 class UiPass {
 public:
@@ -35,6 +37,8 @@ public:
     const UiMesh& mesh() const { return mesh_; }
     int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
     UiLook look;
+    // The camera pictures that raw images show, by picture id.
+    std::function<const Texture*(int)> pictures;
 
 private:
     const UiSpriteSet& sprites_;

@@ -200,7 +200,11 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        (batch.sheet != nullptr ? SheetTexture(*batch.sheet) : *r.whiteTexture).Bind(0);
+        const Texture* picture = batch.picture != 0 && pictures ? pictures(batch.picture) : nullptr;
+        if (picture != nullptr)
+            picture->Bind(0);
+        else
+            (batch.sheet != nullptr ? SheetTexture(*batch.sheet) : *r.whiteTexture).Bind(0);
         if (batch.font != nullptr)
             static_cast<UiGlyphFont*>(batch.font)->atlas().texture().Bind(1);
         else

@@ -7,6 +7,7 @@
 // It needs the GL context it was made with to be current.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -31,6 +32,8 @@ public:
     void Draw(const UiMesh& mesh, RenderTexture& target, const glm::mat4& worldViewProjection = glm::mat4(1.0f));
 
     int drawCalls() const { return drawCalls_; }
+    // Where batches find the camera pictures they name; a picture not found draws white.
+    std::function<const Texture*(int)> pictures;
 
 private:
     struct Impl;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -55,6 +56,13 @@ void Canvas::Layout(Vec2 screenSize) {
         rect->sizeDelta = canvasSize_;
     }
     LayoutTree(object(), whole, identity, true);
+}
+
+void Canvas::Awake() {
+    if (auto* ui = world().TryService<UiEventSystem>()) {
+        ui->Track(*this);
+        Layout(ui->screenSize());
+    }
 }
 
 void Canvas::Bind(FieldBinder& b) {

@@ -46,6 +46,9 @@ public:
 
 protected:
     unsigned hooks() const override { return kNone; }
+    // Reports to the world's interface system, and lays out at once so that a canvas first shown this frame is
+    // drawn in place.
+    void Awake() override;
 
 private:
     float scaleFactor_ = 1.0f;

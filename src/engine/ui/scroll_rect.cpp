@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/world.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -172,6 +174,11 @@ void UiScrollRect::OnDrag(const PointerEvent& event) {
 
 void UiScrollRect::OnEndDrag(const PointerEvent&) {
     dragging_ = false;
+}
+
+void UiScrollRect::Awake() {
+    if (auto* ui = world().TryService<UiEventSystem>())
+        ui->Track(*this);
 }
 
 void UiScrollRect::OnDisable() {

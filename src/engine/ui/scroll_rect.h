@@ -55,6 +55,7 @@ public:
 
 protected:
     unsigned hooks() const override { return kNone; }
+    void Awake() override;
     void OnDisable() override;
 
 private:

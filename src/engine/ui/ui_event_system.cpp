@@ -1,6 +1,7 @@
 #include "engine/ui/ui_event_system.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -87,9 +88,44 @@ PointerEvent UiEventSystem::For(SceneObject* receiver, const PointerEvent& event
     return out;
 }
 
+namespace {
+
+// Drops the handles of behaviours that are gone.
+template <class T>
+void Prune(std::vector<Ref<T>>& tracked) {
+    tracked.erase(std::remove_if(tracked.begin(), tracked.end(), [](const Ref<T>& r) { return !r; }), tracked.end());
+}
+
+}  // namespace
+
+void UiEventSystem::TrackFromStart() {
+    if (world_.objectCount() != 0)
+        throw std::logic_error("the interface system can only track a world that has no objects yet");
+    if (world_.TryService<UiEventSystem>() != this)
+        throw std::logic_error("the interface system tracks only as the world's service");
+    tracking_ = true;
+}
+
+void UiEventSystem::Track(Canvas& canvas) {
+    if (tracking_)
+        canvases_.emplace_back(&canvas);
+}
+
+void UiEventSystem::Track(UiScrollRect& view) {
+    if (tracking_)
+        scrollViews_.emplace_back(&view);
+}
+
 void UiEventSystem::Update(float deltaTime) {
+    // A scroll view that never woke was never active, so the tracked ones are all that can move.
     std::vector<UiScrollRect*> views;
-    world_.FindBehaviours<UiScrollRect>(views);
+    if (tracking_) {
+        Prune(scrollViews_);
+        for (const Ref<UiScrollRect>& view : scrollViews_)
+            views.push_back(view.get());
+    } else {
+        world_.FindBehaviours<UiScrollRect>(views);
+    }
     for (UiScrollRect* view : views)
         if (view->isActiveAndEnabled())
             view->Advance(deltaTime);
@@ -98,7 +134,13 @@ void UiEventSystem::Update(float deltaTime) {
 void UiEventSystem::Layout(Vec2 screenSize) {
     screenSize_ = screenSize;
     std::vector<Canvas*> canvases;
-    world_.FindBehaviours<Canvas>(canvases, true);
+    if (tracking_) {
+        Prune(canvases_);
+        for (const Ref<Canvas>& canvas : canvases_)
+            canvases.push_back(canvas.get());
+    } else {
+        world_.FindBehaviours<Canvas>(canvases, true);
+    }
     for (Canvas* canvas : canvases)
         canvas->Layout(screenSize);
 }

@@ -8,6 +8,9 @@
 //   stops raycasts, are hit.
 // - A click is a press and a release over the same element without a drag in between.
 // - Works with no window: layout and hit tests are plain arithmetic.
+// - Layout and Update reach every canvas and scroll view of the world, awake or not yet (a canvas lays itself out
+//   when it first wakes). The system the world has as its service from the start knows them as they wake (Track);
+//   any other searches the world for them each frame.
 
 #include <functional>
 #include <vector>
@@ -21,6 +24,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class SceneObject;
+class UiScrollRect;
 class World;
 
 class UiEventSystem {
@@ -53,6 +57,13 @@ public:
     // The element currently held down, if any.
     SceneObject* pressedObject() const { return pressed_.get(); }
 
+    // From now on canvases and scroll views are known as they wake rather than searched for; only for a system
+    // that is the world's service before anything in the world has woken. Throws std::logic_error otherwise.
+    void TrackFromStart();
+    // Called by canvases and scroll views as they wake.
+    void Track(Canvas& canvas);
+    void Track(UiScrollRect& view);
+
 private:
     // The event as the receiver's canvas sees it.
     PointerEvent For(SceneObject* receiver, const PointerEvent& event) const;
@@ -64,6 +75,9 @@ private:
     Vec2 pressPosition_{0.0f};
     Vec2 lastPosition_{0.0f};
     bool dragging_ = false;
+    bool tracking_ = false;
+    std::vector<Ref<Canvas>> canvases_;  // in the order they woke; gone ones are dropped at the next layout
+    std::vector<Ref<UiScrollRect>> scrollViews_;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ struct UiVertex {
 struct UiBatch {
     const SpriteSheet* sheet = nullptr;  // sprite quads sample it; nullptr means a plain white texture
     bool hasSprites = false;
+    int picture = 0;         // sprite quads sample this camera picture instead of the sheet; 0 for none
     UiFont* font = nullptr;  // glyph quads sample its texture
     bool world = false;      // positions are world units, drawn with the camera
     bool clipped = false;

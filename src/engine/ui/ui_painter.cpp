@@ -50,12 +50,16 @@ void UiPainter::AddSprite(const Sprite* sprite, const UiQuad& quad, Color color)
     Emit(sprite != nullptr ? &sprite->sheet() : nullptr, nullptr, quad.position, uv, color, {}, false);
 }
 
+void UiPainter::AddPicture(int picture, const UiQuad& quad, Color color) {
+    Emit(nullptr, nullptr, quad.position, quad.uv, color, {}, false, picture);
+}
+
 void UiPainter::AddGlyph(UiFont& font, const UiQuad& quad, Color fill, Color outline) {
     Emit(nullptr, &font, quad.position, quad.uv, fill, outline, true);
 }
 
 void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&position)[4], const Vec2 (&uv)[4],
-                     Color color, Color outline, bool glyph) {
+                     Color color, Color outline, bool glyph, int picture) {
     bool world = canvas_->mode == Canvas::Mode::World;
     UiVertex v[4];
     Vec2 lo(1e30f), hi(-1e30f);
@@ -92,11 +96,12 @@ void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&positi
     if (!mesh_.batches.empty()) {
         UiBatch& last = mesh_.batches.back();
         bool sameClip = last.clipped == clipped && (!clipped || last.clip == state_.clip);
-        bool sheetFits = glyph || !last.hasSprites || last.sheet == sheet;
+        bool sheetFits = glyph || !last.hasSprites || (last.sheet == sheet && last.picture == picture);
         bool fontFits = !glyph || last.font == nullptr || last.font == font;
         if (last.world == world && sameClip && sheetFits && fontFits && last.firstQuad + last.quadCount == quadIndex) {
             if (!glyph) {
                 last.sheet = sheet;
+                last.picture = picture;
                 last.hasSprites = true;
             } else {
                 last.font = font;
@@ -108,6 +113,7 @@ void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&positi
     UiBatch batch;
     batch.sheet = sheet;
     batch.hasSprites = !glyph;
+    batch.picture = glyph ? 0 : picture;
     batch.font = font;
     batch.world = world;
     batch.clipped = clipped;

@@ -41,6 +41,8 @@ public:
 
     // A sprite quad: texture coordinates are fractions of the sprite (the white sprite when null).
     void AddSprite(const Sprite* sprite, const UiQuad& quad, Color color);
+    // A quad of a camera's picture (see Camera::SetTargetTexture): texture coordinates are fractions of it.
+    void AddPicture(int picture, const UiQuad& quad, Color color);
     // A glyph quad: texture coordinates are already the font's.
     void AddGlyph(UiFont& font, const UiQuad& quad, Color fill, Color outline);
 
@@ -50,7 +52,7 @@ public:
 
 private:
     void Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&position)[4], const Vec2 (&uv)[4], Color color,
-              Color outline, bool glyph);
+              Color outline, bool glyph, int picture = 0);
 
     UiMesh& mesh_;
     UiFont* font_;

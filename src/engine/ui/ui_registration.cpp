@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_raw_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_sprites.h"
 #include "engine/ui/ui_text.h"
@@ -20,6 +21,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<CanvasGroup>("CanvasGroup");
     registry.Register<UiRect>("UiRect");
     registry.Register<UiImage>("UiImage");
+    registry.Register<UiRawImage>("UiRawImage");
     registry.Register<UiText>("UiText");
     registry.Register<UiButton>("UiButton");
     registry.Register<UiSlider>("UiSlider");

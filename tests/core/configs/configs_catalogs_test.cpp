@@ -133,7 +133,7 @@ TEST(ShippedConfigs, LoadWithPlayableValues) {
     EXPECT_GT(manager.GetConfig<MetaConfig>().SceneTransitionDuration, 0);
     EXPECT_FALSE(manager.GetConfig<TutorialConfig>().skipTutorial);
     (void)manager.GetConfig<DebugLogConfig>();
-    EXPECT_EQ(manager.GetConfig<BuffColorConfig>().Gift, "icons/gift");
+    EXPECT_EQ(manager.GetConfig<BuffColorConfig>().Gift, "icon_star");
     const AudioConfig& audio = manager.GetConfig<AudioConfigRecord>().value;
     EXPECT_TRUE(audio.buttonSound.clip);
     EXPECT_TRUE(audio.MainThemeMusic());

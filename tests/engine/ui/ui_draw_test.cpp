@@ -5,6 +5,7 @@
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_raw_image.h"
 #include "engine/ui/ui_rect.h"
 #include "fixed_font.h"
 #include "sample_panel.h"
@@ -240,4 +241,28 @@ TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {
     EXPECT_GT(sprites->Get("panel").border().left, 0);
     EXPECT_EQ(sprites->Find("nothing"), nullptr);
     EXPECT_THROW(sprites->Get("nothing"), std::out_of_range);
+}
+
+// A raw image draws its camera's picture in a batch of its own, so the sprites around it keep their sheet.
+TEST_F(DrawFixture, ARawImageDrawsItsPictureInABatchOfItsOwn) {
+    SceneObject& object = world.CreateObject("Preview");
+    object.transform().SetParent(&panel.panel->transform(), false);
+    auto& rect = object.AddBehaviour<UiRect>();
+    rect.sizeDelta = {200, 200};
+    auto& picture = object.AddBehaviour<UiRawImage>();
+    picture.picture = 7;
+    Draw();
+    int pictures = 0;
+    for (const UiBatch& batch : mesh.batches)
+        if (batch.picture == 7) {
+            ++pictures;
+            EXPECT_EQ(batch.quadCount, 1u);
+        } else {
+            EXPECT_EQ(batch.picture, 0);
+        }
+    EXPECT_EQ(pictures, 1);
+    const std::size_t withPicture = mesh.quadCount();
+    picture.picture = 0;  // no picture: nothing to draw
+    Draw();
+    EXPECT_EQ(mesh.quadCount(), withPicture - 1);
 }

@@ -123,8 +123,11 @@ struct SkinShop {
         }
         hero = w.contexts->game.CreateEntity();
         hero.isPlayer(true);
+        hero.AddPlayerView({});
         hero.AddPlayerSkinNumber(0);
         hero.AddSpeedUp(0);
+        // The shop's buttons stand as the panel built them; the list starts after.
+        w.Start();
     }
     void Open() {
         shop.ReplaceVendorUIActivity(true);
@@ -146,7 +149,7 @@ struct SkinShop {
 };
 
 TEST(SkinShopTab, ATwoAdvertSkinUnlocksOnTheSecondGrantAndIsWorn) {
-    TradeWorld w;
+    TradeWorld w(SmallConfig(), 3, false);
     SkinShop s(w);
     s.Open();
     s.Select(1);
@@ -177,7 +180,7 @@ TEST(SkinShopTab, ATwoAdvertSkinUnlocksOnTheSecondGrantAndIsWorn) {
 }
 
 TEST(SkinShopTab, AGemSkinBoughtWithEnoughGemsIsWornWithItsBonus) {
-    TradeWorld w;
+    TradeWorld w(SmallConfig(), 3, false);
     SkinShop s(w);
     w.profile.AddUserDataHardCurrency(30);
     s.Open();
@@ -195,7 +198,7 @@ TEST(SkinShopTab, AGemSkinBoughtWithEnoughGemsIsWornWithItsBonus) {
 }
 
 TEST(SkinShopTab, AGiftWithTheShopClosedUnlocksTheSkinAtOnceWithoutWearingIt) {
-    TradeWorld w;
+    TradeWorld w(SmallConfig(), 3, false);
     SkinShop s(w);
     s.buttons[1].ReplaceSkinRewardCount(100);  // the reward track's gift
     w.Run(2);
@@ -211,7 +214,7 @@ namespace trade_test {
 namespace {
 
 TEST(SkinShopTab, TheSelectedSkinsGiftMarkGoesWhenTheAnimalTabOpens) {
-    TradeWorld w;
+    TradeWorld w(SmallConfig(), 3, false);
     SkinShop s(w);
     s.shop.AddAnimalIndexSelected(0);
     s.shop.AddUIVendorWasChangedFirstTime(false);

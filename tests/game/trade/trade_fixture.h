@@ -10,10 +10,12 @@
 
 #include "ecs/contexts.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "game/trade/panel/ui_buffs_info.h"
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/shop/new_skin_config.h"
+#include "game/trade/shop/shop_state.h"
 #include "game/trade/trader/trader_systems.h"
 #include "game/trade/trader/vendor_config.h"
 
@@ -38,7 +40,8 @@ inline VendorConfig SmallConfig() {
 }
 
 struct TradeWorld {
-    explicit TradeWorld(VendorConfig cfg = SmallConfig(), int slots = 3) : config(std::move(cfg)) {
+    // With `start` false the lists are made by Start(), so entities made before it are there from the first pass.
+    explicit TradeWorld(VendorConfig cfg = SmallConfig(), int slots = 3, bool start = true) : config(std::move(cfg)) {
         contexts = std::make_unique<Contexts>();
         contexts->game.isStaticCurrentGame(true);
         contexts->state.CreateEntity().isStaticAppState(true);
@@ -74,7 +77,11 @@ struct TradeWorld {
         frame = ui.CreateEntity();
         frame.isVendorUI(true);
 
-        systems.Add<TraderSystems>(*contexts, config, skins, random);
+        if (start)
+            Start();
+    }
+    void Start() {
+        systems.Add<TraderSystems>(*contexts, config, shop::ShopServices{skins, animals, random, &clock});
         systems.Add<GameCleanupSystems>(contexts->game);
         systems.Add<UiCleanupSystems>(contexts->ui);
         systems.Add<StateCleanupSystems>(contexts->state);
@@ -146,6 +153,8 @@ struct TradeWorld {
 
     VendorConfig config;
     NewSkinConfig skins;
+    AnimalConfig animals;
+    engine::FrameClock clock;
     engine::World world;
     engine::Random random{7};
     std::unique_ptr<Contexts> contexts;

@@ -4,6 +4,7 @@
 
 #include "game/trade/common/trade_rule.h"
 #include "game/trade/panel/vendor_ui_systems.h"
+#include "game/trade/shop/shop_state.h"
 #include "game/trade/shop/skin_animal_ui_systems.h"
 #include "game/trade/trader/trader_views.h"
 #include "game/trade/trader/vendor_config.h"
@@ -489,15 +490,14 @@ void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
 
 }  // namespace
 
-TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, const NewSkinConfig& skins,
-                             engine::Random& random) {
+TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, const shop::ShopServices& shop) {
     auto state = std::make_shared<Trader>(contexts, config);
     state_ = state;
     Trader& t = *state;
     AddPresence(*this, t);
     AddPads(*this, t);
-    Add<VendorUiSystems>(contexts, config, random);
-    Add<SkinAnimalUISystem>(contexts, skins);
+    Add<VendorUiSystems>(contexts, config, shop.random);
+    Add<SkinAnimalUISystem>(contexts, shop);
     AddPadFollowUp(*this, t);
     AddResetAndZone(*this, t);
     AddAdvertButtons(*this, t);

@@ -7,15 +7,14 @@
 
 #include "ecs/contexts.h"
 
-class NewSkinConfig;
 class VendorConfig;
-namespace engine {
-class Random;
+namespace shop {
+struct ShopServices;
 }
 
 class TraderSystems final : public engine::ecs::Feature {
 public:
-    TraderSystems(Contexts& contexts, const VendorConfig& config, const NewSkinConfig& skins, engine::Random& random);
+    TraderSystems(Contexts& contexts, const VendorConfig& config, const shop::ShopServices& shop);
 
 private:
     std::shared_ptr<void> state_;

@@ -423,10 +423,17 @@ public:
 // Standing bots face the enemy on their wait points and the base on their finish points, every frame.
 class BotAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit BotAimOnWaitPointSystem(GameContext& game) : game_(game) {}
+    explicit BotAimOnWaitPointSystem(GameContext& game)
+        : game_(game),
+          standing_(
+              game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
+                                .AnyOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateOnFinishPoint}))) {}
 
     void Execute() override {
-        for (GameEntity bot : Members(game_, standing_)) {
+        if (standing_.empty())
+            return;
+        game_.GetEntities(standing_, bots_);
+        for (GameEntity bot : bots_) {
             if (bot.isMoveStateOnWaitPoint())
                 bot.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
             else
@@ -436,8 +443,8 @@ public:
 
 private:
     GameContext& game_;
-    Matcher standing_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
-                            .AnyOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateOnFinishPoint});
+    engine::ecs::Group& standing_;
+    std::vector<GameEntity> bots_;
 };
 
 // A battle pulls every bot off its errands: it avoids the other bots, widens its agent, and a weapon it was
@@ -712,13 +719,21 @@ private:
 // Bots take up the aura inside the hero's radius only in battle, and keep it until they leave the radius.
 class BotBuffSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit BotBuffSystem(GameContext& game) : game_(game) {}
+    explicit BotBuffSystem(GameContext& game)
+        : game_(game),
+          heroes_(game.GetGroup(
+              Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive}))),
+          bots_(game.GetGroup(AliveBots())) {}
 
     void Execute() override {
-        for (GameEntity hero : Members(game_, heroes_)) {
+        if (heroes_.empty())
+            return;
+        game_.GetEntities(heroes_, heroBuffer_);
+        for (GameEntity hero : heroBuffer_) {
             const float r = hero.playerBuffRadius().value;
             const Vec3 centre = ScenePosition(hero);
-            for (GameEntity bot : Members(game_, AliveBots())) {
+            game_.GetEntities(bots_, botBuffer_);
+            for (GameEntity bot : botBuffer_) {
                 const bool inside = GameTools::GetFlatSqrDistance(centre, ScenePosition(bot)) <= r * r;
                 if (inside && !bot.isBuffActive() && bot.isCombatMode()) {
                     bot.isBuffActivate(true);
@@ -733,7 +748,10 @@ public:
 
 private:
     GameContext& game_;
-    Matcher heroes_ = Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive});
+    engine::ecs::Group& heroes_;
+    engine::ecs::Group& bots_;
+    std::vector<GameEntity> heroBuffer_;
+    std::vector<GameEntity> botBuffer_;
 };
 
 class BotBuffActivateSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -785,30 +803,51 @@ private:
 // Camera-facing images take the game camera's rotation every frame.
 class BuffImageRotateExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit BuffImageRotateExecuteSystem(GameContext& game) : game_(game) {}
+    explicit BuffImageRotateExecuteSystem(GameContext& game)
+        : game_(game),
+          cameras_(game.GetGroup(GameMatcher::GameRendererCamera)),
+          buffedWarriors_(
+              game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
+                                .NoneOf({GameMatcher::Player}))),
+          endermen_(game.GetGroup(GameMatcher::Enderman)),
+          spits_(
+              game.GetGroup(Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileGhastSpit,
+                                                GameMatcher::ProjectileHandleRatio, GameMatcher::ProjectileDuration}))),
+          animals_(game.GetGroup(GameMatcher::Animal)) {}
 
     void Execute() override {
-        for (GameEntity camera : Members(game_, GameMatcher::GameRendererCamera)) {
+        if (cameras_.empty())
+            return;
+        game_.GetEntities(cameras_, cameraBuffer_);
+        for (GameEntity camera : cameraBuffer_) {
             engine::Camera* c = camera.gameRendererCamera().value.get();
             if (c == nullptr)
                 continue;
-            for (GameEntity unit : Members(game_, buffedWarriors_))
-                unit.ReplaceUIBuffImageRotation(c->transform().rotation());
-            for (GameEntity unit : Members(game_, GameMatcher::Enderman))
-                unit.ReplaceUIBuffImageRotation(c->transform().rotation());
-            for (GameEntity spit : Members(game_, spits_))
-                spit.ReplaceProjectileRotationToCamera(c->transform().rotation());
-            for (GameEntity animal : Members(game_, GameMatcher::Animal))
-                animal.ReplaceUIBuffImageRotation(c->transform().rotation());
+            const engine::Quat q = c->transform().rotation();
+            Face(buffedWarriors_, q);
+            Face(endermen_, q);
+            game_.GetEntities(spits_, buffer_);
+            for (GameEntity spit : buffer_)
+                spit.ReplaceProjectileRotationToCamera(q);
+            Face(animals_, q);
         }
     }
 
 private:
+    void Face(engine::ecs::Group& images, engine::Quat q) {
+        game_.GetEntities(images, buffer_);
+        for (GameEntity unit : buffer_)
+            unit.ReplaceUIBuffImageRotation(q);
+    }
+
     GameContext& game_;
-    Matcher buffedWarriors_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
-                                  .NoneOf({GameMatcher::Player});
-    Matcher spits_ = Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileGhastSpit,
-                                         GameMatcher::ProjectileHandleRatio, GameMatcher::ProjectileDuration});
+    engine::ecs::Group& cameras_;
+    engine::ecs::Group& buffedWarriors_;
+    engine::ecs::Group& endermen_;
+    engine::ecs::Group& spits_;
+    engine::ecs::Group& animals_;
+    std::vector<GameEntity> cameraBuffer_;
+    std::vector<GameEntity> buffer_;
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ using units::Members;
 const engine::Vec3 kFirstPlacement{10.0f, 0.0f, -10.0f};
 constexpr float kLairHeight = 100.0f;
 constexpr float kRiseSeconds = 4.0f;
+constexpr float kComeToHeroSeconds = 2.0f;
 
 class DragonRequestSystem final : public ReactiveSystem<GameEntity> {
 public:
@@ -186,7 +187,47 @@ private:
     GameContext& game_;
 };
 
+// The dragon button's rule, registered nowhere: an exhausted dragon that is still alive but switched off flies to
+// the hero in two seconds.
+class DragonSummonedByButtonReactSystem final : public ReactiveSystem<GameEntity> {
+public:
+    DragonSummonedByButtonReactSystem(GameContext& game, const UnitServices& services)
+        : ReactiveSystem(game, GameMatcher::DragonAppearNearPlayerAfterClick.Added()),
+          game_(game),
+          services_(services) {}
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(Entities) override {
+        engine::TweenManager* tweens =
+            services_.world != nullptr ? services_.world->TryService<engine::TweenManager>() : nullptr;
+        const auto heroes = Members(game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Unit}));
+        if (tweens == nullptr || heroes.empty())
+            return;
+        const engine::Vec3 at = units::ScenePosition(heroes.front());
+        for (GameEntity dragon :
+             Members(game_, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Dragon, GameMatcher::Alive,
+                                                GameMatcher::DragonExhausted}))) {
+            if (!dragon.hasTransform() || !dragon.transform().value)
+                continue;
+            engine::SceneTransform& body = *dragon.transform().value;
+            if (body.object().activeSelf())
+                continue;
+            engine::tweens::Move(*tweens, body, at, kComeToHeroSeconds)
+                .SetLink(engine::Ref<engine::Object>(&body.object()));
+        }
+    }
+
+    GameContext& game_;
+    const UnitServices services_;
+};
+
 }  // namespace
+
+std::unique_ptr<engine::ecs::ISystem> MakeDragonSummonedByButtonReactSystem(GameContext& game,
+                                                                            const UnitServices& services) {
+    return std::make_unique<DragonSummonedByButtonReactSystem>(game, services);
+}
 
 DragonSystems::DragonSystems(GameContext& game, const UnitServices& services) {
     Add<DragonRequestSystem>(game, services);

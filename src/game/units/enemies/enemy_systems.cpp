@@ -129,6 +129,69 @@ private:
     std::vector<GameEntity> buffer_;
 };
 
+// The two older searches, registered nowhere: the same nearest-ally rules without the move states, the walk home
+// or the animals.
+class EnemySearchBotInAgroRangeSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit EnemySearchBotInAgroRangeSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
+          game_(game),
+          candidates_(game.GetGroup(Allies())) {}
+
+    static engine::ecs::Matcher Allies() {
+        return GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
+            .AnyOf({GameMatcher::Bot, GameMatcher::Player});
+    }
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isEnemy() && e.isAlive() && e.hasOriginalPoint() && e.hasDefenceArea();
+    }
+    void Execute(Entities enemies) override {
+        for (GameEntity enemy : enemies) {
+            GameEntity target =
+                Nearest(game_, candidates_, buffer_, enemy.originalPoint().value, enemy.defenceArea().value);
+            if (!target.null())
+                enemy.ReplaceAgroRangeTarget(target.hashCode().value);
+            else if (enemy.hasAgroRangeTarget())
+                enemy.RemoveAgroRangeTarget();
+        }
+    }
+
+    GameContext& game_;
+    engine::ecs::Group& candidates_;
+    std::vector<GameEntity> buffer_;
+};
+
+class EnemySearchBotInAttackRangeSystem final : public ReactiveSystem<GameEntity> {
+public:
+    explicit EnemySearchBotInAttackRangeSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
+          game_(game),
+          candidates_(game.GetGroup(EnemySearchBotInAgroRangeSystem::Allies())) {}
+
+private:
+    bool Filter(GameEntity e) const override {
+        return e.isUnit() && e.isEnemy() && e.isAlive() && !e.isRecharge() && e.hasAttackRange();
+    }
+    void Execute(Entities enemies) override {
+        for (GameEntity enemy : enemies) {
+            GameEntity target =
+                Nearest(game_, candidates_, buffer_, units::ScenePosition(enemy), enemy.attackRange().value);
+            if (!target.null()) {
+                enemy.ReplaceAttackRangeTarget(target.hashCode().value);
+                enemy.isStartAttack(true);
+            } else if (enemy.hasAttackRangeTarget()) {
+                enemy.RemoveAttackRangeTarget();
+            }
+        }
+    }
+
+    GameContext& game_;
+    engine::ecs::Group& candidates_;
+    std::vector<GameEntity> buffer_;
+};
+
 class EnemyReachedWaitPointReactSystem final : public ReactiveSystem<GameEntity> {
 public:
     explicit EnemyReachedWaitPointReactSystem(GameContext& game)
@@ -168,6 +231,14 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<engine::ecs::ISystem> MakeEnemySearchBotInAgroRangeSystem(GameContext& game) {
+    return std::make_unique<EnemySearchBotInAgroRangeSystem>(game);
+}
+
+std::unique_ptr<engine::ecs::ISystem> MakeEnemySearchBotInAttackRangeSystem(GameContext& game) {
+    return std::make_unique<EnemySearchBotInAttackRangeSystem>(game);
+}
 
 EnemySystems::EnemySystems(GameContext& game) {
     Add<NewEnemyCreatedReactSystem>(game);

@@ -329,14 +329,15 @@ public:
         : game_(game),
           group_(
               game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::AttackRangeTarget})
-                                .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Animal}))) {}
+                                .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Animal}))),
+          targets_(game.GetGroup(units::AliveFighters())) {}
 
     void Execute() override {
         if (group_.empty())
             return;
         game_.GetEntities(group_, attackers_);
         for (GameEntity attacker : attackers_) {
-            GameEntity target = units::FindInGroup(game_, units::AliveFighters(), attacker.attackRangeTarget().value);
+            GameEntity target = units::FindInGroup(game_, targets_, attacker.attackRangeTarget().value);
             if (target.null() || target.isDragon() || !attacker.hasRotation())
                 continue;
             const engine::Vec3 from = units::ScenePosition(attacker);
@@ -370,6 +371,7 @@ public:
 private:
     GameContext& game_;
     engine::ecs::Group& group_;
+    engine::ecs::Group& targets_;
     std::vector<GameEntity> attackers_;
 };
 

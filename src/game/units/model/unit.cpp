@@ -12,6 +12,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
+#include "game/player/view/armor_view.h"
 #include "game/units/animation/unit_animation.h"
 #include "game/units/bots/bot_views.h"
 #include "game/units/pathfinding/ai_path_views.h"
@@ -89,6 +90,10 @@ void Unit::Bind(engine::FieldBinder& b) {
     b.Field("meshRenderer", meshRenderer);
     b.Field("aiBaseView", aiBaseView);
     b.Field("weapons", weapons);
+    b.Field("helmet", helmet);
+    b.Field("body", body);
+    b.Field("pents", pents);
+    b.Field("shoes", shoes);
     b.Field("armorLevel", armorLevel);
     b.Field("weaponLevel", weaponLevel);
     b.Field("health", health);
@@ -102,6 +107,14 @@ void Unit::Bind(engine::FieldBinder& b) {
     b.Field("warriorSlahsParticle", warriorSlahsParticle);
     b.Field("buffImage", buffImage);
     b.Field("hitParticle", hitParticle);
+}
+
+template <class Act>
+void Unit::ForEachArmour(Act act) {
+    for (auto* slot : {&helmet, &body, &pents, &shoes})
+        for (auto& piece : *slot)
+            if (piece)
+                act(*piece);
 }
 
 int Unit::Health(int level) const {
@@ -216,9 +229,12 @@ void Unit::OnBuffDeactivate(GameEntity entity) {
     for (auto& weapon : weapons)
         if (weapon)
             weapon->BuffHighlight(0.0f, 0.25f);
+    ForEachArmour([](ArmorView& piece) { piece.BuffHighlight(0.0f, 0.25f); });
 }
 
-void Unit::OnArmorLevel(GameEntity, int) {}
+void Unit::OnArmorLevel(GameEntity, int value) {
+    ForEachArmour([value](ArmorView& piece) { piece.SetMaterial(value); });
+}
 
 void Unit::OnWeaponLevel(GameEntity entity, int value) {
     if (entity.isDragon())
@@ -245,6 +261,10 @@ void Unit::OnHitHighlight(GameEntity entity, float value) {
             weapon->HitHighlight(value);
             weapon->HitColor(tint);
         }
+    ForEachArmour([value, tint](ArmorView& piece) {
+        piece.HitHighlight(value);
+        piece.HitColor(tint);
+    });
 }
 
 void Unit::OnHitJumpAnimation(GameEntity entity) {

@@ -1,7 +1,7 @@
 #pragma once
 // The scene side of every fighter but the hero: its template holds the unit's balance, which creation copies into
-// components, and at run time it mirrors those components into the scene (placement, animation, weapon looks, the
-// red flash and hop on a hit, the buff pulse and the corpse that sinks).
+// components, and at run time it mirrors those components into the scene (placement, animation, weapon and armour
+// looks, the red flash and hop on a hit, the buff pulse and the corpse that sinks).
 //
 // Promises:
 // - Health(level) and Damage(level) read the template's tables with the level clamped to their ends.
@@ -28,6 +28,7 @@ class Material;
 
 class UnitAnimation;
 class AIBaseView;
+class ArmorView;
 class GameConfig;
 
 // One weapon model; its look follows the weapon level: one tint a level on the renderer's own material.
@@ -91,6 +92,11 @@ public:
     engine::Ref<engine::render::MeshRenderer> meshRenderer;
     engine::Ref<AIBaseView> aiBaseView;
     std::vector<engine::Ref<Weapon>> weapons;
+    // Armour pieces by slot; each shows from armour level 1 on, in that level's material.
+    std::vector<engine::Ref<ArmorView>> helmet;
+    std::vector<engine::Ref<ArmorView>> body;
+    std::vector<engine::Ref<ArmorView>> pents;
+    std::vector<engine::Ref<ArmorView>> shoes;
     int armorLevel = 0;
     int weaponLevel = 0;
     std::vector<int> health{1};
@@ -148,6 +154,9 @@ protected:
 
 private:
     void PlayParticles(engine::ParticleEffect* effect);
+    // Every armour piece of the four slots, in slot order.
+    template <class Act>
+    void ForEachArmour(Act act);
 
     const GameConfig* config_ = nullptr;
     engine::UiImage* healthBar_ = nullptr;

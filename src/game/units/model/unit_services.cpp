@@ -19,8 +19,12 @@ std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& m
 }
 
 GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash) {
+    return FindInGroup(game, game.GetGroup(matcher), hash);
+}
+
+GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int hash) {
     GameEntity found = GetEntityWithHashCode(game, hash);
-    if (found.null() || !game.GetGroup(matcher).Contains(found.id()))
+    if (found.null() || !group.Contains(found.id()))
         return {};
     return found;
 }

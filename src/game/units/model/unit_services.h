@@ -34,6 +34,8 @@ std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& m
 // The first entity of the group whose HashCode is `hash`, or a null handle: found by the index, then tested
 // against the group, as a walk over the group would find it.
 GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash);
+// The same over a group the caller holds, for rules that look up every frame.
+GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int hash);
 
 // Alive units of either side and the hero: what blows, shots and turns may aim at.
 const engine::ecs::Matcher& AliveFighters();

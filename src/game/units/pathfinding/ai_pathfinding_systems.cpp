@@ -69,7 +69,16 @@ Vec3 ClampByObstacles(GameContext& game, Vec3 destination) {
 class AiPathDestinationUpdateSystem final : public engine::ecs::IExecuteSystem {
 public:
     AiPathDestinationUpdateSystem(GameContext& game, const AllyServices& services)
-        : game_(game), services_(services), deadline_(Now(services) + kUpdateStep) {}
+        : game_(game),
+          services_(services),
+          deadline_(Now(services) + kUpdateStep),
+          fighters_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget,
+                                                      GameMatcher::AttackRange, GameMatcher::Alive})
+                                      .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}))),
+          targets_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                                     .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player}))),
+          animals_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+                                                     GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint}))) {}
 
     void Execute() override {
         if (!InPlay(game_) || Now(services_) < deadline_)
@@ -81,7 +90,8 @@ public:
 
 private:
     void UpdateFighters() {
-        for (GameEntity unit : Members(game_, fighters_)) {
+        game_.GetEntities(fighters_, buffer_);
+        for (GameEntity unit : buffer_) {
             GameEntity target = FindInGroup(game_, targets_, unit.agroRangeTarget().value);
             if (target.null())
                 continue;
@@ -99,7 +109,8 @@ private:
     }
 
     void UpdateAnimals() {
-        for (GameEntity animal : Members(game_, animals_)) {
+        game_.GetEntities(animals_, buffer_);
+        for (GameEntity animal : buffer_) {
             GameEntity hero = FindInGroup(game_, targets_, animal.agroRangeTarget().value);
             if (hero.null() || !hero.hasPlayerView())
                 continue;
@@ -121,29 +132,56 @@ private:
     GameContext& game_;
     AllyServices services_;
     double deadline_;
-    Matcher fighters_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget, GameMatcher::AttackRange,
-                                            GameMatcher::Alive})
-                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy});
-    Matcher targets_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
-                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
-    Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
-                                           GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint});
+    engine::ecs::Group& fighters_;
+    engine::ecs::Group& targets_;
+    engine::ecs::Group& animals_;
+    std::vector<GameEntity> buffer_;
 };
 
+// The two agent kinds a unit's bridge may hold. The rules below are written once over either: only the component
+// that holds the agent, the units whose arrivals are reported, and how a lock reaches the agent differ.
+struct RichAgent {
+    static bool Has(GameEntity e) { return e.hasRichAiPath(); }
+    static engine::PathAgent* Of(GameEntity e) { return e.richAiPath().value.get(); }
+    static Matcher Component() { return GameMatcher::RichAiPath; }
+    static Matcher Reporting() {
+        return Matcher::MakeAllOf({GameMatcher::RichAiPath, GameMatcher::Unit})
+            .AnyOf({GameMatcher::Animal, GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
+    }
+    // A locked rich agent keeps its path and stands.
+    static void Allow(engine::PathAgent& agent, bool canMove) { agent.SetStopped(!canMove); }
+};
+
+struct SimpleAgent {
+    static bool Has(GameEntity e) { return e.hasAiPath(); }
+    static engine::PathAgent* Of(GameEntity e) { return e.aiPath().value.get(); }
+    static Matcher Component() { return GameMatcher::AiPath; }
+    static Matcher Reporting() {
+        return Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AiPath})
+            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
+    }
+    // The simple agent has only its own can-move switch.
+    static void Allow(engine::PathAgent& agent, bool canMove) { agent.SetEnabled(canMove); }
+};
+
+template <class Agent>
+bool HasLiveAgent(GameEntity e) {
+    return Agent::Has(e) && Agent::Of(e) != nullptr;
+}
+
 // A request for the point the agent already heads to starts no new search.
-class RichAiPathSetDestinationReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+template <class Agent>
+class SetDestinationReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    explicit RichAiPathSetDestinationReactSystem(GameContext& game)
+    explicit SetDestinationReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AiPathSetDestination.Added()) {}
 
 private:
-    bool Filter(GameEntity e) const override {
-        return e.hasAiPathSetDestination() && e.hasRichAiPath() && e.richAiPath().value.get() != nullptr;
-    }
+    bool Filter(GameEntity e) const override { return e.hasAiPathSetDestination() && HasLiveAgent<Agent>(e); }
 
     void Execute(GameEntities units) override {
         for (GameEntity unit : units) {
-            engine::PathAgent& agent = *unit.richAiPath().value;
+            engine::PathAgent& agent = *Agent::Of(unit);
             const Vec3 point = unit.aiPathSetDestination().value;
             const Vec3 d = point - agent.destination();
             if (glm::dot(d, d) < 1e-10f)
@@ -154,13 +192,17 @@ private:
 };
 
 // Each arrival is reported once, and each departure from a reported arrival once.
-class RichAiPathReachedDestinationSystem final : public engine::ecs::IExecuteSystem {
+template <class Agent>
+class ReachedDestinationSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit RichAiPathReachedDestinationSystem(GameContext& game) : game_(game) {}
+    explicit ReachedDestinationSystem(GameContext& game) : game_(game), group_(game.GetGroup(Agent::Reporting())) {}
 
     void Execute() override {
-        for (GameEntity unit : Members(game_, group_)) {
-            engine::PathAgent* agent = unit.richAiPath().value.get();
+        if (group_.empty())
+            return;
+        game_.GetEntities(group_, units_);
+        for (GameEntity unit : units_) {
+            engine::PathAgent* agent = Agent::Of(unit);
             if (agent == nullptr)
                 continue;
             const bool reached = agent->reachedDestination(), held = unit.isAiPathDestinationReachedHold();
@@ -176,38 +218,43 @@ public:
 
 private:
     GameContext& game_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::RichAiPath, GameMatcher::Unit})
-                         .AnyOf({GameMatcher::Animal, GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
+    engine::ecs::Group& group_;
+    std::vector<GameEntity> units_;
 };
 
-// Unlock and lock share one rule: the agent's stop flag and the entity's can-move mark follow the request.
-class RichAiPathMoveReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+// Unlock and lock share one rule: the agent and the entity's can-move mark follow the request.
+template <class Agent, bool CanMove>
+class MoveReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    RichAiPathMoveReactSystem(GameContext& game, bool canMove)
-        : ReactiveSystem(game, canMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()),
-          canMove_(canMove) {}
+    explicit MoveReactSystem(GameContext& game)
+        : ReactiveSystem(game, CanMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()) {}
 
 private:
-    bool Filter(GameEntity e) const override { return e.hasRichAiPath() && e.richAiPath().value.get() != nullptr; }
+    bool Filter(GameEntity e) const override { return HasLiveAgent<Agent>(e); }
 
     void Execute(GameEntities units) override {
         for (GameEntity unit : units) {
-            unit.richAiPath().value->SetStopped(!canMove_);
-            unit.isAiPathCanMove(canMove_);
+            Agent::Allow(*Agent::Of(unit), CanMove);
+            unit.isAiPathCanMove(CanMove);
         }
     }
-
-    bool canMove_;
 };
 
 // A charging bot's agent grows by a fixed step each frame, paused game or not, until it is 0.4 wide.
-class RichAiPathIncreaseRangeSystem final : public engine::ecs::IExecuteSystem {
+template <class Agent>
+class IncreaseRangeSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit RichAiPathIncreaseRangeSystem(GameContext& game) : game_(game) {}
+    explicit IncreaseRangeSystem(GameContext& game)
+        : game_(game),
+          group_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
+                                                   GameMatcher::IncreaseAiPathRange, Agent::Component()}))) {}
 
     void Execute() override {
-        for (GameEntity bot : Members(game_, group_)) {
-            engine::PathAgent* agent = bot.richAiPath().value.get();
+        if (group_.empty())
+            return;
+        game_.GetEntities(group_, bots_);
+        for (GameEntity bot : bots_) {
+            engine::PathAgent* agent = Agent::Of(bot);
             if (agent == nullptr)
                 continue;
             agent->SetRadius(agent->radius() + 0.01f);
@@ -218,19 +265,21 @@ public:
 
 private:
     GameContext& game_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
-                                         GameMatcher::IncreaseAiPathRange, GameMatcher::RichAiPath});
+    engine::ecs::Group& group_;
+    std::vector<GameEntity> bots_;
 };
 
-class RichAiPathCanMoveReactSystem final : public RichAiPathMoveReactSystem {
-public:
-    explicit RichAiPathCanMoveReactSystem(GameContext& game) : RichAiPathMoveReactSystem(game, true) {}
-};
+using RichAiPathSetDestinationReactSystem = SetDestinationReactSystem<RichAgent>;
+using RichAiPathReachedDestinationSystem = ReachedDestinationSystem<RichAgent>;
+using RichAiPathCanMoveReactSystem = MoveReactSystem<RichAgent, true>;
+using RichAiPathCanNotMoveReactSystem = MoveReactSystem<RichAgent, false>;
+using RichAiPathIncreaseRangeSystem = IncreaseRangeSystem<RichAgent>;
 
-class RichAiPathCanNotMoveReactSystem final : public RichAiPathMoveReactSystem {
-public:
-    explicit RichAiPathCanNotMoveReactSystem(GameContext& game) : RichAiPathMoveReactSystem(game, false) {}
-};
+using AiPathSetDestinationReactSystem = SetDestinationReactSystem<SimpleAgent>;
+using AiPathReachedDestinationSystem = ReachedDestinationSystem<SimpleAgent>;
+using AiPathCanMoveReactSystem = MoveReactSystem<SimpleAgent, true>;
+using AiPathCanNotMoveReactSystem = MoveReactSystem<SimpleAgent, false>;
+using AiPathIncreaseRangeSystem = IncreaseRangeSystem<SimpleAgent>;
 
 class RichAIPathSystems final : public engine::ecs::Feature {
 public:
@@ -241,98 +290,6 @@ public:
         Add<RichAiPathCanNotMoveReactSystem>(game);
         Add<RichAiPathIncreaseRangeSystem>(game);
     }
-};
-
-// The simple agent's rules: the same five, where unlocking and locking write the agent's own can-move switch.
-class AiPathSetDestinationReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
-public:
-    explicit AiPathSetDestinationReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::AiPathSetDestination.Added()) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.hasAiPathSetDestination() && e.hasAiPath() && e.aiPath().value.get() != nullptr;
-    }
-    void Execute(GameEntities units) override {
-        for (GameEntity unit : units) {
-            engine::PathAgent& agent = *unit.aiPath().value;
-            const Vec3 d = unit.aiPathSetDestination().value - agent.destination();
-            if (glm::dot(d, d) >= 1e-10f)
-                agent.SetDestination(unit.aiPathSetDestination().value);
-        }
-    }
-};
-
-class AiPathReachedDestinationSystem final : public engine::ecs::IExecuteSystem {
-public:
-    explicit AiPathReachedDestinationSystem(GameContext& game) : game_(game) {}
-    void Execute() override {
-        for (GameEntity unit : Members(game_, group_)) {
-            engine::PathAgent* agent = unit.aiPath().value.get();
-            if (agent == nullptr)
-                continue;
-            const bool reached = agent->reachedDestination(), held = unit.isAiPathDestinationReachedHold();
-            if (reached && !held) {
-                unit.isAiPathDestinationReached(true);
-                unit.isAiPathDestinationReachedHold(true);
-            } else if (!reached && held) {
-                unit.isAiPathDestinationReachedReset(true);
-                unit.isAiPathDestinationReachedHold(false);
-            }
-        }
-    }
-
-private:
-    GameContext& game_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AiPath})
-                         .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
-};
-
-class AiPathMoveReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
-public:
-    AiPathMoveReactSystem(GameContext& game, bool canMove)
-        : ReactiveSystem(game, canMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()),
-          canMove_(canMove) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.hasAiPath() && e.aiPath().value.get() != nullptr; }
-    void Execute(GameEntities units) override {
-        for (GameEntity unit : units) {
-            unit.aiPath().value->SetEnabled(canMove_);
-            unit.isAiPathCanMove(canMove_);
-        }
-    }
-    bool canMove_;
-};
-
-class AiPathCanMoveReactSystem final : public AiPathMoveReactSystem {
-public:
-    explicit AiPathCanMoveReactSystem(GameContext& game) : AiPathMoveReactSystem(game, true) {}
-};
-
-class AiPathCanNotMoveReactSystem final : public AiPathMoveReactSystem {
-public:
-    explicit AiPathCanNotMoveReactSystem(GameContext& game) : AiPathMoveReactSystem(game, false) {}
-};
-
-class AiPathIncreaseRangeSystem final : public engine::ecs::IExecuteSystem {
-public:
-    explicit AiPathIncreaseRangeSystem(GameContext& game) : game_(game) {}
-    void Execute() override {
-        for (GameEntity bot : Members(game_, group_)) {
-            engine::PathAgent* agent = bot.aiPath().value.get();
-            if (agent == nullptr)
-                continue;
-            agent->SetRadius(agent->radius() + 0.01f);
-            if (agent->radius() >= 0.4f)
-                bot.isIncreaseAiPathRange(false);
-        }
-    }
-
-private:
-    GameContext& game_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
-                                         GameMatcher::IncreaseAiPathRange, GameMatcher::AiPath});
 };
 
 }  // namespace

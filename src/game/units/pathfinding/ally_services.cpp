@@ -27,8 +27,12 @@ GameEntity First(GameContext& game, const engine::ecs::Matcher& matcher) {
 }
 
 GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash) {
+    return FindInGroup(game, game.GetGroup(matcher), hash);
+}
+
+GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int hash) {
     GameEntity found = GetEntityWithHashCode(game, hash);
-    if (!found.alive() || !game.GetGroup(matcher).Contains(found.id()))
+    if (!found.alive() || !group.Contains(found.id()))
         return {};
     return found;
 }

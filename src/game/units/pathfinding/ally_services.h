@@ -32,6 +32,8 @@ GameEntity First(GameContext& game, const engine::ecs::Matcher& matcher);
 
 // The group member whose HashCode is `hash`, found through the index rather than a walk, or a null handle.
 GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash);
+// The same over a group the caller holds, for rules that look up every frame.
+GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int hash);
 
 // Where a unit stands: its scene transform when it has one, else its Position.
 engine::Vec3 ScenePosition(GameEntity unit);

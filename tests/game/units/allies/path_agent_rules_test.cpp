@@ -107,6 +107,54 @@ TEST_F(PathAgentRulesTest, AChargingBotWidensByFramesEvenWhileGameTimeStands) {
     EXPECT_FALSE(bot.isIncreaseAiPathRange());
 }
 
+// The simple agent's list runs the same rules on its own component: a lock switches the agent itself off, and a
+// unit on the rich kind is none of its business.
+class SimpleAgentRulesTest : public PathAgentRulesTest {
+protected:
+    void SetUp() override {
+        Use<AIPathSystems>(contexts.game);
+        Start();
+        StartPlay();
+    }
+    GameEntity BotWithSimpleAgent(Vec3 p) {
+        GameEntity bot = UnitAt(p, "simple");
+        bot.isBot(true);
+        bot.isAlive(true);
+        agent = &bot.transform().value->object().AddBehaviour<engine::PathAgent>();
+        bot.AddAiPath(engine::Ref<engine::PathAgent>(agent));
+        return bot;
+    }
+};
+
+TEST_F(SimpleAgentRulesTest, LocksSwitchTheAgentOffAndArrivalsAreReportedOnce) {
+    GameEntity rich = BotWithAgent({-4, 0, -4});
+    engine::PathAgent* richAgent = agent;
+    GameEntity bot = BotWithSimpleAgent({0, 0, 0});
+    bot.isAiPathLockMove(true);
+    rich.isAiPathLockMove(true);
+    Step([] {});
+    EXPECT_FALSE(agent->enabled());
+    EXPECT_FALSE(bot.isAiPathCanMove());
+    EXPECT_FALSE(richAgent->isStopped()) << "the rich agent is left to its own list";
+    bot.isAiPathUnlockMove(true);
+    Step([] {});
+    EXPECT_TRUE(agent->enabled());
+
+    int reached = 0;
+    bot.ReplaceAiPathSetDestination({6, 0, 6});
+    rich.ReplaceAiPathSetDestination({-8, 0, -8});
+    for (int i = 0; i < 600 && reached == 0; ++i)
+        Step([&] { reached += bot.isAiPathDestinationReached(); });
+    EXPECT_EQ(reached, 1);
+    EXPECT_NEAR(agent->transform().position().x, 6.0f, 0.3f);
+    EXPECT_NEAR(richAgent->transform().position().x, -4.0f, 1e-3f);
+
+    bot.isIncreaseAiPathRange(true);
+    agent->SetRadius(0.3f);
+    Step([] {});
+    EXPECT_NEAR(agent->radius(), 0.31f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace allies_test
 

@@ -136,6 +136,30 @@ TEST_F(CombatTest, AliveCountsRaiseFirstEventsAndBattleEnd) {
     EXPECT_EQ(firstBots.size(), 2u);
 }
 
+// Units that a level load destroys alive are not counted out: a count of 0 there would end a battle in the middle
+// of the load. The counts follow again at the next change of life on that side.
+TEST_F(CombatTest, UnitsDestroyedAliveKeepTheCountsUntilTheNextLife) {
+    std::vector<std::vector<GameEntity>> battleEnds, levelEnds;
+    systems.Add<Recorder>(contexts.game, GameMatcher::BattleEnd.Added(), battleEnds);
+    systems.Add<Recorder>(contexts.game, GameMatcher::LevelEnd.Added(), levelEnds);
+    GameEntity game = contexts.game.currentGameEntity();
+    GameEntity bots[] = {Ally("one"), Ally("two")};
+    GameEntity foe = Enemy("foe");
+    for (GameEntity unit : bots)
+        unit.Destroy();
+    foe.Destroy();
+    Frame(systems);
+    Frame(systems);
+    EXPECT_EQ(game.aliveBotsCount().value, 2);
+    EXPECT_EQ(game.aliveEnemiesCount().value, 1);
+    EXPECT_TRUE(battleEnds.empty());
+    EXPECT_TRUE(levelEnds.empty());
+    Ally("three");
+    Enemy("next");
+    EXPECT_EQ(game.aliveBotsCount().value, 1);
+    EXPECT_EQ(game.aliveEnemiesCount().value, 1);
+}
+
 TEST_F(CombatTest, TheLastEnemyEndsTheLevelWithoutClearingWaitPoints) {
     std::vector<std::vector<GameEntity>> clears, levelEnds;
     systems.Add<Recorder>(contexts.game, GameMatcher::StartClearAllWaitPoint.Added(), clears);

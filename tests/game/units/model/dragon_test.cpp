@@ -97,5 +97,41 @@ TEST_F(DragonTest, ItsLookFollowsTheBuffLevel) {
     EXPECT_THROW(view.OnAnyDragonBuffLevel(profile, 5), std::out_of_range);
 }
 
+// Left out of play: on the button's request an exhausted dragon that is alive but switched off flies to the hero
+// in two seconds; one that is still shown stays where it is.
+TEST_F(DragonTest, TheUnlistedButtonRuleBringsASwitchedOffDragonToTheHero) {
+    struct ButtonList : engine::ecs::Systems {
+        ButtonList(GameContext& game, const UnitServices& services) {
+            Add(MakeDragonSummonedByButtonReactSystem(game, services));
+        }
+    } button{contexts.game, units};
+    engine::SceneObject& heroObject = world.CreateObject("hero");
+    heroObject.transform().SetPosition({6, 0, -4});
+    GameEntity hero = contexts.game.CreateEntity();
+    heroObject.AddBehaviour<EnemyWarrior>().Init(hero);
+    hero.isUnit(true);
+    hero.isPlayer(true);
+    auto dragonAt = [&](engine::Vec3 at, bool shown) {
+        engine::SceneObject& body = world.CreateObject("dragon");
+        body.transform().SetPosition(at);
+        GameEntity dragon = contexts.game.CreateEntity();
+        body.AddBehaviour<EnemyWarrior>().Init(dragon);
+        dragon.isUnit(true);
+        dragon.isDragon(true);
+        dragon.isAlive(true);
+        dragon.isDragonExhausted(true);
+        body.SetActive(shown);
+        return &body.transform();
+    };
+    engine::SceneTransform* hidden = dragonAt({0, 40, 0}, false);
+    engine::SceneTransform* shown = dragonAt({-5, 40, 0}, true);
+    contexts.game.CreateEntity().isDragonAppearNearPlayerAfterClick(true);
+    Run(button, 1.0f);
+    EXPECT_GT(glm::distance(hidden->position(), engine::Vec3(6, 0, -4)), 1.0f) << "still on its way";
+    Run(button, 1.05f);
+    EXPECT_LT(glm::distance(hidden->position(), engine::Vec3(6, 0, -4)), 1e-3f);
+    EXPECT_EQ(shown->position(), engine::Vec3(-5, 40, 0));
+}
+
 }  // namespace
 }  // namespace units_test

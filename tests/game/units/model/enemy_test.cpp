@@ -97,5 +97,39 @@ TEST_F(EnemyTest, ARechargingEnemyKeepsItsTargetThroughAttackPulses) {
     EXPECT_EQ(foe.attackRangeTarget().value, bot.hashCode().value);
 }
 
+// Left out of play, but kept as written: the older searches take the nearest ally round the post and within reach,
+// touch no move state and never aim at an animal.
+TEST_F(EnemyTest, TheUnlistedOlderSearchesTakeTheNearestAllyOnly) {
+    struct OlderList : engine::ecs::Systems {
+        OlderList(GameContext& game, UiContext& ui, const UnitServices& services) {
+            Add<CommonSystems>(game, ui, services);
+            Add(MakeEnemySearchBotInAgroRangeSystem(game));
+            Add(MakeEnemySearchBotInAttackRangeSystem(game));
+        }
+    } older{contexts.game, contexts.ui, units};
+    GameEntity foe = Spawn(older, MakeView<EnemyWarrior>("foe", {0, 0, 20}));
+    foe.isMoveStateOnWaitPoint(true);
+    foe.transform().value->SetPosition({0, 0, 35});
+    GameEntity chased = Spawn(older, MakeView<BotWarrior>("chased", {0, 0, 11}));  // 9 from the post
+    Spawn(older, MakeView<BotWarrior>("beyond", {0, 0, 9}));                       // 11 from the post
+    GameEntity animal = contexts.game.CreateEntity();
+    engine::SceneObject& pet = world.CreateObject("pet");
+    pet.transform().SetPosition({0, 0, 35.5f});
+    pet.AddBehaviour<EnemySpidy>().Init(animal);
+    animal.isUnit(true);
+    animal.isAnimal(true);
+    animal.isAlive(true);
+    Run(older, 0.5f);
+    ASSERT_TRUE(foe.hasAgroRangeTarget());
+    EXPECT_EQ(foe.agroRangeTarget().value, chased.hashCode().value);
+    EXPECT_TRUE(foe.isMoveStateOnWaitPoint()) << "the older search leaves the move state alone";
+    EXPECT_FALSE(foe.hasAttackRangeTarget()) << "an animal is no target of the older search";
+
+    chased.transform().value->SetPosition({0, 0, 36});
+    Run(older, 0.5f);
+    EXPECT_EQ(foe.attackRangeTarget().value, chased.hashCode().value);
+    EXPECT_FALSE(foe.hasAgroRangeTarget()) << "16 from the post is outside the circle";
+}
+
 }  // namespace
 }  // namespace units_test

@@ -1,7 +1,8 @@
-// What a unit's view shows of its components: the red flash, the hop back, weapon looks by level, the
+// What a unit's view shows of its components: the red flash, the hop back, weapon and armour looks by level, the
 // enderman's health bar and the corpse that sinks and hands a pooled warrior back.
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/player/view/armor_view.h"
 #include "units_test_support.h"
 
 namespace units_test {
@@ -77,6 +78,41 @@ TEST_F(UnitViewTest, WeaponsTakeTheirLevelsLookAndDeathShowsTheFirst) {
     Frame(systems);
     EXPECT_EQ(unit.weaponLevel().value, -1);
     EXPECT_EQ(sword.meshRenderer->material()->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+// Armour pieces show from armour level 1 on in that level's material, clamped to the list, and flash with the body.
+TEST_F(UnitViewTest, ArmourPiecesTakeTheirLevelsLookAndFlash) {
+    auto& warrior = MakeView<EnemyWarrior>("warrior");
+    auto iron = std::make_shared<engine::render::Material>(), gold = std::make_shared<engine::render::Material>();
+    iron->SetColor({0.6f, 0.6f, 0.6f, 1});
+    gold->SetColor({1, 0.8f, 0.2f, 1});
+    std::vector<ArmorView*> pieces;
+    for (auto* slot : {&warrior.helmet, &warrior.shoes}) {
+        engine::SceneObject& part = world.CreateObject("piece", &warrior.transform());
+        auto& piece = part.AddBehaviour<ArmorView>();
+        piece.meshRenderer = &part.AddBehaviour<engine::render::MeshRenderer>();
+        piece.materials = {iron, gold};
+        piece.Initialize();
+        slot->emplace_back(&piece);
+        pieces.push_back(&piece);
+    }
+    GameEntity unit = Spawn(systems, warrior, 0);
+    for (ArmorView* piece : pieces)
+        EXPECT_FALSE(piece->object().activeSelf()) << "level 0 wears no armour";
+    struct Case {
+        int level;
+        engine::Color look;
+    };
+    for (Case c : {Case{1, iron->color()}, Case{2, gold->color()}, Case{7, gold->color()}}) {
+        unit.ReplaceArmorLevel(c.level);
+        Frame(systems);
+        for (ArmorView* piece : pieces) {
+            EXPECT_TRUE(piece->object().activeSelf()) << c.level;
+            EXPECT_EQ(piece->meshRenderer->drawnMaterial()->color(), c.look) << c.level;
+        }
+    }
+    warrior.OnHitHighlight(unit, 1.0f);
+    EXPECT_EQ(pieces[1]->meshRenderer->material()->color(), (engine::Color{1, 0, 0, 1}));
 }
 
 TEST_F(UnitViewTest, TheEndermansBarShowsItsShareOfHealth) {

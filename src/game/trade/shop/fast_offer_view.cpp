@@ -1,0 +1,258 @@
+#include "game/trade/shop/fast_offer_view.h"
+
+#include <fmt/format.h>
+
+#include "core/app/app_run.h"
+#include "engine/camera/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/trade/shop/new_skin_config.h"
+#include "game/trade/shop/preview_views.h"
+#include "game/trade/shop/shop_views.h"
+
+void SkinFastOfferView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("closeControl", closeControl);
+    b.Field("swordMessage", swordMessage);
+    b.Field("lockedButtons", lockedButtons);
+    b.Field("lockedButtonText", lockedButtonText);
+    b.Field("rewardAdsButton", rewardAdsButton);
+    b.Field("EnableuttonColor", EnableuttonColor);
+    b.Field("DisableButtonColor", DisableButtonColor);
+    b.Field("OffsetDistance", OffsetDistance);
+    b.Field("RectTransform", RectTransform);
+    b.Field("skinZerirUIView", skinZerirUIView);
+    b.Field("rawImage", rawImage);
+    b.Field("previewCameras", previewCameras);
+}
+
+void SkinFastOfferView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    entity.isSkinFastOfferVendor(true);
+    entity.ReplaceSkinIndexRandom(-1);
+    entity.ReplaceUIDataKey("SkinFastOfferVendor");
+    entity.ReplaceUIRewardReady(false);
+    entity.ReplaceUIVendorOpening(UIVendorShopType::Skin);
+    entity.AddVendorUIActivityListener(*this);
+    entity.AddFastOfferTimerRemovedListener(*this);
+    entity.AddSkinIndexSelectedListener(*this);
+    entity.AddShowLockedButtonListener(*this);
+    entity.AddRemainingRewardsListener(*this);
+    entity.AddUIRewardReadyListener(*this);
+    object().SetActive(false);
+    Contexts& contexts = registry().contexts();
+    if (skinZerirUIView) {
+        skinZerirUIView->specialOffer = true;
+        skinZerirUIView->Init(contexts.game.CreateEntity());
+    }
+    if (rawImage) {
+        UiEntity image = contexts.ui.CreateEntity();
+        image.isSkinFastOfferBuffButton(true);
+        rawImage->Init(image);
+    }
+    entity.systemTriggerUILoadData(true);
+}
+
+// The slide runs on real time: the game stands still while the offer shows.
+void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
+    auto show = [cameras = previewCameras](bool on) {
+        for (const auto& camera : cameras)
+            if (camera)
+                camera->SetEnabled(on);
+    };
+    if (value) {
+        object().SetActive(true);
+        show(true);
+        if (closeControl)
+            closeControl->SetActive(false);
+    }
+    if (!RectTransform)
+        return;
+    engine::Ref<engine::UiRect> target = RectTransform;
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    tweens.KillTarget(target->object().id());
+    tweens
+        .Value<float>(target->anchoredPosition.x, value ? 0.0f : OffsetDistance, 1.0f,
+                      [target](const float& x) {
+                          if (target)
+                              target->anchoredPosition.x = x;
+                      })
+        .SetTarget(target->object().id())
+        .SetEase(engine::Ease::InOutBack)
+        .SetUnscaled(true)
+        .OnComplete([show, value] {
+            if (!value)
+                show(false);
+        });
+}
+
+void SkinFastOfferView::OnFastOfferTimerRemoved(UiEntity) {
+    if (closeControl)
+        closeControl->SetActive(true);
+}
+
+void SkinFastOfferView::OnSkinIndexSelected(UiEntity, int value) {
+    const NewSkinConfig& skins = world().service<AppRun>().configs.GetConfig<NewSkinConfig>();
+    const bool sword = value >= 0 && value < static_cast<int>(skins.OfferPoints.size()) &&
+                       skins.OfferPoints[static_cast<std::size_t>(value)].WeaponObject != nullptr;
+    if (swordMessage)
+        swordMessage->SetActive(sword);
+}
+
+void SkinFastOfferView::OnShowLockedButton(UiEntity, bool value) {
+    if (lockedButtons)
+        lockedButtons->SetActive(value);
+}
+
+void SkinFastOfferView::OnRemainingRewards(UiEntity, int value) {
+    if (lockedButtonText)
+        lockedButtonText->text = fmt::format("{} ADS", value);
+}
+
+void SkinFastOfferView::OnUIRewardReady(UiEntity, bool value) {
+    if (rewardAdsButton)
+        rewardAdsButton->color = value ? EnableuttonColor : DisableButtonColor;
+}
+
+void SkinFastOfferView::BuyBuff() {
+    UiEntity e = uiEntity();
+    if (!e.null() && e.hasSkinIndexRandom() && !e.hasBuffBuy())
+        e.AddBuffBuy(e.skinIndexRandom().value);
+}
+
+void SkinVendorView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    b.Field("swordMessage", swordMessage);
+    b.Field("effectMessage", effectMessage);
+    b.Field("effectText", effectText);
+    b.Field("openButton", openButton);
+    b.Field("lockedButtons", lockedButtons);
+    b.Field("adsButton", adsButton);
+    b.Field("currencyButton", currencyButton);
+    b.Field("lockedButtonText", lockedButtonText);
+    b.Field("rewardAdsButton", rewardAdsButton);
+    b.Field("currencyImageButton", currencyImageButton);
+    b.Field("EnableuttonColor", EnableuttonColor);
+    b.Field("DisableButtonColor", DisableButtonColor);
+    b.Field("OffsetDistance", OffsetDistance);
+    b.Field("RectTransform", RectTransform);
+    b.Field("skinZerirUIView", skinZerirUIView);
+    b.Field("rawImage", rawImage);
+}
+
+void SkinVendorView::Init(UiEntity entity) {
+    UIElement::Init(entity);
+    if (auto* rect = object().GetBehaviour<engine::UiRect>())
+        entity.ReplaceRectTransform(engine::Ref<engine::UiRect>(rect));
+    entity.ReplaceUIDataKey("SkinVendor");
+    entity.ReplaceUIRewardReady(false);
+    entity.ReplaceVendorChangeInteractableButton(true);
+    entity.ReplaceSkinIndexSelected(0);
+    entity.ReplaceSkinIndexChosen(0);
+    entity.AddSkinIndexSelectedListener(*this);
+    entity.AddShowConfirmButtonListener(*this);
+    entity.AddShowLockedButtonListener(*this);
+    entity.AddRemainingRewardsListener(*this);
+    entity.AddVendorUIActivityListener(*this);
+    entity.AddVendorChangeInteractableButtonListener(*this);
+    entity.AddUIRewardReadyListener(*this);
+    entity.AddUIVendorHardCurrencyListener(*this);
+    object().SetActive(false);
+    Contexts& contexts = registry().contexts();
+    if (skinZerirUIView)
+        skinZerirUIView->Init(contexts.game.CreateEntity());
+    if (rawImage)
+        rawImage->Init(contexts.ui.CreateEntity());
+    entity.systemTriggerUILoadData(true);
+}
+
+void SkinVendorView::OnSkinIndexSelected(UiEntity entity, int value) {
+    const NewSkinConfig& skins = world().service<AppRun>().configs.GetConfig<NewSkinConfig>();
+    const NewTexturePoint* entry = value >= 0 && value < static_cast<int>(skins.OfferPoints.size())
+                                       ? &skins.OfferPoints[static_cast<std::size_t>(value)]
+                                       : nullptr;
+    if (swordMessage)
+        swordMessage->SetActive(entry && entry->WeaponObject != nullptr);
+    if (effectMessage)
+        effectMessage->SetActive(entity.isBuffBonusChosen());
+    if (effectText && entry) {
+        static constexpr const char* kNames[] = {"NOEFFECT", "SPEED", "HEALTH", "ATTACK"};
+        effectText->text = std::string("+10% ") + kNames[static_cast<int>(entry->SkinEffectType) & 3];
+    }
+}
+
+void SkinVendorView::OnShowConfirmButton(UiEntity, bool value) {
+    if (openButton)
+        openButton->SetActive(value);
+}
+
+void SkinVendorView::OnShowLockedButton(UiEntity entity, bool value) {
+    if (lockedButtons)
+        lockedButtons->SetActive(value && !entity.isBuffGift());
+    if (adsButton)
+        adsButton->SetActive(!entity.isBuffBonusChosen());
+    if (currencyButton)
+        currencyButton->SetActive(entity.isBuffBonusChosen());
+}
+
+void SkinVendorView::OnRemainingRewards(UiEntity entity, int value) {
+    if (!lockedButtonText || (entity.hasSkinIndexSelected() && entity.skinIndexSelected().value == -1))
+        return;
+    lockedButtonText->text = entity.isBuffBonusChosen() ? fmt::format("{0} GEM", value) : fmt::format("{0} ADS", value);
+}
+
+void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {
+    if (value)
+        object().SetActive(true);
+    if (!RectTransform)
+        return;
+    engine::Ref<engine::UiRect> target = RectTransform;
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
+    tweens.KillTarget(target->object().id());
+    tweens
+        .Value<float>(target->anchoredPosition.x, value ? 0.0f : OffsetDistance, 1.0f,
+                      [target](const float& x) {
+                          if (target)
+                              target->anchoredPosition.x = x;
+                      })
+        .SetTarget(target->object().id())
+        .SetEase(engine::Ease::InOutBack);
+}
+
+void SkinVendorView::OnVendorChangeInteractableButton(UiEntity, bool value) {
+    if (lockedButtons)
+        if (auto* button = lockedButtons->GetBehaviour<engine::UiButton>())
+            button->interactable = value;
+}
+
+void SkinVendorView::OnUIRewardReady(UiEntity, bool value) {
+    if (rewardAdsButton)
+        rewardAdsButton->color = value ? EnableuttonColor : DisableButtonColor;
+}
+
+void SkinVendorView::OnUIVendorHardCurrency(UiEntity, int value) {
+    if (currencyImageButton)
+        currencyImageButton->color = value < 0 ? DisableButtonColor : EnableuttonColor;
+}
+
+void SkinVendorView::PutOn() {
+    UiEntity e = uiEntity();
+    if (e.null() || !e.hasSkinIndexSelected())
+        return;
+    e.ReplaceBuffApply(e.skinIndexSelected().value);
+    if (openButton)
+        openButton->SetActive(false);
+    if (lockedButtons)
+        lockedButtons->SetActive(false);
+}
+
+void SkinVendorView::Buy() {
+    UiEntity e = uiEntity();
+    if (!e.null() && e.hasSkinIndexSelected() && e.skinIndexSelected().value != -1 && !e.hasBuffBuy())
+        e.AddBuffBuy(e.skinIndexSelected().value);
+}

@@ -1,0 +1,290 @@
+// The shop's surroundings: the skin trader's padlock, arrow and zone, pressing an entry, paying in gems, the
+// bonus of a gem skin, turning the previews, what the open shop hides and the advert-ready mark.
+#include <cmath>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_rect.h"
+#include "game/trade/shop/shop_state.h"
+#include "ui/settings/settings_views.h"
+
+namespace shop {
+
+void SkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s) {
+    auto& points = s.game.GetGroup(Matcher::MakeAllOf(
+        {GameMatcher::SkinTrader, GameMatcher::PlayerLevelForActive, GameMatcher::BuildLevelForLockImage}));
+    auto& firstBuildings =
+        s.game.GetGroup(Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
+    list.Add<Rule<GameEntity>>(
+        "SkinVendorShowLockBeforeOpenReactSystem", s.game,
+        std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added(), GameMatcher::UserDataGameLevelNumber.Added(),
+                             GameMatcher::BuildPurchase.Added()},
+        nullptr, [&s, &points, &firstBuildings](GameEntities) {
+            const auto buildings = Members<GameEntity>(s.game, firstBuildings);
+            if (buildings.empty())
+                return;
+            const int level = s.ProfileInt(PlayerLevel);
+            const int top = s.ProfileInt(MaxPlayerLevel);
+            const int number = s.ProfileInt(LevelNumber);
+            const bool bought = buildings.front().buildPurchased().value;
+            for (GameEntity point : Members<GameEntity>(s.game, points))
+                point.ReplaceSkinTraderLockShow(level >= point.buildLevelForLockImage().value && number >= 1 &&
+                                                level != top && point.playerLevelForActive().value > level && bought);
+        });
+}
+
+void SkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<GameEntity>>(
+        "SkinTraderActivatedAndArrowShowedToItSystem", s.game, std::vector<Trigger>{GameMatcher::Active.Added()},
+        [&s](GameEntity e) {
+            GameEntity current = s.game.currentGameEntity();
+            return e.isSkinTrader() && e.hasActive() && e.active().value && s.ProfileInt(PlayerLevel) == 4 &&
+                   !current.null() && current.isGameStarted();
+        },
+        [](GameEntities entities) {
+            for (GameEntity trader : entities)
+                if (trader.hasSetActive() && trader.setActive().value)
+                    trader.isSkinTraderReadyToOpenForArrow(true);
+        });
+}
+
+// A press on an entry makes it the selected one of every open panel.
+void SkinShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<UiEntity>>(
+        "SkinShowSelectedImageReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinSelect.Added()}, nullptr,
+        [&s](UiEntities entities) {
+            for (UiEntity panel : Members<UiEntity>(s.ui, s.shopPanels)) {
+                if (!panel.vendorUIActivity().Value)
+                    continue;
+                for (UiEntity b : entities) {
+                    if (!b.hasSkinSelect())
+                        continue;
+                    const int n = b.skinSelect().value;
+                    if (panel.hasSkinIndexSelected() && panel.skinIndexSelected().value == n)
+                        return;
+                    panel.isBuffBonusChosen(b.isBuffButtonBonus());
+                    panel.isBuffBlockedChosen(Spent(b));
+                    panel.isBuffGift(b.isBuffGift());
+                    panel.ReplaceSkinIndexSelected(n);
+                    if ((b.hasBuffAvailable() && !b.buffAvailable().value) || Spent(b)) {
+                        panel.ReplaceBuffChangeText(n);
+                        const NewTexturePoint* entry = s.SkinEntry(n);
+                        if (b.isBuffButtonBonus() && entry)
+                            panel.ReplaceUIVendorHardCurrency(s.ProfileInt(HardCurrency) - entry->RewardPrice);
+                    }
+                }
+            }
+        });
+}
+
+void AnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<UiEntity>>(
+        "AnimalShowSelectedImageReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffSelect.Added()}, nullptr,
+        [&s](UiEntities entities) {
+            UiEntity panel = s.AnimalShop();
+            if (panel.null() || !Open(panel))
+                return;
+            for (UiEntity b : entities) {
+                if (!b.hasBuffSelect())
+                    continue;
+                const int n = b.buffSelect().value;
+                for (UiEntity other : Members<UiEntity>(s.ui, s.animalButtons))
+                    other.ReplaceBuffIsSelected(s.AnimalIndexOf(other) == n);
+                if (panel.hasAnimalIndexSelected() && panel.animalIndexSelected().value == n)
+                    return;
+                panel.isBuffBonusChosen(b.isBuffButtonBonus());
+                panel.isBuffBlockedChosen(Spent(b));
+                panel.isBuffTutorChosen(b.isBuffForTutor() && True(b.hasBuffTutorUsed(), b.buffTutorUsed().value));
+                panel.ReplaceAnimalIndexSelected(n);
+                if ((b.hasBuffAvailable() && !b.buffAvailable().value) || Spent(b)) {
+                    panel.ReplaceBuffChangeText(n);
+                    const AnimalPoint* entry = s.AnimalEntry(n);
+                    if (b.isBuffButtonBonus() && entry)
+                        panel.ReplaceUIVendorHardCurrency(s.ProfileInt(HardCurrency) - entry->RewardPrice);
+                }
+            }
+        });
+}
+
+// Too few gems: nothing is unlocked and nothing is taken.
+void ShopVendorSpendMoneyFromPlayerReactiveSystem(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<UiEntity>>(
+        "ShopVendorSpendMoneyFromPlayerReactiveSystem", s.ui, std::vector<Trigger>{UiMatcher::BuyBonusBuff.Added()},
+        [](UiEntity e) {
+            return (e.isSkinBuffButton() || e.isAnimalBuffButton()) && e.hasBuffAvailable() && !e.buffAvailable().value;
+        },
+        [&s](UiEntities entities) {
+            for (UiEntity entry : entities) {
+                if (!entry.hasBuyBonusBuff())
+                    continue;
+                const int price = entry.buyBonusBuff().value;
+                if (s.ProfileInt(HardCurrency) < price)
+                    continue;
+                if (entry.isSkinBuffButton())
+                    entry.ReplaceSkinRewardCount(price);
+                else
+                    entry.ReplaceBuffRewardCount(price);
+                s.game.CreateEntity().AddHardCurrencyAmountChangeRequest(-price);
+            }
+        });
+}
+
+void BuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s) {
+    auto& heroes = s.game.GetGroup(
+        Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
+    list.Add<Rule<UiEntity>>("BuffPurchasedForCurrencyReactSystem", s.ui,
+                             std::vector<Trigger>{UiMatcher::BuffPurchasedForCurrency.Added()}, nullptr,
+                             [&s, &heroes](UiEntities entities) {
+                                 for (UiEntity e : entities) {
+                                     if (!e.hasBuffPurchasedForCurrency() || !OnSkinTab(e))
+                                         continue;  // an animal bought for gems changes no hero stat
+                                     UiEntity b = s.SkinButtonAt(e.buffPurchasedForCurrency().value);
+                                     if (b.null() || !b.hasSkinBuffButtonEffect())
+                                         continue;
+                                     for (GameEntity hero : Members<GameEntity>(s.game, heroes)) {
+                                         switch (b.skinBuffButtonEffect().value) {
+                                             case SkinBuffButtonEffectType::Attack:
+                                                 hero.ReplaceAttackUp(s.skins.Attack);
+                                                 break;
+                                             case SkinBuffButtonEffectType::Health:
+                                                 hero.ReplaceHealthUp(s.skins.Health);
+                                                 break;
+                                             case SkinBuffButtonEffectType::Speed:
+                                                 hero.ReplaceSpeedUp(s.skins.Speed);
+                                                 break;
+                                             case SkinBuffButtonEffectType::NoEffect:
+                                                 break;
+                                         }
+                                     }
+                                 }
+                             });
+}
+
+void SkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<GameEntity>>(
+        "SkinUIVendorShowReactSystem", s.game, std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added()},
+        [](GameEntity e) { return e.isSkinTrader(); },
+        [&s](GameEntities entities) {
+            for (UiEntity shop : Members<UiEntity>(s.ui, s.skinShops))
+                shop.ReplaceVendorUIActivity(true);
+            for (GameEntity trader : entities)
+                trader.isSkinTraderReadyToOpenForArrow(false);
+        });
+}
+
+void BuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s) {
+    auto& images = s.ui.GetGroup(UiMatcher::BuffRawImage);
+    list.Add<Rule<GameEntity>>("BuffWriteValueHorizontalReactSystem", s.game,
+                               std::vector<Trigger>{GameMatcher::JoystickHorizontalAxis.Added()}, nullptr,
+                               [&s, &images](GameEntities entities) {
+                                   const float axis = entities.front().hasJoystickHorizontalAxis()
+                                                          ? entities.front().joystickHorizontalAxis().value
+                                                          : 0.0f;
+                                   for (UiEntity image : Members<UiEntity>(s.ui, images))
+                                       image.ReplaceBuffUIRotationValue(axis);
+                               });
+}
+
+// While a finger is held on the picture, the stick turns the preview model of the open panel's tab.
+void BuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<UiEntity>>(
+        "BuffZerirUIRotateSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffUIRotationValue.Added()},
+        [](UiEntity e) { return True(e.hasBuffUIRotated(), e.buffUIRotated().value); },
+        [&s](UiEntities entities) {
+            const float a = entities.front().buffUIRotationValue().value;
+            UiEntity panel;
+            for (UiEntity p : Members<UiEntity>(s.ui, s.shopPanels))
+                if (p.vendorUIActivity().Value) {
+                    panel = p;
+                    break;
+                }
+            if (panel.null())
+                return;
+            GameEntity model;
+            for (GameEntity preview : Members<GameEntity>(s.game, s.previews)) {
+                const bool wanted = panel.isSkinFastOfferVendor()
+                                        ? preview.isSkinZerirUI() && preview.isZerirUISkinSpecialOffer()
+                                        : (panel.hasUIVendorOpening() &&
+                                           (panel.uIVendorOpening().value == UIVendorShopType::Skin
+                                                ? preview.isSkinZerirUI() && !preview.isZerirUISkinSpecialOffer()
+                                                : preview.isAnimalForVendorUI()));
+                if (wanted) {
+                    model = preview;
+                    break;
+                }
+            }
+            if (model.null() || !model.hasTransform() || !model.transform().value)
+                return;
+            engine::SceneTransform& t = *model.transform().value;
+            const engine::Vec3 forward = t.rotation() * engine::Vec3(0, 0, 1);
+            float yaw = std::atan2(forward.x, forward.z) * 57.29578f;
+            yaw = std::fmod(yaw + 360.0f, 360.0f);
+            const float speed = model.hasBuffUIRotationSpeed() ? model.buffUIRotationSpeed().value : 0.0f;
+            t.SetRotation(glm::angleAxis(glm::radians(yaw - a * speed), engine::Vec3(0, 1, 0)));
+        });
+}
+
+// While the shop is open the settings and shop buttons and the money rows step aside.
+void TurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
+    auto& settings = s.ui.GetGroup(UiMatcher::SettingButton);
+    auto& shopButtons = s.ui.GetGroup(UiMatcher::SkinShopButton);
+    auto& rows = s.ui.GetGroup(
+        Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
+    list.Add<Rule<UiEntity>>(
+        "TurnOnOffUIElementReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
+        [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor() || e.isAnimalUiVendor(); },
+        [&s, &settings, &shopButtons, &rows](UiEntities entities) {
+            for (UiEntity e : entities) {
+                const bool open = e.vendorUIActivity().Value;
+                for (UiEntity b : Members<UiEntity>(s.ui, settings))
+                    if (SettingsButton* view = b.settingButton().Value.get())
+                        view->object().SetActive(!open);
+                for (UiEntity b : Members<UiEntity>(s.ui, shopButtons))
+                    if (b.hasRectTransform() && b.rectTransform().value)
+                        b.rectTransform().value->object().SetActive(!open);
+                for (UiEntity row : Members<UiEntity>(s.ui, rows))
+                    row.ReplaceSetActive(!open);
+            }
+        });
+}
+
+void HideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
+    auto& rows = s.ui.GetGroup(
+        Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
+    list.Add<Rule<UiEntity>>(
+        "HideOrShowMoneyGridReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
+        [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor(); },
+        [&s, &rows](UiEntities entities) {
+            for (UiEntity e : entities)
+                for (UiEntity row : Members<UiEntity>(s.ui, rows))
+                    row.ReplaceSetActive(!e.vendorUIActivity().Value);
+        });
+}
+
+void SkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<UiEntity>>(
+        "SkinIndexChosenReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinIndexChosen.Added()},
+        [](UiEntity e) { return e.hasUIDataKey() && e.uIDataKey().value == "SkinVendor"; },
+        [&s](UiEntities entities) {
+            for (UiEntity shop : entities) {
+                const int chosen = shop.skinIndexChosen().value;
+                shop.ReplaceSkinIndexSelected(chosen);
+                for (GameEntity hero : Members<GameEntity>(s.game, s.heroes))
+                    hero.ReplacePlayerSkinNumber(chosen);
+            }
+        });
+}
+
+void AdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
+    list.Add<Rule<AdvEntity>>(
+        "AdvRewardAvailableHandler", s.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
+        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
+        [&s](Rule<AdvEntity>::Entities entities) {
+            for (AdvEntity advert : entities) {
+                const bool ready = advert.advState().value == AdvState::Ready;
+                for (UiEntity shop : Members<UiEntity>(s.ui, s.skinShops))
+                    shop.isRewardReady(ready);
+            }
+        });
+}
+
+}  // namespace shop

@@ -1,0 +1,124 @@
+#include "game/trade/shop/shop_state.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace shop {
+
+Shop::Shop(Contexts& c, const ShopServices& services)
+    : game(c.game),
+      ui(c.ui),
+      adv(c.adv),
+      analytic(c.analytic),
+      input(c.input),
+      skins(services.skins),
+      animals(services.animals),
+      random(services.random),
+      clock(services.clock),
+      skinButtons(ui.GetGroup(UiMatcher::SkinBuffButton)),
+      animalButtons(ui.GetGroup(UiMatcher::AnimalBuffButton)),
+      shopPanels(ui.GetGroup(
+          Matcher(UiMatcher::VendorUIActivity).AnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor}))),
+      interactables(ui.GetGroup(UiMatcher::VendorChangeInteractableButton)),
+      heroes(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber}))),
+      previews(game.GetGroup(GameMatcher::BuffForVendorUI)),
+      tabMembers(ui.GetGroup(
+          Matcher(UiMatcher::UIVendorOpening)
+              .AnyOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::BuffRawImage, UiMatcher::TapPoint})
+              .NoneOf({UiMatcher::SkinFastOfferVendor}))),
+      skinShops(ui.GetGroup(UiMatcher::SkinUiVendor)),
+      animalShops(ui.GetGroup(UiMatcher::AnimalUiVendor)),
+      fastOffers(ui.GetGroup(UiMatcher::SkinFastOfferVendor)) {}
+
+int Shop::ProfileInt(int (*read)(GameEntity)) const {
+    GameEntity p = game.userDataEntity();
+    return p.null() ? 0 : read(p);
+}
+
+namespace {
+int IndexIn(UiContext& ui, Group& group, UiEntity button) {
+    const auto all = Members<UiEntity>(ui, group);
+    auto it = std::find(all.begin(), all.end(), button);
+    return it == all.end() ? -1 : static_cast<int>(it - all.begin());
+}
+UiEntity At(UiContext& ui, Group& group, int index) {
+    const auto all = Members<UiEntity>(ui, group);
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : UiEntity();
+}
+UiEntity FirstOf(UiContext& ui, Group& group) {
+    const auto all = Members<UiEntity>(ui, group);
+    return all.empty() ? UiEntity() : all.front();
+}
+}  // namespace
+
+int Shop::SkinIndexOf(UiEntity button) const {
+    return IndexIn(ui, skinButtons, button);
+}
+int Shop::AnimalIndexOf(UiEntity button) const {
+    return IndexIn(ui, animalButtons, button);
+}
+UiEntity Shop::SkinButtonAt(int index) const {
+    return At(ui, skinButtons, index);
+}
+UiEntity Shop::AnimalButtonAt(int index) const {
+    return At(ui, animalButtons, index);
+}
+const NewTexturePoint* Shop::SkinEntry(int index) const {
+    return index >= 0 && index < static_cast<int>(skins.OfferPoints.size())
+               ? &skins.OfferPoints[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+const AnimalPoint* Shop::AnimalEntry(int index) const {
+    return index >= 0 && index < static_cast<int>(animals.OfferPoints.size())
+               ? &animals.OfferPoints[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+UiEntity Shop::SkinShop() const {
+    return FirstOf(ui, skinShops);
+}
+UiEntity Shop::AnimalShop() const {
+    return FirstOf(ui, animalShops);
+}
+
+int Shop::PriceOf(UiEntity panel, int index) const {
+    if (OnSkinTab(panel)) {
+        const NewTexturePoint* entry = SkinEntry(index);
+        return entry ? entry->RewardPrice : 0;
+    }
+    const AnimalPoint* entry = AnimalEntry(index);
+    return entry ? entry->RewardPrice : 0;
+}
+
+void Shop::RequestAdvert(const std::string& placement) {
+    AnalyticEntity info = analytic.aDSAnalyticInformationRewardEntity();
+    if (!info.null()) {
+        info.isADSStartSendAnalyticEvent(true);
+        info.ReplaceADSPlacement(placement);
+        info.ReplaceADSType("rewarded");
+    }
+    adv.CreateEntity().requestAdvShowRewarded(true);
+}
+
+int PlayerLevel(GameEntity p) {
+    return p.hasUserDataPlayerLevel() ? p.userDataPlayerLevel().value : 0;
+}
+int MaxPlayerLevel(GameEntity p) {
+    return p.hasUserDataMaxPlayerLevelOnGameLevel() ? p.userDataMaxPlayerLevelOnGameLevel().value : 0;
+}
+int LevelNumber(GameEntity p) {
+    return p.hasUserDataGameLevelNumber() ? p.userDataGameLevelNumber().value : 0;
+}
+int HardCurrency(GameEntity p) {
+    return p.hasUserDataHardCurrency() ? p.userDataHardCurrency().value : 0;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+}  // namespace shop

@@ -1,0 +1,282 @@
+// The shop in the shipped game: opened by a touch on its HUD button, skins paid with adverts and gems and worn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/player/view/player_view.h"
+#include "game/trade/shop/skin_trader_view.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+#include "root/driver/script.h"
+
+namespace {
+
+std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
+                                                const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+bool Play(playtest::Driver& driver, const std::string& steps) {
+    const playtest::Script script = playtest::ParseScript(steps);
+    if (!script.errors.empty() || script.lines.empty())
+        return false;
+    driver.RunScript(script);
+    return true;
+}
+
+bool PlayFile(playtest::Driver& driver, const char* name) {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return Play(driver, text.str());
+}
+
+playtest::RunSettings Settings() {
+    playtest::RunSettings settings;
+    // A developer who wants to look at the panel names a folder for its pictures.
+    if (const char* shots = std::getenv("SHOP_SHOTS"))
+        settings.shotsFolder = shots;
+    return settings;
+}
+
+TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    // The shop's button shows from player level 4 on.
+    GameEntity profile = driver.game()->contexts().game.userDataEntity();
+    ASSERT_FALSE(profile.null());
+    profile.ReplaceUserDataPlayerLevel(4);
+    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_TRUE(PlayFile(driver, "shop_skin_by_adverts.playtest"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+
+    // A gem skin: refused with one gem too few, bought with exactly its price, worn with its bonus.
+    profile.ReplaceUserDataHardCurrency(29);
+    ASSERT_TRUE(Play(driver,
+                     "tap OfferSwift\nwait 10\ntap LockedButtons\nwait 30\n"
+                     "expect Game Player PlayerSkinNumber.value == 9\n"
+                     "expect Game UserData UserDataHardCurrency.value == 29\n"));
+    profile.ReplaceUserDataHardCurrency(30);
+    ASSERT_TRUE(Play(driver,
+                     "tap LockedButtons\nwait 30\nexpect Game Player PlayerSkinNumber.value == 5\n"
+                     "expect Game UserData UserDataHardCurrency.value == 0\n"
+                     "expect Game Player SpeedUp.value == 10\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+
+    ASSERT_TRUE(PlayFile(driver, "shop_tutor_animal.playtest"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+
+    // The chosen companion follows the hero.
+    GameContext& game = driver.game()->contexts().game;
+    std::vector<GameEntity> animals;
+    game.GetEntities(game.GetGroup(GameMatcher::Animal), animals);
+    int active = 0;
+    for (GameEntity a : animals)
+        if (a.hasActivateAnimal() && a.activateAnimal().value) {
+            ++active;
+            EXPECT_EQ(a.animalName().value, "Chicken1");
+            EXPECT_TRUE(a.transform().value->object().activeInHierarchy());
+        }
+    EXPECT_EQ(active, 1);
+
+    // The companion falls: the revival offer stops the game, offers its refusal after three seconds, and a
+    // refusal lets the game run again with the companion spent.
+    for (GameEntity a : animals)
+        if (a.hasActivateAnimal() && a.activateAnimal().value)
+            a.isAlive(false);
+    ASSERT_TRUE(Play(driver,
+                     "wait 240\nshot revival\nexpect Ui AnimalResurrectionWindow SetActive.value == true\n"
+                     "wait 200\nshot revival_refusable\ntap Reject\nwait 30\n"
+                     "expect Ui AnimalResurrectionWindow SetActive.value == false\n"
+                     "expect Ui SkinUiVendor AnimalIndexChosen.value == 0\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    UiContext& ui = driver.game()->contexts().ui;
+    std::vector<UiEntity> stoppers;
+    ui.GetEntities(ui.GetGroup(UiMatcher::TimeStopper), stoppers);
+    EXPECT_TRUE(stoppers.empty()) << "the game runs again";
+
+    // The hero in the level wears the skin's pieces.
+    auto* hero = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(hero->textureHeadParts.empty());
+    engine::SceneTransform& head = *hero->textureHeadParts[0];
+    ASSERT_GT(head.childCount(), 0);
+    EXPECT_EQ(head.child(0).object().name(), "skin_swift_head");
+}
+
+}  // namespace
+
+namespace {
+
+// From level number 1 on, a strong enough hero who walks into the skin trader's stall opens the shop. A level
+// places the stall; here it is placed as a level would.
+TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity profile = game.userDataEntity();
+    ASSERT_FALSE(profile.null());
+    profile.ReplaceUserDataPlayerLevel(4);
+    engine::Runtime& runtime = driver.game()->runtime();
+    engine::SceneObject& stall = runtime.scenes().Instantiate(runtime.resources().Template("trade/trade_skin_trader"));
+    stall.transform().SetPosition({11, 0, -6});
+    auto* view = stall.GetBehaviour<SkinUIVendorActivateView>();
+    ASSERT_NE(view, nullptr);
+    GameEntity trader = game.CreateEntity();
+    view->Init(trader);
+    // On the first level the stall stays hidden, and its empty spot opens nothing.
+    trader.ReplaceSetActive(true);
+    ASSERT_TRUE(Play(driver, "wait 2\n"));
+    EXPECT_FALSE(stall.activeSelf());
+    EXPECT_EQ(trader.bounds().value.size(), engine::Vec3(0));
+    profile.ReplaceUserDataGameLevelNumber(1);
+    trader.ReplaceSetActive(true);
+    ASSERT_TRUE(Play(driver, "wait 2\n"));
+    EXPECT_TRUE(stall.activeSelf());
+    ASSERT_TRUE(Play(driver,
+                     "wait 10\nshot skin_trader\nsteer 8.8 0 -6 0.5\nwait 1s\nwait 90\nshot skin_trader_open\n"
+                     "expect Ui SkinUiVendor VendorUIActivity.Value == true\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
+
+namespace {
+
+// A chest's skin object offers a locked skin while the game waits; after three seconds of real time the close
+// control shows and closing lets the game run again.
+TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity object = game.CreateEntity();
+    object.isObjectForChest(true);
+    object.requestSkinNumberForFastOffer(true);
+    UiContext& ui = driver.game()->contexts().ui;
+    auto stopped = [&ui] {
+        std::vector<UiEntity> stoppers;
+        ui.GetEntities(ui.GetGroup(UiMatcher::TimeStopper), stoppers);
+        return !stoppers.empty();
+    };
+    ASSERT_TRUE(Play(driver,
+                     "wait 60\nshot fast_offer\n"
+                     "expect Ui SkinFastOfferVendor VendorUIActivity.Value == true\n"));
+    EXPECT_TRUE(stopped()) << "the game waits while the offer shows";
+    ASSERT_TRUE(Play(driver,
+                     "wait 10\n"
+                     "expect Ui SkinFastOfferVendor VendorUIActivity.Value == true\n"
+                     "wait 200\nshot fast_offer_closable\ntap OfferClose\nwait 90\n"
+                     "expect Ui SkinFastOfferVendor VendorUIActivity.Value == false\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_FALSE(stopped()) << "the game runs again";
+}
+
+}  // namespace
+
+namespace {
+
+// Every skin of the shipped table dresses the hero in its own pieces, and every animal can be the companion.
+TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    Contexts& contexts = driver.game()->contexts();
+    auto* view = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
+    ASSERT_NE(view, nullptr);
+    std::vector<GameEntity> heroes;
+    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Player), heroes);
+    ASSERT_EQ(heroes.size(), 1u);
+    const std::vector<std::string> skins = {"royal",    "ranger",    "frost", "ember", "swift",
+                                            "guardian", "berserker", "scout", "shadow"};
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        heroes[0].ReplacePlayerSkinNumber(static_cast<int>(i) + 1);
+        ASSERT_TRUE(Play(driver, "wait 2\n"));
+        engine::SceneTransform& head = *view->textureHeadParts[0];
+        engine::SceneTransform& body = *view->textureBodyParts[0];
+        ASSERT_GT(head.childCount(), 0) << skins[i];
+        ASSERT_GT(body.childCount(), 0) << skins[i];
+        EXPECT_EQ(head.child(0).object().name(), "skin_" + skins[i] + "_head");
+        EXPECT_EQ(body.child(0).object().name(), "skin_" + skins[i] + "_body");
+    }
+
+    std::vector<UiEntity> shops;
+    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::AnimalUiVendor), shops);
+    ASSERT_EQ(shops.size(), 1u);
+    std::vector<GameEntity> animals;
+    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Animal), animals);
+    ASSERT_EQ(animals.size(), 6u);
+    for (int chosen = 1; chosen <= 6; ++chosen) {
+        shops[0].ReplaceAnimalIndexChosen(chosen);
+        ASSERT_TRUE(Play(driver, "wait 2\n"));
+        int active = 0;
+        for (GameEntity a : animals)
+            if (a.hasActivateAnimal() && a.activateAnimal().value) {
+                ++active;
+                EXPECT_TRUE(a.transform().value->object().activeInHierarchy());
+            }
+        EXPECT_EQ(active, 1) << "animal " << chosen;
+    }
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
+
+namespace {
+
+// An advert closed before its end pays nothing, gives the shop its buttons back and lets the game run on.
+TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
+    playtest::RunSettings settings = Settings();
+    settings.adverts = "close";
+    playtest::Driver driver(settings, BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    driver.game()->contexts().game.userDataEntity().ReplaceUserDataPlayerLevel(4);
+    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(Play(driver,
+                     "tap OfferScout\nwait 10\ntap LockedButtons\nwait 300\n"
+                     "expect Game Player PlayerSkinNumber.value == 0\n"
+                     "expect Ui SkinUiVendor VendorChangeInteractableButton.value == true\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    Contexts& contexts = driver.game()->contexts();
+    std::vector<GameEntity> gameStoppers;
+    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::TimeStopper), gameStoppers);
+    std::vector<UiEntity> uiStoppers;
+    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::TimeStopper), uiStoppers);
+    EXPECT_TRUE(gameStoppers.empty() && uiStoppers.empty()) << "the game runs again";
+}
+
+}  // namespace
+
+namespace {
+
+// What the shop unlocked and the skin the hero wears come back after a restart.
+TEST(ShopScenario, AnUnlockedSkinIsStillWornAfterARestart) {
+    playtest::Driver driver(Settings(), BootGame);
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
+    driver.game()->contexts().game.userDataEntity().ReplaceUserDataPlayerLevel(4);
+    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(Play(driver,
+                     "tap OfferScout\nwait 10\ntap LockedButtons\nwait 300\n"
+                     "expect Game Player PlayerSkinNumber.value == 8\nwait 120\n"
+                     "restart 60\nwait 4s\ntap PlayButton\nwait 1s\n"
+                     "expect Game Player PlayerSkinNumber.value == 8\n"
+                     "expect Ui SkinUiVendor SkinIndexChosen.value == 8\n"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
