@@ -9,8 +9,10 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
-#include "engine/time/frame_clock.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
 #include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/driver.h"
@@ -27,6 +29,10 @@ constexpr float kCoinReach = 30.0f;
 // A button tapped this often in a row with nothing moving on is left alone for a while.
 constexpr int kFruitlessTaps = 3;
 constexpr double kIgnoreSeconds = 20;
+// The way to a goal is looked up again this often, since doors open and units move.
+constexpr double kPathSeconds = 1.0;
+// A corner of the way counts as passed this near.
+constexpr float kCornerReach = 0.6f;
 
 float Flat(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -226,7 +232,8 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
         return false;
     const bool adverts = driver_.settings().adverts == "watch";
     const bool wantsToPayTrader = sight.gold > 0 && (options_.buying || !sight.traderPaid);
-    std::vector<std::string> wanted = {"Accept", "ContinueButton", "RetryButton", "PlayButton", "TapArea", "ExitButton"};
+    std::vector<std::string> wanted = {"Accept",     "ContinueButton", "RetryButton",
+                                       "PlayButton", "TapArea",        "ExitButton"};
     wanted.push_back(adverts ? "Revive" : "Restart");
     wanted.push_back(adverts ? "Watch" : "NoThanks");
     if (wantsToPayTrader)
@@ -329,12 +336,30 @@ void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
         detourTurn_ = -detourTurn_;
         lastMovedAt_ = sight.time;
     }
-    engine::Vec3 target = goal.at;
+    engine::Vec3 target = NextWaypoint(hero, goal.at, sight.time);
     if (sight.time < detourUntil_) {
         const engine::Vec3 way = goal.at - hero;
         target = hero + engine::Vec3(-way.z * detourTurn_, 0.0f, way.x * detourTurn_);
     }
     driver_.HoldStickTowards(target);
+}
+
+// A player walks round walls and water: the bot asks the walkable area for the way and heads for its next corner.
+engine::Vec3 CampaignBot::NextWaypoint(engine::Vec3 hero, engine::Vec3 goal, double now) {
+    const bool stale = pathFoundAt_ < 0 || now - pathFoundAt_ > kPathSeconds || Flat(goal, pathGoal_) > 0.5f;
+    if (stale) {
+        path_.clear();
+        if (engine::Runtime* runtime = driver_.runtime())
+            path_ = runtime->navigation().world().FindPath(hero, goal);
+        pathGoal_ = goal;
+        pathFoundAt_ = now;
+    }
+    while (!path_.empty() && Flat(path_.front(), hero) < kCornerReach)
+        path_.erase(path_.begin());
+    // Off the area (or at its last corner) the straight line is all there is.
+    if (path_.size() <= 1)
+        return goal;
+    return path_.front();
 }
 
 void CampaignBot::SetDoing(std::string what, const Sight& sight) {

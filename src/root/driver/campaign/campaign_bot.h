@@ -74,6 +74,7 @@ private:
     std::optional<Goal> Choose(const Sight& sight) const;
     std::optional<Goal> PayingGoal(const Sight& sight) const;
     void Pursue(const Goal& goal, const Sight& sight);
+    engine::Vec3 NextWaypoint(engine::Vec3 hero, engine::Vec3 goal, double now);
     bool ZoneIgnored(engine::Vec3 centre, double now) const;
     void JudgeZoneStand(const Sight& before);
     void Stand(double seconds);
@@ -115,6 +116,11 @@ private:
     // A tutorial hand's last screen point and the frame since which it has stood there.
     std::optional<engine::Vec2> handAt_;
     std::int64_t handStillFrame_ = 0;
+
+    // The walkable way to the current goal: its corners, the goal it leads to and when it was found.
+    std::vector<engine::Vec3> path_;
+    engine::Vec3 pathGoal_{0};
+    double pathFoundAt_ = -1;
 
     // Unsticking: where the hero stood when it last moved, and a detour while one is on.
     engine::Vec3 lastMovedFrom_{0};
