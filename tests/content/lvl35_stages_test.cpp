@@ -182,6 +182,8 @@ TEST(AuthoredStages, LevelsThreeToFiveLoadFromASaveAtTheirRowWithSquadsVillagers
         driver.Do("wait 2s");
         GameEntity profile = driver.game()->contexts().game.userDataEntity();
         profile.ReplaceUserDataGameLevel(stage.row);
+        // From level 3 the first start leads into the village and holds play until then; this player has been.
+        profile.ReplaceMetaTutorialStatus(true);
         profile.systemTriggerSaveData(true);
         driver.Do("wait 0.5s");
         driver.Do("restart 60");
