@@ -56,12 +56,12 @@ const engine::Vec3* NearestPoint(const std::vector<engine::Vec3>& points, engine
     return Nearest(points, from, [](engine::Vec3 p) { return p; });
 }
 
-// The paths among `paths` whose last part is `name`.
+// The paths among `paths` that end in `name` ("Close", or "Card/Accept" to tell one Accept from others).
 std::vector<std::string> Named(const std::vector<std::string>& paths, std::string_view name) {
     std::vector<std::string> found;
     for (const std::string& path : paths) {
-        const std::size_t slash = path.rfind('/');
-        if (std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1) == name)
+        const std::string_view p(path);
+        if (p == name || (p.size() > name.size() && p.ends_with(name) && p[p.size() - name.size() - 1] == '/'))
             found.push_back(path);
     }
     return found;
@@ -231,15 +231,23 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     if (buttons.empty())
         return false;
     const bool adverts = driver_.settings().adverts == "watch";
-    const bool wantsToPayTrader = sight.gold > 0 && (options_.buying || !sight.traderPaid);
-    std::vector<std::string> wanted = {"Accept",     "ContinueButton", "RetryButton",
-                                       "PlayButton", "TapArea",        "ExitButton"};
-    wanted.push_back(adverts ? "Revive" : "Restart");
-    wanted.push_back(adverts ? "Watch" : "NoThanks");
+    // Gold goes into the hero's levels first; the vendor gets it once the level's cap is reached, and the first
+    // payment, which level 0's flag waits for, always.
+    const bool heroCapped = sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap;
+    const bool wantsToPayTrader = sight.gold > 0 && (!sight.traderPaid || (options_.buying && heroCapped));
+    std::vector<std::string> wanted = {
+        "ConsentWindow/Card/Accept", "ContinueButton", "RetryButton", "PlayButton", "TapArea", "ExitButton"};
+    // Windows that offer an advert: take it when adverts play, else decline.
+    static const std::vector<std::string> kTakeAdvert = {"Revive", "Watch", "Accept"};
+    static const std::vector<std::string> kDeclineAdvert = {"Restart", "NoThanks", "Reject"};
+    const std::vector<std::string>& answers = adverts ? kTakeAdvert : kDeclineAdvert;
+    wanted.insert(wanted.end(), answers.begin(), answers.end());
     if (wantsToPayTrader)
         wanted.push_back("PricePanel");
-    else
-        wanted.push_back("Close");
+    // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows.
+    for (const char* name : {"Close", "OfferClose", "Exit", "InfoClose", "IncomeClose", "RewardsClose"})
+        if (!wantsToPayTrader || std::string_view(name) != "Close")
+            wanted.emplace_back(name);
     if (!sight.inBattle && sight.aliveEnemies > 0)
         wanted.push_back("AttackPad");
     for (const std::string& name : wanted)
