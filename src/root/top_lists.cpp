@@ -259,7 +259,18 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     auto present = [this](const char* name) { slots_.push_back({name, true}); };
 
     engine::PreferenceStore& prefs = run.runtime.platform().prefs();
-    Add<DataStorageGroupSystems>(contexts.game, contexts.ui, prefs);
+    // A saved level row beyond its table would stop every level load.
+    core::storage::SavedBounds bounds = core::storage::SavedBounds::Standard();
+    bounds.Set("Core.UserData.UserDataGameLevelComponent", 0,
+               static_cast<int>(run.configs.GetConfig<GameLevelsConfigData>().LevelInfos.size()) - 1);
+    bounds.Set("Core.UserData.UserDataBonusLevelComponent", 0,
+               static_cast<int>(run.configs.GetConfig<BonusLevelsConfigData>().LevelInfos.size()) - 1);
+    // The hero's skin bonuses are the worn skin's or none; a huge one speeds the hero beyond any collision test.
+    const auto& skins = run.configs.GetConfig<NewSkinConfig>();
+    bounds.Set("SpeedUpComponent", 0, skins.Speed);
+    bounds.Set("HealthUpComponent", 0, skins.Health);
+    bounds.Set("AttackUpComponent", 0, skins.Attack);
+    Add<DataStorageGroupSystems>(contexts.game, contexts.ui, prefs, std::move(bounds));
     present("DataStorageGroupSystems");
     engine::World& world = run.runtime.world();
     Add<InputGroupSystems>(contexts, world);

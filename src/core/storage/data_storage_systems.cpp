@@ -3,7 +3,9 @@
 // next save overwrites it.
 #include "core/storage/data_storage_systems.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/storage/save_record.h"
 #include "ecs/saving/save_slots.h"
@@ -40,13 +42,15 @@ template <class Side>
 class KeyedRequestSystem : public ReactiveSystem<typename Side::Entity> {
 public:
     using Entity = typename Side::Entity;
-    KeyedRequestSystem(typename Entity::ContextType& context, engine::ecs::Trigger trigger, PreferenceStore& store)
-        : ReactiveSystem<Entity>(context, trigger), store_(store) {}
+    KeyedRequestSystem(typename Entity::ContextType& context, engine::ecs::Trigger trigger, PreferenceStore& store,
+                       const core::storage::SavedBounds& bounds)
+        : ReactiveSystem<Entity>(context, trigger), store_(store), bounds_(bounds) {}
 
 protected:
     // Only the key is tested: the request flag may already be cleaned up.
     bool Filter(Entity e) const override { return Side::HasKey(e); }
     PreferenceStore& store_;
+    const core::storage::SavedBounds& bounds_;
 };
 
 // Applies the stored record, answering loaded, or failed when nothing is stored or the text is no record.
@@ -66,7 +70,7 @@ private:
                 continue;
             }
             const core::storage::ReadOutcome outcome =
-                core::storage::ApplySaveRecord(this->context(), e.id(), Side::Slots(), text);
+                core::storage::ApplySaveRecord(this->context(), e.id(), Side::Slots(), text, this->bounds_);
             if (!outcome.problems.empty())
                 KeepUnreadableText(key, text, outcome);
             if (outcome.readable)
@@ -129,12 +133,15 @@ using EraseDataUiSystem = DeleteRecordSystem<UiSide, true>;
 
 }  // namespace
 
-DataStorageGroupSystems::DataStorageGroupSystems(GameContext& game, UiContext& ui, PreferenceStore& store) {
-    Add<LoadDataSystem>(game, GameMatcher::LoadData.Added(), store);
-    Add<SaveDataSystem>(game, GameMatcher::SaveData.Added(), store);
-    Add<ClearDataSystem>(game, GameMatcher::ClearData.Added(), store);
-    Add<EraseDataSystem>(game, GameMatcher::EraseData.Added(), store);
-    Add<LoadDataUiSystem>(ui, UiMatcher::UILoadData.Added(), store);
-    Add<SaveDataUiSystem>(ui, UiMatcher::UISaveData.Added(), store);
-    Add<EraseDataUiSystem>(ui, UiMatcher::UIEraseData.Added(), store);
+DataStorageGroupSystems::DataStorageGroupSystems(GameContext& game, UiContext& ui, PreferenceStore& store,
+                                                 core::storage::SavedBounds bounds)
+    : bounds_(std::make_unique<core::storage::SavedBounds>(std::move(bounds))) {
+    const core::storage::SavedBounds& b = *bounds_;
+    Add<LoadDataSystem>(game, GameMatcher::LoadData.Added(), store, b);
+    Add<SaveDataSystem>(game, GameMatcher::SaveData.Added(), store, b);
+    Add<ClearDataSystem>(game, GameMatcher::ClearData.Added(), store, b);
+    Add<EraseDataSystem>(game, GameMatcher::EraseData.Added(), store, b);
+    Add<LoadDataUiSystem>(ui, UiMatcher::UILoadData.Added(), store, b);
+    Add<SaveDataUiSystem>(ui, UiMatcher::UISaveData.Added(), store, b);
+    Add<EraseDataUiSystem>(ui, UiMatcher::UIEraseData.Added(), store, b);
 }

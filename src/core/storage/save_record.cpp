@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -254,6 +255,16 @@ std::optional<SavedValue> DateFromRecord(const SavedValue& stored) {
     return SavedValue{{"ticks", date->ticks}, {"utc", date->utc}};
 }
 
+// The nearest value inside the bound, for a 32-bit whole number outside it; nothing for any other value.
+std::optional<SavedValue> WithinBounds(const SavedBound* bound, const SavedValue& stored) {
+    if (bound == nullptr || !stored.is_number_integer())
+        return std::nullopt;
+    const auto value = stored.get<std::int64_t>();
+    if (value < INT32_MIN || value > INT32_MAX || (value >= bound->lowest && value <= bound->highest))
+        return std::nullopt;
+    return SavedValue(std::clamp<std::int64_t>(value, bound->lowest, bound->highest));
+}
+
 }  // namespace
 
 std::string WriteSaveRecord(const engine::ecs::Context& context, engine::ecs::EntityId entity,
@@ -281,7 +292,7 @@ std::string WriteSaveRecord(const engine::ecs::Context& context, engine::ecs::En
 }
 
 ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId entity,
-                            std::span<const ecs::SaveSlot> slots, std::string_view text) {
+                            std::span<const ecs::SaveSlot> slots, std::string_view text, const SavedBounds& bounds) {
     ReadOutcome outcome;
     const SavedValue record = SavedValue::parse(text.begin(), text.end(), nullptr, false);
     if (record.is_discarded() || !record.is_object()) {
@@ -302,6 +313,10 @@ ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId
                                                stored.dump(-1, ' ', false, SavedValue::error_handler_t::replace) +
                                                " is not a date and time");
                 slot->set(context, entity, *value);
+            } else if (const auto within = WithinBounds(bounds.Find(name), stored)) {
+                outcome.problems.push_back(name + ": saved value " + stored.dump() + " is out of range; " +
+                                           within->dump() + " is used");
+                slot->set(context, entity, *within);
             } else {
                 slot->set(context, entity, stored);
             }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/storage/saved_bounds.h"
 #include "engine/ecs/context.h"
 
 namespace ecs {
@@ -28,7 +29,9 @@ struct ReadOutcome {
     std::vector<std::string> problems;  // what could not be taken, one line each
 };
 
+// A whole number outside its range in `bounds` is taken at the nearest end of it, and listed in `problems`.
 ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId entity,
-                            std::span<const ecs::SaveSlot> slots, std::string_view text);
+                            std::span<const ecs::SaveSlot> slots, std::string_view text,
+                            const SavedBounds& bounds = {});
 
 }  // namespace core::storage

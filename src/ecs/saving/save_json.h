@@ -121,6 +121,9 @@ template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 void FromJson(const SavedValue& j, E& v) {
     int raw = 0;
     FromJson(j, raw);
+    // A number that names no member would fall through every switch and table over the enumeration.
+    if (*EnumName(static_cast<E>(raw)) == '\0')
+        Unconvertible(j, "a member of its enumeration");
     v = static_cast<E>(raw);
 }
 

@@ -237,8 +237,15 @@ void Runtime::Shutdown() {
         return;
     shutDown_ = true;
     if (simulatedDates_ != nullptr) {
-        std::ofstream(platform_->dataFolder() / kSimulatedClockFile)
-            << FormatIso8601Utc(simulatedDates_->UtcNow()) << '\n';
+        // Written beside and renamed, so that a run killed meanwhile leaves the previous calendar whole.
+        const std::filesystem::path file = platform_->dataFolder() / kSimulatedClockFile;
+        std::filesystem::path next = file;
+        next += ".tmp";
+        std::ofstream(next) << FormatIso8601Utc(simulatedDates_->UtcNow()) << '\n';
+        std::error_code error;
+        std::filesystem::rename(next, file, error);
+        if (error)
+            Log::Warning("The simulated calendar could not be kept in {}: {}", file.string(), error.message());
     }
     platform_->Shutdown();
 }

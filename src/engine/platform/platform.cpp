@@ -38,6 +38,8 @@ std::vector<AppEvent> Platform::BeginFrame() {
     std::vector<AppEvent> events;
     if (window_)
         events = window_->PollEvents(input_);
+    events.insert(events.end(), pendingEvents_.begin(), pendingEvents_.end());
+    pendingEvents_.clear();
     for (const AppEvent& event : events)
         if (event.type == AppEventType::FocusLost || event.type == AppEventType::Paused ||
             event.type == AppEventType::QuitRequested)

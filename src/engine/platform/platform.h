@@ -51,6 +51,8 @@ public:
 
     std::vector<AppEvent> BeginFrame();
     void EndFrame();
+    // Headless platforms: an event a driver sends in place of a window's, given out by the next BeginFrame.
+    void PushAppEvent(const AppEvent& event) { pendingEvents_.push_back(event); }
     // Saves what is left and releases the data folder; also done on destruction.
     void Shutdown();
 
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Device> device_;
     std::filesystem::path dataFolder_;
+    std::vector<AppEvent> pendingEvents_;
 };
 
 }  // namespace engine

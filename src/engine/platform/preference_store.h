@@ -62,6 +62,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Everything held now, for a driver that watches what the game has saved.
+    const PrefMap& values() const { return values_; }
 
     // Between frames: hands the writer a snapshot when something changed and a second has passed, or a flush was
     // requested.

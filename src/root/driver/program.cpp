@@ -9,6 +9,7 @@
 
 #include "engine/platform/window.h"
 #include "root/driver/campaign/campaign_bot.h"
+#include "root/driver/monkey.h"
 
 namespace playtest {
 
@@ -33,6 +34,19 @@ int BadInput(const std::vector<std::string>& messages) {
                {"state_hash", ""},
                {"failures", std::move(failures)}});
     return 2;
+}
+
+int RunMonkey(const RunSettings& settings, const BootFn& boot, const MonkeyOptions& options) {
+    Monkey monkey(settings, boot, options);
+    const MonkeyReport report = monkey.Run();
+    std::fprintf(stderr, "%s\n", report.Describe().c_str());
+    nlohmann::ordered_json summary = monkey.driver().Summary();
+    summary["ok"] = report.ok && summary["ok"].get<bool>();
+    if (!report.ok)
+        summary["failures"].push_back(report.Describe());
+    summary["seed"] = report.seed;
+    PrintLast(summary);
+    return summary["ok"].get<bool>() ? 0 : 1;
 }
 
 }  // namespace
@@ -70,6 +84,14 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     campaignCommand->add_option("--stages", campaignOptions.stages, "stages to win")->capture_default_str();
     campaignCommand->add_flag("--no-buying", noBuying, "skip every purchase a stage can be won without");
     campaignCommand->add_flag("--trace", campaignOptions.trace, "print what the bot sets out to do as it plays");
+    MonkeyOptions monkeyOptions;
+    CLI::App* monkey = app.add_subcommand(
+        "monkey",
+        "random taps, drags, focus loss, pauses, resizes, advert answers and restarts; stops at the first "
+        "error or negative wallet and names its seed and frame");
+    monkey->add_option("--minutes", monkeyOptions.minutes, "game minutes to play")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
 
     try {
         app.parse(argc, argv);
@@ -84,6 +106,9 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
         return BadInput({fmt::format("--size '{}' is not WxH with positive numbers", size)});
     settings.width = parsedSize->width;
     settings.height = parsedSize->height;
+
+    if (monkey->parsed())
+        return RunMonkey(settings, boot, monkeyOptions);
 
     Script steps;
     if (!scriptFile.empty()) {

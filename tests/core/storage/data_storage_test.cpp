@@ -41,7 +41,7 @@ protected:
 TEST_F(DataStorageTest, EveryKindOfValueReadsBackAsItWasSaved) {
     engine::SimulatedDateTimeSource clock(engine::DateTime::FromUnixSeconds(1'767'225'600.25));
     GameEntity e = Keyed("k");
-    e.AddUserDataGold(-250);
+    e.AddDragonBuffLevel(-250);
     e.AddUserDataPercentOfLoosedGold(0.5f);
     e.AddSpeedEffectTimer(3.0f);
     e.AddPlayerHaveSpeedEffect(0.1f);
@@ -72,12 +72,12 @@ TEST_F(DataStorageTest, EveryKindOfValueReadsBackAsItWasSaved) {
         << text;
 
     GameEntity fresh = Keyed("k");
-    fresh.AddUserDataGold(0);
+    fresh.AddDragonBuffLevel(0);
     fresh.systemTriggerLoadData(true);
     systems.Execute();
     EXPECT_TRUE(fresh.systemTriggerLoadingDataSuccessful());
     systems.Cleanup();
-    EXPECT_EQ(fresh.userDataGold().value, -250);
+    EXPECT_EQ(fresh.dragonBuffLevel().value, -250);
     EXPECT_EQ(fresh.userDataPercentOfLoosedGold().value, 0.5f);
     EXPECT_EQ(fresh.speedEffectTimer().value, 3.0f);
     EXPECT_EQ(fresh.playerHaveSpeedEffect().value, 0.1f);
@@ -210,6 +210,14 @@ TEST_F(DataStorageTest, DamagedRecordsNeverStopTheGameAndTheirTextIsKept) {
         {"out of range",
          R"({"Core.UserData.UserDataGoldComponent":4294967296,"Core.UserData.UserDataSilverComponent":5})", true, 7, 5,
          true},
+        {"a wallet below nothing",
+         R"({"Core.UserData.UserDataGoldComponent":-5,"Core.UserData.UserDataSilverComponent":5})", true, 0, 5, true},
+        {"more coins than a back can carry",
+         R"({"Core.UserData.UserDataGoldComponent":2000000000,"Core.UserData.UserDataSilverComponent":5})", true, 999,
+         5, true},
+        {"a kind that names no member",
+         R"({"Core.UserData.UserDataLevelTypeComponent":2,"Core.UserData.UserDataSilverComponent":5})", true, 7, 5,
+         true},
         {"a list that is null",
          R"({"Core.UserData.ListOfMoneyComponent":null,"Core.UserData.UserDataSilverComponent":5})", true, 7, 5, true},
         {"a bad date",
@@ -231,6 +239,7 @@ TEST_F(DataStorageTest, DamagedRecordsNeverStopTheGameAndTheirTextIsKept) {
         e.AddUserDataGold(7);
         e.AddUserDataSilver(0);
         e.AddListOfMoney({{true, false, 1, 2, 3}});
+        e.AddUserDataLevelType(LevelType::Bonus);
         e.systemTriggerLoadData(true);
         systems.Execute();
         EXPECT_EQ(e.systemTriggerLoadingDataSuccessful(), c.loaded);
@@ -239,6 +248,7 @@ TEST_F(DataStorageTest, DamagedRecordsNeverStopTheGameAndTheirTextIsKept) {
         EXPECT_EQ(e.userDataGold().value, c.gold);
         EXPECT_EQ(e.userDataSilver().value, c.silver);
         EXPECT_EQ(e.listOfMoney().value.size(), 1u);
+        EXPECT_EQ(e.userDataLevelType().Value, LevelType::Bonus);
         EXPECT_FALSE(e.hasTransform() || e.isStaticCurrentGame() || e.hasMetaEntryTime());
         EXPECT_EQ(store->GetString("k.unreadable"), c.kept ? c.text : "");
         EXPECT_EQ(log.warnings.size(), c.kept ? 1u : 0u);

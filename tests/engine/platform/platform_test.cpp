@@ -41,5 +41,28 @@ TEST(Platform, HeadlessRunsWithoutAWindowAndSavesOnShutdown) {
     fs::remove_all(folder);
 }
 
+TEST(Platform, ADriversFocusLossIsGivenOutOnceAndSavesAtOnce) {
+    fs::path folder = fs::temp_directory_path() / ("flagstead_platform_events_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    PlatformOptions options;
+    options.headless = true;
+    options.dataFolder = folder;
+    {
+        auto platform = Platform::Create(options);
+        ASSERT_TRUE(platform.ok()) << platform.error().message;
+        Platform& p = *platform.value();
+        p.prefs().SetInt("coins", 3);
+        p.PushAppEvent({AppEventType::FocusLost});
+        p.PushAppEvent({AppEventType::Resized, 960, 540});
+        const std::int64_t handed = p.prefs().snapshotsHanded();
+        EXPECT_EQ(p.BeginFrame(),
+                  (std::vector<AppEvent>{{AppEventType::FocusLost}, {AppEventType::Resized, 960, 540}}));
+        p.EndFrame();
+        EXPECT_EQ(p.prefs().snapshotsHanded(), handed + 1);
+        EXPECT_TRUE(p.BeginFrame().empty());
+    }
+    fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace engine

@@ -152,7 +152,9 @@ private:
             profile.systemTriggerSaveData(true);
             float delay = 1.0f;
             auto& tweens = world_.service<engine::TweenManager>();
-            for (int i = 0; i < shown - before; ++i) {
+            // A damaged count must not walk past the figures there are.
+            const int newcomers = std::clamp(shown - std::max(before, 0), 0, shown);
+            for (int i = 0; i < newcomers; ++i) {
                 MetaEntity figure = figures[static_cast<std::size_t>(i)];
                 figure.ReplaceVisibility(false);
                 meta::VillageDelayedCall(tweens, delay, [figure] {

@@ -1,0 +1,46 @@
+#include "core/storage/saved_bounds.h"
+
+#include <algorithm>
+
+namespace core::storage {
+
+namespace {
+
+// Far more coins than the game's prices ever let a player gather; each coin carried becomes an entity when a
+// level loads, so a damaged count beyond this would fill the memory.
+constexpr int kMostCoinsCarried = 999;
+
+}  // namespace
+
+SavedBounds SavedBounds::Standard() {
+    SavedBounds bounds;
+    // Gold and silver are carried as coins on the hero's back; gems and village currency are plain counts.
+    bounds.Set("Core.UserData.UserDataGoldComponent", 0, kMostCoinsCarried);
+    bounds.Set("Core.UserData.UserDataSilverComponent", 0, kMostCoinsCarried);
+    bounds.Set("Core.UserData.UserDataHardCurrencyComponent", 0, INT_MAX);
+    bounds.Set("Core.UserData.UserDataMetaCurrencyComponent", 0, INT_MAX);
+    // Coins paid into a zone so far: the zone asks for the rest of its price as new coins.
+    bounds.Set("CurrentCurrencyComponent", 0, INT_MAX);
+    // Coins on an animal's back, each made again when a level loads.
+    bounds.Set("AnimalGoldCountComponent", 0, kMostCoinsCarried);
+    bounds.Set("AnimalSilverCountComponent", 0, kMostCoinsCarried);
+    return bounds;
+}
+
+void SavedBounds::Set(std::string_view fullClassName, int lowest, int highest) {
+    auto found = std::find_if(bounds_.begin(), bounds_.end(),
+                              [&](const SavedBound& bound) { return bound.fullClassName == fullClassName; });
+    if (found == bounds_.end())
+        bounds_.push_back({std::string(fullClassName), lowest, highest});
+    else
+        *found = {std::string(fullClassName), lowest, highest};
+}
+
+const SavedBound* SavedBounds::Find(std::string_view fullClassName) const {
+    for (const SavedBound& bound : bounds_)
+        if (bound.fullClassName == fullClassName)
+            return &bound;
+    return nullptr;
+}
+
+}  // namespace core::storage

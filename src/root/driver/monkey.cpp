@@ -1,0 +1,325 @@
+#include "root/driver/monkey.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/core/log.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
+
+namespace playtest {
+namespace {
+
+constexpr std::size_t kActionsKept = 12;
+
+// Screens a phone may turn to or a desktop window may be dragged to, portrait first.
+constexpr std::array<engine::Vec2, 5> kScreenSizes{{{540, 960}, {720, 1280}, {360, 640}, {960, 540}, {600, 1000}}};
+
+bool IsUnder(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
+    for (const engine::SceneTransform* t = &object.transform(); t != nullptr; t = t->parent())
+        if (&t->object() == &ancestor)
+            return true;
+    return false;
+}
+
+// The wallet's parts, on whichever profile holds them: none may go below zero.
+struct WalletPart {
+    const char* name;
+    int (*read)(GameEntity e);  // a part the profile does not hold reads 0
+};
+
+const WalletPart kWallet[] = {
+    {"UserDataGold", [](GameEntity e) { return e.hasUserDataGold() ? e.userDataGold().value : 0; }},
+    {"UserDataSilver", [](GameEntity e) { return e.hasUserDataSilver() ? e.userDataSilver().value : 0; }},
+    {"UserDataHardCurrency",
+     [](GameEntity e) { return e.hasUserDataHardCurrency() ? e.userDataHardCurrency().value : 0; }},
+    {"UserDataMetaCurrency",
+     [](GameEntity e) { return e.hasUserDataMetaCurrency() ? e.userDataMetaCurrency().value : 0; }},
+};
+
+}  // namespace
+
+std::string MonkeyReport::Describe() const {
+    if (ok)
+        return fmt::format("monkey: seed {} played {} frames: {} actions, {} restarts, no fault", seed, frame, actions,
+                           restarts);
+    std::string recent;
+    for (const std::string& action : lastActions)
+        recent += (recent.empty() ? "" : ", ") + action;
+    return fmt::format("monkey: seed {} frame {}: {} (last actions: {})", seed, frame, failure, recent);
+}
+
+Monkey::Monkey(RunSettings settings, BootFn boot, MonkeyOptions options)
+    : settings_(std::move(settings)),
+      options_(std::move(options)),
+      adverts_(settings_.adverts),
+      advertCycle_{"watch", "close", "fail", "none"},
+      random_(settings_.seed),
+      driver_(settings_, [this, boot = std::move(boot)](const engine::RuntimeOptions& runtime, const RunSettings& run) {
+          RunSettings withAnswer = run;
+          withAnswer.adverts = adverts_;
+          return boot(runtime, withAnswer);
+      }) {
+    std::shuffle(advertCycle_.begin(), advertCycle_.end(), random_);
+}
+
+int Monkey::Between(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random_);
+}
+
+engine::Vec2 Monkey::RandomPoint() {
+    const engine::Vec2 size = driver_.runtime()->screenSize();
+    return {std::uniform_real_distribution<float>(0.0f, size.x)(random_),
+            std::uniform_real_distribution<float>(0.0f, size.y)(random_)};
+}
+
+void Monkey::Note(std::string action) {
+    ++actions_;
+    lastActions_.push_back(fmt::format("{}@{}", std::move(action), driver_.frames()));
+    if (lastActions_.size() > kActionsKept)
+        lastActions_.erase(lastActions_.begin());
+}
+
+Monkey::Action Monkey::Pick() {
+    // Mostly what a restless thumb does; the rough life of the phone now and then.
+    static constexpr std::array<std::pair<Action, int>, 11> kWeights{{{Action::TapButton, 30},
+                                                                      {Action::Tap, 12},
+                                                                      {Action::DoubleTap, 8},
+                                                                      {Action::Drag, 10},
+                                                                      {Action::Joystick, 18},
+                                                                      {Action::Wait, 10},
+                                                                      {Action::FocusLoss, 3},
+                                                                      {Action::Pause, 3},
+                                                                      {Action::Resize, 2},
+                                                                      {Action::Restart, 1},
+                                                                      {Action::Stretch, 10}}};
+    int total = 0;
+    for (const auto& [action, weight] : kWeights)
+        if (action != Action::Stretch || options_.stretch)
+            total += weight;
+    int roll = Between(0, total - 1);
+    for (const auto& [action, weight] : kWeights) {
+        if (action == Action::Stretch && !options_.stretch)
+            continue;
+        if (roll < weight)
+            return action;
+        roll -= weight;
+    }
+    return Action::Wait;
+}
+
+void Monkey::Tap(engine::Vec2 point) {
+    driver_.Run(TapPoint{point});
+}
+
+// A finger finds a button far more often than chance would: tap one of those that are visible and on top.
+void Monkey::TapButton() {
+    engine::Runtime& runtime = *driver_.runtime();
+    std::vector<engine::UiButton*> buttons;
+    runtime.world().FindBehaviours<engine::UiButton>(buttons);
+    runtime.ui().Layout(runtime.screenSize());
+    std::vector<std::pair<std::string, engine::Vec2>> reachable;
+    for (engine::UiButton* button : buttons) {
+        auto* rect = button->object().GetBehaviour<engine::UiRect>();
+        engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+        if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World || !button->IsInteractable())
+            continue;
+        const engine::Rect bounds = rect->CanvasBounds();
+        const engine::Vec2 point =
+            canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+        const engine::Graphic* hit = runtime.ui().Raycast(point);
+        if (hit != nullptr && IsUnder(hit->object(), button->object()))
+            reachable.emplace_back(button->object().name(), point);
+    }
+    if (reachable.empty()) {
+        const engine::Vec2 point = RandomPoint();
+        Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+        Tap(point);
+        return;
+    }
+    // Sorted by name so that the pick depends on nothing but the seed.
+    std::sort(reachable.begin(), reachable.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto& [name, point] = reachable[static_cast<std::size_t>(Between(0, static_cast<int>(reachable.size()) - 1))];
+    Note("tap " + name);
+    Tap(point);
+}
+
+void Monkey::DoubleTap() {
+    const engine::Vec2 point = RandomPoint();
+    Note(fmt::format("double tap {:.0f} {:.0f}", point.x, point.y));
+    Tap(point);
+    driver_.Run(WaitFrames{Between(0, 6)});
+    Tap(point);
+}
+
+void Monkey::Drag() {
+    const engine::Vec2 from = RandomPoint(), to = RandomPoint();
+    const int frames = Between(2, 60);
+    Note(fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+    driver_.Run(Press{from});
+    driver_.Run(playtest::Drag{to, frames});
+    driver_.Run(Release{});
+}
+
+// The joystick held and swung about, as a player walks the hero.
+void Monkey::HoldJoystick() {
+    const engine::Vec2 screen = driver_.runtime()->screenSize();
+    const engine::Vec2 centre = driver_.game()->joystickCentre(screen);
+    const float reach = driver_.game()->joystickReach(screen);
+    const int turns = Between(1, 5);
+    Note(fmt::format("joystick {} turns", turns));
+    driver_.Run(Press{centre});
+    for (int turn = 0; turn < turns && driver_.game() != nullptr; ++turn) {
+        const float angle = std::uniform_real_distribution<float>(0.0f, 6.2831853f)(random_);
+        const float lean = std::uniform_real_distribution<float>(0.3f, 1.5f)(random_);
+        driver_.Run(playtest::Drag{centre + engine::Vec2(std::cos(angle), std::sin(angle)) * reach * lean, 4});
+        driver_.Run(WaitFrames{Between(10, 180)});
+    }
+    driver_.Run(Release{});
+}
+
+void Monkey::Interrupt(engine::AppEventType away, engine::AppEventType back) {
+    const int frames = Between(1, 240);
+    Note(fmt::format("{} for {} frames", away == engine::AppEventType::Paused ? "pause" : "focus loss", frames));
+    driver_.runtime()->platform().PushAppEvent({away});
+    driver_.Run(WaitFrames{frames});
+    driver_.runtime()->platform().PushAppEvent({back});
+    driver_.Run(WaitFrames{1});
+}
+
+void Monkey::Resize() {
+    const engine::Vec2 size =
+        kScreenSizes[static_cast<std::size_t>(Between(0, static_cast<int>(kScreenSizes.size()) - 1))];
+    Note(fmt::format("resize {:.0f}x{:.0f}", size.x, size.y));
+    driver_.runtime()->platform().PushAppEvent(
+        {engine::AppEventType::Resized, static_cast<int>(size.x), static_cast<int>(size.y)});
+    driver_.Run(WaitFrames{1});
+}
+
+void Monkey::Restart() {
+    static constexpr std::array<double, 5> kAway{0.0, 5.0, 90.0, 3600.0, 3 * 86400.0};
+    const double away = kAway[static_cast<std::size_t>(Between(0, static_cast<int>(kAway.size()) - 1))];
+    adverts_ = advertCycle_[nextAdverts_++ % advertCycle_.size()];
+    ++restarts_;
+    Note(fmt::format("restart after {}s, adverts {}", away, adverts_));
+    driver_.Run(playtest::Restart{away});
+}
+
+void Monkey::Play(Action action) {
+    switch (action) {
+        case Action::TapButton:
+            TapButton();
+            break;
+        case Action::Tap: {
+            const engine::Vec2 point = RandomPoint();
+            Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+            Tap(point);
+            break;
+        }
+        case Action::DoubleTap:
+            DoubleTap();
+            break;
+        case Action::Drag:
+            Drag();
+            break;
+        case Action::Joystick:
+            HoldJoystick();
+            break;
+        case Action::Wait: {
+            const int frames = Between(10, 240);
+            Note(fmt::format("wait {}", frames));
+            driver_.Run(WaitFrames{frames});
+            break;
+        }
+        case Action::FocusLoss:
+            Interrupt(engine::AppEventType::FocusLost, engine::AppEventType::FocusGained);
+            break;
+        case Action::Pause:
+            Interrupt(engine::AppEventType::Paused, engine::AppEventType::Resumed);
+            break;
+        case Action::Resize:
+            Resize();
+            break;
+        case Action::Restart:
+            Restart();
+            break;
+        case Action::Stretch: {
+            const int frames = Between(300, 1800);
+            Note(fmt::format("stretch of play, {} frames", frames));
+            options_.stretch(driver_, random_, frames);
+            break;
+        }
+    }
+}
+
+std::string Monkey::Check() {
+    if (!driver_.failures().empty())
+        return driver_.failures().back();
+    if (driver_.game() == nullptr)
+        return "the game is not running";
+    GameContext& game = driver_.game()->contexts().game;
+    std::vector<GameEntity> holders;
+    game.GetEntities(game.GetGroup(engine::ecs::Matcher::MakeAnyOf(
+                         {GameMatcher::UserDataGold, GameMatcher::UserDataSilver, GameMatcher::UserDataHardCurrency,
+                          GameMatcher::UserDataMetaCurrency})),
+                     holders);
+    for (GameEntity holder : holders)
+        for (const WalletPart& part : kWallet)
+            if (part.read(holder) < 0)
+                return fmt::format("the wallet went negative: {} is {}", part.name, part.read(holder));
+    return {};
+}
+
+MonkeyReport Monkey::Run() {
+    MonkeyReport report;
+    report.seed = settings_.seed;
+    // The first error names the frame it happened in, which may be in the middle of an action. The store's writer
+    // thread may log too.
+    std::mutex errorMutex;
+    std::string firstError;
+    std::int64_t errorFrame = -1;
+    const int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view message) {
+        if (level != engine::LogLevel::Error && level != engine::LogLevel::Exception)
+            return;
+        std::lock_guard lock(errorMutex);
+        if (errorFrame < 0) {
+            firstError = std::string(message);
+            errorFrame = driver_.frames();
+        }
+    });
+    const auto errorSeen = [&] {
+        std::lock_guard lock(errorMutex);
+        return errorFrame >= 0;
+    };
+    const std::int64_t lastFrame = static_cast<std::int64_t>(std::llround(options_.minutes * 60.0 * 60.0));
+    std::string failure;
+    if (!driver_.Boot())
+        failure = driver_.failureText();
+    while (failure.empty() && driver_.frames() < lastFrame) {
+        Play(Pick());
+        failure = errorSeen() ? "an error was logged: " + firstError : Check();
+    }
+    engine::Log::RemoveListener(listener);
+    report.ok = failure.empty();
+    report.failure = failure;
+    report.frame = errorFrame >= 0 ? errorFrame : driver_.frames();
+    report.lastActions = lastActions_;
+    report.actions = actions_;
+    report.restarts = restarts_;
+    return report;
+}
+
+}  // namespace playtest

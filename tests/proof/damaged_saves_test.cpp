@@ -1,0 +1,214 @@
+// Saves damaged on disk or written by something that got it wrong: the game says so in its log, keeps the damaged
+// text for whoever wants it back, and plays on.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/platform/prefs_file.h"
+#include "proof/proof_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<fs::path> SetAside(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            found.push_back(entry.path());
+    return found;
+}
+
+// A store as a few minutes of play leave it: the main file and its backup, every feature's records in them.
+class DamagedSavesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        played_ = proof::FreshFolder("played");
+        const playtest::MonkeyReport report = proof::PlayAtRandom(played_, 7, 2.0);
+        ASSERT_TRUE(report.ok) << report.Describe();
+    }
+    static void TearDownTestSuite() { fs::remove_all(played_); }
+
+    void SetUp() override {
+        folder_ = proof::FreshFolder("damaged");
+        fs::copy(played_, folder_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::remove(folder_ / "prefs.lock");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Plays on the folder at random; true when nothing went wrong. Counts the warnings the run logged.
+    bool PlaysOn(int& warnings) {
+        playtest::Monkey monkey(proof::OnFolder(folder_, 11), proof::BootGame, {.minutes = 1.0});
+        const playtest::MonkeyReport report = monkey.Run();
+        warnings = monkey.driver().warnings();
+        EXPECT_TRUE(report.ok) << report.Describe();
+        return report.ok;
+    }
+
+    static inline fs::path played_;
+    fs::path folder_;
+};
+
+TEST_F(DamagedSavesTest, ADamagedFileIsSetAsideWholeAndTheBackupTakesOver) {
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> damage;
+    } damages[] = {
+        {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"garbled",
+         [](const std::string& text) {
+             std::string garbled = text;
+             for (std::size_t i = garbled.size() / 3; i < garbled.size() / 3 + 40 && i < garbled.size(); ++i)
+                 garbled[i] = static_cast<char>(0x80 + i % 64);
+             return garbled;
+         }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        TearDown();
+        SetUp();
+        const std::string backup = ReadFile(folder_ / "prefs.json.bak");
+        ASSERT_FALSE(backup.empty());
+        const std::string damaged = damage.damage(ReadFile(folder_ / "prefs.json"));
+        WriteFile(folder_ / "prefs.json", damaged);
+
+        const engine::PrefsLoad load = engine::LoadPrefs(engine::PrefsFiles::In(folder_));
+        ASSERT_TRUE(load.error.empty()) << load.error;
+        EXPECT_FALSE(load.warnings.empty());
+        EXPECT_EQ(engine::SerializePrefs(load.values), backup) << "the backup's values are the ones taken";
+        const std::vector<fs::path> aside = SetAside(folder_);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside[0]), damaged) << "the damaged text is kept as it was";
+        // Set aside again as the game starts, which the player's run must also survive.
+        WriteFile(folder_ / "prefs.json", damaged);
+        int warnings = 0;
+        EXPECT_TRUE(PlaysOn(warnings));
+        EXPECT_GT(warnings, 0);
+    }
+}
+
+TEST_F(DamagedSavesTest, BothFilesDamagedStartANewGameAndKeepBoth) {
+    const std::string main = ReadFile(folder_ / "prefs.json");
+    const std::string backup = ReadFile(folder_ / "prefs.json.bak");
+    WriteFile(folder_ / "prefs.json", main.substr(0, main.size() / 3));
+    WriteFile(folder_ / "prefs.json.bak", "");
+    int warnings = 0;
+    EXPECT_TRUE(PlaysOn(warnings));
+    EXPECT_GT(warnings, 0);
+    std::vector<std::string> kept;
+    for (const fs::path& path : SetAside(folder_))
+        kept.push_back(ReadFile(path));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"", main.substr(0, main.size() / 3)}));
+}
+
+// Every record of the store rewritten by `change`, member by member, down into the records of its lists; the
+// change is told the name of the member (the key, for a plain number).
+using MemberChange = std::function<void(const std::string& member, Json& value)>;
+
+void ChangeEveryValue(const std::string& member, Json& value, const MemberChange& change) {
+    if (value.is_object() || value.is_array()) {
+        for (Json& inner : value)
+            ChangeEveryValue(member, inner, change);
+        return;
+    }
+    change(member, value);
+}
+
+// The store's records with `change` applied; returns the keys of the records it changed.
+std::vector<std::string> ChangeRecords(const fs::path& folder, const MemberChange& change, bool plainKeysToo) {
+    Json store = Json::parse(ReadFile(folder / "prefs.json"));
+    std::vector<std::string> changed;
+    for (auto& [key, value] : store.items()) {
+        if (value.is_number_integer() && plainKeysToo) {
+            change(key, value);
+            continue;
+        }
+        if (!value.is_string())
+            continue;
+        Json record = Json::parse(value.get<std::string>(), nullptr, false);
+        if (!record.is_object() || record.empty())
+            continue;
+        const std::string before = record.dump();
+        for (auto& [member, inner] : record.items())
+            ChangeEveryValue(member, inner, change);
+        if (record.dump() == before)
+            continue;
+        value = record.dump();
+        changed.push_back(key);
+    }
+    WriteFile(folder / "prefs.json", store.dump(2));
+    return changed;
+}
+
+TEST_F(DamagedSavesTest, ValuesOutOfRangeAreMendedAtTheLoadAndSaid) {
+    // Counts of coins carried are left below the top: a thousand coins on a back are slow, though they work.
+    const auto isCoinCount = [](const std::string& member) {
+        for (const char* count : {"UserDataGold", "UserDataSilver", "AnimalGoldCount", "AnimalSilverCount"})
+            if (member.find(count) != std::string::npos)
+                return true;
+        return false;
+    };
+    for (const std::int64_t extreme : {std::int64_t{2'000'000'000}, std::int64_t{-2'000'000'000}}) {
+        SCOPED_TRACE(::testing::Message() << "every whole number " << extreme);
+        TearDown();
+        SetUp();
+        ChangeRecords(
+            folder_,
+            [&](const std::string& member, Json& value) {
+                if (value.is_number_integer() && (extreme < 0 || !isCoinCount(member)))
+                    value = extreme;
+            },
+            true);
+        int warnings = 0;
+        EXPECT_TRUE(PlaysOn(warnings));
+        EXPECT_GT(warnings, 0);
+    }
+}
+
+TEST_F(DamagedSavesTest, ValuesOfTheWrongKindLeaveTheirComponentsAsTheyWereAndTheTextIsKept) {
+    const std::vector<std::string> changed = ChangeRecords(
+        folder_,
+        [](const std::string&, Json& value) {
+            if (value.is_number())
+                value = "many";
+            else if (value.is_boolean())
+                value = 1.5;
+            else if (value.is_string())
+                value = Json::array({1, 2});
+        },
+        false);
+    ASSERT_FALSE(changed.empty());
+    const Json before = Json::parse(ReadFile(folder_ / "prefs.json"));
+    int warnings = 0;
+    EXPECT_TRUE(PlaysOn(warnings));
+    EXPECT_GT(warnings, 0);
+    // A record loaded in part keeps its text beside it, under its key and ".unreadable"; the profile always loads.
+    engine::PrefsLoad after = engine::LoadPrefs(engine::PrefsFiles::In(folder_));
+    ASSERT_TRUE(after.values.contains("playerData.unreadable"));
+    for (const std::string& key : changed) {
+        SCOPED_TRACE(key);
+        const auto kept = after.values.find(key + ".unreadable");
+        if (kept != after.values.end()) {
+            EXPECT_EQ(std::get<std::string>(kept->second), before[key].get<std::string>());
+        }
+    }
+}
+
+}  // namespace

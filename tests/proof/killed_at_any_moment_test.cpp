@@ -1,0 +1,174 @@
+// The game killed outright at a random moment (the phone's battery out, the task killer): what it had saved a
+// couple of seconds before is all on disk, the store opens cleanly and play goes on from it.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <vector>
+
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/prefs_file.h"
+#include "proof/proof_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// What the game held in its store at one moment, as the child reports it.
+struct Held {
+    std::int64_t atNanoseconds;
+    std::uint64_t hash;
+};
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+std::uint64_t HashOf(const engine::PrefMap& values) {
+    return std::hash<std::string>{}(engine::SerializePrefs(values));
+}
+
+// The real game, reporting down a pipe every change of what its store holds, after the frame that made it.
+class WatchedSession final : public playtest::GameSession {
+public:
+    WatchedSession(std::unique_ptr<playtest::GameSession> game, int pipe) : game_(std::move(game)), pipe_(pipe) {
+        Report();
+    }
+    engine::Runtime& runtime() override { return game_->runtime(); }
+    Contexts& contexts() override { return game_->contexts(); }
+    void RunFrame() override {
+        game_->RunFrame();
+        Report();
+    }
+    void Shutdown() override { game_->Shutdown(); }
+    std::optional<engine::Vec3> heroPosition() override { return game_->heroPosition(); }
+    std::optional<engine::Vec2> WorldToScreen(engine::Vec3 world) override { return game_->WorldToScreen(world); }
+    engine::Vec2 joystickCentre(engine::Vec2 size) override { return game_->joystickCentre(size); }
+    float joystickReach(engine::Vec2 size) override { return game_->joystickReach(size); }
+
+private:
+    void Report() {
+        const std::uint64_t hash = HashOf(game_->runtime().platform().prefs().values());
+        if (hash == last_)
+            return;
+        last_ = hash;
+        const Held held{Now(), hash};
+        if (::write(pipe_, &held, sizeof held) != static_cast<ssize_t>(sizeof held))
+            ::_exit(3);
+    }
+    std::unique_ptr<playtest::GameSession> game_;
+    int pipe_;
+    std::uint64_t last_ = 0;
+};
+
+[[noreturn]] void PlayUntilKilled(const fs::path& folder, std::uint32_t seed, int pipe) {
+    const playtest::BootFn boot = [pipe](const engine::RuntimeOptions& options, const playtest::RunSettings& run) {
+        return std::make_unique<WatchedSession>(proof::BootGame(options, run), pipe);
+    };
+    playtest::Monkey monkey(proof::OnFolder(folder, seed), boot, {.minutes = 600});
+    monkey.Run();
+    ::_exit(2);  // the monkey stopped on a fault of its own before the kill
+}
+
+std::vector<Held> ReadAll(int pipe, std::int64_t untilNanoseconds, bool toTheEnd) {
+    std::vector<Held> held;
+    Held one{};
+    while (true) {
+        const std::int64_t left = (untilNanoseconds - Now()) / 1000000;
+        if (!toTheEnd && left <= 0)
+            break;
+        pollfd watch{pipe, POLLIN, 0};
+        if (::poll(&watch, 1, toTheEnd ? 1000 : static_cast<int>(left)) <= 0) {
+            if (toTheEnd)
+                break;
+            continue;
+        }
+        const ssize_t got = ::read(pipe, &one, sizeof one);
+        if (got != static_cast<ssize_t>(sizeof one))
+            break;  // the child is gone (a report is written whole, well under the pipe's atomic size)
+        held.push_back(one);
+    }
+    return held;
+}
+
+TEST(KilledAtAnyMoment, WhatWasSavedTwoSecondsBeforeTheKillIsOnDiskAndPlayGoesOn) {
+    constexpr std::int64_t kMargin = 2'000'000'000;  // a couple of seconds
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        const fs::path folder = proof::FreshFolder("killed-" + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto playFor = std::chrono::milliseconds(std::uniform_int_distribution<int>(1500, 6000)(random));
+
+        int pipes[2];
+        ASSERT_EQ(::pipe(pipes), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipes[0]);
+            PlayUntilKilled(folder, seed, pipes[1]);
+        }
+        ::close(pipes[1]);
+        std::vector<Held> held = ReadAll(pipes[0], Now() + playFor.count() * 1000000, false);
+        const std::int64_t killedAt = Now();
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+        for (const Held& late : ReadAll(pipes[0], 0, true))
+            held.push_back(late);
+        ::close(pipes[0]);
+        ASSERT_FALSE(held.empty());
+
+        // The files as the next start finds them: nothing damaged, and no older than a couple of seconds.
+        const engine::PrefsLoad disk = engine::LoadPrefs(engine::PrefsFiles::In(folder));
+        ASSERT_TRUE(disk.error.empty()) << disk.error;
+        EXPECT_TRUE(disk.warnings.empty()) << disk.warnings.front();
+        std::size_t settled = 0;  // the last state held more than the margin before the kill
+        for (std::size_t i = 0; i < held.size(); ++i)
+            if (held[i].atNanoseconds <= killedAt - kMargin)
+                settled = i;
+        const std::uint64_t onDisk = HashOf(disk.values);
+        bool found = false;
+        for (std::size_t i = settled; i < held.size() && !found; ++i)
+            found = held[i].hash == onDisk;
+        EXPECT_TRUE(found) << "the disk holds none of the " << held.size() - settled
+                           << " states the game held from two seconds before the kill on, killed after "
+                           << playFor.count() << " ms";
+
+        // Play goes on from the saved profile.
+        {
+            playtest::Driver driver(proof::OnFolder(folder, seed), proof::BootGame);
+            ASSERT_TRUE(driver.Boot()) << driver.failureText();
+            GameContext& game = driver.game()->contexts().game;
+            for (int frame = 0; frame < 1200 && (game.userDataEntity().null() || !game.userDataEntity().hasDataKey());
+                 ++frame)
+                driver.RunFrames(1);
+            driver.RunFrames(1);
+            const auto stored = disk.values.find("playerData");
+            if (stored != disk.values.end()) {
+                const auto record = nlohmann::json::parse(std::get<std::string>(stored->second));
+                GameEntity profile = game.userDataEntity();
+                ASSERT_FALSE(profile.null());
+                EXPECT_EQ(profile.userDataGold().value, record.value("Core.UserData.UserDataGoldComponent", 0));
+                EXPECT_EQ(profile.userDataGameLevel().value,
+                          record.value("Core.UserData.UserDataGameLevelComponent", 0));
+            }
+            EXPECT_TRUE(driver.ok()) << driver.failureText();
+        }
+        const playtest::MonkeyReport after = proof::PlayAtRandom(folder, seed + 100, 0.5);
+        EXPECT_TRUE(after.ok) << after.Describe();
+        fs::remove_all(folder);
+    }
+}
+
+}  // namespace
