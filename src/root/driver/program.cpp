@@ -36,9 +36,20 @@ int BadInput(const std::vector<std::string>& messages) {
     return 2;
 }
 
-int RunMonkey(const RunSettings& settings, const BootFn& boot, const MonkeyOptions& options) {
+int RunMonkey(const RunSettings& settings, const BootFn& boot, MonkeyOptions options) {
+    // Stretches of the bot's play come between the random actions, and the bot must still win a stage after.
+    options.stretch = [](Driver& driver, std::mt19937&, int frames) {
+        campaign::CampaignBot(driver, {}).PlayFrames(frames);
+    };
     Monkey monkey(settings, boot, options);
-    const MonkeyReport report = monkey.Run();
+    MonkeyReport report = monkey.Run();
+    if (report.ok && monkey.driver().game() != nullptr) {
+        campaign::CampaignBot bot(monkey.driver(), {.stages = 1});
+        if (!bot.Play()) {
+            report.ok = false;
+            report.failure = "afterwards the bot could not win a stage: " + bot.why();
+        }
+    }
     std::fprintf(stderr, "%s\n", report.Describe().c_str());
     nlohmann::ordered_json summary = monkey.driver().Summary();
     summary["ok"] = report.ok && summary["ok"].get<bool>();

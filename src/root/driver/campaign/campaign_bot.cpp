@@ -103,44 +103,57 @@ void CampaignBot::Stand(double seconds) {
 
 bool CampaignBot::Play() {
     progressFrame_ = driver_.frames();
-    while (stagesWon() < options_.stages) {
-        if (driver_.game() == nullptr) {
-            why_ = "the game is not running";
+    while (stagesWon() < options_.stages)
+        if (!Step(true))
             return false;
-        }
-        if (!driver_.ok()) {
-            why_ = "the game failed: " + driver_.failureText();
-            return false;
-        }
-        const Sight sight = Look(driver_.game()->contexts(), Now());
-        Book(sight);
-        if (stagesWon() >= options_.stages)
-            break;
-        const double stalled = static_cast<double>(driver_.frames() - progressFrame_) / kFramesPerSecond;
-        if (stalled > options_.stallSeconds) {
-            why_ = fmt::format("no progress for {:.0f} s: {}", stalled, Where(sight));
-            driver_.Do("shot campaign_stuck");
-            return false;
-        }
-        if (sight.levelLoaded && sight.time - stageStart_ > kStageLimitSeconds) {
-            why_ = fmt::format("the stage took more than {:.0f} s: {}", kStageLimitSeconds, Where(sight));
-            return false;
-        }
-        if (AnswerScreen(sight))
-            continue;
-        if (!sight.hero || !sight.heroAlive) {
-            SetDoing(sight.hero ? "waiting for the hero to come back" : "waiting for the game", sight);
-            Wait(10);
-            continue;
-        }
-        if (auto goal = Choose(sight)) {
-            Pursue(*goal, sight);
-        } else {
-            SetDoing("looking around", sight);
-            Wait(30);
-        }
+    driver_.LiftFinger();
+    return true;
+}
+
+void CampaignBot::PlayFrames(int frames) {
+    progressFrame_ = driver_.frames();
+    const std::int64_t until = driver_.frames() + frames;
+    while (driver_.frames() < until && Step(false)) {
     }
     driver_.LiftFinger();
+}
+
+bool CampaignBot::Step(bool judged) {
+    if (driver_.game() == nullptr) {
+        why_ = "the game is not running";
+        return false;
+    }
+    if (judged && !driver_.ok()) {
+        why_ = "the game failed: " + driver_.failureText();
+        return false;
+    }
+    const Sight sight = Look(driver_.game()->contexts(), Now());
+    Book(sight);
+    if (judged && stagesWon() >= options_.stages)
+        return true;
+    const double stalled = static_cast<double>(driver_.frames() - progressFrame_) / kFramesPerSecond;
+    if (judged && stalled > options_.stallSeconds) {
+        why_ = fmt::format("no progress for {:.0f} s: {}", stalled, Where(sight));
+        driver_.Do("shot campaign_stuck");
+        return false;
+    }
+    if (judged && sight.levelLoaded && sight.time - stageStart_ > kStageLimitSeconds) {
+        why_ = fmt::format("the stage took more than {:.0f} s: {}", kStageLimitSeconds, Where(sight));
+        return false;
+    }
+    if (AnswerScreen(sight))
+        return true;
+    if (!sight.hero || !sight.heroAlive) {
+        SetDoing(sight.hero ? "waiting for the hero to come back" : "waiting for the game", sight);
+        Wait(10);
+        return true;
+    }
+    if (auto goal = Choose(sight)) {
+        Pursue(*goal, sight);
+    } else {
+        SetDoing("looking around", sight);
+        Wait(30);
+    }
     return true;
 }
 

@@ -51,6 +51,8 @@ public:
     CampaignBot(Driver& driver, CampaignOptions options);
 
     bool Play();
+    // About this many frames of the same play with no goal or judgement: the monkey's stretches of sense.
+    void PlayFrames(int frames);
     const std::string& why() const { return why_; }
     int stagesWon() const { return static_cast<int>(results_.size()); }
     const std::vector<StageResult>& results() const { return results_; }
@@ -68,6 +70,8 @@ private:
         std::optional<engine::Vec3> zone;
     };
 
+    // One decision and what it plays; false when the run must end (judged runs only).
+    bool Step(bool judged);
     bool AnswerScreen(const Sight& sight);
     std::optional<engine::Vec2> RestingHand();
     bool TryTap(const std::string& path, const Sight& sight);
