@@ -1,6 +1,7 @@
-// The stages of levels 3 to 5 (desert, canyon, swamp). As authored, everything a player must reach stands on open
-// ground that the way from the border leads to. In the shipped game, each stage loaded from a save at its row has
-// its squads and enemies alive beyond the guard radius, its villagers caged with their trades, and its flag shut.
+// The hand-laid stages of levels 3 to 5 (desert, canyon, swamp) and 8 to 9 (tundra, volcano). As authored, everything a
+// player must reach stands on open ground that the way from the border leads to. In the shipped game, each stage loaded
+// from a save at its row has its squads and enemies alive beyond the guard radius, its villagers caged with their
+// trades, and its flag shut.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -45,6 +46,14 @@ const std::vector<Stage>& Stages() {
         {10, "lvl_swamp_0", 4, 20, {V::Pastor, V::Usual}},
         {11, "lvl_swamp_1", 4, 22, {V::Farmer, V::Servant}},
         {12, "lvl_swamp_2", 5, 25, {V::Innkeeper, V::Forger}},
+        {20, "lvl_tundra_0", 4, 24, {V::Usual}},
+        {21, "lvl_tundra_1", 4, 25, {V::Farmer, V::Banker}},
+        {22, "lvl_tundra_2", 5, 27, {V::Servant, V::Pastor}},
+        {23, "lvl_tundra_3", 5, 28, {V::Administrator, V::Innkeeper}},
+        {24, "lvl_volcano_0", 4, 27, {V::Forger}},
+        {25, "lvl_volcano_1", 5, 29, {V::Banker, V::Servant}},
+        {26, "lvl_volcano_2", 6, 31, {V::Innkeeper, V::Farmer}},
+        {27, "lvl_volcano_3", 6, 33, {V::Pastor, V::Administrator}},
     };
     return stages;
 }
@@ -114,15 +123,11 @@ std::pair<float, float> PlaceOf(const json& object) {
     return {object.at("position").at(0).get<float>(), object.at("position").at(2).get<float>()};
 }
 
-TEST(AuthoredStages, EveryEnemyVillagerFlagAndFinishPointOfLevelsThreeToFiveIsOnOpenGroundReachedFromTheBorder) {
+TEST(AuthoredStages, FromLevelThreeOnEveryEnemyVillagerFlagFinishPointAndTraderIsOnOpenGroundReachedFromTheBorder) {
     const auto assets = engine::FindAssetsFolder();
     ASSERT_TRUE(assets.has_value());
     engine::Resources resources(*assets);
     engine::AssetPack pack("levels_android", *assets / "levels_android");
-    const engine::SceneTemplate* flagTemplate = resources.FindTemplate("levels/lvl_winner_flag");
-    ASSERT_NE(flagTemplate, nullptr);
-    const json* finish = Child(flagTemplate->document().root, "BotFinish");
-    ASSERT_NE(finish, nullptr);
 
     for (const Stage& stage : Stages()) {
         SCOPED_TRACE(stage.name);
@@ -162,9 +167,18 @@ TEST(AuthoredStages, EveryEnemyVillagerFlagAndFinishPointOfLevelsThreeToFiveIsOn
         ASSERT_NE(flag, nullptr);
         const auto [fx, fz] = PlaceOf(*flag);
         expectReached("the flag", fx, fz);
+        // The flag's own template places the bots' finish points and, on a level's last stage, the trader.
+        const engine::SceneTemplate* flagTemplate = resources.FindTemplate(flag->at("template").get<std::string>());
+        ASSERT_NE(flagTemplate, nullptr);
+        const json* finish = Child(flagTemplate->document().root, "BotFinish");
+        ASSERT_NE(finish, nullptr);
         for (const json& point : finish->at("children")) {
             const auto [x, z] = PlaceOf(point);
             expectReached("finish point " + point.at("name").get<std::string>(), fx + x, fz + z);
+        }
+        if (const json* trader = Child(flagTemplate->document().root, "Trader"); trader != nullptr) {
+            const auto [x, z] = PlaceOf(*trader);
+            expectReached("the trader", fx + x, fz + z);
         }
     }
 }
@@ -174,7 +188,7 @@ std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& op
     return std::make_unique<playtest::ApplicationSession>(options, settings);
 }
 
-TEST(AuthoredStages, LevelsThreeToFiveLoadFromASaveAtTheirRowWithSquadsVillagersAndFlag) {
+TEST(AuthoredStages, FromLevelThreeOnEachLoadsFromASaveAtItsRowWithSquadsVillagersAndFlag) {
     for (const Stage& stage : Stages()) {
         SCOPED_TRACE(stage.name);
         playtest::Driver driver(playtest::RunSettings{}, BootGame);

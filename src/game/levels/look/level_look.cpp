@@ -88,6 +88,7 @@ void LevelGround::Bind(engine::FieldBinder& b) {
     b.Field("cell", cell);
     b.Field("depth", depth);
     b.Field("water", water);
+    b.Field("waterColor", waterColor);
     b.Field("curseReach", curseReach);
 }
 
@@ -184,7 +185,8 @@ void LevelGround::Awake() {
         }
     }
     engine::SceneObject& merged = world().CreateObject("ground", &transform());
-    merged.AddBehaviour<render::BlockTerrainView>().Build(grid, styles, render::WaterSettings{.enabled = water});
+    merged.AddBehaviour<render::BlockTerrainView>().Build(grid, styles,
+                                                          render::WaterSettings{.enabled = water, .color = waterColor});
 
     AddWalkableFloor(walkable);
 

@@ -47,6 +47,8 @@ public:
     float cell = 2;
     int depth = 3;  // cells of cliff below the floor
     bool water = true;
+    // The sea's colour round and between the cells; a volcano's is lava.
+    engine::Color waterColor{0.16f, 0.62f, 0.88f, 1};
     // Distance from an enemy's post within which top cubes stay separate.
     float curseReach = 5;
 
