@@ -1,0 +1,102 @@
+// The companion chosen in the shop leaves its hidden home in the running game and keeps up with the hero as the hero
+// walks the stage, in the session where it was chosen and again after the game is started anew.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ecs/contexts.h"
+#include "engine/scene/scene_object.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+
+namespace {
+
+std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
+                                                const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+engine::Vec3 WorldPosition(GameEntity e) {
+    return e.transform().value->position();
+}
+
+float FlatDistance(GameEntity a, GameEntity b) {
+    const engine::Vec3 p = WorldPosition(a), q = WorldPosition(b);
+    return std::hypot(p.x - q.x, p.z - q.z);
+}
+
+template <typename Entity, typename Context>
+std::vector<Entity> All(Context& context, const engine::ecs::Matcher& matcher) {
+    std::vector<Entity> out;
+    context.GetEntities(context.GetGroup(matcher), out);
+    return out;
+}
+
+GameEntity AnimalNamed(GameContext& game, const std::string& name) {
+    for (GameEntity animal : All<GameEntity>(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalName})))
+        if (animal.animalName().value == name)
+            return animal;
+    return {};
+}
+
+// Walks the hero to two places and checks that the animal came along each time.
+void ExpectTheAnimalKeepsUp(playtest::Driver& driver, const std::string& name) {
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity animal = AnimalNamed(game, name);
+    ASSERT_FALSE(animal.null());
+    const auto heroes = All<GameEntity>(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+    ASSERT_EQ(heroes.size(), 1u);
+    for (const char* walk : {"steer 6 0 -8 1", "steer 4 0 -14 1"}) {
+        SCOPED_TRACE(walk);
+        driver.Do(walk);
+        driver.Do("wait 3s");
+        EXPECT_TRUE(animal.setActive().value);
+        // The home marker lies 17 or more away from both places; the follow distance is 10.
+        EXPECT_LT(FlatDistance(animal, heroes.front()), 11.0f) << "the animal keeps up with the hero";
+    }
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+void PlayStage(playtest::Driver& driver, int row) {
+    GameEntity profile = driver.game()->contexts().game.userDataEntity();
+    profile.ReplaceUserDataGameLevel(row);
+    profile.systemTriggerSaveData(true);
+    driver.Do("wait 0.5s");
+    driver.Do("restart 60");
+    driver.Do("wait 4s");
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+}
+
+TEST(AnimalCompanion, TheChosenAnimalFollowsTheHeroNowAndAfterARestart) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    PlayStage(driver, 1);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+
+    UiContext& ui = driver.game()->contexts().ui;
+    const auto shops = All<UiEntity>(
+        ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+    ASSERT_EQ(shops.size(), 1u);
+    // The tiger is offer 5 and, with the empty offer built into nothing, the fifth animal of the pool.
+    for (UiEntity button : All<UiEntity>(ui, UiMatcher::AnimalBuffButton)) {
+        const bool tiger = button.uIDataKey().value == "Tiger";
+        button.ReplaceBuffIsChosen(tiger);
+        if (tiger) {
+            button.ReplaceBuffAvailable(true);
+            button.ReplaceBuffIsBlocked(false);
+        }
+        button.systemTriggerUISaveData(true);
+    }
+    shops.front().ReplaceAnimalIndexChosen(5);
+    shops.front().systemTriggerUISaveData(true);
+    ExpectTheAnimalKeepsUp(driver, "Tiger5");
+
+    PlayStage(driver, 1);
+    ASSERT_EQ(
+        All<UiEntity>(driver.game()->contexts().ui, UiMatcher::AnimalIndexChosen).front().animalIndexChosen().value, 5);
+    ExpectTheAnimalKeepsUp(driver, "Tiger5");
+}
+
+}  // namespace
