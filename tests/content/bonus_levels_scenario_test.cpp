@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/levels/level_tools.h"
 #include "root/driver/application_session.h"
+#include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
 
 namespace {
@@ -110,6 +111,27 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_NE(World(driver).FindObject("lvl_forest_0"), nullptr);
     EXPECT_EQ(profile.userDataGameLevel().value, 1);
     EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The same cave played through by touch alone: the bot fights its squads, takes the flag and answers the victory.
+TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, BootGame);
+    StartAt(driver, 1, 3);
+    const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
+    Enter(driver, 0);
+    ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
+
+    playtest::campaign::CampaignBot bot(driver, {.stages = 1});
+    ASSERT_TRUE(bot.Play()) << bot.why();
+    ASSERT_EQ(bot.results().size(), 1u);
+    EXPECT_TRUE(bot.results()[0].bonus);
+    GameEntity profile = Game(driver).userDataEntity();
+    EXPECT_EQ(profile.userDataLevelType().Value, LevelType::Main);
+    EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10) << "the cave's gems, so it was won, not left";
+    EXPECT_EQ(All(Game(driver), GameMatcher::BonusLevelUserData).front().completedBonusLevel().Value, 0);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

@@ -324,7 +324,8 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
         return Goal{*coin, 0.5f, 0, "picking up coins"};
     if (auto pay = PayingGoal(sight))
         return pay;
-    if (sight.aliveEnemies > 0 && sight.attackPad && !sight.inBattle)
+    // The pad offers a battle only with bots to send; on a bonus level the hero goes alone.
+    if (sight.aliveEnemies > 0 && sight.attackPad && !sight.inBattle && sight.aliveBots > 0 && !sight.onBonusLevel)
         return Goal{*sight.attackPad, 0.6f, 1.0, "waiting on the attack pad"};
     if (sight.aliveEnemies > 0 && !sight.enemies.empty())
         return Goal{*NearestPoint(sight.enemies, hero), 1.8f, 0.3, "going for the enemies"};

@@ -2,6 +2,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/scene/scene_object.h"
+#include "game/base/money/money_view.h"
 
 namespace playtest::campaign {
 
@@ -70,6 +71,10 @@ void ReadCoins(GameContext& game, Sight& sight) {
         if (coin.isStackedMoney() || coin.isStackedAnimalMoney() || coin.isMoneyUncollectable() ||
             coin.isMoneyInsideChest())
             continue;
+        // A coin whose view is hidden (the starter stack while away on a bonus level) is not there to see.
+        if (coin.hasMoneyView())
+            if (const MoneyView* view = coin.moneyView().value.get(); view && !view->object().activeInHierarchy())
+                continue;
         if (auto at = WhereIs(coin))
             sight.looseCoins.push_back(*at);
     }
