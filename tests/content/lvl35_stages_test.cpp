@@ -1,7 +1,7 @@
-// The hand-laid stages of levels 3 to 5 (desert, canyon, swamp) and 8 to 9 (tundra, volcano). As authored, everything a
-// player must reach stands on open ground that the way from the border leads to. In the shipped game, each stage loaded
-// from a save at its row has its squads and enemies alive beyond the guard radius, its villagers caged with their
-// trades, and its flag shut.
+// The hand-laid stages from level 3 on (desert, canyon, swamp, jungle, fungal grove, tundra, volcano). As authored,
+// everything a player must reach stands on open ground that the way from the border leads to. In the shipped game, each
+// stage loaded from a save at its row has its squads and enemies alive beyond the guard radius, its villagers caged
+// with their trades, and its flag shut.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -46,6 +46,13 @@ const std::vector<Stage>& Stages() {
         {10, "lvl_swamp_0", 4, 20, {V::Pastor, V::Usual}},
         {11, "lvl_swamp_1", 4, 22, {V::Farmer, V::Servant}},
         {12, "lvl_swamp_2", 5, 25, {V::Innkeeper, V::Forger}},
+        {13, "lvl_jungle_0", 4, 21, {V::Usual, V::Farmer}},
+        {14, "lvl_jungle_1", 5, 24, {V::Servant, V::Banker}},
+        {15, "lvl_jungle_2", 5, 26, {V::Pastor, V::Administrator}},
+        {16, "lvl_fungal_0", 4, 23, {V::Innkeeper, V::Forger}},
+        {17, "lvl_fungal_1", 5, 26, {V::Banker, V::Farmer}},
+        {18, "lvl_fungal_2", 5, 27, {V::Usual, V::Servant}},
+        {19, "lvl_fungal_3", 6, 30, {V::Administrator, V::Pastor}},
         {20, "lvl_tundra_0", 4, 24, {V::Usual}},
         {21, "lvl_tundra_1", 4, 25, {V::Farmer, V::Banker}},
         {22, "lvl_tundra_2", 5, 27, {V::Servant, V::Pastor}},
