@@ -33,6 +33,8 @@ constexpr double kIgnoreSeconds = 20;
 constexpr double kPathSeconds = 1.0;
 // A corner of the way counts as passed this near.
 constexpr float kCornerReach = 0.6f;
+// Standing at an open flag this long without taking it means its arrival was missed.
+constexpr double kFlagPatienceSeconds = 12;
 
 float Flat(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -61,6 +63,9 @@ std::vector<std::string> Named(const std::vector<std::string>& paths, std::strin
     std::vector<std::string> found;
     for (const std::string& path : paths) {
         const std::string_view p(path);
+        // The stand-in advert is the advert service's to end, as it was asked to; a player only watches it.
+        if (p.starts_with("FakeAdvCanvas/"))
+            continue;
         if (p == name || (p.size() > name.size() && p.ends_with(name) && p[p.size() - name.size() - 1] == '/'))
             found.push_back(path);
     }
@@ -300,8 +305,11 @@ std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) con
         const int wallet = zone.gold ? sight.gold : sight.silver;
         if (wallet <= 0)
             continue;
-        // Without buying only the first house is paid, since no battle can start without a bot.
-        if (!options_.buying && !(zone.what == "bot house" && sight.boughtBuildings == 0))
+        // Without buying only what a stage cannot be won without is paid: the first house, since no battle starts
+        // without a bot, and on level 0 the hero's level that brings the trader whose payment opens the flag.
+        const bool needed = (zone.what == "bot house" && sight.boughtBuildings == 0) ||
+                            (zone.gold && !sight.traderPaid && sight.levelNumber == 0 && !sight.trader);
+        if (!options_.buying && !needed)
             continue;
         if (zone.gold && sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap)
             continue;  // the hero is at this level's cap
@@ -333,6 +341,8 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
         return Goal{*villager, 1.2f, 2.0, "freeing a villager"};
     if (sight.trader && !sight.traderPaid && sight.gold > 0)
         return Goal{*sight.trader, 2.0f, 1.5, "visiting the trader"};
+    if (sight.flag && sight.time < stepOffFlagUntil_)
+        return Goal{*sight.flag - engine::Vec3(0, 0, 5), 0.8f, 0, "stepping off the flag to come back"};
     if (sight.flag)
         return Goal{*sight.flag, 1.0f, 2.0, "taking the flag"};
     if (const engine::Vec3* target = NearestPoint(sight.tutorialTargets, hero))
@@ -342,8 +352,19 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
 
 void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
     SetDoing(goal.what, sight);
+    if (goal.what != "taking the flag")
+        flagReachedAt_ = -1;
     const engine::Vec3 hero = *sight.hero;
     if (Flat(hero, goal.at) <= goal.radius) {
+        // The flag hears the hero arrive; one that was interrupted (a window, an advert) wants a fresh arrival.
+        if (goal.what == "taking the flag") {
+            if (flagReachedAt_ < 0)
+                flagReachedAt_ = sight.time;
+            else if (sight.time - flagReachedAt_ > kFlagPatienceSeconds) {
+                stepOffFlagUntil_ = sight.time + 3.0;
+                flagReachedAt_ = -1;
+            }
+        }
         Stand(std::max(goal.standSeconds, 1.0 / kFramesPerSecond));
         if (goal.zone)
             JudgeZoneStand(sight);

@@ -126,6 +126,10 @@ private:
     engine::Vec3 pathGoal_{0};
     double pathFoundAt_ = -1;
 
+    // When the hero got to the flag, and until when it steps off to arrive again.
+    double flagReachedAt_ = -1;
+    double stepOffFlagUntil_ = -1;
+
     // Unsticking: where the hero stood when it last moved, and a detour while one is on.
     engine::Vec3 lastMovedFrom_{0};
     double lastMovedAt_ = 0;

@@ -126,8 +126,10 @@ void ReadLevel(GameContext& game, Sight& sight) {
         sight.flag = WhereIs(flag);
         sight.flagAvailable = HoldsTrue(flag, &GameEntity::hasAvailableWinnerFlag, &GameEntity::availableWinnerFlag);
     }
+    // The trader counts once it has come: before that it stands hidden.
     for (GameEntity trader : All(game, {GameMatcher::Trader}))
-        sight.trader = WhereIs(trader);
+        if (!trader.hasTraderActive() || trader.traderActive().value)
+            sight.trader = WhereIs(trader);
     for (GameEntity target : All(game, {GameMatcher::TargetPoint}))
         if (auto at = WhereIs(target))
             sight.tutorialTargets.push_back(*at);
