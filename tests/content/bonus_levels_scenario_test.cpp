@@ -3,9 +3,14 @@
 // left by their exit buttons after a key has opened a door.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "ecs/contexts.h"
+#include "engine/platform/assets.h"
+#include "engine/resources/asset_pack.h"
+#include "engine/scene/json_document.h"
+#include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
 #include "game/levels/level_tools.h"
 #include "root/driver/application_session.h"
@@ -204,6 +209,30 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     EXPECT_EQ(profile.userDataKeyInInventory().value, 0) << "keys stay behind in the wreck";
     EXPECT_NE(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The key-and-door lesson of the fourth bonus level on points at a key and a door by their names.
+TEST(BonusLevelsContent, FromTheFourthBonusLevelOnAKeyAndADoorCarryTheLessonsNames) {
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets.has_value());
+    std::ifstream file(*assets / "Configs/Levels/BonusLevelsConfig.json");
+    ASSERT_TRUE(file.good());
+    const nlohmann::json rows = nlohmann::json::parse(file, nullptr, true, true).at("BonusLevelData");
+    ASSERT_GE(rows.size(), 4u);
+    engine::AssetPack pack("levels_android", *assets / "levels_android");
+    for (size_t row = 3; row < rows.size(); ++row) {
+        const std::string name = rows[row].at("_bonusLevelView").get<std::string>();
+        SCOPED_TRACE(name);
+        std::string keyTemplate, doorTemplate;
+        for (const nlohmann::json& child : pack.Template(name).document().root.at("children")) {
+            if (child.value("name", "") == "golem_key")
+                keyTemplate = child.value("template", "");
+            if (child.value("name", "") == "Door")
+                doorTemplate = child.value("template", "");
+        }
+        EXPECT_EQ(keyTemplate, "levels/lvl_key");
+        EXPECT_EQ(doorTemplate, "levels/lvl_door");
+    }
 }
 
 }  // namespace
