@@ -1,11 +1,16 @@
 // The bonus levels in the shipped game, by touch: the star button opens the list, a row's play button starts its
-// cave, the flag of the first cave takes the hero home with its gems, and the second cave is left by its exit
-// button after a key has opened its vault door.
+// level, the flag of the first cave takes the hero home with its gems, and the second cave and the shipwreck are
+// left by their exit buttons after a key has opened a door.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "ecs/contexts.h"
+#include "engine/platform/assets.h"
+#include "engine/resources/asset_pack.h"
+#include "engine/scene/json_document.h"
+#include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
 #include "game/levels/level_tools.h"
 #include "root/driver/application_session.h"
@@ -180,6 +185,76 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     EXPECT_LT(driver.game()->heroPosition()->z, 0.0f) << "no portal: the hero starts again in the camp";
     EXPECT_NE(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    StartAt(driver, 3, 5);
+    Enter(driver, 2);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
+    EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
+    EXPECT_EQ(Count(driver, LivingEnemies()), 10u);
+    EXPECT_EQ(Count(driver, GameMatcher::Key), 3u);
+    EXPECT_EQ(Count(driver, GameMatcher::ChestKey), 2u);
+    EXPECT_EQ(Count(driver, GameMatcher::ChestBonusPack), 3u);
+    EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
+
+    // The key on the stern deck opens the captain's cabin; the hero then walks in for the key that lies inside.
+    driver.Do("steer -11 0 8 0.6");
+    driver.Do("wait 0.5s");
+    EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 1);
+    driver.Do("steer 9 0 9 1");
+    driver.Do("steer 9 0 12.5 0.4");
+    driver.Do("wait 3s");
+    GameEntity door = All(Game(driver), GameMatcher::Door).front();
+    EXPECT_TRUE(door.unlockedDoor().value);
+    EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 0);
+    driver.Do("wait 2s");
+    EXPECT_EQ(World(driver).FindObject("CabinDoor"), nullptr) << "the opened door is gone";
+    driver.Do("steer 9 0 18 0.6");
+    driver.Do("steer 5 0 21 0.6");
+    driver.Do("wait 0.5s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText() << " (the open doorway lets the hero into the cabin)";
+    EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 1);
+
+    driver.Do("tap BonusLevelExitButton");
+    driver.Do("wait 30");
+    driver.Do(std::string("tap ") + kExitYes);
+    driver.Do("wait 6s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+
+    GameEntity profile = Game(driver).userDataEntity();
+    EXPECT_EQ(profile.userDataLevelType().Value, LevelType::Main);
+    EXPECT_FALSE(profile.isBonusLevelLaunch());
+    EXPECT_EQ(World(driver).FindObject("lvl_shipwreck"), nullptr);
+    EXPECT_EQ(profile.userDataKeyInInventory().value, 0) << "keys stay behind in the wreck";
+    EXPECT_NE(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The key-and-door lesson of the fourth bonus level on points at a key and a door by their names.
+TEST(BonusLevelsContent, FromTheFourthBonusLevelOnAKeyAndADoorCarryTheLessonsNames) {
+    const auto assets = engine::FindAssetsFolder();
+    ASSERT_TRUE(assets.has_value());
+    std::ifstream file(*assets / "Configs/Levels/BonusLevelsConfig.json");
+    ASSERT_TRUE(file.good());
+    const nlohmann::json rows = nlohmann::json::parse(file, nullptr, true, true).at("BonusLevelData");
+    ASSERT_GE(rows.size(), 4u);
+    engine::AssetPack pack("levels_android", *assets / "levels_android");
+    for (size_t row = 3; row < rows.size(); ++row) {
+        const std::string name = rows[row].at("_bonusLevelView").get<std::string>();
+        SCOPED_TRACE(name);
+        std::string keyTemplate, doorTemplate;
+        for (const nlohmann::json& child : pack.Template(name).document().root.at("children")) {
+            if (child.value("name", "") == "golem_key")
+                keyTemplate = child.value("template", "");
+            if (child.value("name", "") == "Door")
+                doorTemplate = child.value("template", "");
+        }
+        EXPECT_EQ(keyTemplate, "levels/lvl_key");
+        EXPECT_EQ(doorTemplate, "levels/lvl_door");
+    }
 }
 
 }  // namespace
