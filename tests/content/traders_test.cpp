@@ -20,10 +20,6 @@
 
 namespace {
 
-// The one stage template that still stands in for levels whose own stages are not laid out yet; it serves first
-// and last stages alike, so it cannot carry the trader.
-const char* const kStandInStage = "lvl_plain_stage";
-
 bool HasChildFromTemplate(const nlohmann::json& object, const std::string& name) {
     if (!object.contains("children"))
         return false;
@@ -43,8 +39,6 @@ TEST(Traders, EveryLevelsLastStageHasTheTraderBesideItsFlag) {
     ASSERT_FALSE(levels.gameLevelStage.empty());
     for (size_t i = 0; i < levels.gameLevelStage.size(); ++i) {
         const std::string& last = levels.gameLevelStage[i].gameLevels.back().LevelView();
-        if (last == kStandInStage)
-            continue;
         SCOPED_TRACE("level " + std::to_string(i) + ", " + last);
         const nlohmann::json& root = pack.Template(last).document().root;
         EXPECT_TRUE(HasChildFromTemplate(root, "levels/lvl_winner_flag_trader"));
