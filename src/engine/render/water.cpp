@@ -14,7 +14,11 @@ constexpr float kReachCells = 4.0f;
 WaterSurface BuildWater(const BlockGrid& grid, float waterLevel, float margin) {
     WaterSurface water;
     float cell = grid.cellSize();
-    int width = grid.sizeX() * kTexelsPerCell, depth = grid.sizeZ() * kTexelsPerCell;
+    // The field reaches a shore's width past the grid on every side, so its edge is open water: beyond it the
+    // texture's clamped edge reads as deep sea, not as a shore (an island that fills its grid would otherwise be
+    // ringed by foam out to the margin).
+    const int pad = static_cast<int>(kReachCells) * kTexelsPerCell;
+    int width = grid.sizeX() * kTexelsPerCell + 2 * pad, depth = grid.sizeZ() * kTexelsPerCell + 2 * pad;
 
     // Land texels, then a two-pass chamfer distance (in texels) to the nearest land.
     std::vector<float> distance(static_cast<size_t>(width * depth), 1e9f);
@@ -27,7 +31,8 @@ WaterSurface BuildWater(const BlockGrid& grid, float waterLevel, float margin) {
                 continue;
             for (int tz = 0; tz < kTexelsPerCell; ++tz)
                 for (int tx = 0; tx < kTexelsPerCell; ++tx)
-                    distance[static_cast<size_t>((z * kTexelsPerCell + tz) * width + x * kTexelsPerCell + tx)] = 0;
+                    distance[static_cast<size_t>((pad + z * kTexelsPerCell + tz) * width + pad + x * kTexelsPerCell +
+                                                 tx)] = 0;
         }
     auto at = [&](int x, int z) -> float& { return distance[static_cast<size_t>(z * width + x)]; };
     const float straight = 1.0f, diagonal = 1.4142f;
@@ -64,11 +69,13 @@ WaterSurface BuildWater(const BlockGrid& grid, float waterLevel, float margin) {
             water.shoreField.Set(x, z, {d, d, d, 1});
         }
     Vec3 origin = grid.origin();
-    water.fieldOrigin = {origin.x, origin.z};
-    water.fieldSize = {grid.sizeX() * cell, grid.sizeZ() * cell};
+    const float padMetres = kReachCells * cell;
+    water.fieldOrigin = {origin.x - padMetres, origin.z - padMetres};
+    water.fieldSize = {grid.sizeX() * cell + 2 * padMetres, grid.sizeZ() * cell + 2 * padMetres};
 
     // One quad over the field and the margin; the shader does the motion.
-    Vec2 lo = water.fieldOrigin - Vec2(margin), hi = water.fieldOrigin + water.fieldSize + Vec2(margin);
+    Vec2 gridLo{origin.x, origin.z}, gridSize{grid.sizeX() * cell, grid.sizeZ() * cell};
+    Vec2 lo = gridLo - Vec2(margin), hi = gridLo + gridSize + Vec2(margin);
     auto corner = [&](float x, float z) {
         Vertex v;
         v.position = {x, waterLevel, z};

@@ -86,22 +86,46 @@ TEST(TexelAtlas, SharesIdenticalPatternsAndPadsWithEdgeTexels) {
     EXPECT_EQ(image.At(x + 2, y), (Color{0, 0, 1, 1}));
 }
 
+// Reads the shore field at a point of the world.
+float ShoreAt(const WaterSurface& water, float x, float z) {
+    const Image& field = water.shoreField;
+    int tx = static_cast<int>((x - water.fieldOrigin.x) / water.fieldSize.x * static_cast<float>(field.width));
+    int tz = static_cast<int>((z - water.fieldOrigin.y) / water.fieldSize.y * static_cast<float>(field.height));
+    return field.At(tx, tz).r;
+}
+
 TEST(Water, ShoreFieldIsZeroOnLandAndGrowsOutwards) {
     BlockGrid grid(12, 2, 12, Vec3(0), 1.0f);
     grid.Set(6, 0, 6, 1);
     grid.Set(6, 1, 6, 1);  // rises above the water
     grid.Set(1, 0, 1, 1);  // under water: not land
     WaterSurface water = BuildWater(grid, 1.5f, 10.0f);
-    const Image& field = water.shoreField;
-    int perCell = field.width / 12;
-    auto at = [&](float cellX, float cellZ) {
-        return field.At(static_cast<int>(cellX * perCell), static_cast<int>(cellZ * perCell)).r;
-    };
-    EXPECT_EQ(at(6.5f, 6.5f), 0.0f);
-    EXPECT_GT(at(8.5f, 6.5f), at(7.5f, 6.5f));
-    EXPECT_EQ(at(1.5f, 1.5f), 1.0f) << "a sunken block is no shore";
+    EXPECT_EQ(ShoreAt(water, 6.5f, 6.5f), 0.0f);
+    EXPECT_GT(ShoreAt(water, 8.5f, 6.5f), ShoreAt(water, 7.5f, 6.5f));
+    EXPECT_EQ(ShoreAt(water, 1.5f, 1.5f), 1.0f) << "a sunken block is no shore";
     EXPECT_EQ(water.mesh.triangleCount(), 2U);
     EXPECT_FLOAT_EQ(water.mesh.bounds().min().x, -10.0f);
+    EXPECT_FLOAT_EQ(water.mesh.bounds().max().z, 22.0f);
+}
+
+// An island that fills its whole grid still has open sea past its cliffs: the field's edge, which the clamped
+// texture repeats out to the margin, is far from land instead of a shore of foam.
+TEST(Water, SeaBeyondAnIslandThatFillsItsGridIsOpenWater) {
+    BlockGrid grid(4, 1, 3, Vec3(-4, -2, -3), 2.0f);
+    for (int z = 0; z < 3; ++z)
+        for (int x = 0; x < 4; ++x)
+            grid.Set(x, 0, z, 1);
+    WaterSurface water = BuildWater(grid, -1.5f, 80.0f);
+    EXPECT_EQ(ShoreAt(water, 0, 0), 0.0f);
+    const Image& field = water.shoreField;
+    for (int x = 0; x < field.width; ++x) {
+        EXPECT_EQ(field.At(x, 0).r, 1.0f) << x;
+        EXPECT_EQ(field.At(x, field.height - 1).r, 1.0f) << x;
+    }
+    for (int z = 0; z < field.height; ++z) {
+        EXPECT_EQ(field.At(0, z).r, 1.0f) << z;
+        EXPECT_EQ(field.At(field.width - 1, z).r, 1.0f) << z;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/ui_image.h"
 
 void SkinUIVendorActivateView::Bind(engine::FieldBinder& b) {
-    MonoBehAdvGameLevelCleanup::Bind(b);
+    MonoBehAdvGame::Bind(b);
     b.Field("availableZone", availableZone);
     b.Field("fillingTimerZone", fillingTimerZone);
     b.Field("levelForActivate", levelForActivate);
@@ -16,7 +16,7 @@ void SkinUIVendorActivateView::Bind(engine::FieldBinder& b) {
 }
 
 void SkinUIVendorActivateView::Init(GameEntity entity) {
-    MonoBehAdvGameLevelCleanup::Init(entity);
+    MonoBehAdvGame::Init(entity);
     entity.ReplaceBounds(availableZone ? availableZone->WorldBounds() : engine::Bounds{});
     entity.isSkinTrader(true);
     entity.isBuild(true);

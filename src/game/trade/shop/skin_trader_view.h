@@ -1,6 +1,7 @@
 #pragma once
-// The skin trader standing in a level: a zone that opens the shop, shown from its player level on. While it is
-// hidden its zone has no size, so nobody can open the shop from an empty spot.
+// The skin trader's stall in the camp: a zone that opens the shop, shown from its player level on. While it is
+// hidden its zone has no size, so nobody can open the shop from an empty spot. Like the camp's buildings it
+// outlives every level, so loading the next stage leaves its entity in place.
 
 #include "core/views/mono_beh_adv.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 class UiImage;
 }
 
-class SkinUIVendorActivateView final : public MonoBehAdvGameLevelCleanup,
+class SkinUIVendorActivateView final : public MonoBehAdvGame,
                                        public IGameSetActiveListener,
                                        public IUnwrapListener,
                                        public ISetDefaultStateListener,
