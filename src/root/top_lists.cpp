@@ -70,6 +70,7 @@
 #include "meta/scene/battle_pass/battle_pass_systems.h"
 #include "root/village_scene_hooks.h"
 #include "services/advertising/ad_mediation_config.h"
+#include "services/advertising/adv_service.h"
 #include "services/advertising/adv_systems.h"
 #include "services/analytics/analytic_systems.h"
 #include "services/analytics/analytics_config.h"
@@ -273,7 +274,11 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     Add<DataStorageGroupSystems>(contexts.game, contexts.ui, prefs, std::move(bounds));
     present("DataStorageGroupSystems");
     engine::World& world = run.runtime.world();
-    Add<InputGroupSystems>(contexts, world);
+    Add<InputGroupSystems>(contexts, world, [&contexts] {
+        AdvEntity service = contexts.adv.advServiceEntity();
+        if (!service.null() && service.advService().value)
+            service.advService().value->ShowMediationDebugger();
+    });
     present("InputGroupSystems");
     Add<AudioSystems>(contexts, world, run.configs.GetConfig<AudioConfigRecord>().value);
     present("AudioSystems");

@@ -1,6 +1,7 @@
 #include "core/input/button_systems.h"
 
 #include "core/views/view_registry.h"
+#include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/ui/ui_rect.h"
 
@@ -140,6 +141,21 @@ private:
     std::vector<GameEntity> buffer_;
 };
 
+// The testers' button that opens the advertising service's debugger, once a pass.
+class ButtonAdvDebugReactiveSystem final : public ButtonReactSystem {
+public:
+    ButtonAdvDebugReactiveSystem(InputContext& input, UIButtonsInputSystems::OpenAdvertDebugger open)
+        : ButtonReactSystem(input, InputMatcher::ButtonAdvDebug), open_(std::move(open)) {}
+
+private:
+    void Execute(InputEntities) override {
+        if (open_)
+            open_();
+        engine::Log::Info("MediationDebugger");
+    }
+    UIButtonsInputSystems::OpenAdvertDebugger open_;
+};
+
 // Fold or unfold the vendor buff list.
 class ButtonCloseUIVendorBuffsReactiveSystem final : public ButtonReactSystem {
 public:
@@ -201,11 +217,12 @@ private:
 }  // namespace
 
 UIButtonsInputSystems::UIButtonsInputSystems(GameContext& game, UiContext& ui, InputContext& input, StateContext& state,
-                                             engine::PreferenceStore& prefs) {
+                                             engine::PreferenceStore& prefs, OpenAdvertDebugger openAdvertDebugger) {
     Add<ButtonOpenMainMenuReactSystem>(input, state, game);
     Add<ButtonStartGameReactSystem>(input, state, game, ui, prefs);
     Add<ButtonRestartGameReactSystem>(game, input, state);
     Add<ButtonCompleteGameReactSystem>(input, state, game);
+    Add<ButtonAdvDebugReactiveSystem>(input, std::move(openAdvertDebugger));
     Add<ButtonCloseUIVendorBuffsReactiveSystem>(input, game);
     Add<ButtonCloseVendorUIPanelReactSystem>(input, ui);
     Add<SkinUIVendorCloseReactSystem>(ui, input);

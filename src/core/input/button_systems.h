@@ -2,6 +2,8 @@
 // What the on-screen buttons do: each reacts to the Input flag that a UIButton raised, in the execute pass after the
 // press. Systems that act "once a pass" act once however many presses came before it.
 
+#include <functional>
+
 #include "ecs/contexts.h"
 
 namespace engine {
@@ -12,6 +14,9 @@ class UIButtonsInputSystems final : public engine::ecs::Systems {
 public:
     static constexpr const char* kFirstTutorialStepSent = "FirstTutorialStepSent";
 
+    // Opens the advertising service's debugger; the root hands it in, since the service lives beyond the core.
+    using OpenAdvertDebugger = std::function<void()>;
+
     UIButtonsInputSystems(GameContext& game, UiContext& ui, InputContext& input, StateContext& state,
-                          engine::PreferenceStore& prefs);
+                          engine::PreferenceStore& prefs, OpenAdvertDebugger openAdvertDebugger = {});
 };

@@ -7,9 +7,10 @@
 #include "engine/platform/preference_store.h"
 #include "engine/scene/world.h"
 
-InputGroupSystems::InputGroupSystems(Contexts& contexts, engine::World& world) {
+InputGroupSystems::InputGroupSystems(Contexts& contexts, engine::World& world,
+                                     UIButtonsInputSystems::OpenAdvertDebugger openAdvertDebugger) {
     Add<TouchDetectSystems>(contexts.input, world.service<engine::InputState>());
     Add<JoystickSystems>(contexts, world);
     Add<UIButtonsInputSystems>(contexts.game, contexts.ui, contexts.input, contexts.state,
-                               world.service<engine::PreferenceStore>());
+                               world.service<engine::PreferenceStore>(), std::move(openAdvertDebugger));
 }

@@ -3,6 +3,7 @@
 // it, then the button flags raised since the last pass take effect; all before any gameplay system runs.
 // The platform's touch, the preference store and the scene come from the world's services.
 
+#include "core/input/button_systems.h"
 #include "ecs/contexts.h"
 
 namespace engine {
@@ -11,5 +12,6 @@ class World;
 
 class InputGroupSystems final : public engine::ecs::Systems {
 public:
-    InputGroupSystems(Contexts& contexts, engine::World& world);
+    InputGroupSystems(Contexts& contexts, engine::World& world,
+                      UIButtonsInputSystems::OpenAdvertDebugger openAdvertDebugger = {});
 };

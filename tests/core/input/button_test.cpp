@@ -201,6 +201,23 @@ TEST_F(ButtonSystemsTest, CompleteClearsTapToStartOnFourRewardGroupsNotBladeFury
     EXPECT_FALSE(contexts.game.currentGameEntity().isGameStarted());
 }
 
+class ButtonAdvDebugTest : public CoreTest {};
+
+TEST_F(ButtonAdvDebugTest, TwoPressesInAPassOpenTheAdvertDebuggerOnceAndSayIt) {
+    int opened = 0;
+    std::vector<std::string> lines;
+    const int listener =
+        engine::Log::AddListener([&](engine::LogLevel, std::string_view message) { lines.emplace_back(message); });
+    UIButtonsInputSystems buttons(contexts.game, contexts.ui, contexts.input, contexts.state, *prefs,
+                                  [&] { ++opened; });
+    contexts.input.CreateEntity().isButtonAdvDebug(true);
+    contexts.input.CreateEntity().isButtonAdvDebug(true);
+    buttons.Execute();
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(opened, 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MediationDebugger"), lines.end());
+}
+
 TEST_F(ButtonSystemsTest, RestartReloadsTheLevelAndMainMenuLeavesPlay) {
     contexts.game.currentGameEntity().isGameStarted(true);
     Press(InputMatcher::ButtonRestartGame);
