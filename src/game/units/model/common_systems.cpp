@@ -277,41 +277,6 @@ private:
     engine::ecs::Group& enemies_;
 };
 
-// A level load destroys the living units of the old level without a death, so the counts are taken again once the
-// old level is gone. A side left with nobody loses its count rather than taking 0: a 0 would end a battle (and rewrite
-// the saved battlefield) in the middle of the load, and a missing count already reads as nobody there and lets the
-// next level's first unit on that side be announced.
-class AliveUnitsRecountOnLevelLoadSystem final : public ReactiveSystem<GameEntity> {
-public:
-    explicit AliveUnitsRecountOnLevelLoadSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::CleanUpGameLevelCompleted.Added()),
-          game_(game),
-          bots_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive}))),
-          enemies_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}))) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-    void Execute(Entities) override {
-        GameEntity game = game_.currentGameEntity();
-        if (game.null())
-            return;
-        const int bots = static_cast<int>(bots_.size());
-        if (bots > 0)
-            game.ReplaceAliveBotsCount(bots);
-        else if (game.hasAliveBotsCount())
-            game.RemoveAliveBotsCount();
-        const int enemies = static_cast<int>(enemies_.size());
-        if (enemies > 0)
-            game.ReplaceAliveEnemiesCount(enemies);
-        else if (game.hasAliveEnemiesCount())
-            game.RemoveAliveEnemiesCount();
-    }
-
-    GameContext& game_;
-    engine::ecs::Group& bots_;
-    engine::ecs::Group& enemies_;
-};
-
 // A side that has nobody left ends the battle.
 class AliveBotsObserverSystem final : public ReactiveSystem<GameEntity> {
 public:
@@ -610,7 +575,6 @@ CommonSystems::CommonSystems(GameContext& game, UiContext& ui, const UnitService
     Add<CorpseSinkingProcessSystem>(game, services);
     Add<ArmorMaterialProcessingSystem>(game);
     Add<AliveUnitsCounterSystem>(game);
-    Add<AliveUnitsRecountOnLevelLoadSystem>(game);
     Add<AliveBotsObserverSystem>(game);
     Add<AliveEnemyObserverSystem>(game);
     Add<AliveEnemiesObserverSystem>(game);
