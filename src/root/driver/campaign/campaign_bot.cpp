@@ -72,19 +72,20 @@ std::vector<std::string> Named(const std::vector<std::string>& paths, std::strin
     return found;
 }
 
-// One number that moves whenever the game moves on for the player; equal numbers mean nothing happened.
+// One number that moves whenever the game moves on for the player; equal numbers mean nothing happened. It is
+// mixed in unsigned arithmetic, whose wrapping is defined.
 std::int64_t ProgressMark(const Sight& s, int stagesWon) {
     std::int64_t owed = 0;
     for (const PayZone& zone : s.zones)
         owed += zone.owed;
-    std::int64_t mark = stagesWon;
+    std::uint64_t mark = static_cast<std::uint64_t>(stagesWon);
     for (std::int64_t part :
          {static_cast<std::int64_t>(s.boughtBuildings), static_cast<std::int64_t>(s.heroLevel),
           static_cast<std::int64_t>(s.aliveEnemies), static_cast<std::int64_t>(s.cagedVillagers.size()),
           static_cast<std::int64_t>(s.traderPaid), owed, static_cast<std::int64_t>(s.gold + s.silver),
           static_cast<std::int64_t>(s.levelRow)})
-        mark = mark * 1000003 + part;
-    return mark;
+        mark = mark * 1000003u + static_cast<std::uint64_t>(part);
+    return static_cast<std::int64_t>(mark);
 }
 
 }  // namespace
