@@ -2,6 +2,8 @@
 // enemies come alive beyond the border, its villagers sit in their cages, its flag waits shut, and its walls stand.
 #include <gtest/gtest.h>
 
+#include "stage_boot.h"
+
 #include "ecs/contexts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -38,17 +40,9 @@ TEST(AuthoredStages, EachLoadsFromASaveAtItsRowWithItsSquadsVillagersAndFlag) {
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
         playtest::Driver driver(playtest::RunSettings{}, BootGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        GameEntity profile = driver.game()->contexts().game.userDataEntity();
-        profile.ReplaceUserDataGameLevel(stage.row);
-        profile.systemTriggerSaveData(true);
-        driver.Do("wait 0.5s");
-        driver.Do("restart 60");
-        driver.Do("wait 4s");
-        driver.Do("tap PlayButton");
-        driver.Do("wait 2s");
-        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        content_test::BootAtRow(driver, stage.row);
+        if (HasFatalFailure())
+            return;
 
         GameContext& game = driver.game()->contexts().game;
         engine::World& world = driver.game()->runtime().world();

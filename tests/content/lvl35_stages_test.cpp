@@ -4,6 +4,8 @@
 // with their trades, and its flag shut.
 #include <gtest/gtest.h>
 
+#include "stage_boot.h"
+
 #include <set>
 #include <utility>
 
@@ -199,19 +201,9 @@ TEST(AuthoredStages, FromLevelThreeOnEachLoadsFromASaveAtItsRowWithSquadsVillage
     for (const Stage& stage : Stages()) {
         SCOPED_TRACE(stage.name);
         playtest::Driver driver(playtest::RunSettings{}, BootGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        GameEntity profile = driver.game()->contexts().game.userDataEntity();
-        profile.ReplaceUserDataGameLevel(stage.row);
-        // From level 3 the first start leads into the village and holds play until then; this player has been.
-        profile.ReplaceMetaTutorialStatus(true);
-        profile.systemTriggerSaveData(true);
-        driver.Do("wait 0.5s");
-        driver.Do("restart 60");
-        driver.Do("wait 4s");
-        driver.Do("tap PlayButton");
-        driver.Do("wait 2s");
-        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        content_test::BootAtRow(driver, stage.row);
+        if (HasFatalFailure())
+            return;
 
         GameContext& game = driver.game()->contexts().game;
         engine::World& world = driver.game()->runtime().world();
