@@ -11,7 +11,7 @@
 namespace ads {
 
 template <class E>
-class Rule final : public engine::ecs::ReactiveSystem<E> {
+class Rule final : public engine::ecs::ReactiveSystem<E>, public engine::ecs::INamedSystem {
 public:
     using Entities = std::span<const E>;
     Rule(const char* name, typename E::ContextType& context, std::vector<engine::ecs::Trigger> triggers,
@@ -20,7 +20,7 @@ public:
           name_(name),
           filter_(std::move(filter)),
           rule_(std::move(rule)) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(E e) const override { return filter_(e); }

@@ -54,12 +54,12 @@ bool HeroInWardenForm(GameContext& game, Group& players, std::vector<GameEntity>
 
 // The shared shape of the rules below: a trigger, a filter and a rule run for each entity gathered.
 // Each rule carries its name, which an error escaping it then names.
-class GameRule final : public engine::ecs::ReactiveSystem<GameEntity> {
+class GameRule final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     using Rule = std::function<void(engine::ecs::ReactiveSystem<GameEntity>::Entities)>;
     GameRule(const char* name, GameContext& game, std::vector<Trigger> triggers, GamePredicate filter, Rule rule)
         : ReactiveSystem(game, std::move(triggers)), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return filter_(e); }
@@ -811,12 +811,12 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
     });
 }
 
-class UiRule final : public engine::ecs::ReactiveSystem<UiEntity> {
+class UiRule final : public engine::ecs::ReactiveSystem<UiEntity>, public engine::ecs::INamedSystem {
 public:
     using Rule = std::function<void(engine::ecs::ReactiveSystem<UiEntity>::Entities)>;
     UiRule(const char* name, UiContext& ui, Trigger trigger, std::function<bool(UiEntity)> filter, Rule rule)
         : ReactiveSystem(ui, trigger), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(UiEntity e) const override { return filter_(e); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,6 +21,14 @@ namespace engine::ecs {
 class ISystem {
 public:
     virtual ~ISystem() = default;
+};
+
+// A system that carries its rule's name as text: many rules are rows of one shared class, and the name is what
+// tells them apart in a list.
+class INamedSystem {
+public:
+    virtual ~INamedSystem() = default;
+    virtual std::string_view name() const = 0;
 };
 
 class IInitializeSystem : public virtual ISystem {
@@ -70,6 +79,7 @@ public:
     void TearDown() override;
 
     std::size_t size() const { return owned_.size(); }
+    const ISystem& at(std::size_t index) const { return *owned_.at(index); }
 
 private:
     void MarkPending(std::uint32_t position) override;
@@ -84,11 +94,15 @@ private:
     std::vector<std::uint64_t> pending_;  // reactive systems with gathered entities
 };
 
-// A named list; the name only documents the call site.
-class Feature : public Systems {
+// A list that may carry a name; without one it is known by its class.
+class Feature : public Systems, public INamedSystem {
 public:
     Feature() = default;
-    explicit Feature(std::string_view /*name*/) {}
+    explicit Feature(std::string_view name) : name_(name) {}
+    std::string_view name() const override { return name_; }
+
+private:
+    std::string name_;
 };
 
 // Base of a reactive system over entities of type E (a generated entity handle with a ContextType).

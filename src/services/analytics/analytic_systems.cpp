@@ -123,7 +123,7 @@ enum class LevelKind { Main, Bonus };
 enum class Moment { Start, Win, Closed };
 
 // Turns one of the profile's report flags into an Analytic entity with the level fields.
-class LevelTranslator final : public engine::ecs::ReactiveSystem<GameEntity> {
+class LevelTranslator final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     LevelTranslator(const char* name, GameContext& game, AnalyticContext& analytic, engine::ecs::SlotMatcher flag,
                     LevelKind kind, Moment moment)
@@ -133,7 +133,7 @@ public:
           analytic_(analytic),
           kind_(kind),
           moment_(moment) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -419,12 +419,12 @@ private:
 };
 
 // A reporter: on its flag, one event to the event service.
-class Reporter final : public engine::ecs::ReactiveSystem<AnalyticEntity> {
+class Reporter final : public engine::ecs::ReactiveSystem<AnalyticEntity>, public engine::ecs::INamedSystem {
 public:
     using Build = std::function<void(AnalyticEntity, IAnalyticsService&)>;
     Reporter(const char* name, AnalyticContext& analytic, engine::ecs::SlotMatcher flag, Build build)
         : ReactiveSystem(analytic, flag.Added()), name_(name), analytic_(analytic), build_(std::move(build)) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(AnalyticEntity) const override { return true; }
@@ -478,11 +478,11 @@ private:
     LocalEventLog& log_;
 };
 
-class InitializeServiceSystem final : public engine::ecs::IInitializeSystem {
+class InitializeServiceSystem final : public engine::ecs::IInitializeSystem, public engine::ecs::INamedSystem {
 public:
     InitializeServiceSystem(const char* name, std::shared_ptr<IAnalyticsService> service)
         : name_(name), service_(std::move(service)) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
     void Initialize() override {
         service_->Initialize([] {}, [](const std::string&) {});
     }

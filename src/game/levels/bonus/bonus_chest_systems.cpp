@@ -27,11 +27,11 @@ bool Activated(GameEntity e) {
 
 // Rules that act on every collected entity the same way.
 template <class Rule>
-class ChestRule final : public engine::ecs::ReactiveSystem<GameEntity> {
+class ChestRule final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     ChestRule(const char* name, GameContext& game, engine::ecs::Trigger trigger, bool (*filter)(GameEntity), Rule rule)
         : ReactiveSystem(game, trigger), name_(name), filter_(filter), rule_(std::move(rule)) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return filter_(e); }

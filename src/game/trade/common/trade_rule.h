@@ -12,7 +12,7 @@
 namespace trade {
 
 template <class E>
-class Rule : public engine::ecs::ReactiveSystem<E> {
+class Rule : public engine::ecs::ReactiveSystem<E>, public engine::ecs::INamedSystem {
 public:
     using Entities = typename engine::ecs::ReactiveSystem<E>::Entities;
     using Filter_ = std::function<bool(E)>;
@@ -24,7 +24,7 @@ public:
           name_(name),
           filter_(std::move(filter)),
           body_(std::move(body)) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(E e) const override { return !filter_ || filter_(e); }
@@ -41,10 +41,10 @@ private:
 };
 
 // A rule that runs its body every frame.
-class EveryFrame : public engine::ecs::IExecuteSystem {
+class EveryFrame : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
     EveryFrame(const char* name, std::function<void()> body) : name_(name), body_(std::move(body)) {}
-    const char* name() const { return name_; }
+    std::string_view name() const override { return name_; }
     void Execute() override { body_(); }
 
 private:
