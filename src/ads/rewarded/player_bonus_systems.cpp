@@ -429,7 +429,7 @@ PlayerBonusSystems::PlayerBonusSystems(Contexts& contexts, const PlayerBonusSett
     Add<UiPlayerBonusFeatureInitialize>(contexts, settings);
     AddReadiness(*this, *bonus);
     AddClicks(*this, *bonus, settings);
-    Add<RewardResultSystems>(contexts);
+    AddRewardResultSystems(*this, contexts);
     AddBuffs(*this, *bonus, settings.clock);
     AddVisibility(*this, *bonus);
 }

@@ -199,13 +199,16 @@ private:
     std::vector<UiEntity> others_;
 };
 
+// One class for the three contexts; each row carries its context's name.
 template <class E>
-class StartNotAvailableRewardTimer final : public engine::ecs::ReactiveSystem<E> {
+class StartNotAvailableRewardTimer final : public engine::ecs::ReactiveSystem<E>, public engine::ecs::INamedSystem {
 public:
-    StartNotAvailableRewardTimer(typename E::ContextType& context, engine::ecs::Trigger trigger)
-        : engine::ecs::ReactiveSystem<E>(context, trigger) {}
+    StartNotAvailableRewardTimer(const char* name, typename E::ContextType& context, engine::ecs::Trigger trigger)
+        : engine::ecs::ReactiveSystem<E>(context, trigger), name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
+    const char* name_;
     bool Filter(E) const override { return true; }
     void Execute(std::span<const E> entities) override {
         for (E e : entities)
@@ -216,13 +219,15 @@ private:
 
 // Counts game time, so a time stopper holds the lock.
 template <class E>
-class NotAvailableRewardTimer final : public engine::ecs::ReactiveSystem<E> {
+class NotAvailableRewardTimer final : public engine::ecs::ReactiveSystem<E>, public engine::ecs::INamedSystem {
 public:
-    NotAvailableRewardTimer(typename E::ContextType& context, engine::ecs::Trigger trigger,
+    NotAvailableRewardTimer(const char* name, typename E::ContextType& context, engine::ecs::Trigger trigger,
                             const engine::FrameClock& clock)
-        : engine::ecs::ReactiveSystem<E>(context, trigger), clock_(clock) {}
+        : engine::ecs::ReactiveSystem<E>(context, trigger), name_(name), clock_(clock) {}
+    std::string_view name() const override { return name_; }
 
 private:
+    const char* name_;
     bool Filter(E e) const override { return e.hasNotAvailableRewardTimer(); }
     void Execute(std::span<const E> entities) override {
         for (E e : entities) {
@@ -238,18 +243,24 @@ private:
 
 }  // namespace
 
-RewardResultSystems::RewardResultSystems(Contexts& contexts) {
-    Add<CheckResultRewardReactiveSystem>(contexts);
-    Add<CheckResultFailedReactiveSystem>(contexts);
+void AddRewardResultSystems(engine::ecs::Systems& list, Contexts& contexts) {
+    list.Add<CheckResultRewardReactiveSystem>(contexts);
+    list.Add<CheckResultFailedReactiveSystem>(contexts);
 }
 
 RewardNotAvailableTimerSystems::RewardNotAvailableTimerSystems(Contexts& contexts, const engine::FrameClock& clock) {
-    Add<StartNotAvailableRewardTimer<UiEntity>>(contexts.ui, UiMatcher::StartNotAvailableRewardTimer.Added());
-    Add<NotAvailableRewardTimer<UiEntity>>(contexts.ui, UiMatcher::NotAvailableRewardTimer.Added(), clock);
-    Add<StartNotAvailableRewardTimer<GameEntity>>(contexts.game, GameMatcher::StartNotAvailableRewardTimer.Added());
-    Add<NotAvailableRewardTimer<GameEntity>>(contexts.game, GameMatcher::NotAvailableRewardTimer.Added(), clock);
-    Add<StartNotAvailableRewardTimer<MetaEntity>>(contexts.meta, MetaMatcher::StartNotAvailableRewardTimer.Added());
-    Add<NotAvailableRewardTimer<MetaEntity>>(contexts.meta, MetaMatcher::NotAvailableRewardTimer.Added(), clock);
+    Add<StartNotAvailableRewardTimer<UiEntity>>("UIStartNotAvailableRewardTimerReactiveSystem", contexts.ui,
+                                                UiMatcher::StartNotAvailableRewardTimer.Added());
+    Add<NotAvailableRewardTimer<UiEntity>>("UINotAvailableRewardTimerReactiveSystem", contexts.ui,
+                                           UiMatcher::NotAvailableRewardTimer.Added(), clock);
+    Add<StartNotAvailableRewardTimer<GameEntity>>("GameStartNotAvailableRewardTimerReactiveSystem", contexts.game,
+                                                  GameMatcher::StartNotAvailableRewardTimer.Added());
+    Add<NotAvailableRewardTimer<GameEntity>>("GameNotAvailableRewardTimerReactiveSystem", contexts.game,
+                                             GameMatcher::NotAvailableRewardTimer.Added(), clock);
+    Add<StartNotAvailableRewardTimer<MetaEntity>>("MetaStartNotAvailableRewardTimerReactiveSystem", contexts.meta,
+                                                  MetaMatcher::StartNotAvailableRewardTimer.Added());
+    Add<NotAvailableRewardTimer<MetaEntity>>("MetaNotAvailableRewardTimerReactiveSystem", contexts.meta,
+                                             MetaMatcher::NotAvailableRewardTimer.Added(), clock);
 }
 
 ReactionOnTransitionBetweenBonusAndGameReactSystem::ReactionOnTransitionBetweenBonusAndGameReactSystem(

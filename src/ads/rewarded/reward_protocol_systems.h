@@ -10,11 +10,8 @@ namespace engine {
 class FrameClock;
 }
 
-// The grant and the refusal, in this order; they stand in the bonus buttons' list after the click systems.
-class RewardResultSystems final : public engine::ecs::Feature {
-public:
-    explicit RewardResultSystems(Contexts& contexts);
-};
+// Adds the grant and the refusal, in this order; they stand in the bonus buttons' list after the click systems.
+void AddRewardResultSystems(engine::ecs::Systems& list, Contexts& contexts);
 
 // The not-available locks of the Ui, Game and village askers.
 class RewardNotAvailableTimerSystems final : public engine::ecs::Feature {
