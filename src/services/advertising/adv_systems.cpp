@@ -44,13 +44,15 @@ protected:
 };
 
 // A format's load request: the state says Loading and the mediation is asked once.
-class AdvLoadFormat final : public AdvReactive {
+class AdvLoadFormat final : public AdvReactive, public engine::ecs::INamedSystem {
 public:
     using Call = void (IAdvService::*)();
-    AdvLoadFormat(AdvContext& adv, bool (AdvEntity::*isFormat)() const, Call load)
-        : AdvReactive(adv, AdvMatcher::AdvLoad.Added()), isFormat_(isFormat), load_(load) {}
+    AdvLoadFormat(const char* name, AdvContext& adv, bool (AdvEntity::*isFormat)() const, Call load)
+        : AdvReactive(adv, AdvMatcher::AdvLoad.Added()), name_(name), isFormat_(isFormat), load_(load) {}
+    std::string_view name() const override { return name_; }
 
 private:
+    const char* name_;
     // The request flag is gone by the pass after it was raised; the format decides.
     bool Filter(AdvEntity e) const override { return (e.*isFormat_)(); }
     void Execute(AdvEntities formats) override {
@@ -64,12 +66,14 @@ private:
 };
 
 // Banner show and hide requests.
-class AdvBannerVisibility final : public AdvReactive {
+class AdvBannerVisibility final : public AdvReactive, public engine::ecs::INamedSystem {
 public:
-    AdvBannerVisibility(AdvContext& adv, engine::ecs::SlotMatcher request, bool show)
-        : AdvReactive(adv, request.Added()), show_(show) {}
+    AdvBannerVisibility(const char* name, AdvContext& adv, engine::ecs::SlotMatcher request, bool show)
+        : AdvReactive(adv, request.Added()), name_(name), show_(show) {}
+    std::string_view name() const override { return name_; }
 
 private:
+    const char* name_;
     bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         AdvEntity banner = adv_.advBannerEntity();
@@ -473,6 +477,16 @@ private:
     AnalyticContext& analytic_;
 };
 
+// Watches every reward result for the advert log alone, which this build keeps silent: it changes nothing.
+class AdvRewardedAdRewardObserver final : public AdvReactive {
+public:
+    explicit AdvRewardedAdRewardObserver(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvReward.Added()) {}
+
+private:
+    bool Filter(AdvEntity) const override { return false; }
+    void Execute(AdvEntities) override {}
+};
+
 // The attribution handler goes first on every revenue report.
 class AdvSendLogAdRevenueReactSystem final : public AdvReactive {
 public:
@@ -495,11 +509,12 @@ private:
 
 AdvSystems::AdvSystems(Contexts& contexts, const AdvSettings& settings) {
     AdvContext& adv = contexts.adv;
-    Add<AdvLoadFormat>(adv, HasFlag(&AdvEntity::isAdvBanner), &IAdvService::LoadBanner);
-    Add<AdvLoadFormat>(adv, HasFlag(&AdvEntity::isAdvInterstitial), &IAdvService::LoadInterstitial);
-    Add<AdvLoadFormat>(adv, HasFlag(&AdvEntity::isAdvRewarded), &IAdvService::LoadRewardedAd);
-    Add<AdvBannerVisibility>(adv, AdvMatcher::AdvShowBanner, true);
-    Add<AdvBannerVisibility>(adv, AdvMatcher::AdvHideBanner, false);
+    Add<AdvLoadFormat>("AdvLoadBanner", adv, HasFlag(&AdvEntity::isAdvBanner), &IAdvService::LoadBanner);
+    Add<AdvLoadFormat>("AdvLoadInterstitial", adv, HasFlag(&AdvEntity::isAdvInterstitial),
+                       &IAdvService::LoadInterstitial);
+    Add<AdvLoadFormat>("AdvLoadRewarded", adv, HasFlag(&AdvEntity::isAdvRewarded), &IAdvService::LoadRewardedAd);
+    Add<AdvBannerVisibility>("AdvShowBanner", adv, AdvMatcher::AdvShowBanner, true);
+    Add<AdvBannerVisibility>("AdvHideBanner", adv, AdvMatcher::AdvHideBanner, false);
     Add<AdvShowInterstitial>(adv);
     Add<AdvShowRewarded>(adv);
     Add<AdvLoad>(adv);
@@ -513,5 +528,6 @@ AdvSystems::AdvSystems(Contexts& contexts, const AdvSettings& settings) {
     Add<AdvDeadlines>(complete);
     Add<AdvDisable>(adv);
     Add<RevenueAnalyticsAdRevenuePaiReactiveSystem>(adv, contexts.analytic);
+    Add<AdvRewardedAdRewardObserver>(adv);
     Add<AdvSendLogAdRevenueReactSystem>(adv, contexts.analytic);
 }
