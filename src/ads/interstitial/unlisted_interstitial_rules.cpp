@@ -1,0 +1,37 @@
+#include "ads/interstitial/unlisted_interstitial_rules.h"
+
+#include "ads/named_rule.h"
+
+using engine::ecs::Trigger;
+
+namespace {
+
+using GameRow = ads::Rule<GameEntity>;
+using GameEntities = std::span<const GameEntity>;
+
+bool Any(GameEntity) {
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<engine::ecs::ISystem>> MakeUnlistedInterstitialRules(GameContext& game) {
+    std::vector<std::unique_ptr<engine::ecs::ISystem>> rules;
+    auto onInterstitial = [&game](auto mark) {
+        return [&game, mark](GameEntities) {
+            GameEntity interstitial = game.interstitialEntity();
+            if (!interstitial.null())
+                mark(interstitial);
+        };
+    };
+    rules.push_back(std::make_unique<GameRow>("InterstitialReactionBattleEndReactionSystem", game,
+                                              std::vector<Trigger>{GameMatcher::BattleEnd.Added()}, Any,
+                                              onInterstitial([](GameEntity e) { e.isInterstitialBattleEnd(true); })));
+    rules.push_back(std::make_unique<GameRow>(
+        "InterstitialPlayerLevelUpReactiveSystem", game, std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added()}, Any,
+        onInterstitial([](GameEntity e) { e.triggerInterstitialLevelUp(true); })));
+    rules.push_back(std::make_unique<GameRow>(
+        "InterstitialVillagerFreeReactiveSystem", game, std::vector<Trigger>{GameMatcher::FreeVillager.Added()}, Any,
+        onInterstitial([](GameEntity e) { e.triggerInterstitialVillagerFree(true); })));
+    return rules;
+}

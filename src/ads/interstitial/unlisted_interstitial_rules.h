@@ -1,0 +1,11 @@
+#pragma once
+// Three marks of the interstitial schedule that no list of the game holds: a battle's end, a hero level-up and a
+// freed villager, each noted on the interstitial entity. Nothing in play reads them but the debug screen, so the
+// game builds them nowhere; they are kept for a schedule that would count those moments.
+
+#include <memory>
+#include <vector>
+
+#include "ecs/contexts.h"
+
+std::vector<std::unique_ptr<engine::ecs::ISystem>> MakeUnlistedInterstitialRules(GameContext& game);
