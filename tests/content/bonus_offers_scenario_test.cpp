@@ -1,0 +1,61 @@
+// The bonus column of the shipped game: on a level past the magnet's gate the magnet is offered once its wait is
+// over, and a tap on it watches an advert that pays the buff, which then runs on its clock.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "ecs/contexts.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+#include "stage_boot.h"
+
+namespace {
+
+std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
+                                                const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+bool Shown(UiEntity button) {
+    return button.hasUIShowRewardElement() && button.uIShowRewardElement().value && button.hasUIRewardReady() &&
+           button.uIRewardReady().value;
+}
+
+bool LogHas(const std::filesystem::path& log, const std::string& text) {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(BonusOffersScenario, TheMagnetIsOfferedAfterItsWaitAndATapWatchesTheAdvertThatPaysIt) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    content_test::BootAtRow(driver, 3);
+    if (HasFatalFailure())
+        return;
+    Contexts& contexts = driver.game()->contexts();
+    engine::ecs::Group& magnets = contexts.ui.GetGroup(UiMatcher::UiPlayerBonusMagnet);
+    ASSERT_EQ(magnets.size(), 1u);
+    UiEntity magnet(contexts.ui, magnets.First());
+    EXPECT_FALSE(Shown(magnet));
+
+    driver.Do("wait 62s");  // the no-move group waits a minute from the tap to start
+    ASSERT_TRUE(Shown(magnet));
+    ASSERT_TRUE(driver.Do("tap Magnet")) << driver.failureText();
+    driver.Do("wait 3s");
+
+    GameEntity hero(contexts.game, contexts.game.GetGroup(GameMatcher::Player).First());
+    ASSERT_TRUE(hero.hasMagnetBuffActive());
+    EXPECT_TRUE(hero.magnetBuffActive().value);
+    ASSERT_TRUE(magnet.hasUIBuffTimer());
+    EXPECT_LT(magnet.uIBuffTimer().value, 120.0f);
+    EXPECT_GT(magnet.uIBuffTimer().value, 110.0f);
+    const auto log = driver.dataFolder() / "analytics.jsonl";
+    EXPECT_TRUE(LogHas(log, R"("video_ads_watch","params":[["ad_type","rewarded"],["placement","magnet_reward"],)"
+                            R"(["result","watched"])"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace
