@@ -221,6 +221,25 @@ void ButtonInit(Panel& p, UiEntity button, ButtonType kind) {
     button.ReplacePushTextActivate(false);
 }
 
+// The tutorial level shows the magnet first and the speed after it. A later slot takes the next drawn kind that
+// neither of them is, since two buttons of one kind would each sell the same level; none left leaves it empty.
+std::optional<ButtonType> TutorialSlotKind(std::size_t slot, const std::vector<std::string>& offered) {
+    if (slot == 0)
+        return ButtonType::Magnet;
+    if (slot == 1)
+        return ButtonType::Speed;
+    std::vector<ButtonType> rest;
+    for (const std::string& name : offered) {
+        const std::optional<ButtonType> kind = TryParseButtonType(name);
+        if (kind && *kind != ButtonType::Magnet && *kind != ButtonType::Speed &&
+            std::find(rest.begin(), rest.end(), *kind) == rest.end())
+            rest.push_back(*kind);
+    }
+    if (slot - 2 < rest.size())
+        return rest[slot - 2];
+    return std::nullopt;
+}
+
 std::vector<std::string> Pick(Panel& p, const std::vector<std::string>& priority, std::vector<std::string> candidates,
                               int count) {
     const int given = static_cast<int>(priority.size());
@@ -235,8 +254,14 @@ std::vector<std::string> Pick(Panel& p, const std::vector<std::string>& priority
         // A random choice of nothing from an empty rest still yields nothing.
         return result;
     }
-    if (given == 0 && count > 0)
-        return GameTools::GetRandomElements(candidates, count, p.random);
+    if (given == 0 && count > 0) {
+        // A name listed twice (a damaged save, a kind configured twice) is still one kind on the panel.
+        std::vector<std::string> distinct;
+        for (std::string& name : candidates)
+            if (!Has(distinct, name))
+                distinct.push_back(std::move(name));
+        return GameTools::GetRandomElements(distinct, count, p.random);
+    }
     if (given >= count && given > 0)
         return GameTools::GetRandomElements(priority, count, p.random);
     return {};
@@ -286,9 +311,12 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
             const int row = p.LevelRow();
             const auto buttons = p.Buttons();
             const int slots = static_cast<int>(buttons.size());
+            // Two buttons can show one kind (the tutorial's fixed slots do); its paid-in gold puts it first once,
+            // or the new list would offer it twice.
             std::vector<std::string> priority;
             for (UiEntity b : buttons)
-                if (b.hasUiBuffCurrentCurrency() && b.uiBuffCurrentCurrency().value > 0 && b.hasEnumButton())
+                if (b.hasUiBuffCurrentCurrency() && b.uiBuffCurrentCurrency().value > 0 && b.hasEnumButton() &&
+                    !Has(priority, ButtonTypeName(b.enumButton().value)))
                     priority.push_back(ButtonTypeName(b.enumButton().value));
             std::vector<std::string> unlocked;
             for (UiEntity panel : entities) {
@@ -359,9 +387,14 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
                         continue;
                     }
                     ButtonType kind = *parsed;
-                    // The tutorial level shows the magnet first and the speed after it.
-                    if (tutorial && offered.size() >= 3)
-                        kind = i == 0 ? ButtonType::Magnet : ButtonType::Speed;
+                    if (tutorial && offered.size() >= 3) {
+                        const std::optional<ButtonType> fixed = TutorialSlotKind(i, offered);
+                        if (!fixed) {
+                            button.ReplaceUiBuffButtonSetActive(false);
+                            continue;
+                        }
+                        kind = *fixed;
+                    }
                     button.ReplaceEnumButton(kind);
                     button.ReplaceUiBuffButtonSetActive(true);
                     ButtonInit(p, button, kind);
