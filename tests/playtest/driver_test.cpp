@@ -155,17 +155,19 @@ TEST_F(PlaytestDriver, ListsReachableButtonsAndHoldsTheStickFrameByFrame) {
     ASSERT_TRUE(driver.Boot());
     engine::World& world = driver.runtime()->world();
     engine::SceneObject& canvas = *world.FindObject("Canvas");
-    auto place = [&](const char* name) -> engine::SceneObject& {
+    auto place = [&](const char* name, engine::Vec2 at = {300, 700}) -> engine::SceneObject& {
         engine::SceneObject& object = world.CreateObject(name, &canvas.transform());
         auto& rect = object.AddBehaviour<engine::UiRect>();
         rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.anchoredPosition = {300, 700};
+        rect.anchoredPosition = at;
         rect.sizeDelta = {200, 100};
         object.AddBehaviour<Panel>();
         return object;
     };
     place("CoveredButton").AddBehaviour<engine::UiButton>();
     place("Cover");
+    // A panel slid off the screen still answers a tap out there, where no finger reaches.
+    place("SlidAwayButton", {-1500, 700}).AddBehaviour<engine::UiButton>();
     EXPECT_FALSE(driver.HoldStickTowards({3, 0, 4})) << "no hero before the start";
     EXPECT_EQ(driver.TappableButtons(), std::vector<std::string>{"Canvas/StartButton"});
 

@@ -394,6 +394,10 @@ std::vector<std::string> Driver::TappableButtons() {
         const engine::Rect bounds = rect->CanvasBounds();
         const engine::Vec2 point =
             canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+        // A panel slid off the screen still answers a tap there, but no finger reaches it.
+        const engine::Vec2 screen = runtime.screenSize();
+        if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)
+            continue;
         const engine::Graphic* hit = runtime.ui().Raycast(point);
         if (hit != nullptr && IsUnder(&hit->object(), object)) {
             std::string path = PathOf(object);

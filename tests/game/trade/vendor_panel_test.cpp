@@ -24,7 +24,7 @@ UiEntity ButtonOf(TradeWorld& w, ButtonType kind) {
     return {};
 }
 
-TEST(VendorPanel, TheTutorialRowShowsMagnetThenSpeedWhileTheStoredListKeepsTheDraw) {
+TEST(VendorPanel, TheTutorialRowShowsMagnetThenSpeedThenAnotherDrawnKindWhileTheStoredListKeepsTheDraw) {
     TradeWorld w;
     w.MakeTable();
     w.PanelLoaded();
@@ -32,7 +32,19 @@ TEST(VendorPanel, TheTutorialRowShowsMagnetThenSpeedWhileTheStoredListKeepsTheDr
     ASSERT_EQ(w.Offered().size(), 3u);
     for (const std::string& name : w.Offered())
         EXPECT_NE(name, "AoeAttack") << "not unlocked on the first row";
-    EXPECT_EQ(w.Kinds(), (std::vector<ButtonType>{ButtonType::Magnet, ButtonType::Speed, ButtonType::Speed}));
+    // Speed, magnet and aura are the first row's kinds: the slot after the fixed two shows the aura, not a
+    // second speed.
+    EXPECT_EQ(w.Kinds(), (std::vector<ButtonType>{ButtonType::Magnet, ButtonType::Speed, ButtonType::Aura}));
+}
+
+TEST(VendorPanel, ATutorialSlotWithNoOtherDrawnKindLeftStaysEmpty) {
+    TradeWorld w(SmallConfig(), 4);
+    w.MakeTable();
+    w.PanelLoaded({"Speed", "Aura", "Magnet", "Aura"});
+    w.Run(1);
+    EXPECT_EQ(w.Kinds()[2], ButtonType::Aura);
+    EXPECT_TRUE(w.buttons[2].uiBuffButtonSetActive().value);
+    EXPECT_FALSE(w.buttons[3].uiBuffButtonSetActive().value) << "the aura is on show already";
 }
 
 TEST(VendorPanel, TheFixedTutorialSlotsStopOnceTheLevelRowMovesOnEvenWithLevelNumberZero) {
@@ -73,6 +85,23 @@ TEST(VendorPanel, PartlyPaidKindsComeFirstInTheNextDraw) {
     ASSERT_EQ(offered.size(), 3u);
     EXPECT_EQ(offered[0], "Aura");
     EXPECT_EQ(offered[1], "Magnet");
+}
+
+TEST(VendorPanel, AKindPartlyPaidOnTwoButtonsIsOfferedOnceInTheNextDraw) {
+    TradeWorld w;
+    w.profile.ReplaceUserDataGameLevel(1);
+    w.profile.ReplaceUserDataGameLevelNumber(1);
+    w.MakeTable({{ButtonType::Speed, {0, 4}}});
+    // A stored list that shows one kind on two buttons, both with the gold paid in.
+    w.PanelLoaded({"Speed", "Speed", "Magnet"});
+    w.Run(1);
+    ASSERT_EQ(w.Kinds(), (std::vector<ButtonType>{ButtonType::Speed, ButtonType::Speed, ButtonType::Magnet}));
+    w.panel.requestGenerateEnumArray(true);
+    w.Run(2);
+    const auto offered = w.Offered();
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_EQ(offered[0], "Speed");
+    EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()).size(), 3u) << "no kind twice";
 }
 
 TEST(VendorPanel, SevenOfTenThenAfterARestartThreeMoreSellOutAndRaiseTheHeroOnce) {
@@ -146,6 +175,29 @@ TEST(VendorPanel, AnAdvertLevelRaisesTheHeroFreesTheAdvertButtonsAndSellsOutAtTh
     EXPECT_TRUE(magnet.uIVendorButtonMaxLevel().value);
     const auto& onSale = w.profile.vendorEnumList().value;
     EXPECT_EQ(std::count(onSale.begin(), onSale.end(), "Magnet"), 0);
+}
+
+TEST(VendorPanel, AnElytraLevelBoughtOrGrantedReachesTheElytraOnce) {
+    TradeWorld w;
+    w.profile.ReplaceUserDataGameLevel(4);
+    w.MakeTable();
+    w.PanelLoaded({"Elytra", "Magnet", "Aura"});
+    w.Run(2);
+    UiEntity elytra = ButtonOf(w, ButtonType::Elytra);
+    ASSERT_FALSE(elytra.null());
+    elytra.isBuffElementLevelUpRequest(true);
+    w.systems.Execute();
+    EXPECT_EQ(w.CountOf(GameMatcher::ElytraLevelUp), 1) << "granted for an advert";
+    EXPECT_EQ(LevelUps(w, ButtonType::Elytra), 1);
+    w.systems.Cleanup();
+
+    w.CarryGold(40);
+    elytra.requestUIVendorBuffButtonPress(true);
+    w.systems.Execute();
+    EXPECT_EQ(w.CountOf(GameMatcher::ElytraLevelUp), 1) << "bought with gold";
+    EXPECT_EQ(LevelUps(w, ButtonType::Elytra), 2) << "one hero level for each";
+    w.systems.Cleanup();
+    EXPECT_EQ(elytra.uiBuffLevel().value, 2);
 }
 
 TEST(VendorPanel, ABonusLevelPaysFromItsOwnWalletAndMarksNoFirstPurchase) {

@@ -2,6 +2,7 @@
 
 #include "engine/time/frame_clock.h"
 #include "game/base/money/wallet.h"
+#include "game/base/zones/coin_tick_countdown.h"
 
 // What the paying systems of one pass tell the counting one: whether the transfer itself took a coin.
 struct SpendMoneySystems::Pass {
@@ -77,44 +78,9 @@ private:
 };
 
 // The hero's tick counts down while the zone it reports to stays occupied.
-class TimerMoveCurrencyReactiveSystem final : public ReactiveSystem<GameEntity> {
+class TimerMoveCurrencyReactiveSystem final : public CoinTickCountdown {
 public:
-    TimerMoveCurrencyReactiveSystem(GameContext& game, const engine::FrameClock& clock)
-        : ReactiveSystem(game, GameMatcher::TimerMoveCurrency.Added()),
-          game_(game),
-          clock_(clock),
-          occupied_(game.GetGroup(GameMatcher::PlayerInsideDetectionArea)) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isPlayer(); }
-    void Execute(GameEntities heroes) override {
-        game_.GetEntities(occupied_, buffer_);
-        if (!buffer_.empty())
-            held_ = buffer_.back();
-        for (GameEntity hero : heroes) {
-            if (held_.null())
-                return;
-            if (!held_.isPlayerInsideDetectionArea()) {
-                if (hero.hasTimerMoveCurrency())
-                    hero.RemoveTimerMoveCurrency();
-                return;
-            }
-            if (!hero.hasTimerMoveCurrency())
-                continue;
-            const float left = hero.timerMoveCurrency().vlaue - clock_.deltaTime();
-            if (left <= 0.0f) {
-                hero.RemoveTimerMoveCurrency();
-                held_.toDoCheckSpendCurrency(true);
-            } else {
-                hero.ReplaceTimerMoveCurrency(left);
-            }
-        }
-    }
-    GameContext& game_;
-    const engine::FrameClock& clock_;
-    engine::ecs::Group& occupied_;
-    std::vector<GameEntity> buffer_;
-    GameEntity held_;
+    using CoinTickCountdown::CoinTickCountdown;
 };
 
 // A finished tick: what the occupied zone takes, if anything. A refusal leaves the zone without a new tick.

@@ -1,6 +1,7 @@
 #include "game/trade/panel/vendor_ui_systems.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "core/tools/game_tools_collections.h"
@@ -12,6 +13,7 @@
 #include "game/trade/common/trade_rule.h"
 #include "game/trade/panel/ui_buffs_info.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
+#include "game/trade/panel/vendor_payment.h"
 #include "game/trade/trader/vendor_config.h"
 
 using engine::ecs::Group;
@@ -133,9 +135,6 @@ struct Panel {
           tables(ui.GetGroup(UiMatcher::UiBuffsInfo)),
           frames(ui.GetGroup(UiMatcher::VendorUI)),
           traders(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive}))),
-          coins(game.GetGroup(Matcher::MakeAllOf(
-              {GameMatcher::Money, GameMatcher::Gold, GameMatcher::Index, GameMatcher::StackedMoney}))),
-          stacks(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count}))),
           flags(game.GetGroup(Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag}))),
           villagers(game.GetGroup(GameMatcher::Villager)),
           syncRequests(ui.GetGroup(UiMatcher::SynchronizeVendorDataRequest)) {}
@@ -157,16 +156,6 @@ struct Panel {
         GameEntity p = Profile();
         return !p.null() && p.hasUserDataLevelType() ? p.userDataLevelType().Value : LevelType::Main;
     }
-    // Where the gold comes from: the profile on a main level, the bonus level's own wallet on a bonus level.
-    GameEntity Wallet() const {
-        switch (Type()) {
-            case LevelType::Main:
-                return Profile();
-            case LevelType::Bonus:
-                return game.bonusLevelUserDataEntity();
-        }
-        throw std::out_of_range("the profile names a level type that is neither main nor bonus");
-    }
     UiEntity FirstOf(Group& group) const {
         const auto members = Members<UiEntity>(ui, group);
         return members.empty() ? UiEntity() : members.front();
@@ -187,8 +176,6 @@ struct Panel {
     Group& tables;
     Group& frames;
     Group& traders;
-    Group& coins;
-    Group& stacks;
     Group& flags;
     Group& villagers;
     Group& syncRequests;
@@ -234,6 +221,25 @@ void ButtonInit(Panel& p, UiEntity button, ButtonType kind) {
     button.ReplacePushTextActivate(false);
 }
 
+// The tutorial level shows the magnet first and the speed after it. A later slot takes the next drawn kind that
+// neither of them is, since two buttons of one kind would each sell the same level; none left leaves it empty.
+std::optional<ButtonType> TutorialSlotKind(std::size_t slot, const std::vector<std::string>& offered) {
+    if (slot == 0)
+        return ButtonType::Magnet;
+    if (slot == 1)
+        return ButtonType::Speed;
+    std::vector<ButtonType> rest;
+    for (const std::string& name : offered) {
+        const std::optional<ButtonType> kind = TryParseButtonType(name);
+        if (kind && *kind != ButtonType::Magnet && *kind != ButtonType::Speed &&
+            std::find(rest.begin(), rest.end(), *kind) == rest.end())
+            rest.push_back(*kind);
+    }
+    if (slot - 2 < rest.size())
+        return rest[slot - 2];
+    return std::nullopt;
+}
+
 std::vector<std::string> Pick(Panel& p, const std::vector<std::string>& priority, std::vector<std::string> candidates,
                               int count) {
     const int given = static_cast<int>(priority.size());
@@ -248,8 +254,14 @@ std::vector<std::string> Pick(Panel& p, const std::vector<std::string>& priority
         // A random choice of nothing from an empty rest still yields nothing.
         return result;
     }
-    if (given == 0 && count > 0)
-        return GameTools::GetRandomElements(candidates, count, p.random);
+    if (given == 0 && count > 0) {
+        // A name listed twice (a damaged save, a kind configured twice) is still one kind on the panel.
+        std::vector<std::string> distinct;
+        for (std::string& name : candidates)
+            if (!Has(distinct, name))
+                distinct.push_back(std::move(name));
+        return GameTools::GetRandomElements(distinct, count, p.random);
+    }
     if (given >= count && given > 0)
         return GameTools::GetRandomElements(priority, count, p.random);
     return {};
@@ -299,9 +311,12 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
             const int row = p.LevelRow();
             const auto buttons = p.Buttons();
             const int slots = static_cast<int>(buttons.size());
+            // Two buttons can show one kind (the tutorial's fixed slots do); its paid-in gold puts it first once,
+            // or the new list would offer it twice.
             std::vector<std::string> priority;
             for (UiEntity b : buttons)
-                if (b.hasUiBuffCurrentCurrency() && b.uiBuffCurrentCurrency().value > 0 && b.hasEnumButton())
+                if (b.hasUiBuffCurrentCurrency() && b.uiBuffCurrentCurrency().value > 0 && b.hasEnumButton() &&
+                    !Has(priority, ButtonTypeName(b.enumButton().value)))
                     priority.push_back(ButtonTypeName(b.enumButton().value));
             std::vector<std::string> unlocked;
             for (UiEntity panel : entities) {
@@ -372,9 +387,14 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
                         continue;
                     }
                     ButtonType kind = *parsed;
-                    // The tutorial level shows the magnet first and the speed after it.
-                    if (tutorial && offered.size() >= 3)
-                        kind = i == 0 ? ButtonType::Magnet : ButtonType::Speed;
+                    if (tutorial && offered.size() >= 3) {
+                        const std::optional<ButtonType> fixed = TutorialSlotKind(i, offered);
+                        if (!fixed) {
+                            button.ReplaceUiBuffButtonSetActive(false);
+                            continue;
+                        }
+                        kind = *fixed;
+                    }
                     button.ReplaceEnumButton(kind);
                     button.ReplaceUiBuffButtonSetActive(true);
                     ButtonInit(p, button, kind);
@@ -386,32 +406,15 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
 // --- Prices, payment and levels ---------------------------------------------------------------------------------
 
 void TableEntry(Panel& p, ButtonType kind, std::pair<int, int> entry) {
-    UiEntity table = p.Table();
-    if (table.null() || !table.hasUiBuffElements())
-        return;
-    auto levels = table.uiBuffElements().value;
-    auto it = levels.find(kind);
-    if (it == levels.end())
-        return;
-    it->second = entry;
-    table.ReplaceUiBuffElements(levels);
-    table.ReplaceEventUpdateBuffLevelInfo(kind);
-    table.systemTriggerUISaveData(true);
+    vendor_payment::WriteEntry(p.Table(), kind, entry);
 }
 
 std::pair<int, int> TableLevel(Panel& p, ButtonType kind) {
-    UiEntity table = p.Table();
-    if (!table.null() && table.hasUiBuffElements()) {
-        const auto& levels = table.uiBuffElements().value;
-        if (auto it = levels.find(kind); it != levels.end())
-            return it->second;
-    }
-    return {0, 0};
+    return vendor_payment::Entry(p.Table(), kind).value_or(std::pair<int, int>{0, 0});
 }
 
 bool TableHolds(Panel& p, ButtonType kind) {
-    UiEntity table = p.Table();
-    return !table.null() && table.hasUiBuffElements() && table.uiBuffElements().value.count(kind) > 0;
+    return vendor_payment::Entry(p.Table(), kind).has_value();
 }
 
 void AddPrice(engine::ecs::Feature& list, Panel& p) {
@@ -450,37 +453,9 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
                    e.uiBuffCurrentCurrency().value != e.uiPriceBuff().value && !e.isBonusBuffUpgrade();
         },
         [&p](UiEntities entities) {
-            for (UiEntity button : entities) {
-                GameEntity wallet = p.Wallet();
-                if (wallet.null() || !wallet.hasUserDataGold())
-                    continue;
-                const int gold = wallet.userDataGold().value;
-                if (gold < 1 || (button.hasUiBuffPurchased() && button.uiBuffPurchased().value))
-                    continue;
-                const int paid = button.uiBuffCurrentCurrency().value;
-                const int pay = std::min(gold, button.uiPriceBuff().value - paid);
-                if (pay <= 0)
-                    continue;
-                if (button.hasEnumButton() && TableHolds(p, button.enumButton().value))
-                    TableEntry(p, button.enumButton().value,
-                               {TableLevel(p, button.enumButton().value).first, paid + pay});
-                button.ReplaceUiBuffCurrentCurrency(paid + pay);
-                button.isUiSpendGold(true);
-                wallet.ReplaceUserDataGold(gold - pay);
-                // The first-level mark belongs to the main profile; a bonus level's wallet carries no level number,
-                // and a mark written there would lock the bonus row's flag.
-                if (p.Type() == LevelType::Main)
-                    wallet.ReplacePurchasedFirstBuffFromVendor(wallet.hasUserDataGameLevelNumber() &&
-                                                               wallet.userDataGameLevelNumber().value == 0);
-                const auto stacks = Members<GameEntity>(p.game, p.stacks);
-                if (!stacks.empty())
-                    stacks.front().isChangeMoneyToPillarStack(true);
-                auto coins = Members<GameEntity>(p.game, p.coins);
-                for (int i = 0; i < pay && !coins.empty(); ++i) {
-                    coins.back().Destroy();
-                    coins.pop_back();
-                }
-            }
+            // One tap pays what the button still misses, or all the gold carried when that is less.
+            for (UiEntity button : entities)
+                vendor_payment::PayInto(p.game, p.ui, button, std::numeric_limits<int>::max());
         });
 
     list.Add<PlayerBoughtUpgradeReactSystem>(

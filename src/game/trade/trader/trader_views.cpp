@@ -82,6 +82,7 @@ void TraderView::Bind(engine::FieldBinder& b) {
     b.Field("ArrowPointer", ArrowPointer);
     b.Field("TraderBuffButtonViews", TraderBuffButtonViews);
     b.Field("DetectionAreas", DetectionAreas);
+    b.Field("DetectionAreasForlvl1", DetectionAreasForlvl1);
     b.Field("ButtonSpawnPoints", ButtonSpawnPoints);
     b.Field("Trader", Trader);
 }
@@ -188,11 +189,22 @@ std::optional<engine::Vec3> TraderView::SpawnPointPosition(int k) const {
     return ButtonSpawnPoints[static_cast<std::size_t>(k)]->object().transform().position();
 }
 
-std::optional<engine::Bounds> TraderView::PadBounds(int padIndex) const {
-    if (padIndex < 0 || padIndex >= static_cast<int>(DetectionAreas.size()) ||
-        !DetectionAreas[static_cast<std::size_t>(padIndex)])
+namespace {
+
+std::optional<engine::Bounds> ZoneAt(const std::vector<engine::Ref<DetectionArea>>& zones, int index) {
+    if (index < 0 || index >= static_cast<int>(zones.size()) || !zones[static_cast<std::size_t>(index)])
         return std::nullopt;
-    return DetectionAreas[static_cast<std::size_t>(padIndex)]->WorldBounds();
+    return zones[static_cast<std::size_t>(index)]->WorldBounds();
+}
+
+}  // namespace
+
+std::optional<engine::Bounds> TraderView::PadBounds(int padIndex) const {
+    return ZoneAt(DetectionAreas, padIndex);
+}
+
+std::optional<engine::Bounds> TraderView::FirstLevelPadBounds(int padIndex) const {
+    return ZoneAt(DetectionAreasForlvl1, padIndex);
 }
 
 void PointsForSpawnView::Init(GameEntity entity) {

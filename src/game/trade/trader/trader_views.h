@@ -109,12 +109,15 @@ public:
     engine::Ref<engine::SceneObject> ArrowPointer;
     std::vector<engine::Ref<TraderBuffButtonView>> TraderBuffButtonViews;
     std::vector<engine::Ref<::DetectionArea>> DetectionAreas;
+    // The zones of the first level's layout, by pad index; only the older bounds rule reads them.
+    std::vector<engine::Ref<::DetectionArea>> DetectionAreasForlvl1;
     std::vector<engine::Ref<PointsForSpawnView>> ButtonSpawnPoints;
     engine::Ref<TraderView> Trader;
 
     // Where the k-th pad stands, and the zone of the pad with an index; none past the lists.
     std::optional<engine::Vec3> SpawnPointPosition(int k) const;
     std::optional<engine::Bounds> PadBounds(int padIndex) const;
+    std::optional<engine::Bounds> FirstLevelPadBounds(int padIndex) const;
 
 private:
     void CreatePads();

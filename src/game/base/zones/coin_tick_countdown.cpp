@@ -1,0 +1,33 @@
+#include "game/base/zones/coin_tick_countdown.h"
+
+#include "engine/time/frame_clock.h"
+
+CoinTickCountdown::CoinTickCountdown(GameContext& game, const engine::FrameClock& clock)
+    : ReactiveSystem(game, GameMatcher::TimerMoveCurrency.Added()),
+      game_(game),
+      clock_(clock),
+      occupied_(game.GetGroup(GameMatcher::PlayerInsideDetectionArea)) {}
+
+void CoinTickCountdown::Execute(GameEntities heroes) {
+    game_.GetEntities(occupied_, buffer_);
+    if (!buffer_.empty())
+        held_ = buffer_.back();
+    for (GameEntity hero : heroes) {
+        if (held_.null())
+            return;
+        if (!held_.isPlayerInsideDetectionArea()) {
+            if (hero.hasTimerMoveCurrency())
+                hero.RemoveTimerMoveCurrency();
+            return;
+        }
+        if (!hero.hasTimerMoveCurrency())
+            continue;
+        const float left = hero.timerMoveCurrency().vlaue - clock_.deltaTime();
+        if (left <= 0.0f) {
+            hero.RemoveTimerMoveCurrency();
+            held_.toDoCheckSpendCurrency(true);
+        } else {
+            hero.ReplaceTimerMoveCurrency(left);
+        }
+    }
+}

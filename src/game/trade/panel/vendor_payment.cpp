@@ -1,0 +1,94 @@
+#include "game/trade/panel/vendor_payment.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "game/trade/common/trade_rule.h"
+
+using engine::ecs::Matcher;
+using trade::Members;
+
+namespace vendor_payment {
+
+UiEntity Table(UiContext& ui) {
+    const auto tables = Members<UiEntity>(ui, ui.GetGroup(UiMatcher::UiBuffsInfo));
+    return tables.empty() ? UiEntity() : tables.front();
+}
+
+std::optional<std::pair<int, int>> Entry(UiEntity table, ButtonType kind) {
+    if (table.null() || !table.hasUiBuffElements())
+        return std::nullopt;
+    const auto& levels = table.uiBuffElements().value;
+    if (auto it = levels.find(kind); it != levels.end())
+        return it->second;
+    return std::nullopt;
+}
+
+void WriteEntry(UiEntity table, ButtonType kind, std::pair<int, int> entry) {
+    if (!Entry(table, kind))
+        return;
+    auto levels = table.uiBuffElements().value;
+    levels[kind] = entry;
+    table.ReplaceUiBuffElements(levels);
+    table.ReplaceEventUpdateBuffLevelInfo(kind);
+    table.systemTriggerUISaveData(true);
+}
+
+namespace {
+
+LevelType TypeOfLevel(GameEntity profile) {
+    return !profile.null() && profile.hasUserDataLevelType() ? profile.userDataLevelType().Value : LevelType::Main;
+}
+
+}  // namespace
+
+GameEntity Wallet(GameContext& game) {
+    switch (TypeOfLevel(game.userDataEntity())) {
+        case LevelType::Main:
+            return game.userDataEntity();
+        case LevelType::Bonus:
+            return game.bonusLevelUserDataEntity();
+    }
+    throw std::out_of_range("the profile names a level type that is neither main nor bonus");
+}
+
+int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
+    GameEntity wallet = Wallet(game);
+    if (wallet.null() || !wallet.hasUserDataGold() || !button.hasUiPriceBuff() || !button.hasUiBuffCurrentCurrency())
+        return 0;
+    const int gold = wallet.userDataGold().value;
+    if (gold < 1 || (button.hasUiBuffPurchased() && button.uiBuffPurchased().value))
+        return 0;
+    const int paid = button.uiBuffCurrentCurrency().value;
+    const int pay = std::min({gold, most, button.uiPriceBuff().value - paid});
+    if (pay <= 0)
+        return 0;
+    if (button.hasEnumButton()) {
+        UiEntity table = Table(ui);
+        if (auto entry = Entry(table, button.enumButton().value))
+            WriteEntry(table, button.enumButton().value, {entry->first, paid + pay});
+    }
+    button.ReplaceUiBuffCurrentCurrency(paid + pay);
+    button.isUiSpendGold(true);
+    wallet.ReplaceUserDataGold(gold - pay);
+    // The first-level mark belongs to the main profile; a bonus level's wallet carries no level number, and a mark
+    // written there would lock the bonus row's flag.
+    if (TypeOfLevel(game.userDataEntity()) == LevelType::Main)
+        wallet.ReplacePurchasedFirstBuffFromVendor(wallet.hasUserDataGameLevelNumber() &&
+                                                   wallet.userDataGameLevelNumber().value == 0);
+    const auto stacks = Members<GameEntity>(
+        game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count})));
+    if (!stacks.empty())
+        stacks.front().isChangeMoneyToPillarStack(true);
+    auto coins =
+        Members<GameEntity>(game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold,
+                                                                    GameMatcher::Index, GameMatcher::StackedMoney})));
+    for (int i = 0; i < pay && !coins.empty(); ++i) {
+        coins.back().Destroy();
+        coins.pop_back();
+    }
+    return pay;
+}
+
+}  // namespace vendor_payment

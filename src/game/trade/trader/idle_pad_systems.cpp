@@ -1,0 +1,129 @@
+#include "game/trade/trader/idle_pad_systems.h"
+
+#include <algorithm>
+
+#include "game/base/zones/coin_tick_countdown.h"
+#include "game/trade/common/trade_rule.h"
+#include "game/trade/trader/trader_views.h"
+
+using engine::ecs::Group;
+using engine::ecs::Matcher;
+using engine::ecs::Trigger;
+using trade::Members;
+using trade::Rule;
+
+namespace {
+
+struct ChangeBoundsReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct DeactivateVendorRewardButtonReactiveSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct LoadDataFailedReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+struct LoadDataSuccessfulReactSystem final : Rule<GameEntity> {
+    using Rule::Rule;
+};
+// The pads' copy of the economy's coin tick.
+struct StartSpendGoldForBuffReactSystem final : CoinTickCountdown {
+    using CoinTickCountdown::CoinTickCountdown;
+};
+
+using GameEntities = Rule<GameEntity>::Entities;
+
+struct Pads {
+    explicit Pads(GameContext& g)
+        : game(g),
+          traders(g.GetGroup(GameMatcher::Trader)),
+          tradersWithView(g.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderView}))),
+          chosen(g.GetGroup(Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
+                                                GameMatcher::Bounds, GameMatcher::BuffChoosenForButton}))),
+          allPads(g.GetGroup(GameMatcher::TraderBuffButton)),
+          points(g.GetGroup(
+              Matcher::MakeAllOf({GameMatcher::PointsForSpawnButtons, GameMatcher::Index, GameMatcher::Position}))) {}
+
+    // The view of the first trader that has one; none when no trader carries a view.
+    const TraderView* FirstView() const {
+        for (GameEntity trader : Members<GameEntity>(game, tradersWithView))
+            if (trader.traderView().value)
+                return trader.traderView().value.get();
+        return nullptr;
+    }
+    // The spawn points in their index order, the order the trader made them in.
+    std::vector<GameEntity> Points() const {
+        auto out = Members<GameEntity>(game, points);
+        std::stable_sort(out.begin(), out.end(),
+                         [](GameEntity a, GameEntity b) { return a.index().value < b.index().value; });
+        return out;
+    }
+
+    GameContext& game;
+    Group& traders;
+    Group& tradersWithView;
+    Group& chosen;
+    Group& allPads;
+    Group& points;
+};
+
+bool IsChosen(GameEntity pad) {
+    return pad.hasBuffChoosenForButton() && pad.buffChoosenForButton().value;
+}
+
+}  // namespace
+
+IdlePadSystems::IdlePadSystems(GameContext& game, const engine::FrameClock& clock) {
+    auto pads = std::make_shared<Pads>(game);
+    state_ = pads;
+    Pads& p = *pads;
+
+    Add<ChangeBoundsReactSystem>("ChangeBoundsReactSystem", game,
+                                 std::vector<Trigger>{GameMatcher::ChangeBounds.Added()}, nullptr, [&p](GameEntities) {
+                                     const TraderView* view = p.FirstView();
+                                     if (!view)
+                                         return;
+                                     for (GameEntity pad : Members<GameEntity>(p.game, p.chosen)) {
+                                         if (pad.isTrader() || !IsChosen(pad))
+                                             continue;
+                                         if (auto bounds = view->FirstLevelPadBounds(pad.traderBuffButtonIndex().value))
+                                             pad.ReplaceBounds(*bounds);
+                                     }
+                                 });
+
+    Add<DeactivateVendorRewardButtonReactiveSystem>("DeactivateVendorRewardButtonReactiveSystem", game,
+                                                    std::vector<Trigger>{GameMatcher::VendorRewardUse.Added()}, nullptr,
+                                                    [&p](GameEntities) {
+                                                        for (GameEntity pad : Members<GameEntity>(p.game, p.allPads))
+                                                            pad.ReplaceVendorRewardUsed(true);
+                                                    });
+
+    Add<LoadDataFailedReactSystem>(
+        "LoadDataFailedReactSystem", game, std::vector<Trigger>{GameMatcher::LoadingDataFailed.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton(); },
+        [&p](GameEntities) {
+            const auto traders = Members<GameEntity>(p.game, p.traders);
+            if (!traders.empty())
+                traders.front().isGetRandomTradersBuffs(true);
+        });
+
+    // A chosen pad is put on every spawn point in turn, so it ends on the last one.
+    Add<LoadDataSuccessfulReactSystem>(
+        "LoadDataSuccessfulReactSystem", game, std::vector<Trigger>{GameMatcher::LoadingDataSuccessful.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton() && e.hasTraderBuffButtonIndex() && IsChosen(e); },
+        [&p](GameEntities entities) {
+            const TraderView* view = p.FirstView();
+            const auto points = p.Points();
+            for (GameEntity pad : entities)
+                for (GameEntity point : points) {
+                    pad.ReplaceTraderBuffButtonIndexForPoints(point.index().value);
+                    pad.ReplaceTraderBuffButtonActive(true);
+                    pad.ReplacePosition(point.position().value);
+                    if (view)
+                        if (auto bounds = view->PadBounds(pad.traderBuffButtonIndex().value))
+                            pad.ReplaceBounds(*bounds);
+                }
+        });
+
+    Add<StartSpendGoldForBuffReactSystem>(game, clock);
+}
