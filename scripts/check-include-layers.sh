@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a lower layer of src/ includes a header of a higher one: root -> features -> core -> ecs -> engine, and
-# services, the lowest feature, reach no other feature.
+# Fails when a lower layer of src/ includes a header of a higher one: root -> features -> core -> ecs -> engine.
+# Among the features: the village (meta) sees the game, the interface (ui) sees the game, adverts (ads) stand
+# apart, and all may use the local services.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -23,7 +24,8 @@ check engine engine
 check ecs ecs engine
 check core core ecs engine
 check services services core ecs engine
-for feature in game ui ads meta; do
-    check "$feature" game ui ads meta services core ecs engine
-done
+check game game services core ecs engine
+check ui ui game services core ecs engine
+check ads ads services core ecs engine
+check meta meta game services core ecs engine
 exit $status
