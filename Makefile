@@ -33,8 +33,10 @@ format:
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run --Werror
 
-tidy: build
-	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/$(PRESET) --quiet
+tidy: deps
+	@cmake --preset tidy >/dev/null
+	@cmake --build --preset tidy --target flagstead_generated
+	@git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build/tidy --quiet
 
 clean:
 	@rm -rf build

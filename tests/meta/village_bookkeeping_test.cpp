@@ -1,5 +1,5 @@
 // Rescued villagers, the one-time recovery of past stages, and the building levels as play buffs.
-#include "meta/infrastructure/village_bookkeeping.h"
+#include "game/units/villagers/village_bookkeeping.h"
 #include "meta_test_support.h"
 
 namespace meta_test {

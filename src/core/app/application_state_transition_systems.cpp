@@ -186,7 +186,7 @@ private:
 class EndOfPlayListenerSystem : public ReactiveSystem<StateEntity> {
 public:
     EndOfPlayListenerSystem(StateContext& state, GameContext& game, engine::ecs::Trigger trigger)
-        : ReactiveSystem(state, trigger), game_(game) {}
+        : ReactiveSystem(state, std::move(trigger)), game_(game) {}
 
 private:
     bool Filter(StateEntity) const override { return true; }
@@ -262,7 +262,7 @@ private:
 
 ApplicationStateTransitionSystems::ApplicationStateTransitionSystems(StateContext& state, GameContext& game,
                                                                      UiContext& /*ui*/, MetaContext& /*meta*/,
-                                                                     ApplicationStateSettings settings) {
+                                                                     const ApplicationStateSettings& settings) {
     Add<ApplicationInitializeSystem>(state, game);
     if (settings.makeMetaStateProcessing)
         Add(settings.makeMetaStateProcessing());

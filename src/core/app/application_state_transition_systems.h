@@ -28,5 +28,5 @@ struct ApplicationStateSettings {
 class ApplicationStateTransitionSystems final : public Feature {
 public:
     ApplicationStateTransitionSystems(StateContext& state, GameContext& game, UiContext& ui, MetaContext& meta,
-                                      ApplicationStateSettings settings);
+                                      const ApplicationStateSettings& settings);
 };

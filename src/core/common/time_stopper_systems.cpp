@@ -5,8 +5,6 @@
 GameTimeStopperProcessingSystem::GameTimeStopperProcessingSystem(GameContext& gameContext, UiContext& uiContext,
                                                                  engine::FrameClock& clock)
     : ReactiveSystem(gameContext, GameMatcher::TimeStopper.AddedOrRemoved()),
-      _gameContext(gameContext),
-      _uiContext(uiContext),
       _gameTimeStopperEntityGroup(gameContext.GetGroup(GameMatcher::TimeStopper)),
       _uiTimeStopperEntityGroup(uiContext.GetGroup(UiMatcher::TimeStopper)),
       clock_(clock) {}
@@ -20,7 +18,6 @@ void GameTimeStopperProcessingSystem::Execute(GameEntities) {
 UiTimeStopperProcessingSystem::UiTimeStopperProcessingSystem(UiContext& uiContext, GameContext& gameContext,
                                                              engine::FrameClock& clock)
     : ReactiveSystem(uiContext, UiMatcher::TimeStopper.AddedOrRemoved()),
-      _uiContext(uiContext),
       _gameContext(gameContext),
       _uiTimeStopperEntityGroup(uiContext.GetGroup(UiMatcher::TimeStopper)),
       _gameTimeStopperEntityGroup(gameContext.GetGroup(GameMatcher::TimeStopper)),

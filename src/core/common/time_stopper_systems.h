@@ -17,8 +17,6 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override;
 
-    GameContext& _gameContext;
-    UiContext& _uiContext;
     engine::ecs::Group& _gameTimeStopperEntityGroup;
     engine::ecs::Group& _uiTimeStopperEntityGroup;
     engine::FrameClock& clock_;
@@ -32,7 +30,6 @@ private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities entities) override;
 
-    UiContext& _uiContext;
     GameContext& _gameContext;
     engine::ecs::Group& _uiTimeStopperEntityGroup;
     engine::ecs::Group& _gameTimeStopperEntityGroup;

@@ -12,7 +12,7 @@ Grid2D::Grid2D(int width, int depth, float size, const engine::Vec3& worldPositi
     const float halfAlong = size * static_cast<float>(width - 1) / 2.0f;
     for (int row = 0; row < Width; ++row)
         for (int column = 0; column < Depth; ++column)
-            Points[static_cast<std::size_t>(row * Depth + column)] =
+            Points[static_cast<std::size_t>(row) * static_cast<std::size_t>(Depth) + static_cast<std::size_t>(column)] =
                 engine::Vec3(worldPosition.x + size * static_cast<float>(column) - halfAcross, worldPosition.y,
                              worldPosition.z + size * static_cast<float>(row) - halfAlong);
 }

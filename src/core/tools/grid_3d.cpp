@@ -20,7 +20,8 @@ Grid3D::Grid3D(int width, int height, int depth, const engine::Vec3& size, const
                 engine::Vec3 point(worldPosition.x + size.x * static_cast<float>(i) - halfX,
                                    worldPosition.y + size.y / 2.0f + size.y * static_cast<float>(level),
                                    worldPosition.z + size.z * static_cast<float>(k) - halfZ);
-                const auto inLevel = static_cast<std::size_t>(i * depth + k);
+                const std::size_t inLevel =
+                    static_cast<std::size_t>(i) * static_cast<std::size_t>(depth) + static_cast<std::size_t>(k);
                 pointsByLevels_[static_cast<std::size_t>(level)][inLevel] = point;
                 Points[static_cast<std::size_t>(level) * perLevel + inLevel] = point;
             }

@@ -106,7 +106,7 @@ public:
 protected:
     virtual void OnCreateObject(T& obj) { (void)obj; }
 
-    virtual void OnTake(T& obj, engine::Ref<engine::SceneTransform> parent, engine::Vec3 position,
+    virtual void OnTake(T& obj, const engine::Ref<engine::SceneTransform>& parent, engine::Vec3 position,
                         engine::Quat rotation) {
         engine::SceneTransform* home = parent.get();
         if (home == nullptr || home->object().destroyed())

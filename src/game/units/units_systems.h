@@ -6,7 +6,7 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/systems.h"
 #include "game/units/model/unit_services.h"
-#include "meta/infrastructure/village_bookkeeping.h"
+#include "game/units/villagers/village_bookkeeping.h"
 
 class AnimalConfig;
 

@@ -1,9 +1,9 @@
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 
+#include "game/units/villagers/village_bookkeeping.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier_systems.h"
 #include "meta/infrastructure/transition_button/meta_transition_button_systems.h"
 #include "meta/infrastructure/tutorial/meta_tutorial_systems.h"
-#include "meta/infrastructure/village_bookkeeping.h"
 #include "meta/infrastructure/village_income.h"
 
 MetaInfrastructureSystems::MetaInfrastructureSystems(Contexts& contexts, MetaInfrastructureSettings settings) {

@@ -54,7 +54,7 @@ protected:
         journal.push_back("create " + obj.object().name());
         ObjectPool::OnCreateObject(obj);
     }
-    void OnTake(Warrior& obj, Ref<SceneTransform> parent, Vec3 position, Quat rotation) override {
+    void OnTake(Warrior& obj, const Ref<SceneTransform>& parent, Vec3 position, Quat rotation) override {
         journal.push_back("take " + obj.object().name());
         ObjectPool::OnTake(obj, parent, position, rotation);
     }

@@ -26,8 +26,9 @@ std::string Trim(std::string text) {
 
 }  // namespace
 
-LocalIdentityProvider::LocalIdentityProvider(std::filesystem::path dataFolder, std::function<std::string()> makeId)
-    : file_(std::move(dataFolder) / kFileName), makeId_(makeId ? std::move(makeId) : RandomId) {}
+LocalIdentityProvider::LocalIdentityProvider(const std::filesystem::path& dataFolder,
+                                             std::function<std::string()> makeId)
+    : file_(dataFolder / kFileName), makeId_(makeId ? std::move(makeId) : RandomId) {}
 
 void LocalIdentityProvider::GetAppId(Callback callback) {
     queue_.push_back(std::move(callback));

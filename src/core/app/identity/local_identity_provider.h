@@ -16,7 +16,7 @@ public:
     static constexpr const char* kFileName = "app_identity.txt";
 
     // `makeId` gives a new identifier; by default 32 random hex digits from the system's entropy.
-    explicit LocalIdentityProvider(std::filesystem::path dataFolder, std::function<std::string()> makeId = {});
+    explicit LocalIdentityProvider(const std::filesystem::path& dataFolder, std::function<std::string()> makeId = {});
 
     void GetAppId(Callback callback) override;
     // Answers every queued request; called by the application between frames.

@@ -17,31 +17,13 @@ using base_buildings::SetFill;
 
 void SpawnBuildingView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
-    b.Field("price", price);
-    b.Field("targetPlayerLevelForActiveBuild", targetPlayerLevelForActiveBuild);
-    b.Field("purchased", purchased);
-    b.Field("spawnTime", spawnTime);
-    b.Field("firstBuild", firstBuild);
-    b.Field("buildHide", buildHide);
-    b.Field("buildUpgradMaxLevel", buildUpgradMaxLevel);
-    b.Field("botPrefab", botPrefab);
-    b.Field("spawnPoint", spawnPoint);
-    b.Field("upgradeZones", upgradeZones);
-    b.Field("upgradeViews", upgradeViews);
-    b.Field("purchaseState", purchaseState);
-    b.Field("notPurchaseState", notPurchaseState);
+    BindSettings(b);
     b.Field("purchaseStateCanvas", purchaseStateCanvas);
     b.Field("fillingBotZone", fillingBotZone);
-    b.Field("currentStateText", currentStateText);
-    b.Field("sliderImage", sliderImage);
     b.Field(PrepareFillName(), fillingTimer);
     b.Field("_pixeledPuf", _pixeledPuf);
-    b.Field("targetHouseAnimationGO", targetHouseAnimationGO);
     b.Field("endHouseJumpPosition", endHouseJumpPosition);
     b.Field("jumpHouseAnimationTime", jumpHouseAnimationTime);
-    b.Field("targetPlaceAnimationGO", targetPlaceAnimationGO);
-    b.Field("endPlaceScaleValue", endPlaceScaleValue);
-    b.Field("scalePlaceAnimationTime", scalePlaceAnimationTime);
     b.Field("endPulseValue", endPulseValue);
     b.Field("pulseAnimDuration", pulseAnimDuration);
 }

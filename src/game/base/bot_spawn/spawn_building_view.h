@@ -9,6 +9,7 @@
 #include "core/views/mono_beh_adv.h"
 #include "engine/tween/tween.h"
 #include "game/base/bot_spawn/building_view.h"
+#include "game/base/bot_spawn/spawn_building_settings.h"
 
 namespace engine {
 class ParticleEffect;
@@ -18,6 +19,7 @@ class UiText;
 }  // namespace engine
 
 class SpawnBuildingView : public MonoBehAdvGame,
+                          public SpawnBuildingSettings,
                           public IBuildPurchasedListener,
                           public ICurrentCurrencyListener,
                           public IGameSetActiveListener,
@@ -31,33 +33,12 @@ class SpawnBuildingView : public MonoBehAdvGame,
                           public ITimerActionPreparedFinishListener,
                           public IAnyAliveEnemiesCountListener {
 public:
-    int price = 0;
-    int targetPlayerLevelForActiveBuild = 0;
-    bool purchased = false;
-    float spawnTime = 5.0f;
-    bool firstBuild = false;
-    bool buildHide = false;
-    int buildUpgradMaxLevel = 0;
-    // The template of the unit the building sends out.
-    const engine::SceneTemplate* botPrefab = nullptr;
-    engine::Ref<engine::SceneTransform> spawnPoint;
-    // The building's upgrade zones; each gets an entity keyed after this building's index.
-    std::vector<engine::Ref<MonoBehAdvGame>> upgradeZones;
-    std::vector<engine::Ref<engine::SceneObject>> upgradeViews;
-    engine::Ref<engine::SceneObject> purchaseState;
-    engine::Ref<engine::SceneObject> notPurchaseState;
     engine::Ref<engine::SceneObject> purchaseStateCanvas;
     engine::Ref<engine::UiImage> fillingBotZone;
-    engine::Ref<engine::UiText> currentStateText;
-    engine::Ref<engine::UiImage> sliderImage;
     engine::Ref<engine::UiImage> fillingTimer;
     engine::Ref<engine::ParticleEffect> _pixeledPuf;
-    engine::Ref<engine::SceneTransform> targetHouseAnimationGO;
     engine::Vec3 endHouseJumpPosition{0.0f};
     float jumpHouseAnimationTime = 0.6f;
-    engine::Ref<engine::SceneTransform> targetPlaceAnimationGO;
-    engine::Vec3 endPlaceScaleValue{1.0f};
-    float scalePlaceAnimationTime = 0.4f;
     engine::Vec3 endPulseValue{1.1f};
     float pulseAnimDuration = 0.5f;
 

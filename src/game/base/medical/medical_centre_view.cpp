@@ -13,27 +13,9 @@
 
 void MedicalCentreView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
-    b.Field("price", price);
-    b.Field("targetPlayerLevelForActiveBuild", targetPlayerLevelForActiveBuild);
-    b.Field("purchased", purchased);
-    b.Field("spawnTime", spawnTime);
-    b.Field("firstBuild", firstBuild);
-    b.Field("buildHide", buildHide);
-    b.Field("buildUpgradMaxLevel", buildUpgradMaxLevel);
-    b.Field("botPrefab", botPrefab);
-    b.Field("spawnPoint", spawnPoint);
-    b.Field("upgradeZones", upgradeZones);
-    b.Field("upgradeViews", upgradeViews);
-    b.Field("purchaseState", purchaseState);
-    b.Field("notPurchaseState", notPurchaseState);
-    b.Field("currentStateText", currentStateText);
-    b.Field("sliderImage", sliderImage);
-    b.Field("targetHouseAnimationGO", targetHouseAnimationGO);
+    BindSettings(b);
     b.Field("endHouseScaleValue", endHouseScaleValue);
     b.Field("scaleHouseAnimationTime", scaleHouseAnimationTime);
-    b.Field("targetPlaceAnimationGO", targetPlaceAnimationGO);
-    b.Field("endPlaceScaleValue", endPlaceScaleValue);
-    b.Field("scalePlaceAnimationTime", scalePlaceAnimationTime);
 }
 
 engine::TweenManager& MedicalCentreView::tweens() const {

@@ -6,6 +6,7 @@
 
 #include "core/views/mono_beh_adv.h"
 #include "game/base/bot_spawn/building_view.h"
+#include "game/base/bot_spawn/spawn_building_settings.h"
 
 namespace engine {
 class SceneTemplate;
@@ -14,6 +15,7 @@ class UiText;
 }  // namespace engine
 
 class MedicalCentreView final : public MonoBehAdvGame,
+                                public SpawnBuildingSettings,
                                 public IGameSetActiveListener,
                                 public ISetDefaultStateListener,
                                 public IBuildPurchasedListener,
@@ -21,27 +23,9 @@ class MedicalCentreView final : public MonoBehAdvGame,
                                 public IBotSpawnPointSpawnTimerListener,
                                 public IBuildUpgradeLevelListener {
 public:
-    int price = 0;
-    int targetPlayerLevelForActiveBuild = 0;
-    bool purchased = false;
-    float spawnTime = 5.0f;
-    bool firstBuild = false;
-    bool buildHide = true;
-    int buildUpgradMaxLevel = 0;
-    const engine::SceneTemplate* botPrefab = nullptr;
-    engine::Ref<engine::SceneTransform> spawnPoint;
-    std::vector<engine::Ref<MonoBehAdvGame>> upgradeZones;
-    std::vector<engine::Ref<engine::SceneObject>> upgradeViews;
-    engine::Ref<engine::SceneObject> purchaseState;
-    engine::Ref<engine::SceneObject> notPurchaseState;
-    engine::Ref<engine::UiText> currentStateText;
-    engine::Ref<engine::UiImage> sliderImage;
-    engine::Ref<engine::SceneTransform> targetHouseAnimationGO;
+    MedicalCentreView() { buildHide = true; }
     engine::Vec3 endHouseScaleValue{1.0f};
     float scaleHouseAnimationTime = 0.4f;
-    engine::Ref<engine::SceneTransform> targetPlaceAnimationGO;
-    engine::Vec3 endPlaceScaleValue{1.0f};
-    float scalePlaceAnimationTime = 0.4f;
 
     void Init(GameEntity entity) override;
     void Bind(engine::FieldBinder& binder) override;

@@ -45,6 +45,19 @@ void SendToZone(MoneyServices& s, GameEntity coin, GameEntity zone) {
     coin.ReplaceTargetPosition(target);
 }
 
+// Each silver zone the hero stands in that is not yet bought takes the next carried coin; false once none is left.
+bool SendSilverTo(MoneyServices& s, const Matcher& zones) {
+    GameContext& game = s.game();
+    for (GameEntity zone : Members(game, zones)) {
+        GameEntity coin = ChooseCoin(game, false);
+        if (coin.null())
+            return false;
+        if (!zone.isBuildPurchase())
+            SendToZone(s, coin, zone);
+    }
+    return true;
+}
+
 class DecreaseGoldSystem final : public ReactiveSystem<GameEntity> {
 public:
     explicit DecreaseGoldSystem(MoneyServices& s) : ReactiveSystem(s.game(), GameMatcher::SpendGold.Added()), s_(s) {}
@@ -80,16 +93,8 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        GameContext& game = s_.game();
-        const Matcher zones = GameMatcher::AllOf({GameMatcher::Active, GameMatcher::PlayerInsideDetectionArea})
-                                  .AnyOf({GameMatcher::Build, GameMatcher::BuildUpgradeZone});
-        for (GameEntity zone : Members(game, zones)) {
-            GameEntity coin = ChooseCoin(game, false);
-            if (coin.null())
-                return;
-            if (!zone.isBuildPurchase())
-                SendToZone(s_, coin, zone);
-        }
+        SendSilverTo(s_, GameMatcher::AllOf({GameMatcher::Active, GameMatcher::PlayerInsideDetectionArea})
+                             .AnyOf({GameMatcher::Build, GameMatcher::BuildUpgradeZone}));
     }
     MoneyServices& s_;
 };
@@ -102,15 +107,9 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        GameContext& game = s_.game();
         for (const auto& kind : {GameMatcher::Armoury, GameMatcher::Storage}) {
-            for (GameEntity zone : Members(game, GameMatcher::AllOf({kind, GameMatcher::PlayerInsideDetectionArea}))) {
-                GameEntity coin = ChooseCoin(game, false);
-                if (coin.null())
-                    return;
-                if (!zone.isBuildPurchase())
-                    SendToZone(s_, coin, zone);
-            }
+            if (!SendSilverTo(s_, GameMatcher::AllOf({kind, GameMatcher::PlayerInsideDetectionArea})))
+                return;
         }
     }
     MoneyServices& s_;

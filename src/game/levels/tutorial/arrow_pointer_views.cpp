@@ -16,6 +16,22 @@ void ArrowPointerView::Bind(engine::FieldBinder& b) {
     b.Field("TweenEaseMode", TweenEaseMode);
 }
 
+GameEntity ArrowPointerView::Link(GameContext& game) {
+    GameEntity arrow = game.CreateEntity();
+    Init(arrow);
+    arrow.isArrowPointer(true);
+    arrow.AddPosition(transform().position());
+    arrow.AddRotation(transform().rotation());
+    arrow.AddArrowPointerType(ArrowType);
+    arrow.AddArrowPointerDistance(Distance);
+    arrow.AddArrowPointerOffset(Offset);
+    arrow.AddArrowPointerEnabled(true);
+    arrow.AddPositionListener(*this);
+    arrow.AddRotationListener(*this);
+    arrow.AddArrowPointerEnabledListener(*this);
+    return arrow;
+}
+
 void ArrowPointerView::OnPosition(GameEntity, const engine::Vec3& value) {
     transform().SetPosition(value);
 }

@@ -24,6 +24,9 @@ public:
     void OnPosition(GameEntity entity, const engine::Vec3& value) override;
     void OnRotation(GameEntity entity, const engine::Quat& value) override;
     void OnArrowPointerEnabled(GameEntity entity, bool value) override;
+
+    // Makes the arrow's entity from the scene placement and settings, enabled, with this view listening.
+    GameEntity Link(GameContext& game);
 };
 
 // The guidance arrow of the base: the same ground arrow, which could also bob when asked to.

@@ -31,19 +31,7 @@ private:
         for (ArrowPointerForBaseView* view : views) {
             if (view->linked())
                 continue;
-            GameEntity arrow = game_.CreateEntity();
-            view->Init(arrow);
-            arrow.isArrowPointer(true);
-            arrow.AddPosition(view->transform().position());
-            arrow.AddRotation(view->transform().rotation());
-            arrow.AddArrowPointerType(view->ArrowType);
-            arrow.AddArrowPointerDistance(view->Distance);
-            arrow.AddArrowPointerOffset(view->Offset);
-            arrow.AddArrowPointerEnabled(true);
-            arrow.AddPositionListener(*view);
-            arrow.AddRotationListener(*view);
-            arrow.AddArrowPointerEnabledListener(*view);
-            arrow.AddVerticalShowOnBaseArrowListener(*view);
+            view->Link(game_).AddVerticalShowOnBaseArrowListener(*view);
         }
     }
     GameContext& game_;

@@ -471,18 +471,7 @@ private:
                 // The base's guidance arrows have their own initialisation.
                 if (dynamic_cast<ArrowPointerForBaseView*>(view) != nullptr || view->linked())
                     continue;
-                GameEntity arrow = game_.CreateEntity();
-                view->Init(arrow);
-                arrow.isArrowPointer(true);
-                arrow.AddPosition(view->transform().position());
-                arrow.AddRotation(view->transform().rotation());
-                arrow.AddArrowPointerType(view->ArrowType);
-                arrow.AddArrowPointerDistance(view->Distance);
-                arrow.AddArrowPointerOffset(view->Offset);
-                arrow.AddArrowPointerEnabled(true);
-                arrow.AddPositionListener(*view);
-                arrow.AddRotationListener(*view);
-                arrow.AddArrowPointerEnabledListener(*view);
+                view->Link(game_);
             }
         }
     }

@@ -5,7 +5,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 #include "game/trade/shop/shop_state.h"
-#include "ui/settings/settings_views.h"
 
 namespace shop {
 
@@ -235,12 +234,10 @@ void TurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
         [&s, &settings, &shopButtons, &rows](UiEntities entities) {
             for (UiEntity e : entities) {
                 const bool open = e.vendorUIActivity().Value;
-                for (UiEntity b : Members<UiEntity>(s.ui, settings))
-                    if (SettingsButton* view = b.settingButton().Value.get())
-                        view->object().SetActive(!open);
-                for (UiEntity b : Members<UiEntity>(s.ui, shopButtons))
-                    if (b.hasRectTransform() && b.rectTransform().value)
-                        b.rectTransform().value->object().SetActive(!open);
+                for (engine::ecs::Group* buttons : {&settings, &shopButtons})
+                    for (UiEntity b : Members<UiEntity>(s.ui, *buttons))
+                        if (b.hasRectTransform() && b.rectTransform().value)
+                            b.rectTransform().value->object().SetActive(!open);
                 for (UiEntity row : Members<UiEntity>(s.ui, rows))
                     row.ReplaceSetActive(!open);
             }

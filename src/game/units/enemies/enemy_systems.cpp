@@ -96,16 +96,13 @@ private:
     std::vector<GameEntity> buffer_;
 };
 
-// Any ally within reach is struck, chased or not.
-class EnemyNewSearchBotInAttackRangeSystem final : public ReactiveSystem<GameEntity> {
-public:
-    explicit EnemyNewSearchBotInAttackRangeSystem(GameContext& game)
+// Any candidate within reach is struck, chased or not. The new and the older search differ only in who counts.
+class AttackRangeSearch : public ReactiveSystem<GameEntity> {
+protected:
+    AttackRangeSearch(GameContext& game, const engine::ecs::Matcher& candidates)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
           game_(game),
-          candidates_(
-              game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
-                                .AnyOf({GameMatcher::Bot, GameMatcher::Player, GameMatcher::Animal})
-                                .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath, GameMatcher::Immortal}))) {}
+          candidates_(game.GetGroup(candidates)) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -127,6 +124,16 @@ private:
     GameContext& game_;
     engine::ecs::Group& candidates_;
     std::vector<GameEntity> buffer_;
+};
+
+// Bots, the hero and animals, but never the dragon, a fallen warden or an immortal.
+class EnemyNewSearchBotInAttackRangeSystem final : public AttackRangeSearch {
+public:
+    explicit EnemyNewSearchBotInAttackRangeSystem(GameContext& game)
+        : AttackRangeSearch(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
+                                      .AnyOf({GameMatcher::Bot, GameMatcher::Player, GameMatcher::Animal})
+                                      .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath, GameMatcher::Immortal})) {
+    }
 };
 
 // The two older searches, registered nowhere: the same nearest-ally rules without the move states, the walk home
@@ -163,33 +170,10 @@ private:
     std::vector<GameEntity> buffer_;
 };
 
-class EnemySearchBotInAttackRangeSystem final : public ReactiveSystem<GameEntity> {
+class EnemySearchBotInAttackRangeSystem final : public AttackRangeSearch {
 public:
     explicit EnemySearchBotInAttackRangeSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
-          game_(game),
-          candidates_(game.GetGroup(EnemySearchBotInAgroRangeSystem::Allies())) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isUnit() && e.isEnemy() && e.isAlive() && !e.isRecharge() && e.hasAttackRange();
-    }
-    void Execute(Entities enemies) override {
-        for (GameEntity enemy : enemies) {
-            GameEntity target =
-                Nearest(game_, candidates_, buffer_, units::ScenePosition(enemy), enemy.attackRange().value);
-            if (!target.null()) {
-                enemy.ReplaceAttackRangeTarget(target.hashCode().value);
-                enemy.isStartAttack(true);
-            } else if (enemy.hasAttackRangeTarget()) {
-                enemy.RemoveAttackRangeTarget();
-            }
-        }
-    }
-
-    GameContext& game_;
-    engine::ecs::Group& candidates_;
-    std::vector<GameEntity> buffer_;
+        : AttackRangeSearch(game, EnemySearchBotInAgroRangeSystem::Allies()) {}
 };
 
 class EnemyReachedWaitPointReactSystem final : public ReactiveSystem<GameEntity> {

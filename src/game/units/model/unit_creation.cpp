@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/views/instance_heap.h"
 #include "engine/ecs/systems.h"
 #include "engine/scene/world.h"
-#include "fmt/format.h"
 #include "game/units/animation/unit_animation.h"
 #include "game/units/bots/bot_views.h"
 #include "game/units/dragon/bot_dragon.h"

@@ -3,7 +3,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/ecs/systems.h"
-#include "meta/infrastructure/village_bookkeeping.h"
+#include "game/units/villagers/village_bookkeeping.h"
 
 class VillagerSystems final : public engine::ecs::Feature {
 public:

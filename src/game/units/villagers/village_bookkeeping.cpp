@@ -1,4 +1,4 @@
-#include "meta/infrastructure/village_bookkeeping.h"
+#include "game/units/villagers/village_bookkeeping.h"
 
 #include "core/configs/meta_config.h"
 

@@ -1,0 +1,29 @@
+#include "game/base/bot_spawn/spawn_building_settings.h"
+
+#include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scene_template.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+void SpawnBuildingSettings::BindSettings(engine::FieldBinder& b) {
+    b.Field("price", price);
+    b.Field("targetPlayerLevelForActiveBuild", targetPlayerLevelForActiveBuild);
+    b.Field("purchased", purchased);
+    b.Field("spawnTime", spawnTime);
+    b.Field("firstBuild", firstBuild);
+    b.Field("buildHide", buildHide);
+    b.Field("buildUpgradMaxLevel", buildUpgradMaxLevel);
+    b.Field("botPrefab", botPrefab);
+    b.Field("spawnPoint", spawnPoint);
+    b.Field("upgradeZones", upgradeZones);
+    b.Field("upgradeViews", upgradeViews);
+    b.Field("purchaseState", purchaseState);
+    b.Field("notPurchaseState", notPurchaseState);
+    b.Field("currentStateText", currentStateText);
+    b.Field("sliderImage", sliderImage);
+    b.Field("targetHouseAnimationGO", targetHouseAnimationGO);
+    b.Field("targetPlaceAnimationGO", targetPlaceAnimationGO);
+    b.Field("endPlaceScaleValue", endPlaceScaleValue);
+    b.Field("scalePlaceAnimationTime", scalePlaceAnimationTime);
+}
