@@ -14,6 +14,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/simulated_input.h"
+#include "engine/render/material_library.h"
 #include "engine/render/model_library.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_registry.h"
@@ -123,16 +124,20 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     RegisterUiSprites(runtime->resources_->assets(), *runtime->sprites_);
     runtime->animationLibrary_ = std::make_unique<AnimationLibrary>();
     runtime->particleLibrary_ = std::make_unique<ParticleLibrary>();
+    runtime->materialLibrary_ = std::make_unique<render::MaterialLibrary>();
     try {
         if (std::filesystem::is_directory(assets / "clips"))
             runtime->animationLibrary_->LoadFolder(assets / "clips");
         if (std::filesystem::is_directory(assets / "effects"))
             runtime->particleLibrary_->LoadFolder(assets / "effects");
+        if (std::filesystem::is_directory(assets / "materials"))
+            runtime->materialLibrary_->LoadFolder(assets / "materials");
     } catch (const std::exception& error) {
         return Error{error.what()};
     }
     runtime->animationLibrary_->RegisterWith(runtime->resources_->assets());
     runtime->particleLibrary_->RegisterWith(runtime->resources_->assets());
+    runtime->materialLibrary_->RegisterWith(runtime->resources_->assets());
     runtime->animators_ = std::make_unique<AnimatorManager>();
     runtime->animators_->SetErrorHandler(
         [](const std::exception& error, const Animator&) { Log::Exception(error, "an animation event"); });

@@ -47,7 +47,8 @@ class UiEventSystem;
 class World;
 namespace render {
 class ModelLibrary;
-}
+class MaterialLibrary;
+}  // namespace render
 
 struct RuntimeOptions {
     // No window, no sound device, simulated input and calendar.
@@ -93,6 +94,7 @@ public:
     CameraManager& cameras() { return *cameras_; }
     AnimationLibrary& animations() { return *animationLibrary_; }
     ParticleLibrary& effects() { return *particleLibrary_; }
+    render::MaterialLibrary& materials() { return *materialLibrary_; }
     render::ModelLibrary& models() { return *modelLibrary_; }
     // The interface's sprites, painted without GL; scene files name them.
     const UiSpriteSet& sprites() const { return *sprites_; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<BehaviourRegistry> behaviours_;
     std::unique_ptr<AnimationLibrary> animationLibrary_;
     std::unique_ptr<ParticleLibrary> particleLibrary_;
+    std::unique_ptr<render::MaterialLibrary> materialLibrary_;
     std::unique_ptr<render::ModelLibrary> modelLibrary_;
     std::unique_ptr<UiSpriteSet> sprites_;
     std::filesystem::path assetsFolder_;

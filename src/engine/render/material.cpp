@@ -19,6 +19,7 @@ Material::Material(std::string name, ShaderKind shader) : name_(std::move(name))
 std::shared_ptr<Material> Material::Clone() const {
     auto copy = std::make_shared<Material>(name_ + " (instance)", shader_);
     copy->color_ = color_;
+    copy->tint_ = tint_;
     copy->texture_ = texture_;
     copy->floats_ = floats_;
     copy->transparent_ = transparent_;

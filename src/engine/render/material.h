@@ -3,8 +3,10 @@
 //
 // Materials are shared by default: many renderers point at one. A renderer that needs its own (a hit flash on one
 // unit) clones it. Float properties are addressed by an identifier from ShaderProperty::Id(name), which is a stable
-// hash of the name, so it can be computed once and kept. The lit shader reads "_hitColorIntensity" (mix towards the
-// material colour: a flash), "_buffColorIntensity" (a warm glow) and "_greyscale" (0..1, for locked items).
+// hash of the name, so it can be computed once and kept. The tint is the surface's own colour, which the texture is
+// multiplied by: a material of a named library (leather, iron, gold) is mostly a tint, and since a hit flash writes
+// the colour and never the tint, the look outlasts the flash. The lit shader reads "_hitColorIntensity" (mix towards
+// the material colour: a flash), "_buffColorIntensity" (a warm glow) and "_greyscale" (0..1, for locked items).
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +42,8 @@ public:
 
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    Color tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
@@ -61,6 +65,7 @@ private:
     std::string name_;
     ShaderKind shader_;
     Color color_{1, 1, 1, 1};
+    Color tint_{1, 1, 1, 1};
     std::shared_ptr<Texture> texture_;
     std::vector<std::pair<int, float>> floats_;
     bool transparent_ = false;

@@ -34,6 +34,7 @@ struct MeshProgram {
         shadowStrength = shader.Uniform("uShadowStrength");
         shadowTexel = shader.Uniform("uShadowTexel");
         color = shader.Uniform("uColor");
+        tint = shader.Uniform("uTint");
         greyscale = shader.Uniform("uGreyscale");
         sunDirection = shader.Uniform("uSunDirection");
         sunColor = shader.Uniform("uSunColor");
@@ -52,8 +53,8 @@ struct MeshProgram {
     }
     Shader shader;
     int viewProjection, model, parts, shadowMatrix, texture, shadowMap, shadowOn, shadowStrength, shadowTexel, color,
-        greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, hit, buff, cameraPosition, time,
-        fogColor, fogRange, eye, instanced;
+        tint, greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, hit, buff, cameraPosition,
+        time, fogColor, fogRange, eye, instanced;
 };
 
 Vec3 Rgb(Color c, float k = 1.0f) {
@@ -225,6 +226,8 @@ void SetMaterialUniforms(const MeshProgram& p, const Material& material, const T
                          const Texture& white) {
     Color c = material.color();
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    Color t = material.tint();
+    glUniform3f(p.tint, t.r, t.g, t.b);
     glUniform1f(p.greyscale, material.GetFloat(ShaderProperty::kGreyscale));
     glUniform1f(p.hit, material.GetFloat(ShaderProperty::kHitColorIntensity));
     glUniform1f(p.buff, material.GetFloat(ShaderProperty::kBuffColorIntensity));

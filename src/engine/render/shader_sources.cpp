@@ -40,6 +40,7 @@ void main() {
     "uniform sampler2DShadow uShadowMap;\n"                                                                    \
     "uniform float uShadowOn; uniform float uShadowStrength; uniform vec2 uShadowTexel;\n"                     \
     "uniform vec4 uColor;\n"                                                                                   \
+    "uniform vec3 uTint;\n"                                                                                    \
     "uniform float uGreyscale;\n"                                                                              \
     "uniform vec3 uSunDirection; uniform vec3 uSunColor; uniform vec3 uSkyColor; uniform vec3 uGroundColor;\n" \
     "uniform vec2 uViewport; uniform float uVignette;\n"                                                       \
@@ -73,7 +74,7 @@ uniform float uBuff;
 uniform vec3 uCameraPosition;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    vec3 albedo = texel.rgb * vColor.rgb * uColor.rgb;
+    vec3 albedo = texel.rgb * vColor.rgb * uColor.rgb * uTint;
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, -uSunDirection), 0.0) * Shadow();
     vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
@@ -91,7 +92,7 @@ void main() {
 const char* const kUnlitFragment = "#version 300 es\n" FLAGSTEAD_COMMON_FRAGMENT R"(
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    fragColor = vec4(Finish(texel.rgb * vColor.rgb * uColor.rgb), texel.a * uColor.a);
+    fragColor = vec4(Finish(texel.rgb * vColor.rgb * uColor.rgb * uTint), texel.a * uColor.a);
 }
 )";
 

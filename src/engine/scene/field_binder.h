@@ -8,6 +8,7 @@
 // - A field of a kind the binder knows is read with its exact type: an int takes only a whole number, a bool only a
 //   boolean, an enum only one of its names; anything else stops the load with a LoadError.
 // - Lists (std::vector) and nested records (any type with a Bind member) nest to any depth.
+// - A colour gradient is a list of keys, each {"time", "color"}, kept in time order.
 // - Ref<T> to a SceneObject, SceneTransform or Behaviour is a reference inside the same scene or template: it is
 //   set once the whole tree exists, before anything in it wakes.
 // - Ref<T> or T* to any other type is an asset, looked up by name through the resolver registered for exactly T.
@@ -22,6 +23,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/color_gradient.h"
 #include "engine/core/curve.h"
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
@@ -190,6 +192,15 @@ void BindValue(FieldBinder& b, R& record) {
 
 template <class T>
 void BindValue(FieldBinder& b, std::vector<T>& list);
+
+// A colour gradient is written as its keys: [{"time": 0, "color": [1, 1, 1, 1]}, ...].
+struct GradientKeyRecord {
+    float time = 0;
+    Color color;
+    void Bind(FieldBinder& b);
+};
+
+void BindValue(FieldBinder& b, ColorGradient& gradient);
 
 template <class T>
 void BindValue(FieldBinder& b, Ref<T>& ref) {

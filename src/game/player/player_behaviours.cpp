@@ -5,6 +5,7 @@
 #include "game/player/effects/pig_transport_view.h"
 #include "game/player/projectiles/projectile_views.h"
 #include "game/player/view/armor_view.h"
+#include "game/player/view/player_personal_ui.h"
 #include "game/player/view/player_start_point.h"
 #include "game/player/view/player_view.h"
 #include "game/player/warden/warden_dungeon_view.h"
@@ -14,6 +15,7 @@ void RegisterPlayerBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PlayerView>("PlayerView");
     registry.Register<PlayerStartPoint>("PlayerStartPoint");
     registry.Register<ArmorView>("ArmorView");
+    registry.Register<PlayerPersonalUI>("PlayerPersonalUI");
     registry.Register<WardenView>("WardenView");
     registry.Register<PigTransportView>("PigTransportView");
     registry.Register<Arrow>("Arrow");

@@ -32,7 +32,7 @@ TEST_F(SceneData, EveryFieldKindIsBound) {
         "offset": [1, 2, 3], "turn": [0, 90, 0], "tint": "#ff800080", "area": { "center": [0, 1, 0], "size": [4, 2, 6] },
         "ramp": [[0, 0], [1, 10, 0.5, 0.5]], "path": [[0, 1], [2, 3]],
         "stats": { "health": 40, "tags": ["tough"] }, "squads": [ { "health": 1 }, { "health": 2, "tags": [] } ],
-        "cry": "roar", "step": "roar" } ]
+        "cry": "roar", "step": "roar", "glow": [ { "time": 1, "color": "#ffffff" }, { "time": 0, "color": [1, 0, 0] } ] } ]
     })");
     SceneObject& object = loader().Instantiate("unit");
     auto* unit = object.GetBehaviour<scene_test::Unit>();
@@ -57,6 +57,9 @@ TEST_F(SceneData, EveryFieldKindIsBound) {
     EXPECT_EQ(unit->squads[1].health, 2);
     EXPECT_EQ(unit->cry.get(), sounds[0].get());
     EXPECT_EQ(unit->step, sounds[0].get());
+    ASSERT_EQ(unit->glow.keys().size(), 2u);
+    EXPECT_EQ(unit->glow.Evaluate(0), Color(1, 0, 0, 1)) << "gradient keys are put in time order";
+    EXPECT_EQ(unit->glow.Evaluate(0.5f), Color(1, 0.5f, 0.5f, 1));
     EXPECT_EQ(object.layer(), world.LayerIndex("Enemy"));
     EXPECT_EQ(unit->mask.bits, 1U | 1U << world.LayerIndex("Ground"));
 }

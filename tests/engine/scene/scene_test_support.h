@@ -81,6 +81,7 @@ public:
     std::vector<Stats> squads;
     Ref<Sound> cry;
     Sound* step = nullptr;
+    ColorGradient glow;
 
     void Bind(FieldBinder& b) override {
         b.Field("count", count);
@@ -99,6 +100,7 @@ public:
         b.Field("squads", squads);
         b.Field("cry", cry);
         b.Field("step", step);
+        b.Field("glow", glow);
     }
 };
 

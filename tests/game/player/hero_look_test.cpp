@@ -1,5 +1,5 @@
-// The hero's models as the game draws them, made from the shipped templates: the hero walking, the pig it rides
-// and the warden it becomes. Saves a picture beside the build for a look.
+// The hero's models as the game draws them, made from the shipped templates: the hero walking in gold armour, the
+// pig it rides and the warden it becomes. Saves a picture beside the build for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/player/ability/ability_button.h"
 #include "game/player/projectiles/projectile_views.h"
+#include "game/player/view/player_view.h"
 #include "root/behaviours.h"
 
 namespace {
@@ -56,6 +57,13 @@ TEST(HeroLookTest, TheHeroTemplateDrawsItsModelsAndItsWalkMovesThem) {
     world.FindObject("HeroRoot/Hero/PigTransport")->transform().SetLocalPosition({-1.3f, 0, 1.2f});
     world.FindObject("HeroRoot/Hero/Warden")->transform().SetLocalPosition({1.0f, 0, -2.5f});
     EXPECT_TRUE(body->GetBehaviour<engine::Animator>()->SetFloat("Move", 1.0f));
+    // The armour in gold and the sword in its third tint, as a hero of level 10 with its weapon at level 2 wears them.
+    auto* view = world.FindBehaviour<PlayerView>();
+    ASSERT_NE(view, nullptr);
+    for (const auto* group : {&view->helmet, &view->body, &view->pents, &view->shoes})
+        for (const engine::Ref<ArmorView>& piece : *group)
+            piece->SetMaterial(PlayerView::ArmorMaterialLevel(10));
+    view->meleeProperties.weapon->SetMaterial(2);
 
     engine::Presenter presenter(runtime, true);
     runtime.RunFrame();

@@ -28,11 +28,13 @@ protected:
         renderer = &object.AddBehaviour<engine::render::MeshRenderer>();
         piece = &object.AddBehaviour<ArmorView>();
         piece->meshRenderer = renderer;
-        piece->materials = {std::make_shared<engine::render::Material>("iron"),
-                            std::make_shared<engine::render::Material>("gold")};
+        piece->materials = {iron.get(), gold.get()};
         piece->Initialize();
         view->helmet = {piece};
     }
+    // Named materials belong to their library; the piece only names them.
+    std::shared_ptr<engine::render::Material> iron = std::make_shared<engine::render::Material>("iron");
+    std::shared_ptr<engine::render::Material> gold = std::make_shared<engine::render::Material>("gold");
     engine::render::MeshRenderer* renderer = nullptr;
     ArmorView* piece = nullptr;
 };
@@ -79,6 +81,13 @@ TEST_F(HeroTest, ASkinNumberOutsideTheTableMeansTheDefaultLook) {
     Step();
     EXPECT_EQ(body.drawnMaterial()->name(), "plain (instance)");
     EXPECT_EQ(SkinIndexInTable(-1, 2), 0);
+    // The warden hides the hero's default figure for such a number too.
+    engine::SceneObject& plainFigure = world.CreateObject("Plain", &view->transform());
+    engine::SceneObject& fancyFigure = world.CreateObject("Fancy", &view->transform());
+    warden->zerir = {&plainFigure, &fancyFigure};
+    warden->OnWardenActive(hero(), true);
+    EXPECT_FALSE(plainFigure.activeSelf());
+    EXPECT_TRUE(fancyFigure.activeSelf());
 }
 
 TEST_F(HeroTest, ReShowingTheHeroWithTheMagnetOnShowsItsRingAgain) {

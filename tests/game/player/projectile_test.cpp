@@ -27,6 +27,9 @@ protected:
         Write(
             "fireball",
             R"({ "name": "Fireball", "behaviours": [ { "type": "Fireball", "duration": 1, "fireballDamageRange": 2 } ] })");
+        Write(
+            "spit",
+            R"({ "name": "Spit", "behaviours": [ { "type": "GhastSpit", "duration": 1, "ghastSpitDamageRange": 2 } ] })");
         resources_ = std::make_unique<engine::Resources>(folder_);
         RegisterPlayerBehaviours(registry_);
         loader_ = std::make_unique<engine::SceneLoader>(world, *resources_, registry_);
@@ -61,7 +64,7 @@ protected:
         return e;
     }
 
-    // A shot from `from` at a unit, following it (arrow, flask) or aimed at where it stands (fireball).
+    // A shot from `from` at a unit, following it (arrow, flask) or aimed at where it stands (fireball, spit).
     GameEntity Shoot(const char* kind, engine::Vec3 from, GameEntity target, bool miss = false) {
         GameEntity r = contexts.game.CreateEntity();
         r.isRequestCreateGameElement(true);
@@ -69,7 +72,7 @@ protected:
         r.isProjectileMiss(miss);
         r.AddOriginalPrefab(ProjectilePrototype(world, &resources_->Template(kind)));
         r.AddPosition(from);
-        if (std::string(kind) == "fireball")
+        if (std::string(kind) == "fireball" || std::string(kind) == "spit")
             r.AddProjectileTargetPosition(target.transform().value->position());
         else
             r.AddProjectileTargetTransform(target.transform().value);
@@ -187,6 +190,27 @@ TEST_F(ProjectileTest, AreaShotsStrikeTheOtherSideInRangeOnly) {
     for (int id : splashed)
         EXPECT_TRUE(id == bot.hashCode().value || id == hero.hashCode().value);
     EXPECT_EQ(std::count(splashed.begin(), splashed.end(), enemy.hashCode().value), 0);
+}
+
+// Whether a shot sinks (a missed flask) or is filed back hidden (spit, a fireball), it is destroyed afterwards, so
+// none of them piles up over a long game.
+TEST_F(ProjectileTest, EveryKindOfShotIsDestroyedOnceHiddenOrSunk) {
+    struct Case {
+        const char* kind;
+        bool miss;
+    };
+    for (Case c : {Case{"flask", true}, Case{"flask", false}, Case{"spit", false}, Case{"fireball", false}}) {
+        GameEntity target = Unit({0, 0, 6}, 1);
+        Shoot(c.kind, {0, 0, 0}, target, c.miss);
+        Step();
+        ASSERT_EQ(Flying().size(), 1u) << c.kind;
+        GameEntity shot = Flying().at(0);
+        engine::Ref<engine::SceneTransform> object = shot.transform().value;
+        StepSeconds(1.1f + 5.1f + 5.1f);  // the flight, the wait where it landed, the sinking
+        TakeHits();
+        EXPECT_FALSE(shot.alive()) << c.kind << (c.miss ? " missed" : "");
+        EXPECT_FALSE(object) << c.kind << (c.miss ? " missed" : "");
+    }
 }
 
 TEST_F(ProjectileTest, StoppedTimeFreezesFlights) {

@@ -15,8 +15,10 @@ std::span<const engine::EnumName> EnumNames(ArmorType) {
 }
 
 void ArmorView::Bind(engine::FieldBinder& binder) {
-    binder.Field("type", type);
+    // "type" names the behaviour itself in scene data, so the piece's kind goes under its own key.
+    binder.Field("armorType", type);
     binder.Field("meshRenderer", meshRenderer);
+    binder.Field("materials", materials);
     binder.Field("hasMesh", hasMesh);
 }
 
@@ -31,7 +33,10 @@ void ArmorView::SetMaterial(int level) {
     if (materials.empty() || !meshRenderer)
         return;
     const int n = static_cast<int>(materials.size());
-    meshRenderer->SetMaterial(materials[static_cast<std::size_t>(std::min(std::max(level - 1, 0), n - 1))]);
+    if (const engine::Ref<engine::render::Material>& shown =
+            materials[static_cast<std::size_t>(std::min(std::max(level - 1, 0), n - 1))])
+        // The renderer takes its own copy; the named material stays the library's.
+        meshRenderer->SetMaterial(std::shared_ptr<engine::render::Material>(std::shared_ptr<void>(), shown.get()));
 }
 
 void ArmorView::SetMaterial(std::shared_ptr<engine::render::Material> material) {

@@ -1,6 +1,8 @@
 #pragma once
-// One armour piece of a fighter: its renderer and one material a material level (level 1 first). Nothing happens
-// while hasMesh is off, which is how pieces without a mesh stay inert.
+// One armour piece of a fighter: its renderer and one material a material level (level 1 first). Scene data names
+// the materials ("armor_leather", "armor_iron"); a piece draws its own copy of the one its level shows, so a hit
+// flash on one fighter leaves the named material alone. Nothing happens while hasMesh is off, which is how pieces
+// without a mesh stay inert.
 
 #include <memory>
 #include <span>
@@ -22,7 +24,7 @@ class ArmorView : public engine::Behaviour {
 public:
     ArmorType type = ArmorType::Helmet;
     engine::Ref<engine::render::MeshRenderer> meshRenderer;
-    std::vector<std::shared_ptr<engine::render::Material>> materials;
+    std::vector<engine::Ref<engine::render::Material>> materials;
     bool hasMesh = false;
 
     // Turns hasMesh on exactly when there is a renderer and at least one material.

@@ -6,10 +6,11 @@
 #include "engine/core/object.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
+#include "game/units/model/weapon.h"
 
 struct PlayerCombatProperties {
-    // The weapon's model, tinted on hits; may be empty.
-    engine::Ref<engine::SceneObject> weapon;
+    // The weapon's model: its look follows the weapon level and it flashes on hits; may be empty.
+    engine::Ref<Weapon> weapon;
     float attackRange = 2.5f;
     float attackRate = 1.0f;
     float attackDuration = 0.25f;

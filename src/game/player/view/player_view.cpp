@@ -108,6 +108,8 @@ void PlayerView::Bind(engine::FieldBinder& b) {
     b.Field("defaultSwordGO", defaultSwordGO);
     b.Field("swordTrails", swordTrails);
     b.Field("bladeFuryAbilityEffect", bladeFuryAbilityEffect);
+    b.Field("defaultGradient", defaultGradient);
+    b.Field("rainbowGradient", rainbowGradient);
     b.Field("raibowChangeParticle", raibowChangeParticle);
     b.Field("weaponLevelUpVfx", weaponLevelUpVfx);
     b.Field("magnetParticle", magnetParticle);
@@ -220,18 +222,16 @@ void PlayerView::OnArmorLevel(GameEntity, int value) {
 }
 
 void PlayerView::TintWeapon(engine::Color colour, float highlight) {
-    const engine::Ref<engine::SceneObject>& weapon = CombatProperties().weapon;
-    if (!weapon)
-        return;
-    if (auto* renderer = weapon->GetBehaviour<engine::render::MeshRenderer>())
-        if (engine::render::Material* m = renderer->material()) {
-            m->SetColor(colour);
-            m->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, highlight);
-        }
+    if (const engine::Ref<Weapon>& weapon = CombatProperties().weapon) {
+        weapon->HitColor(colour);
+        weapon->HitHighlight(highlight);
+    }
 }
 
 void PlayerView::OnWeaponLevel(GameEntity, int value) {
     weaponLevel = value;
+    if (const engine::Ref<Weapon>& weapon = CombatProperties().weapon)
+        weapon->SetMaterial(value);
     weaponLevelUpVfx.PlayVFX(value);
 }
 

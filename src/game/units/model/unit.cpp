@@ -31,55 +31,6 @@ engine::TweenManager* Tweens(const engine::Behaviour& view) {
 
 }  // namespace
 
-void Weapon::Bind(engine::FieldBinder& b) {
-    b.Field("materials", materials);
-    b.Field("meshRenderer", meshRenderer);
-    b.Field("hasMesh", hasMesh);
-}
-
-void Weapon::Initialize() {
-    hasMesh = meshRenderer && !materials.empty();
-}
-
-void Weapon::SetMaterial(int level) {
-    if (!hasMesh || materials.empty() || !meshRenderer)
-        return;
-    const int last = static_cast<int>(materials.size()) - 1;
-    if (engine::render::Material* own = meshRenderer->material())
-        own->SetColor(materials[static_cast<std::size_t>(std::clamp(level, 0, last))]);
-}
-
-void Weapon::HitHighlight(float value) {
-    if (hasMesh && meshRenderer)
-        if (engine::render::Material* own = meshRenderer->material())
-            own->SetFloat(GameConfig::HitColorIntensity, value);
-}
-
-void Weapon::HitColor(engine::Color colour) {
-    if (hasMesh && meshRenderer)
-        if (engine::render::Material* own = meshRenderer->material())
-            own->SetColor(colour);
-}
-
-void Weapon::BuffHighlight(float value, float duration) {
-    if (!hasMesh || !meshRenderer)
-        return;
-    engine::TweenManager* tweens = Tweens(*this);
-    engine::render::Material* material = meshRenderer->material();
-    if (material == nullptr)
-        return;
-    if (tweens == nullptr || duration <= 0) {
-        material->SetFloat(GameConfig::BuffColorIntensity, value);
-        return;
-    }
-    if (buffTween_)
-        buffTween_.Kill();
-    float from = 1.0f;
-    buffTween_ = tweens->Value<float>(from, value, duration,
-                                      [material](float v) { material->SetFloat(GameConfig::BuffColorIntensity, v); });
-    buffTween_.SetLink(engine::Ref<engine::Object>(&object()));
-}
-
 void EndermanHPbarView::Bind(engine::FieldBinder& b) {
     b.Field("WardenHPBar", WardenHPBar);
 }

@@ -16,6 +16,7 @@
 #include "ecs/generated/components.h"
 #include "engine/core/curve.h"
 #include "engine/tween/tween.h"
+#include "game/units/model/weapon.h"
 
 namespace engine {
 class ParticleEffect;
@@ -30,31 +31,6 @@ class UnitAnimation;
 class AIBaseView;
 class ArmorView;
 class GameConfig;
-
-// One weapon model; its look follows the weapon level: one tint a level on the renderer's own material.
-class Weapon : public engine::Behaviour {
-public:
-    std::vector<engine::Color> materials;
-    engine::Ref<engine::render::MeshRenderer> meshRenderer;
-    bool hasMesh = false;
-
-    void Bind(engine::FieldBinder& b) override;
-    // Material of that level, clamped to the list; level 0 is a look too.
-    void SetMaterial(int level);
-    void HitHighlight(float value);
-    void HitColor(engine::Color colour);
-    void BuffHighlight(float value, float duration);
-    void Initialize();
-
-protected:
-    unsigned hooks() const override { return kNone; }
-
-private:
-    engine::Tween buffTween_;
-};
-class WeaponBow : public Weapon {};
-class WeaponHand : public Weapon {};
-class WeaponSword : public Weapon {};
 
 // The enderman's health bar: the image whose fill shows its health.
 class EndermanHPbarView : public engine::Behaviour {

@@ -72,12 +72,14 @@ TEST_F(UnitViewTest, WeaponsTakeTheirLevelsLookAndDeathShowsTheFirst) {
     sword.Initialize();
     warrior.weapons = {&sword};
     GameEntity unit = Spawn(systems, warrior, 0, 5);
-    EXPECT_EQ(sword.meshRenderer->material()->color(), (engine::Color{1, 0.8f, 0.2f, 1}));
+    EXPECT_EQ(sword.meshRenderer->material()->tint(), (engine::Color{1, 0.8f, 0.2f, 1}));
+    warrior.OnHitHighlight(unit, 0.5f);
+    EXPECT_EQ(sword.meshRenderer->material()->tint(), (engine::Color{1, 0.8f, 0.2f, 1})) << "a flash keeps the look";
     Hit(100, unit.hashCode().value);
     Frame(systems);
     Frame(systems);
     EXPECT_EQ(unit.weaponLevel().value, -1);
-    EXPECT_EQ(sword.meshRenderer->material()->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(sword.meshRenderer->material()->tint(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
 // Armour pieces show from armour level 1 on in that level's material, clamped to the list, and flash with the body.
@@ -91,7 +93,7 @@ TEST_F(UnitViewTest, ArmourPiecesTakeTheirLevelsLookAndFlash) {
         engine::SceneObject& part = world.CreateObject("piece", &warrior.transform());
         auto& piece = part.AddBehaviour<ArmorView>();
         piece.meshRenderer = &part.AddBehaviour<engine::render::MeshRenderer>();
-        piece.materials = {iron, gold};
+        piece.materials = {iron.get(), gold.get()};
         piece.Initialize();
         slot->emplace_back(&piece);
         pieces.push_back(&piece);

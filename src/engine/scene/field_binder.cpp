@@ -1,0 +1,21 @@
+#include "engine/scene/field_binder.h"
+
+namespace engine::binding {
+
+void GradientKeyRecord::Bind(FieldBinder& b) {
+    b.Field("time", time);
+    b.Field("color", color);
+}
+
+void BindValue(FieldBinder& b, ColorGradient& gradient) {
+    std::vector<GradientKeyRecord> records;
+    for (const GradientKey& key : gradient.keys())
+        records.push_back({key.time, key.color});
+    BindValue(b, records);
+    std::vector<GradientKey> keys;
+    for (const GradientKeyRecord& record : records)
+        keys.push_back({record.time, record.color});
+    gradient = ColorGradient(std::move(keys));
+}
+
+}  // namespace engine::binding

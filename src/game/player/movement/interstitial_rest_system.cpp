@@ -1,0 +1,16 @@
+#include "game/player/movement/interstitial_rest_system.h"
+
+PlayerZeroVelocityIfInterstitialStartedReactSystem::PlayerZeroVelocityIfInterstitialStartedReactSystem(
+    GameContext& game)
+    : ReactiveSystem(game, GameMatcher::ShowInterstitial.Added()),
+      heroes_(game, engine::ecs::Matcher::MakeAllOf(
+                        {GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
+
+bool PlayerZeroVelocityIfInterstitialStartedReactSystem::Filter(GameEntity entity) const {
+    return entity.requestShowInterstitial();
+}
+
+void PlayerZeroVelocityIfInterstitialStartedReactSystem::Execute(GameEntities) {
+    for (GameEntity hero : heroes_.entities())
+        hero.ReplaceVelocityRatio(0.0f);
+}
