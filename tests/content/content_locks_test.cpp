@@ -147,10 +147,13 @@ TEST_F(ContentLocks, EverySquadHoldsOnlyEnemiesAndEveryLevelHasSomeAndAFlagWithF
         ASSERT_NE(finish, nullptr);
         const json* points = Behaviour(*finish, "BotWaitWinnerFlag");
         ASSERT_NE(points, nullptr);
-        EXPECT_FALSE(points->value("botFinishPositions", json::array()).empty());
-        for (const json& point : points->value("botFinishPositions", json::array()))
-            EXPECT_NE(AtPath(*flagTemplate, point.get<std::string>()), nullptr)
-                << "finish point " << point << " is missing";
+        // Bots and golems each walk to a list of their own once the enemies are dead.
+        for (const char* list : {"botFinishPositions", "IronGolemFinishPositions"}) {
+            EXPECT_FALSE(points->value(list, json::array()).empty()) << list;
+            for (const json& point : points->value(list, json::array()))
+                EXPECT_NE(AtPath(*flagTemplate, point.get<std::string>()), nullptr)
+                    << "finish point " << point << " is missing";
+        }
         if (entry.lastStage && !entry.bonus) {
             EXPECT_NE(Child(*flagTemplate, "Trader"), nullptr) << "a level's last stage needs its trader";
         }
