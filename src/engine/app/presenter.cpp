@@ -62,6 +62,7 @@ Presenter::Presenter(Runtime& runtime, bool offscreen)
     renderer_ = std::make_unique<render::Renderer>();
     sceneRenderer_ = std::make_unique<render::SceneRenderer>(*renderer_);
     lighting_ = std::make_unique<render::Lighting>();
+    frameStats_ = std::make_unique<render::FrameStats>();
     particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
     uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont);
     uiPass_->pictures = [this](int id) -> const render::Texture* {
@@ -73,7 +74,7 @@ Presenter::Presenter(Runtime& runtime, bool offscreen)
 Presenter::~Presenter() = default;
 
 const render::FrameStats& Presenter::stats() const {
-    return renderer_->stats();
+    return *frameStats_;
 }
 
 void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
@@ -107,6 +108,7 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
     if (context_)
         context_->MakeCurrent();
     renderer_->SetTime(timeSeconds);
+    *frameStats_ = {};
     int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
     std::vector<Camera*> cameras = cameras_.cameras();
     render::DrawList list;
@@ -128,6 +130,7 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
         sceneRenderer_->Collect(world_, camera, list);
         AddParticles(list, static_cast<int>(info.cullingMask.bits));
         renderer_->Render(list, camera, *lighting_, *picture);
+        *frameStats_ += renderer_->stats();
     }
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         CameraRenderInfo info = cameras[i]->renderInfo();
@@ -141,18 +144,21 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
             renderer_->Render(list, camera, *lighting_, *target);
         else
             renderer_->Render(list, camera, *lighting_, width, height);
+        *frameStats_ += renderer_->stats();
         lastViewProjection = camera.viewProjection();
         lastLayers = info.cullingMask;
     }
     uiPass_->look.worldCanvasLayers = lastLayers;
     uiPass_->Draw(world_, target, screenSize, lastViewProjection);
+    frameStats_->drawCalls += uiPass_->drawCalls();
+    frameStats_->triangles += uiPass_->triangles();
 }
 
 void Presenter::Draw(Vec2 screenSize, float timeSeconds) {
     DrawInto(nullptr, screenSize, timeSeconds);
 }
 
-render::Image Presenter::Capture(Vec2 screenSize, float timeSeconds) {
+void Presenter::DrawPicture(Vec2 screenSize, float timeSeconds) {
     int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
     if (context_)
         context_->MakeCurrent();
@@ -160,6 +166,10 @@ render::Image Presenter::Capture(Vec2 screenSize, float timeSeconds) {
         picture_ = std::make_unique<render::RenderTexture>(width, height);
     DrawInto(picture_.get(), screenSize, timeSeconds);
     renderer_->Finish();
+}
+
+render::Image Presenter::Capture(Vec2 screenSize, float timeSeconds) {
+    DrawPicture(screenSize, timeSeconds);
     return picture_->ReadPixels();
 }
 

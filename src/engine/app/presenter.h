@@ -47,10 +47,13 @@ public:
     render::UiPass& interfacePass() { return *uiPass_; }
 
     void Draw(Vec2 screenSize, float timeSeconds);
+    // Draws the current frame into the offscreen picture and waits until it is finished (for timing a frame).
+    void DrawPicture(Vec2 screenSize, float timeSeconds);
     // Draws the current frame offscreen and returns the picture, rows from the top.
     render::Image Capture(Vec2 screenSize, float timeSeconds);
     // The same, written as PNG (creating folders).
     void SaveScreenshot(Vec2 screenSize, float timeSeconds, const std::filesystem::path& file);
+    // What the last frame drew, summed over every camera and the interface.
     const render::FrameStats& stats() const;
 
 private:
@@ -69,6 +72,7 @@ private:
     // What cameras drawing into a texture saw this frame, by picture id, for the interface to show.
     std::map<int, std::unique_ptr<render::RenderTexture>> cameraPictures_;
     std::unique_ptr<render::UiPass> uiPass_;
+    std::unique_ptr<render::FrameStats> frameStats_;
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
@@ -62,6 +64,55 @@ Vec3 Rgb(Color c, float k = 1.0f) {
 }
 
 const glm::mat4 kIdentity(1.0f);
+
+// What a material puts into the lit, unlit and water programs; two materials with equal looks draw the same, so
+// renderers with materials of their own (ground cubes, units that can flash) still share draws while they look
+// alike.
+struct Look {
+    int shader;
+    const Texture* texture;
+    float r, g, b, a, greyscale, hit, buff;
+    auto Tie() const { return std::tie(shader, texture, r, g, b, a, greyscale, hit, buff); }
+    bool operator<(const Look& other) const { return Tie() < other.Tie(); }
+    bool operator==(const Look& other) const { return Tie() == other.Tie(); }
+};
+
+Look LookOf(const DrawItem& item) {
+    const Material& m = *item.material;
+    const Color c = m.color();
+    return {static_cast<int>(m.shader()),
+            m.texture() ? m.texture().get() : item.texture,
+            c.r,
+            c.g,
+            c.b,
+            c.a,
+            m.GetFloat(ShaderProperty::kGreyscale),
+            m.GetFloat(ShaderProperty::kHitColorIntensity),
+            m.GetFloat(ShaderProperty::kBuffColorIntensity)};
+}
+
+// Whether two items hold the same part matrices (both none, or a model in the same pose, as props at rest are).
+bool SameParts(const DrawItem& a, const DrawItem& b, const std::vector<glm::mat4>& parts) {
+    if (a.partCount != b.partCount)
+        return false;
+    if (a.partCount == 0 || a.firstPart == b.firstPart)
+        return true;
+    return std::equal(parts.begin() + a.firstPart, parts.begin() + a.firstPart + a.partCount,
+                      parts.begin() + b.firstPart);
+}
+
+// A hash of an item's part matrices, so that items in one pose sort next to each other.
+std::size_t PartsHash(const DrawItem& item, const std::vector<glm::mat4>& parts) {
+    std::size_t hash = item.partCount;
+    for (std::uint32_t i = item.firstPart; i < item.firstPart + item.partCount; ++i)
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &parts[i][column][row], sizeof(bits));
+                hash = hash * 1099511628211ULL ^ bits;
+            }
+    return hash;
+}
 
 }  // namespace
 
@@ -138,6 +189,8 @@ struct Renderer::Impl {
     GlBuffer spriteIndices;
     size_t spriteIndexQuads = 0;
     std::vector<size_t> visible, transparent, casters;
+    std::vector<Look> looks;         // by item, for sorting and batching
+    std::vector<std::size_t> poses;  // by item: the hash of its part matrices
     std::vector<SpriteVertex> spriteScratch;
     std::vector<std::uint32_t> indexScratch;
     GlBuffer instances;
@@ -209,19 +262,6 @@ glm::mat4 LightMatrix(const RenderCamera& camera, const Lighting& lighting) {
     return projection * view;
 }
 
-// Items that can share one instanced draw: same mesh and material, no model parts.
-bool SameInstance(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.material == b.material && a.partCount == 0 && b.partCount == 0;
-}
-
-// The end of the run of instanceable items that starts at `begin`.
-size_t RunEnd(const std::vector<DrawItem>& items, const std::vector<size_t>& order, size_t begin) {
-    size_t end = begin + 1;
-    while (end < order.size() && SameInstance(items[order[begin]], items[order[end]]))
-        ++end;
-    return end;
-}
-
 void SetMaterialUniforms(const MeshProgram& p, const Material& material, const Texture* itemTexture,
                          const Texture& white) {
     Color c = material.color();
@@ -247,8 +287,14 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
 
     r.visible.clear();
     r.transparent.clear();
+    r.looks.resize(items.size());
+    r.poses.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
+        if (item.mesh != nullptr && item.material != nullptr) {
+            r.looks[i] = LookOf(item);
+            r.poses[i] = PartsHash(item, parts);
+        }
         if (item.mesh == nullptr || item.material == nullptr || !camera.cullingMask.Contains(item.layer) ||
             !frustum.Intersects(item.worldBounds)) {
             ++stats_.culled;
@@ -294,14 +340,14 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 camera.cullingMask.Contains(item.layer) && lightFrustum.Intersects(item.worldBounds))
                 r.casters.push_back(i);
         }
-        // Depth does not care about materials: group by mesh alone so copies share a draw.
+        // Depth does not care about materials: group by mesh and pose alone so copies share a draw.
         std::stable_sort(r.casters.begin(), r.casters.end(), [&](size_t a, size_t b) {
-            return std::pair(items[a].mesh, items[a].partCount) < std::pair(items[b].mesh, items[b].partCount);
+            return std::pair(items[a].mesh, r.poses[a]) < std::pair(items[b].mesh, r.poses[b]);
         });
         for (size_t begin = 0; begin < r.casters.size();) {
             size_t end = begin + 1;
             while (end < r.casters.size() && items[r.casters[begin]].mesh == items[r.casters[end]].mesh &&
-                   items[r.casters[begin]].partCount == 0 && items[r.casters[end]].partCount == 0)
+                   SameParts(items[r.casters[begin]], items[r.casters[end]], parts))
                 ++end;
             const DrawItem& item = items[r.casters[begin]];
             uploadParts(partsLocation, item);
@@ -360,23 +406,30 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     auto programOf = [&](ShaderKind kind) -> MeshProgram& {
         return kind == ShaderKind::Water ? r.water : kind == ShaderKind::Unlit ? r.unlit : r.lit;
     };
+    // Items that share one instanced draw: one mesh in one pose with one look.
+    auto runEnd = [&](const std::vector<size_t>& order, size_t begin) {
+        size_t end = begin + 1;
+        const size_t first = order[begin];
+        while (end < order.size() && items[order[end]].mesh == items[first].mesh &&
+               r.looks[order[end]] == r.looks[first] && SameParts(items[first], items[order[end]], parts))
+            ++end;
+        return end;
+    };
     auto drawItems = [&](const std::vector<size_t>& order, bool instancing) {
         const MeshProgram* program = nullptr;
-        const Material* material = nullptr;
-        const Texture* itemTexture = nullptr;
+        std::optional<Look> look;
         for (size_t begin = 0; begin < order.size();) {
             const DrawItem& item = items[order[begin]];
-            size_t end = instancing ? RunEnd(items, order, begin) : begin + 1;
+            size_t end = instancing ? runEnd(order, begin) : begin + 1;
             MeshProgram& wanted = programOf(item.material->shader());
             if (&wanted != program) {
                 program = &wanted;
                 setFrame(wanted);
-                material = nullptr;
+                look.reset();
             }
-            if (item.material != material || item.texture != itemTexture) {
-                material = item.material;
-                itemTexture = item.texture;
-                SetMaterialUniforms(*program, *material, itemTexture, *r.whiteTexture);
+            if (!look || !(*look == r.looks[order[begin]])) {
+                look = r.looks[order[begin]];
+                SetMaterialUniforms(*program, *item.material, item.texture, *r.whiteTexture);
             }
             uploadParts(program->parts, item);
             if (end - begin > 1) {
@@ -394,15 +447,10 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         }
     };
 
-    // Opaque: grouped by program, texture and material, front to back within a group is not worth the sort.
+    // Opaque: grouped by program, texture and look, then mesh and pose; front to back within a group is not worth
+    // the sort.
     std::sort(r.visible.begin(), r.visible.end(), [&](size_t a, size_t b) {
-        const DrawItem& x = items[a];
-        const DrawItem& y = items[b];
-        auto key = [](const DrawItem& item) {
-            const Texture* texture = item.material->texture() ? item.material->texture().get() : item.texture;
-            return std::tuple(static_cast<int>(item.material->shader()), texture, item.material, item.mesh);
-        };
-        return key(x) < key(y);
+        return std::tie(r.looks[a], items[a].mesh, r.poses[a]) < std::tie(r.looks[b], items[b].mesh, r.poses[b]);
     });
     drawItems(r.visible, true);
 

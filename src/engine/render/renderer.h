@@ -1,8 +1,9 @@
 #pragma once
 // Draws a DrawList for a camera: culls by layer mask and view volume, renders the sun's shadow map, draws opaque
-// surfaces sorted by shader, texture and material (so state changes and draw calls stay few; copies of one plain
-// mesh with one material share an instanced draw), then water and other transparent surfaces back to front, world
-// sprites and text, and last screen sprites and text on top.
+// surfaces sorted by shader, texture and look (so state changes and draw calls stay few; copies of one mesh in one
+// pose whose materials look the same share an instanced draw, whether or not they share the material object), then
+// water and other transparent surfaces back to front, world sprites and text, and last screen sprites and text on
+// top.
 //
 // Promise: Render touches only the target it is given (the current window when none) and leaves depth writes on
 // and blending off. It needs the GL context it was made with to be current.
@@ -23,6 +24,16 @@ struct FrameStats {
     int culled = 0;     // items skipped by layer or view volume
     int shadowDrawCalls = 0;
     int shadowTriangles = 0;
+
+    // Totals over several passes of one frame (every camera and the interface).
+    FrameStats& operator+=(const FrameStats& pass) {
+        drawCalls += pass.drawCalls;
+        triangles += pass.triangles;
+        culled += pass.culled;
+        shadowDrawCalls += pass.shadowDrawCalls;
+        shadowTriangles += pass.shadowTriangles;
+        return *this;
+    }
 };
 
 class Renderer {

@@ -36,6 +36,7 @@ public:
     UiGlyphFont& font() { return font_; }
     const UiMesh& mesh() const { return mesh_; }
     int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
+    int triangles() const { return renderer_ ? renderer_->triangles() : 0; }
     UiLook look;
     // The camera pictures that raw images show, by picture id.
     std::function<const Texture*(int)> pictures;

@@ -138,6 +138,7 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
                           const glm::mat4& worldViewProjection) {
     Impl& r = *impl_;
     drawCalls_ = 0;
+    triangles_ = 0;
     if (mesh.batches.empty())
         return;
     // Textures first: a font atlas may grow while the mesh was built.
@@ -212,6 +213,7 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstQuad) * 6 * 4));
         ++drawCalls_;
+        triangles_ += static_cast<int>(batch.quadCount * 2);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -32,6 +32,7 @@ public:
     void Draw(const UiMesh& mesh, RenderTexture& target, const glm::mat4& worldViewProjection = glm::mat4(1.0f));
 
     int drawCalls() const { return drawCalls_; }
+    int triangles() const { return triangles_; }
     // Where batches find the camera pictures they name; a picture not found draws white.
     std::function<const Texture*(int)> pictures;
 
@@ -43,6 +44,7 @@ private:
 
     std::unique_ptr<Impl> impl_;
     int drawCalls_ = 0;
+    int triangles_ = 0;
 };
 
 }  // namespace engine::render

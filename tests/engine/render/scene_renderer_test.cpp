@@ -74,12 +74,14 @@ TEST_F(SceneRendererTest, DrawsActiveRenderersOnLayersInTheMask) {
     MeshRenderer& disabled = Spawn("disabled", {3, 0, 3});
     disabled.SetEnabled(false);
 
+    // Counted in copies of the model drawn: the two copies share one draw.
+    const int copy = model->mesh().triangleCount();
     camera.cullingMask = LayerMask{1U << 0};
     Draw();
-    EXPECT_EQ(renderer.stats().drawCalls, 1);
+    EXPECT_EQ(renderer.stats().triangles, copy);
     camera.cullingMask = LayerMask{~0U};
     Draw();
-    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    EXPECT_EQ(renderer.stats().triangles, 2 * copy);
 }
 
 TEST_F(SceneRendererTest, OwnMaterialChangesOnlyItsObject) {
@@ -111,6 +113,27 @@ TEST_F(SceneRendererTest, PartPosesMoveModelParts) {
     box.partPose("lid").position = {0, 0.5f, 0};
     EXPECT_EQ(Draw().At(32, static_cast<int>(gapRow)), (Color{0, 0, 0, 1}));
     EXPECT_THROW(box.partPose("wing"), RenderError);
+}
+
+// Models in one pose whose materials look alike share a draw, even when each renderer has a material of its own;
+// a different colour or a different pose draws apart, in its own look.
+TEST_F(SceneRendererTest, AlikeCopiesInOnePoseShareADrawAndEachStillLooksItsOwn) {
+    std::vector<MeshRenderer*> boxes;
+    for (float x : {-6.0f, -2.0f, 2.0f, 6.0f})
+        boxes.push_back(&Spawn("box", {x, 0, 0}));
+    boxes[1]->material()->SetColor({1, 1, 1, 1});  // its own material, looking as the shared one does
+    Draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 1);
+
+    boxes[2]->material()->SetColor({1, 0, 0, 1});
+    boxes[3]->partPose("lid").position = {0, 0.5f, 0};
+    Image image = Draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 3);
+    // Four metres a quarter of the picture: box x sits at pixel 32 + x * 4.
+    EXPECT_EQ(image.At(8, 32), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(image.At(24, 32), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(image.At(40, 32), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.At(56, 32), (Color{1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+// Finished frames of the real game at 540 x 960 on whatever GL the machine has (software here), drawn offscreen as
+// the playtest's screenshots are: every camera, the particles and the interface, waited for with glFinish.
+//
+// draw/play: the first stage, the hero walking from the base towards the squads.
+// draw/battle: the campaign's densest stage (the volcano's last, 33 enemies) in full battle against every bot the
+// wait points hold (15) and two golems, the hero among them. Everyone is made hardy so nobody falls while frames
+// are timed.
+//
+// Only the drawing is timed; the game's own frame between two pictures runs with the clock stopped. The counters
+// are per frame: draw calls and triangles of every pass, the shadow pass's among them, and cpu_ms, the processor
+// time that all threads spent on the frame (software GL draws on several), which a busy machine does not inflate
+// as it does the wall-clock time.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ecs/contexts.h"
+#include "engine/app/presenter.h"
+#include "engine/app/runtime.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "game/units/model/unit.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+
+namespace {
+
+constexpr int kDensestRow = 27;
+constexpr int kHardy = 1000000;
+
+std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
+                                                const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+class GameFrames {
+public:
+    GameFrames() : driver_(playtest::RunSettings{}, BootGame) {
+        if (!driver_.Boot())
+            throw std::runtime_error("the game did not boot: " + driver_.failureText());
+    }
+
+    // A returning player's save at a stage row, past the village's first visit, played on from the menu.
+    void StartAtRow(int row) {
+        driver_.Do("wait 2s");
+        GameEntity profile = game().userDataEntity();
+        profile.ReplaceUserDataGameLevel(row);
+        profile.ReplaceMetaTutorialStatus(true);
+        profile.systemTriggerSaveData(true);
+        driver_.Do("wait 0.5s");
+        driver_.Do("restart 60");
+        Start();
+    }
+
+    void Start() {
+        driver_.Do("wait 4s");
+        driver_.Do("tap PlayButton");
+        driver_.Do("wait 2s");
+        Check("the stage did not start");
+    }
+
+    void Check(const std::string& what) {
+        if (!driver_.ok())
+            throw std::runtime_error(what + ": " + driver_.failureText());
+    }
+
+    GameContext& game() { return driver_.game()->contexts().game; }
+    playtest::Driver& driver() { return driver_; }
+    engine::Runtime& runtime() { return *driver_.runtime(); }
+
+    // Bots of the given template at the base's side of the border, rows of five.
+    void PlaceBots(const std::string& name, int count, int firstSlot) {
+        for (int i = firstSlot; i < firstSlot + count; ++i) {
+            const engine::Vec3 at{static_cast<float>(i % 5) * 2.0f - 4.0f, 0.0f,
+                                  -3.0f - 2.0f * static_cast<float>(i / 5)};
+            auto& loader = runtime().world().service<engine::SceneLoader>();
+            engine::SceneObject& copy =
+                loader.Instantiate(runtime().resources().Template(name), at, engine::Quat(1, 0, 0, 0));
+            GameEntity request = game().CreateEntity();
+            request.AddInstantiatedPrefab(engine::Ref<MonoBehAdv>(copy.GetBehaviour<Unit>()));
+            request.isUnit(true);
+            request.AddArmorLevel(0);
+            request.AddWeaponLevel(0);
+            request.AddSquadIndex(0);
+            request.AddBotWaitPointIndex(0);
+            request.isRequestCreateGameElement(true);
+        }
+    }
+
+    void MakeFightersHardy() {
+        std::vector<GameEntity> fighters;
+        game().GetEntities(game().GetGroup(GameMatcher::AllOf({GameMatcher::Health})
+                                               .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})),
+                           fighters);
+        for (GameEntity unit : fighters) {
+            unit.ReplaceMaxHealth(kHardy);
+            unit.ReplaceHealth(kHardy);
+        }
+    }
+
+    int Alive(const engine::ecs::Matcher& side) {
+        return static_cast<int>(
+            game().GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, side})).size());
+    }
+
+private:
+    playtest::Driver driver_;
+};
+
+// Processor time of every thread of the process so far, software GL's drawing threads among them, in ms.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Times the drawing of frames; `step` runs the game's frame in between, untimed.
+template <typename Step>
+void TimeFrames(benchmark::State& state, GameFrames& frames, Step step) {
+    engine::Presenter presenter(frames.runtime(), true);
+    const engine::Vec2 size = frames.runtime().screenSize();
+    long long drawCalls = 0, triangles = 0, shadowCalls = 0, shadowTriangles = 0, drawn = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step();
+        const double before = ProcessCpuMs();
+        state.ResumeTiming();
+        presenter.DrawPicture(size, static_cast<float>(frames.runtime().clock().time()));
+        cpu += ProcessCpuMs() - before;
+        const engine::render::FrameStats& stats = presenter.stats();
+        drawCalls += stats.drawCalls;
+        triangles += stats.triangles + stats.shadowTriangles;
+        shadowCalls += stats.shadowDrawCalls;
+        shadowTriangles += stats.shadowTriangles;
+        ++drawn;
+    }
+    frames.Check("the game logged a failure while frames were drawn");
+    const auto perFrame = [&](long long total) { return static_cast<double>(total) / static_cast<double>(drawn); };
+    state.counters["draw_calls"] = perFrame(drawCalls);
+    state.counters["cpu_ms"] = cpu / static_cast<double>(drawn);
+    state.counters["triangles"] = perFrame(triangles);
+    state.counters["shadow_calls"] = perFrame(shadowCalls);
+    state.counters["shadow_triangles"] = perFrame(shadowTriangles);
+}
+
+void DrawPlay(benchmark::State& state) {
+    GameFrames frames;
+    frames.Start();
+    // Towards the first squad and back, so the camera moves over base and stage.
+    const engine::Vec3 ends[2] = {{0, 0, 10}, {0, 0, -10}};
+    int leg = 0, stepsOnLeg = 0;
+    TimeFrames(state, frames, [&] {
+        if (++stepsOnLeg > 240) {
+            stepsOnLeg = 0;
+            leg ^= 1;
+        }
+        if (!frames.driver().HoldStickTowards(ends[leg]))
+            throw std::runtime_error("there is no hero to walk");
+    });
+}
+
+void DrawBattle(benchmark::State& state) {
+    GameFrames frames;
+    frames.StartAtRow(kDensestRow);
+    frames.PlaceBots("units/bot_warrior", 10, 0);
+    frames.PlaceBots("units/bot_archer", 5, 10);
+    frames.PlaceBots("units/bot_golem", 2, 15);
+    frames.driver().RunFrames(1);
+    frames.MakeFightersHardy();
+    frames.game().CreateEntity().isBattleStart(true);
+    // The hero walks into the fight, so the camera shows it; long enough for the bots to reach the squads and every
+    // unit to be striking or chasing.
+    for (int i = 0; i < 360; ++i)
+        if (!frames.driver().HoldStickTowards({0, 0, 20}))
+            throw std::runtime_error("there is no hero to walk");
+    frames.driver().LiftFinger();
+    if (!frames.game().currentGameEntity().isCombatMode())
+        throw std::runtime_error("the battle is not on");
+    state.counters["enemies"] = frames.Alive(GameMatcher::Enemy);
+    state.counters["bots"] = frames.Alive(GameMatcher::Bot);
+    TimeFrames(state, frames, [&] { frames.driver().RunFrames(1); });
+}
+
+BENCHMARK(DrawPlay)->Name("draw/play")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(DrawBattle)->Name("draw/battle")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
