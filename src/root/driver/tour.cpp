@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
 
@@ -41,7 +42,9 @@ constexpr int kLargestBattleRow = 27;
 // (from level 3 on, a first start leads there and holds play until then).
 struct SaveSpec {
     int row = 0;
+    int levelNumber = 0;
     int heroLevel = 1;
+    int silver = 0;
     bool villageVisited = true;
 };
 
@@ -102,7 +105,11 @@ private:
         if (profile.null())
             return Miss("a prepared save", "the new install has no profile");
         profile.ReplaceUserDataGameLevel(save.row);
+        // The shown level number counts the levels won before.
+        profile.ReplaceUserDataGameLevelForUI(save.levelNumber + 1);
         profile.ReplaceUserDataPlayerLevel(save.heroLevel);
+        if (save.silver > 0)
+            profile.ReplaceUserDataSilver(save.silver);
         profile.ReplaceMetaTutorialStatus(save.villageVisited);
         profile.systemTriggerSaveData(true);
         driver.Do("wait 0.5s");
@@ -193,6 +200,15 @@ private:
     // A tap on a named object, recorded as missed when no finger can reach it.
     bool Tap(Driver& driver, const std::string& name, const std::string& purpose) {
         std::string error;
+        // A button may sit deeper than its name says ("SkinAnimalVendor/Exit" under the vendor's ribbon).
+        const std::string first = name.substr(0, name.find('/'));
+        const std::string last = name.substr(name.rfind('/') + 1);
+        for (const std::string& path : driver.TappableButtons())
+            if (path.ends_with("/" + last) && path.find(first) != std::string::npos) {
+                if (driver.TapNamed(path, error))
+                    return true;
+                return Miss(purpose, error);
+            }
         const engine::SceneObject* object = Find(driver, name);
         if (object == nullptr || !object->activeInHierarchy())
             return Miss(purpose, fmt::format("no active object named '{}'", name));
@@ -216,13 +232,6 @@ private:
         }
         driver.LiftFinger();
         return false;
-    }
-
-    static std::optional<engine::Vec3> PositionOf(Driver& driver, const std::string& name) {
-        const engine::SceneObject* object = Find(driver, name);
-        if (object == nullptr || !object->activeInHierarchy())
-            return std::nullopt;
-        return object->transform().position();
     }
 
     // ----- the scenes -----
@@ -311,29 +320,52 @@ private:
         Finish(*driver, "first start");
     }
 
-    // Each main level from a save on its first stage: the hero walks over the border and looks at the squads.
+    // Each main level from a save on its first stage: the bot builds the camp and leads the bots into battle, and
+    // the picture is taken where the two sides meet.
     void MainLevels() {
         for (const MainLevel& level : kMainLevels) {
             if (level.number == 0)
                 continue;  // seen in the first start
             auto driver = NewDriver();
             const std::string name = fmt::format("level{}_{}", level.number, level.landscape);
-            if (!StartFrom(*driver, {.row = level.row, .heroLevel = std::min(2 + level.number, 10)})) {
+            const SaveSpec save{
+                .row = level.row, .levelNumber = level.number, .heroLevel = std::min(2 + level.number, 10)};
+            if (!StartFrom(*driver, save)) {
                 Miss(name, "the save did not start");
                 Finish(*driver, name);
                 continue;
             }
-            Walk(*driver, {0, 0, 6}, 1.5f, 20);
-            driver->Do("wait 0.5s");
-            Shot(*driver, name);
+            campaign::CampaignBot bot(*driver, {});
+            if (IntoBattle(*driver, bot, 300))
+                Shot(*driver, name);
+            else
+                Miss(name, "no battle started: " + bot.why());
             Finish(*driver, name);
         }
+    }
+
+    // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
+    bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds) {
+        double since = -1;
+        return PlayUntil(
+            driver, bot,
+            [&] {
+                const Sight sight = See(driver);
+                if (!sight.inBattle) {
+                    since = -1;
+                    return false;
+                }
+                if (since < 0)
+                    since = sight.time;
+                return sight.time - since > 6 && sight.hero && sight.hero->z > 8;
+            },
+            seconds);
     }
 
     // Level 3 with a hero of level 5: the bonus list, a cave, a vault with its exit window, the shop's two tabs.
     void BonusLevelsAndShop() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
             Miss("bonus levels and shop", "the save did not start");
             return Finish(*driver, "bonus levels and shop");
         }
@@ -343,6 +375,29 @@ private:
             if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
                 driver->RunFrames(40);
                 Shot(*driver, "window_shop_animals");
+            }
+            // The first visit keeps the way out hidden until the tutorial's animal is taken: the player tries
+            // the animal tiles in turn.
+            // The tiles share one name, so they are tapped where they show.
+            if (engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels")) {
+                for (int i = 0; i < tiles->transform().childCount(); ++i) {
+                    if (Tappable(*driver, "SkinAnimalVendor/Exit"))
+                        break;
+                    const auto at = driver->ScreenCentre(tiles->transform().child(i).object());
+                    if (!at)
+                        continue;
+                    driver->TapAt(*at);
+                    driver->RunFrames(30);
+                    if (Tappable(*driver, "SkinAnimalVendor/OpenButton"))
+                        Tap(*driver, "SkinAnimalVendor/OpenButton", "window_shop_animals");
+                    driver->RunFrames(30);
+                }
+            }
+            if (!Tappable(*driver, "SkinAnimalVendor/Exit")) {
+                std::string buttons;
+                for (const std::string& path : driver->TappableButtons())
+                    buttons += " " + path;
+                Miss("window_shop_animals", "the shop's way out never showed; tappable:" + buttons);
             }
             Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
             driver->RunFrames(30);
@@ -375,83 +430,77 @@ private:
         Finish(*driver, "bonus levels and shop");
     }
 
-    // The last stage of the last level: the bot builds up and starts the battle; in it the hero throws the TNT,
-    // flies the glider and turns Blade Fury on.
+    // The last stage of the last level, from a save with silver for every building: the bot builds the whole camp
+    // and starts the battle; in it the hero throws the TNT, flies the glider and turns Blade Fury on.
     void LargeBattleAndStrikes() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10})) {
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
             Miss("battle_large", "the save did not start");
             return Finish(*driver, "large battle");
         }
         campaign::CampaignBot bot(*driver, {});
-        const bool battle = PlayUntil(
-            *driver, bot, [&] { return See(*driver).inBattle; }, 400);
-        if (!battle) {
+        if (!IntoBattle(*driver, bot, 600)) {
             Miss("battle_large", "the bot started no battle: " + bot.why());
             return Finish(*driver, "large battle");
         }
-        // The bots march out first; the picture is taken where the two sides meet.
-        PlayUntil(
-            *driver, bot,
-            [&] {
-                const Sight sight = See(*driver);
-                return sight.hero && sight.hero->z > 14;
-            },
-            40);
-        bot.PlayFrames(3 * kFramesPerSecond);
         Shot(*driver, "battle_large");
-
-        TntStrike(*driver);
-        GliderStrike(*driver);
+        Strikes(*driver);
         BladeFury(*driver, bot);
+        WardenForm(*driver);
         Finish(*driver, "large battle");
     }
 
-    void TntStrike(Driver& driver) {
-        const auto launcher = PositionOf(driver, "Launcher");
-        if (!launcher)
-            return (void)Miss("strike_tnt", "the base has no launcher");
-        Walk(driver, *launcher, 0.8f, 30);
-        auto throwing = [&] {
-            for (GameEntity e : All(driver.game()->contexts().game, GameMatcher::LauncherActive))
-                if (e.isLauncherActive())
-                    return true;
-            return false;
-        };
-        if (!WaitUntil(driver, throwing, 40))
-            return (void)Miss("strike_tnt", "standing at the launcher threw nothing");
-        driver.RunFrames(50);
-        Shot(driver, "strike_tnt_flight");
-        WaitUntil(
-            driver, [&] { return !throwing(); }, 10);
-        Shot(driver, "strike_tnt_explosion");
+    // A strike from the HUD's bonus column: the button plays an advert, and its payout starts the strike. The
+    // picture is taken once the strike is under way.
+    void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
+                     const std::function<bool()>& underWay, int framesIn) {
+        const std::string path = "PlayerBonusCanvas/BonusColumn/" + button + "/Body/Face";
+        if (!WaitUntil(
+                driver, [&] { return Tappable(driver, path); }, 60))
+            return (void)Miss(name, "the " + button + " bonus button never showed");
+        Tap(driver, path, name);
+        bool advertShot =
+            std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
+        const bool started = WaitUntil(
+            driver,
+            [&] {
+                if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
+                    Shot(driver, "advert_stand_in");
+                    advertShot = true;
+                }
+                return underWay();
+            },
+            60);
+        if (!started)
+            return (void)Miss(name, "the " + button + " bonus button started nothing");
+        driver.RunFrames(framesIn);
+        Shot(driver, name);
     }
 
-    void GliderStrike(Driver& driver) {
-        const auto airport = PositionOf(driver, "Airport");
-        if (!airport)
-            return (void)Miss("strike_glider", "the base has no airport");
-        Walk(driver, *airport, 1.0f, 30);
+    void Strikes(Driver& driver) {
+        GameContext& game = driver.game()->contexts().game;
+        BonusStrike(
+            driver, "Explosives", "strike_tnt", [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 50);
+        WaitUntil(
+            driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
         auto flying = [&] {
-            for (GameEntity e : All(driver.game()->contexts().game, GameMatcher::ElytraPlayer))
+            for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
                 if (e.hasElytraActive() && e.elytraActive().value)
                     return true;
             return false;
         };
-        if (!WaitUntil(driver, flying, 40))
-            return (void)Miss("strike_glider", "standing at the airport started no flight");
-        // The stick steers the target cross towards the enemies while the glider follows it.
-        for (int i = 0; i < 2 * kFramesPerSecond && flying(); ++i)
+        BonusStrike(driver, "Wings", "strike_glider", flying, 90);
+        // The stick steers the target cross while the glider flies.
+        for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
             driver.HoldStickTowards({0, 0, 60});
-        Shot(driver, "strike_glider");
         driver.LiftFinger();
-        WaitUntil(
-            driver, [&] { return !flying(); }, 30);
+        BonusStrike(
+            driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 90);
     }
 
     void BladeFury(Driver& driver, campaign::CampaignBot& bot) {
         // The hero goes back to the fight, and fires the ability there once it is charged.
-        auto ready = [&] { return Tappable(driver, "AbilityButton/Tap") || Tappable(driver, "AbilityButton"); };
+        auto ready = [&] { return Tappable(driver, "AbilityButton/Face"); };
         PlayUntil(
             driver, bot,
             [&] {
@@ -464,33 +513,102 @@ private:
                 return nearest < 4 && ready();
             },
             60);
-        if (!ready())
-            return (void)Miss("blade_fury", "the ability button never became ready");
-        const std::string button = Tappable(driver, "AbilityButton/Tap") ? "AbilityButton/Tap" : "AbilityButton";
-        Tap(driver, button, "blade_fury");
+        if (!ready()) {
+            std::string buttons;
+            for (const std::string& path : driver.TappableButtons())
+                buttons += " " + path;
+            return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
+        }
+        Tap(driver, "AbilityButton/Face", "blade_fury");
+        auto furious = [&] {
+            for (GameEntity hero : All(driver.game()->contexts().game, GameMatcher::Player))
+                if (hero.hasAbilityType() && hero.abilityType().Value == AbilityType::BladeFury)
+                    return true;
+            return false;
+        };
+        if (!WaitUntil(driver, furious, 3))
+            return (void)Miss("blade_fury", "the ability button's tap started no Blade Fury");
         bot.PlayFrames(kFramesPerSecond);
         Shot(driver, "blade_fury");
     }
 
-    // A hero of level 1 alone against the canyon's squads falls: the revival offer, then the defeat screen.
+    // The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
+    // and comes out as the warden.
+    void WardenForm(Driver& driver) {
+        GameContext& game = driver.game()->contexts().game;
+        auto risen = [&] {
+            for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
+                if (e.hasWardenDungeonActive() && e.wardenDungeonActive().value)
+                    return true;
+            return false;
+        };
+        auto warden = [&] {
+            for (GameEntity hero : All(game, GameMatcher::Player))
+                if (hero.hasWardenActive() && hero.wardenActive().value)
+                    return true;
+            return false;
+        };
+        if (!WaitUntil(driver, risen, 90))
+            return (void)Miss("warden_form", "the warden's crypt never rose");
+        driver.RunFrames(30);
+        const auto pad = Find(driver, "WardenDungeon/Zone");
+        if (pad == nullptr)
+            return (void)Miss("warden_form", "the crypt has no pad");
+        const engine::Vec3 at = pad->transform().position();
+        Walk(driver, at, 0.6f, 30);
+        Shot(driver, "warden_crypt");
+        bool advertShot =
+            std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
+        const bool became = WaitUntil(
+            driver,
+            [&] {
+                if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
+                    Shot(driver, "advert_stand_in");
+                    advertShot = true;
+                }
+                return warden();
+            },
+            60);
+        if (!became)
+            return (void)Miss("warden_form", "standing on the crypt's pad brought no warden");
+        driver.RunFrames(90);
+        Shot(driver, "warden_form");
+    }
+
+    // A hero of level 1 alone against the volcano's squads falls: the revival offer, then the defeat screen.
     void DefeatAndRevival() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 7, .heroLevel = 1})) {
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 1})) {
             Miss("window_revival", "the save did not start");
+            return Finish(*driver, "defeat");
+        }
+        // The bot builds the first house and starts the battle; then the hero charges alone into the squads.
+        campaign::CampaignBot bot(*driver, {.buying = false});
+        if (!PlayUntil(
+                *driver, bot, [&] { return See(*driver).inBattle; }, 300)) {
+            Miss("window_revival", "no battle started: " + bot.why());
             return Finish(*driver, "defeat");
         }
         const bool fell = WaitUntil(
             *driver,
             [&] {
                 const Sight sight = See(*driver);
-                if (sight.hero && sight.heroAlive && !sight.enemies.empty())
-                    driver->HoldStickTowards(sight.enemies.front());
+                // The nearest enemy on the stage (pooled ones wait far off it).
+                std::optional<engine::Vec3> target;
+                for (engine::Vec3 enemy : sight.enemies)
+                    if (enemy.z > 2 && sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+                        target = enemy;
+                if (sight.hero && sight.heroAlive && target)
+                    driver->HoldStickTowards(*target);
                 return Shown(*driver, "ResurrectionWindow") || Shown(*driver, "DefeatScreen/Plate");
             },
             120);
         driver->LiftFinger();
         if (!fell) {
-            Miss("window_revival", "the hero did not fall");
+            const Sight sight = See(*driver);
+            Miss("window_revival", fmt::format("the hero did not fall; it stands at ({:.1f}, {:.1f}), {} enemies",
+                                               sight.hero ? sight.hero->x : 0.0f, sight.hero ? sight.hero->z : 0.0f,
+                                               sight.enemies.size()));
             return Finish(*driver, "defeat");
         }
         if (Shown(*driver, "ResurrectionWindow")) {
@@ -505,7 +623,7 @@ private:
     // The village from level 3: the overview, a building's window, the income and the reward track.
     void Village() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 4, .heroLevel = 4})) {
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 4})) {
             Miss("village", "the save did not start");
             return Finish(*driver, "village");
         }
@@ -518,6 +636,40 @@ private:
         }
         driver->RunFrames(60);
         Shot(*driver, "village");
+        // The first visit has its own tutorial: its hand points at what to tap, one step after another.
+        bool tutorialShot = false;
+        std::optional<engine::Vec2> handAt;
+        int stillFrames = 0;
+        int absent = 0;
+        for (int frame = 0; frame < 90 * kFramesPerSecond; frame += 5) {
+            std::vector<MetaTutorialHandView*> hands;
+            driver->runtime()->world().FindBehaviours(hands);
+            std::optional<engine::Vec2> at;
+            for (MetaTutorialHandView* hand : hands)
+                if (!at)
+                    at = driver->ScreenCentre(hand->object());
+            // A hand may vanish for a moment while a window opens; the tutorial is over when it stays away.
+            absent = at ? 0 : absent + 5;
+            if (absent >= 2 * kFramesPerSecond)
+                break;
+            if (at && handAt && glm::length(*at - *handAt) < 1.0f) {
+                stillFrames += 5;
+            } else {
+                stillFrames = 0;
+            }
+            handAt = at;
+            if (at && stillFrames >= 30) {
+                if (!tutorialShot) {
+                    Shot(*driver, "village_tutorial");
+                    tutorialShot = true;
+                }
+                driver->TapAt(*at);
+                stillFrames = 0;
+                handAt.reset();
+            }
+            driver->RunFrames(5);
+        }
+        driver->RunFrames(30);
         const std::vector<std::pair<std::string, std::string>> windows = {
             {"BankLabel/Plate", "village_window_building"},
             {"IncomeButton", "village_window_income"},
