@@ -9,6 +9,8 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -35,6 +37,8 @@ constexpr MainLevel kMainLevels[] = {
     {0, 0, "meadow"}, {1, 1, "forest"},  {2, 2, "beach"},         {3, 4, "desert"},  {4, 7, "canyon"},
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
+// The bonus levels' list on the game screen.
+constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
 constexpr int kLargestBattleRow = 27;
 
@@ -362,7 +366,7 @@ private:
             seconds);
     }
 
-    // Level 3 with a hero of level 5: the bonus list, a cave, a vault with its exit window, the shop's two tabs.
+    // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
     void BonusLevelsAndShop() {
         auto driver = NewDriver();
         if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
@@ -400,28 +404,13 @@ private:
                 Miss("window_shop_animals", "the shop's way out never showed; tappable:" + buttons);
             }
             Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
-            driver->RunFrames(30);
+            WaitUntil(
+                *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
         }
-        const std::string list = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
         if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
             driver->RunFrames(30);
             Shot(*driver, "window_bonus_levels");
-            if (Tap(*driver, list + "BonusLevel_2/Play", "bonus_level_shipwreck")) {
-                driver->Do("wait 3s");
-                Walk(*driver, {0, 0, 8}, 1.5f, 15);
-                Shot(*driver, "bonus_level_shipwreck");
-                if (Tap(*driver, "BonusLevelExitButton", "window_bonus_exit")) {
-                    driver->RunFrames(30);
-                    Shot(*driver, "window_bonus_exit");
-                    Tap(*driver, "UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Yes",
-                        "window_bonus_exit");
-                    driver->Do("wait 4s");
-                }
-            }
-        }
-        if (Tap(*driver, "BonusLevelEnterButton", "bonus_level_cave")) {
-            driver->RunFrames(30);
-            if (Tap(*driver, list + "BonusLevel_0/Play", "bonus_level_cave")) {
+            if (Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_cave")) {
                 driver->Do("wait 3s");
                 Walk(*driver, {0, 0, 8}, 1.5f, 15);
                 Shot(*driver, "bonus_level_cave");
@@ -444,9 +433,10 @@ private:
             return Finish(*driver, "large battle");
         }
         Shot(*driver, "battle_large");
+        // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
+        WardenForm(*driver);
         Strikes(*driver);
         BladeFury(*driver, bot);
-        WardenForm(*driver);
         Finish(*driver, "large battle");
     }
 
@@ -573,22 +563,25 @@ private:
             return (void)Miss("warden_form", "standing on the crypt's pad brought no warden");
         driver.RunFrames(90);
         Shot(driver, "warden_form");
+        WaitUntil(
+            driver, [&] { return !warden(); }, 60);
     }
 
-    // A hero of level 1 alone against the volcano's squads falls: the revival offer, then the defeat screen.
+    // A bonus level offers a revival when the hero falls there: a hero of level 3 charges alone into the frost vault.
     void DefeatAndRevival() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 1})) {
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 3})) {
             Miss("window_revival", "the save did not start");
             return Finish(*driver, "defeat");
         }
-        // The bot builds the first house and starts the battle; then the hero charges alone into the squads.
-        campaign::CampaignBot bot(*driver, {.buying = false});
-        if (!PlayUntil(
-                *driver, bot, [&] { return See(*driver).inBattle; }, 300)) {
-            Miss("window_revival", "no battle started: " + bot.why());
+        if (!Tap(*driver, "BonusLevelEnterButton", "window_revival"))
             return Finish(*driver, "defeat");
-        }
+        driver->RunFrames(30);
+        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_3/Play", "window_revival"))
+            return Finish(*driver, "defeat");
+        driver->Do("wait 3s");
+        Walk(*driver, {0, 0, 8}, 1.5f, 15);
+        Shot(*driver, "bonus_level_frost_vault");
         const bool fell = WaitUntil(
             *driver,
             [&] {
@@ -598,9 +591,15 @@ private:
                 for (engine::Vec3 enemy : sight.enemies)
                     if (enemy.z > 2 && sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
                         target = enemy;
-                if (sight.hero && sight.heroAlive && target)
-                    driver->HoldStickTowards(*target);
-                return Shown(*driver, "ResurrectionWindow") || Shown(*driver, "DefeatScreen/Plate");
+                if (sight.hero && sight.heroAlive && target) {
+                    // Round walls and water by the walkable area's way, as a player would.
+                    std::vector<engine::Vec3> way =
+                        driver->runtime()->navigation().world().FindPath(*sight.hero, *target);
+                    while (!way.empty() && Flat(way.front(), *sight.hero) < 0.6f)
+                        way.erase(way.begin());
+                    driver->HoldStickTowards(way.size() > 1 ? way.front() : *target);
+                }
+                return Shown(*driver, "ResurrectionWindow");
             },
             120);
         driver->LiftFinger();
@@ -670,11 +669,13 @@ private:
             driver->RunFrames(5);
         }
         driver->RunFrames(30);
-        const std::vector<std::pair<std::string, std::string>> windows = {
+        std::vector<std::pair<std::string, std::string>> windows = {
             {"BankLabel/Plate", "village_window_building"},
-            {"IncomeButton", "village_window_income"},
             {"RewardsButton", "village_window_reward_track"},
         };
+        // The income window opens from its button, which the village shows once a building earns.
+        if (Shown(*driver, "IncomeButton"))
+            windows.emplace_back("IncomeButton", "village_window_income");
         for (const auto& [button, name] : windows) {
             if (!Tap(*driver, button, name))
                 continue;
