@@ -567,10 +567,11 @@ private:
             driver, [&] { return !warden(); }, 60);
     }
 
-    // A bonus level offers a revival when the hero falls there: a hero of level 3 charges alone into the frost vault.
+    // A bonus level offers a revival when the hero falls there: the hero charges alone into the frost vault, the last
+    // bonus level, which opens at hero level 6.
     void DefeatAndRevival() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 3})) {
+        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 8})) {
             Miss("window_revival", "the save did not start");
             return Finish(*driver, "defeat");
         }
@@ -581,7 +582,6 @@ private:
             return Finish(*driver, "defeat");
         driver->Do("wait 3s");
         Walk(*driver, {0, 0, 8}, 1.5f, 15);
-        Shot(*driver, "bonus_level_frost_vault");
         const bool fell = WaitUntil(
             *driver,
             [&] {
