@@ -172,3 +172,24 @@ TEST_F(InterfaceScenario, TheBonusButtonOpensTheListOfBonusLevelsAndItsCrossClos
 }
 
 }  // namespace
+
+// A returning player's hero keeps its level, and the badge in the corner says so from the first frame of play, not
+// only after the next level-up.
+TEST_F(InterfaceScenario, TheHeroLevelBadgeShowsTheSavedLevelAtTheStart) {
+    ASSERT_TRUE(driver.Do("wait 2s"));
+    GameEntity profile = contexts().game.userDataEntity();
+    profile.ReplaceUserDataGameLevel(1);
+    profile.ReplaceUserDataPlayerLevel(4);
+    profile.systemTriggerSaveData(true);
+    ASSERT_TRUE(driver.Do("wait 0.5s"));
+    ASSERT_TRUE(driver.Do("restart 60"));
+    ASSERT_TRUE(driver.Do("wait 4s"));
+    ASSERT_TRUE(driver.Do("tap PlayButton"));
+    ASSERT_TRUE(driver.Do("wait 1s"));
+    const engine::SceneObject* badge = world().FindObject("UIRoot/Interface/GameScreen/PlayerLevel/Value");
+    ASSERT_NE(badge, nullptr);
+    const auto* text = badge->GetBehaviour<engine::UiText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "4");
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}

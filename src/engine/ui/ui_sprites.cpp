@@ -294,6 +294,15 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
                 return std::min(Segment(p, {-28, 0}, {28, 0}), Segment(p, {0, -28}, {0, 28})) - 8;
             },
             {1, 1, 1, 1}));
+    // Eight square-ish teeth round a wheel with a ring cut round its hub: the settings button's mark.
+    add("icon_gear", 96, 96,
+        Icon(
+            [](Vec2 p) {
+                const float r = glm::length(p);
+                const float teeth = Smooth(-0.25f, 0.25f, std::cos(std::atan2(p.y, p.x) * 8.0f)) * 9.0f;
+                return std::min(std::max(r - (26.0f + teeth), 12.0f - r), r - 6.0f);
+            },
+            {1, 1, 1, 1}));
     add("icon_lock", 96, 96, [](Vec2 p) {
         float body = RoundBox(p - Vec2(0, -12), {30, 24}, 7);
         float arch = p.y > 12 ? std::abs(Circle(p - Vec2(0, 12), 19)) - 5.5f

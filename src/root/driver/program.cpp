@@ -10,6 +10,7 @@
 #include "engine/platform/window.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/monkey.h"
+#include "root/driver/tour.h"
 
 namespace playtest {
 
@@ -60,6 +61,29 @@ int RunMonkey(const RunSettings& settings, const BootFn& boot, MonkeyOptions opt
     return summary["ok"].get<bool>() ? 0 : 1;
 }
 
+int RunTourCommand(const RunSettings& settings, const BootFn& boot, const TourOptions& options) {
+    if (settings.shotsFolder.empty())
+        return BadInput({"tour: give the folder for its pictures with --shots DIR"});
+    const TourReport report = RunTour(settings, boot, options);
+    for (const std::string& shot : report.shots)
+        std::fprintf(stderr, "playtest: tour: %s.png\n", shot.c_str());
+    nlohmann::ordered_json failures = nlohmann::ordered_json::array();
+    for (const std::string& missed : report.missed)
+        failures.push_back("missed " + missed);
+    for (const std::string& failure : report.failures)
+        failures.push_back(failure);
+    for (const auto& failure : failures)
+        std::fprintf(stderr, "playtest: tour: %s\n", failure.get<std::string>().c_str());
+    PrintLast({{"ok", report.ok()},
+               {"errors", report.errors},
+               {"warnings", report.warnings},
+               {"frames", report.frames},
+               {"state_hash", ""},
+               {"failures", std::move(failures)},
+               {"shots", report.shots}});
+    return report.ok() ? 0 : 1;
+}
+
 }  // namespace
 
 int ProgramMain(int argc, char** argv, const BootFn& boot) {
@@ -103,6 +127,12 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     monkey->add_option("--minutes", monkeyOptions.minutes, "game minutes to play")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    TourOptions tourOptions;
+    CLI::App* tour = app.add_subcommand(
+        "tour",
+        "play through every screen, window, main level, a large battle, the strikes, Blade Fury, a bonus level, "
+        "the shop and the village from prepared saves, saving one picture of each into the --shots folder");
+    tour->add_flag("--brief", tourOptions.brief, "only the first start's screens: a few pictures");
 
     try {
         app.parse(argc, argv);
@@ -120,6 +150,8 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
 
     if (monkey->parsed())
         return RunMonkey(settings, boot, monkeyOptions);
+    if (tour->parsed())
+        return RunTourCommand(settings, boot, tourOptions);
 
     Script steps;
     if (!scriptFile.empty()) {

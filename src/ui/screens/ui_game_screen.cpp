@@ -89,6 +89,10 @@ void UIGameScreen::Init(UiEntity entity) {
 
 void UIGameScreen::OnAnyGame(StateEntity) {
     Open();
+    // A returning player's hero keeps its level: the badge shows it from the start, not only after a level-up.
+    if (GameEntity user = profile(); !user.null() && user.hasUserDataPlayerLevel())
+        if (engine::UiText* label = levelText.get())
+            label->text = fmt::format("{}", user.userDataPlayerLevel().value);
 }
 
 void UIGameScreen::SetHint(const char* text) {

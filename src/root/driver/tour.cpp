@@ -1,0 +1,704 @@
+#include "root/driver/tour.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "ecs/contexts.h"
+#include "engine/app/runtime.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+#include "root/driver/campaign/campaign_bot.h"
+#include "root/driver/campaign/sight.h"
+
+namespace playtest {
+
+namespace {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+constexpr int kFramesPerSecond = 60;
+
+// The main levels by the first row of their stages, and the landscape each is laid out as.
+struct MainLevel {
+    int number;
+    int row;
+    const char* landscape;
+};
+constexpr MainLevel kMainLevels[] = {
+    {0, 0, "meadow"}, {1, 1, "forest"},  {2, 2, "beach"},         {3, 4, "desert"},  {4, 7, "canyon"},
+    {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
+};
+// The bonus levels' list on the game screen.
+constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
+// The last stage of the last level holds the most squads: the largest battle.
+constexpr int kLargestBattleRow = 27;
+
+// What a returning player's save holds: the stage row, the hero's level, and whether the village was visited
+// (from level 3 on, a first start leads there and holds play until then).
+struct SaveSpec {
+    int row = 0;
+    int levelNumber = 0;
+    int heroLevel = 1;
+    int silver = 0;
+    bool villageVisited = true;
+};
+
+std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
+    std::vector<GameEntity> found;
+    game.GetEntities(game.GetGroup(matcher), found);
+    return found;
+}
+
+float Flat(engine::Vec3 a, engine::Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+class Tour {
+public:
+    Tour(const RunSettings& settings, const BootFn& boot, const TourOptions& options)
+        : settings_(settings), boot_(boot), options_(options) {}
+
+    TourReport Run() {
+        FirstStart();
+        if (!options_.brief) {
+            MainLevels();
+            BonusLevelsAndShop();
+            LargeBattleAndStrikes();
+            DefeatAndRevival();
+            Village();
+        }
+        return report_;
+    }
+
+private:
+    // ----- one driver for each scene -----
+
+    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept") {
+        RunSettings settings = settings_;
+        settings.dataFolder.clear();  // each scene plays its own install
+        settings.consent = consent;
+        return std::make_unique<Driver>(settings, boot_);
+    }
+
+    void Finish(Driver& driver, const std::string& scene) {
+        report_.errors += driver.errors();
+        report_.warnings += driver.warnings();
+        report_.frames += driver.frames();
+        for (const std::string& failure : driver.failures())
+            report_.failures.push_back(scene + ": " + failure);
+        if (driver.errors() > 0)
+            report_.failures.push_back(fmt::format("{}: {} error(s) logged", scene, driver.errors()));
+    }
+
+    // Boots a new install, gives its profile what a returning player's save holds, lets the game write it, and
+    // starts the game again on that save, past the menu.
+    bool StartFrom(Driver& driver, const SaveSpec& save) {
+        if (!driver.Boot())
+            return false;
+        driver.Do("wait 2s");
+        GameEntity profile = driver.game()->contexts().game.userDataEntity();
+        if (profile.null())
+            return Miss("a prepared save", "the new install has no profile");
+        profile.ReplaceUserDataGameLevel(save.row);
+        // The shown level number counts the levels won before.
+        profile.ReplaceUserDataGameLevelForUI(save.levelNumber + 1);
+        profile.ReplaceUserDataPlayerLevel(save.heroLevel);
+        if (save.silver > 0)
+            profile.ReplaceUserDataSilver(save.silver);
+        profile.ReplaceMetaTutorialStatus(save.villageVisited);
+        profile.systemTriggerSaveData(true);
+        driver.Do("wait 0.5s");
+        driver.Do("restart 60");
+        WaitUntil(
+            driver, [&] { return Tappable(driver, "PlayButton"); }, 10);
+        driver.Do("tap PlayButton");
+        driver.Do("wait 2s");
+        return driver.ok();
+    }
+
+    // ----- looking and acting -----
+
+    // An object by its name, or by a path whose first name is found anywhere ("SettingsScreen/Window/Close").
+    static engine::SceneObject* Find(Driver& driver, const std::string& path) {
+        if (driver.runtime() == nullptr)
+            return nullptr;
+        const engine::World& world = driver.runtime()->world();
+        const std::size_t slash = path.find('/');
+        if (slash == std::string::npos)
+            return world.FindObject(path);
+        engine::SceneObject* head = world.FindObject(path.substr(0, slash));
+        if (head == nullptr)
+            return world.FindObject(path);
+        engine::SceneTransform* found = head->transform().Find(path.substr(slash + 1));
+        return found ? &found->object() : nullptr;
+    }
+
+    // The full path from the object's root, which the driver's taps take.
+    static std::string FullPath(const engine::SceneObject& object) {
+        std::string path = object.name();
+        for (const engine::SceneObject* o = object.parentObject(); o != nullptr; o = o->parentObject())
+            path = o->name() + "/" + path;
+        return path;
+    }
+
+    static bool Shown(Driver& driver, const std::string& name) {
+        const engine::SceneObject* object = Find(driver, name);
+        return object != nullptr && object->activeInHierarchy();
+    }
+
+    static bool Tappable(Driver& driver, const std::string& name) {
+        for (const std::string& path : driver.TappableButtons())
+            if (path == name || path.ends_with("/" + name))
+                return true;
+        return false;
+    }
+
+    // Runs frames until the condition holds, for at most this many seconds' worth of frames (a paused game counts
+    // too, so frames rather than game time).
+    static bool WaitUntil(Driver& driver, const std::function<bool()>& holds, double seconds) {
+        const int frames = static_cast<int>(seconds * kFramesPerSecond);
+        for (int i = 0; i < frames; i += 5) {
+            if (holds())
+                return true;
+            driver.RunFrames(5);
+        }
+        return holds();
+    }
+
+    // The bot plays until the condition holds; false after this much game time.
+    static bool PlayUntil(Driver& driver, campaign::CampaignBot& bot, const std::function<bool()>& holds,
+                          double seconds) {
+        const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * kFramesPerSecond);
+        while (driver.frames() < last && driver.game() != nullptr) {
+            if (holds())
+                return true;
+            bot.PlayFrames(10);
+        }
+        return holds();
+    }
+
+    static Sight See(Driver& driver) {
+        return campaign::Look(driver.game()->contexts(), driver.runtime()->clock().time());
+    }
+
+    void Shot(Driver& driver, const std::string& name) {
+        driver.LiftFinger();
+        if (driver.Do("shot " + name))
+            report_.shots.push_back(name);
+    }
+
+    bool Miss(const std::string& what, const std::string& why) {
+        report_.missed.push_back(what + ": " + why);
+        return false;
+    }
+
+    // A tap on a named object, recorded as missed when no finger can reach it.
+    bool Tap(Driver& driver, const std::string& name, const std::string& purpose) {
+        std::string error;
+        // A button may sit deeper than its name says ("SkinAnimalVendor/Exit" under the vendor's ribbon).
+        const std::string first = name.substr(0, name.find('/'));
+        const std::string last = name.substr(name.rfind('/') + 1);
+        for (const std::string& path : driver.TappableButtons())
+            if (path.ends_with("/" + last) && path.find(first) != std::string::npos) {
+                if (driver.TapNamed(path, error))
+                    return true;
+                return Miss(purpose, error);
+            }
+        const engine::SceneObject* object = Find(driver, name);
+        if (object == nullptr || !object->activeInHierarchy())
+            return Miss(purpose, fmt::format("no active object named '{}'", name));
+        if (driver.TapNamed(FullPath(*object), error))
+            return true;
+        return Miss(purpose, error);
+    }
+
+    // Holds the stick towards a point until the hero stands within `radius`, at most `seconds` of frames.
+    static bool Walk(Driver& driver, engine::Vec3 to, float radius, double seconds) {
+        const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * kFramesPerSecond);
+        while (driver.frames() < last) {
+            const auto hero = driver.game()->heroPosition();
+            if (!hero)
+                return false;
+            if (Flat(*hero, to) <= radius) {
+                driver.LiftFinger();
+                return true;
+            }
+            driver.HoldStickTowards(to);
+        }
+        driver.LiftFinger();
+        return false;
+    }
+
+    // ----- the scenes -----
+
+    // A new install: the consent window, the loading map, the menu, the camp with the tutorial, the settings and
+    // the rating window; then level 0 played by the bot, with the trader's panel, a battle and the victory screen.
+    void FirstStart() {
+        auto driver = NewDriver("ask");
+        if (!driver->Boot())
+            return Finish(*driver, "first start");
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "Accept"); }, 10))
+            Shot(*driver, "window_consent");
+        else
+            Miss("window_consent", "the consent window did not show");
+        Tap(*driver, "ConsentWindow/Card/Accept", "window_consent");
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15))
+            Shot(*driver, "screen_main_menu");
+        else
+            Miss("screen_main_menu", "the menu's play button did not show");
+        Tap(*driver, "PlayButton", "screen_game_level0_meadow_camp");
+        driver->Do("wait 1.5s");
+        Shot(*driver, "screen_game_level0_meadow_camp");
+
+        if (Tap(*driver, "SettingsButton/Button", "window_settings")) {
+            driver->RunFrames(30);
+            Shot(*driver, "window_settings");
+            if (Tap(*driver, "SettingsScreen/Window/RateUs", "window_rate_us")) {
+                driver->RunFrames(30);
+                Shot(*driver, "window_rate_us");
+                Tap(*driver, "RateUsWindow/Window/Close", "window_rate_us");
+                driver->RunFrames(30);
+            }
+            if (Shown(*driver, "SettingsScreen/Window"))
+                Tap(*driver, "SettingsScreen/Window/Close", "window_settings");
+            driver->RunFrames(30);
+        }
+        if (options_.brief)
+            return Finish(*driver, "first start");
+
+        campaign::CampaignBot bot(*driver, {});
+        bool vendorShot = false, battleShot = false;
+        double battleSince = -1;
+        const bool won = PlayUntil(
+            *driver, bot,
+            [&] {
+                if (!vendorShot && Shown(*driver, "VendorUI/Sheet")) {
+                    driver->RunFrames(20);
+                    Shot(*driver, "window_trader_buffs");
+                    vendorShot = true;
+                }
+                const Sight sight = See(*driver);
+                if (sight.inBattle && battleSince < 0)
+                    battleSince = sight.time;
+                if (!battleShot && battleSince >= 0 && sight.time - battleSince > 8 && sight.hero &&
+                    sight.hero->z > 8) {
+                    Shot(*driver, "battle_level0_meadow");
+                    battleShot = true;
+                }
+                return Shown(*driver, "VictoryScreen/Plate");
+            },
+            400);
+        if (!vendorShot)
+            Miss("window_trader_buffs", "the bot never opened the trader's panel");
+        if (!battleShot)
+            Miss("battle_level0_meadow", "no battle came to the squads");
+        if (won) {
+            driver->RunFrames(60);
+            Shot(*driver, "screen_victory");
+            // The way on to the next level crosses the island map.
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "ContinueButton"); }, 20)) {
+                Tap(*driver, "ContinueButton", "screen_loading_island_map");
+                if (WaitUntil(
+                        *driver, [&] { return Shown(*driver, "LoadingScreen/MapPanel"); }, 10)) {
+                    driver->RunFrames(30);
+                    Shot(*driver, "screen_loading_island_map");
+                } else {
+                    Miss("screen_loading_island_map", "no loading screen came after the victory");
+                }
+            }
+        } else {
+            Miss("screen_victory", "level 0 was not won: " + bot.why());
+        }
+        Finish(*driver, "first start");
+    }
+
+    // Each main level from a save on its first stage: the bot builds the camp and leads the bots into battle, and
+    // the picture is taken where the two sides meet.
+    void MainLevels() {
+        for (const MainLevel& level : kMainLevels) {
+            if (level.number == 0)
+                continue;  // seen in the first start
+            auto driver = NewDriver();
+            const std::string name = fmt::format("level{}_{}", level.number, level.landscape);
+            const SaveSpec save{
+                .row = level.row, .levelNumber = level.number, .heroLevel = std::min(2 + level.number, 10)};
+            if (!StartFrom(*driver, save)) {
+                Miss(name, "the save did not start");
+                Finish(*driver, name);
+                continue;
+            }
+            campaign::CampaignBot bot(*driver, {});
+            if (IntoBattle(*driver, bot, 300))
+                Shot(*driver, name);
+            else
+                Miss(name, "no battle started: " + bot.why());
+            Finish(*driver, name);
+        }
+    }
+
+    // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
+    bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds) {
+        double since = -1;
+        return PlayUntil(
+            driver, bot,
+            [&] {
+                const Sight sight = See(driver);
+                if (!sight.inBattle) {
+                    since = -1;
+                    return false;
+                }
+                if (since < 0)
+                    since = sight.time;
+                return sight.time - since > 6 && sight.hero && sight.hero->z > 8;
+            },
+            seconds);
+    }
+
+    // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
+    void BonusLevelsAndShop() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+            Miss("bonus levels and shop", "the save did not start");
+            return Finish(*driver, "bonus levels and shop");
+        }
+        if (Tap(*driver, "ShopButton", "window_shop_skins")) {
+            driver->RunFrames(40);
+            Shot(*driver, "window_shop_skins");
+            if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
+                driver->RunFrames(40);
+                Shot(*driver, "window_shop_animals");
+            }
+            // The first visit keeps the way out hidden until the tutorial's animal is taken: the player tries
+            // the animal tiles in turn.
+            // The tiles share one name, so they are tapped where they show.
+            if (engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels")) {
+                for (int i = 0; i < tiles->transform().childCount(); ++i) {
+                    if (Tappable(*driver, "SkinAnimalVendor/Exit"))
+                        break;
+                    const auto at = driver->ScreenCentre(tiles->transform().child(i).object());
+                    if (!at)
+                        continue;
+                    driver->TapAt(*at);
+                    driver->RunFrames(30);
+                    if (Tappable(*driver, "SkinAnimalVendor/OpenButton"))
+                        Tap(*driver, "SkinAnimalVendor/OpenButton", "window_shop_animals");
+                    driver->RunFrames(30);
+                }
+            }
+            if (!Tappable(*driver, "SkinAnimalVendor/Exit")) {
+                std::string buttons;
+                for (const std::string& path : driver->TappableButtons())
+                    buttons += " " + path;
+                Miss("window_shop_animals", "the shop's way out never showed; tappable:" + buttons);
+            }
+            Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
+            WaitUntil(
+                *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
+        }
+        if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
+            driver->RunFrames(30);
+            Shot(*driver, "window_bonus_levels");
+            if (Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_cave")) {
+                driver->Do("wait 3s");
+                Walk(*driver, {0, 0, 8}, 1.5f, 15);
+                Shot(*driver, "bonus_level_cave");
+            }
+        }
+        Finish(*driver, "bonus levels and shop");
+    }
+
+    // The last stage of the last level, from a save with silver for every building: the bot builds the whole camp
+    // and starts the battle; in it the hero throws the TNT, flies the glider and turns Blade Fury on.
+    void LargeBattleAndStrikes() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+            Miss("battle_large", "the save did not start");
+            return Finish(*driver, "large battle");
+        }
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("battle_large", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "large battle");
+        }
+        Shot(*driver, "battle_large");
+        // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
+        WardenForm(*driver);
+        Strikes(*driver);
+        BladeFury(*driver, bot);
+        Finish(*driver, "large battle");
+    }
+
+    // A strike from the HUD's bonus column: the button plays an advert, and its payout starts the strike. The
+    // picture is taken once the strike is under way.
+    void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
+                     const std::function<bool()>& underWay, int framesIn) {
+        const std::string path = "PlayerBonusCanvas/BonusColumn/" + button + "/Body/Face";
+        if (!WaitUntil(
+                driver, [&] { return Tappable(driver, path); }, 60))
+            return (void)Miss(name, "the " + button + " bonus button never showed");
+        Tap(driver, path, name);
+        bool advertShot =
+            std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
+        const bool started = WaitUntil(
+            driver,
+            [&] {
+                if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
+                    Shot(driver, "advert_stand_in");
+                    advertShot = true;
+                }
+                return underWay();
+            },
+            60);
+        if (!started)
+            return (void)Miss(name, "the " + button + " bonus button started nothing");
+        driver.RunFrames(framesIn);
+        Shot(driver, name);
+    }
+
+    void Strikes(Driver& driver) {
+        GameContext& game = driver.game()->contexts().game;
+        BonusStrike(
+            driver, "Explosives", "strike_tnt", [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 50);
+        WaitUntil(
+            driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
+        auto flying = [&] {
+            for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
+                if (e.hasElytraActive() && e.elytraActive().value)
+                    return true;
+            return false;
+        };
+        BonusStrike(driver, "Wings", "strike_glider", flying, 90);
+        // The stick steers the target cross while the glider flies.
+        for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
+            driver.HoldStickTowards({0, 0, 60});
+        driver.LiftFinger();
+        BonusStrike(
+            driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 90);
+    }
+
+    void BladeFury(Driver& driver, campaign::CampaignBot& bot) {
+        // The hero goes back to the fight, and fires the ability there once it is charged.
+        auto ready = [&] { return Tappable(driver, "AbilityButton/Face"); };
+        PlayUntil(
+            driver, bot,
+            [&] {
+                const Sight sight = See(driver);
+                if (!sight.hero || sight.enemies.empty())
+                    return true;
+                float nearest = 1e9f;
+                for (engine::Vec3 enemy : sight.enemies)
+                    nearest = std::min(nearest, Flat(enemy, *sight.hero));
+                return nearest < 4 && ready();
+            },
+            60);
+        if (!ready()) {
+            std::string buttons;
+            for (const std::string& path : driver.TappableButtons())
+                buttons += " " + path;
+            return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
+        }
+        Tap(driver, "AbilityButton/Face", "blade_fury");
+        auto furious = [&] {
+            for (GameEntity hero : All(driver.game()->contexts().game, GameMatcher::Player))
+                if (hero.hasAbilityType() && hero.abilityType().Value == AbilityType::BladeFury)
+                    return true;
+            return false;
+        };
+        if (!WaitUntil(driver, furious, 3))
+            return (void)Miss("blade_fury", "the ability button's tap started no Blade Fury");
+        bot.PlayFrames(kFramesPerSecond);
+        Shot(driver, "blade_fury");
+    }
+
+    // The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
+    // and comes out as the warden.
+    void WardenForm(Driver& driver) {
+        GameContext& game = driver.game()->contexts().game;
+        auto risen = [&] {
+            for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
+                if (e.hasWardenDungeonActive() && e.wardenDungeonActive().value)
+                    return true;
+            return false;
+        };
+        auto warden = [&] {
+            for (GameEntity hero : All(game, GameMatcher::Player))
+                if (hero.hasWardenActive() && hero.wardenActive().value)
+                    return true;
+            return false;
+        };
+        if (!WaitUntil(driver, risen, 90))
+            return (void)Miss("warden_form", "the warden's crypt never rose");
+        driver.RunFrames(30);
+        const auto pad = Find(driver, "WardenDungeon/Zone");
+        if (pad == nullptr)
+            return (void)Miss("warden_form", "the crypt has no pad");
+        const engine::Vec3 at = pad->transform().position();
+        Walk(driver, at, 0.6f, 30);
+        Shot(driver, "warden_crypt");
+        bool advertShot =
+            std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
+        const bool became = WaitUntil(
+            driver,
+            [&] {
+                if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
+                    Shot(driver, "advert_stand_in");
+                    advertShot = true;
+                }
+                return warden();
+            },
+            60);
+        if (!became)
+            return (void)Miss("warden_form", "standing on the crypt's pad brought no warden");
+        driver.RunFrames(90);
+        Shot(driver, "warden_form");
+        WaitUntil(
+            driver, [&] { return !warden(); }, 60);
+    }
+
+    // A bonus level offers a revival when the hero falls there: the hero charges alone into the frost vault, the last
+    // bonus level, which opens at hero level 6.
+    void DefeatAndRevival() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 8})) {
+            Miss("window_revival", "the save did not start");
+            return Finish(*driver, "defeat");
+        }
+        if (!Tap(*driver, "BonusLevelEnterButton", "window_revival"))
+            return Finish(*driver, "defeat");
+        driver->RunFrames(30);
+        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_3/Play", "window_revival"))
+            return Finish(*driver, "defeat");
+        driver->Do("wait 3s");
+        Walk(*driver, {0, 0, 8}, 1.5f, 15);
+        const bool fell = WaitUntil(
+            *driver,
+            [&] {
+                const Sight sight = See(*driver);
+                // The nearest enemy on the stage (pooled ones wait far off it).
+                std::optional<engine::Vec3> target;
+                for (engine::Vec3 enemy : sight.enemies)
+                    if (enemy.z > 2 && sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+                        target = enemy;
+                if (sight.hero && sight.heroAlive && target) {
+                    // Round walls and water by the walkable area's way, as a player would.
+                    std::vector<engine::Vec3> way =
+                        driver->runtime()->navigation().world().FindPath(*sight.hero, *target);
+                    while (!way.empty() && Flat(way.front(), *sight.hero) < 0.6f)
+                        way.erase(way.begin());
+                    driver->HoldStickTowards(way.size() > 1 ? way.front() : *target);
+                }
+                return Shown(*driver, "ResurrectionWindow");
+            },
+            120);
+        driver->LiftFinger();
+        if (!fell) {
+            const Sight sight = See(*driver);
+            Miss("window_revival", fmt::format("the hero did not fall; it stands at ({:.1f}, {:.1f}), {} enemies",
+                                               sight.hero ? sight.hero->x : 0.0f, sight.hero ? sight.hero->z : 0.0f,
+                                               sight.enemies.size()));
+            return Finish(*driver, "defeat");
+        }
+        if (Shown(*driver, "ResurrectionWindow")) {
+            driver->RunFrames(30);
+            Shot(*driver, "window_revival");
+        } else {
+            Miss("window_revival", "the defeat came with no revival offer");
+        }
+        Finish(*driver, "defeat");
+    }
+
+    // The village from level 3: the overview, a building's window, the income and the reward track.
+    void Village() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 4})) {
+            Miss("village", "the save did not start");
+            return Finish(*driver, "village");
+        }
+        if (!Tap(*driver, "VillageButton", "village"))
+            return Finish(*driver, "village");
+        if (!WaitUntil(
+                *driver, [&] { return Tappable(*driver, "ExitButton"); }, 20)) {
+            Miss("village", "the village did not open");
+            return Finish(*driver, "village");
+        }
+        driver->RunFrames(60);
+        Shot(*driver, "village");
+        // The first visit has its own tutorial: its hand points at what to tap, one step after another.
+        bool tutorialShot = false;
+        std::optional<engine::Vec2> handAt;
+        int stillFrames = 0;
+        int absent = 0;
+        for (int frame = 0; frame < 90 * kFramesPerSecond; frame += 5) {
+            std::vector<MetaTutorialHandView*> hands;
+            driver->runtime()->world().FindBehaviours(hands);
+            std::optional<engine::Vec2> at;
+            for (MetaTutorialHandView* hand : hands)
+                if (!at)
+                    at = driver->ScreenCentre(hand->object());
+            // A hand may vanish for a moment while a window opens; the tutorial is over when it stays away.
+            absent = at ? 0 : absent + 5;
+            if (absent >= 2 * kFramesPerSecond)
+                break;
+            if (at && handAt && glm::length(*at - *handAt) < 1.0f) {
+                stillFrames += 5;
+            } else {
+                stillFrames = 0;
+            }
+            handAt = at;
+            if (at && stillFrames >= 30) {
+                if (!tutorialShot) {
+                    Shot(*driver, "village_tutorial");
+                    tutorialShot = true;
+                }
+                driver->TapAt(*at);
+                stillFrames = 0;
+                handAt.reset();
+            }
+            driver->RunFrames(5);
+        }
+        driver->RunFrames(30);
+        std::vector<std::pair<std::string, std::string>> windows = {
+            {"BankLabel/Plate", "village_window_building"},
+            {"RewardsButton", "village_window_reward_track"},
+        };
+        // The income window opens from its button, which the village shows once a building earns.
+        if (Shown(*driver, "IncomeButton"))
+            windows.emplace_back("IncomeButton", "village_window_income");
+        for (const auto& [button, name] : windows) {
+            if (!Tap(*driver, button, name))
+                continue;
+            driver->RunFrames(45);
+            Shot(*driver, name);
+            for (const char* close : {"InfoClose", "IncomeClose", "RewardsClose"})
+                if (Tappable(*driver, close))
+                    Tap(*driver, close, name);
+            driver->RunFrames(30);
+        }
+        Finish(*driver, "village");
+    }
+
+    RunSettings settings_;
+    BootFn boot_;
+    TourOptions options_;
+    TourReport report_;
+};
+
+}  // namespace
+
+TourReport RunTour(const RunSettings& settings, const BootFn& boot, const TourOptions& options) {
+    return Tour(settings, boot, options).Run();
+}
+
+}  // namespace playtest
