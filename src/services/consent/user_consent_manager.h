@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/app/app_run.h"
+#include "services/consent/consent_log.h"
 #include "services/consent/consent_task.h"
 #include "services/consent/user_consent_localization.h"
 #include "services/consent/user_consent_settings.h"
@@ -35,7 +36,7 @@ class UserConsentContext;
 
 class UserConsentManager final : public IConsentFlow {
 public:
-    static constexpr const char* kLogPrefix = "[Tolvan User Consent Manager] ";
+    static constexpr const char* kLogPrefix = kConsentLogPrefix;
 
     struct Services {
         engine::PreferenceStore& prefs;
