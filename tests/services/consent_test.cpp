@@ -1,9 +1,21 @@
 // The consent flow: the window once per installation, the platform's wait, and the texts' language.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string_view>
+
+#include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/resources/resources.h"
 #include "root/app_test_support.h"
+#include "services/consent/att_steps.h"
+#include "services/consent/cmp_step.h"
+#include "services/consent/consent_window_host.h"
+#include "services/consent/gdpr_step.h"
+#include "services/consent/init_step.h"
+#include "services/consent/local_consent_platform.h"
+#include "services/consent/settings_cmp_step.h"
+#include "services/consent/user_consent_context.h"
 #include "services/consent/user_consent_manager.h"
 
 namespace {
@@ -73,8 +85,125 @@ TEST(ConsentFlow, ASecondSettingsRequestWhileOneIsPendingReturnsAtOnce) {
     flow.manager.ShowCmpFromSettings([&done] { ++done; });
     EXPECT_EQ(done, 1);  // the second, turned away
     flow.manager.AcceptWindow();
+    flow.manager.Tick(1.0f / 60.0f);  // the step sees the platform's answer in the next frame
     EXPECT_EQ(done, 2);
     EXPECT_EQ(prefs->GetInt("conscmp"), 1);
+}
+
+// What the platform has answered when a step is asked whether it is ready.
+enum class Answer { None, NoConsents, Consents };
+
+struct ReadinessCase {
+    std::shared_ptr<Lumbrel::BaseStep> step;
+    bool readyWithoutAnswer;
+    bool readyWithoutConsents;
+    bool readyWithConsents;
+};
+
+TEST(ConsentSteps, EachStepIsReadyByItsOwnRule) {
+    auto prefs = engine::PreferenceStore::InMemory();
+    Lumbrel::UserConsentSettings settings;
+    Lumbrel::ConsentWindowHost windows(settings, {});
+    Lumbrel::LocalConsentPlatform platform(settings, windows);
+    const std::vector<ReadinessCase> cases = {
+        {std::make_shared<Lumbrel::InitStep>(), true, true, true},
+        {std::make_shared<Lumbrel::GdprStep>(), true, true, true},
+        {std::make_shared<Lumbrel::CmpStep>(), true, true, true},
+        {std::make_shared<Lumbrel::SettingsCmpStep>(), false, false, true},
+        {std::make_shared<Lumbrel::AttStep>(), false, false, false},
+        {std::make_shared<Lumbrel::PrewarmedAttStep>(), false, false, false},
+    };
+    for (const ReadinessCase& c : cases) {
+        for (Answer answer : {Answer::None, Answer::NoConsents, Answer::Consents}) {
+            Lumbrel::UserConsentContext context({*prefs, platform, windows});
+            if (answer != Answer::None) {
+                context.ConsentPlatformReadyStatus = std::make_unique<Lumbrel::PlatformReadyStatus>();
+                if (answer == Answer::Consents)
+                    context.ConsentPlatformReadyStatus->consents = {"local_storage"};
+            }
+            const bool expected = answer == Answer::None         ? c.readyWithoutAnswer
+                                  : answer == Answer::NoConsents ? c.readyWithoutConsents
+                                                                 : c.readyWithConsents;
+            EXPECT_EQ(c.step->IsStepReadyToDo(context), expected)
+                << c.step->TypeName() << " with answer " << static_cast<int>(answer);
+        }
+    }
+}
+
+// A data folder whose consent settings list the given steps.
+std::filesystem::path AssetsWithSteps(const std::string& name, const std::string& steps,
+                                      const std::string& platform = "") {
+    const auto folder = app_test::FreshFolder(name);
+    std::filesystem::create_directories(folder / "Configs/Services");
+    std::ofstream(folder / "Configs/Services/UserConsentSettings.json")
+        << R"({"consentPlatformId": "local", "supportedCountryCodes": ["de"], )" << platform << R"("steps": )" << steps
+        << "}";
+    return folder;
+}
+
+TEST(ConsentSteps, TheFlowRunsTheListedStepsInTheirOrder) {
+    auto shippedPrefs = engine::PreferenceStore::InMemory();
+    Flow shipped(*shippedPrefs);
+    std::vector<std::string> shippedNames;
+    for (const auto& step : shipped.manager.settings().Steps())
+        shippedNames.push_back(step->TypeName());
+    EXPECT_EQ(shippedNames, (std::vector<std::string>{"GdprStep", "CmpStep"}));
+
+    engine::Resources resources(
+        AssetsWithSteps("consent-order", R"(["AttStep", "CmpStep", "PrewarmedAttStep", "GdprStep"])"));
+    auto prefs = engine::PreferenceStore::InMemory();
+    prefs->SetInt("cons", 1);
+    Lumbrel::UserConsentManager manager({*prefs, resources});
+    // The lines that mark each step, in the order they are logged.
+    const std::vector<std::string> marks = {"AttStep is skipped!", "CMP step waits for the consent platform",
+                                            "PrewarmedAttStep is skipped!", "Gdpr step started",
+                                            "Lumbrel flow finished!"};
+    std::vector<std::string> seen;
+    const int listener = engine::Log::AddListener([&](engine::LogLevel, std::string_view text) {
+        for (const std::string& mark : marks)
+            if (text == Lumbrel::UserConsentManager::kLogPrefix + mark)
+                seen.push_back(mark);
+    });
+    bool finished = false;
+    manager.StartFlow([&finished] { finished = true; });
+    for (int i = 0; i < 120 && !finished; ++i)
+        manager.Tick(1.0f / 60.0f);
+    engine::Log::RemoveListener(listener);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(seen, marks);
+}
+
+TEST(ConsentSteps, InAListedCountryThePlatformAsksAfterTheWindowAndItsAnswerIsKept) {
+    engine::Resources resources(AssetsWithSteps("consent-asks", R"(["GdprStep", "CmpStep"])",
+                                                R"("localPlatformCountry": "DE", "localPlatformCollects": true, )"));
+    auto prefs = engine::PreferenceStore::InMemory();
+    Lumbrel::UserConsentManager manager({*prefs, resources});
+    bool finished = false;
+    manager.StartFlow([&finished] { finished = true; });
+    int windows = 0;
+    for (int i = 0; i < 120 && !finished; ++i) {
+        manager.Tick(1.0f / 60.0f);
+        if (manager.windowShowing()) {
+            ++windows;
+            manager.AcceptWindow();
+        }
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(windows, 2);  // the game's window, then the platform's
+    EXPECT_EQ(prefs->GetInt("cons"), 1);
+    EXPECT_EQ(prefs->GetInt("conscmp"), 1);
+    EXPECT_TRUE(manager.IsCmpShownThisTime());
+    EXPECT_EQ(manager.context().CmpConsents, (std::vector<std::string>{"local_storage"}));
+    EXPECT_FALSE(manager.revenueConsentsGranted());
+    EXPECT_TRUE(manager.NeedShowCmpButton());
+}
+
+TEST(ConsentSteps, AStepListWithoutTheConsentStepsOrWithAnUnknownStepIsRefused) {
+    for (const char* steps : {R"(["GdprStep"])", R"(["CmpStep"])", R"(["GdprStep", "CmpStep", "Gdpr"])"}) {
+        engine::Resources resources(AssetsWithSteps("consent-refused", steps));
+        auto prefs = engine::PreferenceStore::InMemory();
+        EXPECT_THROW(Lumbrel::UserConsentManager({*prefs, resources}), std::runtime_error) << steps;
+    }
 }
 
 struct LocaleCase {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
-#include "services/consent/user_consent_settings.h"
+#include "services/consent/user_consent_localization.h"
 
 namespace Lumbrel {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/behaviour.h"
-#include "services/consent/user_consent_settings.h"
+#include "services/consent/user_consent_localization.h"
 
 namespace engine {
 class UiButton;

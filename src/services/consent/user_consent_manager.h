@@ -1,7 +1,7 @@
 #pragma once
 // The consent flow of the boot: starts the local consent platform, shows the consent window until the player
 // accepts the terms and the privacy policy (once per installation), and, where the platform asks for it, its own
-// choices. Answers are kept in the preference store ("cons", "consatt", "conscmp").
+// choices. The settings list the steps; the context keeps what the run learns and the stored answers.
 //
 // Promises:
 // - Every step resumes between frames (Tick); nothing waits inside a call.
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "core/app/app_run.h"
-#include "engine/core/object.h"
+#include "services/consent/consent_log.h"
+#include "services/consent/consent_task.h"
+#include "services/consent/user_consent_localization.h"
 #include "services/consent/user_consent_settings.h"
 
 namespace engine {
@@ -22,24 +24,19 @@ class Device;
 class PreferenceStore;
 class Resources;
 class SceneLoader;
-class SceneObject;
 }  // namespace engine
 
 namespace Lumbrel {
 
-// What the consent platform answers once it has started.
-struct ConsentPlatformReadyStatus {
-    bool shouldCollectConsent = false;
-    std::vector<std::string> consents;
-    bool bannerRequiredAtLocation = false;
-    std::string countryCode;
-    std::string regionCode;
-};
+class CmpStep;
+class ConsentWindowHost;
+class GdprStep;
+class LocalConsentPlatform;
+class UserConsentContext;
 
 class UserConsentManager final : public IConsentFlow {
 public:
-    static constexpr const char* kLogPrefix = "[Tolvan User Consent Manager] ";
-    static constexpr float MaxTimeWaitingCmp = 20.0f;
+    static constexpr const char* kLogPrefix = kConsentLogPrefix;
 
     struct Services {
         engine::PreferenceStore& prefs;
@@ -51,59 +48,56 @@ public:
         bool acceptWhenShown = false;
     };
 
-    // Throws std::runtime_error when the settings record is missing.
+    // Throws std::runtime_error when the settings record is missing, names an unknown step, or its step list lacks
+    // a GdprStep or a CmpStep.
     explicit UserConsentManager(Services services);
     ~UserConsentManager() override;
 
     void StartFlow(std::function<void()> onFlowFinished) override;
     bool GdprConsent() const override;
-    // Between frames: the flow's next steps, with the real time since the last call.
+    // Between frames: the platform's answers, then the flow's and the settings screen's waiting steps, with the
+    // real time since the last call.
     void Tick(float unscaledDelta);
 
     bool GdprEverAnswered() const;
     bool CmpEverShown() const;
     bool NeedShowCmpButton() const;
-    bool IsGdprShownThisTime() const { return isGdprShownThisTime_; }
-    bool IsCmpShownThisTime() const { return isCmpShownThisTime_; }
-    bool revenueConsentsGranted() const { return revenueConsents_; }
-    bool running() const { return !tasks_.empty(); }
+    bool IsGdprShownThisTime() const;
+    bool IsCmpShownThisTime() const;
+    bool revenueConsentsGranted() const;
+    bool running() const { return static_cast<bool>(flow_) || !requests_.empty(); }
     // Whether a window waits for its accept, and the accept itself (as the window's button does it).
-    bool windowShowing() const { return static_cast<bool>(pendingAccept_); }
+    bool windowShowing() const;
     void AcceptWindow();
-    // The consent window from the settings screen: shown again, completes when accepted.
+    // The consent window from the settings screen: shown again, `done` once accepted.
     void ShowGdprUi(bool fromSettings, const std::string& languageCode, std::function<void()> done);
+    // The platform's screen from the settings screen; `done` once answered, or at once when one is pending.
     void ShowCmpFromSettings(std::function<void()> done);
     void RemoveConsent();
 
-    const UserConsentSettings& settings() const { return settings_; }
-    const UserConsentLocalization& localization() const { return localization_; }
+    const UserConsentSettings& settings() const { return _userConsentSettings; }
+    const UserConsentLocalization& localization() const { return _userConsentLocalization; }
+    const UserConsentContext& context() const { return *_userConsentContext; }
 
 private:
-    using Task = std::function<bool(float)>;  // true when done
-    void Log(const std::string& text) const;
-    void SetGdprConsent(bool value);
-    void InitStep();
-    Task GdprStep();
-    Task CmpStep();
-    Task ShowWindow(const GdprWindowTexts& texts, std::function<void()> accepted);
-    void ShowPlatformFirstLayer(std::function<void(std::vector<std::string>)> dismissed);
-    void ApplyConsents(const std::vector<std::string>& consents);
-    GdprWindowTexts GdprTexts() const;
+    struct Request {
+        ConsentTask task;
+        std::function<void()> done;
+    };
+    ConsentTask FlowTask();
+    // Runs a settings-screen task's first part now; it waits in Tick if it is not done yet.
+    void Await(ConsentTask task, std::function<void()> done);
 
     Services services_;
-    UserConsentSettings settings_;
-    UserConsentLocalization localization_;
-    std::vector<Task> tasks_;
-    std::vector<std::string> cmpConsents_;
-    std::unique_ptr<ConsentPlatformReadyStatus> readyStatus_;
-    bool platformInitialized_ = false;
-    bool cmpInitializationError_ = false;
-    bool isGdprShownThisTime_ = false;
-    bool isCmpShownThisTime_ = false;
-    bool revenueConsents_ = false;
-    bool settingsShowing_ = false;
-    engine::Ref<engine::SceneObject> windowObject_;
-    std::function<void()> pendingAccept_;
+    UserConsentSettings _userConsentSettings;
+    UserConsentLocalization _userConsentLocalization;
+    std::unique_ptr<ConsentWindowHost> windows_;
+    std::unique_ptr<LocalConsentPlatform> platform_;
+    std::unique_ptr<UserConsentContext> _userConsentContext;
+    GdprStep* _gdprLumbrelStep = nullptr;
+    CmpStep* _cmpLumbrelStep = nullptr;
+    ConsentTask flow_;
+    std::vector<Request> requests_;
     std::function<void()> onFlowFinished_;
 };
 

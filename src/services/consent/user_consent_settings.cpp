@@ -2,60 +2,53 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+
+#include "services/consent/att_steps.h"
+#include "services/consent/cmp_step.h"
+#include "services/consent/consent_log.h"
+#include "services/consent/gdpr_step.h"
+#include "services/consent/init_step.h"
+#include "services/consent/settings_cmp_step.h"
 
 namespace Lumbrel {
 
 namespace {
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-std::string LanguagePart(const std::string& tag) {
-    const auto dash = tag.find('-');
-    return dash == std::string::npos ? tag : tag.substr(0, dash);
+std::shared_ptr<BaseStep> MakeStep(const std::string& name) {
+    if (name == "InitStep")
+        return std::make_shared<InitStep>();
+    if (name == "GdprStep")
+        return std::make_shared<GdprStep>();
+    if (name == "CmpStep")
+        return std::make_shared<CmpStep>();
+    if (name == "SettingsCmpStep")
+        return std::make_shared<Lumbrel::SettingsCmpStep>();
+    if (name == "AttStep")
+        return std::make_shared<AttStep>();
+    if (name == "PrewarmedAttStep")
+        return std::make_shared<PrewarmedAttStep>();
+    throw std::runtime_error(std::string(kConsentLogPrefix) + "Unknown consent step '" + name + "' in the settings");
 }
 }  // namespace
 
+UserConsentSettings::UserConsentSettings()
+    : initStep(std::make_shared<Lumbrel::InitStep>()),
+      prewarmedAttLumbrelStep(std::make_shared<Lumbrel::PrewarmedAttStep>()),
+      settingsCmpStep(std::make_shared<Lumbrel::SettingsCmpStep>()) {}
+
+UserConsentSettings::~UserConsentSettings() = default;
+
+void UserConsentSettings::CreateSteps() {
+    steps.clear();
+    for (const std::string& name : stepNames)
+        steps.push_back(MakeStep(name));
+}
+
 bool UserConsentSettings::IsCmpCountry(const std::string& code) const {
-    const std::string lower = Lower(code);
+    std::string lower = code;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return std::find(supportedCountryCodes.begin(), supportedCountryCodes.end(), lower) != supportedCountryCodes.end();
-}
-
-std::string NormaliseLocale(const std::string& locale) {
-    std::string tag = locale;
-    std::replace(tag.begin(), tag.end(), '_', '-');
-    const auto first = tag.find('-');
-    if (first != std::string::npos) {
-        const auto second = tag.find('-', first + 1);
-        if (second != std::string::npos)
-            tag = tag.substr(0, second);
-    }
-    return Lower(tag);
-}
-
-const UserConsentLanguage* UserConsentLocalization::Pick(const std::string& deviceLocale) const {
-    const std::string tag = NormaliseLocale(deviceLocale);
-    for (const auto& entry : localizations)
-        if (Lower(entry.languageIso) == tag)
-            return &entry;
-    for (const auto& entry : localizations)
-        if (LanguagePart(Lower(entry.languageIso)) == LanguagePart(tag))
-            return &entry;
-    // A language with no entry at all reads the English texts.
-    for (const auto& entry : localizations)
-        if (entry.languageIso == kEnglish)
-            return &entry;
-    return localizations.empty() ? nullptr : &localizations.front();
-}
-
-std::string BreakLongButtonText(std::string text) {
-    if (text.size() >= 18) {
-        const auto space = text.rfind(' ');
-        if (space != std::string::npos)
-            text[space] = '\n';
-    }
-    return text;
 }
 
 }  // namespace Lumbrel

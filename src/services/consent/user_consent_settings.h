@@ -1,7 +1,8 @@
 #pragma once
-// The consent manager's settings and texts, read from their records. Links, the platform's settings id and the
-// company are settings of the build.
+// The consent manager's settings, read from their record: links, the platform's settings id, the company, the
+// countries where the platform's own screen is asked for, and the flow's steps. All are settings of the build.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,15 @@
 
 namespace Lumbrel {
 
+class BaseStep;
+class InitStep;
+class PrewarmedAttStep;
+class SettingsCmpStep;
+
 struct UserConsentSettings {
+    UserConsentSettings();
+    ~UserConsentSettings();
+
     std::string consentPlatformId;
     std::string termsLink;
     std::string privacyLink;
@@ -17,11 +26,19 @@ struct UserConsentSettings {
     std::string companyName;
     std::string popupTemplate;
     std::vector<std::string> supportedCountryCodes;
-    // The steps in order, by name: "GdprStep", "CmpStep", "AttStep", "PrewarmedAttStep".
-    std::vector<std::string> steps;
+    // The record names the flow's steps in order by their type: "GdprStep", "CmpStep", "SettingsCmpStep",
+    // "AttStep", "PrewarmedAttStep" (or "InitStep"). CreateSteps turns them into `steps`.
+    std::vector<std::string> stepNames;
     // The local consent platform of this build: the country it reports and whether it asks there.
     std::string localPlatformCountry;
     bool localPlatformCollects = false;
+
+    // The steps outside the ordered list: the platform's start, the tracking question's pre-check and the
+    // platform's screen from the settings.
+    std::shared_ptr<Lumbrel::InitStep> initStep;
+    std::shared_ptr<Lumbrel::PrewarmedAttStep> prewarmedAttLumbrelStep;
+    std::shared_ptr<Lumbrel::SettingsCmpStep> settingsCmpStep;
+    std::vector<std::shared_ptr<BaseStep>> steps;
 
     void Bind(engine::FieldBinder& b) {
         b.Field("consentPlatformId", consentPlatformId);
@@ -31,55 +48,18 @@ struct UserConsentSettings {
         b.Field("companyName", companyName);
         b.Field("popupTemplate", popupTemplate);
         b.Field("supportedCountryCodes", supportedCountryCodes);
-        b.Field("steps", steps);
+        b.Field("steps", stepNames);
         b.Field("localPlatformCountry", localPlatformCountry);
         b.Field("localPlatformCollects", localPlatformCollects);
     }
+    // Builds `steps` from `stepNames`; throws std::runtime_error on a name that is no step.
+    void CreateSteps();
+
+    const std::vector<std::shared_ptr<BaseStep>>& Steps() const { return steps; }
+    Lumbrel::InitStep& InitLumbrelStep() const { return *initStep; }
+    Lumbrel::PrewarmedAttStep& PrewarmedAttLumbrelStep() const { return *prewarmedAttLumbrelStep; }
+    Lumbrel::SettingsCmpStep& SettingsCmpStep() const { return *settingsCmpStep; }
     bool IsCmpCountry(const std::string& code) const;
 };
-
-struct UserConsentLanguage {
-    std::string languageIso;
-    std::string GDPRHeader;
-    std::string GDPRDescription;
-    std::string GDPRAcceptButton;
-    std::string GDPRTermsButton;
-    std::string GDPRPrivacyButton;
-
-    void Bind(engine::FieldBinder& b) {
-        b.Field("languageIso", languageIso);
-        b.Field("GDPRHeader", GDPRHeader);
-        b.Field("GDPRDescription", GDPRDescription);
-        b.Field("GDPRAcceptButton", GDPRAcceptButton);
-        b.Field("GDPRTermsButton", GDPRTermsButton);
-        b.Field("GDPRPrivacyButton", GDPRPrivacyButton);
-    }
-};
-
-struct GdprWindowTexts {
-    std::string header;
-    std::string description;
-    std::string terms;
-    std::string privacy;
-    std::string accept;
-    std::string languageCode;
-};
-
-struct UserConsentLocalization {
-    static constexpr const char* kEnglish = "en-US";
-    std::vector<UserConsentLanguage> localizations;
-    std::string currentLanguage = kEnglish;
-
-    void Bind(engine::FieldBinder& b) { b.Field("localizations", localizations); }
-
-    // The entry for a device locale: the same tag, else the first of the same language, else English, else the
-    // first entry. Null when there is none at all.
-    const UserConsentLanguage* Pick(const std::string& deviceLocale) const;
-};
-
-// "pt-BR-x" keeps "pt-br"; the tag is lower-cased.
-std::string NormaliseLocale(const std::string& locale);
-// A button text of 18 characters or more breaks at its last space.
-std::string BreakLongButtonText(std::string text);
 
 }  // namespace Lumbrel
