@@ -1,16 +1,20 @@
 // Resident memory without drawing: the peak resident set of a headless `playtest campaign` run, in which the bot
 // plays the first stages from a new install (base, battle, pick-ups, the next stage's load). The run is a child
-// process, so nothing that the other benchmarks allocated counts.
+// process, so nothing that the other benchmarks allocated counts. Its peak is read from its own /proc status while
+// it runs: the kernel's figure for a reaped child also holds what the parent had resident when the child started.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -18,6 +22,16 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The high-water mark of a running process's resident set in kilobytes, 0 once it is gone.
+long PeakKilobytesOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
 
 // The child's peak resident set in megabytes; throws when it fails.
 double PeakMegabytesOf(std::vector<std::string> command) {
@@ -34,11 +48,16 @@ double PeakMegabytesOf(std::vector<std::string> command) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         throw std::runtime_error("could not start " + command[0]);
+    long peak = 0;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    // The mark only grows, so the last reading before the end is the peak, short of the last few milliseconds.
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        peak = std::max(peak, PeakKilobytesOf(child));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(command[0] + " failed");
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    return static_cast<double>(peak) / 1024.0;
 }
 
 void BM_HeadlessPeakMemory(benchmark::State& state) {
