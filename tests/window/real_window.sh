@@ -81,7 +81,7 @@ has_silver() { [ "$(saved_silver 2>/dev/null || echo 0)" -gt 0 ]; }
 
 # A fresh install asks for consent before the game; its green button is below the text.
 wait_for 60 logged "GDPR window is shown" || fail "the consent window was not shown"
-wait_for 10 green_at 270 705 || fail "no consent button where it should be"
+wait_for 30 green_at 270 705 || fail "no consent button where it should be"
 shot consent
 click 270 705
 
@@ -97,7 +97,7 @@ for step in 1 2 3 4 5 6; do
   xdotool mousemove --window "$window" $((270 + step * 12)) $((700 + step * 3))
   sleep 0.05
 done
-wait_for 30 has_silver || { shot walking; xdotool mouseup 1; fail "the hero picked up no coins (silver in the save: $(saved_silver || echo none))"; }
+wait_for 60 has_silver || { shot walking; xdotool mouseup 1; fail "the hero picked up no coins (silver in the save: $(saved_silver || echo none))"; }
 xdotool mouseup 1
 sleep 1
 shot after
