@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= release
 
-.PHONY: all deps configure build run test bench sanitize format format-check tidy clean
+.PHONY: all deps configure build run test bench bench-build sanitize format format-check tidy clean
 
 all: build
 
@@ -23,6 +23,10 @@ test: build
 
 bench: build
 	@build/$(PRESET)/benchmarks $(ARGS)
+
+# A clean release build from scratch, timed, with the compiler cache off.
+bench-build: deps
+	@scripts/time-clean-build.sh $(or $(BUILD_JOBS),8)
 
 sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize

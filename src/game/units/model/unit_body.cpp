@@ -24,11 +24,22 @@ void UnitBodyView::Awake() {
 }
 
 UnitModelLibrary& UnitModelLibrary::Of(engine::World& world) {
-    if (auto* found = world.FindBehaviour<UnitModelLibrary>(true))
-        return *found;
-    auto& library = world.CreateObject("UnitModels").AddBehaviour<UnitModelLibrary>();
-    library.material = std::make_shared<engine::render::Material>("unit");
-    return library;
+    // Kept as a world service once found: searching the whole scene for every unit body that wakes was the larger
+    // part of a stage load.
+    if (auto* kept = world.TryService<UnitModelLibrary>())
+        return *kept;
+    auto* library = world.FindBehaviour<UnitModelLibrary>(true);
+    if (library == nullptr) {
+        library = &world.CreateObject("UnitModels").AddBehaviour<UnitModelLibrary>();
+        library->material = std::make_shared<engine::render::Material>("unit");
+    }
+    world.SetService<UnitModelLibrary>(library);
+    return *library;
+}
+
+void UnitModelLibrary::OnDestroy() {
+    if (world().TryService<UnitModelLibrary>() == this)
+        world().SetService<UnitModelLibrary>(nullptr);
 }
 
 std::shared_ptr<const engine::render::ModelAsset> UnitModelLibrary::Model(const std::string& name) {

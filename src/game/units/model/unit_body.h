@@ -34,6 +34,7 @@ public:
 
 protected:
     unsigned hooks() const override { return kNone; }
+    void OnDestroy() override;
 
 private:
     std::map<std::string, std::shared_ptr<const engine::render::ModelAsset>> models_;
