@@ -14,12 +14,12 @@ void Navigation::Register(PathAgent& agent) {
     agentIds_.push_back(agent.agentId());
 }
 
-void Navigation::SyncGeometry() {
+bool Navigation::SyncGeometry() {
     physics_.Sync();
     const PhysicsWorld& world = physics_.world();
     std::uint64_t revision = world.revision(walkable_) + world.revision(obstacles_);
     if (revision == geometryRevision_)
-        return;
+        return false;
     geometryRevision_ = revision;
 
     NavGeometry geometry;
@@ -35,11 +35,17 @@ void Navigation::SyncGeometry() {
         int count = Footprint(collider.placed, corners);
         geometry.obstacles.push_back(NavObstacle{std::vector<Vec2>(corners, corners + count), b.min().y, b.max().y});
     });
-    nav_.SetGeometry(std::move(geometry));
+    return nav_.SetGeometry(std::move(geometry));
 }
 
 void Navigation::Tick(float dt) {
-    SyncGeometry();
+    if (ticksSinceBuild_ < kTicksBetweenBuilds) {
+        // The revision is left unread, so a change made meanwhile is seen once the wait is over.
+        physics_.Sync();
+        ++ticksSinceBuild_;
+    } else if (SyncGeometry()) {
+        ticksSinceBuild_ = 1;
+    }
     // Agents whose world went without their hooks leave only a dead handle: drop their navigation agents.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < agents_.size(); ++i) {
