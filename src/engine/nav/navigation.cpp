@@ -1,5 +1,7 @@
 #include "engine/nav/navigation.h"
 
+#include <algorithm>
+
 #include "engine/nav/path_agent.h"
 #include "engine/physics/physics_scene.h"
 
@@ -39,13 +41,16 @@ bool Navigation::SyncGeometry() {
 }
 
 void Navigation::Tick(float dt) {
-    if (ticksSinceBuild_ < kTicksBetweenBuilds) {
-        // The revision is left unread, so a change made meanwhile is seen once the wait is over.
+    // Ground is busy when its last two builds came close together and the wait since the last is not over. The
+    // revision is then left unread, so a change made meanwhile is seen once the wait is over.
+    const bool busy = ticksBetweenLastBuilds_ <= kTicksBetweenBuilds && ticksSinceBuild_ < kTicksBetweenBuilds;
+    if (busy) {
         physics_.Sync();
-        ++ticksSinceBuild_;
     } else if (SyncGeometry()) {
-        ticksSinceBuild_ = 1;
+        ticksBetweenLastBuilds_ = ticksSinceBuild_;
+        ticksSinceBuild_ = 0;
     }
+    ticksSinceBuild_ = std::min(ticksSinceBuild_ + 1, kQuiet);
     // Agents whose world went without their hooks leave only a dead handle: drop their navigation agents.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < agents_.size(); ++i) {

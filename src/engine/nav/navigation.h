@@ -5,7 +5,7 @@
 // wake, then calls Tick once a frame after the behaviours' Update. A tick:
 // 1. rebuilds the area when a collider on the walkable or obstacle layers was added, removed, switched on or off,
 //    moved or reshaped since the last tick (once, however many changed); ground that keeps moving, such as blocks
-//    bobbing in a wave, is rebuilt at most every kTicksBetweenBuilds ticks, and its last place always;
+//    bobbing in a wave, is rebuilt about every kTicksBetweenBuilds ticks, and its last place always;
 // 2. takes positions and rotations that game code wrote to agents' transforms as teleports;
 // 3. steps the agents and writes their new poses to their transforms.
 //
@@ -38,8 +38,9 @@ public:
     // changed.
     bool SyncGeometry();
 
-    // A change that follows a build this closely waits for the rest of the ticks: a rebuild every frame would cost
-    // far more than a walkable area a few frames late. A change after a quiet spell is built at the next tick.
+    // Once two builds came this close together, a further change waits for the rest of these ticks: a rebuild
+    // every frame costs far more than a walkable area a few frames late. A change after a quiet spell, and the
+    // second of a pair (a level that goes and the next that comes), is built at the next tick.
     static constexpr int kTicksBetweenBuilds = 15;
 
 private:
@@ -51,7 +52,10 @@ private:
     LayerMask obstacles_;
     NavWorld nav_;
     std::uint64_t geometryRevision_ = ~0ull;
-    int ticksSinceBuild_ = kTicksBetweenBuilds;
+    // Tick counts held at kQuiet, which stands for "long ago".
+    static constexpr int kQuiet = 1 << 20;
+    int ticksSinceBuild_ = kQuiet;
+    int ticksBetweenLastBuilds_ = kQuiet;
     std::vector<Ref<PathAgent>> agents_;  // registration order
     std::vector<NavAgentId> agentIds_;    // same order, kept for agents whose behaviour is gone
 };

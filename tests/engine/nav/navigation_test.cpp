@@ -105,7 +105,7 @@ TEST_F(NavigationTest, GroundThatKeepsMovingIsRebuiltNowAndThenAndItsLastPlaceIs
     }
     const int during = nav.world().buildCount() - builds;
     EXPECT_GE(during, 1) << "the first move after a quiet spell is built at once";
-    EXPECT_LE(during, kFrames / Navigation::kTicksBetweenBuilds + 1);
+    EXPECT_LE(during, kFrames / Navigation::kTicksBetweenBuilds + 2) << "not a build a frame";
 
     for (int frame = 0; frame < Navigation::kTicksBetweenBuilds; ++frame)
         Frame();
