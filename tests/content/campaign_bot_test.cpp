@@ -1,7 +1,6 @@
 // The campaign bot plays the shipped game from a new install through touches alone.
 #include <gtest/gtest.h>
 
-#include "ecs/contexts.h"
 #include "root/driver/application_session.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
@@ -27,31 +26,6 @@ TEST(CampaignBot, WinsLevelZeroFromANewInstallWithoutAdverts) {
     EXPECT_FALSE(won.bonus);
     EXPECT_LT(won.seconds, 180.0) << "the first stage is won in under three minutes";
     EXPECT_GE(won.heroLevel, 1);
-}
-
-// Past level 0 a hero at its level's cap spends gold at the trader beside the flag; once the trader takes no more,
-// the bot closes its panel, which holds the stick, and takes the flag (it stood there for good before).
-TEST(CampaignBot, AHeroAtItsCapShopsAtTheTraderThenClosesItsPanelAndTakesTheFlag) {
-    playtest::RunSettings settings;
-    settings.adverts = "none";
-    playtest::Driver driver(settings, BootGame);
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    GameEntity profile = driver.game()->contexts().game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(15);  // the jungle's last stage, with the trader
-    profile.ReplaceUserDataPlayerLevel(10);
-    profile.ReplaceUserDataGold(60);
-    profile.ReplaceMetaTutorialStatus(true);
-    profile.systemTriggerSaveData(true);
-    driver.Do("wait 0.5s");
-    driver.Do("restart 60");
-    driver.Do("wait 4s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-
-    playtest::campaign::CampaignBot bot(driver, {.stages = 1});
-    ASSERT_TRUE(bot.Play()) << bot.why();
-    EXPECT_EQ(bot.results()[0].row, 15);
-    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 }  // namespace

@@ -33,7 +33,6 @@ constexpr double kIgnoreSeconds = 20;
 constexpr double kPathSeconds = 1.0;
 // A corner of the way counts as passed this near.
 constexpr float kCornerReach = 0.6f;
-constexpr const char* kVisitingTrader = "visiting the trader";
 // Frames between two looks at a screen that asked for nothing (a tenth of a second).
 constexpr int kScreenLookFrames = 6;
 // Standing at an open flag this long without taking it means its arrival was missed.
@@ -281,10 +280,10 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     wanted.insert(wanted.end(), answers.begin(), answers.end());
     if (wantsToPayTrader)
         wanted.push_back("PricePanel");
-    // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows. The
-    // vendor's prices come first; once they take nothing more its panel is closed too, since it holds the stick.
+    // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows.
     for (const char* name : {"Close", "OfferClose", "Exit", "InfoClose", "IncomeClose", "RewardsClose"})
-        wanted.emplace_back(name);
+        if (!wantsToPayTrader || std::string_view(name) != "Close")
+            wanted.emplace_back(name);
     if (!sight.inBattle && sight.aliveEnemies > 0)
         wanted.push_back("AttackPad");
     for (const std::string& name : wanted)
@@ -358,12 +357,8 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
         return Goal{*NearestPoint(sight.enemies, hero), 1.8f, 0.3, "going for the enemies"};
     if (const engine::Vec3* villager = NearestPoint(sight.cagedVillagers, hero))
         return Goal{*villager, 1.2f, 2.0, "freeing a villager"};
-    // Past level 0 the trader is only for spending gold the hero's levels cannot take: once a stage, since a
-    // trader with nothing left to sell takes nothing however long the hero stands there.
-    const bool heroCapped = sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap;
-    const bool shopping = options_.buying && heroCapped && traderVisitedRow_ != sight.levelRow;
-    if (sight.trader && (!sight.traderPaid || shopping) && sight.gold > 0)
-        return Goal{*sight.trader, 2.0f, 1.5, kVisitingTrader};
+    if (sight.trader && !sight.traderPaid && sight.gold > 0)
+        return Goal{*sight.trader, 2.0f, 1.5, "visiting the trader"};
     if (sight.flag && sight.time < stepOffFlagUntil_)
         return Goal{*sight.flag - engine::Vec3(0, 0, 5), 0.8f, 0, "stepping off the flag to come back"};
     if (sight.flag)
@@ -388,8 +383,6 @@ void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
                 flagReachedAt_ = -1;
             }
         }
-        if (goal.what == kVisitingTrader)
-            traderVisitedRow_ = sight.levelRow;
         Stand(std::max(goal.standSeconds, 1.0 / kFramesPerSecond));
         if (goal.zone)
             JudgeZoneStand(sight);

@@ -137,9 +137,6 @@ private:
     engine::Vec3 pathGoal_{0};
     double pathFoundAt_ = -1;
 
-    // The row on which the hero last stood at the trader.
-    int traderVisitedRow_ = -1;
-
     // When the hero got to the flag, and until when it steps off to arrive again.
     double flagReachedAt_ = -1;
     double stepOffFlagUntil_ = -1;

@@ -45,10 +45,7 @@ void ReadProfile(GameContext& game, Sight& sight) {
     sight.levelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
     sight.stage = profile.hasUserDataGameLevelStage() ? profile.userDataGameLevelStage().value : 0;
     sight.onBonusLevel = profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
-    // Only level 0's flag waits for a payment to the trader, and the game's mark says only that: a payment on a
-    // later level clears it again.
     sight.traderPaid =
-        sight.onBonusLevel || sight.levelNumber != 0 ||
         HoldsTrue(profile, &GameEntity::hasPurchasedFirstBuffFromVendor, &GameEntity::purchasedFirstBuffFromVendor);
     sight.tutorialEnded = HoldsTrue(profile, &GameEntity::hasTutorialEnded, &GameEntity::tutorialEnded);
 }

@@ -38,7 +38,6 @@ struct Sight {
     int aliveEnemies = 0;
     int aliveBots = 0;
     int boughtBuildings = 0;
-    // Whether the flag no longer waits for a payment to the trader (only level 0's flag does).
     bool traderPaid = false;
     bool tutorialEnded = false;
     std::vector<engine::Vec3> enemies;
