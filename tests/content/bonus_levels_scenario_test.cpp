@@ -1,6 +1,6 @@
 // The bonus levels in the shipped game, by touch: the star button opens the list, a row's play button starts its
-// level, the flag of the first cave takes the hero home with its gems, and the second cave and the shipwreck are
-// left by their exit buttons after a key has opened a door.
+// level, the flag of the first cave takes the hero home with its gems, its key chest, health chest and deaths are
+// played, and the second cave and the shipwreck are left by their exit buttons after a key has opened a door.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -230,6 +230,69 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     EXPECT_EQ(World(driver).FindObject("lvl_shipwreck"), nullptr);
     EXPECT_EQ(profile.userDataKeyInInventory().value, 0) << "keys stay behind in the wreck";
     EXPECT_NE(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+GameEntity Hero(playtest::Driver& driver) {
+    return All(Game(driver), Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
+}
+
+// The first cave's other pieces by touch: its key opens the chest in the far alcove, which throws gold; the health
+// chest heals a hurt hero for an advert; a fallen hero comes back for an advert, and the second time, with no
+// advert taken, the restart button starts the cave again from its beginning.
+TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    StartAt(driver, 1, 3);
+    Enter(driver, 0);
+    ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
+    const int enemies = static_cast<int>(Count(driver, LivingEnemies()));
+    for (GameEntity enemy : All(Game(driver), LivingEnemies()))
+        enemy.ReplaceHealth(0);
+    driver.Do("wait 3s");
+
+    driver.Do("steer -9 0 26 0.6");
+    driver.Do("wait 0.5s");
+    ASSERT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 1) << driver.failureText();
+    driver.Do("steer 0 0 30 1");
+    driver.Do("steer 11 0 36 1");
+    driver.Do("wait 3s");
+    GameEntity chest = All(Game(driver), GameMatcher::ChestKey).front();
+    EXPECT_TRUE(chest.hasUnlockedDoor() && chest.unlockedDoor().value) << driver.failureText();
+    EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 0);
+    EXPECT_GT(Count(driver, GameMatcher::ChestForKeyMoney), 0u) << "the opened chest throws its gold";
+
+    GameEntity hero = Hero(driver);
+    const int full = hero.maxHealth().value;
+    hero.ReplaceHealth(full / 3);
+    driver.Do("steer 10 0 46 1");
+    driver.Do("wait 10s");
+    EXPECT_EQ(Hero(driver).health().value, full) << "the health chest's advert heals the hero";
+
+    // A fall opens the resurrection window; its advert brings the hero back in the same run of the cave.
+    const int continues = Game(driver).userDataEntity().hasUserDataBonusLevelContinueForAd()
+                              ? Game(driver).userDataEntity().userDataBonusLevelContinueForAd().value
+                              : 0;
+    Hero(driver).ReplaceHealth(0);
+    driver.Do("wait 1s");
+    driver.Do("expect Ui ResurrectionWindow SetActive.value == true");
+    driver.Do("tap Revive");
+    driver.Do("wait 4s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_TRUE(Hero(driver).isAlive());
+    EXPECT_EQ(Game(driver).userDataEntity().userDataBonusLevelContinueForAd().value, continues + 1);
+    EXPECT_EQ(Count(driver, LivingEnemies()), 0u) << "the cave goes on as it was";
+
+    // The second fall: after its wait the restart button starts the cave anew, its squads standing again.
+    Hero(driver).ReplaceHealth(0);
+    driver.Do("wait 4s");
+    driver.Do("tap Restart");
+    driver.Do("wait 5s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
+    EXPECT_EQ(Game(driver).userDataEntity().userDataLevelType().Value, LevelType::Bonus);
+    EXPECT_TRUE(Hero(driver).isAlive());
+    EXPECT_LT(driver.game()->heroPosition()->z, 10.0f) << "back at the cave's mouth";
+    EXPECT_EQ(static_cast<int>(Count(driver, LivingEnemies())), enemies);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

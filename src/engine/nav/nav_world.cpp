@@ -179,11 +179,12 @@ void NavWorld::Impl::ProgressFromCorners(NavAgent& agent, const float* corners, 
 NavWorld::NavWorld(NavWorldSettings settings) : impl_(std::make_unique<Impl>(settings)) {}
 NavWorld::~NavWorld() = default;
 
-void NavWorld::SetGeometry(NavGeometry geometry) {
+bool NavWorld::SetGeometry(NavGeometry geometry) {
     if (geometry == impl_->geometry && impl_->buildCount > 0)
-        return;
+        return false;
     impl_->geometry = std::move(geometry);
     impl_->geometryDirty = true;
+    return true;
 }
 
 const NavGeometry& NavWorld::geometry() const {

@@ -65,7 +65,8 @@ public:
     NavWorld& operator=(const NavWorld&) = delete;
 
     // Geometry.
-    void SetGeometry(NavGeometry geometry);
+    // False when the geometry is the one already built or waiting to be.
+    bool SetGeometry(NavGeometry geometry);
     const NavGeometry& geometry() const;
     void RebuildIfNeeded();  // Step does this first
     bool hasMesh() const;

@@ -1,5 +1,7 @@
 #include "engine/nav/navigation.h"
 
+#include <algorithm>
+
 #include "engine/nav/path_agent.h"
 #include "engine/physics/physics_scene.h"
 
@@ -14,12 +16,12 @@ void Navigation::Register(PathAgent& agent) {
     agentIds_.push_back(agent.agentId());
 }
 
-void Navigation::SyncGeometry() {
+bool Navigation::SyncGeometry() {
     physics_.Sync();
     const PhysicsWorld& world = physics_.world();
     std::uint64_t revision = world.revision(walkable_) + world.revision(obstacles_);
     if (revision == geometryRevision_)
-        return;
+        return false;
     geometryRevision_ = revision;
 
     NavGeometry geometry;
@@ -35,11 +37,20 @@ void Navigation::SyncGeometry() {
         int count = Footprint(collider.placed, corners);
         geometry.obstacles.push_back(NavObstacle{std::vector<Vec2>(corners, corners + count), b.min().y, b.max().y});
     });
-    nav_.SetGeometry(std::move(geometry));
+    return nav_.SetGeometry(std::move(geometry));
 }
 
 void Navigation::Tick(float dt) {
-    SyncGeometry();
+    // Ground is busy when its last two builds came close together and the wait since the last is not over. The
+    // revision is then left unread, so a change made meanwhile is seen once the wait is over.
+    const bool busy = ticksBetweenLastBuilds_ <= kTicksBetweenBuilds && ticksSinceBuild_ < kTicksBetweenBuilds;
+    if (busy) {
+        physics_.Sync();
+    } else if (SyncGeometry()) {
+        ticksBetweenLastBuilds_ = ticksSinceBuild_;
+        ticksSinceBuild_ = 0;
+    }
+    ticksSinceBuild_ = std::min(ticksSinceBuild_ + 1, kQuiet);
     // Agents whose world went without their hooks leave only a dead handle: drop their navigation agents.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < agents_.size(); ++i) {

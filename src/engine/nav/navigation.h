@@ -4,7 +4,8 @@
 // The owner of a run creates one beside the physics scene and registers both as world services before objects
 // wake, then calls Tick once a frame after the behaviours' Update. A tick:
 // 1. rebuilds the area when a collider on the walkable or obstacle layers was added, removed, switched on or off,
-//    moved or reshaped since the last tick (once, however many changed);
+//    moved or reshaped since the last tick (once, however many changed); ground that keeps moving, such as blocks
+//    bobbing in a wave, is rebuilt about every kTicksBetweenBuilds ticks, and its last place always;
 // 2. takes positions and rotations that game code wrote to agents' transforms as teleports;
 // 3. steps the agents and writes their new poses to their transforms.
 //
@@ -33,8 +34,14 @@ public:
 
     // dt is the scaled frame time: with the game clock stopped, agents stand.
     void Tick(float dt);
-    // Step 1 of a tick alone, for callers that need the area before the first tick.
-    void SyncGeometry();
+    // Step 1 of a tick alone, for callers that need the area before the first tick; true when the area's geometry
+    // changed.
+    bool SyncGeometry();
+
+    // Once two builds came this close together, a further change waits for the rest of these ticks: a rebuild
+    // every frame costs far more than a walkable area a few frames late. A change after a quiet spell, and the
+    // second of a pair (a level that goes and the next that comes), is built at the next tick.
+    static constexpr int kTicksBetweenBuilds = 15;
 
 private:
     friend class PathAgent;
@@ -45,6 +52,10 @@ private:
     LayerMask obstacles_;
     NavWorld nav_;
     std::uint64_t geometryRevision_ = ~0ull;
+    // Tick counts held at kQuiet, which stands for "long ago".
+    static constexpr int kQuiet = 1 << 20;
+    int ticksSinceBuild_ = kQuiet;
+    int ticksBetweenLastBuilds_ = kQuiet;
     std::vector<Ref<PathAgent>> agents_;  // registration order
     std::vector<NavAgentId> agentIds_;    // same order, kept for agents whose behaviour is gone
 };

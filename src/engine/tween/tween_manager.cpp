@@ -142,12 +142,14 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 }
 
 void TweenManager::Step(Record& r, float delta) {
-    if (!r.playing)
-        return;
+    // A tween dies with its linked object also while it stands paused: a paused tween kept for replay by a view
+    // that went would otherwise stay for the rest of the run.
     if (r.linked && !r.link) {
         Kill(r, false);
         return;
     }
+    if (!r.playing)
+        return;
     if (r.runWhile && !r.runWhile())
         return;
     delta = std::max(0.0f, delta);

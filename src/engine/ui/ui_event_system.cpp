@@ -146,7 +146,10 @@ void UiEventSystem::Layout(Vec2 screenSize) {
 }
 
 Graphic* UiEventSystem::Raycast(Vec2 screen) const {
-    auto canvases = CanvasesInDrawingOrder(world_);
+    return Raycast(screen, CanvasesInDrawingOrder(world_));
+}
+
+Graphic* UiEventSystem::Raycast(Vec2 screen, const std::vector<Canvas*>& canvases) const {
     std::vector<Graphic*> graphics;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;

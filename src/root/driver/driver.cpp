@@ -380,6 +380,7 @@ std::vector<std::string> Driver::TappableButtons() {
     // Whatever answers a tap counts: the engine's buttons and the game's own tap targets such as the attack pad.
     std::vector<engine::IPointerClickHandler*> handlers;
     runtime.world().FindBehaviours(handlers);
+    const std::vector<engine::Canvas*> canvases = engine::CanvasesInDrawingOrder(runtime.world());
     for (engine::IPointerClickHandler* handler : handlers) {
         auto* behaviour = dynamic_cast<engine::Behaviour*>(handler);
         if (behaviour == nullptr)
@@ -387,6 +388,9 @@ std::vector<std::string> Driver::TappableButtons() {
         if (auto* button = dynamic_cast<engine::UiButton*>(handler); button != nullptr && !button->IsInteractable())
             continue;
         engine::SceneObject& object = behaviour->object();
+        // Nothing under a hidden object takes a hit, so the costly ray is spared for the ones that show.
+        if (!object.activeInHierarchy())
+            continue;
         auto* rect = object.GetBehaviour<engine::UiRect>();
         engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
         if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World)
@@ -398,7 +402,7 @@ std::vector<std::string> Driver::TappableButtons() {
         const engine::Vec2 screen = runtime.screenSize();
         if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)
             continue;
-        const engine::Graphic* hit = runtime.ui().Raycast(point);
+        const engine::Graphic* hit = runtime.ui().Raycast(point, canvases);
         if (hit != nullptr && IsUnder(&hit->object(), object)) {
             std::string path = PathOf(object);
             if (std::find(names.begin(), names.end(), path) == names.end())

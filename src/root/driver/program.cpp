@@ -119,6 +119,9 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     campaignCommand->add_option("--stages", campaignOptions.stages, "stages to win")->capture_default_str();
     campaignCommand->add_flag("--no-buying", noBuying, "skip every purchase a stage can be won without");
     campaignCommand->add_flag("--trace", campaignOptions.trace, "print what the bot sets out to do as it plays");
+    campaignCommand->add_flag("--counts", campaignOptions.counts,
+                              "print a line for each stage won: its game and wall seconds, resident memory, entities "
+                              "per context, scene objects and running tweens");
     MonkeyOptions monkeyOptions;
     CLI::App* monkey = app.add_subcommand(
         "monkey",

@@ -91,6 +91,37 @@ TEST_F(NavigationTest, OpeningADoorLetsTheAgentThroughAfterOneRebuild) {
     EXPECT_EQ(nav.world().buildCount(), builds + 1) << "a walking agent does not disturb the area";
 }
 
+// Blocks that bob in a wave move a walkable collider every frame; the area follows them without a build a frame.
+TEST_F(NavigationTest, GroundThatKeepsMovingIsRebuiltNowAndThenAndItsLastPlaceIsBuilt) {
+    Ground(-10, 10, -10, 10);
+    SceneObject& bobbing = Box("bobbing", Vec3(12, -1, 0), Vec3(2), groundLayer);
+    Frame();
+    const int builds = nav.world().buildCount();
+
+    constexpr int kFrames = 60;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        bobbing.transform().SetPosition(Vec3(12, -1.0f - 0.005f * frame, 0));
+        Frame();
+    }
+    const int during = nav.world().buildCount() - builds;
+    EXPECT_GE(during, 1) << "the first move after a quiet spell is built at once";
+    EXPECT_LE(during, kFrames / Navigation::kTicksBetweenBuilds + 2) << "not a build a frame";
+
+    for (int frame = 0; frame < Navigation::kTicksBetweenBuilds; ++frame)
+        Frame();
+    const std::vector<NavBox>& walkable = nav.world().geometry().walkable;
+    ASSERT_FALSE(walkable.empty());
+    bool found = false;
+    for (const NavBox& box : walkable)
+        if (box.center.x == 12.0f)
+            found = box.center.y == -1.0f - 0.005f * kFrames;
+    EXPECT_TRUE(found) << "the block's last place is the one built";
+    const int settled = nav.world().buildCount();
+    for (int frame = 0; frame < 30; ++frame)
+        Frame();
+    EXPECT_EQ(nav.world().buildCount(), settled) << "ground at rest builds nothing";
+}
+
 TEST_F(NavigationTest, TransformWritesAreTeleportsAndTheTransformFollowsTheAgent) {
     Ground(-10, 10, -10, 10);
     PathAgent& agent = Agent(Vec3(-5, 0, -5));

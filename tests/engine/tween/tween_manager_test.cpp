@@ -286,6 +286,18 @@ TEST_F(TweenTest, LinkedTweenDiesWithItsObjectAndWaitsWhileGated) {
     EXPECT_FLOAT_EQ(value, 0.3f);
 }
 
+TEST_F(TweenTest, APausedLinkedTweenDiesWithItsObjectToo) {
+    auto object = std::make_unique<Object>();
+    Tween t = Move(1, 1).SetLoops(-1).SetAutoKill(false).SetLink(Ref<Object>(object.get()));
+    Frames(2);
+    t.Pause();
+    const std::size_t live = tweens.LiveCount();
+    object.reset();
+    Frames(1);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(tweens.LiveCount(), live - 1);
+}
+
 TEST_F(TweenTest, DeadAndNeverBuiltHandlesDoNothing) {
     Tween never;
     Tween dead = Move(1, 0.1f);

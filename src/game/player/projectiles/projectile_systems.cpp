@@ -53,14 +53,21 @@ public:
         : ReactiveSystem(game, GameMatcher::RequestCreateGameElement.Added()), game_(game), world_(world) {}
 
 private:
-    bool Filter(GameEntity e) const override {
-        return e.isProjectile() && e.hasOriginalPrefab() && e.originalPrefab().value && e.hasPosition() &&
+    bool Filter(GameEntity e) const override { return e.isProjectile() && e.isRequestCreateGameElement(); }
+
+    // A request that lacks a piece cannot fly; it goes at once rather than stay for the rest of the run.
+    static bool Complete(GameEntity e) {
+        return e.hasOriginalPrefab() && e.originalPrefab().value && e.hasPosition() &&
                (e.hasProjectileTargetTransform() || e.hasProjectileTargetPosition()) && e.hasProjectileTargetId() &&
                e.hasDamage();
     }
 
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
+            if (!Complete(request)) {
+                request.Destroy();
+                continue;
+            }
             auto* prototype = dynamic_cast<Projectile*>(request.originalPrefab().value.get());
             if (prototype == nullptr || prototype->sourceTemplate == nullptr) {
                 request.Destroy();

@@ -7,6 +7,7 @@
 #include "core/configs/game_config.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/random.h"
+#include "game/player/projectiles/projectile_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
 
@@ -187,8 +188,9 @@ protected:
         : BlowSystem(game, kind, false), game_(game), services_(services) {}
 
     // The request, or a null handle when the target is no longer among the living: then nothing flies.
-    // The component that names the template holds a view, while the config holds scene templates: the request
-    // carries the projectile's kind flag instead, from which the projectile side takes the config's template.
+    // The request names its projectile by a view, as the hero's arrows do: the prototype of the config's template
+    // for the projectile's kind. (Without one the request was never built: units' shots flew nowhere, hurt
+    // nobody, and their requests piled up for the rest of the run.)
     using KindMark = void (*)(GameEntity);
     GameEntity Shoot(GameEntity shooter, KindMark kind) {
         GameEntity target = units::FindInGroup(game_, units::AliveFighters(), shooter.attackRangeTarget().value);
@@ -204,13 +206,24 @@ protected:
         request.isRequestCreateGameElement(true);
         request.isProjectile(true);
         request.isProjectileMiss(missChance > services_.random.Value());
-        request.AddOriginalPrefab(engine::Ref<MonoBehAdv>());
         kind(request);
+        request.AddOriginalPrefab(PrototypeFor(request));
         request.AddProjectileTargetId(target.hashCode().value);
         request.AddDamage(Blow(shooter));
         targetPosition_ = to;
         targetEntity_ = target;
         return request;
+    }
+
+    engine::Ref<MonoBehAdv> PrototypeFor(GameEntity request) const {
+        if (services_.world == nullptr)
+            return {};
+        const GameConfig& config = services_.config;
+        const engine::SceneTemplate* projectile = request.isProjectileArrow()      ? config.ArrowPrefab()
+                                                  : request.isProjectileFlask()    ? config.FlaskPrefab
+                                                  : request.isProjectileFireball() ? config.FireballPrefab
+                                                                                   : config.GhastSpitPrefab;
+        return ProjectilePrototype(*services_.world, projectile);
     }
 
     GameContext& game_;

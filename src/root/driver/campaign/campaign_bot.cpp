@@ -33,6 +33,8 @@ constexpr double kIgnoreSeconds = 20;
 constexpr double kPathSeconds = 1.0;
 // A corner of the way counts as passed this near.
 constexpr float kCornerReach = 0.6f;
+// Frames between two looks at a screen that asked for nothing (a tenth of a second).
+constexpr int kScreenLookFrames = 6;
 // Standing at an open flag this long without taking it means its arrival was missed.
 constexpr double kFlagPatienceSeconds = 12;
 
@@ -147,8 +149,13 @@ bool CampaignBot::Step(bool judged) {
         why_ = fmt::format("the stage took more than {:.0f} s: {}", kStageLimitSeconds, Where(sight));
         return false;
     }
-    if (AnswerScreen(sight))
-        return true;
+    // A screen with nothing to answer is looked at again after a player's moment, not every frame: reading the
+    // interface costs more than a frame of the game.
+    if (driver_.frames() >= nextScreenLook_) {
+        if (AnswerScreen(sight))
+            return true;
+        nextScreenLook_ = driver_.frames() + kScreenLookFrames;
+    }
     if (!sight.hero || !sight.heroAlive) {
         SetDoing(sight.hero ? "waiting for the hero to come back" : "waiting for the game", sight);
         Wait(10);
@@ -171,6 +178,7 @@ void CampaignBot::Book(const Sight& sight) {
         lastLevelNumber_ = sight.levelNumber;
         lastStage_ = sight.stage;
         stageStart_ = sight.time;
+        stageWallStart_ = std::chrono::steady_clock::now();
         heroWasAlive_ = sight.heroAlive;
         progressMark_ = ProgressMark(sight, 0);
         return;
@@ -191,9 +199,18 @@ void CampaignBot::Book(const Sight& sight) {
         won.heroLevel = sight.heroLevel;
         won.levelNumber = lastLevelNumber_;
         won.stage = lastStage_;
+        const auto wallNow = std::chrono::steady_clock::now();
+        won.wallSeconds = std::chrono::duration<double>(wallNow - stageWallStart_).count();
+        if (engine::Runtime* runtime = driver_.runtime())
+            won.census = TakeCensus(*runtime, driver_.game()->contexts());
         results_.push_back(won);
+        if (options_.counts)
+            std::fprintf(stderr, "stage %d (level %d stage %d, row %d%s): %.1f game s, %.1f wall s, %s\n", stagesWon(),
+                         won.levelNumber, won.stage, won.row, won.bonus ? ", bonus" : "", won.seconds, won.wallSeconds,
+                         won.census.ToJson().dump().c_str());
         deathsThisStage_ = 0;
         stageStart_ = sight.time;
+        stageWallStart_ = wallNow;
         driver_.Do(fmt::format("shot campaign_{:02d}", stagesWon()));
     }
     lastRow_ = sight.levelRow;
@@ -453,7 +470,9 @@ nlohmann::ordered_json CampaignBot::Report() const {
                           {"bonus", r.bonus},
                           {"seconds", std::round(r.seconds * 10.0) / 10.0},
                           {"deaths", r.deaths},
-                          {"hero_level", r.heroLevel}});
+                          {"hero_level", r.heroLevel},
+                          {"wall_seconds", std::round(r.wallSeconds * 100.0) / 100.0},
+                          {"counts", r.census.ToJson()}});
     return {{"stages_won", stagesWon()}, {"stages", std::move(stages)}};
 }
 

@@ -10,6 +10,7 @@
 // Its order of concerns is a careful new player's: answer what the screen asks, fight when a battle is on, pick up
 // coins, pay what can be paid, start a battle from the pad, then free villagers, pay the trader and take the flag.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "root/driver/campaign/sight.h"
+#include "root/driver/census.h"
 
 namespace playtest {
 class Driver;
@@ -34,6 +36,8 @@ struct CampaignOptions {
     double stallSeconds = 300;
     // Prints what the bot sets out to do, each time that changes, to stderr.
     bool trace = false;
+    // Prints one line to stderr for each stage won: its times and the census taken as it ended.
+    bool counts = false;
 };
 
 struct StageResult {
@@ -44,6 +48,9 @@ struct StageResult {
     double seconds = 0;
     int deaths = 0;
     int heroLevel = 0;
+    // Real time the stage took to play, and what the run held as it ended.
+    double wallSeconds = 0;
+    Census census;
 };
 
 class CampaignBot {
@@ -101,6 +108,7 @@ private:
     int lastStage_ = 0;
     bool lastBonus_ = false;
     double stageStart_ = 0;
+    std::chrono::steady_clock::time_point stageWallStart_;
     int deathsThisStage_ = 0;
     bool heroWasAlive_ = true;
     std::int64_t progressFrame_ = 0;
@@ -116,6 +124,9 @@ private:
     std::vector<std::pair<engine::Vec3, double>> ignoredZones_;
     std::optional<engine::Vec3> standingInZone_;
     int owedWhenArrived_ = 0;
+
+    // The frame from which the screen is looked at again for buttons and hands.
+    std::int64_t nextScreenLook_ = 0;
 
     // A tutorial hand's last screen point and the frame since which it has stood there.
     std::optional<engine::Vec2> handAt_;

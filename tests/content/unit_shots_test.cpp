@@ -1,0 +1,51 @@
+// The shots of units in the shipped game fly and hurt: an enemy archer's arrow reaches the hero and takes its health,
+// and no request of the shot is left behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ecs/contexts.h"
+#include "engine/core/curve.h"
+#include "game/levels/level_tools.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+#include "stage_boot.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+using levels::All;
+
+std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
+                                                const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    content_test::BootAtRow(driver, 2);
+    GameContext& game = driver.game()->contexts().game;
+    const std::vector<GameEntity> archers =
+        All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Archer, GameMatcher::Alive}));
+    ASSERT_FALSE(archers.empty()) << "the beach has archers";
+    GameEntity archer = archers.front();
+    GameEntity hero = All(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
+    const int before = hero.health().value;
+    ASSERT_GT(archer.damage().value, 0);
+
+    archer.ReplaceAccuracyCurve(engine::Curve::Constant(0));
+    archer.ReplaceAttackRangeTarget(hero.hashCode().value);
+    archer.isAttack(true);
+    // The hero heals between fights, so the lowest health over the flight tells the hit.
+    int lowest = before;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.RunFrames(1);
+        lowest = std::min(lowest, hero.health().value);
+    }
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_EQ(lowest, before - archer.damage().value) << "the arrow reached the hero";
+    EXPECT_TRUE(All(game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})).empty())
+        << "no shot is left waiting to fly";
+}
+
+}  // namespace
