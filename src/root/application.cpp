@@ -59,16 +59,19 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
             std::make_unique<identity::ProviderIdentity>(*app->identityProvider_, rt.dates())),
         rt.dates());
     run.identity = app->identity_.get();
+    app->localServices_ =
+        std::make_unique<LocalServices>(rt.platform().dataFolder(), ParseLocalAdvertAnswer(options.adverts));
     try {
         app->consent_ = std::make_unique<Lumbrel::UserConsentManager>(Lumbrel::UserConsentManager::Services{
             rt.platform().prefs(), rt.resources(), &rt.scenes(), &rt.platform().device(), options.debug,
-            options.acceptConsentWhenShown});
+            options.acceptConsentWhenShown, [revenue = app->localServices_->revenue] {
+                revenue->GrantConsents();
+                revenue->SetAnalyticsCollectionEnabled(true);
+            }});
     } catch (const std::exception& error) {
         return engine::Error{error.what()};
     }
     run.consent = app->consent_.get();
-    app->localServices_ =
-        std::make_unique<LocalServices>(rt.platform().dataFolder(), ParseLocalAdvertAnswer(options.adverts));
     rt.world().SetService<LocalServices>(app->localServices_.get());
     Adapters::AdMediation::AttachFakeAdvCanvas(app->localServices_->ads, rt.scenes());
     run.setAdsHasUserConsent = [ads = &app->localServices_->ads](bool consent) { ads->SetHasUserConsent(consent); };

@@ -311,9 +311,10 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                                         local->log.Append("attribution", "start", {{"customer_user_id", id}});
                                     }});
         present("AdvSystems");
-        Add<AnalyticSystems>(contexts, AnalyticSettings{local->log, run.configs.GetConfig<EventAnalyticsConfig>(),
-                                                        &run.AppFocus, &run.AppPause, run.tools.AppSetID(),
-                                                        [] { return false; }, TutorialStepName, BonusTutorialStepName});
+        Add<AnalyticSystems>(
+            contexts, AnalyticSettings{local->log, run.configs.GetConfig<EventAnalyticsConfig>(), &run.AppFocus,
+                                       &run.AppPause, run.tools.AppSetID(), [] { return false; }, TutorialStepName,
+                                       BonusTutorialStepName, local->revenue});
         present("AnalyticSystems");
     } else {
         pending("AdvSystems");

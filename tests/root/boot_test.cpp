@@ -7,9 +7,11 @@
 #include "core/app/game_core.h"
 #include "core/app/identity/local_identity_provider.h"
 #include "core/app/preview_scene.h"
+#include "ecs/contexts.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "services/local_services.h"
 
 using namespace app_test;
 
@@ -36,6 +38,15 @@ TEST(Boot, FirstRunKeepsAnIdentityWritesTheVersionAndLoadsTheGameScene) {
         EXPECT_EQ(firstId.size(), 32u);
         EXPECT_EQ(app->runtime().platform().prefs().GetString("version"), "v.1.0");
         EXPECT_NE(app->run().MyLoadedAssetBundle, nullptr);
+        // Outside the consent platform's countries the flow grants the revenue analytics' consents, on the
+        // service the analytics then use.
+        auto* local = app->runtime().world().TryService<LocalServices>();
+        ASSERT_NE(local, nullptr);
+        EXPECT_TRUE(local->revenue->consentsGranted());
+        EXPECT_TRUE(local->revenue->analyticsCollectionEnabled());
+        AnalyticContext& analytic = app->run().contexts.analytic;
+        ASSERT_TRUE(analytic.hasRevenueAnalyticsService());
+        EXPECT_EQ(&*analytic.revenueAnalyticsService().value, static_cast<IAnalyticsService*>(local->revenue.get()));
         RunUntil(
             *app, [&] { return app->runtime().world().FindScene("Boot") == nullptr; }, 5);
         EXPECT_EQ(app->runtime().world().FindScene("Boot"), nullptr) << "the boot scene goes with the load";

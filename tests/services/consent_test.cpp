@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/world.h"
 #include "root/app_test_support.h"
 #include "services/consent/att_steps.h"
 #include "services/consent/cmp_step.h"
@@ -14,6 +15,7 @@
 #include "services/consent/gdpr_step.h"
 #include "services/consent/init_step.h"
 #include "services/consent/local_consent_platform.h"
+#include "services/consent/settings_cmp_main_thread_callback_dispatcher.h"
 #include "services/consent/settings_cmp_step.h"
 #include "services/consent/user_consent_context.h"
 #include "services/consent/user_consent_manager.h"
@@ -27,7 +29,9 @@ std::filesystem::path Assets() {
 
 struct Flow {
     explicit Flow(engine::PreferenceStore& prefs)
-        : resources(Assets()), manager(Lumbrel::UserConsentManager::Services{prefs, resources}) {}
+        : resources(Assets()),
+          manager(Lumbrel::UserConsentManager::Services{prefs, resources, nullptr, nullptr, false, false,
+                                                        [this] { ++revenueGrants; }}) {}
     // Runs the flow to its end or until `frames` have passed.
     bool Run(int frames = 600) {
         // The flow may finish after Run has returned, so its flag lives as long as the flow.
@@ -47,6 +51,7 @@ struct Flow {
     bool sawWindow = false;
     bool finished = false;
     int acceptAfter = 30;
+    int revenueGrants = 0;
 };
 
 TEST(ConsentFlow, AFreshInstallShowsTheWindowUntilAcceptedAndNeverAgain) {
@@ -64,6 +69,7 @@ TEST(ConsentFlow, AFreshInstallShowsTheWindowUntilAcceptedAndNeverAgain) {
         EXPECT_EQ(prefs->GetInt("cons"), 1);
         // Outside the platform's countries its consents are granted after a short wait.
         EXPECT_TRUE(first.manager.revenueConsentsGranted());
+        EXPECT_EQ(first.revenueGrants, 1);
     }
     Flow second(*prefs);
     EXPECT_TRUE(second.Run());
@@ -233,6 +239,67 @@ TEST(ConsentFlow, LongButtonTextsBreakAtTheirLastSpace) {
     EXPECT_EQ(Lumbrel::BreakLongButtonText("Terms of service ok"), "Terms of service\nok");
     EXPECT_EQ(Lumbrel::BreakLongButtonText("Privacy policy"), "Privacy policy");
     EXPECT_EQ(Lumbrel::BreakLongButtonText("123456789 12345678"), "123456789\n12345678");
+}
+
+TEST(ConsentSteps, TheNeverShownPlatformScreenIsOfferedOnlyInAListedCountryBeforeAnyAnswer) {
+    engine::Resources resources(AssetsWithSteps("consent-never-shown", R"(["GdprStep", "CmpStep"])",
+                                                R"("localPlatformCountry": "DE", "localPlatformCollects": true, )"));
+    auto prefs = engine::PreferenceStore::InMemory();
+    prefs->SetInt("cons", 1);
+    Lumbrel::UserConsentManager manager({*prefs, resources});
+    EXPECT_FALSE(manager.CmpIsReadyButNotShown());  // no ready status yet
+    bool finished = false;
+    manager.StartFlow([&finished] { finished = true; });
+    for (int i = 0; i < 120 && !finished; ++i) {
+        manager.Tick(1.0f / 60.0f);
+        if (manager.windowShowing())
+            manager.AcceptWindow();
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(manager.CmpIsReadyButNotShown());  // the flow's screen has answered
+    int done = 0;
+    manager.TryShowCmpIfNeverShown([&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(manager.windowShowing());
+
+    // With the answer forgotten the step runs once more and shows the platform's screen.
+    prefs->DeleteKey("conscmp");
+    EXPECT_TRUE(manager.CmpIsReadyButNotShown());
+    manager.TryShowCmpIfNeverShown([&done] { ++done; });
+    for (int i = 0; i < 10 && done < 2; ++i) {
+        manager.Tick(1.0f / 60.0f);
+        if (manager.windowShowing())
+            manager.AcceptWindow();
+    }
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(prefs->GetInt("conscmp"), 1);
+    EXPECT_EQ(manager.context().CmpConsents.size(), 2u);
+
+    // Outside the listed countries it is never offered, answered or not.
+    auto outsidePrefs = engine::PreferenceStore::InMemory();
+    Flow outside(*outsidePrefs);
+    ASSERT_TRUE(outside.Run());
+    EXPECT_NE(outside.manager.context().ConsentPlatformReadyStatus, nullptr);
+    EXPECT_FALSE(outside.manager.CmpIsReadyButNotShown());
+}
+
+TEST(ConsentFlow, TheMainThreadDispatcherCallsItsCallbackOnceInTheLatePassAndGoes) {
+    engine::World world;
+    engine::SceneObject& object = world.CreateObject("dispatcher");
+    auto& dispatcher = object.AddBehaviour<Lumbrel::SettingsCMPMainThreadCallbackDispatcher>();
+    int calls = 0;
+    dispatcher.SetCallback([&calls] { ++calls; });
+    for (int frame = 0; frame < 3; ++frame) {
+        world.FixedUpdate();
+        world.Update();
+        if (frame == 0) {
+            EXPECT_EQ(calls, 0) << "not before the late pass";
+        }
+        world.LateUpdate();
+        world.EndFrame();
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_EQ(object.GetBehaviour<Lumbrel::SettingsCMPMainThreadCallbackDispatcher>(), nullptr);
 }
 
 }  // namespace

@@ -591,7 +591,7 @@ AnalyticSystems::AnalyticSystems(Contexts& contexts, const AnalyticSettings& set
     auto social = std::make_shared<Adapters::SocialSdk>();
     analytic.ReplaceSocialSdkService(social);
     Add<InitializeServiceSystem>("InitializeSocialSdkSystem", social);
-    auto revenue = std::make_shared<Adapters::RevenueAnalytics>(settings.log);
+    auto revenue = settings.revenue ? settings.revenue : std::make_shared<Adapters::RevenueAnalytics>(settings.log);
     analytic.ReplaceRevenueAnalyticsService(revenue);
     Add<InitializeServiceSystem>("InitializeRevenueAnalyticsSystem", revenue);
 }

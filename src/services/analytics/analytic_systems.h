@@ -4,6 +4,7 @@
 // one event each to the event service.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ecs/contexts.h"
@@ -11,6 +12,10 @@
 class AppSignal;
 class EventAnalyticsConfig;
 class LocalEventLog;
+
+namespace Adapters {
+class RevenueAnalytics;
+}
 
 struct AnalyticSettings {
     LocalEventLog& log;
@@ -24,6 +29,9 @@ struct AnalyticSettings {
     // The names of the tutorial steps by number, from the tutorial's own tables.
     std::function<std::string(int)> tutorialStepName;
     std::function<std::string(int)> bonusTutorialStepName;
+    // The revenue service, which lives as long as the application so that the consent flow of the boot can grant
+    // its consents before the game starts; without one the analytics make their own.
+    std::shared_ptr<Adapters::RevenueAnalytics> revenue;
 };
 
 class AnalyticSystems final : public engine::ecs::Feature {

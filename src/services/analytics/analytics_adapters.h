@@ -58,14 +58,18 @@ public:
     bool initialized() const { return _initialized.load(); }
     // Waits for the check to finish, for tests and shut-down.
     void WaitForCheck();
-    // The consent kinds granted by the consent flow.
+    // The four consent kinds the consent flow grants outside the consent platform's countries: ad storage,
+    // analytics storage, ad user data and ad personalisation.
     void GrantConsents();
     bool consentsGranted() const { return consents_.load(); }
+    void SetAnalyticsCollectionEnabled(bool enabled) { collection_.store(enabled); }
+    bool analyticsCollectionEnabled() const { return collection_.load(); }
 
 private:
     LocalEventLog& log_;
     std::atomic<bool> _initialized{false};
     std::atomic<bool> consents_{false};
+    std::atomic<bool> collection_{false};
     std::thread check_;
 };
 

@@ -42,7 +42,7 @@ ConsentTask CmpStep::DoStep(const UserConsentSettings& settings, UserConsentLoca
             if (s.skipDelay > 0)
                 return false;
             Log("The revenue analytics consents are set anyway");
-            context.revenueAnalyticsConsentsGranted = true;
+            context.GrantRevenueAnalyticsConsents();
             return true;
         }
         if (!context.platform().IsInitialized() && !context.CmpInitializationError) {

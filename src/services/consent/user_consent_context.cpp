@@ -49,4 +49,10 @@ void UserConsentContext::ResetCmpAnswered() {
     services_.prefs.RequestFlush();
 }
 
+void UserConsentContext::GrantRevenueAnalyticsConsents() {
+    revenueAnalyticsConsentsGranted = true;
+    if (services_.grantRevenueAnalyticsConsents)
+        services_.grantRevenueAnalyticsConsents();
+}
+
 }  // namespace Lumbrel

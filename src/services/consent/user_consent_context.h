@@ -2,6 +2,7 @@
 // What the consent flow knows during a run: the platform's answers, which screens were shown, and the three stored
 // answers ("cons", "consatt", "conscmp" in the preference store). It also hands the steps the services they use.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
         IConsentPlatform& platform;
         ConsentWindowHost& windows;
         bool debugBuild = false;
+        // Grants the revenue analytics' consents and switches its collection on; none in tests without it.
+        std::function<void()> grantRevenueAnalyticsConsents;
     };
 
     explicit UserConsentContext(Services services) : services_(services) {}
@@ -36,6 +39,7 @@ public:
     bool isCmpShownThisTime = false;
     // Outside the platform's countries the flow grants the revenue analytics' consents instead of asking.
     bool revenueAnalyticsConsentsGranted = false;
+    void GrantRevenueAnalyticsConsents();
 
     bool IsAttShownThisTime() const { return isAttShownThisTime; }
     bool IsGdprShownThisTime() const { return isGdprShownThisTime; }

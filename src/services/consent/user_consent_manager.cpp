@@ -45,8 +45,8 @@ UserConsentManager::UserConsentManager(Services services) : services_(services) 
         _userConsentSettings, ConsentWindowHost::Services{services_.scenes, services_.device, services_.debugBuild,
                                                           services_.acceptWhenShown});
     platform_ = std::make_unique<LocalConsentPlatform>(_userConsentSettings, *windows_);
-    _userConsentContext = std::make_unique<UserConsentContext>(
-        UserConsentContext::Services{services_.prefs, *platform_, *windows_, services_.debugBuild});
+    _userConsentContext = std::make_unique<UserConsentContext>(UserConsentContext::Services{
+        services_.prefs, *platform_, *windows_, services_.debugBuild, services_.grantRevenueAnalyticsConsents});
     Log(fmt::format("{0}.{1}.{2} version initialized!", 5, 2, 2));
     Log("Consent platform settings id: " + _userConsentSettings.consentPlatformId);
 }
@@ -176,6 +176,23 @@ void UserConsentManager::ShowGdprUi(bool fromSettings, const std::string& langua
 void UserConsentManager::ShowCmpFromSettings(std::function<void()> done) {
     Await(_userConsentSettings.SettingsCmpStep().DoStep(_userConsentSettings, _userConsentLocalization,
                                                         *_userConsentContext),
+          std::move(done));
+}
+
+bool UserConsentManager::CmpIsReadyButNotShown() const {
+    const PlatformReadyStatus* status = _userConsentContext->ConsentPlatformReadyStatus.get();
+    return status != nullptr && !_userConsentContext->CmpInitializationError && !status->consents.empty() &&
+           !CmpEverShown() && _userConsentSettings.IsCmpCountry(status->countryCode);
+}
+
+void UserConsentManager::TryShowCmpIfNeverShown(std::function<void()> done) {
+    if (!CmpIsReadyButNotShown()) {
+        Log("CMP is not ready, or was shown already; nothing to show");
+        if (done)
+            done();
+        return;
+    }
+    Await(_cmpLumbrelStep->DoStep(_userConsentSettings, _userConsentLocalization, *_userConsentContext),
           std::move(done));
 }
 

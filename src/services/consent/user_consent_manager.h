@@ -46,6 +46,8 @@ public:
         bool debugBuild = false;
         // The window is accepted as soon as it shows, as a scripted player would.
         bool acceptWhenShown = false;
+        // The revenue analytics' consent grant, for the flow outside the consent platform's countries.
+        std::function<void()> grantRevenueAnalyticsConsents;
     };
 
     // Throws std::runtime_error when the settings record is missing, names an unknown step, or its step list lacks
@@ -74,6 +76,12 @@ public:
     // The platform's screen from the settings screen; `done` once answered, or at once when one is pending.
     void ShowCmpFromSettings(std::function<void()> done);
     void RemoveConsent();
+    // Not called by the game: whether the platform is ready without error, holds a service consent, has never
+    // returned consents and the player's country is one of its own.
+    bool CmpIsReadyButNotShown() const;
+    // Not called by the game: the flow's platform step once more, only when CmpIsReadyButNotShown; `done` when it
+    // ends, or at once when it does not run.
+    void TryShowCmpIfNeverShown(std::function<void()> done);
 
     const UserConsentSettings& settings() const { return _userConsentSettings; }
     const UserConsentLocalization& localization() const { return _userConsentLocalization; }

@@ -24,6 +24,9 @@ struct UserConsentSettings {
     std::string privacyLink;
     bool isUsingRevenueAnalytics = false;
     std::string companyName;
+    // The window's two images by their asset name; an empty second one means none.
+    std::string companyLogo;
+    std::string secondLogo;
     std::string popupTemplate;
     std::vector<std::string> supportedCountryCodes;
     // The record names the flow's steps in order by their type: "GdprStep", "CmpStep", "SettingsCmpStep",
@@ -46,6 +49,8 @@ struct UserConsentSettings {
         b.Field("privacyLink", privacyLink);
         b.Field("isUsingRevenueAnalytics", isUsingRevenueAnalytics);
         b.Field("companyName", companyName);
+        b.Field("companyLogo", companyLogo);
+        b.Field("secondLogo", secondLogo);
         b.Field("popupTemplate", popupTemplate);
         b.Field("supportedCountryCodes", supportedCountryCodes);
         b.Field("steps", stepNames);
@@ -55,6 +60,14 @@ struct UserConsentSettings {
     // Builds `steps` from `stepNames`; throws std::runtime_error on a name that is no step.
     void CreateSteps();
 
+    const std::string& PopupTemplate() const { return popupTemplate; }
+    const std::string& TermsLink() const { return termsLink; }
+    const std::string& PrivacyLink() const { return privacyLink; }
+    const std::string& CompanyName() const { return companyName; }
+    const std::string& CompanyLogo() const { return companyLogo; }
+    const std::string& SecondLogo() const { return secondLogo; }
+    const std::string& ConsentPlatformId() const { return consentPlatformId; }
+    bool IsUsingRevenueAnalytics() const { return isUsingRevenueAnalytics; }
     const std::vector<std::shared_ptr<BaseStep>>& Steps() const { return steps; }
     Lumbrel::InitStep& InitLumbrelStep() const { return *initStep; }
     Lumbrel::PrewarmedAttStep& PrewarmedAttLumbrelStep() const { return *prewarmedAttLumbrelStep; }
