@@ -109,6 +109,10 @@ private:
         if (profile.null())
             return Miss("a prepared save", "the new install has no profile");
         profile.ReplaceUserDataGameLevel(save.row);
+        // The level number is stored beside the row, as the game stores it each time a level loads: the buildings
+        // that open from a level on (the launcher, the airport) read it when their purchase records load, before
+        // the level itself is built.
+        profile.ReplaceUserDataGameLevelNumber(save.levelNumber);
         // The shown level number counts the levels won before.
         profile.ReplaceUserDataGameLevelForUI(save.levelNumber + 1);
         profile.ReplaceUserDataPlayerLevel(save.heroLevel);
