@@ -109,6 +109,10 @@ private:
         if (profile.null())
             return Miss("a prepared save", "the new install has no profile");
         profile.ReplaceUserDataGameLevel(save.row);
+        // The level number is stored beside the row, as the game stores it each time a level loads: the buildings
+        // that open from a level on (the launcher, the airport) read it when their purchase records load, before
+        // the level itself is built.
+        profile.ReplaceUserDataGameLevelNumber(save.levelNumber);
         // The shown level number counts the levels won before.
         profile.ReplaceUserDataGameLevelForUI(save.levelNumber + 1);
         profile.ReplaceUserDataPlayerLevel(save.heroLevel);
@@ -207,7 +211,11 @@ private:
         // A button may sit deeper than its name says ("SkinAnimalVendor/Exit" under the vendor's ribbon).
         const std::string first = name.substr(0, name.find('/'));
         const std::string last = name.substr(name.rfind('/') + 1);
-        for (const std::string& path : driver.TappableButtons())
+        // The whole path first: the bonus column's buttons all end in "Body/Face".
+        std::vector<std::string> tappable = driver.TappableButtons();
+        std::stable_partition(tappable.begin(), tappable.end(),
+                              [&](const std::string& path) { return path == name || path.ends_with("/" + name); });
+        for (const std::string& path : tappable)
             if (path.ends_with("/" + last) && path.find(first) != std::string::npos) {
                 if (driver.TapNamed(path, error))
                     return true;
@@ -435,9 +443,27 @@ private:
         Shot(*driver, "battle_large");
         // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
         WardenForm(*driver);
-        Strikes(*driver);
+        GroundStrike(*driver);
         BladeFury(*driver, bot);
         Finish(*driver, "large battle");
+        AirStrikes();
+    }
+
+    // The glider and the dragon stay off the bonus column while the hero is the warden, and the warden form lasts
+    // until no enemy is left, so they take a battle of their own on the same save.
+    void AirStrikes() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+            Miss("strike_glider", "the save did not start");
+            return Finish(*driver, "strikes from the air");
+        }
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("strike_glider", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "strikes from the air");
+        }
+        GliderAndDragon(*driver);
+        Finish(*driver, "strikes from the air");
     }
 
     // A strike from the HUD's bonus column: the button plays an advert, and its payout starts the strike. The
@@ -467,12 +493,16 @@ private:
         Shot(driver, name);
     }
 
-    void Strikes(Driver& driver) {
+    void GroundStrike(Driver& driver) {
         GameContext& game = driver.game()->contexts().game;
         BonusStrike(
             driver, "Explosives", "strike_tnt", [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 50);
         WaitUntil(
             driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
+    }
+
+    void GliderAndDragon(Driver& driver) {
+        GameContext& game = driver.game()->contexts().game;
         auto flying = [&] {
             for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
                 if (e.hasElytraActive() && e.elytraActive().value)
