@@ -83,7 +83,8 @@ struct GameCore {
     std::vector<std::vector<GameEntity>> loadFailed;
 };
 
-class CoreTest : public ::testing::Test {
+// Boots a game core on an in-memory store (the core tests' other fixture, CoreTest, builds a world instead).
+class GameCoreTest : public ::testing::Test {
 protected:
     std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
     engine::SimulatedDateTimeSource clock{engine::DateTime::FromUnixSeconds(1'767'225'600)};

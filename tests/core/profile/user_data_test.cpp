@@ -16,7 +16,7 @@ std::vector<std::string> MemberNames(const std::string& text) {
     return names;
 }
 
-class UserDataTest : public CoreTest {};
+class UserDataTest : public GameCoreTest {};
 
 TEST_F(UserDataTest, FirstRunEntersTheGameOnceAndWritesTheNewProfilesRecord) {
     auto core = Boot({{ButtonType::Speed, ButtonType::Magnet}, 4, 30.0f});

@@ -6,7 +6,7 @@
 namespace core_test {
 namespace {
 
-class SaveSystemsTest : public CoreTest {
+class SaveSystemsTest : public GameCoreTest {
 protected:
     void SetUp() override {
         core = Boot();
@@ -259,7 +259,7 @@ TEST_F(SaveSystemsTest, LooseCoinsComeBackAfterTheLevelsCoinsAreCleared) {
     EXPECT_EQ(requests[0].position().value, (engine::Vec3{1, 2, 3}));
 }
 
-class SaveSystemsRestartTest : public CoreTest {};
+class SaveSystemsRestartTest : public GameCoreTest {};
 
 TEST_F(SaveSystemsRestartTest, AfterARestartThePileReturnsOnEveryStarterStackAndSavedBotsAreEmptiedOnce) {
     {
