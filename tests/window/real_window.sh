@@ -121,6 +121,7 @@ game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with $status after its window was closed"
 [ ! -e "$work/data/prefs.json.tmp" ] || fail "a half-written save was left beside prefs.json"
 has_silver || fail "the coins are not in the save after closing"
+grep -q '"last_time_game_closed"' "$work/data/prefs.json" || fail "closing the window did not save the play time"
 if grep -E '\[(error|critical)\]' "$work/game.log"; then fail "the game logged errors"; fi
 [ -n "${FLAGSTEAD_WINDOW_SHOTS:-}" ] && cp "$work"/*.png "$FLAGSTEAD_WINDOW_SHOTS"/
 echo "real window: consent, play, walk, picture ($spread per mille spread, $changed pixels changed), clean close"

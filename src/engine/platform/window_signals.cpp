@@ -16,6 +16,10 @@ void WindowSignalRules::Apply(const WindowSignal& signal, InputState& input, std
     using Kind = WindowSignal::Kind;
     switch (signal.kind) {
         case Kind::Quit:
+            // A phone sends an app to the background before it is closed, and the game saves what it saves
+            // then (play time among it): closing the window goes the same way out.
+            Apply({Kind::FocusLost}, input, events);
+            Apply({Kind::Minimized}, input, events);
             events.push_back({AppEventType::QuitRequested});
             break;
         case Kind::FocusGained:

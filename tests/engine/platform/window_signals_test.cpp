@@ -27,10 +27,27 @@ TEST(WindowSignals, LifeCycleMomentsAreReportedOnceEach) {
     for (const WindowSignal& signal : script)
         rules.Apply(signal, input, events);
     const std::vector<AppEvent> expected = {
-        {AppEventType::FocusLost},         {AppEventType::Paused},
-        {AppEventType::Resumed},           {AppEventType::FocusGained},
-        {AppEventType::Resized, 600, 800}, {AppEventType::QuitRequested},
+        {AppEventType::FocusLost},
+        {AppEventType::Paused},
+        {AppEventType::Resumed},
+        {AppEventType::FocusGained},
+        {AppEventType::Resized, 600, 800},
+        {AppEventType::FocusLost},
+        {AppEventType::Paused},
+        {AppEventType::QuitRequested},
     };
+    EXPECT_EQ(events, expected);
+}
+
+TEST(WindowSignals, ClosingAWindowInTheBackgroundDoesNotLeaveItTwice) {
+    WindowSignalRules rules(540, 960, 540, 960);
+    InputState input;
+    std::vector<AppEvent> events;
+    rules.Apply({Kind::FocusLost}, input, events);
+    rules.Apply({Kind::Minimized}, input, events);
+    rules.Apply({Kind::Quit}, input, events);
+    const std::vector<AppEvent> expected = {
+        {AppEventType::FocusLost}, {AppEventType::Paused}, {AppEventType::QuitRequested}};
     EXPECT_EQ(events, expected);
 }
 
