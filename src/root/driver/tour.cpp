@@ -218,6 +218,24 @@ private:
 
     void Shot(Driver& driver, const std::string& name) {
         driver.LiftFinger();
+        // A bonus button that slides in is caught in place, not half off the screen.
+        if (const engine::SceneObject* column = Find(driver, "PlayerBonusCanvas/BonusColumn")) {
+            auto where = [&] {
+                std::vector<std::optional<engine::Vec2>> at;
+                for (int i = 0; i < column->transform().childCount(); ++i) {
+                    const engine::SceneTransform& item = column->transform().child(i);
+                    const engine::SceneTransform* body = item.Find("Body");
+                    at.push_back(driver.ScreenCentre((body != nullptr ? *body : item).object()));
+                }
+                return at;
+            };
+            for (int i = 0; i < 60; ++i) {
+                const auto before = where();
+                driver.RunFrames(1);
+                if (where() == before)
+                    break;
+            }
+        }
         if (driver.Do("shot " + name))
             report_.shots.push_back(name);
     }
@@ -314,7 +332,8 @@ private:
             *driver, bot,
             [&] {
                 if (!vendorShot && Shown(*driver, "VendorUI/Sheet")) {
-                    driver->RunFrames(20);
+                    // The panel slides in from the side.
+                    driver->RunFrames(50);
                     Shot(*driver, "window_trader_buffs");
                     vendorShot = true;
                 }
@@ -374,24 +393,8 @@ private:
                 Shot(*driver, name);
             else
                 Miss(name, "no battle started: " + bot.why());
-            // The forest's one stage is its level's last: at the flag the money offer opens.
-            if (level.number == 1)
-                MoneyOffer(*driver, bot);
             Finish(*driver, name);
         }
-    }
-
-    // The bot wins the stage on; the window opens as the hero steps on the flag, and its decline button shows after
-    // a wait.
-    void MoneyOffer(Driver& driver, campaign::CampaignBot& bot) {
-        if (!PlayUntil(
-                driver, bot, [&] { return Shown(driver, "OfferedMoneyWindow/Scaled/Panel"); }, 400))
-            return (void)Miss("window_money_offer", "the offer never opened: " + bot.why());
-        const std::string decline = "OfferedMoneyWindow/Scaled/Panel/NoThanks";
-        WaitUntil(
-            driver, [&] { return Tappable(driver, decline); }, 8);
-        driver.RunFrames(30);
-        Shot(driver, "window_money_offer");
     }
 
     // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
