@@ -6,17 +6,21 @@
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
+#include "engine/core/log.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/particles/particle_manager.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/lighting.h"
+#include "engine/render/model_icon.h"
+#include "engine/render/model_library.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_pass.h"
 #include "engine/scene/world.h"
+#include "engine/ui/portrait_sprites.h"
 
 namespace engine {
 
@@ -56,7 +60,11 @@ render::RenderCamera ToRenderCamera(const CameraRenderInfo& info) {
 }  // namespace
 
 Presenter::Presenter(Runtime& runtime, bool offscreen)
-    : world_(runtime.world()), cameras_(runtime.cameras()), particles_(runtime.particles()) {
+    : world_(runtime.world()),
+      portraits_(runtime.portraits()),
+      models_(runtime.models()),
+      cameras_(runtime.cameras()),
+      particles_(runtime.particles()) {
     if (offscreen)
         context_ = render::OffscreenContext::Create();
     renderer_ = std::make_unique<render::Renderer>();
@@ -104,9 +112,27 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
     }
 }
 
+void Presenter::PaintPortraits() {
+    for (const PortraitSprites::Unpainted& cell : portraits_.TakeUnpainted()) {
+        try {
+            std::shared_ptr<const render::ModelAsset> model = models_.Model(cell.model);
+            render::Material material("portrait");
+            material.SetTexture(model->atlas());
+            render::RenderTexture picture(PortraitSprites::kCell, PortraitSprites::kCell);
+            render::RenderModelIcon(*renderer_, *model, material, picture,
+                                    {.yawDegrees = 25, .pitchDegrees = 15, .margin = 0.02f});
+            portraits_.Paint(cell.rect, picture.ReadPixels().rgba);
+        } catch (const std::exception& error) {
+            // A portrait of a model that does not load stays clear; the rest of the frame goes on.
+            Log::Exception(error, "a portrait of '" + cell.model + "'");
+        }
+    }
+}
+
 void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float timeSeconds) {
     if (context_)
         context_->MakeCurrent();
+    PaintPortraits();
     renderer_->SetTime(timeSeconds);
     *frameStats_ = {};
     int width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);

@@ -18,11 +18,13 @@ namespace engine {
 
 class CameraManager;
 class ParticleManager;
+class PortraitSprites;
 class Runtime;
 class World;
 
 namespace render {
 class DrawList;
+class ModelLibrary;
 class OffscreenContext;
 class Renderer;
 class RenderTexture;
@@ -58,9 +60,13 @@ public:
 
 private:
     void DrawInto(render::RenderTexture* target, Vec2 screenSize, float timeSeconds);
+    // Paints the model portraits the interface asked for since the last frame.
+    void PaintPortraits();
     void AddParticles(render::DrawList& list, int layerMask) const;
 
     World& world_;
+    PortraitSprites& portraits_;
+    render::ModelLibrary& models_;
     CameraManager& cameras_;
     ParticleManager& particles_;
     std::unique_ptr<render::OffscreenContext> context_;

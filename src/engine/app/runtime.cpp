@@ -25,6 +25,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/portrait_sprites.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_sprites.h"
@@ -121,7 +122,8 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     render::RegisterRenderBehaviours(*runtime->behaviours_);
     runtime->modelLibrary_ = std::make_unique<render::ModelLibrary>(assets / "models");
     runtime->sprites_ = UiSpriteSet::Generate();
-    RegisterUiSprites(runtime->resources_->assets(), *runtime->sprites_);
+    runtime->portraits_ = std::make_unique<PortraitSprites>();
+    RegisterUiSprites(runtime->resources_->assets(), *runtime->sprites_, runtime->portraits_.get());
     runtime->animationLibrary_ = std::make_unique<AnimationLibrary>();
     runtime->particleLibrary_ = std::make_unique<ParticleLibrary>();
     runtime->materialLibrary_ = std::make_unique<render::MaterialLibrary>();
@@ -168,6 +170,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     world.SetService<AudioSystem>(runtime->audio_.get());
     world.SetService<TweenManager>(runtime->tweens_.get());
     world.SetService<UiSpriteSet>(runtime->sprites_.get());
+    world.SetService<PortraitSprites>(runtime->portraits_.get());
     world.SetService<PhysicsScene>(runtime->physics_.get());
     world.SetService<Navigation>(runtime->navigation_.get());
     world.SetService<UiEventSystem>(runtime->ui_.get());

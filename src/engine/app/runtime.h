@@ -42,6 +42,7 @@ class SceneLoader;
 class SimulatedDateTimeSource;
 class SimulatedInput;
 class TweenManager;
+class PortraitSprites;
 class UiSpriteSet;
 class UiEventSystem;
 class World;
@@ -98,6 +99,7 @@ public:
     render::ModelLibrary& models() { return *modelLibrary_; }
     // The interface's sprites, painted without GL; scene files name them.
     const UiSpriteSet& sprites() const { return *sprites_; }
+    PortraitSprites& portraits() { return *portraits_; }
     const std::filesystem::path& assetsFolder() const { return assetsFolder_; }
     const DateTimeSource& dates() const { return *dates_; }
     // Headless runs only (null otherwise): the finger and the calendar that a driver moves.
@@ -148,6 +150,7 @@ private:
     std::unique_ptr<render::MaterialLibrary> materialLibrary_;
     std::unique_ptr<render::ModelLibrary> modelLibrary_;
     std::unique_ptr<UiSpriteSet> sprites_;
+    std::unique_ptr<PortraitSprites> portraits_;
     std::filesystem::path assetsFolder_;
     std::unique_ptr<AnimatorManager> animators_;
     std::unique_ptr<ParticleManager> particles_;

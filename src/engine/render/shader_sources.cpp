@@ -105,8 +105,9 @@ void main() {
     // Two crossing swells make the ripples; they also shift the foam line.
     float swell = sin(p.x * 0.9 + uTime * 1.3) * cos(p.y * 0.7 - uTime * 1.1)
                 + 0.5 * sin((p.x + p.y) * 1.7 - uTime * 2.1);
-    vec3 deep = uColor.rgb;
-    vec3 shallow = mix(uColor.rgb, vec3(0.45, 0.92, 0.95), 0.65);
+    // The tint colours the water itself, as it colours other surfaces; the foam stays white.
+    vec3 deep = uColor.rgb * uTint;
+    vec3 shallow = mix(deep, vec3(0.45, 0.92, 0.95) * uTint, 0.65);
     vec3 c = mix(shallow, deep, smoothstep(0.05, 0.9, shore));
     // Swells show near the camera and fade with distance, so far water stays calm instead of noisy.
     float fade = clamp(1.0 - length(uCameraPosition - vWorld) / 70.0, 0.0, 1.0);

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_registration.h"
 
+#include "engine/ui/portrait_sprites.h"
+
 #include "engine/resources/asset_resolvers.h"
 #include "engine/scene/behaviour_registry.h"
 #include "engine/ui/button.h"
@@ -32,8 +34,13 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
 }
 
-void RegisterUiSprites(AssetResolvers& assets, const UiSpriteSet& sprites) {
-    assets.Register<Sprite>("sprite", [&sprites](std::string_view name) { return sprites.Find(name); });
+void RegisterUiSprites(AssetResolvers& assets, const UiSpriteSet& sprites, PortraitSprites* portraits) {
+    assets.Register<Sprite>("sprite", [&sprites, portraits](std::string_view name) {
+        if (portraits != nullptr)
+            if (Sprite* portrait = portraits->FromSpriteName(name))
+                return portrait;
+        return sprites.Find(name);
+    });
 }
 
 }  // namespace engine

@@ -7,10 +7,12 @@ namespace engine {
 
 class AssetResolvers;
 class BehaviourRegistry;
+class PortraitSprites;
 class UiSpriteSet;
 
 void RegisterUiBehaviours(BehaviourRegistry& registry);
-// The set must outlive every load that names its sprites.
-void RegisterUiSprites(AssetResolvers& assets, const UiSpriteSet& sprites);
+// The set must outlive every load that names its sprites. With portraits given, "portrait:MODEL" names a model's
+// portrait.
+void RegisterUiSprites(AssetResolvers& assets, const UiSpriteSet& sprites, PortraitSprites* portraits = nullptr);
 
 }  // namespace engine

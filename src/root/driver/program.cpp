@@ -136,6 +136,8 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
         "play through every screen, window, main level, a large battle, the strikes, Blade Fury, a bonus level, "
         "the shop and the village from prepared saves, saving one picture of each into the --shots folder");
     tour->add_flag("--brief", tourOptions.brief, "only the first start's screens: a few pictures");
+    tour->add_option("--scene", tourOptions.scenes, "only this scene (repeatable)")
+        ->check(CLI::IsMember(TourSceneNames()));
 
     try {
         app.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "ecs/contexts.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
@@ -37,6 +39,9 @@ constexpr MainLevel kMainLevels[] = {
     {0, 0, "meadow"}, {1, 1, "forest"},  {2, 2, "beach"},         {3, 4, "desert"},  {4, 7, "canyon"},
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
+// The tour's scenes, in the order they play.
+constexpr const char* kSceneNames[] = {
+    "first_start", "main_levels", "bonus_levels_and_shop", "large_battle", "air_strikes", "defeat", "village"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -50,6 +55,8 @@ struct SaveSpec {
     int heroLevel = 1;
     int silver = 0;
     bool villageVisited = true;
+    // The village's sight built, which shows the stored income and its window.
+    bool villageSight = false;
 };
 
 std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
@@ -68,13 +75,22 @@ public:
         : settings_(settings), boot_(boot), options_(options) {}
 
     TourReport Run() {
-        FirstStart();
-        if (!options_.brief) {
-            MainLevels();
-            BonusLevelsAndShop();
-            LargeBattleAndStrikes();
-            DefeatAndRevival();
-            Village();
+        // In the order of kSceneNames.
+        void (Tour::*const scenes[])() = {&Tour::FirstStart,
+                                          &Tour::MainLevels,
+                                          &Tour::BonusLevelsAndShop,
+                                          &Tour::LargeBattleAndStrikes,
+                                          &Tour::AirStrikes,
+                                          &Tour::DefeatAndRevival,
+                                          &Tour::Village};
+        static_assert(std::size(scenes) == std::size(kSceneNames));
+        for (std::size_t i = 0; i < std::size(scenes); ++i) {
+            const std::string_view name = kSceneNames[i];
+            const bool chosen = options_.scenes.empty()
+                                    ? !options_.brief || name == "first_start"
+                                    : std::ranges::find(options_.scenes, name) != options_.scenes.end();
+            if (chosen)
+                (this->*scenes[i])();
         }
         return report_;
     }
@@ -119,6 +135,12 @@ private:
         if (save.silver > 0)
             profile.ReplaceUserDataSilver(save.silver);
         profile.ReplaceMetaTutorialStatus(save.villageVisited);
+        if (save.villageSight) {
+            auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
+                                                              : decltype(profile.metaBuildingDataSet().Value){};
+            buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
+            profile.ReplaceMetaBuildingDataSet(buildings);
+        }
         profile.systemTriggerSaveData(true);
         driver.Do("wait 0.5s");
         driver.Do("restart 60");
@@ -196,6 +218,24 @@ private:
 
     void Shot(Driver& driver, const std::string& name) {
         driver.LiftFinger();
+        // A bonus button that slides in is caught in place, not half off the screen.
+        if (const engine::SceneObject* column = Find(driver, "PlayerBonusCanvas/BonusColumn")) {
+            auto where = [&] {
+                std::vector<std::optional<engine::Vec2>> at;
+                for (int i = 0; i < column->transform().childCount(); ++i) {
+                    const engine::SceneTransform& item = column->transform().child(i);
+                    const engine::SceneTransform* body = item.Find("Body");
+                    at.push_back(driver.ScreenCentre((body != nullptr ? *body : item).object()));
+                }
+                return at;
+            };
+            for (int i = 0; i < 60; ++i) {
+                const auto before = where();
+                driver.RunFrames(1);
+                if (where() == before)
+                    break;
+            }
+        }
         if (driver.Do("shot " + name))
             report_.shots.push_back(name);
     }
@@ -292,7 +332,8 @@ private:
             *driver, bot,
             [&] {
                 if (!vendorShot && Shown(*driver, "VendorUI/Sheet")) {
-                    driver->RunFrames(20);
+                    // The panel slides in from the side.
+                    driver->RunFrames(50);
                     Shot(*driver, "window_trader_buffs");
                     vendorShot = true;
                 }
@@ -446,7 +487,6 @@ private:
         GroundStrike(*driver);
         BladeFury(*driver, bot);
         Finish(*driver, "large battle");
-        AirStrikes();
     }
 
     // The glider and the dragon stay off the bonus column while the hero is the warden, and the warden form lasts
@@ -467,9 +507,11 @@ private:
     }
 
     // A strike from the HUD's bonus column: the button plays an advert, and its payout starts the strike. The
-    // picture is taken once the strike is under way.
+    // picture is taken once the strike is under way: `framesIn` frames after `inSight` first holds (checked every
+    // frame, for at most ten seconds), or after the start when there is none. `steer` runs each of those frames.
     void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
-                     const std::function<bool()>& underWay, int framesIn) {
+                     const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
+                     const std::function<void()>& steer = {}) {
         const std::string path = "PlayerBonusCanvas/BonusColumn/" + button + "/Body/Face";
         if (!WaitUntil(
                 driver, [&] { return Tappable(driver, path); }, 60))
@@ -489,14 +531,31 @@ private:
             60);
         if (!started)
             return (void)Miss(name, "the " + button + " bonus button started nothing");
-        driver.RunFrames(framesIn);
+        auto frame = [&] {
+            if (steer)
+                steer();
+            else
+                driver.RunFrames(1);
+        };
+        for (int i = 0; inSight && i < 10 * kFramesPerSecond && !inSight(); ++i)
+            frame();
+        for (int i = 0; i < framesIn; ++i)
+            frame();
         Shot(driver, name);
     }
 
     void GroundStrike(Driver& driver) {
         GameContext& game = driver.game()->contexts().game;
+        // The picture shows the TNT's blast among the enemies, a moment after it lands.
+        auto landed = [&] {
+            for (GameEntity launcher : All(game, GameMatcher::Launcher))
+                if (launcher.isNuclearExplosion())
+                    return true;
+            return false;
+        };
         BonusStrike(
-            driver, "Explosives", "strike_tnt", [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 50);
+            driver, "Explosives", "strike_tnt", [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 8,
+            landed);
         WaitUntil(
             driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
     }
@@ -509,13 +568,33 @@ private:
                     return true;
             return false;
         };
+        // The dragon is offered only while a battle runs, a few seconds into it; in this stage the battle can end
+        // with the bots' fall during a glider flight, so the dragon comes first.
+        // The dragon hovers high over the fight, above the top of the picture from behind the hero: the hero walks on
+        // beneath it and a little past, so that it shows over the hero's head.
+        auto underTheDragon = [&] {
+            const auto hero = driver.game()->heroPosition();
+            const std::vector<GameEntity> dragons = All(game, GameMatcher::Dragon);
+            if (!hero || dragons.empty())
+                return (void)driver.RunFrames(1);
+            engine::Vec3 to = units::ScenePosition(dragons.front());
+            to.y = 0;
+            to.z += 3;
+            if (Flat(to, *hero) < 1.0f) {
+                driver.LiftFinger();
+                driver.RunFrames(1);
+            } else {
+                driver.HoldStickTowards(to);
+            }
+        };
+        BonusStrike(
+            driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 180, {},
+            underTheDragon);
         BonusStrike(driver, "Wings", "strike_glider", flying, 90);
         // The stick steers the target cross while the glider flies.
         for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
             driver.HoldStickTowards({0, 0, 60});
         driver.LiftFinger();
-        BonusStrike(
-            driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 90);
     }
 
     void BladeFury(Driver& driver, campaign::CampaignBot& bot) {
@@ -579,29 +658,54 @@ private:
         Shot(driver, "warden_crypt");
         bool advertShot =
             std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
-        const bool became = WaitUntil(
-            driver,
-            [&] {
-                if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
-                    Shot(driver, "advert_stand_in");
-                    advertShot = true;
-                }
-                return warden();
-            },
-            60);
+        // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing happen
+        // steps off and on again.
+        bool became = false;
+        bool asked = false;
+        for (int attempt = 0; attempt < 4 && !became; ++attempt) {
+            if (attempt > 0 && !asked) {
+                Walk(driver, at + engine::Vec3{0, 0, 4}, 0.8f, 10);
+                Walk(driver, at, 0.6f, 10);
+            }
+            became = WaitUntil(
+                driver,
+                [&] {
+                    for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
+                        asked = asked || e.isWaitAdvResult();
+                    if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
+                        Shot(driver, "advert_stand_in");
+                        advertShot = true;
+                    }
+                    return warden();
+                },
+                asked ? 60 : 12);
+        }
         if (!became)
             return (void)Miss("warden_form", "standing on the crypt's pad brought no warden");
         driver.RunFrames(90);
+        // The giant is shown where it belongs, among the enemies.
+        for (int i = 0; i < 8 * kFramesPerSecond; ++i) {
+            const Sight sight = See(driver);
+            std::optional<engine::Vec3> target;
+            for (engine::Vec3 enemy : sight.enemies)
+                if (enemy.z > 2 && sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+                    target = enemy;
+            if (!target || !sight.hero || Flat(*target, *sight.hero) < 4)
+                break;
+            driver.HoldStickTowards(*target);
+        }
+        driver.LiftFinger();
+        driver.RunFrames(20);
         Shot(driver, "warden_form");
         WaitUntil(
             driver, [&] { return !warden(); }, 60);
     }
 
-    // A bonus level offers a revival when the hero falls there: the hero charges alone into the frost vault, the last
-    // bonus level, which opens at hero level 6.
+    // A bonus level offers a revival when the hero falls there: a hero of level 6, the least the frost vault lets in,
+    // charges alone into its squads. Before that, its exit button shows the window that asks whether to leave.
     void DefeatAndRevival() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 8})) {
+        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 6})) {
             Miss("window_revival", "the save did not start");
             return Finish(*driver, "defeat");
         }
@@ -612,6 +716,19 @@ private:
             return Finish(*driver, "defeat");
         driver->Do("wait 3s");
         Walk(*driver, {0, 0, 8}, 1.5f, 15);
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
+            Tap(*driver, "BonusLevelExitButton", "window_bonus_exit")) {
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "BonusLevelExitConfirmationWindow/Panel/No"); }, 5)) {
+                driver->RunFrames(30);
+                Shot(*driver, "window_bonus_exit");
+                Tap(*driver, "BonusLevelExitConfirmationWindow/Panel/No", "window_bonus_exit");
+            } else {
+                Miss("window_bonus_exit", "the exit button opened no window");
+            }
+            driver->RunFrames(30);
+        }
         const bool fell = WaitUntil(
             *driver,
             [&] {
@@ -641,7 +758,8 @@ private:
             return Finish(*driver, "defeat");
         }
         if (Shown(*driver, "ResurrectionWindow")) {
-            driver->RunFrames(30);
+            // The restart button joins the advert's after three seconds.
+            driver->RunFrames(4 * kFramesPerSecond);
             Shot(*driver, "window_revival");
         } else {
             Miss("window_revival", "the defeat came with no revival offer");
@@ -652,7 +770,7 @@ private:
     // The village from level 3: the overview, a building's window, the income and the reward track.
     void Village() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 4})) {
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 4, .villageSight = true})) {
             Miss("village", "the save did not start");
             return Finish(*driver, "village");
         }
@@ -703,9 +821,7 @@ private:
             {"BankLabel/Plate", "village_window_building"},
             {"RewardsButton", "village_window_reward_track"},
         };
-        // The income window opens from its button, which the village shows once a building earns.
-        if (Shown(*driver, "IncomeButton"))
-            windows.emplace_back("IncomeButton", "village_window_income");
+        windows.emplace_back("VillageInterface/IncomeButton/Button", "village_window_income");
         for (const auto& [button, name] : windows) {
             if (!Tap(*driver, button, name))
                 continue;
@@ -726,6 +842,11 @@ private:
 };
 
 }  // namespace
+
+const std::vector<std::string>& TourSceneNames() {
+    static const std::vector<std::string> names(std::begin(kSceneNames), std::end(kSceneNames));
+    return names;
+}
 
 TourReport RunTour(const RunSettings& settings, const BootFn& boot, const TourOptions& options) {
     return Tour(settings, boot, options).Run();

@@ -22,7 +22,13 @@ namespace playtest {
 struct TourOptions {
     // Only the first start's screens and one stage: a few pictures, enough to show that the tour still runs.
     bool brief = false;
+    // Only these scenes, by name ("first_start", "main_levels", "bonus_levels_and_shop", "large_battle",
+    // "air_strikes", "defeat", "village"); all when empty. One scene can be looked at again without the rest.
+    std::vector<std::string> scenes;
 };
+
+// The tour's scenes by name, in the order they play.
+const std::vector<std::string>& TourSceneNames();
 
 struct TourReport {
     std::vector<std::string> shots;

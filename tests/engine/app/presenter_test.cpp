@@ -16,6 +16,7 @@
 #include "engine/render/render_test_support.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/portrait_sprites.h"
 
 using namespace engine;
 
@@ -76,4 +77,36 @@ TEST(Presenter, DrawsTheWorldThroughItsCameraWithClipsMovingModelParts) {
     double moved = Changed(a, b);
     EXPECT_GT(moved, 0.002) << "the walk clip moves the figure's limbs";
     EXPECT_LT(moved, 0.2) << "and nothing else";
+}
+
+// A portrait is handed out before any drawing and painted by the next frame the presenter draws: the model fills
+// the middle of its cell on a clear ground, and a name of no model leaves its cell clear with the rest painted.
+TEST(Presenter, PaintsTheModelPortraitsAskedForBeforeItsNextFrame) {
+    auto runtime = HeadlessRuntime("flagstead-portraits");
+    PortraitSprites& portraits = runtime->portraits();
+    Sprite* knight = portraits.Portrait("knight");
+    Sprite* missing = portraits.Portrait("no_such_model");
+    ASSERT_NE(knight, nullptr);
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(portraits.Portrait("knight"), knight) << "one portrait a model";
+    EXPECT_EQ(portraits.FromSpriteName("portrait:knight"), knight);
+    EXPECT_EQ(portraits.FromSpriteName("icon_star"), nullptr);
+    EXPECT_NE(knight->rect(), missing->rect());
+
+    // What the sheet holds at a point of a sprite given as a fraction of it (the sheet's rows run from the top).
+    auto alphaAt = [&](const Sprite& sprite, float fx, float fy) {
+        const SpriteSheet& sheet = *portraits.sheet();
+        const int x = static_cast<int>(sprite.rect().x + fx * sprite.rect().width);
+        const int y = sheet.height() - 1 - static_cast<int>(sprite.rect().y + fy * sprite.rect().height);
+        return sheet.rgba()[(static_cast<std::size_t>(y) * sheet.width() + x) * 4 + 3];
+    };
+    EXPECT_EQ(alphaAt(*knight, 0.5f, 0.5f), 0) << "nothing is painted without a presenter";
+
+    Presenter presenter(*runtime, true);
+    runtime->RunFrame();
+    presenter.Capture(runtime->screenSize(), 0.0f);
+    EXPECT_EQ(alphaAt(*knight, 0.5f, 0.5f), 255);
+    EXPECT_EQ(alphaAt(*knight, 0.02f, 0.02f), 0);
+    EXPECT_EQ(alphaAt(*missing, 0.5f, 0.5f), 0);
+    EXPECT_TRUE(portraits.TakeUnpainted().empty()) << "each portrait is painted once";
 }

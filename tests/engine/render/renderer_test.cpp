@@ -115,6 +115,22 @@ TEST_F(RendererTest, HitFlashGreyscaleAndBuffChangeTheSurface) {
     EXPECT_GT(Luminance(buff), Luminance(plain) + 0.1f);
 }
 
+TEST_F(RendererTest, WaterTakesItsMaterialsTint) {
+    auto centreWith = [&](Color tint) {
+        Material water("water", ShaderKind::Water);
+        water.SetColor({0.2f, 0.5f, 0.8f, 1});
+        water.SetTint(tint);
+        list.Clear();
+        list.AddMesh(cube, water, glm::mat4(1.0f));
+        return Draw().At(32, 32);
+    };
+    const Color plain = centreWith({1, 1, 1, 1});
+    const Color warm = centreWith({1, 0.3f, 0.3f, 1});
+    EXPECT_GT(plain.b, plain.r);
+    EXPECT_LT(warm.b, plain.b * 0.7f) << "the tint takes the blue out";
+    EXPECT_NEAR(warm.r, plain.r, 0.05f);
+}
+
 TEST_F(RendererTest, SunShadowDarkensTheFloorUnderABox) {
     Mesh floor{[] {
         MeshData data;

@@ -64,6 +64,10 @@ TEST(HeroLookTest, TheHeroTemplateDrawsItsModelsAndItsWalkMovesThem) {
         for (const engine::Ref<ArmorView>& piece : *group)
             piece->SetMaterial(PlayerView::ArmorMaterialLevel(10));
     view->meleeProperties.weapon->SetMaterial(2);
+    // The knight's own body, on a child of the hero, is what a hit flashes.
+    view->OnHitHighlight({}, 0.6f);
+    EXPECT_FLOAT_EQ(renderer->material()->GetFloat(engine::render::ShaderProperty::kHitColorIntensity), 0.6f);
+    view->OnHitHighlight({}, 0.0f);
 
     engine::Presenter presenter(runtime, true);
     runtime.RunFrame();

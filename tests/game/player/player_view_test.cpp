@@ -59,6 +59,33 @@ TEST_F(ArmourPieceTest, AHitTintsTheArmourRedderTheHarderItIs) {
     EXPECT_EQ(renderer->drawnMaterial()->color(), engine::Color(1, 1, 1, 1));
 }
 
+// The knight's renderer sits on a child of the hero, and a worn skin's parts below their anchor: all flash.
+TEST_F(HeroTest, AHitFlashesTheBodyOnItsChildAndTheWornSkin) {
+    auto plain = std::make_shared<engine::render::Material>("plain");
+    auto& body = world.CreateObject("Body", &view->transform()).AddBehaviour<engine::render::MeshRenderer>();
+    body.SetSharedMaterial(plain);
+    view->bodyParts = {&body};
+    engine::SceneObject& anchor = world.CreateObject("SkinHead", &view->transform());
+    view->textureHeadParts = {&anchor.transform()};
+    Boot();
+    // Worn after the start, which clears the anchors for the saved skin.
+    engine::SceneObject& hat = world.CreateObject("Hat", &anchor.transform());
+    auto& brim = world.CreateObject("Brim", &hat.transform()).AddBehaviour<engine::render::MeshRenderer>();
+    brim.SetSharedMaterial(plain);
+    const auto flash = [](const engine::render::MeshRenderer& r) {
+        return r.drawnMaterial()->GetFloat(engine::render::ShaderProperty::kHitColorIntensity);
+    };
+    hero().ReplaceHitHighlight(0.7f);
+    Step();
+    EXPECT_FLOAT_EQ(flash(body), 0.7f);
+    EXPECT_FLOAT_EQ(flash(brim), 0.7f);
+    EXPECT_FLOAT_EQ(plain->GetFloat(engine::render::ShaderProperty::kHitColorIntensity), 0.0f)
+        << "the flash belongs to this hero's copy";
+    hero().ReplaceHitHighlight(0.0f);
+    Step();
+    EXPECT_FLOAT_EQ(flash(body), 0.0f);
+}
+
 TEST_F(HeroTest, OnlyTheTwoAbilityTypesHaveALook) {
     Boot();
     EXPECT_NO_THROW(view->OnAbilityType(hero(), AbilityType::BladeFury));

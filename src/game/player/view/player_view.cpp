@@ -243,10 +243,22 @@ void PlayerView::OnHitHighlight(GameEntity, float value) {
         piece.HitHighlight(value);
         piece.HitColor(tint);
     });
-    // The hero's own body flashes too, so a hit reads at a glance.
-    if (auto* renderer = object().GetBehaviour<engine::render::MeshRenderer>())
-        if (engine::render::Material* m = renderer->material())
+    // The hero's own body flashes too, so a hit reads at a glance: the knight's renderer sits on a child of the
+    // hero (the body parts list it), and a worn skin's head and body hang from their anchors.
+    auto flash = [value](engine::render::MeshRenderer& renderer) {
+        if (engine::render::Material* m = renderer.material())
             m->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, value);
+    };
+    for (const auto& renderer : bodyParts)
+        if (renderer)
+            flash(*renderer);
+    for (const auto* anchors : {&textureHeadParts, &textureBodyParts})
+        if (engine::SceneObject* worn = FirstChild(*anchors)) {
+            std::vector<engine::render::MeshRenderer*> renderers;
+            worn->GetBehavioursInChildren(renderers, true);
+            for (engine::render::MeshRenderer* renderer : renderers)
+                flash(*renderer);
+        }
 }
 
 void PlayerView::OnPlayerBeyondFrontBorderLine(GameEntity entity) {

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/portrait_sprites.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_sprites.h"
@@ -48,7 +49,11 @@ View& MakeButton(engine::SceneTransform& list, const engine::SceneTemplate* poin
 engine::Ref<engine::Sprite> SpriteNamed(const UiEntity& shop, const std::string& name) {
     if (name.empty() || !shop.hasRectTransform() || !shop.rectTransform().value)
         return {};
-    auto* sprites = shop.rectTransform().value->world().TryService<engine::UiSpriteSet>();
+    engine::World& world = shop.rectTransform().value->world();
+    if (auto* portraits = world.TryService<engine::PortraitSprites>())
+        if (engine::Sprite* portrait = portraits->FromSpriteName(name))
+            return engine::Ref<engine::Sprite>(portrait);
+    auto* sprites = world.TryService<engine::UiSpriteSet>();
     if (sprites == nullptr)
         return {};
     return engine::Ref<engine::Sprite>(sprites->Find(name));
