@@ -140,19 +140,7 @@ void BuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s) {
                                      if (b.null() || !b.hasSkinBuffButtonEffect())
                                          continue;
                                      for (GameEntity hero : Members(s.game, heroes)) {
-                                         switch (b.skinBuffButtonEffect().value) {
-                                             case SkinBuffButtonEffectType::Attack:
-                                                 hero.ReplaceAttackUp(s.skins.Attack);
-                                                 break;
-                                             case SkinBuffButtonEffectType::Health:
-                                                 hero.ReplaceHealthUp(s.skins.Health);
-                                                 break;
-                                             case SkinBuffButtonEffectType::Speed:
-                                                 hero.ReplaceSpeedUp(s.skins.Speed);
-                                                 break;
-                                             case SkinBuffButtonEffectType::NoEffect:
-                                                 break;
-                                         }
+                                         ApplySkinEffect(hero, b.skinBuffButtonEffect().value, s.skins);
                                      }
                                  }
                              });

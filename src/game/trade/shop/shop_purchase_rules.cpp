@@ -378,19 +378,7 @@ void BuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s) {
                 if (hero.hasSpeedUp() && hero.speedUp().value > 0)
                     hero.ReplaceSpeedUp(0);
                 if (b.isBuffButtonBonus() && b.hasSkinBuffButtonEffect()) {
-                    switch (b.skinBuffButtonEffect().value) {
-                        case SkinBuffButtonEffectType::Attack:
-                            hero.ReplaceAttackUp(s.skins.Attack);
-                            break;
-                        case SkinBuffButtonEffectType::Health:
-                            hero.ReplaceHealthUp(s.skins.Health);
-                            break;
-                        case SkinBuffButtonEffectType::Speed:
-                            hero.ReplaceSpeedUp(s.skins.Speed);
-                            break;
-                        case SkinBuffButtonEffectType::NoEffect:
-                            break;
-                    }
+                    ApplySkinEffect(hero, b.skinBuffButtonEffect().value, s.skins);
                 }
                 hero.systemTriggerSaveData(true);
             }

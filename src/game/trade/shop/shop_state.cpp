@@ -76,6 +76,22 @@ UiEntity Shop::AnimalShop() const {
     return FirstMember(ui, animalShops);
 }
 
+void ApplySkinEffect(GameEntity hero, SkinBuffButtonEffectType effect, const NewSkinConfig& skins) {
+    switch (effect) {
+        case SkinBuffButtonEffectType::Attack:
+            hero.ReplaceAttackUp(skins.Attack);
+            break;
+        case SkinBuffButtonEffectType::Health:
+            hero.ReplaceHealthUp(skins.Health);
+            break;
+        case SkinBuffButtonEffectType::Speed:
+            hero.ReplaceSpeedUp(skins.Speed);
+            break;
+        case SkinBuffButtonEffectType::NoEffect:
+            break;
+    }
+}
+
 int Shop::PriceOf(UiEntity panel, int index) const {
     if (OnSkinTab(panel)) {
         const NewTexturePoint* entry = SkinEntry(index);

@@ -78,6 +78,8 @@ int LevelNumber(GameEntity p);
 int HardCurrency(GameEntity p);
 std::string Lower(std::string text);
 std::string Upper(std::string text);
+// A worn skin's stat on the hero: the config's attack, health or speed bonus, or nothing.
+void ApplySkinEffect(GameEntity hero, SkinBuffButtonEffectType effect, const NewSkinConfig& skins);
 
 inline bool True(bool has, bool value) {
     return has && value;
