@@ -2,6 +2,7 @@
 // What a game system file includes: the contexts and the runtime's system kinds under the names the game uses.
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 
 template <class E>
 using ReactiveSystem = engine::ecs::ReactiveSystem<E>;
@@ -11,3 +12,6 @@ using IInitializeSystem = engine::ecs::IInitializeSystem;
 using IExecuteSystem = engine::ecs::IExecuteSystem;
 using ICleanupSystem = engine::ecs::ICleanupSystem;
 using ITearDownSystem = engine::ecs::ITearDownSystem;
+
+// A Game group walked through a kept copy (see engine::ecs::WalkedGroup).
+using GameGroup = engine::ecs::WalkedGroup<GameContext>;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 
@@ -14,14 +15,6 @@ template <class E, class C>
 const std::vector<E>& Members(C& context, engine::ecs::Group& group, std::vector<E>& buffer) {
     context.GetEntities(group, buffer);
     return buffer;
-}
-
-// The first member of a group, or a null handle.
-template <class E, class C>
-E First(C& context, engine::ecs::Group& group) {
-    std::vector<E> buffer;
-    context.GetEntities(group, buffer);
-    return buffer.empty() ? E() : buffer.front();
 }
 
 template <class T>

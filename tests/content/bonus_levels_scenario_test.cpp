@@ -7,12 +7,12 @@
 #include <string>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
 #include "engine/resources/asset_pack.h"
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
-#include "game/levels/level_tools.h"
 #include "root/driver/application_session.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
@@ -20,7 +20,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 const char* const kList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 const char* const kExitYes = "UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Yes";
@@ -53,7 +52,7 @@ engine::World& World(playtest::Driver& driver) {
     return driver.game()->runtime().world();
 }
 size_t Count(playtest::Driver& driver, const Matcher& matcher) {
-    return All(Game(driver), matcher).size();
+    return Members(Game(driver), matcher).size();
 }
 const Matcher& LivingEnemies() {
     static const Matcher m = Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive});
@@ -89,16 +88,16 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
 
     // The cave's squads fall (the fight itself is the battle's to show); then the hero walks up to the flag.
-    for (GameEntity enemy : All(Game(driver), LivingEnemies()))
+    for (GameEntity enemy : Members(Game(driver), LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
-    EXPECT_TRUE(All(Game(driver), GameMatcher::WinnerFlag).front().availableWinnerFlag().value);
+    EXPECT_TRUE(Members(Game(driver), GameMatcher::WinnerFlag).front().availableWinnerFlag().value);
     driver.Do("steer 0 0 54 1");
     driver.Do("wait 9s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     profile = Game(driver).userDataEntity();
     EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10);
-    const std::vector<GameEntity> bonusData = All(Game(driver), GameMatcher::BonusLevelUserData);
+    const std::vector<GameEntity> bonusData = Members(Game(driver), GameMatcher::BonusLevelUserData);
     ASSERT_EQ(bonusData.size(), 1u);
     EXPECT_EQ(bonusData.front().completedBonusLevel().Value, 0);
     // The win ends on the victory screen, whose continue button the reward multiplier shows once the player has
@@ -136,7 +135,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     GameEntity profile = Game(driver).userDataEntity();
     EXPECT_EQ(profile.userDataLevelType().Value, LevelType::Main);
     EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10) << "the cave's gems, so it was won, not left";
-    EXPECT_EQ(All(Game(driver), GameMatcher::BonusLevelUserData).front().completedBonusLevel().Value, 0);
+    EXPECT_EQ(Members(Game(driver), GameMatcher::BonusLevelUserData).front().completedBonusLevel().Value, 0);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
@@ -161,14 +160,14 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     driver.Do("steer -9 0 24 1");
     driver.Do("steer -9 0 28.5 0.4");
     driver.Do("wait 3s");
-    GameEntity door = All(Game(driver), GameMatcher::Door).front();
+    GameEntity door = Members(Game(driver), GameMatcher::Door).front();
     EXPECT_TRUE(door.unlockedDoor().value);
     EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 0);
     driver.Do("wait 2s");
     EXPECT_EQ(World(driver).FindObject("VaultDoor"), nullptr) << "the opened door is gone";
 
     // Armour found in a cave lasts only while the hero is away from the main levels.
-    GameEntity hero = All(Game(driver), GameMatcher::Player).front();
+    GameEntity hero = Members(Game(driver), GameMatcher::Player).front();
     hero.ReplaceArmor(50);
     driver.Do("tap BonusLevelExitButton");
     driver.Do("wait 30");
@@ -207,7 +206,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     driver.Do("steer 9 0 9 1");
     driver.Do("steer 9 0 12.5 0.4");
     driver.Do("wait 3s");
-    GameEntity door = All(Game(driver), GameMatcher::Door).front();
+    GameEntity door = Members(Game(driver), GameMatcher::Door).front();
     EXPECT_TRUE(door.unlockedDoor().value);
     EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 0);
     driver.Do("wait 2s");
@@ -234,7 +233,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
 }
 
 GameEntity Hero(playtest::Driver& driver) {
-    return All(Game(driver), Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
+    return Members(Game(driver), Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
 }
 
 // The first cave's other pieces by touch: its key opens the chest in the far alcove, which throws gold; the health
@@ -246,7 +245,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     Enter(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
     const int enemies = static_cast<int>(Count(driver, LivingEnemies()));
-    for (GameEntity enemy : All(Game(driver), LivingEnemies()))
+    for (GameEntity enemy : Members(Game(driver), LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
 
@@ -256,7 +255,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     driver.Do("steer 0 0 30 1");
     driver.Do("steer 11 0 36 1");
     driver.Do("wait 3s");
-    GameEntity chest = All(Game(driver), GameMatcher::ChestKey).front();
+    GameEntity chest = Members(Game(driver), GameMatcher::ChestKey).front();
     EXPECT_TRUE(chest.hasUnlockedDoor() && chest.unlockedDoor().value) << driver.failureText();
     EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 0);
     EXPECT_GT(Count(driver, GameMatcher::ChestForKeyMoney), 0u) << "the opened chest throws its gold";

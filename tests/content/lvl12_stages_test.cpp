@@ -5,10 +5,10 @@
 #include "stage_boot.h"
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
-#include "game/levels/level_tools.h"
 #include "game/levels/look/level_look.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
@@ -16,7 +16,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
                                                 const playtest::RunSettings& settings) {
@@ -51,19 +50,20 @@ TEST(AuthoredStages, EachLoadsFromASaveAtItsRowWithItsSquadsVillagersAndFlag) {
         EXPECT_EQ(game.userDataEntity().userDataGameLevel().value, stage.row);
         EXPECT_EQ(game.userDataEntity().userDataCurrentEnemyOnLevel().value, stage.enemies);
 
-        EXPECT_EQ(All(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})).size(),
+        EXPECT_EQ(Members(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})).size(),
                   static_cast<size_t>(stage.squads));
         const std::vector<GameEntity> enemies =
-            All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}));
+            Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}));
         ASSERT_EQ(enemies.size(), static_cast<size_t>(stage.enemies));
         for (GameEntity enemy : enemies)
             EXPECT_GT(enemy.transform().value->position().z, 10.0f) << "every post lies beyond the guard radius";
         std::vector<VillagerType> caged;
-        for (GameEntity villager : All(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})))
+        for (GameEntity villager :
+             Members(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})))
             caged.push_back(villager.villagerType().Value);
         EXPECT_EQ(caged, stage.villagers);
 
-        const std::vector<GameEntity> flags = All(game, GameMatcher::WinnerFlag);
+        const std::vector<GameEntity> flags = Members(game, GameMatcher::WinnerFlag);
         ASSERT_EQ(flags.size(), 1u);
         EXPECT_FALSE(flags.front().availableWinnerFlag().value);
         EXPECT_EQ(flags.front().lockedVillagerCounter().value, static_cast<int>(stage.villagers.size()));

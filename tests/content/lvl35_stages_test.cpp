@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "game/levels/level_tools.h"
 #include "game/levels/look/level_look.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
@@ -19,7 +19,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 struct Stage {
     int row;
@@ -84,19 +83,20 @@ TEST(AuthoredStages, FromLevelThreeOnEachLoadsFromASaveAtItsRowWithSquadsVillage
         ASSERT_EQ(grounds.size(), 1u);
         EXPECT_GT(grounds.front()->wallCount(), 0) << "each stage has rock or walls that shape the way";
 
-        EXPECT_EQ(All(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})).size(),
+        EXPECT_EQ(Members(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})).size(),
                   static_cast<size_t>(stage.squads));
         const std::vector<GameEntity> enemies =
-            All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}));
+            Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}));
         ASSERT_EQ(enemies.size(), static_cast<size_t>(stage.enemies));
         for (GameEntity enemy : enemies)
             EXPECT_GT(enemy.originalPoint().value.z, 10.0f) << "every post lies beyond the guard radius";
         std::vector<VillagerType> caged;
-        for (GameEntity villager : All(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})))
+        for (GameEntity villager :
+             Members(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})))
             caged.push_back(villager.villagerType().Value);
         EXPECT_EQ(caged, stage.villagers);
 
-        const std::vector<GameEntity> flags = All(game, GameMatcher::WinnerFlag);
+        const std::vector<GameEntity> flags = Members(game, GameMatcher::WinnerFlag);
         ASSERT_EQ(flags.size(), 1u);
         EXPECT_FALSE(flags.front().availableWinnerFlag().value);
         EXPECT_EQ(flags.front().lockedVillagerCounter().value, static_cast<int>(stage.villagers.size()));

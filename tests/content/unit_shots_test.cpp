@@ -6,7 +6,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/core/curve.h"
-#include "game/levels/level_tools.h"
+#include "engine/ecs/members.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
 #include "stage_boot.h"
@@ -14,7 +14,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
                                                 const playtest::RunSettings& settings) {
@@ -26,10 +25,10 @@ TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
     content_test::BootAtRow(driver, 2);
     GameContext& game = driver.game()->contexts().game;
     const std::vector<GameEntity> archers =
-        All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Archer, GameMatcher::Alive}));
+        Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Archer, GameMatcher::Alive}));
     ASSERT_FALSE(archers.empty()) << "the beach has archers";
     GameEntity archer = archers.front();
-    GameEntity hero = All(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
+    GameEntity hero = Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
     const int before = hero.health().value;
     ASSERT_GT(archer.damage().value, 0);
 
@@ -44,7 +43,8 @@ TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
     }
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_EQ(lowest, before - archer.damage().value) << "the arrow reached the hero";
-    EXPECT_TRUE(All(game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})).empty())
+    EXPECT_TRUE(
+        Members(game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})).empty())
         << "no shot is left waiting to fly";
 }
 

@@ -1,6 +1,6 @@
 #include "ads/interstitial/interstitial_systems.h"
 
-#include "ads/named_rule.h"
+#include "engine/ecs/rule.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,7 +13,7 @@ using engine::ecs::Trigger;
 
 namespace {
 
-using ads::Rule;
+using engine::ecs::Rule;
 
 using GameEntitiesSpan = std::span<const GameEntity>;
 using UiEntitiesSpan = std::span<const UiEntity>;

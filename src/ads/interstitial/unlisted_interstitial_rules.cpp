@@ -1,12 +1,12 @@
 #include "ads/interstitial/unlisted_interstitial_rules.h"
 
-#include "ads/named_rule.h"
+#include "engine/ecs/rule.h"
 
 using engine::ecs::Trigger;
 
 namespace {
 
-using GameRow = ads::Rule<GameEntity>;
+using GameRow = engine::ecs::Rule<GameEntity>;
 using GameEntities = std::span<const GameEntity>;
 
 bool Any(GameEntity) {

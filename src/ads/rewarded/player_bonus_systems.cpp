@@ -1,6 +1,6 @@
 #include "ads/rewarded/player_bonus_systems.h"
 
-#include "ads/named_rule.h"
+#include "engine/ecs/rule.h"
 
 #include <functional>
 #include <tuple>
@@ -17,7 +17,7 @@ using engine::ecs::Trigger;
 
 namespace {
 
-using ads::Rule;
+using engine::ecs::Rule;
 
 using GameSpan = std::span<const GameEntity>;
 using UiSpan = std::span<const UiEntity>;

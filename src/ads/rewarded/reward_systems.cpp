@@ -7,6 +7,7 @@
 
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
+#include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
 
 using engine::ecs::Group;
@@ -52,28 +53,8 @@ bool HeroInWardenForm(GameContext& game, Group& players, std::vector<GameEntity>
     return !buffer.empty() && buffer.front().hasWardenActive() && buffer.front().wardenActive().value;
 }
 
-// The shared shape of the rules below: a trigger, a filter and a rule run for each entity gathered.
-// Each rule carries its name, which an error escaping it then names.
-class GameRule final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
-public:
-    using Rule = std::function<void(engine::ecs::ReactiveSystem<GameEntity>::Entities)>;
-    GameRule(const char* name, GameContext& game, std::vector<Trigger> triggers, GamePredicate filter, Rule rule)
-        : ReactiveSystem(game, std::move(triggers)), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
-    std::string_view name() const override { return name_; }
-
-private:
-    bool Filter(GameEntity e) const override { return filter_(e); }
-    void Execute(GameEntities entities) override {
-        try {
-            rule_(entities);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(std::string(name_) + ": " + error.what());
-        }
-    }
-    const char* name_;
-    GamePredicate filter_;
-    Rule rule_;
-};
+using GameRule = engine::ecs::Rule<GameEntity>;
+using UiRule = engine::ecs::Rule<UiEntity>;
 
 // Everything the groups' rules read: the contexts, the config, the clock and the groups of entities.
 struct Reward {
@@ -810,21 +791,6 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
         }
     });
 }
-
-class UiRule final : public engine::ecs::ReactiveSystem<UiEntity>, public engine::ecs::INamedSystem {
-public:
-    using Rule = std::function<void(engine::ecs::ReactiveSystem<UiEntity>::Entities)>;
-    UiRule(const char* name, UiContext& ui, Trigger trigger, std::function<bool(UiEntity)> filter, Rule rule)
-        : ReactiveSystem(ui, trigger), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
-    std::string_view name() const override { return name_; }
-
-private:
-    bool Filter(UiEntity e) const override { return filter_(e); }
-    void Execute(UiEntities entities) override { rule_(entities); }
-    const char* name_;
-    std::function<bool(UiEntity)> filter_;
-    Rule rule_;
-};
 
 // --- No-move (magnet): shown once the wait is over, until the column hides it -----------------------------------
 

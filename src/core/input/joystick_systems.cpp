@@ -5,6 +5,7 @@
 #include "core/common/ui_camera_view.h"
 #include "core/input/joystick.h"
 #include "core/input/joystick_tools.h"
+#include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -15,21 +16,6 @@ using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 constexpr float kRadToDeg = 57.29578f;
-
-// The joystick entities of a group, copied so that a listener may change the group meanwhile.
-class JoystickGroup {
-public:
-    JoystickGroup(GameContext& game, const Matcher& matcher) : game_(game), group_(game.GetGroup(matcher)) {}
-    const std::vector<GameEntity>& entities() {
-        game_.GetEntities(group_, buffer_);
-        return buffer_;
-    }
-
-private:
-    GameContext& game_;
-    Group& group_;
-    std::vector<GameEntity> buffer_;
-};
 
 // Screen-space canvases cover the screen, so the interface camera's viewport is the screen.
 engine::Vec2 Viewport(engine::Vec2 screen, const engine::Canvas* canvas) {
@@ -122,7 +108,7 @@ private:
         }
     }
 
-    JoystickGroup _joystickGroup;
+    GameGroup _joystickGroup;
 };
 
 // The finger is held: its offset from the background's centre, in background half sizes, is the stick input.
@@ -170,7 +156,7 @@ private:
         joystick.ReplaceJoystickViewpoint(Viewport(t, canvas));
     }
 
-    JoystickGroup _joystickGroup;
+    GameGroup _joystickGroup;
 };
 
 // The finger was lifted: the stick hides and its input is zero, also before the first activation.
@@ -191,7 +177,7 @@ private:
         }
     }
 
-    JoystickGroup _joystickGroup;
+    GameGroup _joystickGroup;
 };
 
 // The input becomes the (snapped) axes, the direction and the angle.
@@ -222,7 +208,7 @@ private:
     }
 };
 
-void SetActive(JoystickGroup& group, bool active) {
+void SetActive(GameGroup& group, bool active) {
     for (GameEntity joystick : group.entities())
         joystick.ReplaceJoystickActive(active);
 }
@@ -237,7 +223,7 @@ private:
     bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override { SetActive(_joystickGroup, true); }
 
-    JoystickGroup _joystickGroup;
+    GameGroup _joystickGroup;
 };
 
 // The all-enemies-killed banner switches the stick off while it plays and on when it ends.
@@ -254,7 +240,7 @@ private:
             SetActive(_joystickGroup, true);
     }
 
-    JoystickGroup _joystickGroup;
+    GameGroup _joystickGroup;
 };
 
 class JoystickDisactivateOnUIAppearReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -270,7 +256,7 @@ private:
             SetActive(_joystickGroup, false);
     }
 
-    JoystickGroup _joystickGroup;
+    GameGroup _joystickGroup;
 };
 
 // A vendor or shop panel open takes the stick away; closed, it gives it back. The last panel gathered wins.
@@ -286,7 +272,7 @@ private:
             SetActive(_joystickGroup, !panel.vendorUIActivity().Value);
     }
 
-    JoystickGroup _joystickGroup;
+    GameGroup _joystickGroup;
 };
 
 }  // namespace

@@ -11,8 +11,6 @@
 namespace {
 
 using engine::ecs::ReactiveSystem;
-using money::FirstOf;
-using money::Members;
 
 class BaseInitializeSystem final : public engine::ecs::IInitializeSystem {
 public:
@@ -67,7 +65,7 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        GameEntity pad = FirstOf(game_, GameMatcher::StartAttackPoint);
+        GameEntity pad = FirstMember(game_, GameMatcher::StartAttackPoint);
         if (pad.null())
             return;
         int open = 0;

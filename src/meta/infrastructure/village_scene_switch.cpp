@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ecs/members.h"
 #include "engine/time/date_time_source.h"
 #include "engine/tween/tween_manager.h"
 
@@ -34,7 +35,7 @@ private:
     void Execute(Entities entities) override {
         for (StateEntity state : entities) {
             const bool entering = state.alive() && state.isMeta();
-            for (GameEntity joystick : Members(joysticks_)) {
+            for (GameEntity joystick : Members(game_, joysticks_)) {
                 joystick.ReplaceJoystickActive(entering);
                 joystick.isTimeStopper(entering);
             }
@@ -51,9 +52,9 @@ private:
     void Enter() {
         if (VillageLoaded())
             return;
-        for (GameEntity marker : Members(flagMarkers_))
+        for (GameEntity marker : Members(game_, flagMarkers_))
             marker.ReplaceWinnerFlagMarkerCanvasVisibility(false);
-        for (GameEntity marker : Members(villagerMarkers_))
+        for (GameEntity marker : Members(game_, villagerMarkers_))
             marker.ReplaceVillagerMarkerVisibility(false);
         if (hooks_.setGameInterfaceEnabled)
             hooks_.setGameInterfaceEnabled(false);
@@ -70,7 +71,7 @@ private:
         };
         if (hooks_.loadVillage)
             hooks_.loadVillage(onLoaded);
-        for (GameEntity timer : Members(interstitialTimers_))
+        for (GameEntity timer : Members(game_, interstitialTimers_))
             if (timer.interstitialTimer().value <=
                 static_cast<float>(settings_.minTimeToLaunchInterstitialOnMetaEntrance))
                 timer.ReplaceInterstitialTimer(0);
@@ -98,7 +99,7 @@ private:
         tweens_.CreateSequence().AppendInterval(settings_.sceneTransitionDuration).AppendCallback([this] {
             Restore();
         });
-        for (GameEntity timer : Members(interstitialTimers_)) {
+        for (GameEntity timer : Members(game_, interstitialTimers_)) {
             const float value = timer.interstitialTimer().value;
             if (value <= static_cast<float>(settings_.minTimeToLaunchInterstitialOnMetaExit))
                 timer.ReplaceInterstitialTimer(0);
@@ -111,9 +112,9 @@ private:
     void Restore() {
         if (hooks_.setGameInterfaceEnabled)
             hooks_.setGameInterfaceEnabled(true);
-        for (GameEntity marker : Members(flagMarkers_))
+        for (GameEntity marker : Members(game_, flagMarkers_))
             marker.ReplaceWinnerFlagMarkerCanvasVisibility(true);
-        for (GameEntity marker : Members(villagerMarkers_))
+        for (GameEntity marker : Members(game_, villagerMarkers_))
             marker.ReplaceVillagerMarkerVisibility(true);
         std::vector<UiEntity> buttons;
         ui_.GetEntities(bonusButtons_, buttons);
@@ -122,12 +123,6 @@ private:
             button.isUiPlayerBonusPlayShowAnimation(shown);
             button.isUiPlayerBonusPlayHideAnimation(!shown);
         }
-    }
-
-    std::vector<GameEntity> Members(engine::ecs::Group& group) {
-        std::vector<GameEntity> out;
-        game_.GetEntities(group, out);
-        return out;
     }
 
     GameContext& game_;

@@ -1,5 +1,5 @@
 #pragma once
-// Small things every village rule does: walk a group, find a look by name, write a label, show or hide a part.
+// Small things every village rule does: find a look by name, write a label, show or hide a part.
 
 #include <string>
 #include <vector>
@@ -13,12 +13,6 @@
 #include "engine/ui/ui_text.h"
 
 namespace meta {
-
-inline std::vector<MetaEntity> EntitiesOf(MetaContext& meta, engine::ecs::Group& group) {
-    std::vector<MetaEntity> out;
-    meta.GetEntities(group, out);
-    return out;
-}
 
 // The sprite of that name, or nullptr when there is none (an empty name names none).
 inline engine::Sprite* FindSprite(const engine::World& world, const std::string& name) {

@@ -573,7 +573,7 @@ private:
         return e.isAnimal() && e.hasAnimalPlaySound() && Started(context()) && !e.isCombatMode();
     }
     void Execute(Entities animals) override {
-        UiEntity shop = ui_tools::First<UiEntity>(ui_, shop_);
+        UiEntity shop = engine::ecs::FirstMember(ui_, shop_);
         if (!shop.null() && shop.vendorUIActivity().Value)
             return;
         for (GameEntity animal : animals) {

@@ -95,7 +95,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         // A level without a start point has no pad to offer.
-        GameEntity point = ui_tools::First<GameEntity>(game_, startPoints_);
+        GameEntity point = engine::ecs::FirstMember(game_, startPoints_);
         if (point.null() || !point.isPlayerInsideDetectionArea())
             return;
         GameEntity current = game_.currentGameEntity();

@@ -202,7 +202,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return IsWallet(e) && e.hasUserDataHardCurrency(); }
     void Execute(Entities wallets) override {
-        UiEntity shop = ui_tools::First<UiEntity>(ui_, shops_);
+        UiEntity shop = engine::ecs::FirstMember(ui_, shops_);
         if (shop.null() || !shop.isBuffBonusChosen())
             return;
         int price = 0;

@@ -46,7 +46,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isPlayerUpgradeZone() && e.hasUnwrap(); }
     void Execute(Entities zones) override {
         for (GameEntity zone : zones) {
-            UiEntity screen = ui_tools::First<UiEntity>(ui_, screens_);
+            UiEntity screen = engine::ecs::FirstMember(ui_, screens_);
             if (!screen.null())
                 screen.ReplaceUIUnwrap(zone.unwrap().value);
         }

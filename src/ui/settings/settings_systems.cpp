@@ -127,7 +127,7 @@ public:
 private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
-        UiEntity button = ui_tools::First<UiEntity>(context(), buttons_);
+        UiEntity button = engine::ecs::FirstMember(context(), buttons_);
         if (!button.null())
             button.isSettingsButtonActive(false);
     }
@@ -148,7 +148,7 @@ private:
         GameContext& game = context();
         GameEntity profile = game.userDataEntity();
         const bool opening = !profile.null() && profile.isRateUsOpening();
-        GameEntity stick = ui_tools::First<GameEntity>(game, sticks_);
+        GameEntity stick = engine::ecs::FirstMember(game, sticks_);
         if (!stick.null())
             stick.ReplaceJoystickActive(!opening);
         GameEntity current = game.currentGameEntity();

@@ -34,11 +34,11 @@ protected:
         hero.isAlive(true);
         hero.AddMaxHealth(150);
         hero.AddHealth(100);
-        for (GameEntity chest : levels::All(contexts.game, GameMatcher::ChestBonusPack))
+        for (GameEntity chest : Members(contexts.game, GameMatcher::ChestBonusPack))
             chest.isRewardReady(true);
     }
     GameEntity Chest(ChestBonusLevelPackType kind) {
-        for (GameEntity chest : levels::All(contexts.game, GameMatcher::ChestBonusPack))
+        for (GameEntity chest : Members(contexts.game, GameMatcher::ChestBonusPack))
             if (chest.chestBonusPackEffect().value == kind)
                 return chest;
         return {};

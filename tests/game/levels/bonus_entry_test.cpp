@@ -49,7 +49,7 @@ protected:
         profile().ReplaceUserDataPlayerLevel(3);
     }
     std::vector<UiEntity> Elements() {
-        return levels::All(contexts.ui, Matcher::MakeAllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}));
+        return Members(contexts.ui, Matcher::MakeAllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}));
     }
 
     std::unique_ptr<engine::SceneTemplate> element;

@@ -7,7 +7,6 @@ namespace levels_test {
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 class Doors : public LevelsTest {
 protected:
@@ -112,7 +111,7 @@ TEST_F(Doors, AGoldChestThrowsOutItsCoins) {
     world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
     profile().ReplaceUserDataKeyInInventory(1);
     GameEntity chest;
-    for (GameEntity e : All(contexts.game, GameMatcher::ChestKey))
+    for (GameEntity e : Members(contexts.game, GameMatcher::ChestKey))
         if (e.dataKey().value == "GoldChest")
             chest = e;
     ASSERT_FALSE(chest.null());
@@ -120,8 +119,8 @@ TEST_F(Doors, AGoldChestThrowsOutItsCoins) {
     Frames(62);
     ASSERT_TRUE(chest.unlockedDoor().value);
     EXPECT_EQ(Count(GameMatcher::RequestedReward), 0);
-    const std::vector<GameEntity> coins =
-        All(contexts.game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::ChestForKeyMoney}));
+    const std::vector<GameEntity> coins = Members(
+        contexts.game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::ChestForKeyMoney}));
     ASSERT_EQ(coins.size(), 3u);
     for (GameEntity coin : coins) {
         EXPECT_TRUE(coin.hasMoneyView());

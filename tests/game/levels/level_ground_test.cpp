@@ -46,7 +46,7 @@ TEST_F(LevelGroundTest, CubesAroundAPostStayApartAndTakeTheCurse) {
     EXPECT_LE(cursed, ground->separateCubeCount());
     contexts.game.currentGameEntity().ReplaceAliveEnemiesCount(0);
     Frames(1);
-    for (GameEntity cube : levels::All(contexts.game, GameMatcher::CursedCube))
+    for (GameEntity cube : Members(contexts.game, GameMatcher::CursedCube))
         EXPECT_EQ(cube.curseCubeLevel().value, 0);
 }
 

@@ -15,7 +15,7 @@ protected:
     void SpendEnemies() {
         if (contexts.game.hasEnemySpawnCounter())
             contexts.game.enemySpawnCounterEntity().Destroy();
-        for (GameEntity e : levels::All(contexts.game, GameMatcher::RequestCreateGameElement))
+        for (GameEntity e : Members(contexts.game, GameMatcher::RequestCreateGameElement))
             e.Destroy();
     }
     void Reload() {

@@ -13,6 +13,7 @@
 #include "core/storage/data_storage_systems.h"
 #include "core/views/core_behaviours.h"
 #include "core/views/mono_beh_adv.h"
+#include "engine/ecs/members.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/platform/assets.h"
 #include "engine/resources/resources.h"
@@ -25,7 +26,6 @@
 #include "game/levels/flag/winner_flag_systems.h"
 #include "game/levels/ground/cursed_ground_systems.h"
 #include "game/levels/level_behaviours.h"
-#include "game/levels/level_tools.h"
 #include "game/levels/loading/game_levels_systems.h"
 #include "game/levels/table/level_tables.h"
 

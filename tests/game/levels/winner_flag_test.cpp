@@ -58,7 +58,7 @@ protected:
             contexts.game.enemySpawnCounterEntity().Destroy();
     }
     int LiveCamera() {
-        for (GameEntity camera : levels::All(contexts.game, GameMatcher::VirtualCameraLive))
+        for (GameEntity camera : Members(contexts.game, GameMatcher::VirtualCameraLive))
             return camera.virtualCameraIndex().value;
         return -1;
     }
@@ -115,7 +115,7 @@ TEST_F(WinnerFlag, EveryStagePaysTheRunningTotalOfItsLevel) {
         profile().ReplaceUserDataGameLevel(1 + stage);
         contexts.game.CreateEntity().requestCapturedWinnerFlag(true);
         Execute(systems);
-        for (GameEntity request : levels::All(contexts.game, GameMatcher::MetaCurrencyAmountChangeRequest)) {
+        for (GameEntity request : Members(contexts.game, GameMatcher::MetaCurrencyAmountChangeRequest)) {
             paid.push_back(request.metaCurrencyAmountChangeRequest().Value);
             request.Destroy();
         }

@@ -4,18 +4,13 @@
 #include <limits>
 
 #include "core/storage/save/battlefield.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
 
 namespace core::save {
 namespace {
 
 using engine::ecs::ReactiveSystem;
-
-std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher) {
-    std::vector<GameEntity> members;
-    game.GetEntities(game.GetGroup(matcher), members);
-    return members;
-}
 
 // Once per installation, the first record that loads empties the saved bots.
 class SavedUnitsDisposableCleanupSystem final : public ReactiveSystem<GameEntity> {

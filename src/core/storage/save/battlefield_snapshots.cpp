@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/storage/save/battlefield.h"
+#include "engine/ecs/members.h"
 
 namespace core::save {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
 using engine::ecs::Trigger;
-
-std::vector<GameEntity> Members(GameContext& game, const Matcher& matcher) {
-    std::vector<GameEntity> members;
-    game.GetEntities(game.GetGroup(matcher), members);
-    return members;
-}
 
 // Nothing reads the view class back; the record names it after the kind of bot.
 std::string BotViewClass(GameEntity bot) {

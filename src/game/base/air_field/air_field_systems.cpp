@@ -7,7 +7,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
 using engine::ecs::Matcher;
 
 class AirFieldInitializeSystem final : public engine::ecs::IInitializeSystem {

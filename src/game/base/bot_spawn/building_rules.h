@@ -1,33 +1,13 @@
 #pragma once
-// Pieces that the base's coin-paid buildings share: a group walked as a copy, the hero's coin tick started from a
-// zone, the purchase at the exact price, the lock-board test and the promise of a wait point to a spawn building.
+// Pieces that the base's coin-paid buildings share: the hero's coin tick started from a zone, the purchase at the
+// exact price, the lock-board test and the promise of a wait point to a spawn building.
 
 #include <functional>
 #include <vector>
 
-#include "ecs/contexts.h"
+#include "ecs/ecs.h"
 
 namespace base_buildings {
-
-// A group's entities, copied before each walk so that a rule may change the group while it walks.
-class GameGroup {
-public:
-    GameGroup(GameContext& game, const engine::ecs::Matcher& matcher) : game_(game), group_(game.GetGroup(matcher)) {}
-    const std::vector<GameEntity>& entities() {
-        game_.GetEntities(group_, buffer_);
-        return buffer_;
-    }
-    // The first entity in the group's order, or a null handle.
-    GameEntity first() {
-        const auto& all = entities();
-        return all.empty() ? GameEntity{} : all.front();
-    }
-
-private:
-    GameContext& game_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> buffer_;
-};
 
 // The hero starts paying into a zone: every hero without a running tick gets one of `seconds`.
 void StartHeroTick(GameGroup& heroes, float seconds);

@@ -4,7 +4,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
 using engine::ecs::Matcher;
 
 // Each level adds its list entry (one past the list); an area that reaches its size exactly is complete and ends

@@ -7,7 +7,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
 using engine::ecs::Matcher;
 
 constexpr float kTick = 0.1f;

@@ -16,7 +16,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
 using engine::ecs::Matcher;
 
 constexpr int kBombsBeforeFirstLevel = 10;

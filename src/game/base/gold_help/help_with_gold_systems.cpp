@@ -6,7 +6,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
 using engine::ecs::Matcher;
 
 class StartCheckPlayerLevelAndGoldReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

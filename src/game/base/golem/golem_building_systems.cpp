@@ -6,7 +6,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
 using engine::ecs::Matcher;
 
 constexpr float kPurchaseTick = 0.1f;

@@ -10,7 +10,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
 using engine::ecs::Matcher;
 
 constexpr int kMinGameLevel = 1;

@@ -1,9 +1,6 @@
 // Coins come and go: a request becomes a coin with its view, dying units drop coins, the hero's carried coins
 // scatter when it dies, and the level clean-ups clear what the next level must not see.
-#include <stdexcept>
-
 #include "core/views/instance_heap.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
@@ -95,17 +92,6 @@ private:
     MoneyServices& s_;
 };
 
-MoneyView& MakeCoinView(engine::World& world, const engine::SceneTemplate* source, engine::SceneTransform& parent) {
-    engine::SceneLoader* loader = world.TryService<engine::SceneLoader>();
-    if (source != nullptr && loader != nullptr) {
-        engine::SceneObject& copy = loader->Instantiate(*source, &parent);
-        if (MoneyView* view = copy.GetBehaviour<MoneyView>())
-            return *view;
-        throw std::runtime_error("the coin template '" + source->name() + "' has no MoneyView");
-    }
-    return world.CreateObject("Coin", &parent).AddBehaviour<MoneyView>();
-}
-
 // A request becomes a coin: its view under the "-money" container, its flags copied, the view listening.
 class RequestMoneyReactSystem final : public ReactiveSystem<GameEntity> {
 public:
@@ -118,7 +104,7 @@ private:
         for (GameEntity request : requests) {
             const engine::SceneTemplate* source =
                 request.isSilver() ? s_.settings.silverMoneyPrefab : s_.settings.goldMoneyPrefab;
-            MoneyView& view = MakeCoinView(s_.world, source, InstanceHeap::ParentInside(s_.world, "-money"));
+            MoneyView& view = MakeCoinView(s_.world, source);
             GameEntity coin = s_.game().CreateEntity();
             view.Init(coin);
             coin.isMoney(true);

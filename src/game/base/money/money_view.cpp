@@ -1,7 +1,11 @@
 #include "game/base/money/money_view.h"
 
+#include <stdexcept>
+
 #include "core/configs/game_config.h"
+#include "core/views/instance_heap.h"
 #include "engine/scene/field_binder.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -137,3 +141,15 @@ void MoneyView::OnStarterMoney(GameEntity) {
 }
 
 void MoneyView::OnStarterMoneyRemoved(GameEntity) {}
+
+MoneyView& MakeCoinView(engine::World& world, const engine::SceneTemplate* source) {
+    engine::SceneTransform& parent = InstanceHeap::ParentInside(world, "-money");
+    engine::SceneLoader* loader = world.TryService<engine::SceneLoader>();
+    if (source != nullptr && loader != nullptr) {
+        engine::SceneObject& copy = loader->Instantiate(*source, &parent);
+        if (MoneyView* view = copy.GetBehaviour<MoneyView>())
+            return *view;
+        throw std::runtime_error("the coin template '" + source->name() + "' has no MoneyView");
+    }
+    return world.CreateObject("Coin", &parent).AddBehaviour<MoneyView>();
+}

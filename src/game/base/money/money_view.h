@@ -7,6 +7,11 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
+namespace engine {
+class SceneTemplate;
+class World;
+}  // namespace engine
+
 class MoneyView final : public MonoBehAdvGame,
                         public IPositionListener,
                         public IRotationListener,
@@ -71,3 +76,7 @@ private:
     bool hasFlown_ = false;
     int index_ = -1;
 };
+
+// A coin's view under the level's "-money" container: a copy of the coin template, or, in a test world without the
+// templates, a bare coin (the rules do not depend on its look).
+MoneyView& MakeCoinView(engine::World& world, const engine::SceneTemplate* source);

@@ -155,8 +155,8 @@ public:
     void Execute() override {
         GameContext& game = s_.game();
         GameEntity pile =
-            FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
-                              .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop}));
+            FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
+                                  .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop}));
         if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
             return;
         GameEntity wallet = WalletProfile(game);
@@ -249,7 +249,7 @@ private:
         return e.isMoney() && !e.isMoneyUncollectable() && !e.isStarterMoney() && !e.isPlayerMoneyDrop();
     }
     void Execute(GameEntities coins) override {
-        GameEntity hero = FirstOf(s_.game(), GameMatcher::Player);
+        GameEntity hero = FirstMember(s_.game(), GameMatcher::Player);
         engine::Vec3 corner = WorldPosition(hero) + engine::Vec3{0.0f, 2.5f, 0.0f};
         if (const engine::Camera* camera = GameCamera(s_.world))
             corner = camera->ViewportToWorldPoint({1.0f, 1.0f, 25.0f});
@@ -301,7 +301,7 @@ private:
         for (GameEntity coin : coins) {
             const auto& currency = coin.isSilver() ? GameMatcher::Silver : GameMatcher::Gold;
             GameEntity stack =
-                FirstOf(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}));
+                FirstMember(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}));
             if (engine::SceneTransform* t = TransformOf(stack))
                 Reparent(coin, t);
         }

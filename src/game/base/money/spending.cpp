@@ -78,7 +78,7 @@ private:
             if (zone.isTraderBuffButton())
                 SendToZone(s_, coin, zone);
             GameEntity stack =
-                FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count}));
+                FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count}));
             stack.isChangeMoneyToPillarStack(true);
         }
     }
@@ -128,7 +128,7 @@ private:
     void Execute(GameEntities coins) override {
         GameContext& game = s_.game();
         GameEntity wallet = WalletProfile(game);
-        GameEntity hero = FirstOf(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}));
+        GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}));
         for (GameEntity coin : coins) {
             engine::Vec3 start = WorldPosition(hero);
             if (hero.hasSpendingIngotPoint())
@@ -170,7 +170,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isCapturedWinFlag(); }
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
-        GameEntity pile = FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+        GameEntity pile = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
         if (pile.null())
             return;
         engine::SceneTransform* at = TransformOf(pile);
@@ -221,8 +221,8 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
-        GameEntity pile = FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney,
-                                                            GameMatcher::StarterMoneyInsideTransform}));
+        GameEntity pile = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney,
+                                                                GameMatcher::StarterMoneyInsideTransform}));
         if (pile.null())
             return;
         engine::SceneTransform* inside = pile.starterMoneyInsideTransform().value.get();

@@ -16,15 +16,4 @@ GameEntity WalletProfile(GameContext& game) {
     throw std::out_of_range("the wallet has no profile for level type " + std::to_string(static_cast<int>(type)));
 }
 
-std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher) {
-    std::vector<GameEntity> members;
-    game.GetEntities(game.GetGroup(matcher), members);
-    return members;
-}
-
-GameEntity FirstOf(GameContext& game, const engine::ecs::Matcher& matcher) {
-    std::vector<GameEntity> members = Members(game, matcher);
-    return members.empty() ? GameEntity{} : members.front();
-}
-
 }  // namespace money

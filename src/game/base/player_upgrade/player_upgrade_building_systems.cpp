@@ -8,7 +8,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
 using engine::ecs::Matcher;
 
 // The price past the end of the list.

@@ -2,8 +2,9 @@
 
 #include "engine/time/frame_clock.h"
 
-CoinTickCountdown::CoinTickCountdown(GameContext& game, const engine::FrameClock& clock)
+CoinTickCountdown::CoinTickCountdown(const char* name, GameContext& game, const engine::FrameClock& clock)
     : ReactiveSystem(game, GameMatcher::TimerMoveCurrency.Added()),
+      name_(name),
       game_(game),
       clock_(clock),
       occupied_(game.GetGroup(GameMatcher::PlayerInsideDetectionArea)) {}

@@ -1,7 +1,8 @@
 #pragma once
 // The hero's coin tick: it counts down while the zone it reports to stays occupied, and a finished tick asks that
-// zone to take a coin. The economy runs it; the trader's older pad rules keep a copy of their own by name.
+// zone to take a coin. The economy runs it; the trader's older pad rules run a copy under a name of their own.
 
+#include <string_view>
 #include <vector>
 
 #include "ecs/contexts.h"
@@ -10,14 +11,16 @@ namespace engine {
 class FrameClock;
 }
 
-class CoinTickCountdown : public engine::ecs::ReactiveSystem<GameEntity> {
+class CoinTickCountdown final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    CoinTickCountdown(GameContext& game, const engine::FrameClock& clock);
+    CoinTickCountdown(const char* name, GameContext& game, const engine::FrameClock& clock);
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer(); }
     void Execute(GameEntities heroes) override;
 
+    const char* name_;
     GameContext& game_;
     const engine::FrameClock& clock_;
     engine::ecs::Group& occupied_;

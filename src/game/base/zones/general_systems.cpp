@@ -9,8 +9,6 @@ namespace {
 using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using money::FirstOf;
-using money::Members;
 
 int PlayerLevel(GameContext& game) {
     GameEntity profile = game.userDataEntity();
@@ -343,7 +341,7 @@ void SetActiveReactiveSystem::Execute(GameEntities entities) {
         if (e.isStorage() && e.hasStorageLevelUpgrade() && e.storageLevelUpgrade().value == -1)
             game_.CreateEntity().isStorageLevelUp(true);
         if (e.isElytraAirport()) {
-            GameEntity pilot = FirstOf(game_, GameMatcher::ElytraPlayer);
+            GameEntity pilot = FirstMember(game_, GameMatcher::ElytraPlayer);
             if (!pilot.null() && pilot.hasElytraLevelUpgrade() && pilot.elytraLevelUpgrade().value == -1)
                 game_.CreateEntity().isElytraLevelUp(true);
         }

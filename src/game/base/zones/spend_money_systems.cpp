@@ -13,7 +13,6 @@ namespace {
 
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using money::Members;
 using money::WalletProfile;
 using Pass = SpendMoneySystems::Pass;
 
@@ -75,12 +74,6 @@ private:
         }
     }
     GameContext& game_;
-};
-
-// The hero's tick counts down while the zone it reports to stays occupied.
-class TimerMoveCurrencyReactiveSystem final : public CoinTickCountdown {
-public:
-    using CoinTickCountdown::CoinTickCountdown;
 };
 
 // A finished tick: what the occupied zone takes, if anything. A refusal leaves the zone without a new tick.
@@ -279,7 +272,7 @@ SpendMoneySystems::SpendMoneySystems(Contexts& contexts, const engine::FrameCloc
     Add<PlayerInsideDetectedAreaReactiveSystem>(game);
     Add<PlayerOutsideDetectedAreaReactiveSystem>(game);
     Add<CheckUpgradeZoneAvailableReactiveSystem>(game);
-    Add<TimerMoveCurrencyReactiveSystem>(game, clock);
+    Add<CoinTickCountdown>("TimerMoveCurrencyReactiveSystem", game, clock);
     Add<CheckSpendCurrencyReactiveSystem>(game);
     Add<PutSilverToArmoryReactiveSystem>(contexts, *pass_);
     Add<SpendGoldReactiveSystem>(game, *pass_);

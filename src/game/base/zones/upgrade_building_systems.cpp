@@ -8,7 +8,6 @@ namespace {
 
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using money::Members;
 
 int PlayerLevel(GameContext& game) {
     GameEntity profile = game.userDataEntity();

@@ -6,16 +6,16 @@
 
 #include "core/configs/core_read_configs.h"
 #include "ecs/generated/types_json.h"
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/bonus/bonus_chest_views.h"
-#include "game/levels/level_tools.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 bool KindIs(GameEntity e, ChestBonusLevelPackType kind) {
     return e.hasChestBonusPackEffect() && e.chestBonusPackEffect().value == kind;
@@ -25,30 +25,15 @@ bool Activated(GameEntity e) {
     return e.hasChestBonusActivated() && e.chestBonusActivated().value;
 }
 
-// Rules that act on every collected entity the same way.
-template <class Rule>
-class ChestRule final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
-public:
-    ChestRule(const char* name, GameContext& game, engine::ecs::Trigger trigger, bool (*filter)(GameEntity), Rule rule)
-        : ReactiveSystem(game, trigger), name_(name), filter_(filter), rule_(std::move(rule)) {}
-    std::string_view name() const override { return name_; }
-
-private:
-    bool Filter(GameEntity e) const override { return filter_(e); }
-    void Execute(Entities chests) override {
-        for (GameEntity chest : chests)
-            rule_(chest);
-    }
-    const char* name_;
-    bool (*filter_)(GameEntity);
-    Rule rule_;
-};
-
-// A rule of the chests' table, named as the system it is.
-template <class Rule>
+// A rule of the chests' table that acts on every gathered chest the same way, named as the system it is.
+template <class Each>
 void AddRule(engine::ecs::Systems& list, const char* name, GameContext& game, engine::ecs::Trigger trigger,
-             bool (*filter)(GameEntity), Rule rule) {
-    list.Add<ChestRule<Rule>>(name, game, trigger, filter, std::move(rule));
+             bool (*filter)(GameEntity), Each each) {
+    list.Add<engine::ecs::Rule<GameEntity>>(name, game, trigger, filter,
+                                            [each = std::move(each)](std::span<const GameEntity> chests) {
+                                                for (GameEntity chest : chests)
+                                                    each(chest);
+                                            });
 }
 
 // Standing at a timed chest raises its button and starts its ring; leaving drops both.
@@ -62,7 +47,7 @@ void StandAtTimedChest(GameEntity chest) {
 }
 
 GameEntity FirstHero(GameContext& game, const Matcher& matcher) {
-    const std::vector<GameEntity> heroes = All(game, matcher);
+    const std::vector<GameEntity> heroes = Members(game, matcher);
     return heroes.empty() ? GameEntity{} : heroes.front();
 }
 
@@ -117,7 +102,7 @@ private:
     void Execute(Entities taps) override {
         for (UiEntity tap : taps) {
             const int chestId = tap.hasBonusLevelEffectHashCode() ? tap.bonusLevelEffectHashCode().value : 0;
-            for (GameEntity chest : All(contexts_.game, GameMatcher::ChestBonusPack)) {
+            for (GameEntity chest : Members(contexts_.game, GameMatcher::ChestBonusPack)) {
                 if (!chest.hasHashCode() || chest.hashCode().value != chestId || !chest.isRewardReady())
                     continue;
                 chest.isWaitAdvResult(true);
@@ -204,7 +189,7 @@ private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
     void Execute(Entities services) override {
         for (AdvEntity service : services)
-            for (GameEntity chest : All(game_, GameMatcher::ChestBonusPack))
+            for (GameEntity chest : Members(game_, GameMatcher::ChestBonusPack))
                 chest.isRewardReady(service.advState().value == AdvState::Ready);
     }
     GameContext& game_;
@@ -245,8 +230,8 @@ private:
     }
     void Execute(Entities events) override {
         for (size_t i = 0; i < events.size(); ++i)
-            for (GameEntity hero :
-                 All(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::MaxHealth, GameMatcher::Alive}))) {
+            for (GameEntity hero : Members(
+                     game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::MaxHealth, GameMatcher::Alive}))) {
                 const float raw = settings_.HealthToArmorConversionFactor * static_cast<float>(hero.maxHealth().value);
                 const int armor = static_cast<int>(std::clamp(raw, 0.0f, static_cast<float>(settings_.MaxArmorValue)));
                 hero.ReplaceArmor(armor);
@@ -272,8 +257,8 @@ private:
             std::vector<int> order;
             std::map<int, std::vector<GameEntity>> squads;
             for (GameEntity enemy :
-                 All(game_, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::SquadIndex, GameMatcher::Enemy,
-                                                GameMatcher::Health, GameMatcher::Alive}))) {
+                 Members(game_, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::SquadIndex, GameMatcher::Enemy,
+                                                    GameMatcher::Health, GameMatcher::Alive}))) {
                 const int squad = enemy.squadIndex().value;
                 if (squads.find(squad) == squads.end())
                     order.push_back(squad);
@@ -302,7 +287,7 @@ private:
         for (GameEntity level : loaded) {
             if (level.isBonusLevel())
                 continue;
-            for (GameEntity hero : All(game_, GameMatcher::Player)) {
+            for (GameEntity hero : Members(game_, GameMatcher::Player)) {
                 hero.ReplaceArmor(0);
                 hero.systemTriggerSaveData(true);
             }
@@ -343,7 +328,7 @@ BonusLevelChestSystems::BonusLevelChestSystems(Contexts& contexts, const BonusCh
         [&ui](GameEntity chest) {
             if (!chest.chestBonusPlayerInside().value)
                 return;
-            const std::vector<UiEntity> panels = All(ui, UiMatcher::ShowMessageUI);
+            const std::vector<UiEntity> panels = Members(ui, UiMatcher::ShowMessageUI);
             if (panels.empty())
                 return;
             panels.front().ReplaceBonusLevelEffectHashCode(chest.hashCode().value);

@@ -3,26 +3,25 @@
 #include <fmt/format.h>
 
 #include "core/configs/core_read_configs.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/date_time_source.h"
 #include "engine/ui/button.h"
 #include "game/levels/bonus/bonus_entry_views.h"
-#include "game/levels/level_tools.h"
 #include "game/levels/table/level_tables.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 void SetAll(UiContext& ui, const engine::ecs::Matcher& matcher, bool value) {
-    for (UiEntity e : All(ui, matcher))
+    for (UiEntity e : Members(ui, matcher))
         e.ReplaceSetActive(value);
 }
 
 void SetJoysticks(GameContext& game, bool active) {
-    for (GameEntity e : All(game, GameMatcher::JoystickActive))
+    for (GameEntity e : Members(game, GameMatcher::JoystickActive))
         e.ReplaceJoystickActive(active);
 }
 
@@ -34,13 +33,13 @@ int WholeSecondsSinceStart(GameEntity profile, const engine::DateTimeSource& dat
 
 // Every vendor button shows its advert again and is unbought; the panel picks its buttons again.
 void ResetVendorButtons(UiContext& ui) {
-    for (UiEntity button : All(ui, UiMatcher::UIVendorButton)) {
+    for (UiEntity button : Members(ui, UiMatcher::UIVendorButton)) {
         button.ReplaceShowVendorRewardButton(true);
         button.ReplaceUiBuffPurchased(false);
         button.systemTriggerUISaveData(true);
     }
     for (UiEntity panel :
-         All(ui, Matcher::MakeAllOf({UiMatcher::UiEnumAlreadyGenerated, UiMatcher::UiBonusEnumAlreadyGenerated})))
+         Members(ui, Matcher::MakeAllOf({UiMatcher::UiEnumAlreadyGenerated, UiMatcher::UiBonusEnumAlreadyGenerated})))
         panel.requestChoseButtons(true);
 }
 
@@ -48,7 +47,7 @@ class BonusLevelScreenInitializationSystem final : public engine::ecs::IInitiali
 public:
     explicit BonusLevelScreenInitializationSystem(UiContext& ui) : ui_(ui) {}
     void Initialize() override {
-        for (UiEntity screen : All(ui_, UiMatcher::BonusLevelListScreen)) {
+        for (UiEntity screen : Members(ui_, UiMatcher::BonusLevelListScreen)) {
             screen.ReplaceSetActive(false);
             if (BonusLevelListScreen* view = screen.bonusLevelListScreen().Value.get())
                 if (view->ExitButton)
@@ -73,7 +72,7 @@ private:
     void Execute(Entities loaded) override {
         for (GameEntity level : loaded) {
             const bool first = level.isBonusLevel() && game_.userDataEntity().userDataBonusLevel().Value == 0;
-            for (UiEntity screen : All(ui_, UiMatcher::UIGameScreen))
+            for (UiEntity screen : Members(ui_, UiMatcher::UIGameScreen))
                 screen.ReplaceBonusLevelLabelStatusChangeEvent(first);
         }
     }
@@ -93,7 +92,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
-            const std::vector<GameEntity> heroes = All(game_, GameMatcher::Player);
+            const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
             const bool bonus = game_.userDataEntity().userDataLevelType().Value == LevelType::Bonus;
             const bool beyond = !heroes.empty() && heroes.front().isPlayerBeyondFrontBorderLine();
             const bool fighting = !heroes.empty() && heroes.front().isCombatMode();
@@ -131,7 +130,7 @@ private:
     void Execute(Entities presses) override {
         for (size_t i = 0; i < presses.size(); ++i) {
             SetAll(ui_, UiMatcher::BonusLevelExitButton, false);
-            for (UiEntity window : All(ui_, UiMatcher::BonusLevelExitConfirmationWindow)) {
+            for (UiEntity window : Members(ui_, UiMatcher::BonusLevelExitConfirmationWindow)) {
                 window.ReplaceSetActive(true);
                 window.isTimeStopper(true);
             }
@@ -174,13 +173,13 @@ private:
         GameContext& game = contexts_.game;
         UiContext& ui = contexts_.ui;
         for (UiEntity answer : answers) {
-            for (UiEntity window : All(ui, UiMatcher::BonusLevelExitConfirmationWindow)) {
+            for (UiEntity window : Members(ui, UiMatcher::BonusLevelExitConfirmationWindow)) {
                 window.ReplaceSetActive(false);
                 window.isTimeStopper(false);
             }
             SetJoysticks(game, true);
             if (answer.bonusLevelExitConfirmationEvent().IsConfirmed) {
-                for (GameEntity hero : All(game, GameMatcher::Player))
+                for (GameEntity hero : Members(game, GameMatcher::Player))
                     hero.isReturningFromBonusLevel(true);
                 GameEntity profile = game.userDataEntity();
                 profile.ReplaceUserDataBonusWasClosedTime(WholeSecondsSinceStart(profile, settings_.dates));
@@ -193,9 +192,9 @@ private:
                 game.CreateEntity().isBonusLevelUserDataCleanupRequest(true);
                 game.CreateEntity().AddAbilityResetting(true);
                 contexts_.state.appStateEntity().ReplaceTransition(settings_.settings.ExitTransitionDuration);
-                for (GameEntity point : All(game, GameMatcher::BotWaitPoint))
+                for (GameEntity point : Members(game, GameMatcher::BotWaitPoint))
                     point.ReplaceBotWaitPointPositionEmpty(true);
-                for (GameEntity area : All(game, GameMatcher::BotWaitPointArea))
+                for (GameEntity area : Members(game, GameMatcher::BotWaitPointArea))
                     area.isBotWaitPointAreaFinishInit(true);
                 SetAll(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}), false);
             } else {
@@ -220,12 +219,12 @@ private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
         UiContext& ui = contexts_.ui;
-        if (All(ui, UiMatcher::BonusLevelListElement).empty())
+        if (Members(ui, UiMatcher::BonusLevelListElement).empty())
             MakeElements();
         GameEntity profile = contexts_.game.userDataEntity();
         const int heroLevel = profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
         const auto& rows = settings_.bonusLevels.LevelInfos;
-        for (UiEntity element : All(ui, Matcher::MakeAllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}))) {
+        for (UiEntity element : Members(ui, Matcher::MakeAllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}))) {
             const int row = element.index().value;
             if (row < 0 || row >= static_cast<int>(rows.size()))
                 continue;
@@ -237,7 +236,7 @@ private:
 
     void MakeElements() {
         UiContext& ui = contexts_.ui;
-        for (UiEntity screen : All(ui, UiMatcher::BonusLevelListScreen)) {
+        for (UiEntity screen : Members(ui, UiMatcher::BonusLevelListScreen)) {
             BonusLevelListScreen* view = screen.bonusLevelListScreen().Value.get();
             if (view == nullptr || view->ListElementTemplate == nullptr || !view->VerticalLayoutGroup)
                 continue;
@@ -280,7 +279,7 @@ private:
         UiContext& ui = contexts_.ui;
         for (UiEntity element : elements) {
             SetAll(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}), true);
-            for (GameEntity hero : All(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}))) {
+            for (GameEntity hero : Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}))) {
                 if (hero.hasMaxHealth())
                     hero.ReplaceHealth(hero.maxHealth().value);
                 hero.systemTriggerSaveData(true);
@@ -291,13 +290,13 @@ private:
             profile.ReplaceUserDataTransitionFromGameForAnalytic(true);
             profile.ReplaceUserDataGameWasClosedTime(WholeSecondsSinceStart(profile, settings_.dates));
             profile.isUserDataSendAnalyticEventPreviousEndGame(true);
-            for (UiEntity button : All(ui, UiMatcher::UIVendorButton)) {
+            for (UiEntity button : Members(ui, UiMatcher::UIVendorButton)) {
                 button.ReplaceShowVendorRewardButton(true);
                 button.ReplaceUiBuffPurchased(false);
                 button.systemTriggerUISaveData(true);
             }
-            for (UiEntity panel : All(ui, Matcher::MakeAllOf({UiMatcher::UiEnumAlreadyGenerated,
-                                                              UiMatcher::UiBonusEnumAlreadyGenerated}))) {
+            for (UiEntity panel : Members(ui, Matcher::MakeAllOf({UiMatcher::UiEnumAlreadyGenerated,
+                                                                  UiMatcher::UiBonusEnumAlreadyGenerated}))) {
                 panel.requestChoseBonusButtons(true);
                 // The start refills the panel as the exit does, so a buff at its top is not offered again.
                 panel.requestChoseButtons(true);
@@ -324,7 +323,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
-            for (GameEntity hero : All(game_, GameMatcher::Player))
+            for (GameEntity hero : Members(game_, GameMatcher::Player))
                 if (!hero.isAlive())
                     return;
             GameEntity profile = game_.userDataEntity();
@@ -369,7 +368,7 @@ private:
         return e.isShowMessageUI() && e.hasVendorUIActivity() && game_.userDataEntity().isBonusLevelLaunch();
     }
     void Execute(Entities panels) override {
-        const std::vector<GameEntity> counted = All(game_, GameMatcher::AliveEnemiesCount);
+        const std::vector<GameEntity> counted = Members(game_, GameMatcher::AliveEnemiesCount);
         const int alive = counted.empty() ? 0 : counted.front().aliveEnemiesCount().value;
         for (UiEntity panel : panels)
             SetAll(ui_, UiMatcher::BonusLevelExitButton, !panel.vendorUIActivity().Value && alive > 0);
@@ -390,7 +389,7 @@ private:
             const bool open = screen.setActive().value;
             screen.isTimeStopper(open);
             SetJoysticks(game_, !open);
-            for (GameEntity flag : All(game_, GameMatcher::WinnerFlagMarkerVisibility))
+            for (GameEntity flag : Members(game_, GameMatcher::WinnerFlagMarkerVisibility))
                 flag.ReplaceWinnerFlagMarkerVisibility(!open);
         }
     }

@@ -1,15 +1,14 @@
 #include "game/levels/bonus/bonus_level_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/date_time_source.h"
 #include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/levels/bonus/bonus_entry_systems.h"
-#include "game/levels/level_tools.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 class BonusLevelUserDataCleaningSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -66,7 +65,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities profiles) override {
         for (GameEntity profile : profiles)
-            for (UiEntity grid : All(ui_, UiMatcher::UIHideGrid))
+            for (UiEntity grid : Members(ui_, UiMatcher::UIHideGrid))
                 grid.ReplaceUIHideGrid(profile.isBonusLevelLaunch());
     }
     UiContext& ui_;
@@ -82,7 +81,7 @@ private:
     bool Filter(GameEntity) const override { return game_.userDataEntity().isBonusLevelLaunch(); }
     void Execute(Entities) override {
         for (GameEntity chest :
-             All(game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
+             Members(game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
             chest.requestChestBonusIsUsed(true);
             chest.requestChestBonusKnocked(true);
         }
@@ -122,11 +121,11 @@ private:
         profile.ReplaceUserDataGameLevelStartType(loop ? "continue_random" : "continue");
         profile.ReplaceUserDataBonusLevelContinueForAd(0);
         profile.systemTriggerSaveData(true);
-        for (GameEntity player : All(game_, GameMatcher::Player)) {
+        for (GameEntity player : Members(game_, GameMatcher::Player)) {
             player.isPlayerOnBonusLevel(true);
             player.systemTriggerLoadData(true);
         }
-        for (GameEntity building : All(game_, Buildings())) {
+        for (GameEntity building : Members(game_, Buildings())) {
             if (IsAirBuilding(building)) {
                 if (building.active().value) {
                     building.isHiddenOnBonusLevel(true);
@@ -141,24 +140,24 @@ private:
             building.isHiddenOnBonusLevel(true);
             building.ReplaceBuildHide(true);
         }
-        for (GameEntity zone : All(game_, GameMatcher::PlayerUpgradeZone))
+        for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone))
             zone.ReplaceSetActive(false);
-        for (GameEntity storage : All(game_, Matcher::MakeAllOf({GameMatcher::Storage, GameMatcher::SetActive})))
+        for (GameEntity storage : Members(game_, Matcher::MakeAllOf({GameMatcher::Storage, GameMatcher::SetActive})))
             storage.ReplaceSetActive(false);
         for (GameEntity area :
-             All(game_, Matcher::MakeAllOf({GameMatcher::BotWaitPointArea, GameMatcher::BotAreaSetOffForBonusLvl})))
+             Members(game_, Matcher::MakeAllOf({GameMatcher::BotWaitPointArea, GameMatcher::BotAreaSetOffForBonusLvl})))
             area.ReplaceBotAreaSetOffForBonusLvl(true);
-        for (GameEntity point : All(game_, Matcher::MakeAllOf({GameMatcher::StartAttackPoint,
-                                                               GameMatcher::StartAttackPointSetOffOnBonusLvL})))
+        for (GameEntity point : Members(game_, Matcher::MakeAllOf({GameMatcher::StartAttackPoint,
+                                                                   GameMatcher::StartAttackPointSetOffOnBonusLvL})))
             point.ReplaceStartAttackPointSetOffOnBonusLvL(true);
-        for (GameEntity stack :
-             All(game_, Matcher::MakeAllOf({GameMatcher::StarterMoney, GameMatcher::Stack, GameMatcher::SetActive})))
+        for (GameEntity stack : Members(
+                 game_, Matcher::MakeAllOf({GameMatcher::StarterMoney, GameMatcher::Stack, GameMatcher::SetActive})))
             stack.ReplaceSetActive(false);
-        for (GameEntity area : All(game_, GameMatcher::BotLogicArea)) {
+        for (GameEntity area : Members(game_, GameMatcher::BotLogicArea)) {
             SetLockedPlaces(area, false);
             area.ReplaceBotLogicAreaSetOffOnBonusLvL(true);
         }
-        for (GameEntity button : All(game_, GameMatcher::WardenDungeonButton))
+        for (GameEntity button : Members(game_, GameMatcher::WardenDungeonButton))
             button.ReplaceWardenDungeonOnBonusLvL(true);
     }
     GameContext& game_;
@@ -175,15 +174,15 @@ private:
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         profile.isBonusLevelLaunch(false);
-        for (GameEntity player : All(game_, GameMatcher::Player)) {
+        for (GameEntity player : Members(game_, GameMatcher::Player)) {
             player.isPlayerOnBonusLevel(false);
             if (player.hasMaxHealth())
                 player.ReplaceHealth(player.maxHealth().value);
             player.systemTriggerSaveData(true);
         }
         for (GameEntity building :
-             All(game_, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active,
-                                            GameMatcher::HiddenOnBonusLevel}))) {
+             Members(game_, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active,
+                                                GameMatcher::HiddenOnBonusLevel}))) {
             if (!building.buildHide().value)
                 continue;
             if (IsAirBuilding(building)) {
@@ -196,21 +195,21 @@ private:
             }
         }
         for (GameEntity area :
-             All(game_, Matcher::MakeAllOf({GameMatcher::BotWaitPointArea, GameMatcher::BotAreaSetOffForBonusLvl})))
+             Members(game_, Matcher::MakeAllOf({GameMatcher::BotWaitPointArea, GameMatcher::BotAreaSetOffForBonusLvl})))
             area.ReplaceBotAreaSetOffForBonusLvl(false);
-        for (GameEntity zone : All(game_, GameMatcher::PlayerUpgradeZone))
+        for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone))
             zone.ReplaceSetActive(true);
-        for (GameEntity point : All(game_, Matcher::MakeAllOf({GameMatcher::StartAttackPoint,
-                                                               GameMatcher::StartAttackPointSetOffOnBonusLvL})))
+        for (GameEntity point : Members(game_, Matcher::MakeAllOf({GameMatcher::StartAttackPoint,
+                                                                   GameMatcher::StartAttackPointSetOffOnBonusLvL})))
             point.ReplaceStartAttackPointSetOffOnBonusLvL(false);
-        for (GameEntity stack :
-             All(game_, Matcher::MakeAllOf({GameMatcher::StarterMoney, GameMatcher::Stack, GameMatcher::SetActive})))
+        for (GameEntity stack : Members(
+                 game_, Matcher::MakeAllOf({GameMatcher::StarterMoney, GameMatcher::Stack, GameMatcher::SetActive})))
             stack.ReplaceSetActive(true);
-        for (GameEntity area : All(game_, GameMatcher::BotLogicArea)) {
+        for (GameEntity area : Members(game_, GameMatcher::BotLogicArea)) {
             SetLockedPlaces(area, true);
             area.ReplaceBotLogicAreaSetOffOnBonusLvL(false);
         }
-        for (GameEntity button : All(game_, GameMatcher::WardenDungeonButton))
+        for (GameEntity button : Members(game_, GameMatcher::WardenDungeonButton))
             button.ReplaceWardenDungeonOnBonusLvL(false);
     }
     GameContext& game_;
@@ -244,7 +243,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i)
-            for (UiEntity pad : All(ui_, UiMatcher::UIAttackPad))
+            for (UiEntity pad : Members(ui_, UiMatcher::UIAttackPad))
                 pad.isCombatMode(false);
     }
     UiContext& ui_;

@@ -4,11 +4,9 @@
 
 #include "core/common/detection_area.h"
 #include "ecs/generated/types_json.h"
-#include "game/levels/level_tools.h"
+#include "engine/ecs/members.h"
 
 namespace {
-
-using levels::All;
 
 constexpr int MinLevelForLevelChangePortal = 1;
 
@@ -26,7 +24,7 @@ private:
     void Execute(Entities counts) override {
         const bool bonus = game_.userDataEntity().userDataLevelType().Value == LevelType::Bonus;
         for (GameEntity count : counts)
-            for (GameEntity portal : All(game_, GameMatcher::LevelChangePortal)) {
+            for (GameEntity portal : Members(game_, GameMatcher::LevelChangePortal)) {
                 const bool active = portal.hasSetActive() && portal.setActive().value;
                 if (!bonus) {
                     if (active)
@@ -70,7 +68,7 @@ public:
 private:
     bool Filter(InputEntity) const override { return true; }
     void Execute(Entities) override {
-        for (UiEntity panel : All(ui_, UiMatcher::ShowMessageUI))
+        for (UiEntity panel : Members(ui_, UiMatcher::ShowMessageUI))
             panel.ReplaceVendorUIActivity(false);
     }
     UiContext& ui_;

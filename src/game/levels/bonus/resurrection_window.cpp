@@ -1,14 +1,13 @@
 #include "game/levels/bonus/resurrection_window.h"
 
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/levels/level_tools.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 constexpr float RestartButtonOpeningDelay = 3;
 
@@ -62,7 +61,7 @@ private:
     void Execute(Entities events) override {
         for (size_t i = 0; i < events.size(); ++i)
             for (UiEntity window :
-                 All(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::SetActive}))) {
+                 Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::SetActive}))) {
                 window.ReplaceRestartButtonOpeningTime(static_cast<float>(clock_.time()) + RestartButtonOpeningDelay);
                 window.ReplaceSetActive(true);
                 if (ResurrectionWindow* view = ViewOf(window))
@@ -79,7 +78,7 @@ public:
         : ui_(ui), clock_(clock) {}
     void Execute() override {
         for (UiEntity window :
-             All(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::RestartButtonOpeningTime})))
+             Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::RestartButtonOpeningTime})))
             if (window.restartButtonOpeningTime().Value <= static_cast<float>(clock_.time())) {
                 window.RemoveRestartButtonOpeningTime();
                 if (ResurrectionWindow* view = ViewOf(window))
@@ -100,7 +99,7 @@ public:
 private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
-        for (UiEntity window : All(contexts_.ui, UiMatcher::ResurrectionWindow)) {
+        for (UiEntity window : Members(contexts_.ui, UiMatcher::ResurrectionWindow)) {
             if (!RewardReady(window))
                 continue;
             window.isWaitAdvResult(true);
@@ -125,7 +124,7 @@ private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(Entities granted) override {
         for (size_t i = 0; i < granted.size(); ++i) {
-            for (GameEntity hero : All(game_, GameMatcher::Player))
+            for (GameEntity hero : Members(game_, GameMatcher::Player))
                 hero.ReplaceAbilityResetting(true);
             GameEntity profile = game_.userDataEntity();
             const int bought =
@@ -149,12 +148,12 @@ private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(Entities clicks) override {
         for (size_t i = 0; i < clicks.size(); ++i) {
-            for (UiEntity bar : All(ui_, UiMatcher::UIProgressBar))
+            for (UiEntity bar : Members(ui_, UiMatcher::UIProgressBar))
                 bar.ReplaceUIProgressBarValue(0);
             game_.CreateEntity().isLevelResetEvent(true);
             game_.CreateEntity().isSavedMoneyCleanupEvent(true);
             game_.CreateEntity().eventLoadNextGameLevel(true);
-            for (GameEntity hero : All(game_, GameMatcher::Player)) {
+            for (GameEntity hero : Members(game_, GameMatcher::Player)) {
                 hero.ReplaceAbilityResetting(true);
                 if (hero.hasMaxHealth())
                     hero.ReplaceHealth(hero.maxHealth().value);

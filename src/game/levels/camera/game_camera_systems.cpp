@@ -5,15 +5,14 @@
 
 #include "core/configs/game_config.h"
 #include "engine/camera/camera.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/camera/game_camera_view.h"
-#include "game/levels/level_tools.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 constexpr float kLargest = std::numeric_limits<float>::max();
 
@@ -32,7 +31,7 @@ private:
             float yaw = std::fmod(renderer->transform().eulerAngles().y, 360.0f);
             if (yaw < 0)
                 yaw += 360.0f;
-            for (GameEntity joystick : All(game_, GameMatcher::Joystick))
+            for (GameEntity joystick : Members(game_, GameMatcher::Joystick))
                 joystick.ReplaceJoystickOffsetAngle(yaw);
         }
     }
@@ -75,7 +74,8 @@ private:
 };
 
 GameEntity VirtualCameraWithIndex(GameContext& game, int index) {
-    for (GameEntity e : All(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
+    for (GameEntity e :
+         Members(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
         if (e.virtualCameraIndex().value == index)
             return e;
     return {};
@@ -103,10 +103,10 @@ class CalculateXAxisAngleFromCameraSystem final : public engine::ecs::IExecuteSy
 public:
     explicit CalculateXAxisAngleFromCameraSystem(GameContext& game) : game_(game) {}
     void Execute() override {
-        const std::vector<GameEntity> tilted = All(game_, GameMatcher::XAxisRotation);
+        const std::vector<GameEntity> tilted = Members(game_, GameMatcher::XAxisRotation);
         if (tilted.empty())
             return;
-        for (GameEntity e : All(game_, GameMatcher::GameRendererCamera)) {
+        for (GameEntity e : Members(game_, GameMatcher::GameRendererCamera)) {
             engine::Camera* camera = e.gameRendererCamera().value.get();
             if (camera == nullptr)
                 continue;
@@ -132,7 +132,7 @@ private:
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             e.isWantToGetGameRendererCamera(false);
-            for (GameEntity camera : All(game_, GameMatcher::GameRendererCamera)) {
+            for (GameEntity camera : Members(game_, GameMatcher::GameRendererCamera)) {
                 e.ReplaceGameRendererCamera(camera.gameRendererCamera().value);
                 break;
             }
@@ -157,7 +157,7 @@ public:
         if (_vc.null() || !_vc.alive())
             _vc = VirtualCameraWithIndex(game_, 1);
         const double now = clock_.time();
-        for (GameEntity camera : All(game_, GameMatcher::GameCamera)) {
+        for (GameEntity camera : Members(game_, GameMatcher::GameCamera)) {
             if (camera.isReturnToBase()) {
                 engine::Camera* renderer =
                     camera.hasGameRendererCamera() ? camera.gameRendererCamera().value.get() : nullptr;
@@ -175,7 +175,7 @@ public:
             }
             if (now > timeDeactivate - 0.5f && !onetime) {
                 GameEntity profile = game_.userDataEntity();
-                for (GameEntity player : All(game_, GameMatcher::Player)) {
+                for (GameEntity player : Members(game_, GameMatcher::Player)) {
                     player.isPlayerRestoreInitialState(true);
                     game_.CreateEntity().isNextStage(true);
                     game_.CreateEntity().eventLoadNextGameLevel(true);
@@ -188,9 +188,9 @@ public:
                 timeDeactivate = kLargest;
                 ChangeBaseState();
                 game_.CreateEntity().AddRequestSetVirtualCameraLive(0);
-                for (GameEntity joystick : All(game_, GameMatcher::Joystick))
+                for (GameEntity joystick : Members(game_, GameMatcher::Joystick))
                     joystick.ReplaceJoystickActive(true);
-                for (GameEntity captured : All(game_, GameMatcher::CapturedWinFlag))
+                for (GameEntity captured : Members(game_, GameMatcher::CapturedWinFlag))
                     captured.isCapturedWinFlag(false);
                 game_.currentGameEntity().isNextStageState(false);
             }
@@ -208,7 +208,7 @@ private:
                                 GameMatcher::GolemWaitArea, GameMatcher::Armoury, GameMatcher::ElytraAirport,
                                 GameMatcher::Storage, GameMatcher::StarterMoney, GameMatcher::LockedPlace})
                 .NoneOf({GameMatcher::Money});
-        for (GameEntity e : All(game_, baseObjects))
+        for (GameEntity e : Members(game_, baseObjects))
             e.isChangeState(true);
     }
 
@@ -230,7 +230,7 @@ private:
             {GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex, GameMatcher::VirtualCameraPriority});
         for (GameEntity request : requests) {
             const int k = request.requestSetVirtualCameraLive().value;
-            const std::vector<GameEntity> all = All(game_, cameras);
+            const std::vector<GameEntity> all = Members(game_, cameras);
             if (k < 0 || k >= static_cast<int>(all.size()))
                 return;
             for (GameEntity camera : all) {
@@ -261,13 +261,13 @@ private:
     void Execute(Entities) override {
         game_.userDataEntity().isMarkStepAsComplete(true);
         GameEntity reveal = VirtualCameraWithIndex(game_, 13);
-        for (GameEntity zone : All(game_, GameMatcher::PlayerUpgradeZone)) {
+        for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone)) {
             game_.CreateEntity().AddRequestSetVirtualCameraLive(13);
             if (!reveal.null() && zone.hasTransform()) {
                 reveal.ReplaceVirtualCameraFollowTarget(zone.transform().value);
                 reveal.ReplaceVirtualCameraLookAtTarget(zone.transform().value);
             }
-            for (GameEntity joystick : All(game_, GameMatcher::Joystick))
+            for (GameEntity joystick : Members(game_, GameMatcher::Joystick))
                 joystick.ReplaceJoystickActive(false);
             game_.CreateEntity().AddShowNewUnlockedPlaceTimer(2.5f);
         }

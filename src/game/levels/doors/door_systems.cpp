@@ -1,11 +1,8 @@
 #include "game/levels/doors/door_systems.h"
 
-#include <stdexcept>
-
 #include "core/configs/game_config.h"
-#include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -14,12 +11,10 @@
 #include "engine/tween/tween_manager.h"
 #include "game/base/money/money_view.h"
 #include "game/levels/doors/door_views.h"
-#include "game/levels/level_tools.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 engine::Vec3 PositionOf(GameEntity e) {
     if (e.hasTransform())
@@ -38,11 +33,11 @@ public:
     explicit PickUpKeySystem(GameContext& game) : game_(game) {}
     void Execute() override {
         const std::vector<GameEntity> keys =
-            All(game_, Matcher::MakeAllOf({GameMatcher::Key, GameMatcher::PickedUpKey}));
+            Members(game_, Matcher::MakeAllOf({GameMatcher::Key, GameMatcher::PickedUpKey}));
         if (keys.empty())
             return;
-        for (GameEntity player : All(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive,
-                                                                GameMatcher::PlayerCollectMoneyRadius})))
+        for (GameEntity player : Members(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive,
+                                                                    GameMatcher::PlayerCollectMoneyRadius})))
             for (GameEntity key : keys) {
                 const float radius = player.playerCollectMoneyRadius().value;
                 const engine::Vec3 d = PositionOf(player) - PositionOf(key);
@@ -90,7 +85,7 @@ public:
     DoorButtonTimerExecuteSystem(GameContext& game, const engine::FrameClock& clock) : game_(game), clock_(clock) {}
     void Execute() override {
         for (GameEntity lock :
-             All(game_, Matcher::MakeAllOf({GameMatcher::OpenedByKey, GameMatcher::DoorButtonTimer}))) {
+             Members(game_, Matcher::MakeAllOf({GameMatcher::OpenedByKey, GameMatcher::DoorButtonTimer}))) {
             const float left = lock.doorButtonTimer().value - clock_.deltaTime();
             if (left <= 0) {
                 lock.RemoveDoorButtonTimer();
@@ -162,7 +157,8 @@ private:
     bool Filter(GameEntity e) const override { return e.isRequestedReward(); }
     void Execute(Entities requests) override {
         for (GameEntity request : requests) {
-            MoneyView& view = CoinView(request.isSilver() ? config_.SilverMoneyPrefab() : config_.GoldMoneyPrefab());
+            MoneyView& view =
+                MakeCoinView(world_, request.isSilver() ? config_.SilverMoneyPrefab() : config_.GoldMoneyPrefab());
             GameEntity coin = game_.CreateEntity();
             view.Init(coin);
             coin.isMoney(true);
@@ -193,18 +189,6 @@ private:
             request.Destroy();
         }
     }
-    MoneyView& CoinView(const engine::SceneTemplate* source) {
-        engine::SceneTransform& parent = InstanceHeap::ParentInside(world_, "-money");
-        engine::SceneLoader* loader = world_.TryService<engine::SceneLoader>();
-        if (source != nullptr && loader != nullptr) {
-            engine::SceneObject& copy = loader->Instantiate(*source, &parent);
-            if (MoneyView* view = copy.GetBehaviour<MoneyView>())
-                return *view;
-            throw std::runtime_error("the coin template '" + source->name() + "' has no MoneyView");
-        }
-        // A test world without the coin templates gets a bare coin; the rules do not depend on its look.
-        return world_.CreateObject("Coin", &parent).AddBehaviour<MoneyView>();
-    }
     GameContext& game_;
     engine::World& world_;
     const GameConfig& config_;
@@ -221,7 +205,7 @@ private:
     void Execute(Entities coins) override {
         const Matcher chests =
             Matcher::MakeAllOf({GameMatcher::ChestKey, GameMatcher::OpenedByKey}).NoneOf({GameMatcher::ChestIsFull});
-        for (GameEntity chest : All(game_, chests)) {
+        for (GameEntity chest : Members(game_, chests)) {
             if (!chest.hasUnlockedDoor() || !chest.unlockedDoor().value)
                 continue;
             const engine::Vec3 c = PositionOf(chest);
@@ -261,7 +245,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         const std::vector<GameEntity> locks =
-            All(game_, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));
+            Members(game_, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));
         for (GameEntity e : locks)
             if (e.hasDataKey())
                 prefs_.DeleteKey(e.dataKey().value);
@@ -281,7 +265,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasUserDataKeyInInventory(); }
     void Execute(Entities profiles) override {
         for (GameEntity profile : profiles)
-            for (UiEntity widget : All(ui_, UiMatcher::UIKeyView)) {
+            for (UiEntity widget : Members(ui_, UiMatcher::UIKeyView)) {
                 const int count = profile.userDataKeyInInventory().value;
                 widget.ReplaceUICountKey(count);
                 widget.ReplaceUIBuffActive(count >= 1);

@@ -1,11 +1,11 @@
 #include "game/levels/flag/offered_money_window_view.h"
 
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
-#include "game/levels/level_tools.h"
 
 void OfferedMoneyWindowView::Bind(engine::FieldBinder& b) {
     MonoBehAdv::Bind(b);
@@ -75,7 +75,7 @@ void OfferedMoneyWindowView::Closed() {
     if (UIScreen::currentOpenScreen(world()) != this)
         return;
     UiContext& ui = Contexts::sharedInstance().ui;
-    for (UiEntity screen : levels::All(ui, UiMatcher::UIGameScreen))
+    for (UiEntity screen : Members(ui, UiMatcher::UIGameScreen))
         if (auto* view = dynamic_cast<UIScreen*>(registry().LinkedView(ViewContext::Ui, screen.id()))) {
             view->Open();
             return;

@@ -6,18 +6,17 @@
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
 #include "engine/camera/camera.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
 #include "engine/time/date_time_source.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "game/levels/flag/offered_money_window_view.h"
-#include "game/levels/level_tools.h"
 #include "game/levels/table/level_tables.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 bool AdvertReady(AdvContext& adv) {
     return adv.isAdvRewarded() && adv.advRewardedEntity().hasAdvState() &&
@@ -70,7 +69,7 @@ private:
             const bool bought =
                 profile.hasPurchasedFirstBuffFromVendor() && profile.purchasedFirstBuffFromVendor().value;
             const bool noEnemies = HasAliveEnemiesCount(game_) && AliveEnemies(game_) <= 0;
-            for (GameEntity flag : All(game_, GameMatcher::WinnerFlag))
+            for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag))
                 flag.ReplaceAvailableWinnerFlag(flag.isAllVillagerFree() && noEnemies && bought);
         }
     }
@@ -90,7 +89,7 @@ private:
     }
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i)
-            for (GameEntity flag : All(game_, GameMatcher::WinnerFlag))
+            for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag))
                 if (flag.isAllVillagerFree() && HasAliveEnemiesCount(game_) && AliveEnemies(game_) < 1)
                     flag.ReplaceAvailableWinnerFlag(true);
     }
@@ -143,7 +142,7 @@ private:
         for (GameEntity flag : flags) {
             if (!flag.hasThisPortal() || flag.thisPortal().value != portal)
                 flag.ReplaceThisPortal(portal);
-            std::vector<UiEntity> screens = All(ui_, UiMatcher::UIGameScreen);
+            std::vector<UiEntity> screens = Members(ui_, UiMatcher::UIGameScreen);
             if (!screens.empty())
                 screens.front().ReplaceUIThisPortal(portal);
         }
@@ -166,8 +165,8 @@ private:
     void Execute(Entities flags) override {
         const bool ready = AdvertReady(contexts_.adv);
         for (GameEntity flag : flags)
-            for (UiEntity window :
-                 All(contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::UIRewardReady}))) {
+            for (UiEntity window : Members(
+                     contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::UIRewardReady}))) {
                 if (ready) {
                     window.ReplaceVendorUIActivity(true);
                     window.ReplaceOfferedMoneyWindowTimer(
@@ -189,8 +188,8 @@ public:
         if (!GameStarted(contexts_.game))
             return;
         const bool ready = AdvertReady(contexts_.adv);
-        for (UiEntity window : All(contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow,
-                                                                     UiMatcher::OfferedMoneyWindowTimer}))) {
+        for (UiEntity window : Members(contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow,
+                                                                         UiMatcher::OfferedMoneyWindowTimer}))) {
             OfferedMoneyWindowView* view = window.uIOfferedMoneyWindow().value.get();
             float t = 0;
             if (ready)
@@ -231,8 +230,8 @@ private:
 
 std::vector<GameEntity> AvailableFlags(GameContext& game) {
     std::vector<GameEntity> out;
-    for (GameEntity flag : All(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag,
-                                                         GameMatcher::TimeForCaptureWinnerFlag})))
+    for (GameEntity flag : Members(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag,
+                                                             GameMatcher::TimeForCaptureWinnerFlag})))
         if (flag.availableWinnerFlag().value)
             out.push_back(flag);
     return out;
@@ -365,7 +364,7 @@ int WholeSecondsSince(GameEntity profile, const engine::DateTimeSource& dates) {
 
 void SetRewardRows(UiContext& ui, const engine::ecs::SlotMatcher& currency, int value) {
     for (UiEntity row :
-         All(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerMoneyValue, currency})))
+         Members(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerMoneyValue, currency})))
         row.ReplaceUIPlayerMoneyValue(value);
 }
 
@@ -432,9 +431,9 @@ private:
         if (last) {
             contexts_.state.appStateEntity().transitionVictory(true);
         } else {
-            for (GameEntity flag : All(game, GameMatcher::WinnerFlag))
+            for (GameEntity flag : Members(game, GameMatcher::WinnerFlag))
                 flag.isCapturedWinFlag(true);
-            for (GameEntity camera : All(game, GameMatcher::GameCamera)) {
+            for (GameEntity camera : Members(game, GameMatcher::GameCamera)) {
                 camera.isReturnToBase(true);
                 game.currentGameEntity().isNextStageState(true);
             }
@@ -502,8 +501,8 @@ private:
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             const int locked = static_cast<int>(
-                All(game_, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})).size());
-            for (GameEntity flag : All(game_, GameMatcher::WinnerFlag))
+                Members(game_, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})).size());
+            for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag))
                 flag.ReplaceLockedVillagerCounter(locked);
         }
     }
@@ -532,7 +531,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAvailableWinnerFlag(); }
     void Execute(Entities flags) override {
         for (GameEntity flag : flags)
-            for (UiEntity screen : All(ui_, UiMatcher::UIGameScreen))
+            for (UiEntity screen : Members(ui_, UiMatcher::UIGameScreen))
                 screen.ReplaceAvailableWinnerFlag(flag.availableWinnerFlag().value);
     }
     UiContext& ui_;
@@ -552,8 +551,8 @@ public:
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        const std::vector<GameEntity> players = All(game_, GameMatcher::Player);
-        const std::vector<GameEntity> flags = All(game_, GameMatcher::WinnerFlag);
+        const std::vector<GameEntity> players = Members(game_, GameMatcher::Player);
+        const std::vector<GameEntity> flags = Members(game_, GameMatcher::WinnerFlag);
         for (GameEntity player : players)
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
@@ -595,7 +594,8 @@ public:
 
 private:
     engine::Camera* RendererCamera() {
-        for (GameEntity e : All(game_, Matcher::MakeAllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera})))
+        for (GameEntity e :
+             Members(game_, Matcher::MakeAllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera})))
             return e.gameRendererCamera().value.get();
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/common/detection_area.h"
+#include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -10,7 +11,6 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
-#include "game/levels/level_tools.h"
 
 // Kept apart: the feedback and particle headers cannot meet in one file.
 void PlayFenceFeedback(engine::SceneObject* holder);
@@ -138,7 +138,7 @@ void WinnerFlagView::BuildCaptureAnimation() {
         tw::MoveAxis(manager, flag->transform(), tw::kAxisY, _endMoveUpValue, _moveAnimDuration, tw::Space::Local)
             .OnComplete([] {
                 GameContext& game = Game();
-                for (GameEntity joystick : levels::All(game, GameMatcher::Joystick))
+                for (GameEntity joystick : Members(game, GameMatcher::Joystick))
                     joystick.ReplaceJoystickActive(false);
             }));
     _flagAnimationSequence.AppendCallback([this] { StartCelebration(); });

@@ -3,16 +3,14 @@
 #include <stdexcept>
 
 #include "core/configs/game_config.h"
+#include "engine/ecs/members.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/scene/world.h"
 #include "game/levels/ground/ground_views.h"
-#include "game/levels/level_tools.h"
 #include "game/levels/table/level_tables.h"
 
 namespace {
-
-using levels::All;
 
 constexpr float kCurseRadius = 5;
 
@@ -77,7 +75,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
     void Execute(Entities) override {
-        for (GameEntity cube : All(game_, GameMatcher::CursedCube))
+        for (GameEntity cube : Members(game_, GameMatcher::CursedCube))
             if (cube.hasCurseCubeLevel() && cube.curseCubeLevel().value > 0)
                 cube.ReplaceCurseCubeLevel(0);
     }
@@ -111,7 +109,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isLevel(); }
     void Execute(Entities) override {
-        for (GameEntity plane : All(game_, GameMatcher::Plane))
+        for (GameEntity plane : Members(game_, GameMatcher::Plane))
             plane.ReplacePlaneChangeOnBonusLvL(true);
     }
     GameContext& game_;
@@ -125,7 +123,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return !e.isBonusLevel(); }
     void Execute(Entities) override {
-        for (GameEntity plane : All(game_, GameMatcher::Plane))
+        for (GameEntity plane : Members(game_, GameMatcher::Plane))
             plane.ReplacePlaneChangeOnBonusLvL(false);
     }
     GameContext& game_;

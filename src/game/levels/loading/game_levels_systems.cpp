@@ -2,6 +2,7 @@
 
 #include "game/levels/tutorial/bonus_tutorial_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/date_time_source.h"
@@ -9,14 +10,12 @@
 #include "game/levels/bonus/bonus_level_systems.h"
 #include "game/levels/doors/door_systems.h"
 #include "game/levels/ground/cursed_ground_systems.h"
-#include "game/levels/level_tools.h"
 #include "game/levels/objects/level_views.h"
 #include "game/levels/table/level_tables.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-using levels::All;
 
 constexpr const char* kNewGame = "new_game";
 constexpr const char* kNewGameRandom = "new_game_random";
@@ -53,7 +52,7 @@ void BuildLevel(GameContext& game, const GameLevelsSettings& settings, const std
 }
 
 int CountVillagers(GameContext& game) {
-    return static_cast<int>(All(game, GameMatcher::Villager).size());
+    return static_cast<int>(Members(game, GameMatcher::Villager).size());
 }
 
 // Tears the current level down and hands over to the loaders in the next frame.
@@ -65,12 +64,12 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
-        for (GameEntity e : All(game_, GameMatcher::GameLevelCleanup))
+        for (GameEntity e : Members(game_, GameMatcher::GameLevelCleanup))
             e.Destroy();
         GameEntity profile = game_.userDataEntity();
         if (profile.hasUserDataLevelTypeChangeRequest()) {
             const LevelType requested = profile.userDataLevelTypeChangeRequest().Value;
-            for (GameEntity player : All(game_, GameMatcher::Player))
+            for (GameEntity player : Members(game_, GameMatcher::Player))
                 player.isReturningFromBonusLevel(requested == LevelType::Main);
             profile.ReplaceUserDataLevelType(requested);
         }
@@ -115,10 +114,10 @@ private:
             profile.ReplaceUserDataGameLevelForUI(ShownLevelNumber(completed, rows, row.LevelNumber));
 
         if (row.LevelNumber == 0 && row.StageNumber == 0)
-            for (GameEntity player : All(game_, GameMatcher::Player))
+            for (GameEntity player : Members(game_, GameMatcher::Player))
                 player.isPlayerRestoreInitialState(true);
         const int villagers = CountVillagers(game_);
-        for (GameEntity flag : All(game_, GameMatcher::WinnerFlag)) {
+        for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag)) {
             flag.requestSetDefaultState(true);
             flag.ReplaceLockedVillagerCounter(villagers);
         }
@@ -164,13 +163,13 @@ private:
         profile.ReplaceUserDataBonusLevelCount(profile.userDataBonusLevelCount().value + 1);
         profile.ReplaceUserDataLastStageOfLevel(row.LastStage != 0);
         if (row.LevelNumber == 0)
-            for (GameEntity player : All(game_, GameMatcher::Player))
+            for (GameEntity player : Members(game_, GameMatcher::Player))
                 player.isPlayerRestoreInitialState(true);
         const int villagers = CountVillagers(game_);
-        for (GameEntity flag : All(game_, GameMatcher::WinnerFlag)) {
+        for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag)) {
             flag.requestSetDefaultState(true);
             flag.ReplaceLockedVillagerCounter(villagers);
-            for (UiEntity widget : All(ui_, UiMatcher::UIPlayerVillager)) {
+            for (UiEntity widget : Members(ui_, UiMatcher::UIPlayerVillager)) {
                 widget.ReplaceUIPlayerVillagerMaxValue(villagers);
                 widget.ReplaceUIPlayerVillagerValue(villagers);
             }
@@ -253,7 +252,7 @@ private:
         const Matcher widgets =
             Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerHardCurrency, UiMatcher::SetActive});
         for (GameEntity level : levelsLoaded)
-            for (UiEntity widget : All(ui_, widgets))
+            for (UiEntity widget : Members(ui_, widgets))
                 widget.ReplaceSetActive(level.isBonusLevel());
     }
     UiContext& ui_;
@@ -271,8 +270,8 @@ private:
             GameEntity profile = game_.userDataEntity();
             if (LevelTypeOf(profile) == LevelType::Bonus) {
                 game_.CreateEntity().isBonusLevelUserDataCleanupRequest(true);
-                for (GameEntity chest :
-                     All(game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
+                for (GameEntity chest : Members(
+                         game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
                     chest.requestChestBonusIsUsed(true);
                     chest.requestChestBonusKnocked(true);
                 }

@@ -38,12 +38,6 @@ bool OnBonus(GameEntity profile) {
     return !profile.null() && profile.isBonusLevelLaunch();
 }
 
-std::vector<UiEntity> UiMembers(UiContext& ui, const Matcher& matcher) {
-    std::vector<UiEntity> members;
-    ui.GetEntities(ui.GetGroup(matcher), members);
-    return members;
-}
-
 // Switching between main and bonus levels drops the old targets and applies the step of the new kind's tutorial.
 class ManageTutorialArrowsReactSystem final : public ReactiveSystem<GameEntity> {
 public:
@@ -128,7 +122,7 @@ private:
         static const Matcher buttons =
             UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::AbilityButtonAnimationSettings,
                               UiMatcher::AbilityButtonCirclesScale});
-        std::vector<UiEntity> found = UiMembers(ui_, buttons);
+        std::vector<UiEntity> found = Members(ui_, buttons);
         if (!found.empty())
             found.front().ReplaceAbilityButtonTutorAnimationChangeRequest(on);
     }
@@ -191,13 +185,13 @@ private:
     void Execute(Entities zones) override {
         for (std::size_t i = 0; i < zones.size(); ++i) {
             game_.userDataEntity().isMarkBonusStepAsComplete(true);
-            for (UiEntity button : UiMembers(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})))
+            for (UiEntity button : Members(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})))
                 button.ReplaceSetActive(true);
-            for (UiEntity screen : UiMembers(ui_, UiMatcher::UIGameScreen)) {
+            for (UiEntity screen : Members(ui_, UiMatcher::UIGameScreen)) {
                 screen.isBonusAbilityButtonReadyToUse(true);
                 screen.isTimeStopper(true);
             }
-            if (GameEntity joystick = FirstOf(game_, GameMatcher::Joystick); !joystick.null())
+            if (GameEntity joystick = FirstMember(game_, GameMatcher::Joystick); !joystick.null())
                 joystick.ReplaceJoystickActive(false);
         }
     }
@@ -218,9 +212,9 @@ private:
     }
     void Execute(Entities) override {
         game_.userDataEntity().isMarkBonusStepAsComplete(true);
-        if (GameEntity joystick = FirstOf(game_, GameMatcher::Joystick); !joystick.null())
+        if (GameEntity joystick = FirstMember(game_, GameMatcher::Joystick); !joystick.null())
             joystick.ReplaceJoystickActive(true);
-        for (UiEntity screen : UiMembers(ui_, UiMatcher::UIGameScreen)) {
+        for (UiEntity screen : Members(ui_, UiMatcher::UIGameScreen)) {
             screen.isBonusAbilityButtonReadyToUse(false);
             screen.isTimeStopper(false);
         }

@@ -58,13 +58,13 @@ private:
             // A bonus level reveals nothing, but the zone that waited for the animation is released all the same.
             if (!OnBonusLevel(game_) && Reveal())
                 return;
-            ReleaseUpgradeZone(FirstOf(
+            ReleaseUpgradeZone(FirstMember(
                 game_, GameMatcher::AllOf({GameMatcher::PlayerUpgradeZone, GameMatcher::WaitingFinishedAllAnimation})));
         }
     }
     // True when a reveal was started.
     bool Reveal() {
-        GameEntity first = FirstOf(
+        GameEntity first = FirstMember(
             game_, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
         if (first.null() || !first.buildPurchased().value)
             return false;
@@ -190,8 +190,8 @@ private:
             timer.ReplaceShowNewUnlockedPlaceTimer(left);
             if (left > 0)
                 continue;
-            GameEntity zone = FirstOf(game_, GameMatcher::PlayerUpgradeZone);
-            GameEntity joystick = FirstOf(game_, GameMatcher::Joystick);
+            GameEntity zone = FirstMember(game_, GameMatcher::PlayerUpgradeZone);
+            GameEntity joystick = FirstMember(game_, GameMatcher::Joystick);
             game_.CreateEntity().AddRequestSetVirtualCameraLive(kPlayerCamera);
             timer.Destroy();
             if (GameEntity profile = game_.userDataEntity(); !profile.null())

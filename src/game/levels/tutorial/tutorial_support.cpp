@@ -5,17 +5,6 @@
 
 namespace tutorial {
 
-std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher) {
-    std::vector<GameEntity> members;
-    game.GetEntities(game.GetGroup(matcher), members);
-    return members;
-}
-
-GameEntity FirstOf(GameContext& game, const engine::ecs::Matcher& matcher) {
-    std::vector<GameEntity> members = Members(game, matcher);
-    return members.empty() ? GameEntity{} : members.front();
-}
-
 bool MainTutorialRunning(GameEntity profile) {
     return !profile.null() && profile.hasTutorialEnded() && !profile.tutorialEnded().value;
 }

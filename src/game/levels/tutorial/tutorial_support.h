@@ -1,18 +1,14 @@
 #pragma once
 // Small reads that every tutorial rule shares: the profile's tutorial state, the running level and its targets.
 
-#include <vector>
-
 #include "ecs/ecs.h"
+#include "engine/ecs/members.h"
 
 namespace engine {
 class PreferenceStore;
 }
 
 namespace tutorial {
-
-std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher);
-GameEntity FirstOf(GameContext& game, const engine::ecs::Matcher& matcher);
 
 // The profile, when it exists and still plays the main tutorial.
 bool MainTutorialRunning(GameEntity profile);

@@ -170,11 +170,11 @@ private:
     }
 
     void Point(const Matcher& kind) {
-        if (GameEntity first = FirstOf(game_, kind); !first.null())
+        if (GameEntity first = FirstMember(game_, kind); !first.null())
             first.isTargetPoint(true);
     }
     void Unpoint(const Matcher& kind) {
-        if (GameEntity first = FirstOf(game_, kind); !first.null())
+        if (GameEntity first = FirstMember(game_, kind); !first.null())
             first.isTargetPoint(false);
     }
     // A hidden building is no target yet.
@@ -387,7 +387,7 @@ private:
 
 // The elytra steps play on the airport's own unlock level.
 bool OnElytraLevel(GameContext& game, GameEntity profile) {
-    GameEntity airport = FirstOf(game, GameMatcher::ElytraAirport);
+    GameEntity airport = FirstMember(game, GameMatcher::ElytraAirport);
     return !airport.null() && airport.hasElytraUnlockLevelNumber() &&
            LevelNumber(profile) >= airport.elytraUnlockLevelNumber().value;
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "game/player/ability/abilities_config.h"
 #include "game/player/ability/ability_button.h"
-#include "game/player/hero_group.h"
 #include "game/player/view/player_view.h"
 
 namespace {
@@ -34,7 +34,7 @@ void ShowButtons(UiContext& ui, bool visible) {
 }
 
 // Starts Blade Fury on every ready ability whose hero is not in another ability; false when none was ready.
-bool StartBladeFury(HeroGroup& abilities, const AbilitiesConfig& config) {
+bool StartBladeFury(GameGroup& abilities, const AbilitiesConfig& config) {
     bool started = false;
     for (GameEntity ability : abilities.entities()) {
         if (!ability.hasAbilityCounter() || ability.abilityType().Value != AbilityType::BladeFury ||
@@ -122,7 +122,7 @@ private:
             ability.ReplaceAbilityCounter(2);
         }
     }
-    HeroGroup charged_;
+    GameGroup charged_;
 };
 
 class AbilityButtonVisibilityProcessingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
@@ -175,7 +175,7 @@ private:
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(false);
     }
     UiContext& ui_;
-    HeroGroup charged_;
+    GameGroup charged_;
     engine::ecs::Group& buttons_;
     std::vector<UiEntity> buffer_;
 };
@@ -198,7 +198,7 @@ private:
                 ability.systemTriggerSaveData(true);
             }
     }
-    HeroGroup charged_;
+    GameGroup charged_;
 };
 
 class AbilityCounterPopUpAfterLevelUpScreenReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -295,7 +295,7 @@ private:
     GameContext& game_;
     UiContext& ui_;
     engine::World& world_;
-    HeroGroup abilities_;
+    GameGroup abilities_;
     engine::ecs::Group& buttons_;
     std::vector<UiEntity> buffer_;
     float sec_ = 0.0f;
@@ -321,7 +321,7 @@ private:
                 ability.ReplaceAbilityEnded(fresh);
             }
     }
-    HeroGroup abilities_;
+    GameGroup abilities_;
 };
 
 // The bonus levels' tutorial shows the button with its own look and the ability ready.
@@ -356,7 +356,7 @@ private:
     UiContext& ui_;
     engine::ecs::Group& buttons_;
     std::vector<UiEntity> buffer_;
-    HeroGroup timed_;
+    GameGroup timed_;
 };
 
 class BladeFuryAbilityLevelLoadingReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -438,8 +438,8 @@ private:
     GameContext& game_;
     AnalyticContext& analytic_;
     const AbilitiesConfig& config_;
-    HeroGroup heroes_;
-    HeroGroup abilities_;
+    GameGroup heroes_;
+    GameGroup abilities_;
 };
 
 // A tap to start or a restarted level reloads the ability; its stored time and charges come back after.
@@ -465,7 +465,7 @@ private:
             }
     }
     const AbilitiesConfig& config_;
-    HeroGroup abilities_;
+    GameGroup abilities_;
 };
 
 // In the fury the hero keeps its facing and strikes without charge or recharge.
@@ -505,7 +505,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override { StartBladeFury(abilities_, config_); }
     const AbilitiesConfig& config_;
-    HeroGroup abilities_;
+    GameGroup abilities_;
 };
 
 // The fury ends: the hero's own timing and free facing come back whenever it ends; the reload is refilled in play.

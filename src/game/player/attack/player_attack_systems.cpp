@@ -4,11 +4,11 @@
 
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
+#include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
-#include "game/player/hero_group.h"
 #include "game/player/projectiles/projectile_views.h"
 
 namespace {
@@ -79,8 +79,8 @@ public:
     }
 
 private:
-    HeroGroup heroes_;
-    HeroGroup enemies_;
+    GameGroup heroes_;
+    GameGroup enemies_;
 };
 
 class PlayerChargeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -119,7 +119,7 @@ public:
 
 private:
     engine::World& world_;
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // The melee blow: the target alone, or with the area attack the first units in front of the hero and in range.
@@ -164,7 +164,7 @@ private:
     }
 
     GameContext& game_;
-    HeroGroup units_;
+    GameGroup units_;
     std::vector<GameEntity> targets_;
 };
 
@@ -205,7 +205,7 @@ private:
     }
 
     GameContext& game_;
-    HeroGroup units_;
+    GameGroup units_;
     std::vector<GameEntity> targets_;
 };
 
@@ -265,7 +265,7 @@ private:
     engine::World& world_;
     const engine::SceneTemplate* arrowTemplate_;
     engine::Ref<MonoBehAdv> arrowPrefab_;
-    HeroGroup units_;
+    GameGroup units_;
 };
 
 class PlayerRechargeStartSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -306,7 +306,7 @@ public:
 
 private:
     engine::World& world_;
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // A target is let go behind the border line, or when its enemy has walked out of range.
@@ -335,8 +335,8 @@ public:
     }
 
 private:
-    HeroGroup heroes_;
-    HeroGroup enemies_;
+    GameGroup heroes_;
+    GameGroup enemies_;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/player/effects/player_effect_systems.h"
 
+#include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
-#include "game/player/hero_group.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ private:
         }
     }
     UiContext& ui_;
-    HeroGroup heroes_;
+    GameGroup heroes_;
     engine::ecs::Group& widgets_;
 };
 
@@ -120,7 +120,7 @@ private:
         }
     }
     UiContext& ui_;
-    HeroGroup heroes_;
+    GameGroup heroes_;
     engine::ecs::Group& widgets_;
 };
 
@@ -153,8 +153,8 @@ private:
     }
     GameContext& game_;
     UiContext& ui_;
-    HeroGroup chests_;
-    HeroGroup heroes_;
+    GameGroup chests_;
+    GameGroup heroes_;
     engine::ecs::Group& widgets_;
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/configs/game_config.h"
+#include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "game/player/growth/hero_damage.h"
-#include "game/player/hero_group.h"
 #include "game/player/view/player_start_point.h"
 #include "game/player/view/player_view.h"
 
@@ -40,11 +40,11 @@ private:
         }
     }
 
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // The weapon level the armoury gives becomes the hero's damage; the shop's preview shows the same weapon.
-void SetWeaponLevel(HeroGroup& heroes, HeroGroup& previews, int level, int swordBuffDamage) {
+void SetWeaponLevel(GameGroup& heroes, GameGroup& previews, int level, int swordBuffDamage) {
     for (GameEntity hero : heroes.entities()) {
         hero.ReplaceWeaponLevel(level);
         // In warden form the warden's damage stands; otherwise a running sword buff stays in the damage.
@@ -68,8 +68,8 @@ protected:
     void Apply(int level) { SetWeaponLevel(heroes_, previews_, level, swordBuffDamage_); }
 
 private:
-    HeroGroup heroes_;
-    HeroGroup previews_;
+    GameGroup heroes_;
+    GameGroup previews_;
     int swordBuffDamage_;
 };
 
@@ -91,8 +91,8 @@ private:
     void Execute(InputEntities) override { SetWeaponLevel(heroes_, previews_, 0, swordBuffDamage_); }
 
     GameContext& game_;
-    HeroGroup heroes_;
-    HeroGroup previews_;
+    GameGroup heroes_;
+    GameGroup previews_;
     int swordBuffDamage_;
 };
 
@@ -136,7 +136,7 @@ private:
             hero.isPlayerRestoreInitialState(true);
     }
 
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // The aura's ring shows while the hero fights beyond the border line and lives.
@@ -157,7 +157,7 @@ public:
     }
 
 private:
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 class PlayerRestoreInitialStateReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -331,7 +331,7 @@ private:
         return false;
     }
 
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // A stored level outside its table is brought to the nearer bound before any rule reads the table with it.

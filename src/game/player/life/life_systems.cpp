@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/configs/game_config.h"
+#include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
-#include "game/player/hero_group.h"
 #include "game/player/view/player_view.h"
 
 namespace {
@@ -46,7 +46,7 @@ private:
     GameContext& game_;
     UiContext& ui_;
     float deathAnimationTime_;
-    HeroGroup levels_;
+    GameGroup levels_;
 };
 
 // A respawn starts: the hero holds still until its wait ends. It acts on every hero, also one that never moved.
@@ -74,7 +74,7 @@ private:
     }
 
     engine::World& world_;
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 class PlayerRespawnProcessSystem final : public engine::ecs::IExecuteSystem {
@@ -91,7 +91,7 @@ public:
 
 private:
     engine::World& world_;
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // The wait is over: the hero is put back at its start point with full health.
@@ -139,7 +139,7 @@ public:
 
 private:
     engine::World& world_;
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 }  // namespace

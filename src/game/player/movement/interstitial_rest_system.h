@@ -6,8 +6,8 @@
 // kept with its rule, and its test shows what it does.
 
 #include "ecs/contexts.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/systems.h"
-#include "game/player/hero_group.h"
 
 class PlayerZeroVelocityIfInterstitialStartedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -17,5 +17,5 @@ private:
     bool Filter(GameEntity entity) const override;
     void Execute(GameEntities entities) override;
 
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };

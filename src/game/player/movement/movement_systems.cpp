@@ -4,10 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
-#include "game/player/hero_group.h"
 #include "game/player/view/player_start_point.h"
 
 namespace {
@@ -88,8 +88,8 @@ private:
     }
 
     GameContext& game_;
-    HeroGroup heroes_;
-    HeroGroup elytras_;
+    GameGroup heroes_;
+    GameGroup elytras_;
 };
 
 // The finger left the screen: the hero stops, unless the stick is off.
@@ -117,8 +117,8 @@ private:
         }
     }
 
-    HeroGroup sticks_;
-    HeroGroup heroes_;
+    GameGroup sticks_;
+    GameGroup heroes_;
 };
 
 // Whether the hero stands still, and since when: the zones pay only a hero at rest.
@@ -144,7 +144,7 @@ public:
 
 private:
     engine::World& world_;
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // Beyond the front border line lies the fighting zone; the skin shop button hides while the hero is there.
@@ -175,13 +175,13 @@ private:
         }
     }
 
-    HeroGroup borders_;
+    GameGroup borders_;
     UiContext& ui_;
     engine::ecs::Group& shopButtons_;
     std::vector<UiEntity> buttons_;
 };
 
-void ZeroMoveBlend(HeroGroup& heroes) {
+void ZeroMoveBlend(GameGroup& heroes) {
     for (GameEntity hero : heroes.entities())
         hero.ReplaceVelocityRatio(0.0f);
 }
@@ -202,7 +202,7 @@ private:
                 ZeroMoveBlend(heroes_);
     }
 
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // An advert is about to cover the game: the walk animation comes to rest.
@@ -217,7 +217,7 @@ private:
     bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override { ZeroMoveBlend(heroes_); }
 
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // A level was loaded: the hero goes back to its start point, or to the portal it left for a bonus level.
@@ -252,8 +252,8 @@ private:
     }
 
     engine::World& world_;
-    HeroGroup heroes_;
-    HeroGroup portals_;
+    GameGroup heroes_;
+    GameGroup portals_;
 };
 
 }  // namespace

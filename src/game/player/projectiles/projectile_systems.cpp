@@ -7,6 +7,7 @@
 #include "core/tools/game_tools_bezier.h"
 #include "core/tools/game_tools_geometry.h"
 #include "core/views/instance_heap.h"
+#include "ecs/ecs.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -15,7 +16,6 @@
 #include "engine/tween/rotation_math.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
-#include "game/player/hero_group.h"
 #include "game/player/projectiles/projectile_views.h"
 
 namespace {
@@ -242,10 +242,10 @@ private:
 
     engine::World& world_;
     Path path_;
-    HeroGroup projectiles_;
+    GameGroup projectiles_;
 };
 
-GameEntity LivingUnit(HeroGroup& units, int id) {
+GameEntity LivingUnit(GameGroup& units, int id) {
     for (GameEntity unit : units.entities())
         if (unit.hasHashCode() && unit.hashCode().value == id)
             return unit;
@@ -293,7 +293,7 @@ private:
 
     GameContext& game_;
     engine::World& world_;
-    HeroGroup units_;
+    GameGroup units_;
 };
 
 // An area projectile lands: every living unit of the other side within its range takes the full damage.
@@ -339,7 +339,7 @@ private:
     engine::World& world_;
     KindTest isKind_;
     bool strikesEnemies_;
-    HeroGroup units_;
+    GameGroup units_;
 };
 
 // Past its wait a projectile is cleared: missed arrows and flasks sink into the ground, the others are filed
@@ -397,7 +397,7 @@ private:
 
     engine::World& world_;
     Kind kind_;
-    HeroGroup projectiles_;
+    GameGroup projectiles_;
 };
 
 // The rules of each kind, by their names.

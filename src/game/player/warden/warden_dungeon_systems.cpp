@@ -1,10 +1,10 @@
 #include "game/player/warden/warden_dungeon_systems.h"
 
 #include "core/configs/game_config.h"
+#include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
-#include "game/player/hero_group.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ int NextLevelNumber(GameContext& game) {
     return profile.alive() && profile.hasUserDataGameLevel() ? profile.userDataGameLevel().value + 1 : 1;
 }
 
-void SetStick(HeroGroup& sticks, bool active) {
+void SetStick(GameGroup& sticks, bool active) {
     GameEntity stick = sticks.first();
     if (stick.alive())
         stick.ReplaceJoystickActive(active);
@@ -34,7 +34,7 @@ protected:
     const std::vector<GameEntity>& dungeons() { return dungeons_.entities(); }
 
 private:
-    HeroGroup dungeons_;
+    GameGroup dungeons_;
 };
 
 // With no enemy left the dungeon sinks and is no longer usable.
@@ -207,8 +207,8 @@ private:
     }
     GameContext& game_;
     int firstLevel_;
-    HeroGroup levels_;
-    HeroGroup sticks_;
+    GameGroup levels_;
+    GameGroup sticks_;
 };
 
 // An animation step ended: after a rise the dungeon is usable, after the hero's walk in the warden comes out.
@@ -254,8 +254,8 @@ private:
     }
     GameContext& game_;
     engine::World& world_;
-    HeroGroup sticks_;
-    HeroGroup heroes_;
+    GameGroup sticks_;
+    GameGroup heroes_;
 };
 
 // The hero stepped on or off the risen dungeon: with an advert ready its button counts down.
@@ -383,7 +383,7 @@ private:
             for (GameEntity dungeon : dungeons_.entities())
                 dungeon.isRewardReady(advert.advState().value == AdvState::Ready);
     }
-    HeroGroup dungeons_;
+    GameGroup dungeons_;
 };
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "game/player/warden/warden_systems.h"
 
 #include "core/configs/game_config.h"
+#include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/player/growth/hero_damage.h"
-#include "game/player/hero_group.h"
 #include "game/player/view/player_view.h"
 
 namespace {
@@ -73,7 +73,7 @@ private:
     GameContext& game_;
     engine::World& world_;
     const GameConfig& config_;
-    HeroGroup sticks_;
+    GameGroup sticks_;
 };
 
 // No enemy left: the warden leaves.
@@ -90,7 +90,7 @@ private:
             if (hero.wardenActive().value)
                 hero.isStartTransformToPlayer(true);
     }
-    HeroGroup heroes_;
+    GameGroup heroes_;
 };
 
 // The warden's health is gone: it leaves and strikes no more.
@@ -154,8 +154,8 @@ private:
     engine::World& world_;
     int swordBuff_;
     const HeroVendorTables& vendor_;
-    HeroGroup sticks_;
-    HeroGroup snapshots_;
+    GameGroup sticks_;
+    GameGroup snapshots_;
 };
 
 }  // namespace

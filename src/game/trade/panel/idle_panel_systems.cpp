@@ -3,31 +3,19 @@
 #include <algorithm>
 
 #include "core/tools/game_tools_collections.h"
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
-#include "game/trade/common/trade_rule.h"
 #include "game/trade/panel/vendor_payment.h"
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/trader/vendor_config.h"
 
 using engine::ecs::Group;
+using engine::ecs::Members;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using trade::Members;
-using trade::Rule;
 
 namespace {
-
-struct GenerateBonusButtonsReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct ChoseBonusButtonReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct VendorUiButtonTimerReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct VendorUiSpendMoneyFromPlayer final : Rule<UiEntity> {
-    using Rule::Rule;
-};
 
 using UiEntities = Rule<UiEntity>::Entities;
 
@@ -121,7 +109,7 @@ IdleVendorPanelSystems::IdleVendorPanelSystems(Contexts& contexts, const VendorC
     UiContext& ui = contexts.ui;
 
     // The bonus row's own list, kept to the kinds the config still sells, drawn at random for the slots.
-    Add<GenerateBonusButtonsReactSystem>(
+    Add<Rule<UiEntity>>(
         "GenerateBonusButtonsReactSystem", ui, std::vector<Trigger>{UiMatcher::GenerateBonusEnumArray.Added()},
         [](UiEntity e) { return e.hasUiBonusEnumAlreadyGenerated(); },
         [&p](UiEntities entities) {
@@ -131,7 +119,7 @@ IdleVendorPanelSystems::IdleVendorPanelSystems(Contexts& contexts, const VendorC
             for (ButtonType kind : kinds)
                 if (p.config.FindOffer(kind))
                     candidates.push_back(ButtonTypeName(kind));
-            const int slots = static_cast<int>(Members<UiEntity>(p.ui, p.buttons).size());
+            const int slots = static_cast<int>(Members(p.ui, p.buttons).size());
             const int count = std::min(slots, static_cast<int>(candidates.size()));
             for (UiEntity panel : entities) {
                 panel.ReplaceUiBonusEnumAlreadyGenerated(
@@ -141,13 +129,13 @@ IdleVendorPanelSystems::IdleVendorPanelSystems(Contexts& contexts, const VendorC
         });
 
     // The buttons take the bonus list's kinds slot by slot; a slot past the list, or a name no track sells, hides.
-    Add<ChoseBonusButtonReactSystem>(
+    Add<Rule<UiEntity>>(
         "ChoseBonusButtonReactSystem", ui, std::vector<Trigger>{UiMatcher::ChoseBonusButtons.Added()},
         [](UiEntity e) { return e.hasUiBonusEnumAlreadyGenerated(); },
         [&p](UiEntities entities) {
             for (UiEntity panel : entities) {
                 const auto offered = panel.uiBonusEnumAlreadyGenerated().value;
-                const auto buttons = Members<UiEntity>(p.ui, p.buttons);
+                const auto buttons = Members(p.ui, p.buttons);
                 for (std::size_t i = 0; i < buttons.size(); ++i) {
                     const std::optional<ButtonType> kind =
                         i < offered.size() ? TryParseButtonType(offered[i]) : std::nullopt;
@@ -162,7 +150,7 @@ IdleVendorPanelSystems::IdleVendorPanelSystems(Contexts& contexts, const VendorC
         });
 
     // A button's tick counts down by the game's frame time; when it runs out the button asks for a coin.
-    Add<VendorUiButtonTimerReactiveSystem>(
+    Add<Rule<UiEntity>>(
         "VendorUiButtonTimerReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UITimerForMoneyDeacrease.Added()},
         [](UiEntity e) { return e.isUIVendorButton() && e.hasUITimerForMoneyDeacrease(); },
         [&p](UiEntities entities) {
@@ -178,7 +166,7 @@ IdleVendorPanelSystems::IdleVendorPanelSystems(Contexts& contexts, const VendorC
         });
 
     // One coin from the wallet into the button, and the mark that a coin went.
-    Add<VendorUiSpendMoneyFromPlayer>(
+    Add<Rule<UiEntity>>(
         "VendorUiSpendMoneyFromPlayer", ui, std::vector<Trigger>{UiMatcher::UIStartMoneyDecrease.Added()},
         [](UiEntity e) { return e.isUIVendorButton() && e.isUIStartMoneyDecrease(); },
         [&p](UiEntities entities) {

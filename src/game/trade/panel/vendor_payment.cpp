@@ -4,15 +4,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/trade/common/trade_rule.h"
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 
 using engine::ecs::Matcher;
-using trade::Members;
+using engine::ecs::Members;
 
 namespace vendor_payment {
 
 UiEntity Table(UiContext& ui) {
-    const auto tables = Members<UiEntity>(ui, ui.GetGroup(UiMatcher::UiBuffsInfo));
+    const auto tables = Members(ui, ui.GetGroup(UiMatcher::UiBuffsInfo));
     return tables.empty() ? UiEntity() : tables.front();
 }
 
@@ -77,13 +78,12 @@ int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
     if (TypeOfLevel(game.userDataEntity()) == LevelType::Main)
         wallet.ReplacePurchasedFirstBuffFromVendor(wallet.hasUserDataGameLevelNumber() &&
                                                    wallet.userDataGameLevelNumber().value == 0);
-    const auto stacks = Members<GameEntity>(
-        game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count})));
+    const auto stacks =
+        Members(game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count})));
     if (!stacks.empty())
         stacks.front().isChangeMoneyToPillarStack(true);
-    auto coins =
-        Members<GameEntity>(game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold,
-                                                                    GameMatcher::Index, GameMatcher::StackedMoney})));
+    auto coins = Members(game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold,
+                                                                 GameMatcher::Index, GameMatcher::StackedMoney})));
     for (int i = 0; i < pay && !coins.empty(); ++i) {
         coins.back().Destroy();
         coins.pop_back();

@@ -7,10 +7,11 @@
 #include "core/tools/game_tools_collections.h"
 
 #include <map>
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/random.h"
 #include "engine/ui/ui_rect.h"
-#include "game/trade/common/trade_rule.h"
 #include "game/trade/panel/ui_buffs_info.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "game/trade/panel/vendor_payment.h"
@@ -18,9 +19,9 @@
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
+using engine::ecs::Members;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using trade::Members;
-using trade::Rule;
 
 ButtonType ParseButtonType(std::string_view name) {
     if (auto kind = TryParseButtonType(name))
@@ -43,77 +44,6 @@ std::string ButtonTypeName(ButtonType kind) {
 }
 
 namespace {
-
-// The rules of this list, by name.
-struct RerollButtonUpgradesCreationSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct VendorEnumGenerate final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct CheckEnumArrayReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct GenerateButtonsReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct VendorEnumCheckingValiditySystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct ChoseButtonReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct ChangeBuffPriceReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct VendorUIShowReactiveSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct VendorButtonPressReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct PlayerBoughtUpgradeReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct CheckBuffLevelReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct CheckIfBuffMaxLevelDeleteMaxLevelElementReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct BuffElementLevelUpRewardSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct VendorButtonSaveData final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct ShowRemainingButtonReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct HideAvailableWinnerFlagReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct ResetButtonsreactSystem final : Rule<StateEntity> {
-    using Rule::Rule;
-};
-struct VendorDataSynchronizeLoadSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct RerollButtonUpgradesActivitySystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct RerollUpgradesByAdsReactSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct RerollButtonUpgradesSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct RestoreRerollButtonUpgradesSystem final : Rule<StateEntity> {
-    using Rule::Rule;
-};
-struct VendorDataSynchronizeSystem final : trade::EveryFrame {
-    using EveryFrame::EveryFrame;
-};
 
 using UiEntities = Rule<UiEntity>::Entities;
 using GameEntities = Rule<GameEntity>::Entities;
@@ -156,13 +86,10 @@ struct Panel {
         GameEntity p = Profile();
         return !p.null() && p.hasUserDataLevelType() ? p.userDataLevelType().Value : LevelType::Main;
     }
-    UiEntity FirstOf(Group& group) const {
-        const auto members = Members<UiEntity>(ui, group);
-        return members.empty() ? UiEntity() : members.front();
-    }
+    UiEntity FirstOf(Group& group) const { return engine::ecs::FirstMember(ui, group); }
     UiEntity PanelEntity() const { return FirstOf(panels); }
     UiEntity Table() const { return FirstOf(tables); }
-    std::vector<UiEntity> Buttons() const { return Members<UiEntity>(ui, buttons); }
+    std::vector<UiEntity> Buttons() const { return Members(ui, buttons); }
 
     GameContext& game;
     UiContext& ui;
@@ -273,7 +200,7 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
         std::vector<Trigger>{UiMatcher::UILoadingDataFailed.Added(), UiMatcher::UILoadingDataSuccessful.Added()};
     auto isPanelRecord = [](UiEntity e) { return e.hasUIDataKey() && e.uIDataKey().value == "VendorPanel"; };
 
-    list.Add<VendorEnumGenerate>("VendorEnumGenerate", ui, loaded, isPanelRecord, [&p](UiEntities entities) {
+    list.Add<Rule<UiEntity>>("VendorEnumGenerate", ui, loaded, isPanelRecord, [&p](UiEntities entities) {
         for (UiEntity panel : entities) {
             if (panel.hasRectTransform() && panel.rectTransform().value) {
                 engine::SceneObject& object = panel.rectTransform().value->object();
@@ -291,7 +218,7 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
         }
     });
 
-    list.Add<CheckEnumArrayReactSystem>(
+    list.Add<Rule<UiEntity>>(
         "CheckEnumArrayReactSystem", ui, std::vector<Trigger>{UiMatcher::CheckEnumArray.Added()}, nullptr,
         [&p](UiEntities entities) {
             UiEntity panel = entities.front();
@@ -305,102 +232,101 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
                 panel.requestChoseBonusButtons(true);
         });
 
-    list.Add<GenerateButtonsReactSystem>(
-        "GenerateButtonsReactSystem", ui, std::vector<Trigger>{UiMatcher::GenerateEnumArray.Added()}, nullptr,
-        [&p](UiEntities entities) {
-            const int row = p.LevelRow();
-            const auto buttons = p.Buttons();
-            const int slots = static_cast<int>(buttons.size());
-            // Two buttons can show one kind (the tutorial's fixed slots do); its paid-in gold puts it first once,
-            // or the new list would offer it twice.
-            std::vector<std::string> priority;
-            for (UiEntity b : buttons)
-                if (b.hasUiBuffCurrentCurrency() && b.uiBuffCurrentCurrency().value > 0 && b.hasEnumButton() &&
-                    !Has(priority, ButtonTypeName(b.enumButton().value)))
-                    priority.push_back(ButtonTypeName(b.enumButton().value));
-            std::vector<std::string> unlocked;
-            for (UiEntity panel : entities) {
-                std::vector<std::string> candidates;
-                int count = slots;
-                if (row >= kMinLimitForRest || p.Loop()) {
-                    GameEntity profile = p.Profile();
-                    if (!profile.null() && profile.hasVendorEnumList())
-                        candidates = profile.vendorEnumList().value;
-                    count = std::min(slots, static_cast<int>(candidates.size()));
-                } else {
-                    for (const BuffElementOffer& offer : p.config.BuffElementOffers)
-                        if (offer.BuffElementUnlockLevel <= row + 1)
-                            unlocked.push_back(ButtonTypeName(offer.BuffElementType));
-                    candidates = unlocked;
-                }
-                panel.ReplaceUiEnumAlreadyGenerated(Pick(p, priority, candidates, count));
-                if (p.Type() == LevelType::Main)
-                    panel.requestChoseButtons(true);
-                panel.systemTriggerUISaveData(true);
-            }
-        });
+    list.Add<Rule<UiEntity>>("GenerateButtonsReactSystem", ui,
+                             std::vector<Trigger>{UiMatcher::GenerateEnumArray.Added()}, nullptr,
+                             [&p](UiEntities entities) {
+                                 const int row = p.LevelRow();
+                                 const auto buttons = p.Buttons();
+                                 const int slots = static_cast<int>(buttons.size());
+                                 // Two buttons can show one kind (the tutorial's fixed slots do); its paid-in gold puts
+                                 // it first once, or the new list would offer it twice.
+                                 std::vector<std::string> priority;
+                                 for (UiEntity b : buttons)
+                                     if (b.hasUiBuffCurrentCurrency() && b.uiBuffCurrentCurrency().value > 0 &&
+                                         b.hasEnumButton() && !Has(priority, ButtonTypeName(b.enumButton().value)))
+                                         priority.push_back(ButtonTypeName(b.enumButton().value));
+                                 std::vector<std::string> unlocked;
+                                 for (UiEntity panel : entities) {
+                                     std::vector<std::string> candidates;
+                                     int count = slots;
+                                     if (row >= kMinLimitForRest || p.Loop()) {
+                                         GameEntity profile = p.Profile();
+                                         if (!profile.null() && profile.hasVendorEnumList())
+                                             candidates = profile.vendorEnumList().value;
+                                         count = std::min(slots, static_cast<int>(candidates.size()));
+                                     } else {
+                                         for (const BuffElementOffer& offer : p.config.BuffElementOffers)
+                                             if (offer.BuffElementUnlockLevel <= row + 1)
+                                                 unlocked.push_back(ButtonTypeName(offer.BuffElementType));
+                                         candidates = unlocked;
+                                     }
+                                     panel.ReplaceUiEnumAlreadyGenerated(Pick(p, priority, candidates, count));
+                                     if (p.Type() == LevelType::Main)
+                                         panel.requestChoseButtons(true);
+                                     panel.systemTriggerUISaveData(true);
+                                 }
+                             });
 
-    list.Add<VendorEnumCheckingValiditySystem>(
-        "VendorEnumCheckingValiditySystem", ui, loaded, isPanelRecord, [&p](UiEntities entities) {
-            std::vector<std::string> configured;
-            for (const BuffElementOffer& offer : p.config.BuffElementOffers)
-                configured.push_back(ButtonTypeName(offer.BuffElementType));
-            for (UiEntity panel : entities) {
-                if (!panel.hasUiEnumAlreadyGenerated())
+    list.Add<Rule<UiEntity>>("VendorEnumCheckingValiditySystem", ui, loaded, isPanelRecord, [&p](UiEntities entities) {
+        std::vector<std::string> configured;
+        for (const BuffElementOffer& offer : p.config.BuffElementOffers)
+            configured.push_back(ButtonTypeName(offer.BuffElementType));
+        for (UiEntity panel : entities) {
+            if (!panel.hasUiEnumAlreadyGenerated())
+                continue;
+            for (const std::string& name : panel.uiEnumAlreadyGenerated().value) {
+                if (Has(configured, name))
                     continue;
-                for (const std::string& name : panel.uiEnumAlreadyGenerated().value) {
-                    if (Has(configured, name))
-                        continue;
-                    GameEntity profile = p.Profile();
-                    if (!profile.null() && profile.hasVendorEnumList()) {
-                        auto names = profile.vendorEnumList().value;
-                        if (auto it = std::find(names.begin(), names.end(), name); it != names.end()) {
-                            names.erase(it);
-                            profile.ReplaceVendorEnumList(names);
-                            profile.systemTriggerSaveData(true);
-                        }
+                GameEntity profile = p.Profile();
+                if (!profile.null() && profile.hasVendorEnumList()) {
+                    auto names = profile.vendorEnumList().value;
+                    if (auto it = std::find(names.begin(), names.end(), name); it != names.end()) {
+                        names.erase(it);
+                        profile.ReplaceVendorEnumList(names);
+                        profile.systemTriggerSaveData(true);
                     }
-                    panel.requestGenerateEnumArray(true);
                 }
+                panel.requestGenerateEnumArray(true);
             }
-        });
+        }
+    });
 
-    list.Add<ChoseButtonReactSystem>(
-        "ChoseButtonReactSystem", ui, std::vector<Trigger>{UiMatcher::ChoseButtons.Added()}, nullptr, [&p](UiEntities) {
-            const bool tutorial = p.LevelRow() == 0;
-            for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
-                const std::vector<std::string> offered = panel.uiEnumAlreadyGenerated().value;
-                const auto buttons = p.Buttons();
-                for (std::size_t i = 0; i < buttons.size(); ++i) {
-                    UiEntity button = buttons[i];
-                    // A slot past the offered list has no kind to show, on every level.
-                    if (i >= offered.size()) {
-                        button.ReplaceUiBuffButtonSetActive(false);
-                        continue;
-                    }
-                    // A stored name that is no buff kind (a damaged record) would stop every start; its slot
-                    // stays hidden and a new list is drawn.
-                    const std::optional<ButtonType> parsed = TryParseButtonType(offered[i]);
-                    if (!parsed) {
-                        button.ReplaceUiBuffButtonSetActive(false);
-                        panel.requestGenerateEnumArray(true);
-                        continue;
-                    }
-                    ButtonType kind = *parsed;
-                    if (tutorial && offered.size() >= 3) {
-                        const std::optional<ButtonType> fixed = TutorialSlotKind(i, offered);
-                        if (!fixed) {
-                            button.ReplaceUiBuffButtonSetActive(false);
-                            continue;
-                        }
-                        kind = *fixed;
-                    }
-                    button.ReplaceEnumButton(kind);
-                    button.ReplaceUiBuffButtonSetActive(true);
-                    ButtonInit(p, button, kind);
-                }
-            }
-        });
+    list.Add<Rule<UiEntity>>("ChoseButtonReactSystem", ui, std::vector<Trigger>{UiMatcher::ChoseButtons.Added()},
+                             nullptr, [&p](UiEntities) {
+                                 const bool tutorial = p.LevelRow() == 0;
+                                 for (UiEntity panel : Members(p.ui, p.panels)) {
+                                     const std::vector<std::string> offered = panel.uiEnumAlreadyGenerated().value;
+                                     const auto buttons = p.Buttons();
+                                     for (std::size_t i = 0; i < buttons.size(); ++i) {
+                                         UiEntity button = buttons[i];
+                                         // A slot past the offered list has no kind to show, on every level.
+                                         if (i >= offered.size()) {
+                                             button.ReplaceUiBuffButtonSetActive(false);
+                                             continue;
+                                         }
+                                         // A stored name that is no buff kind (a damaged record) would stop every
+                                         // start; its slot stays hidden and a new list is drawn.
+                                         const std::optional<ButtonType> parsed = TryParseButtonType(offered[i]);
+                                         if (!parsed) {
+                                             button.ReplaceUiBuffButtonSetActive(false);
+                                             panel.requestGenerateEnumArray(true);
+                                             continue;
+                                         }
+                                         ButtonType kind = *parsed;
+                                         if (tutorial && offered.size() >= 3) {
+                                             const std::optional<ButtonType> fixed = TutorialSlotKind(i, offered);
+                                             if (!fixed) {
+                                                 button.ReplaceUiBuffButtonSetActive(false);
+                                                 continue;
+                                             }
+                                             kind = *fixed;
+                                         }
+                                         button.ReplaceEnumButton(kind);
+                                         button.ReplaceUiBuffButtonSetActive(true);
+                                         ButtonInit(p, button, kind);
+                                     }
+                                 }
+                             });
 }
 
 // --- Prices, payment and levels ---------------------------------------------------------------------------------
@@ -418,7 +344,7 @@ bool TableHolds(Panel& p, ButtonType kind) {
 }
 
 void AddPrice(engine::ecs::Feature& list, Panel& p) {
-    list.Add<ChangeBuffPriceReactSystem>(
+    list.Add<Rule<UiEntity>>(
         "ChangeBuffPriceReactSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffLevel.Added()},
         [](UiEntity e) { return e.hasEnumButton() && e.hasUiBuffLevel(); },
         [&p](UiEntities entities) {
@@ -429,14 +355,14 @@ void AddPrice(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddOpening(engine::ecs::Feature& list, Panel& p) {
-    list.Add<VendorUIShowReactiveSystem>(
+    list.Add<Rule<GameEntity>>(
         "VendorUIShowReactiveSystem", p.game, std::vector<Trigger>{GameMatcher::PlayerInsideVendorActivateZone.Added()},
         [](GameEntity e) { return e.isVendorActivateZone(); },
         [&p](GameEntities) {
             GameEntity current = p.game.currentGameEntity();
             if (!current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0)
                 return;
-            for (UiEntity frame : Members<UiEntity>(p.ui, p.frames)) {
+            for (UiEntity frame : Members(p.ui, p.frames)) {
                 UiEntity table = p.Table();
                 if (!table.null())
                     UiBuffsInfo::RedrawAll(table, p.LevelNumber(), p.config);
@@ -446,7 +372,7 @@ void AddOpening(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddPayment(engine::ecs::Feature& list, Panel& p) {
-    list.Add<VendorButtonPressReactSystem>(
+    list.Add<Rule<UiEntity>>(
         "VendorButtonPressReactSystem", p.ui, std::vector<Trigger>{UiMatcher::UIVendorBuffButtonPress.Added()},
         [](UiEntity e) {
             return e.isUIVendorButton() && e.hasUiPriceBuff() && e.hasUiBuffCurrentCurrency() &&
@@ -458,7 +384,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
                 vendor_payment::PayInto(p.game, p.ui, button, std::numeric_limits<int>::max());
         });
 
-    list.Add<PlayerBoughtUpgradeReactSystem>(
+    list.Add<Rule<UiEntity>>(
         "PlayerBoughtUpgradeReactSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffCurrentCurrency.Added()},
         [](UiEntity e) {
             return e.isUIVendorButton() && e.hasUiBuffCurrentCurrency() && e.hasUiPriceBuff() &&
@@ -478,7 +404,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
                 // The level rise below carries the buff to the hero, once, whether bought or granted.
                 button.isBuffElementLevelUpRequest(true);
                 if (button.enumButton().value == ButtonType::Speed && p.LevelNumber() == 0)
-                    for (GameEntity trader : Members<GameEntity>(p.game, p.traders))
+                    for (GameEntity trader : Members(p.game, p.traders))
                         if (trader.isTargetPoint())
                             trader.isTargetPoint(false);
             }
@@ -486,7 +412,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddTopLevel(engine::ecs::Feature& list, Panel& p) {
-    list.Add<CheckBuffLevelReactiveSystem>(
+    list.Add<Rule<UiEntity>>(
         "CheckBuffLevelReactiveSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffLevel.Added()},
         [](UiEntity e) { return e.hasUiBuffLevel() && e.hasUiBuffMaxLevel(); },
         [](UiEntities entities) {
@@ -499,7 +425,7 @@ void AddTopLevel(engine::ecs::Feature& list, Panel& p) {
             }
         });
 
-    list.Add<CheckIfBuffMaxLevelDeleteMaxLevelElementReactSystem>(
+    list.Add<Rule<UiEntity>>(
         "CheckIfBuffMaxLevelDeleteMaxLevelElementReactSystem", p.ui,
         std::vector<Trigger>{UiMatcher::UIVendorButtonMaxLevel.Added()},
         [](UiEntity e) { return e.hasUIVendorButtonMaxLevel() && e.uIVendorButtonMaxLevel().value; },
@@ -520,7 +446,7 @@ void AddTopLevel(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddLevelUp(engine::ecs::Feature& list, Panel& p) {
-    list.Add<BuffElementLevelUpRewardSystem>(
+    list.Add<Rule<UiEntity>>(
         "BuffElementLevelUpRewardSystem", p.ui, std::vector<Trigger>{UiMatcher::BuffElementLevelUpRequest.Added()},
         [](UiEntity e) { return e.isBuffElementLevelUpRequest() && e.hasEnumButton(); },
         [&p](UiEntities entities) {
@@ -547,7 +473,7 @@ void AddLevelUp(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
-    list.Add<VendorButtonSaveData>(
+    list.Add<Rule<UiEntity>>(
         "VendorButtonSaveData", p.ui,
         std::vector<Trigger>{UiMatcher::UiBuffCurrentCurrency.Added(), UiMatcher::EnumButton.Added(),
                              UiMatcher::UiBuffLevel.Added(), UiMatcher::UiBuffPurchased.Added()},
@@ -557,7 +483,7 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
                 e.systemTriggerUISaveData(true);
         });
 
-    list.Add<ShowRemainingButtonReactiveSystem>(
+    list.Add<Rule<UiEntity>>(
         "ShowRemainingButtonReactiveSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
         [&p](UiEntity e) {
             return e.isUIVendorButton() && e.hasUiBuffPurchased() && e.uiBuffPurchased().value && p.LevelNumber() == 0;
@@ -572,7 +498,7 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
-    list.Add<HideAvailableWinnerFlagReactSystem>(
+    list.Add<Rule<UiEntity>>(
         "HideAvailableWinnerFlagReactSystem", p.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [&p](UiEntity e) { return e.hasVendorUIActivity() && p.LevelNumber() > 0; },
         [&p](UiEntities entities) {
@@ -581,10 +507,10 @@ void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
                 GameEntity current = p.game.currentGameEntity();
                 const bool noEnemy =
                     !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-                for (GameEntity flag : Members<GameEntity>(p.game, p.flags))
+                for (GameEntity flag : Members(p.game, p.flags))
                     if (noEnemy && flag.isAllVillagerFree())
                         flag.ReplaceAvailableWinnerFlag(!open);
-                for (GameEntity villager : Members<GameEntity>(p.game, p.villagers))
+                for (GameEntity villager : Members(p.game, p.villagers))
                     if (!villager.isFreeVillager())
                         villager.ReplaceVillagerMarkerVisibility(!open);
             }
@@ -592,35 +518,34 @@ void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
 }
 
 void AddReset(engine::ecs::Feature& list, Panel& p) {
-    list.Add<ResetButtonsreactSystem>("ResetButtonsreactSystem", p.state,
-                                      std::vector<Trigger>{StateMatcher::Victory.Added()}, nullptr,
-                                      [&p](StateEntities) {
-                                          for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
-                                              if (p.Type() == LevelType::Main) {
-                                                  panel.ReplaceUiEnumAlreadyGenerated({});
-                                                  panel.requestGenerateEnumArray(true);
-                                              } else {
-                                                  panel.ReplaceUiBonusEnumAlreadyGenerated({});
-                                                  panel.requestGenerateBonusEnumArray(true);
-                                                  panel.requestChoseButtons(true);
-                                              }
-                                          }
-                                          for (UiEntity b : p.Buttons()) {
-                                              b.ReplaceShowVendorRewardButton(true);
-                                              b.ReplaceUiBuffPurchased(false);
-                                              b.ReplacePushTextActivate(false);
-                                          }
-                                      });
+    list.Add<Rule<StateEntity>>("ResetButtonsreactSystem", p.state, std::vector<Trigger>{StateMatcher::Victory.Added()},
+                                nullptr, [&p](StateEntities) {
+                                    for (UiEntity panel : Members(p.ui, p.panels)) {
+                                        if (p.Type() == LevelType::Main) {
+                                            panel.ReplaceUiEnumAlreadyGenerated({});
+                                            panel.requestGenerateEnumArray(true);
+                                        } else {
+                                            panel.ReplaceUiBonusEnumAlreadyGenerated({});
+                                            panel.requestGenerateBonusEnumArray(true);
+                                            panel.requestChoseButtons(true);
+                                        }
+                                    }
+                                    for (UiEntity b : p.Buttons()) {
+                                        b.ReplaceShowVendorRewardButton(true);
+                                        b.ReplaceUiBuffPurchased(false);
+                                        b.ReplacePushTextActivate(false);
+                                    }
+                                });
 }
 
 // --- Import of the older per-kind records -----------------------------------------------------------------------
 
 void AddImport(engine::ecs::Feature& list, Panel& p) {
-    list.Add<VendorDataSynchronizeSystem>("VendorDataSynchronizeSystem", [&p] {
+    list.Add<engine::ecs::EveryFrameRule>("VendorDataSynchronizeSystem", [&p] {
         UiEntity table = p.Table();
         if (table.null() || !table.hasUiBuffElement())
             return;
-        const auto requests = Members<UiEntity>(p.ui, p.syncRequests);
+        const auto requests = Members(p.ui, p.syncRequests);
         const auto rows = UiBuffsInfo::Rows(table);
         if (requests.empty() || static_cast<int>(requests.size()) < static_cast<int>(rows.size()) - 1)
             return;
@@ -645,7 +570,7 @@ void AddImport(engine::ecs::Feature& list, Panel& p) {
             panel.requestGenerateEnumArray(true);
     });
 
-    list.Add<VendorDataSynchronizeLoadSystem>(
+    list.Add<Rule<UiEntity>>(
         "VendorDataSynchronizeLoadSystem", p.ui,
         std::vector<Trigger>{UiMatcher::SynchronizeVendorDataLoadEvent.Added()},
         [](UiEntity e) { return e.hasUiBuffElement() && !e.hasSynchronizedData(); },
@@ -698,34 +623,34 @@ void RerollButtonInit(Panel& p, UiEntity button, ButtonType kind) {
 }
 
 void AddReroll(engine::ecs::Feature& list, Panel& p) {
-    list.Add<RerollButtonUpgradesActivitySystem>(
+    list.Add<Rule<GameEntity>>(
         "RerollButtonUpgradesActivitySystem", p.game, std::vector<Trigger>{GameMatcher::UserDataGameLevel.Added()},
         [](GameEntity e) { return e.hasUserDataGameLevel(); },
         [&p](GameEntities entities) {
             for (GameEntity e : entities)
-                for (UiEntity panel : Members<UiEntity>(p.ui, p.panels))
+                for (UiEntity panel : Members(p.ui, p.panels))
                     panel.ReplaceUpgradesRerollButtonState(e.userDataGameLevel().value > 0);
         });
 
-    list.Add<RerollUpgradesByAdsReactSystem>(
-        "RerollUpgradesByAdsReactSystem", p.ui, std::vector<Trigger>{UiMatcher::ButtonRerollUpgradesByAds.Added()},
-        nullptr, [&p](UiEntities) {
-            for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
-                if (!panel.hasUIRewardReady() || !panel.uIRewardReady().value)
-                    continue;
-                panel.isButtonRerollUpgradesByAds(false);
-                panel.isWaitAdvResult(true);
-                AnalyticEntity info = p.analytic.aDSAnalyticInformationRewardEntity();
-                if (!info.null()) {
-                    info.isADSStartSendAnalyticEvent(true);
-                    info.ReplaceADSPlacement("vendor_panel_reroll_upgrades");
-                    info.ReplaceADSType("rewarded");
-                }
-                p.adv.CreateEntity().requestAdvShowRewarded(true);
-            }
-        });
+    list.Add<Rule<UiEntity>>("RerollUpgradesByAdsReactSystem", p.ui,
+                             std::vector<Trigger>{UiMatcher::ButtonRerollUpgradesByAds.Added()}, nullptr,
+                             [&p](UiEntities) {
+                                 for (UiEntity panel : Members(p.ui, p.panels)) {
+                                     if (!panel.hasUIRewardReady() || !panel.uIRewardReady().value)
+                                         continue;
+                                     panel.isButtonRerollUpgradesByAds(false);
+                                     panel.isWaitAdvResult(true);
+                                     AnalyticEntity info = p.analytic.aDSAnalyticInformationRewardEntity();
+                                     if (!info.null()) {
+                                         info.isADSStartSendAnalyticEvent(true);
+                                         info.ReplaceADSPlacement("vendor_panel_reroll_upgrades");
+                                         info.ReplaceADSType("rewarded");
+                                     }
+                                     p.adv.CreateEntity().requestAdvShowRewarded(true);
+                                 }
+                             });
 
-    list.Add<RerollButtonUpgradesSystem>(
+    list.Add<Rule<UiEntity>>(
         "RerollButtonUpgradesSystem", p.ui, std::vector<Trigger>{UiMatcher::RequestRerollButtonUpgrades.Added()},
         [](UiEntity e) { return e.isRequestRerollButtonUpgrades(); },
         [&p](UiEntities entities) {
@@ -765,44 +690,44 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
         });
 
     // Nothing in the game raises the creation request; the rule answers it all the same.
-    list.Add<RerollButtonUpgradesCreationSystem>("RerollButtonUpgradesCreationSystem", p.ui,
-                                                 std::vector<Trigger>{UiMatcher::RerollButtonUpgradesCreation.Added()},
-                                                 nullptr, [&p](UiEntities) {
-                                                     const bool tutorial = p.LevelNumber() == 0;
-                                                     for (UiEntity panel : Members<UiEntity>(p.ui, p.panels)) {
-                                                         const auto offered = panel.uiEnumAlreadyGenerated().value;
-                                                         const auto buttons = p.Buttons();
-                                                         for (std::size_t i = 0; i < buttons.size(); ++i) {
-                                                             ButtonType kind = ButtonType::Speed;
-                                                             if (tutorial && offered.size() >= 3) {
-                                                                 kind = i == 0 ? ButtonType::Magnet : ButtonType::Speed;
-                                                             } else if (i < offered.size()) {
-                                                                 try {
-                                                                     kind = ParseButtonType(offered[i]);
-                                                                 } catch (const std::invalid_argument&) {
-                                                                     panel.requestGenerateEnumArray(true);
-                                                                 }
-                                                             } else {
-                                                                 panel.requestGenerateEnumArray(true);
-                                                             }
-                                                             UiEntity made = p.ui.CreateEntity();
-                                                             made.AddEnumButton(kind);
-                                                             made.AddUIDataKey(ButtonTypeName(kind));
-                                                             made.isRerollButtonUpgrades(true);
-                                                             made.AddUiBuffLevel(0);
-                                                             made.AddUiBuffCurrentCurrency(0);
-                                                             made.AddUiBuffPurchased(false);
-                                                             if (p.LevelNumber() >= 2 && i >= offered.size())
-                                                                 buttons[i].ReplaceUiBuffButtonSetActive(false);
-                                                         }
-                                                     }
-                                                 });
+    list.Add<Rule<UiEntity>>("RerollButtonUpgradesCreationSystem", p.ui,
+                             std::vector<Trigger>{UiMatcher::RerollButtonUpgradesCreation.Added()}, nullptr,
+                             [&p](UiEntities) {
+                                 const bool tutorial = p.LevelNumber() == 0;
+                                 for (UiEntity panel : Members(p.ui, p.panels)) {
+                                     const auto offered = panel.uiEnumAlreadyGenerated().value;
+                                     const auto buttons = p.Buttons();
+                                     for (std::size_t i = 0; i < buttons.size(); ++i) {
+                                         ButtonType kind = ButtonType::Speed;
+                                         if (tutorial && offered.size() >= 3) {
+                                             kind = i == 0 ? ButtonType::Magnet : ButtonType::Speed;
+                                         } else if (i < offered.size()) {
+                                             try {
+                                                 kind = ParseButtonType(offered[i]);
+                                             } catch (const std::invalid_argument&) {
+                                                 panel.requestGenerateEnumArray(true);
+                                             }
+                                         } else {
+                                             panel.requestGenerateEnumArray(true);
+                                         }
+                                         UiEntity made = p.ui.CreateEntity();
+                                         made.AddEnumButton(kind);
+                                         made.AddUIDataKey(ButtonTypeName(kind));
+                                         made.isRerollButtonUpgrades(true);
+                                         made.AddUiBuffLevel(0);
+                                         made.AddUiBuffCurrentCurrency(0);
+                                         made.AddUiBuffPurchased(false);
+                                         if (p.LevelNumber() >= 2 && i >= offered.size())
+                                             buttons[i].ReplaceUiBuffButtonSetActive(false);
+                                     }
+                                 }
+                             });
 
-    list.Add<RestoreRerollButtonUpgradesSystem>(
+    list.Add<Rule<StateEntity>>(
         "RestoreRerollButtonUpgradesSystem", p.state,
         std::vector<Trigger>{StateMatcher::Victory.Added(), StateMatcher::CompleteLevel.Added()}, nullptr,
         [&p](StateEntities) {
-            for (UiEntity panel : Members<UiEntity>(p.ui, p.panels))
+            for (UiEntity panel : Members(p.ui, p.panels))
                 panel.isRestoreRerollButtonUpgrades(true);
             for (UiEntity b : p.Buttons()) {
                 b.ReplaceUiBuffPurchased(false);

@@ -1,50 +1,23 @@
 // The companion's ability circle and the offer to revive a dead companion for an advert.
 #include <string>
 
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_sprites.h"
-#include "game/trade/common/trade_rule.h"
 #include "game/trade/shop/animal_offer_views.h"
 #include "game/units/animals/animal_config.h"
 
 using engine::ecs::Matcher;
+using engine::ecs::Members;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using trade::Members;
-using trade::Rule;
 using GameEntities = Rule<GameEntity>::Entities;
 using UiEntities = Rule<UiEntity>::Entities;
 
 namespace {
-
-struct CheckActivityAnimalAbilityTimerReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct CheckActivitySleepEffectAnimalAbilityTimerReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct AnimalAbilityTimerProcessingReactSystem final : trade::EveryFrame {
-    using EveryFrame::EveryFrame;
-};
-struct RequestAnimalResurrectionReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct AnimalResurrectionClosedWithoutAdvertSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct AnimalResurrectionTimetFinishReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct AnimalResurrectionShowingReactiveSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct AnimalResurrectionViewClosedReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct AnimalResurrectionAdvertRefusedSystem final : Rule<AdvEntity> {
-    using Rule::Rule;
-};
 
 engine::Ref<engine::Sprite> EffectIcon(UiEntity timer, const std::string& name) {
     AnimalAbilityTimer* view = timer.hasAnimalAbilityTimer() ? timer.animalAbilityTimer().value.get() : nullptr;
@@ -60,14 +33,14 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
     auto& chosenButtons = ui.GetGroup(
         Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::AnimalBuffButtonEffect, UiMatcher::BuffIsChosen}));
 
-    Add<CheckActivityAnimalAbilityTimerReactSystem>(
+    Add<Rule<GameEntity>>(
         "CheckActivityAnimalAbilityTimerReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
         nullptr, [&ui, &timers, &chosenButtons, &animals](GameEntities companions) {
             auto hideAll = [&] {
-                for (UiEntity t : Members<UiEntity>(ui, timers))
+                for (UiEntity t : Members(ui, timers))
                     t.ReplaceSetActive(false);
             };
-            for (UiEntity b : Members<UiEntity>(ui, chosenButtons))
+            for (UiEntity b : Members(ui, chosenButtons))
                 if (b.buffIsChosen().value && b.animalBuffButtonEffect().value == AnimalEffectType::NoEffect) {
                     hideAll();
                     break;
@@ -89,7 +62,7 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
                 }
                 const std::string icon =
                     entry < animals.OfferPoints.size() ? animals.OfferPoints[entry].TypeEffectImage : "";
-                for (UiEntity t : Members<UiEntity>(ui, timers)) {
+                for (UiEntity t : Members(ui, timers)) {
                     t.ReplaceSetActive(true);
                     t.isResetTimer(true);
                     t.ReplaceBuffEffectImage(EffectIcon(t, icon));
@@ -101,19 +74,19 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
             }
         });
 
-    Add<CheckActivitySleepEffectAnimalAbilityTimerReactSystem>(
+    Add<Rule<GameEntity>>(
         "CheckActivitySleepEffectAnimalAbilityTimerReactSystem", game,
         std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()}, nullptr, [&ui, &timers](GameEntities companions) {
             for (GameEntity companion : companions) {
                 const bool asleep = companion.hasActivateAnimal() && !companion.activateAnimal().value &&
                                     companion.hasHealth() && companion.health().value < 1;
-                for (UiEntity t : Members<UiEntity>(ui, timers))
+                for (UiEntity t : Members(ui, timers))
                     t.ReplaceActivitySleepEffectAnimalAbilityTimer(asleep);
             }
         });
 
-    Add<AnimalAbilityTimerProcessingReactSystem>("AnimalAbilityTimerProcessingReactSystem", [&ui, &timers] {
-        for (UiEntity t : Members<UiEntity>(ui, timers)) {
+    Add<engine::ecs::EveryFrameRule>("AnimalAbilityTimerProcessingReactSystem", [&ui, &timers] {
+        for (UiEntity t : Members(ui, timers)) {
             if (t.isTimerStarted() || !t.hasAnimalAbilityStateType())
                 continue;
             const AbilityStateType phase = t.animalAbilityStateType().value;
@@ -139,12 +112,12 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
         ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::BuffIsSpent, UiMatcher::BuffAvailable, UiMatcher::UIDataKey}));
     // Lifts the pause of every closed window: what the reject button does.
     auto resume = [&ui, &windows] {
-        for (UiEntity w : Members<UiEntity>(ui, windows))
+        for (UiEntity w : Members(ui, windows))
             if (w.isTimeStopper() && !(w.hasSetActive() && w.setActive().value))
                 w.isTimeStopper(false);
     };
 
-    Add<RequestAnimalResurrectionReactiveSystem>(
+    Add<Rule<UiEntity>>(
         "RequestAnimalResurrectionReactiveSystem", ui,
         std::vector<Trigger>{UiMatcher::RequestAnimalResurrection.Added()},
         [](UiEntity e) { return e.hasAnimalForResurrection() && e.hasUIRewardReady(); },
@@ -154,7 +127,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
                 if (k < 0 || k >= static_cast<int>(animals.OfferPoints.size()))
                     continue;
                 const std::string& key = animals.OfferPoints[static_cast<std::size_t>(k)].BuffName;
-                for (UiEntity button : Members<UiEntity>(ui, keyed)) {
+                for (UiEntity button : Members(ui, keyed)) {
                     if (!button.hasUIDataKey() || button.uIDataKey().value != key || !window.uIRewardReady().value)
                         continue;
                     button.isWaitAdvResult(true);
@@ -172,15 +145,15 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     // A window closed with no advert on its way (accepted with none ready, or with no button to pay) must not leave
     // the game stopped; after a request in the same pass the pause lasts until the advert ends.
     auto& waiting = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::WaitAdvResult}));
-    Add<AnimalResurrectionClosedWithoutAdvertSystem>(
+    Add<Rule<UiEntity>>(
         "AnimalResurrectionClosedWithoutAdvertSystem", ui, std::vector<Trigger>{UiMatcher::SetActive.Added()},
         [](UiEntity e) { return e.isAnimalResurrectionWindow() && e.isTimeStopper() && !e.setActive().value; },
         [&ui, &waiting, resume](UiEntities) {
-            if (Members<UiEntity>(ui, waiting).empty())
+            if (Members(ui, waiting).empty())
                 resume();
         });
 
-    Add<AnimalResurrectionTimetFinishReactiveSystem>(
+    Add<Rule<UiEntity>>(
         "AnimalResurrectionTimetFinishReactiveSystem", ui, std::vector<Trigger>{UiMatcher::EndRewardBuffTimer.Added()},
         [](UiEntity e) { return e.isAnimalResurrectionWindow(); },
         [](UiEntities entities) {
@@ -188,34 +161,34 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
                 w.isAnimalResurrectionOfferFinished(true);
         });
 
-    Add<AnimalResurrectionShowingReactiveSystem>(
+    Add<Rule<GameEntity>>(
         "AnimalResurrectionShowingReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::ShowResurrectionWindow.Added()}, [](GameEntity e) { return e.isAnimal(); },
         [&ui, &offerWindows, &shops](GameEntities companions) {
             for (GameEntity companion : companions) {
                 if (companion.hasMaxHealth())
                     companion.ReplaceHealth(companion.maxHealth().value);
-                if (auto all = Members<UiEntity>(ui, offerWindows); !all.empty()) {
+                if (auto all = Members(ui, offerWindows); !all.empty()) {
                     UiEntity w = all.front();
                     w.ReplaceSetActive(true);
                     w.ReplaceUIBuffTimer(w.uIBuffTime().value);
                     w.isTimeStopper(true);
                 }
-                if (auto all = Members<UiEntity>(ui, shops); !all.empty())
+                if (auto all = Members(ui, shops); !all.empty())
                     all.front().isAnimalBuffBlock(true);
             }
         });
 
-    Add<AnimalResurrectionViewClosedReactSystem>(
+    Add<Rule<GameEntity>>(
         "AnimalResurrectionViewClosedReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
         [](GameEntity e) { return e.hasActivateAnimal() && e.activateAnimal().value; },
         [&ui, &windows](GameEntities) {
-            for (UiEntity w : Members<UiEntity>(ui, windows))
+            for (UiEntity w : Members(ui, windows))
                 w.isTimeStopper(false);
         });
 
     // A refused advert lifts the pause of a closed window too; the animal stays spent and can be revived in the shop.
-    Add<AnimalResurrectionAdvertRefusedSystem>(
+    Add<Rule<AdvEntity>>(
         "AnimalResurrectionAdvertRefusedSystem", adv, std::vector<Trigger>{AdvMatcher::AdvReward.Added()},
         [](AdvEntity e) { return e.isAdvRewardRejected() && !e.isAdvRewardOk(); },
         [resume](Rule<AdvEntity>::Entities) { resume(); });

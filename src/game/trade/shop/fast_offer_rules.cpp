@@ -22,7 +22,7 @@ void ApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& s) 
                 panel.ReplaceFastOfferTimer(3.0f);
                 panel.isTimeStopper(true);
                 const NewTexturePoint* entry = s.SkinEntry(k);
-                for (UiEntity b : Members<UiEntity>(s.ui, buttons))
+                for (UiEntity b : Members(s.ui, buttons))
                     if (entry && b.hasUIDataKey() && b.uIDataKey().value == entry->BuffName)
                         b.ReplaceSkinSelect(k);
             }
@@ -47,7 +47,7 @@ void ChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop& s)
             for (int k : offered)
                 if (std::find(reserved.begin(), reserved.end(), k) == reserved.end())
                     free.push_back(k);
-            for (UiEntity panel : Members<UiEntity>(s.ui, s.fastOffers)) {
+            for (UiEntity panel : Members(s.ui, s.fastOffers)) {
                 if (free.empty()) {
                     panel.ReplaceSkinIndexRandom(-1);
                     return;
@@ -72,7 +72,7 @@ void DefineAvailableSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
             if (profile.null())
                 return;
             std::vector<int> offered;
-            for (UiEntity b : Members<UiEntity>(s.ui, buttons)) {
+            for (UiEntity b : Members(s.ui, buttons)) {
                 if (b.buffAvailable().value || b.isBuffButtonBonus() || b.isBuffGift())
                     continue;
                 int index = -1;

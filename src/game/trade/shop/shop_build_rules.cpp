@@ -98,7 +98,7 @@ void SkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
             UiEntity first = entities.front();
             if (entry && first.hasUIDataKey() && entry->BuffName == first.uIDataKey().value)
                 return;
-            const auto buttons = Members<UiEntity>(s.ui, chosen);
+            const auto buttons = Members(s.ui, chosen);
             for (std::size_t i = 0; i < buttons.size(); ++i)
                 if (buttons[i].skinIsChosen().value) {
                     shop.ReplaceSkinIndexChosen(static_cast<int>(i));
@@ -115,7 +115,7 @@ void BuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
         "BuffButtonCheckSaveReactSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.isAnimalBuffButton() && True(e.hasBuffIsChosen(), e.buffIsChosen().value); },
         [&s, &chosen, &shops](UiEntities entities) {
-            const auto all = Members<UiEntity>(s.ui, shops);
+            const auto all = Members(s.ui, shops);
             if (all.empty())
                 return;
             UiEntity shop = all.front();
@@ -123,7 +123,7 @@ void BuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
             UiEntity first = entities.front();
             if (entry && first.hasUIDataKey() && entry->BuffName == first.uIDataKey().value)
                 return;
-            const auto buttons = Members<UiEntity>(s.ui, chosen);
+            const auto buttons = Members(s.ui, chosen);
             for (std::size_t i = 0; i < buttons.size(); ++i)
                 if (buttons[i].buffIsChosen().value) {
                     shop.ReplaceAnimalIndexChosen(static_cast<int>(i));
@@ -247,7 +247,7 @@ void CheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
                 if (b.buffName().value == "NONE" || !b.buffAvailable().value)
                     continue;
                 b.ReplaceBuffTutorUsed(false);
-                for (UiEntity shop : Members<UiEntity>(s.ui, shops)) {
+                for (UiEntity shop : Members(s.ui, shops)) {
                     if (shop.uIVendorWasChangedFirstTime().value && shop.uIVendorFirstAnimalWasChoosen().value)
                         continue;
                     shop.ReplaceUIVendorWasChangedFirstTime(true);
@@ -270,7 +270,7 @@ void CheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s) {
                    True(e.hasBuffIsChosen(), e.buffIsChosen().value);
         },
         [&s, &shops](UiEntities entities) {
-            for (UiEntity shop : Members<UiEntity>(s.ui, shops)) {
+            for (UiEntity shop : Members(s.ui, shops)) {
                 if (shop.uIVendorFirstAnimalWasChoosen().value)
                     continue;
                 for (UiEntity b : entities) {

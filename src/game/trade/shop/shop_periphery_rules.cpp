@@ -18,14 +18,14 @@ void SkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s
         std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added(), GameMatcher::UserDataGameLevelNumber.Added(),
                              GameMatcher::BuildPurchase.Added()},
         nullptr, [&s, &points, &firstBuildings](GameEntities) {
-            const auto buildings = Members<GameEntity>(s.game, firstBuildings);
+            const auto buildings = Members(s.game, firstBuildings);
             if (buildings.empty())
                 return;
             const int level = s.ProfileInt(PlayerLevel);
             const int top = s.ProfileInt(MaxPlayerLevel);
             const int number = s.ProfileInt(LevelNumber);
             const bool bought = buildings.front().buildPurchased().value;
-            for (GameEntity point : Members<GameEntity>(s.game, points))
+            for (GameEntity point : Members(s.game, points))
                 point.ReplaceSkinTraderLockShow(level >= point.buildLevelForLockImage().value && number >= 1 &&
                                                 level != top && point.playerLevelForActive().value > level && bought);
         });
@@ -51,7 +51,7 @@ void SkinShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "SkinShowSelectedImageReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinSelect.Added()}, nullptr,
         [&s](UiEntities entities) {
-            for (UiEntity panel : Members<UiEntity>(s.ui, s.shopPanels)) {
+            for (UiEntity panel : Members(s.ui, s.shopPanels)) {
                 if (!panel.vendorUIActivity().Value)
                     continue;
                 for (UiEntity b : entities) {
@@ -86,7 +86,7 @@ void AnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
                 if (!b.hasBuffSelect())
                     continue;
                 const int n = b.buffSelect().value;
-                for (UiEntity other : Members<UiEntity>(s.ui, s.animalButtons))
+                for (UiEntity other : Members(s.ui, s.animalButtons))
                     other.ReplaceBuffIsSelected(s.AnimalIndexOf(other) == n);
                 if (panel.hasAnimalIndexSelected() && panel.animalIndexSelected().value == n)
                     return;
@@ -139,20 +139,8 @@ void BuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s) {
                                      UiEntity b = s.SkinButtonAt(e.buffPurchasedForCurrency().value);
                                      if (b.null() || !b.hasSkinBuffButtonEffect())
                                          continue;
-                                     for (GameEntity hero : Members<GameEntity>(s.game, heroes)) {
-                                         switch (b.skinBuffButtonEffect().value) {
-                                             case SkinBuffButtonEffectType::Attack:
-                                                 hero.ReplaceAttackUp(s.skins.Attack);
-                                                 break;
-                                             case SkinBuffButtonEffectType::Health:
-                                                 hero.ReplaceHealthUp(s.skins.Health);
-                                                 break;
-                                             case SkinBuffButtonEffectType::Speed:
-                                                 hero.ReplaceSpeedUp(s.skins.Speed);
-                                                 break;
-                                             case SkinBuffButtonEffectType::NoEffect:
-                                                 break;
-                                         }
+                                     for (GameEntity hero : Members(s.game, heroes)) {
+                                         ApplySkinEffect(hero, b.skinBuffButtonEffect().value, s.skins);
                                      }
                                  }
                              });
@@ -163,7 +151,7 @@ void SkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s) {
         "SkinUIVendorShowReactSystem", s.game, std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added()},
         [](GameEntity e) { return e.isSkinTrader(); },
         [&s](GameEntities entities) {
-            for (UiEntity shop : Members<UiEntity>(s.ui, s.skinShops))
+            for (UiEntity shop : Members(s.ui, s.skinShops))
                 shop.ReplaceVendorUIActivity(true);
             for (GameEntity trader : entities)
                 trader.isSkinTraderReadyToOpenForArrow(false);
@@ -178,7 +166,7 @@ void BuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s) {
                                    const float axis = entities.front().hasJoystickHorizontalAxis()
                                                           ? entities.front().joystickHorizontalAxis().value
                                                           : 0.0f;
-                                   for (UiEntity image : Members<UiEntity>(s.ui, images))
+                                   for (UiEntity image : Members(s.ui, images))
                                        image.ReplaceBuffUIRotationValue(axis);
                                });
 }
@@ -191,7 +179,7 @@ void BuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
         [&s](UiEntities entities) {
             const float a = entities.front().buffUIRotationValue().value;
             UiEntity panel;
-            for (UiEntity p : Members<UiEntity>(s.ui, s.shopPanels))
+            for (UiEntity p : Members(s.ui, s.shopPanels))
                 if (p.vendorUIActivity().Value) {
                     panel = p;
                     break;
@@ -199,7 +187,7 @@ void BuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
             if (panel.null())
                 return;
             GameEntity model;
-            for (GameEntity preview : Members<GameEntity>(s.game, s.previews)) {
+            for (GameEntity preview : Members(s.game, s.previews)) {
                 const bool wanted = panel.isSkinFastOfferVendor()
                                         ? preview.isSkinZerirUI() && preview.isZerirUISkinSpecialOffer()
                                         : (panel.hasUIVendorOpening() &&
@@ -235,10 +223,10 @@ void TurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
             for (UiEntity e : entities) {
                 const bool open = e.vendorUIActivity().Value;
                 for (engine::ecs::Group* buttons : {&settings, &shopButtons})
-                    for (UiEntity b : Members<UiEntity>(s.ui, *buttons))
+                    for (UiEntity b : Members(s.ui, *buttons))
                         if (b.hasRectTransform() && b.rectTransform().value)
                             b.rectTransform().value->object().SetActive(!open);
-                for (UiEntity row : Members<UiEntity>(s.ui, rows))
+                for (UiEntity row : Members(s.ui, rows))
                     row.ReplaceSetActive(!open);
             }
         });
@@ -252,7 +240,7 @@ void HideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
         [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor(); },
         [&s, &rows](UiEntities entities) {
             for (UiEntity e : entities)
-                for (UiEntity row : Members<UiEntity>(s.ui, rows))
+                for (UiEntity row : Members(s.ui, rows))
                     row.ReplaceSetActive(!e.vendorUIActivity().Value);
         });
 }
@@ -265,7 +253,7 @@ void SkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
             for (UiEntity shop : entities) {
                 const int chosen = shop.skinIndexChosen().value;
                 shop.ReplaceSkinIndexSelected(chosen);
-                for (GameEntity hero : Members<GameEntity>(s.game, s.heroes))
+                for (GameEntity hero : Members(s.game, s.heroes))
                     hero.ReplacePlayerSkinNumber(chosen);
             }
         });
@@ -278,7 +266,7 @@ void AdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
         [&s](Rule<AdvEntity>::Entities entities) {
             for (AdvEntity advert : entities) {
                 const bool ready = advert.advState().value == AdvState::Ready;
-                for (UiEntity shop : Members<UiEntity>(s.ui, s.skinShops))
+                for (UiEntity shop : Members(s.ui, s.skinShops))
                     shop.isRewardReady(ready);
             }
         });

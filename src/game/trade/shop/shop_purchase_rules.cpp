@@ -54,7 +54,7 @@ void ChangeShopVendorReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "ChangeShopVendorReactSystem", s.ui, std::vector<Trigger>{UiMatcher::ChangeVendor.Added()}, nullptr,
         [&s](UiEntities entities) {
-            const auto members = Members<UiEntity>(s.ui, s.tabMembers);
+            const auto members = Members(s.ui, s.tabMembers);
             UiEntity shop;
             for (UiEntity m : members)
                 if (m.isSkinUiVendor()) {
@@ -94,7 +94,7 @@ void BuffChoseFirstButtonReactSystem(engine::ecs::Feature& list, Shop& s) {
         [](UiEntity e) { return IsShopKey(e) && Open(e); },
         [&s](UiEntities entities) {
             UiEntity shop = entities.front();
-            const auto previews = Members<GameEntity>(s.game, s.previews);
+            const auto previews = Members(s.game, s.previews);
             if (shop.isSkinFastOfferVendor()) {
                 for (GameEntity preview : previews)
                     if (preview.isZerirUISkinSpecialOffer())
@@ -174,7 +174,7 @@ void BuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
                 return;
             }
             if (!b.isBuffButtonBonus()) {
-                for (UiEntity e : Members<UiEntity>(s.ui, s.interactables))
+                for (UiEntity e : Members(s.ui, s.interactables))
                     e.ReplaceVendorChangeInteractableButton(!ready);
                 if (ready) {
                     b.isWaitAdvResult(true);
@@ -201,7 +201,7 @@ void BuffBlockReactSystem(engine::ecs::Feature& list, Shop& s) {
                 return;
             const AnimalPoint* none = s.AnimalEntry(0);
             const AnimalPoint* dead = s.AnimalEntry(shop.animalIndexChosen().value);
-            for (UiEntity b : Members<UiEntity>(s.ui, buttons)) {
+            for (UiEntity b : Members(s.ui, buttons)) {
                 const std::string key = b.hasUIDataKey() ? b.uIDataKey().value : "";
                 if (none && key == none->BuffName)
                     b.isBuffConfirmed(true);
@@ -221,7 +221,7 @@ void ShopVendorCheckAdvResultReactiveSystem(engine::ecs::Feature& list, Shop& s)
     list.Add<Rule<UiEntity>>("ShopVendorCheckAdvResultReactiveSystem", s.ui,
                              std::vector<Trigger>{UiMatcher::BuffPurchasedForAdv.Added()}, nullptr,
                              [&s](UiEntities entities) {
-                                 for (UiEntity e : Members<UiEntity>(s.ui, s.interactables))
+                                 for (UiEntity e : Members(s.ui, s.interactables))
                                      e.ReplaceVendorChangeInteractableButton(true);
                                  for (UiEntity b : entities) {
                                      const int price = b.hasBuffButtonPrice() ? b.buffButtonPrice().value : 0;
@@ -253,7 +253,7 @@ void SkinCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s) {
         },
         [&s](UiEntities entities) {
             std::vector<UiEntity> open;
-            for (UiEntity panel : Members<UiEntity>(s.ui, s.shopPanels))
+            for (UiEntity panel : Members(s.ui, s.shopPanels))
                 if (panel.vendorUIActivity().Value)
                     open.push_back(panel);
             for (UiEntity b : entities) {
@@ -349,10 +349,10 @@ void BuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s) {
         "BuffConfirmReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffConfirmed.Added()},
         [](UiEntity e) { return e.isSkinBuffButton() || e.isAnimalBuffButton(); },
         [&s, &heroes](UiEntities entities) {
-            const auto all = Members<GameEntity>(s.game, heroes);
+            const auto all = Members(s.game, heroes);
             for (UiEntity b : entities) {
                 const bool skin = b.isSkinBuffButton();
-                for (UiEntity other : Members<UiEntity>(s.ui, skin ? s.skinButtons : s.animalButtons)) {
+                for (UiEntity other : Members(s.ui, skin ? s.skinButtons : s.animalButtons)) {
                     if (!Available(other) || !Chosen(other))
                         continue;
                     other.ReplaceBuffAvailable(true);
@@ -378,19 +378,7 @@ void BuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s) {
                 if (hero.hasSpeedUp() && hero.speedUp().value > 0)
                     hero.ReplaceSpeedUp(0);
                 if (b.isBuffButtonBonus() && b.hasSkinBuffButtonEffect()) {
-                    switch (b.skinBuffButtonEffect().value) {
-                        case SkinBuffButtonEffectType::Attack:
-                            hero.ReplaceAttackUp(s.skins.Attack);
-                            break;
-                        case SkinBuffButtonEffectType::Health:
-                            hero.ReplaceHealthUp(s.skins.Health);
-                            break;
-                        case SkinBuffButtonEffectType::Speed:
-                            hero.ReplaceSpeedUp(s.skins.Speed);
-                            break;
-                        case SkinBuffButtonEffectType::NoEffect:
-                            break;
-                    }
+                    ApplySkinEffect(hero, b.skinBuffButtonEffect().value, s.skins);
                 }
                 hero.systemTriggerSaveData(true);
             }
@@ -410,7 +398,7 @@ void BuffIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
                 const int chosen = shop.skinIndexChosen().value;
                 if (!shop.hasSkinIndexSelected() || shop.skinIndexSelected().value != chosen)
                     shop.ReplaceSkinIndexSelected(chosen);
-                for (GameEntity hero : Members<GameEntity>(s.game, s.heroes))
+                for (GameEntity hero : Members(s.game, s.heroes))
                     hero.ReplacePlayerSkinNumber(chosen);
                 return;
             }

@@ -37,17 +37,13 @@ int Shop::ProfileInt(int (*read)(GameEntity)) const {
 
 namespace {
 int IndexIn(UiContext& ui, Group& group, UiEntity button) {
-    const auto all = Members<UiEntity>(ui, group);
+    const auto all = Members(ui, group);
     auto it = std::find(all.begin(), all.end(), button);
     return it == all.end() ? -1 : static_cast<int>(it - all.begin());
 }
 UiEntity At(UiContext& ui, Group& group, int index) {
-    const auto all = Members<UiEntity>(ui, group);
+    const auto all = Members(ui, group);
     return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : UiEntity();
-}
-UiEntity FirstOf(UiContext& ui, Group& group) {
-    const auto all = Members<UiEntity>(ui, group);
-    return all.empty() ? UiEntity() : all.front();
 }
 }  // namespace
 
@@ -74,10 +70,26 @@ const AnimalPoint* Shop::AnimalEntry(int index) const {
                : nullptr;
 }
 UiEntity Shop::SkinShop() const {
-    return FirstOf(ui, skinShops);
+    return FirstMember(ui, skinShops);
 }
 UiEntity Shop::AnimalShop() const {
-    return FirstOf(ui, animalShops);
+    return FirstMember(ui, animalShops);
+}
+
+void ApplySkinEffect(GameEntity hero, SkinBuffButtonEffectType effect, const NewSkinConfig& skins) {
+    switch (effect) {
+        case SkinBuffButtonEffectType::Attack:
+            hero.ReplaceAttackUp(skins.Attack);
+            break;
+        case SkinBuffButtonEffectType::Health:
+            hero.ReplaceHealthUp(skins.Health);
+            break;
+        case SkinBuffButtonEffectType::Speed:
+            hero.ReplaceSpeedUp(skins.Speed);
+            break;
+        case SkinBuffButtonEffectType::NoEffect:
+            break;
+    }
 }
 
 int Shop::PriceOf(UiEntity panel, int index) const {

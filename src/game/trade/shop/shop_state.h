@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "ecs/contexts.h"
-#include "game/trade/common/trade_rule.h"
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "game/trade/shop/new_skin_config.h"
 #include "game/units/animals/animal_config.h"
 
@@ -19,9 +20,9 @@ namespace shop {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
+using engine::ecs::Members;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using trade::Members;
-using trade::Rule;
 using GameEntities = Rule<GameEntity>::Entities;
 using UiEntities = Rule<UiEntity>::Entities;
 
@@ -77,6 +78,8 @@ int LevelNumber(GameEntity p);
 int HardCurrency(GameEntity p);
 std::string Lower(std::string text);
 std::string Upper(std::string text);
+// A worn skin's stat on the hero: the config's attack, health or speed bonus, or nothing.
+void ApplySkinEffect(GameEntity hero, SkinBuffButtonEffectType effect, const NewSkinConfig& skins);
 
 inline bool True(bool has, bool value) {
     return has && value;

@@ -1,14 +1,15 @@
 #include "game/trade/shop/skin_shop_button.h"
 
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
-#include "game/trade/common/trade_rule.h"
 
 using engine::ecs::Matcher;
+using engine::ecs::Members;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using trade::Members;
-using trade::Rule;
 
 void SkinShopButton::Bind(engine::FieldBinder& b) {
     UIElement::Bind(b);
@@ -33,25 +34,10 @@ void SkinShopButton::OnSetActive(UiEntity, bool value) {
     object().SetActive(value && level >= playerLevelForActive);
 }
 
-namespace {
-
-struct SkinShopButtonFollowingSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct SkinShopScreenActivityHandlingSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct CheckActivitySkinShopButtonReactiveSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct SkinShopButtonActivityAfterAllEnemiesIsDead final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
-    Add<SkinShopButtonFollowingSystem>(
+    Add<Rule<UiEntity>>(
         "SkinShopButtonFollowingSystem", ui, std::vector<Trigger>{UiMatcher::SkinShopButton.Added()},
         [](UiEntity e) { return e.hasSkinShopButton(); },
         [&ui](Rule<UiEntity>::Entities entities) {
@@ -63,16 +49,16 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
 
     auto& shops = ui.GetGroup(UiMatcher::SkinUiVendor);
     auto& buttons = ui.GetGroup(UiMatcher::SkinShopButton);
-    Add<SkinShopScreenActivityHandlingSystem>(
+    Add<Rule<UiEntity>>(
         "SkinShopScreenActivityHandlingSystem", ui,
         std::vector<Trigger>{UiMatcher::SkinShopScreenActivityStatus.Added()},
         [](UiEntity e) { return e.hasSkinShopScreenActivityStatus(); },
         [&ui, &shops, &buttons](Rule<UiEntity>::Entities entities) {
             for (UiEntity request : entities) {
                 const bool open = request.skinShopScreenActivityStatus().value;
-                for (UiEntity shop : Members<UiEntity>(ui, shops))
+                for (UiEntity shop : Members(ui, shops))
                     shop.ReplaceVendorUIActivity(open);
-                for (UiEntity b : Members<UiEntity>(ui, buttons))
+                for (UiEntity b : Members(ui, buttons))
                     if (b.hasRectTransform() && b.rectTransform().value)
                         b.rectTransform().value->object().SetActive(!open);
                 request.Destroy();
@@ -80,26 +66,26 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
         });
 
     auto& levelButtons = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::PlayerLevelForActive}));
-    Add<CheckActivitySkinShopButtonReactiveSystem>(
+    Add<Rule<GameEntity>>(
         "CheckActivitySkinShopButtonReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added()},
         [](GameEntity e) { return e.isUserData() && e.hasUserDataPlayerLevel(); },
         [&ui, &levelButtons](Rule<GameEntity>::Entities entities) {
             const int level = entities.front().userDataPlayerLevel().value;
-            for (UiEntity b : Members<UiEntity>(ui, levelButtons))
+            for (UiEntity b : Members(ui, levelButtons))
                 b.ReplaceSetActive(level >= b.playerLevelForActive().value);
         });
 
     auto& fightButtons =
         ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}));
-    Add<SkinShopButtonActivityAfterAllEnemiesIsDead>(
+    Add<Rule<GameEntity>>(
         "SkinShopButtonActivityAfterAllEnemiesIsDead", game,
         std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [](GameEntity e) { return e.hasAliveEnemiesCount(); },
         [&ui, &fightButtons](Rule<GameEntity>::Entities entities) {
             for (GameEntity e : entities) {
                 const bool cleared = e.aliveEnemiesCount().value == 0;
-                for (UiEntity b : Members<UiEntity>(ui, fightButtons)) {
+                for (UiEntity b : Members(ui, fightButtons)) {
                     b.ReplaceActivityAfterAllEnemiesIsDead(cleared);
                     if (cleared)
                         b.ReplaceSetActive(true);

@@ -2,34 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "game/base/zones/coin_tick_countdown.h"
-#include "game/trade/common/trade_rule.h"
 #include "game/trade/trader/trader_views.h"
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
+using engine::ecs::Members;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using trade::Members;
-using trade::Rule;
 
 namespace {
-
-struct ChangeBoundsReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct DeactivateVendorRewardButtonReactiveSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct LoadDataFailedReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct LoadDataSuccessfulReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-// The pads' copy of the economy's coin tick.
-struct StartSpendGoldForBuffReactSystem final : CoinTickCountdown {
-    using CoinTickCountdown::CoinTickCountdown;
-};
 
 using GameEntities = Rule<GameEntity>::Entities;
 
@@ -46,14 +30,14 @@ struct Pads {
 
     // The view of the first trader that has one; none when no trader carries a view.
     const TraderView* FirstView() const {
-        for (GameEntity trader : Members<GameEntity>(game, tradersWithView))
+        for (GameEntity trader : Members(game, tradersWithView))
             if (trader.traderView().value)
                 return trader.traderView().value.get();
         return nullptr;
     }
     // The spawn points in their index order, the order the trader made them in.
     std::vector<GameEntity> Points() const {
-        auto out = Members<GameEntity>(game, points);
+        auto out = Members(game, points);
         std::stable_sort(out.begin(), out.end(),
                          [](GameEntity a, GameEntity b) { return a.index().value < b.index().value; });
         return out;
@@ -78,37 +62,36 @@ IdlePadSystems::IdlePadSystems(GameContext& game, const engine::FrameClock& cloc
     state_ = pads;
     Pads& p = *pads;
 
-    Add<ChangeBoundsReactSystem>("ChangeBoundsReactSystem", game,
-                                 std::vector<Trigger>{GameMatcher::ChangeBounds.Added()}, nullptr, [&p](GameEntities) {
-                                     const TraderView* view = p.FirstView();
-                                     if (!view)
-                                         return;
-                                     for (GameEntity pad : Members<GameEntity>(p.game, p.chosen)) {
-                                         if (pad.isTrader() || !IsChosen(pad))
-                                             continue;
-                                         if (auto bounds = view->FirstLevelPadBounds(pad.traderBuffButtonIndex().value))
-                                             pad.ReplaceBounds(*bounds);
-                                     }
-                                 });
+    Add<Rule<GameEntity>>("ChangeBoundsReactSystem", game, std::vector<Trigger>{GameMatcher::ChangeBounds.Added()},
+                          nullptr, [&p](GameEntities) {
+                              const TraderView* view = p.FirstView();
+                              if (!view)
+                                  return;
+                              for (GameEntity pad : Members(p.game, p.chosen)) {
+                                  if (pad.isTrader() || !IsChosen(pad))
+                                      continue;
+                                  if (auto bounds = view->FirstLevelPadBounds(pad.traderBuffButtonIndex().value))
+                                      pad.ReplaceBounds(*bounds);
+                              }
+                          });
 
-    Add<DeactivateVendorRewardButtonReactiveSystem>("DeactivateVendorRewardButtonReactiveSystem", game,
-                                                    std::vector<Trigger>{GameMatcher::VendorRewardUse.Added()}, nullptr,
-                                                    [&p](GameEntities) {
-                                                        for (GameEntity pad : Members<GameEntity>(p.game, p.allPads))
-                                                            pad.ReplaceVendorRewardUsed(true);
-                                                    });
+    Add<Rule<GameEntity>>("DeactivateVendorRewardButtonReactiveSystem", game,
+                          std::vector<Trigger>{GameMatcher::VendorRewardUse.Added()}, nullptr, [&p](GameEntities) {
+                              for (GameEntity pad : Members(p.game, p.allPads))
+                                  pad.ReplaceVendorRewardUsed(true);
+                          });
 
-    Add<LoadDataFailedReactSystem>(
+    Add<Rule<GameEntity>>(
         "LoadDataFailedReactSystem", game, std::vector<Trigger>{GameMatcher::LoadingDataFailed.Added()},
         [](GameEntity e) { return e.isTraderBuffButton(); },
         [&p](GameEntities) {
-            const auto traders = Members<GameEntity>(p.game, p.traders);
+            const auto traders = Members(p.game, p.traders);
             if (!traders.empty())
                 traders.front().isGetRandomTradersBuffs(true);
         });
 
     // A chosen pad is put on every spawn point in turn, so it ends on the last one.
-    Add<LoadDataSuccessfulReactSystem>(
+    Add<Rule<GameEntity>>(
         "LoadDataSuccessfulReactSystem", game, std::vector<Trigger>{GameMatcher::LoadingDataSuccessful.Added()},
         [](GameEntity e) { return e.isTraderBuffButton() && e.hasTraderBuffButtonIndex() && IsChosen(e); },
         [&p](GameEntities entities) {
@@ -125,5 +108,5 @@ IdlePadSystems::IdlePadSystems(GameContext& game, const engine::FrameClock& cloc
                 }
         });
 
-    Add<StartSpendGoldForBuffReactSystem>(game, clock);
+    Add<CoinTickCountdown>("StartSpendGoldForBuffReactSystem", game, clock);
 }

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "game/trade/common/trade_rule.h"
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/shop/shop_state.h"
 #include "game/trade/shop/skin_animal_ui_systems.h"
@@ -11,76 +12,11 @@
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
+using engine::ecs::Members;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using trade::Members;
-using trade::Rule;
 
 namespace {
-
-// The rules of this list, by name.
-struct TraderDispawnAfterAllUpgradesBoughtSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct TraderSpawnAfterAllEnemiesIsDead final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct TraderFirstSpawnAfterUpgradeLevelReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct ShowArrowFortutorialBuyOfUpgrade final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct ShowTraderForFirstSpawn final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct BuyBuffUpgradeReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct BuffPointsSaveIndex final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct CheckPlayerLevelCount final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct TraderPointReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct TraderTimerMoveCurrencyAddedReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct ButtonKnowPlayerTransfromReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct ReturnPointsToDefaultState final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct ReturnButtonsToDefaultState final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct ReturnTraderToDefaultState final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct PlayerInsideVendorZoneReactiveSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
-struct TapOnVendorUIRewardReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct HideAllUIRewardButtonsReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct StartShowRewardVendorUIButtonReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct CheckMaxLevelVendorBuffsReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct UiBuffPurchasedReactiveSystem final : Rule<UiEntity> {
-    using Rule::Rule;
-};
-struct ActiveTraderScreenTextReactSystem final : Rule<GameEntity> {
-    using Rule::Rule;
-};
 
 using GameEntities = Rule<GameEntity>::Entities;
 using UiEntities = Rule<UiEntity>::Entities;
@@ -164,17 +100,17 @@ constexpr float kTraderRevealSeconds = 2.5f;
 void AddPresence(engine::ecs::Feature& list, Trader& t) {
     GameContext& game = t.game;
 
-    list.Add<TraderDispawnAfterAllUpgradesBoughtSystem>(
+    list.Add<Rule<GameEntity>>(
         "TraderDispawnAfterAllUpgradesBoughtSystem", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         nullptr, [&t](GameEntities entities) {
             GameEntity profile = t.Profile();
             if (profile.null() || !profile.hasVendorEnumList() || !profile.vendorEnumList().value.empty())
                 return;
             for (std::size_t i = 0; i < entities.size(); ++i) {
-                for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+                for (GameEntity trader : Members(t.game, t.traders)) {
                     trader.ReplaceTraderActive(false);
                     trader.isDontSpawnTraderOnSoldAllGoods(true);
-                    for (GameEntity zone : Members<GameEntity>(t.game, t.zones)) {
+                    for (GameEntity zone : Members(t.game, t.zones)) {
                         zone.ReplaceTraderActive(false);
                         zone.isDontSpawnTraderOnSoldAllGoods(true);
                     }
@@ -182,7 +118,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
             }
         });
 
-    list.Add<TraderSpawnAfterAllEnemiesIsDead>(
+    list.Add<Rule<GameEntity>>(
         "TraderSpawnAfterAllEnemiesIsDead", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [&t](GameEntity) { return t.LevelNumber() >= 1 || t.OnBonusLevel(); },
         [&t](GameEntities entities) {
@@ -190,23 +126,23 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
                 if (!e.hasAliveEnemiesCount())
                     continue;
                 const bool show = e.aliveEnemiesCount().value == 0 && t.LastStage();
-                for (GameEntity trader : Members<GameEntity>(t.game, t.tradersOnSale))
+                for (GameEntity trader : Members(t.game, t.tradersOnSale))
                     trader.ReplaceTraderActive(show);
-                for (GameEntity zone : Members<GameEntity>(t.game, t.zonesOnSale))
+                for (GameEntity zone : Members(t.game, t.zonesOnSale))
                     zone.ReplaceTraderActive(show);
             }
         });
 
-    list.Add<TraderFirstSpawnAfterUpgradeLevelReactSystem>(
+    list.Add<Rule<GameEntity>>(
         "TraderFirstSpawnAfterUpgradeLevelReactSystem", game,
         std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added(), GameMatcher::AliveEnemiesCount.Added()},
         [&t](GameEntity) { return t.LevelNumber() == 0 && !t.OnBonusLevel() && t.PlayerLevel() == 2; },
         [&t](GameEntities) {
             if (!t.NoEnemyAlive())
                 return;
-            for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+            for (GameEntity trader : Members(t.game, t.traders)) {
                 trader.ReplaceTraderActive(true);
-                for (GameEntity zone : Members<GameEntity>(t.game, t.zones))
+                for (GameEntity zone : Members(t.game, t.zones))
                     zone.ReplaceTraderActive(true);
                 if (t.LastStage() && t.PlayerLevel() >= 2) {
                     GameEntity profile = t.Profile();
@@ -216,7 +152,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
             }
         });
 
-    list.Add<ShowArrowFortutorialBuyOfUpgrade>(
+    list.Add<Rule<GameEntity>>(
         "ShowArrowFortutorialBuyOfUpgrade", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
         [&t](GameEntity e) {
             return e.isTrader() && e.hasTraderActive() && e.traderActive().value && t.LevelNumber() == 0 &&
@@ -224,13 +160,13 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         },
         [&t](GameEntities entities) {
             for (GameEntity trader : entities)
-                for (UiEntity button : Members<UiEntity>(t.ui, t.vendorButtons))
+                for (UiEntity button : Members(t.ui, t.vendorButtons))
                     if (button.enumButton().value == ButtonType::Speed && button.hasUiBuffPurchased() &&
                         !button.uiBuffPurchased().value)
                         trader.isTargetPoint(true);
         });
 
-    list.Add<ShowTraderForFirstSpawn>(
+    list.Add<Rule<GameEntity>>(
         "ShowTraderForFirstSpawn", game,
         std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
         [&t](GameEntity) {
@@ -239,15 +175,15 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
                    t.NoEnemyAlive();
         },
         [&t](GameEntities) {
-            for (GameEntity trader : Members<GameEntity>(t.game, t.traders)) {
+            for (GameEntity trader : Members(t.game, t.traders)) {
                 t.game.CreateEntity().AddRequestSetVirtualCameraLive(kTraderRevealCamera);
                 if (trader.hasTransform())
-                    for (GameEntity camera : Members<GameEntity>(t.game, t.cameras))
+                    for (GameEntity camera : Members(t.game, t.cameras))
                         if (camera.virtualCameraIndex().value == kTraderRevealCamera) {
                             camera.ReplaceVirtualCameraFollowTarget(trader.transform().value);
                             camera.ReplaceVirtualCameraLookAtTarget(trader.transform().value);
                         }
-                for (GameEntity joystick : Members<GameEntity>(t.game, t.joysticks))
+                for (GameEntity joystick : Members(t.game, t.joysticks))
                     joystick.ReplaceJoystickActive(false);
                 t.game.CreateEntity().AddShowNewUnlockedPlaceTimer(kTraderRevealSeconds);
             }
@@ -259,7 +195,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
 void AddPads(engine::ecs::Feature& list, Trader& t) {
     GameContext& game = t.game;
 
-    list.Add<BuyBuffUpgradeReactSystem>(
+    list.Add<Rule<GameEntity>>(
         "BuyBuffUpgradeReactSystem", game, std::vector<Trigger>{GameMatcher::CurrentCurrency.Added()},
         [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
         [](GameEntities entities) {
@@ -271,19 +207,19 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
                 }
         });
 
-    list.Add<BuffPointsSaveIndex>(
+    list.Add<Rule<GameEntity>>(
         "BuffPointsSaveIndex", game, std::vector<Trigger>{GameMatcher::TraderBuffButtonActive.Added()},
         [](GameEntity e) {
             return e.isTrader() && e.hasTraderActive() && e.traderActive().value && e.hasTraderPutBuffsForThisLevel();
         },
         [&t](GameEntities) {
-            for (GameEntity trader : Members<GameEntity>(t.game, t.tradersWithView)) {
+            for (GameEntity trader : Members(t.game, t.tradersWithView)) {
                 trader.isCantBeChoosenForThisLevel(true);
                 if (t.LevelNumber() < 1)
                     continue;
                 TraderView* view = trader.traderView().value.get();
                 int k = 0;
-                for (GameEntity pad : Members<GameEntity>(t.game, t.pads)) {
+                for (GameEntity pad : Members(t.game, t.pads)) {
                     pad.isCantBeChoosenForThisLevel(true);
                     const bool chosen = pad.buffChoosenForButton().value;
                     const bool bought = pad.hasBuffPurchased() && pad.buffPurchased().value;
@@ -304,15 +240,15 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
             }
         });
 
-    list.Add<CheckPlayerLevelCount>(
+    list.Add<Rule<GameEntity>>(
         "CheckPlayerLevelCount", game,
         std::vector<Trigger>{GameMatcher::BuffChoosenForButton.Added(), GameMatcher::UserDataPlayerLevel.Added()},
         nullptr, [&t](GameEntities) {
-            for (GameEntity pad : Members<GameEntity>(t.game, t.pads))
+            for (GameEntity pad : Members(t.game, t.pads))
                 pad.isCheckerForUnlockingNewBuffs(true);
         });
 
-    list.Add<TraderPointReactSystem>(
+    list.Add<Rule<GameEntity>>(
         "TraderPointReactSystem", game, std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added()},
         [](GameEntity e) { return e.isTraderBuffButton() && e.isPlayerInsideDetectionArea(); },
         [](GameEntities entities) {
@@ -320,57 +256,57 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
                 pad.isTimerMoveCurrencyStart(true);
         });
 
-    list.Add<TraderTimerMoveCurrencyAddedReactSystem>(
+    list.Add<Rule<GameEntity>>(
         "TraderTimerMoveCurrencyAddedReactSystem", game,
         std::vector<Trigger>{GameMatcher::TimerMoveCurrencyStart.Added()},
         [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
         [&t](GameEntities entities) {
             for (std::size_t i = 0; i < entities.size(); ++i)
-                for (GameEntity hero : Members<GameEntity>(t.game, t.players))
+                for (GameEntity hero : Members(t.game, t.players))
                     if (!hero.hasTimerMoveCurrency())
                         hero.AddTimerMoveCurrency(t.config.CurrencyMoveTimer.TraderCurrencyMoveTimer);
         });
 }
 
 void AddPadFollowUp(engine::ecs::Feature& list, Trader& t) {
-    list.Add<ButtonKnowPlayerTransfromReactSystem>(
-        "ButtonKnowPlayerTransfromReactSystem", t.game, std::vector<Trigger>{GameMatcher::BuffPurchased.Added()},
-        nullptr, [&t](GameEntities entities) {
-            const auto heroes = Members<GameEntity>(t.game, t.players);
-            if (heroes.empty() || !heroes.front().hasTransform())
-                return;
-            for (GameEntity pad : entities)
-                pad.ReplacePlayerTransformForButton(heroes.front().transform().value);
-        });
+    list.Add<Rule<GameEntity>>("ButtonKnowPlayerTransfromReactSystem", t.game,
+                               std::vector<Trigger>{GameMatcher::BuffPurchased.Added()}, nullptr,
+                               [&t](GameEntities entities) {
+                                   const auto heroes = Members(t.game, t.players);
+                                   if (heroes.empty() || !heroes.front().hasTransform())
+                                       return;
+                                   for (GameEntity pad : entities)
+                                       pad.ReplacePlayerTransformForButton(heroes.front().transform().value);
+                               });
 
-    list.Add<ReturnPointsToDefaultState>("ReturnPointsToDefaultState", t.game,
-                                         std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
-                                         [&t](GameEntities) {
-                                             for (GameEntity point : Members<GameEntity>(t.game, t.spawnPoints))
-                                                 point.requestSetDefaultState(true);
-                                         });
+    list.Add<Rule<GameEntity>>("ReturnPointsToDefaultState", t.game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                               [&t](GameEntities) {
+                                   for (GameEntity point : Members(t.game, t.spawnPoints))
+                                       point.requestSetDefaultState(true);
+                               });
 
-    list.Add<ReturnButtonsToDefaultState>("ReturnButtonsToDefaultState", t.game,
-                                          std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
-                                          [&t](GameEntities) {
-                                              for (GameEntity pad : Members<GameEntity>(t.game, t.allPads))
-                                                  pad.requestSetDefaultState(true);
-                                          });
+    list.Add<Rule<GameEntity>>("ReturnButtonsToDefaultState", t.game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                               [&t](GameEntities) {
+                                   for (GameEntity pad : Members(t.game, t.allPads))
+                                       pad.requestSetDefaultState(true);
+                               });
 }
 
 // --- Reset and zone ---------------------------------------------------------------------------------------------
 
 void AddResetAndZone(engine::ecs::Feature& list, Trader& t) {
-    list.Add<ReturnTraderToDefaultState>("ReturnTraderToDefaultState", t.game,
-                                         std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
-                                         [&t](GameEntities) {
-                                             for (GameEntity trader : Members<GameEntity>(t.game, t.allTraders))
-                                                 trader.requestSetDefaultState(true);
-                                         });
+    list.Add<Rule<GameEntity>>("ReturnTraderToDefaultState", t.game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                               [&t](GameEntities) {
+                                   for (GameEntity trader : Members(t.game, t.allTraders))
+                                       trader.requestSetDefaultState(true);
+                               });
 }
 
 void AddZoneEntry(engine::ecs::Feature& list, Trader& t) {
-    list.Add<PlayerInsideVendorZoneReactiveSystem>(
+    list.Add<Rule<GameEntity>>(
         "PlayerInsideVendorZoneReactiveSystem", t.game,
         std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added(),
                              GameMatcher::PlayerInsideDetectionArea.Removed()},
@@ -430,47 +366,47 @@ void CreateRewardRequest(Trader& t, const std::string& placement, const std::str
 void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
     UiContext& ui = t.ui;
 
-    list.Add<TapOnVendorUIRewardReactiveSystem>("TapOnVendorUIRewardReactiveSystem", ui,
-                                                std::vector<Trigger>{UiMatcher::TapToVendorReward.Added()}, nullptr,
-                                                [](UiEntities entities) {
-                                                    for (UiEntity e : entities) {
-                                                        e.requestTapToVendorReward(false);
-                                                        e.requestVendorUIButtonStartShowReward(true);
-                                                    }
-                                                });
+    list.Add<Rule<UiEntity>>("TapOnVendorUIRewardReactiveSystem", ui,
+                             std::vector<Trigger>{UiMatcher::TapToVendorReward.Added()}, nullptr,
+                             [](UiEntities entities) {
+                                 for (UiEntity e : entities) {
+                                     e.requestTapToVendorReward(false);
+                                     e.requestVendorUIButtonStartShowReward(true);
+                                 }
+                             });
 
-    list.Add<HideAllUIRewardButtonsReactiveSystem>("HideAllUIRewardButtonsReactiveSystem", ui,
-                                                   std::vector<Trigger>{UiMatcher::HideAllUIRewardButtons.Added()},
-                                                   nullptr, [&t](UiEntities) {
-                                                       for (UiEntity e : Members<UiEntity>(t.ui, t.rewardShown))
-                                                           e.ReplaceShowVendorRewardButton(false);
-                                                   });
+    list.Add<Rule<UiEntity>>("HideAllUIRewardButtonsReactiveSystem", ui,
+                             std::vector<Trigger>{UiMatcher::HideAllUIRewardButtons.Added()}, nullptr,
+                             [&t](UiEntities) {
+                                 for (UiEntity e : Members(t.ui, t.rewardShown))
+                                     e.ReplaceShowVendorRewardButton(false);
+                             });
 
-    list.Add<StartShowRewardVendorUIButtonReactiveSystem>(
-        "StartShowRewardVendorUIButtonReactiveSystem", ui,
-        std::vector<Trigger>{UiMatcher::VendorUIButtonStartShowReward.Added()}, nullptr, [&t](UiEntities entities) {
-            const auto panels = Members<UiEntity>(t.ui, t.panels);
-            UiEntity panel = panels.empty() ? UiEntity() : panels.front();
-            for (UiEntity e : entities) {
-                e.requestVendorUIButtonStartShowReward(false);
-                // A tap from a widget that names no buff kind has nothing to ask an advert for.
-                if (!e.hasEnumButton())
-                    continue;
-                const ButtonType kind = e.enumButton().value;
-                const char* placement = AdvertPlacement(kind);
-                if (!placement)
-                    continue;
-                UiEntity button;
-                for (UiEntity b : Members<UiEntity>(t.ui, t.advertButtons))
-                    if (b.enumButton().value == kind) {
-                        button = b;
-                        break;
-                    }
-                CreateRewardRequest(t, placement, "rewarded", button, panel);
-            }
-        });
+    list.Add<Rule<UiEntity>>("StartShowRewardVendorUIButtonReactiveSystem", ui,
+                             std::vector<Trigger>{UiMatcher::VendorUIButtonStartShowReward.Added()}, nullptr,
+                             [&t](UiEntities entities) {
+                                 const auto panels = Members(t.ui, t.panels);
+                                 UiEntity panel = panels.empty() ? UiEntity() : panels.front();
+                                 for (UiEntity e : entities) {
+                                     e.requestVendorUIButtonStartShowReward(false);
+                                     // A tap from a widget that names no buff kind has nothing to ask an advert for.
+                                     if (!e.hasEnumButton())
+                                         continue;
+                                     const ButtonType kind = e.enumButton().value;
+                                     const char* placement = AdvertPlacement(kind);
+                                     if (!placement)
+                                         continue;
+                                     UiEntity button;
+                                     for (UiEntity b : Members(t.ui, t.advertButtons))
+                                         if (b.enumButton().value == kind) {
+                                             button = b;
+                                             break;
+                                         }
+                                     CreateRewardRequest(t, placement, "rewarded", button, panel);
+                                 }
+                             });
 
-    list.Add<CheckMaxLevelVendorBuffsReactiveSystem>(
+    list.Add<Rule<UiEntity>>(
         "CheckMaxLevelVendorBuffsReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UIVendorButtonMaxLevel.Added()},
         [](UiEntity e) { return e.hasUIVendorButtonMaxLevel() && e.uIVendorButtonMaxLevel().value; },
         [](UiEntities entities) {
@@ -478,7 +414,7 @@ void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
                 e.ReplaceShowVendorRewardButton(false);
         });
 
-    list.Add<UiBuffPurchasedReactiveSystem>(
+    list.Add<Rule<UiEntity>>(
         "UiBuffPurchasedReactiveSystem", ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
         [](UiEntity e) { return e.hasUiBuffPurchased() && e.uiBuffPurchased().value; },
         [](UiEntities entities) {
@@ -506,11 +442,11 @@ TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, con
 
 UiTraderScreenSystems::UiTraderScreenSystems(GameContext& game, UiContext& ui) {
     engine::ecs::Group& screens = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}));
-    Add<ActiveTraderScreenTextReactSystem>(
+    Add<Rule<GameEntity>>(
         "ActiveTraderScreenTextReactSystem", game, std::vector<Trigger>{GameMatcher::BuffPurchase.Added()},
         [](GameEntity e) { return e.isBuffPurchase(); },
         [&ui, &screens](GameEntities) {
-            for (UiEntity screen : Members<UiEntity>(ui, screens))
+            for (UiEntity screen : Members(ui, screens))
                 screen.ReplaceUITraderScreenActive(true);
         });
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/tools/game_tools_geometry.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/units/animals/animal_systems.h"
 
@@ -23,9 +24,7 @@ const Matcher& Circles() {
 }
 
 std::vector<UiEntity> CircleEntities(UiContext& ui) {
-    std::vector<UiEntity> out;
-    ui.GetEntities(ui.GetGroup(Circles()), out);
-    return out;
+    return Members(ui, Circles());
 }
 
 bool IsWarrior(GameEntity animal) {

@@ -12,7 +12,6 @@
 namespace {
 
 using engine::ecs::ReactiveSystem;
-using units::Members;
 
 // Where the dragon's copy is first put beside the hero, before its creation moves it to the configured spot.
 const engine::Vec3 kFirstPlacement{10.0f, 0.0f, -10.0f};

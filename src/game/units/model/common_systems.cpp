@@ -13,7 +13,6 @@
 namespace {
 
 using engine::ecs::ReactiveSystem;
-using units::Members;
 
 // A unit at or under this share of its top speed (squared) stands.
 constexpr float kStopRatio = 0.02f;

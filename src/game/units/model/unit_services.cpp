@@ -12,12 +12,6 @@ float DeltaTime(const UnitServices& services) {
     return services.clock.deltaTime();
 }
 
-std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher) {
-    std::vector<GameEntity> members;
-    game.GetEntities(game.GetGroup(matcher), members);
-    return members;
-}
-
 GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash) {
     return FindInGroup(game, game.GetGroup(matcher), hash);
 }

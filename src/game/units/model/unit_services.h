@@ -2,9 +2,8 @@
 // What the unit rules need of the engine besides the contexts: the scaled game clock, the one random source, the
 // keyboard for the developer keys and the scene for the views they place. Tests hand in their own.
 
-#include <vector>
-
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 
 namespace engine {
 class FrameClock;
@@ -27,9 +26,6 @@ namespace units {
 // The game time that the time stoppers freeze.
 double Now(const UnitServices& services);
 float DeltaTime(const UnitServices& services);
-
-// The entities of a group, copied so that the caller may change them while it walks.
-std::vector<GameEntity> Members(GameContext& game, const engine::ecs::Matcher& matcher);
 
 // The first entity of the group whose HashCode is `hash`, or a null handle: found by the index, then tested
 // against the group, as a walk over the group would find it.

@@ -10,7 +10,6 @@
 namespace {
 
 using engine::ecs::ReactiveSystem;
-using units::Members;
 
 // When a squad falls, every villager whose guards are all down is unlocked; its marker shows unless the shop is open.
 class VillagerSaveToGoSystem final : public ReactiveSystem<GameEntity> {

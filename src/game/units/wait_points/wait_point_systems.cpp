@@ -31,7 +31,7 @@ private:
                e.hasBotWaitPointPositionEmpty() && e.botWaitPointPositionEmpty().value;
     }
     void Execute(Entities positions) override {
-        const auto buildings = units::Members(game_, GameMatcher::GolemSpawned);
+        const auto buildings = Members(game_, GameMatcher::GolemSpawned);
         for (std::size_t n = 0; n < positions.size() && n < buildings.size(); ++n)
             buildings[n].ReplaceGolemSpawned(false);
     }
@@ -53,7 +53,7 @@ private:
     }
     void Execute(Entities) override {
         for (GameEntity building :
-             units::Members(game_, GameMatcher::AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding}))) {
+             Members(game_, GameMatcher::AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding}))) {
             const bool ready = building.hasBuildPurchased() && building.buildPurchased().value &&
                                building.hasActive() && building.active().value &&
                                !(building.hasBuildHide() && building.buildHide().value) &&

@@ -112,7 +112,7 @@ private:
         std::shared_ptr<::ObjectPool<Unit>> pool = units::PoolOfWarriors(game_);
         if (!pool)
             return;
-        for (GameEntity warrior : units::Members(
+        for (GameEntity warrior : Members(
                  game_, GameMatcher::AllOf({GameMatcher::UnitView, GameMatcher::Warrior, GameMatcher::PoolObject}))) {
             if (Unit* view = warrior.unitView().value.get())
                 pool->Return(*view);

@@ -2,6 +2,7 @@
 
 #include "core/configs/meta_config.h"
 #include "core/views/ui_screen.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
@@ -9,13 +10,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-template <class E, class C>
-std::vector<E> Members(C& context, engine::ecs::Group& group) {
-    std::vector<E> out;
-    context.GetEntities(group, out);
-    return out;
-}
 
 class MetaTransitionButtonActivityProcessingSystem final : public ReactiveSystem<UiEntity> {
 public:
@@ -44,13 +38,13 @@ private:
 
     void Evaluate() {
         bool vendorOpen = false, atFlag = false, settingsOpen = false, mainCameraLive = false;
-        for (UiEntity panel : Members<UiEntity>(ui_, vendorPanels_))
+        for (UiEntity panel : Members(ui_, vendorPanels_))
             vendorOpen = vendorOpen || panel.vendorUIActivity().Value;
-        for (GameEntity flag : Members<GameEntity>(game_, flagsAtHand_))
+        for (GameEntity flag : Members(game_, flagsAtHand_))
             atFlag = atFlag || flag.availableWinnerFlag().value;
-        for (UiEntity screen : Members<UiEntity>(ui_, settings_))
+        for (UiEntity screen : Members(ui_, settings_))
             settingsOpen = settingsOpen || screen.settingsScreenActivityStatus().IsActive;
-        for (GameEntity camera : Members<GameEntity>(game_, cameras_))
+        for (GameEntity camera : Members(game_, cameras_))
             mainCameraLive = mainCameraLive || (camera.isVirtualCameraLive() && camera.virtualCameraIndex().value == 0);
         GameEntity current = game_.currentGameEntity();
         GameEntity profile = game_.userDataEntity();
@@ -63,7 +57,7 @@ private:
         const UIScreen* screen = UIScreen::currentOpenScreen(world_);
         const bool onGameScreen = screen != nullptr && screen->linked() && screen->uiEntity().isUIGameScreen();
         const bool shown = betweenFights && !atFlag && onGameScreen && mainCameraLive;
-        for (UiEntity button : Members<UiEntity>(ui_, buttons_)) {
+        for (UiEntity button : Members(ui_, buttons_)) {
             button.ReplaceSetActive(shown);
             button.ReplaceFunctionality(!vendorOpen && !atFlag && !settingsOpen && mainCameraLive);
         }
@@ -130,7 +124,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (std::size_t i = 0; i < entities.size(); ++i)
-            for (UiEntity button : Members<UiEntity>(ui_, buttons_))
+            for (UiEntity button : Members(ui_, buttons_))
                 if (auto* view = button.metaTransitionButton().Value.get())
                     if (engine::UiImage* dot = view->NotificationImage.get())
                         dot->object().SetActive(false);

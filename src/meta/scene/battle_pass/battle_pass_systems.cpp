@@ -16,8 +16,6 @@
 
 namespace {
 
-using meta::EntitiesOf;
-
 constexpr const char* kClaimedKey = "BattlePassRewardViewkey";
 
 std::vector<BattlePassRewardPair> SortedPairs(const MetaBattlePassConfig& config) {
@@ -70,7 +68,7 @@ private:
             return view != nullptr ? view->*sprite : std::string{};
         };
         MetaContext* meta = &contexts_.meta;
-        for (MetaEntity button : EntitiesOf(contexts_.meta, openButtons_))
+        for (MetaEntity button : Members(contexts_.meta, openButtons_))
             if (BattlePassOpenButton* open = button.battlePassOpenButton().Value.get(); open != nullptr && open->Button)
                 open->Button->onClick.push_back(
                     [meta] { meta->CreateEntity().AddBattlePassStatusChangeRequest(true); });
@@ -256,10 +254,10 @@ private:
     void Execute(Entities requests) override {
         for (MetaEntity request : requests) {
             const bool open = request.battlePassStatusChangeRequest().Status;
-            for (MetaEntity button : EntitiesOf(meta_, openButtons_))
+            for (MetaEntity button : Members(meta_, openButtons_))
                 if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
                     meta::SetInteractable(view->Button, !open);
-            for (MetaEntity window : EntitiesOf(meta_, windows_)) {
+            for (MetaEntity window : Members(meta_, windows_)) {
                 window.ReplaceSetActive(open);
                 // Every opening starts at the first row.
                 if (BattlePassView* view = window.battlePassView().Value.get(); view != nullptr && view->Scroll)
@@ -303,11 +301,11 @@ private:
         const std::vector<int>& claimed =
             game_.hasReceivedBattlePassRewards() ? game_.receivedBattlePassRewards().Value : none;
         int ready = 0;
-        for (MetaEntity reward : EntitiesOf(meta_, free_))
+        for (MetaEntity reward : Members(meta_, free_))
             ready += Refresh(reward, reward.battlePassRewardView().Value.get(), settled, claimed);
-        for (MetaEntity reward : EntitiesOf(meta_, premium_))
+        for (MetaEntity reward : Members(meta_, premium_))
             ready += Refresh(reward, reward.battlePassVipRewardView().Value.get(), settled, claimed);
-        for (MetaEntity button : EntitiesOf(meta_, openButtons_)) {
+        for (MetaEntity button : Members(meta_, openButtons_)) {
             button.ReplaceSetActive(true);
             if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
                 meta::Show(view->ExclamationImage, ready > 0);

@@ -22,12 +22,6 @@ namespace {
 
 using BuildingMap = std::map<BuildingType, BuildingProgressData>;
 
-std::vector<MetaEntity> EntitiesOf(MetaContext& meta, engine::ecs::Group& group) {
-    std::vector<MetaEntity> out;
-    meta.GetEntities(group, out);
-    return out;
-}
-
 engine::Sprite* FindSprite(const engine::World& world, const std::string& name) {
     if (name.empty())
         return nullptr;
@@ -126,7 +120,7 @@ private:
         const BuildingType type = building.buildingType().Value;
         const int level = building.buildingLevel().Value + 1;
         // The celebration names the building upgraded last.
-        for (MetaEntity other : EntitiesOf(contexts_.meta, upgraded_))
+        for (MetaEntity other : Members(contexts_.meta, upgraded_))
             if (other != building)
                 other.isUpgraded(false);
         contexts_.meta.CreateEntity().isMetaBuildingUpgradeWindowActivationRequest(true);
@@ -164,7 +158,7 @@ public:
 private:
     bool Filter(MetaEntity e) const override { return e.hasBuildingType(); }
     void Execute(Entities) override {
-        for (MetaEntity building : EntitiesOf(meta_, buildings_)) {
+        for (MetaEntity building : Members(meta_, buildings_)) {
             int cost = 0;
             if (TryGetUpgradeCost(config_.GetBuildingUpgradeDraft(building.buildingType().Value), cost,
                                   building.buildingLevel().Value + 1))
@@ -214,7 +208,7 @@ void HouseLevelChanged(MetaContext& meta, engine::ecs::Group&, int level) {
 
 // The sight lets the player see and collect the stored income.
 void SightLevelChanged(MetaContext& meta, engine::ecs::Group& openButtons, int level) {
-    for (MetaEntity button : EntitiesOf(meta, openButtons))
+    for (MetaEntity button : Members(meta, openButtons))
         button.ReplaceSetActive(level > 0);
 }
 
@@ -236,9 +230,9 @@ private:
     bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            for (MetaEntity building : EntitiesOf(meta_, buildings_))
+            for (MetaEntity building : Members(meta_, buildings_))
                 Refresh(building);
-            for (MetaEntity window : EntitiesOf(meta_, infoWindows_))
+            for (MetaEntity window : Members(meta_, infoWindows_))
                 RefreshInfo(window);
         }
     }

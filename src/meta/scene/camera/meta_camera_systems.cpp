@@ -16,7 +16,7 @@ namespace {
 // The first movement frames of a touch are taken as a tap, not yet as a drag.
 constexpr float kFramesForDrag = 3;
 
-MetaEntity FirstOf(MetaContext& meta, engine::ecs::Group& group) {
+MetaEntity FirstMember(MetaContext& meta, engine::ecs::Group& group) {
     std::vector<MetaEntity> out;
     meta.GetEntities(group, out);
     return out.empty() ? MetaEntity{} : out.front();
@@ -46,7 +46,7 @@ public:
           blockers_(meta.GetGroup(MetaMatcher::InputBlocker)) {}
 
     void Execute() override {
-        MetaEntity entity = FirstOf(meta_, inputs_);
+        MetaEntity entity = FirstMember(meta_, inputs_);
         if (entity.null() || !entity.setActive().value || !blockers_.empty())
             return;
         if (input_.touchCount() != 1)
@@ -83,7 +83,7 @@ private:
 };
 
 MetaEntity Ground(MetaContext& meta, engine::ecs::Group& grounds) {
-    return FirstOf(meta, grounds);
+    return FirstMember(meta, grounds);
 }
 
 class DraggableMetaCameraProcessingSystem final : public ReactiveSystem<MetaEntity> {
@@ -159,7 +159,7 @@ private:
 
     void Place(engine::Vec2 uv) {
         MetaEntity ground = Ground(meta_, grounds_);
-        MetaEntity camera = FirstOf(meta_, cameras_);
+        MetaEntity camera = FirstMember(meta_, cameras_);
         if (ground.null() || camera.null())
             return;
         engine::VirtualCamera* follow = camera.metaVirtualCamera().Value.get();

@@ -24,8 +24,6 @@ float CountDownDuration(float amount, float capacity) {
 
 namespace {
 
-using meta::EntitiesOf;
-
 // The buttons of the window and its open button do their work through requests and the windows' SetActive.
 class BuildingIncomeInitializationSystem final : public engine::ecs::IInitializeSystem {
 public:
@@ -39,19 +37,19 @@ public:
         MetaContext* meta = &meta_;
         engine::ecs::Group* windows = &windows_;
         engine::ecs::Group* openButtons = &openButtons_;
-        for (MetaEntity button : EntitiesOf(meta_, openButtons_)) {
+        for (MetaEntity button : Members(meta_, openButtons_)) {
             BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get();
             if (view == nullptr || !view->Button)
                 continue;
             engine::Ref<engine::UiButton> widget = view->Button;
             view->Button->onClick.push_back([meta, windows, widget] {
                 meta::SetInteractable(widget, false);
-                for (MetaEntity window : EntitiesOf(*meta, *windows))
+                for (MetaEntity window : Members(*meta, *windows))
                     window.ReplaceSetActive(true);
             });
         }
         const float multiplier = config_.IncomeCollectionAdMultiplier;
-        for (MetaEntity window : EntitiesOf(meta_, windows_)) {
+        for (MetaEntity window : Members(meta_, windows_)) {
             BuildingIncomeWindow* view = window.incomeWindow().Value.get();
             if (view == nullptr)
                 continue;
@@ -68,7 +66,7 @@ public:
                 view->CloseButton->onClick.push_back([meta, window, openButtons] {
                     if (window.alive())
                         window.ReplaceSetActive(false);
-                    for (MetaEntity button : EntitiesOf(*meta, *openButtons))
+                    for (MetaEntity button : Members(*meta, *openButtons))
                         if (BuildingIncomeWindowOpenButton* open = button.incomeWindowOpenButton().Value.get())
                             meta::SetInteractable(open->Button, true);
                 });
@@ -96,7 +94,7 @@ private:
     void Execute(Entities requests) override {
         const float perMinute = game_.hasMetaTotalIncomeData() ? game_.metaTotalIncomeData().Value.IncomePerMinute : 0;
         for (std::size_t i = 0; i < requests.size(); ++i)
-            for (MetaEntity window : EntitiesOf(meta_, windows_))
+            for (MetaEntity window : Members(meta_, windows_))
                 if (BuildingIncomeWindow* view = window.incomeWindow().Value.get()) {
                     meta::SetText(view->IncomePerMinuteText, fmt::format("{:.1f}", perMinute));
                     meta::SetText(view->NumberOfBuildingsText, fmt::format("x {}", earning_.size()));
@@ -131,7 +129,7 @@ private:
         for (GameEntity income : entities) {
             const float amount = income.metaUncollectedIncome().Value;
             const float capacity = income.metaTotalIncomeData().Value.Capacity;
-            for (MetaEntity window : EntitiesOf(contexts_.meta, windows_)) {
+            for (MetaEntity window : Members(contexts_.meta, windows_)) {
                 BuildingIncomeWindow* view = window.incomeWindow().Value.get();
                 if (view == nullptr)
                     continue;
@@ -145,7 +143,7 @@ private:
                 const float duration = collecting ? CountDownDuration(amount, capacity) : 0.0f;
                 Count(income, *view, target, duration, capacity, collecting);
             }
-            for (MetaEntity button : EntitiesOf(contexts_.meta, openButtons_))
+            for (MetaEntity button : Members(contexts_.meta, openButtons_))
                 if (BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get())
                     meta::Show(view->ExclamationImage, income.IncomeStorageIsFull());
         }
@@ -218,7 +216,7 @@ private:
             return;
         }
         // The request goes at the end of this frame, so the lock goes on the window, which stays.
-        for (MetaEntity window : EntitiesOf(contexts_.meta, windows_)) {
+        for (MetaEntity window : Members(contexts_.meta, windows_)) {
             if (window.hasNotAvailableRewardTimer())
                 continue;
             window.requestStartNotAvailableRewardTimer(true);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "meta/scene/interface/meta_interface_views.h"
@@ -13,13 +14,6 @@ namespace meta_shell {
 namespace {
 
 using VillagerCounts = std::map<VillagerType, int>;
-
-template <class Context, class Entity>
-std::vector<Entity> EntitiesOf(Context& context, engine::ecs::Group& group) {
-    std::vector<Entity> out;
-    context.GetEntities(group, out);
-    return out;
-}
 
 // Moves rescued villagers into the houses' free places: each building's specialist first, then the remaining
 // specialists and the ordinary villagers as ordinary residents.
@@ -102,7 +96,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasSettledVillagerNumber(); }
     void Execute(Entities changes) override {
         for (GameEntity change : changes)
-            for (MetaEntity panel : EntitiesOf<MetaContext, MetaEntity>(meta_, panels_))
+            for (MetaEntity panel : Members(meta_, panels_))
                 if (InfoPanel* view = panel.infoPanel().Value.get(); view != nullptr && view->SettledVillagersText)
                     view->SettledVillagersText->text = std::to_string(change.settledVillagerNumber().Value);
     }
@@ -127,7 +121,7 @@ private:
     void Execute(Entities changes) override {
         for (GameEntity change : changes) {
             meta_.CreateEntity().isBuildingInterfaceUpdateRequest(true);
-            for (MetaEntity panel : EntitiesOf<MetaContext, MetaEntity>(meta_, panels_)) {
+            for (MetaEntity panel : Members(meta_, panels_)) {
                 if (Hard)
                     panel.ReplaceHardCurrencyAmount(change.userDataHardCurrency().value);
                 else
@@ -161,7 +155,7 @@ private:
 };
 
 void SetExitButtonsInteractable(MetaContext& meta, engine::ecs::Group& buttons, bool interactable) {
-    for (MetaEntity button : EntitiesOf<MetaContext, MetaEntity>(meta, buttons))
+    for (MetaEntity button : Members(meta, buttons))
         if (MetaExitButton* view = button.metaExitButton().Value.get(); view != nullptr && view->Button)
             view->Button->interactable = interactable;
 }
@@ -196,7 +190,7 @@ public:
 private:
     bool Filter(MetaEntity e) const override { return e.hasOfferingVillagerView(); }
     void Execute(Entities) override {
-        for (MetaEntity button : EntitiesOf<MetaContext, MetaEntity>(meta_, buttons_)) {
+        for (MetaEntity button : Members(meta_, buttons_)) {
             if (MetaExitButton* view = button.metaExitButton().Value.get(); view != nullptr && view->Button)
                 view->Button->interactable = false;
             meta::VillageDelayedCall(tweens_, 1.0f, [this] { SetExitButtonsInteractable(meta_, buttons_, true); });

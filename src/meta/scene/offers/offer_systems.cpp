@@ -10,8 +10,6 @@
 
 namespace {
 
-using meta::EntitiesOf;
-
 class OfferingVillagerViewInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
 public:
     OfferingVillagerViewInitializationReactingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
@@ -31,7 +29,7 @@ private:
                 view != nullptr && view->Canvas)
                 if (engine::Camera* camera = MetaGameCamera::Camera(world_))
                     view->Canvas->transform().SetRotation(camera->transform().rotation());
-            for (MetaEntity e : EntitiesOf(meta_, amounts_))
+            for (MetaEntity e : Members(meta_, amounts_))
                 e.ReplaceVillagerRewardAmount(config_.MetaCurrencyRewardSize);
         }
     }
@@ -42,7 +40,7 @@ private:
 };
 
 bool AnyWindowOpen(MetaContext& meta, engine::ecs::Group& windows) {
-    for (MetaEntity window : EntitiesOf(meta, windows))
+    for (MetaEntity window : Members(meta, windows))
         if (window.setActive().value)
             return true;
     return false;
@@ -62,7 +60,7 @@ public:
 
     void Execute() override {
         MetaContext& meta = contexts_.meta;
-        for (MetaEntity villager : EntitiesOf(meta, villagers_)) {
+        for (MetaEntity villager : Members(meta, villagers_)) {
             if (!AnyWindowOpen(meta, windows_)) {
                 const float left = villager.timer().Value;
                 if (left > 0)
@@ -77,7 +75,7 @@ public:
                                meta::RewardedAdvertReady(contexts_.adv);
             if (ready != villager.readinessStatus().Value) {
                 villager.ReplaceReadinessStatus(ready);
-                for (MetaEntity window : EntitiesOf(meta, windows_))
+                for (MetaEntity window : Members(meta, windows_))
                     window.ReplaceReadinessStatus(ready);
             }
         }
@@ -107,7 +105,7 @@ private:
             if (!meta::RewardedAdvertReady(contexts_.adv) || !villager.readinessStatus().Value ||
                 villager.offeringVillagerStatus().Value != OfferingVillagerStatus::Waiting)
                 continue;
-            for (MetaEntity window : EntitiesOf(contexts_.meta, windows_)) {
+            for (MetaEntity window : Members(contexts_.meta, windows_)) {
                 window.ReplaceSetActive(true);
                 window.isButtonClickEvent(true);
             }
@@ -184,7 +182,7 @@ public:
 private:
     bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities) override {
-        for (MetaEntity villager : EntitiesOf(meta_, villagers_))
+        for (MetaEntity villager : Members(meta_, villagers_))
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
     }
     MetaContext& meta_;

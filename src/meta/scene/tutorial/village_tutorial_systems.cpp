@@ -17,7 +17,6 @@
 namespace Meta::Tutorial::Systems {
 namespace {
 
-using meta::EntitiesOf;
 using MetaInfrastructure::Tutorial::CanvasCentre;
 
 int HouseLevel(GameEntity profile) {
@@ -121,7 +120,7 @@ private:
             profile.systemTriggerSaveData(true);
             return;
         }
-        std::vector<MetaEntity> windows = EntitiesOf(contexts_.meta, windows_);
+        std::vector<MetaEntity> windows = Members(contexts_.meta, windows_);
         MetaEntity window = windows.empty() ? MetaEntity{} : windows.front();
         if (!window.null() && window.setActive().value && window.hasLinkedEntity() &&
             window.linkedEntity().Value.alive() && window.linkedEntity().Value.hasBuildingType() &&
@@ -135,15 +134,15 @@ private:
         MetaEntity tutorial = contexts_.meta.tutorialEntity();
         if (!tutorial.null())
             tutorial.isInputBlocker(locked);
-        for (MetaEntity villager : EntitiesOf(contexts_.meta, villagers_))
+        for (MetaEntity villager : Members(contexts_.meta, villagers_))
             villager.ReplaceReadinessStatus(!locked);
-        for (MetaEntity button : EntitiesOf(contexts_.meta, trackButtons_))
+        for (MetaEntity button : Members(contexts_.meta, trackButtons_))
             if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
                 meta::SetInteractable(view->Button, !locked);
-        for (MetaEntity button : EntitiesOf(contexts_.meta, incomeButtons_))
+        for (MetaEntity button : Members(contexts_.meta, incomeButtons_))
             if (BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get())
                 meta::SetInteractable(view->Button, !locked);
-        for (MetaEntity button : EntitiesOf(contexts_.meta, exitButtons_))
+        for (MetaEntity button : Members(contexts_.meta, exitButtons_))
             if (MetaExitButton* view = button.metaExitButton().Value.get())
                 meta::SetInteractable(view->Button, !locked);
     }
@@ -184,7 +183,7 @@ private:
         ShowPointer(true);
         SetLabelsClickable([](BuildingType type) { return type == BuildingType::House; });
         engine::Vec3 point{0};
-        for (MetaEntity label : EntitiesOf(contexts_.meta, labels_))
+        for (MetaEntity label : Members(contexts_.meta, labels_))
             if (label.buildingType().Value == BuildingType::House)
                 if (MetaBuildingInterface* view = label.buildingInterface().Value.get())
                     point = CanvasPointOf(*view);
@@ -208,22 +207,22 @@ private:
 
     template <class Rule>
     void SetLabelsClickable(Rule clickable) {
-        for (MetaEntity label : EntitiesOf(contexts_.meta, labels_))
+        for (MetaEntity label : Members(contexts_.meta, labels_))
             if (MetaBuildingInterface* view = label.buildingInterface().Value.get())
                 view->IsInteractable = clickable(label.buildingType().Value);
     }
 
     void ShowPointer(bool shown) {
-        for (MetaEntity hand : EntitiesOf(contexts_.meta, hands_))
+        for (MetaEntity hand : Members(contexts_.meta, hands_))
             hand.ReplaceSetActive(shown);
-        for (MetaEntity mask : EntitiesOf(contexts_.meta, masks_))
+        for (MetaEntity mask : Members(contexts_.meta, masks_))
             mask.ReplaceSetActive(shown);
     }
 
     void PointAt(engine::Vec3 point) {
-        for (MetaEntity hand : EntitiesOf(contexts_.meta, hands_))
+        for (MetaEntity hand : Members(contexts_.meta, hands_))
             hand.ReplaceTargetPosition(point);
-        for (MetaEntity mask : EntitiesOf(contexts_.meta, masks_))
+        for (MetaEntity mask : Members(contexts_.meta, masks_))
             mask.ReplaceTargetPosition(point);
     }
 

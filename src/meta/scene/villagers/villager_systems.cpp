@@ -27,8 +27,6 @@ int VillagerFigureCount(int settled, int threshold, int maximum, int capacity) {
 
 namespace {
 
-using meta::EntitiesOf;
-
 int HouseLevel(GameEntity profile) {
     if (profile.null() || !profile.hasMetaBuildingDataSet())
         return 0;
@@ -66,7 +64,7 @@ private:
         const int missing = wanted - static_cast<int>(figures_.size());
         std::vector<PatrolRoutine*> routines = Routines();
         auto* loader = world_.TryService<engine::SceneLoader>();
-        std::vector<MetaEntity> containers = EntitiesOf(contexts_.meta, containers_);
+        std::vector<MetaEntity> containers = Members(contexts_.meta, containers_);
         if (missing < 1 || routines.empty() || loader == nullptr || config_.MetaVillagerTemplate == nullptr ||
             containers.empty() || !containers.front().hasTransform())
             return;
@@ -112,7 +110,7 @@ private:
 
     std::vector<PatrolRoutine*> Routines() {
         std::vector<PatrolRoutine*> out;
-        for (MetaEntity holder : EntitiesOf(contexts_.meta, routes_))
+        for (MetaEntity holder : Members(contexts_.meta, routes_))
             if (PatrolCheckPointContainer* view = holder.patrolCheckPointContainer().Value.get())
                 for (const auto& routine : view->Routines)
                     if (routine)
@@ -144,7 +142,7 @@ private:
         if (profile.null())
             return;
         for (std::size_t r = 0; r < requests.size(); ++r) {
-            std::vector<MetaEntity> figures = EntitiesOf(contexts_.meta, figures_);
+            std::vector<MetaEntity> figures = Members(contexts_.meta, figures_);
             const int shown = static_cast<int>(figures.size());
             const int before =
                 profile.hasPreviousVillagerNumberOnRoutines() ? profile.previousVillagerNumberOnRoutines().Value : 0;

@@ -17,8 +17,6 @@
 namespace meta_windows {
 namespace {
 
-using meta::EntitiesOf;
-
 engine::LayerMask LayerNamed(engine::World& world, const char* name) {
     return engine::LayerMask{1U << static_cast<unsigned>(world.AddLayer(name))};
 }
@@ -37,7 +35,7 @@ private:
     void Execute(Entities buildings) override {
         for (MetaEntity building : buildings) {
             building.ReplaceLayerMaskChangeRequest(LayerNamed(world_, "MetaTargetBuilding"));
-            for (MetaEntity window : EntitiesOf(meta_, windows_)) {
+            for (MetaEntity window : Members(meta_, windows_)) {
                 window.ReplaceLinkedEntity(building);
                 window.ReplaceSetActive(true);
                 meta_.CreateEntity().isBuildingInterfaceUpdateRequest(true);
@@ -66,7 +64,7 @@ private:
                 building.ReplaceLayerMaskChangeRequest(LayerNamed(world_, "Meta"));
             window.ReplaceSetActive(false);
             // A second press while the window closes finds the target already gone.
-            for (MetaEntity camera : EntitiesOf(meta_, cameras_))
+            for (MetaEntity camera : Members(meta_, cameras_))
                 if (camera.hasTarget())
                     camera.RemoveTarget();
         }
@@ -92,8 +90,8 @@ private:
     bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
-            for (MetaEntity window : EntitiesOf(meta_, windows_))
-                for (MetaEntity camera : EntitiesOf(meta_, cameras_))
+            for (MetaEntity window : Members(meta_, windows_))
+                for (MetaEntity camera : Members(meta_, cameras_))
                     Frame(window.linkedEntity().Value, camera);
     }
 
@@ -111,7 +109,7 @@ private:
             view->Camera->lens.orthographic = true;
             view->Camera->lens.orthographicSize = BuildingCameraSize(config_, extents);
         }
-        std::vector<MetaEntity> village = EntitiesOf(meta_, villageCameras_);
+        std::vector<MetaEntity> village = Members(meta_, villageCameras_);
         if (!village.empty())
             if (engine::SceneTransform* eye = village.front().transform().value.get())
                 transform->SetRotation(eye->rotation());
@@ -146,10 +144,10 @@ private:
     bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            std::vector<MetaEntity> upgraded = EntitiesOf(meta_, upgraded_);
+            std::vector<MetaEntity> upgraded = Members(meta_, upgraded_);
             if (upgraded.empty())
                 continue;
-            for (MetaEntity window : EntitiesOf(meta_, windows_))
+            for (MetaEntity window : Members(meta_, windows_))
                 Celebrate(window, upgraded.front());
         }
     }

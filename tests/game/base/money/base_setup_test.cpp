@@ -81,7 +81,7 @@ TEST_F(BaseSetupTest, DataKeysAndPrioritiesFollowTheRegistrysLists) {
     EXPECT_TRUE(EntityOf(first).systemTriggerLoadData());
     EXPECT_FALSE(EntityOf(first).hasBuildPriority());
     EXPECT_EQ(EntityOf(second).buildPriority().value, 7);
-    const auto zones = money::Members(contexts.game, GameMatcher::BuildUpgradeZone);
+    const auto zones = Members(contexts.game, GameMatcher::BuildUpgradeZone);
     ASSERT_EQ(zones.size(), 2u);
     for (GameEntity zone : zones) {
         EXPECT_EQ(zone.dataKey().value, "BotUpgrade_0") << "a building's zones share its key";
@@ -89,7 +89,7 @@ TEST_F(BaseSetupTest, DataKeysAndPrioritiesFollowTheRegistrysLists) {
     }
     EXPECT_TRUE(EntityOf(*baseView).isBase());
     EXPECT_TRUE(EntityOf(*registry).isBotLogicArea());
-    GameEntity border = money::FirstOf(contexts.game, GameMatcher::FrontBorder);
+    GameEntity border = FirstMember(contexts.game, GameMatcher::FrontBorder);
     EXPECT_FLOAT_EQ(border.frontBorderLine().value, 2.5f);
 }
 
@@ -100,7 +100,7 @@ TEST_F(BaseSetupTest, ABoardShowsTheLevelNeededButStaysAsItIsWhileItsZoneIsOpen)
     registry->futureStateForBotSpawnPoints.emplace_back(&spawnBoard);
     registry->futureStateForUpgradeZonePoints.emplace_back(&zoneBoard);
     Boot();
-    GameEntity building = money::FirstOf(contexts.game, GameMatcher::BotSpawnPoint);
+    GameEntity building = FirstMember(contexts.game, GameMatcher::BotSpawnPoint);
     building.ReplaceBotSpawnPointLockShow(true);
     Frame(systems);
     EXPECT_TRUE(spawnBoard.activeSelf());
@@ -109,7 +109,7 @@ TEST_F(BaseSetupTest, ABoardShowsTheLevelNeededButStaysAsItIsWhileItsZoneIsOpen)
     Frame(systems);
     EXPECT_FALSE(spawnBoard.activeSelf());
 
-    GameEntity zone = money::FirstOf(contexts.game, GameMatcher::BuildUpgradeZone);
+    GameEntity zone = FirstMember(contexts.game, GameMatcher::BuildUpgradeZone);
     zone.AddIndex(0);
     zone.ReplaceAvailableUpgrade(true);
     zone.ReplaceUpgradeZoneLockShow(true);

@@ -116,7 +116,7 @@ TEST_F(ChestsTest, SkinObjectsAreTakenByStandingOnThemAndGoWithTheStage) {
     Run(systems, 1.2f);
     chest.isChestOpeningEvent(true);
     Run(systems, 1.0f);
-    auto objects = money::Members(contexts.game, GameMatcher::ObjectForChest);
+    auto objects = Members(contexts.game, GameMatcher::ObjectForChest);
     ASSERT_EQ(objects.size(), 2u);
     for (GameEntity o : objects)
         EXPECT_TRUE(o.hasBounds()) << "landed";
@@ -128,7 +128,7 @@ TEST_F(ChestsTest, SkinObjectsAreTakenByStandingOnThemAndGoWithTheStage) {
     contexts.game.CreateEntity().isCapturedWinFlag(true);
     Step();
     Step();
-    EXPECT_EQ(money::Members(contexts.game, GameMatcher::ObjectForChest).size(), 0u);
+    EXPECT_EQ(Members(contexts.game, GameMatcher::ObjectForChest).size(), 0u);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
         engine::ecs::Matcher m = GameMatcher::Money;
         for (const auto& p : parts)
             m = m.AllOf({p});
-        return money::Members(contexts.game, m);
+        return Members(contexts.game, m);
     }
 
     // Runs frames until `seconds` of game time have passed.

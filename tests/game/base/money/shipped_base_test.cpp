@@ -14,16 +14,16 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     for (int i = 0; i < 3; ++i)
         app->RunFrame();
     GameContext& game = app->contexts().game;
-    EXPECT_FALSE(money::FirstOf(game, GameMatcher::Base).null());
-    EXPECT_FALSE(money::FirstOf(game, GameMatcher::BotLogicArea).null());
-    GameEntity border = money::FirstOf(game, GameMatcher::FrontBorder);
+    EXPECT_FALSE(FirstMember(game, GameMatcher::Base).null());
+    EXPECT_FALSE(FirstMember(game, GameMatcher::BotLogicArea).null());
+    GameEntity border = FirstMember(game, GameMatcher::FrontBorder);
     ASSERT_FALSE(border.null());
     EXPECT_FLOAT_EQ(border.frontBorderLine().value, 0.0f);
-    GameEntity pad = money::FirstOf(game, GameMatcher::StartAttackPoint);
+    GameEntity pad = FirstMember(game, GameMatcher::StartAttackPoint);
     ASSERT_FALSE(pad.null());
     EXPECT_GT(pad.bounds().value.extents.x, 0.5f);
     EXPECT_LT(pad.bounds().value.center.z, 0.0f) << "the pad stands inside the base";
-    GameEntity stack = money::FirstOf(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+    GameEntity stack = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
     ASSERT_FALSE(stack.null());
     EXPECT_FALSE(stack.setActive().value) << "hidden until play starts";
 
@@ -33,7 +33,7 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     request.AddPosition({1, 0.2f, -8});
     app->RunFrame();
     // The scene's first bot house already filled the starter stack with silver; the gold coin is the request's.
-    const auto coins = money::Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold}));
+    const auto coins = Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold}));
     ASSERT_EQ(coins.size(), 1u);
     MoneyView* view = coins[0].moneyView().value.get();
     ASSERT_NE(view, nullptr);

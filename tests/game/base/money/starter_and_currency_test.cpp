@@ -12,7 +12,7 @@ protected:
         world.CreateObject("StarterStack").AddBehaviour<StarterMoneyStackView>();
         systems.Add<MoneySystems>(contexts, world, MoneySettings{});
         systems.Initialize();
-        stack = money::FirstOf(contexts.game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+        stack = FirstMember(contexts.game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
     }
     void Step() { Frame(systems); }
 
@@ -115,8 +115,8 @@ TEST_P(CurrencyRequestTest, EachRequestStopsAtZeroByItself) {
         Frame(systems);
         EXPECT_EQ(hard ? profile.userDataHardCurrency().value : profile.userDataMetaCurrency().value, c.expected);
     }
-    EXPECT_EQ(money::Members(contexts.game, GameMatcher::AnyOf({GameMatcher::HardCurrencyAmountChangeRequest,
-                                                                GameMatcher::MetaCurrencyAmountChangeRequest}))
+    EXPECT_EQ(Members(contexts.game, GameMatcher::AnyOf({GameMatcher::HardCurrencyAmountChangeRequest,
+                                                         GameMatcher::MetaCurrencyAmountChangeRequest}))
                   .size(),
               0u);
 }

@@ -42,7 +42,7 @@ private:
                 continue;
             }
             if (!zone.buildHide().value && zone.isPlayerInsideDetectionArea())
-                for (GameEntity hero : money::Members(game_, GameMatcher::Player))
+                for (GameEntity hero : Members(game_, GameMatcher::Player))
                     if (!hero.hasTimerMoveCurrency())
                         hero.AddTimerMoveCurrency(0.1f);
         }
@@ -88,7 +88,7 @@ protected:
         return building;
     }
 
-    GameEntity UpgradeZone() { return money::FirstOf(contexts.game, GameMatcher::BuildUpgradeZone); }
+    GameEntity UpgradeZone() { return FirstMember(contexts.game, GameMatcher::BuildUpgradeZone); }
 
     engine::ecs::Systems systems;
 };

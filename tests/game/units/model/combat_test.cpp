@@ -92,7 +92,7 @@ TEST_F(CombatTest, HitsThatFindNobodyAreDroppedWithoutEffect) {
     Frame(systems);
     EXPECT_EQ(dragon.health().value, 10);
     EXPECT_EQ(guarded.health().value, 10);
-    EXPECT_TRUE(units::Members(contexts.game, GameMatcher::Hit).empty());
+    EXPECT_TRUE(Members(contexts.game, GameMatcher::Hit).empty());
 }
 
 TEST_F(CombatTest, FlashFadesInAFifthOfASecondAndWritesNothingWhilePaused) {
@@ -295,7 +295,7 @@ TEST_F(CombatTest, ShotsBecomeProjectileRequestsOnlyWhileTheTargetLives) {
         shooter.isAttack(true);
     }
     Execute(systems);
-    const auto shots = units::Members(contexts.game, GameMatcher::Projectile);
+    const auto shots = Members(contexts.game, GameMatcher::Projectile);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_TRUE(shots[0].isProjectileArrow() && !shots[0].isProjectileMiss());
     EXPECT_EQ(shots[0].projectileTargetId().value, Hash(bot));
@@ -311,7 +311,7 @@ TEST_F(CombatTest, ShotsBecomeProjectileRequestsOnlyWhileTheTargetLives) {
     ghast.RemoveAttackRechargeCounter();
     ghast.isAttack(true);
     Frame(systems);
-    EXPECT_TRUE(units::Members(contexts.game, GameMatcher::Projectile).empty());
+    EXPECT_TRUE(Members(contexts.game, GameMatcher::Projectile).empty());
 }
 
 TEST_F(CombatTest, MissesFollowTheCurve) {
@@ -323,7 +323,7 @@ TEST_F(CombatTest, MissesFollowTheCurve) {
         archer.ReplaceAttackRangeTarget(Hash(bot));
         archer.isAttack(true);
         Execute(systems);
-        for (GameEntity shot : units::Members(contexts.game, GameMatcher::Projectile)) {
+        for (GameEntity shot : Members(contexts.game, GameMatcher::Projectile)) {
             misses += shot.isProjectileMiss() ? 1 : 0;
             shot.Destroy();
         }

@@ -61,7 +61,7 @@ TEST_F(EnemyTest, TiesGoToTheLaterAllyAndTheEdgeCounts) {
     NextAgroPulse();
     EXPECT_EQ(foe.agroRangeTarget().value, second.hashCode().value);
     second.Destroy();
-    for (GameEntity bot : units::Members(contexts.game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})))
+    for (GameEntity bot : Members(contexts.game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive})))
         if (bot != atEdge)
             bot.Destroy();
     NextAgroPulse();
