@@ -240,6 +240,8 @@ TEST(ConsentFlow, LongButtonTextsBreakAtTheirLastSpace) {
     EXPECT_EQ(Lumbrel::BreakLongButtonText("Terms of service ok"), "Terms of service\nok");
     EXPECT_EQ(Lumbrel::BreakLongButtonText("Privacy policy"), "Privacy policy");
     EXPECT_EQ(Lumbrel::BreakLongButtonText("123456789 12345678"), "123456789\n12345678");
+    // Letters are counted, not bytes: fourteen Devanagari letters stay on one line.
+    EXPECT_EQ(Lumbrel::BreakLongButtonText("सेवा की शर्तें"), "सेवा की शर्तें");
 }
 
 TEST(ConsentSteps, TheNeverShownPlatformScreenIsOfferedOnlyInAListedCountryBeforeAnyAnswer) {

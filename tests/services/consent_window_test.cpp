@@ -2,6 +2,8 @@
 // block, right-to-left descriptions and the debug build's hidden language code.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/app/runtime.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -46,6 +48,7 @@ struct LanguageCase {
     std::string locale;
     std::string font;  // of every text; empty for the interface font
     bool hindiBlock;
+    friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.locale; }
 };
 
 class ConsentWindowLanguage : public ::testing::TestWithParam<LanguageCase> {};
