@@ -7,6 +7,8 @@ pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 # EGL gives the renderer an offscreen context for tests and tools, with no window.
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+# FriBidi puts right-to-left text in its drawn order and joins Arabic letters for the consent window.
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 find_package(glm REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)

@@ -207,20 +207,33 @@ TEST(RewardProtocol, TheNotAvailableLockLastsSixtySecondsOfGameTime) {
 
 // The last enemy dying during an offer used to leave its flag set, which kept the group from offering again.
 TEST(RewardGroups, TheLastEnemyDyingEndsTheOffersThatWereUp) {
-    OffersWorld w;
-    GameContext& game = w.contexts->game;
-    GameEntity tnt = game.tNTAndElitraRewardGroupEntity();
-    GameEntity battle = game.battleRewardGroupEntity();
-    tnt.isShowTNTRewardOffer(true);
-    tnt.AddOfferRewardTimer(5);
-    battle.isShowRewardAuraOffer(true);
-    battle.isUsedRewardDragon(true);
-    game.currentGameEntity().AddAliveEnemiesCount(0);
-    w.Frame();
-    EXPECT_FALSE(tnt.isShowTNTRewardOffer());
-    EXPECT_FALSE(tnt.hasOfferRewardTimer());
-    EXPECT_FALSE(battle.isShowRewardAuraOffer());
-    EXPECT_TRUE(battle.isUsedRewardDragon());
+    using Flag = bool (GameEntity::*)() const;
+    using SetFlag = void (GameEntity::*)(bool) const;
+    struct OfferCase {
+        const char* name;
+        bool battleGroup;
+        Flag is;
+        SetFlag set;
+    };
+    const OfferCase cases[] = {
+        {"tnt", false, &GameEntity::isShowTNTRewardOffer, &GameEntity::isShowTNTRewardOffer},
+        {"elytra", false, &GameEntity::isShowElitraRewardOffer, &GameEntity::isShowElitraRewardOffer},
+        {"dragon", true, &GameEntity::isShowRewardDragonOffer, &GameEntity::isShowRewardDragonOffer},
+        {"aura", true, &GameEntity::isShowRewardAuraOffer, &GameEntity::isShowRewardAuraOffer},
+    };
+    for (const OfferCase& c : cases) {
+        OffersWorld w;
+        GameContext& game = w.contexts->game;
+        GameEntity group = c.battleGroup ? game.battleRewardGroupEntity() : game.tNTAndElitraRewardGroupEntity();
+        (group.*c.set)(true);
+        group.AddOfferRewardTimer(5);
+        group.isUsedRewardDragon(true);
+        game.currentGameEntity().AddAliveEnemiesCount(0);
+        w.Frame();
+        EXPECT_FALSE((group.*c.is)()) << c.name;
+        EXPECT_FALSE(group.hasOfferRewardTimer()) << c.name;
+        EXPECT_TRUE(group.isUsedRewardDragon()) << c.name << ": a used flag stays";
+    }
 }
 
 struct GateCase {

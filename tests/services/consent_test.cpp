@@ -17,6 +17,7 @@
 #include "services/consent/local_consent_platform.h"
 #include "services/consent/settings_cmp_main_thread_callback_dispatcher.h"
 #include "services/consent/settings_cmp_step.h"
+#include "services/consent/tracking_permission.h"
 #include "services/consent/user_consent_context.h"
 #include "services/consent/user_consent_manager.h"
 
@@ -239,6 +240,8 @@ TEST(ConsentFlow, LongButtonTextsBreakAtTheirLastSpace) {
     EXPECT_EQ(Lumbrel::BreakLongButtonText("Terms of service ok"), "Terms of service\nok");
     EXPECT_EQ(Lumbrel::BreakLongButtonText("Privacy policy"), "Privacy policy");
     EXPECT_EQ(Lumbrel::BreakLongButtonText("123456789 12345678"), "123456789\n12345678");
+    // Letters are counted, not bytes: fourteen Devanagari letters stay on one line.
+    EXPECT_EQ(Lumbrel::BreakLongButtonText("सेवा की शर्तें"), "सेवा की शर्तें");
 }
 
 TEST(ConsentSteps, TheNeverShownPlatformScreenIsOfferedOnlyInAListedCountryBeforeAnyAnswer) {
@@ -300,6 +303,65 @@ TEST(ConsentFlow, TheMainThreadDispatcherCallsItsCallbackOnceInTheLatePassAndGoe
         EXPECT_EQ(calls, 1);
     }
     EXPECT_EQ(object.GetBehaviour<Lumbrel::SettingsCMPMainThreadCallbackDispatcher>(), nullptr);
+}
+
+// A device that asks the tracking question and answers it when the test says so.
+struct AskingTracking final : Lumbrel::ITrackingPermission {
+    bool IsAvailable() const override { return true; }
+    Lumbrel::AttStatus Status() const override { return status; }
+    void Request(std::function<void(Lumbrel::AttStatus)> answered) override { pending = std::move(answered); }
+    Lumbrel::AttStatus status = Lumbrel::AttStatus::NotDetermined;
+    std::function<void(Lumbrel::AttStatus)> pending;
+};
+
+TEST(ConsentTracking, ThisDeviceAsksNoTrackingQuestionAndStoresNoAnswer) {
+    auto prefs = engine::PreferenceStore::InMemory();
+    Flow flow(*prefs);
+    EXPECT_FALSE(flow.manager.IsIosAttVersion());
+    EXPECT_EQ(flow.manager.CheckATTStatus(), Lumbrel::AttStatus::NotDetermined);
+    std::vector<Lumbrel::AttStatus> answers;
+    flow.manager.ShowAtt([&answers](Lumbrel::AttStatus status) { answers.push_back(status); });
+    EXPECT_TRUE(answers.empty());  // never inside the call
+    flow.manager.Tick(1.0f / 60.0f);
+    flow.manager.Tick(1.0f / 60.0f);
+    EXPECT_EQ(answers, std::vector<Lumbrel::AttStatus>{Lumbrel::AttStatus::NotDetermined});
+    EXPECT_FALSE(prefs->HasKey("consatt"));
+    EXPECT_FALSE(flow.manager.context().IsAttShownThisTime());
+}
+
+TEST(ConsentTracking, ADeviceThatAsksStoresTheAnswerOnceItComes) {
+    auto prefs = engine::PreferenceStore::InMemory();
+    engine::Resources resources(Assets());
+    AskingTracking tracking;
+    Lumbrel::UserConsentManager::Services services{*prefs, resources};
+    services.tracking = &tracking;
+    Lumbrel::UserConsentManager manager(services);
+    EXPECT_TRUE(manager.IsIosAttVersion());
+    Lumbrel::AttStatus heard = Lumbrel::AttStatus::NotDetermined;
+    manager.ShowAtt([&heard](Lumbrel::AttStatus status) { heard = status; });
+    EXPECT_TRUE(manager.context().IsAttShownThisTime());
+    EXPECT_FALSE(prefs->HasKey("consatt"));  // not before the answer
+    ASSERT_TRUE(tracking.pending);
+    tracking.status = Lumbrel::AttStatus::Denied;
+    tracking.pending(Lumbrel::AttStatus::Denied);
+    EXPECT_EQ(heard, Lumbrel::AttStatus::Denied);
+    EXPECT_EQ(prefs->GetInt("consatt"), 1);
+    EXPECT_EQ(manager.CheckATTStatus(), Lumbrel::AttStatus::Denied);
+}
+
+TEST(ConsentFlow, AGivenLanguageCodeBecomesTheCurrentLanguage) {
+    auto prefs = engine::PreferenceStore::InMemory();
+    Flow flow(*prefs);
+    bool done = false;
+    flow.manager.ShowGdprUi(true, "fr-FR", [&done] { done = true; });
+    EXPECT_EQ(flow.manager.localization().currentLanguage, "fr-FR");
+    flow.manager.AcceptWindow();
+    flow.manager.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(prefs->HasKey("cons"));  // from the settings the window only closes
+    // Without a code the device's language (English here) chooses again.
+    flow.manager.ShowGdprUi(true, "", [] {});
+    EXPECT_EQ(flow.manager.localization().currentLanguage, "en-US");
 }
 
 }  // namespace

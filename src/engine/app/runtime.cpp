@@ -26,6 +26,7 @@
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/portrait_sprites.h"
+#include "engine/ui/text_picture.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_sprites.h"
@@ -70,6 +71,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     platformOptions.headless = options.headless;
     platformOptions.window = options.window;
     platformOptions.dataFolder = options.dataFolder;
+    platformOptions.locale = options.locale;
     auto platform = Platform::Create(platformOptions);
     if (!platform)
         return platform.error();
@@ -122,6 +124,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     render::RegisterRenderBehaviours(*runtime->behaviours_);
     runtime->modelLibrary_ = std::make_unique<render::ModelLibrary>(assets / "models");
     runtime->sprites_ = UiSpriteSet::Generate();
+    LoadTextPictures(*runtime->sprites_, assets / "sprites");
     runtime->portraits_ = std::make_unique<PortraitSprites>();
     RegisterUiSprites(runtime->resources_->assets(), *runtime->sprites_, runtime->portraits_.get());
     runtime->animationLibrary_ = std::make_unique<AnimationLibrary>();

@@ -64,6 +64,8 @@ struct RuntimeOptions {
     std::vector<std::string> obstacleLayers{"Obstacle"};
     // Headless runs only: where the simulated calendar starts (kept in the data folder between runs).
     std::string startDateUtc = "2026-01-05T09:00:00Z";
+    // Headless runs only: the language and region the simulated device reports.
+    std::string locale = "en-US";
     // The assets folder; empty to look next to the executable and above it.
     std::filesystem::path assetsFolder;
 };

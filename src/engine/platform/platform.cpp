@@ -17,7 +17,7 @@ Result<std::unique_ptr<Platform>> Platform::Create(const PlatformOptions& option
     platform->prefs_ = std::move(prefs.value());
 
     if (options.headless) {
-        platform->device_ = std::make_unique<SimulatedDevice>();
+        platform->device_ = std::make_unique<SimulatedDevice>(options.locale);
     } else {
         auto window = Window::Create(options.window);
         if (!window)

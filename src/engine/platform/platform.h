@@ -31,6 +31,8 @@ struct PlatformOptions {
     // The folder for prefs.json; empty for the user's data folder.
     std::filesystem::path dataFolder;
     int targetFrameRate = 60;
+    // Headless only: the simulated device's language and region.
+    std::string locale = "en-US";
 };
 
 class Platform {

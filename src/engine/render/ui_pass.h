@@ -6,6 +6,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include <glm/mat4x4.hpp>
 
@@ -26,9 +30,14 @@ class Texture;
 
 class UiPass {
 public:
-    // The sprite set must outlive the pass. Throws RenderError when the font cannot be read.
+    // The sprite set must outlive the pass. Throws RenderError when the font cannot be read. Texts that name a
+    // font of their own find it beside the interface font, read at its first use.
     UiPass(const UiSpriteSet& sprites, const std::filesystem::path& fontFile, int fontPixels = 56,
            int outlinePixels = 5);
+    ~UiPass();
+
+    // A font beside the interface font by its file name; nullptr (and one warning) when it cannot be read.
+    UiGlyphFont* NamedFont(std::string_view name);
 
     // Lays nothing out: call after the frame's interface layout. `target` null draws into the window.
     void Draw(const World& world, RenderTexture* target, Vec2 screenSize, const glm::mat4& viewProjection);
@@ -44,6 +53,9 @@ public:
 private:
     const UiSpriteSet& sprites_;
     UiGlyphFont font_;
+    std::filesystem::path fontFolder_;
+    int fontPixels_, outlinePixels_;
+    std::map<std::string, std::unique_ptr<UiGlyphFont>, std::less<>> namedFonts_;
     std::unique_ptr<UiRenderer> renderer_;  // made at the first draw, when a context is current
     UiMesh mesh_;
 };

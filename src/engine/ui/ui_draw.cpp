@@ -104,9 +104,11 @@ private:
 
 }  // namespace
 
-void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, UiMesh& mesh, const UiLook& look) {
+void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, UiMesh& mesh, const UiLook& look,
+                 const UiFontLookup& fonts) {
     mesh.Clear();
     UiPainter painter(mesh, font, sprites);
+    painter.SetFontLookup(fonts);
     for (Canvas* canvas : CanvasesInDrawingOrder(world)) {
         if (!canvas->isActiveAndEnabled())
             continue;

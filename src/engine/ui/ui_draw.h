@@ -6,6 +6,7 @@
 // about its pivot, everything under it included); a disabled button's look (greyed); RectMask clipping (a scissor
 // rectangle on screen canvases; world canvases are not clipped).
 
+#include "engine/ui/ui_font.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace engine {
@@ -23,8 +24,9 @@ struct UiLook {
     LayerMask worldCanvasLayers{~0U};
 };
 
-// Replaces the mesh's content. Texts without a font of their own use `font`; images without a sprite draw with
-// the set's white sprite.
-void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, UiMesh& mesh, const UiLook& look = {});
+// Replaces the mesh's content. Texts without a font of their own use `font`, or the one `fonts` finds by the name
+// they give; images without a sprite draw with the set's white sprite.
+void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, UiMesh& mesh, const UiLook& look = {},
+                 const UiFontLookup& fonts = {});
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 // The renderer provides one over its glyph atlas; tests can provide a fixed one. Metrics are in the font's own
 // pixels at pixelSize(); text scales them to its font size.
 
+#include <functional>
+#include <string_view>
+
 #include "engine/core/geometry.h"
 
 namespace engine {
@@ -24,5 +27,9 @@ public:
     virtual const UiGlyph& Glyph(char32_t codepoint) = 0;
     virtual float Kerning(char32_t left, char32_t right) = 0;
 };
+
+// Finds a font by its file name among the game's fonts, for texts that name one (a language the interface font
+// cannot write); nullptr when there is no such font.
+using UiFontLookup = std::function<UiFont*(std::string_view name)>;
 
 }  // namespace engine

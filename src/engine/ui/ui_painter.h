@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/ui/image_geometry.h"
+#include "engine/ui/ui_font.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ public:
     UiPainter(UiMesh& mesh, UiFont* font, const UiSpriteSet* sprites) : mesh_(mesh), font_(font), sprites_(sprites) {}
 
     UiFont* font() const { return font_; }
+    // A font named by a text; nullptr when none is known by that name.
+    UiFont* NamedFont(std::string_view name) const { return fonts_ ? fonts_(name) : nullptr; }
+    void SetFontLookup(UiFontLookup fonts) { fonts_ = std::move(fonts); }
     const UiSpriteSet* sprites() const { return sprites_; }
 
     // Where the walk stands: the canvas being drawn, the element and the inherited state.
@@ -56,6 +60,7 @@ private:
 
     UiMesh& mesh_;
     UiFont* font_;
+    UiFontLookup fonts_;
     const UiSpriteSet* sprites_;
     const Canvas* canvas_ = nullptr;
     const UiRect* rect_ = nullptr;

@@ -341,6 +341,20 @@ Sprite& UiSpriteSet::Get(std::string_view name) const {
     return *sprite;
 }
 
+Sprite& UiSpriteSet::AddPicture(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        throw std::invalid_argument("a picture's pixels do not match its size: " + name);
+    auto sheet = std::make_shared<SpriteSheet>(name, width, height);
+    sheet->rgba() = std::move(rgba);
+    auto sprite =
+        std::make_unique<Sprite>(name, sheet, Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+    auto& slot = sprites_[name];
+    if (slot)
+        replaced_.push_back(std::move(slot));
+    slot = std::move(sprite);
+    return *slot;
+}
+
 std::vector<std::string> UiSpriteSet::names() const {
     std::vector<std::string> out;
     for (const auto& [name, sprite] : sprites_)

@@ -6,6 +6,7 @@
 // Shapes are white or grey so that an image's colour tints them; icons carry their own colours. Every sprite has a
 // little border of its own edge pixels around it, so filtering never picks up a neighbour.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,11 +29,15 @@ public:
     Sprite& Get(std::string_view name) const;
     Sprite& white() const { return *white_; }
     std::vector<std::string> names() const;
+    // A picture of its own sheet under `name` (rows from the top, RGBA); a name the set has already is replaced.
+    Sprite& AddPicture(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba);
 
 private:
     UiSpriteSet() = default;
     std::shared_ptr<SpriteSheet> sheet_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    // Added pictures stay alive while a sprite of the same name replaced them, since images may still show them.
+    std::vector<std::unique_ptr<Sprite>> replaced_;
     Sprite* white_ = nullptr;
 };
 

@@ -20,6 +20,7 @@ void UiText::Bind(FieldBinder& b) {
     b.Field("shadow", shadow);
     b.Field("shadowOffset", shadowOffset);
     b.Field("shadowColor", shadowColor);
+    b.Field("font", fontName);
 }
 
 TextSettings UiText::settings() const {
@@ -56,7 +57,11 @@ const TextLayoutResult& UiText::CachedLayout(UiFont& withFont, Rect box) const {
 }
 
 void UiText::Populate(UiPainter& painter) const {
-    UiFont* f = font != nullptr ? font : painter.font();
+    UiFont* f = font;
+    if (f == nullptr && !fontName.empty())
+        f = painter.NamedFont(fontName);
+    if (f == nullptr)
+        f = painter.font();
     if (f == nullptr || text.empty())
         return;
     const TextLayoutResult& laid = CachedLayout(*f, painter.rect().localRect());

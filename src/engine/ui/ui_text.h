@@ -30,8 +30,9 @@ public:
     bool shadow = false;
     Vec2 shadowOffset{0.0f, -6.0f};
     Color shadowColor{0.0f, 0.0f, 0.05f, 0.35f};
-    // The font; when none is set the painter's font is used.
+    // The font; when none is set the one named by `fontName` (a file among the game's fonts), else the painter's.
     UiFont* font = nullptr;
+    std::string fontName;
 
     void Bind(FieldBinder& binder) override;
     TextSettings settings() const;

@@ -11,6 +11,7 @@ namespace playtest {
 ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, const RunSettings& settings) {
     ApplicationOptions applicationOptions;
     applicationOptions.runtime = options;
+    applicationOptions.runtime.locale = settings.locale;
     // A player's run unless the developer asks for the testers' panels and keys.
     applicationOptions.debug = settings.debug;
     applicationOptions.adverts = settings.adverts;

@@ -52,6 +52,8 @@ struct RunSettings {
     std::string adverts = "watch";
     // Whether the consent window waits for a tap ("ask") or is accepted as it shows ("accept").
     std::string consent = "accept";
+    // The language and region the device reports, as "hi-IN".
+    std::string locale = "en-US";
     // Empty: the runtime looks for the assets next to the program and above it.
     std::filesystem::path assetsFolder;
     // A developer's run: the testers' panels and the keyboard, as `flagstead --debug` has them.

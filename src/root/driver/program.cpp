@@ -105,6 +105,7 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     app.add_option("--consent", settings.consent, "the consent window: accept it as it shows, or ask")
         ->check(CLI::IsMember({"accept", "ask"}))
         ->capture_default_str();
+    app.add_option("--locale", settings.locale, "the device's language and region, as hi-IN")->capture_default_str();
     app.add_flag("--debug", settings.debug, "a developer's run: the testers' panels and the keyboard");
     app.add_option("--assets", settings.assetsFolder, "the assets folder (default: found next to the program)");
     app.add_option("--frames", frames, "without a script: how many frames to run")->capture_default_str();

@@ -35,13 +35,20 @@ ConsentTask ConsentWindowHost::Show(const GdprWindowTexts& texts, std::function<
         windowObject_ = engine::Ref<engine::SceneObject>(&window);
         if (auto* controller = window.GetBehaviourInChildren<GDPRWindowController>(true)) {
             engine::Device* device = services_.device;
+            GdprWindowSetup setup;
+            setup.texts = texts;
+            setup.termsLink = settings_.termsLink;
+            setup.privacyLink = settings_.privacyLink;
+            setup.companyName = settings_.companyName;
+            setup.companyLogo = settings_.companyLogo;
+            setup.secondLogo = settings_.secondLogo;
+            setup.debugBuild = services_.debugBuild;
             controller->Initialize(
-                texts, [this] { Accept(); },
+                setup, [this] { Accept(); },
                 [device](const std::string& link) {
                     if (device)
                         device->OpenUrl(link);
-                },
-                settings_.termsLink, settings_.privacyLink, services_.debugBuild);
+                });
         }
     }
     auto shown = std::make_shared<bool>(false);

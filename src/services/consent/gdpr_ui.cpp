@@ -10,16 +10,18 @@ namespace Lumbrel {
 
 ConsentTask ShowGdprUi(bool fromSettings, const std::string& languageCode, const UserConsentSettings& settings,
                        UserConsentLocalization& localization, UserConsentContext& context) {
-    if (!languageCode.empty())
-        localization.currentLanguage = languageCode;
     ConsentWindowHost& windows = context.windows();
-    ConsentTask wait =
-        windows.Show(localization.TextsFor(windows.DeviceLocale(), settings.companyName), [&context, fromSettings] {
-            if (!fromSettings) {
-                context.SetGdprConsent(true);
-                Log("GDPR consent received!");
-            }
-        });
+    // A given code becomes the current language; otherwise the device's language chooses the entry.
+    GdprWindowTexts texts =
+        localization.TextsFor(languageCode.empty() ? windows.DeviceLocale() : languageCode, settings.companyName);
+    if (!texts.languageCode.empty())
+        localization.currentLanguage = texts.languageCode;
+    ConsentTask wait = windows.Show(texts, [&context, fromSettings] {
+        if (!fromSettings) {
+            context.SetGdprConsent(true);
+            Log("GDPR consent received!");
+        }
+    });
     Log("GDPR window is shown! Wait for confirmation");
     return wait;
 }

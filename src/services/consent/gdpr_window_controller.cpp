@@ -1,8 +1,15 @@
 #include "services/consent/gdpr_window_controller.h"
 
+#include <algorithm>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_sprites.h"
 #include "engine/ui/ui_text.h"
-#include "services/consent/user_consent_localization.h"
+#include "services/consent/consent_log.h"
 
 namespace Lumbrel {
 
@@ -16,22 +23,55 @@ void GDPRWindowController::Bind(engine::FieldBinder& b) {
     b.Field("acceptButton", acceptButton);
     b.Field("termsButton", termsButton);
     b.Field("privacyButton", privacyButton);
+    b.Field("logoImage", logoImage);
+    b.Field("secondLogoImage", secondLogoImage);
+    b.Field("logoRow", logoRow);
+    b.Field("hindiBlock", hindiBlock);
+    b.Field("hindiCompanyNameText", hindiCompanyNameText);
+    b.Field("hindiDescriptionText", hindiDescriptionText);
+    b.Field("hindiFont", hindiFont);
+    b.Field("thaiFont", thaiFont);
 }
 
-void GDPRWindowController::Initialize(const GdprWindowTexts& texts, std::function<void()> onAccept,
-                                      std::function<void(const std::string&)> openLink, const std::string& termsLink,
-                                      const std::string& privacyLink, bool debugBuild) {
+void GDPRWindowController::Initialize(const GdprWindowSetup& setup, std::function<void()> onAccept,
+                                      std::function<void(const std::string&)> openLink) {
     onAccept_ = std::move(onAccept);
+    const GdprWindowTexts& texts = setup.texts;
     auto set = [](engine::Ref<engine::UiText>& label, const std::string& text) {
         if (label)
             label->text = text;
     };
     set(headerText, texts.header);
     set(descriptionText, texts.description);
-    set(termsText, BreakLongButtonText(texts.terms));
-    set(privacyText, BreakLongButtonText(texts.privacy));
+    set(termsText, texts.terms);
+    set(privacyText, texts.privacy);
     set(acceptText, texts.accept);
-    set(languageCodeText, debugBuild ? std::string() : texts.languageCode);
+    set(languageCodeText, texts.languageCode);
+
+    const int logos = int{ShowLogo(logoImage, setup.companyLogo)} + int{ShowLogo(secondLogoImage, setup.secondLogo)};
+    if (logoRow)
+        logoRow->columns = std::max(1, logos);
+
+    const bool hindi = texts.script == ConsentScript::Hindi;
+    if (hindiBlock)
+        hindiBlock->SetActive(hindi);
+    if (hindi) {
+        set(hindiCompanyNameText, setup.companyName);
+        set(hindiDescriptionText, texts.description);
+        if (descriptionText)
+            descriptionText->object().SetActive(false);
+        UseFont(hindiFont);
+    } else if (texts.script == ConsentScript::Thai) {
+        UseFont(thaiFont);
+        CapThaiSizes();
+    }
+    // Right-to-left descriptions come broken into their lines already; a wrap would put them in the wrong order.
+    if (descriptionText && (texts.script == ConsentScript::Arabic || texts.script == ConsentScript::Hebrew))
+        descriptionText->wrap = false;
+
+    if (languageCodeText && setup.debugBuild)
+        languageCodeText->object().SetActive(false);
+
     engine::Ref<GDPRWindowController> self(this);
     if (acceptButton)
         acceptButton->onClick.push_back([self] {
@@ -39,9 +79,44 @@ void GDPRWindowController::Initialize(const GdprWindowTexts& texts, std::functio
                 self->Accept();
         });
     if (termsButton && openLink)
-        termsButton->onClick.push_back([openLink, termsLink] { openLink(termsLink); });
+        termsButton->onClick.push_back([openLink, link = setup.termsLink] { openLink(link); });
     if (privacyButton && openLink)
-        privacyButton->onClick.push_back([openLink, privacyLink] { openLink(privacyLink); });
+        privacyButton->onClick.push_back([openLink, link = setup.privacyLink] { openLink(link); });
+}
+
+bool GDPRWindowController::ShowLogo(engine::Ref<engine::UiImage>& image, const std::string& sprite) {
+    if (!image)
+        return false;
+    engine::Sprite* found = nullptr;
+    if (!sprite.empty()) {
+        if (auto* sprites = object().world().TryService<engine::UiSpriteSet>())
+            found = sprites->Find(sprite);
+        if (found == nullptr)
+            LogWarning("The consent window has no picture named " + sprite);
+    }
+    image->sprite = engine::Ref<engine::Sprite>(found);
+    image->object().SetActive(found != nullptr);
+    return found != nullptr;
+}
+
+void GDPRWindowController::UseFont(const std::string& font) {
+    for (engine::UiText* label : {headerText.get(), descriptionText.get(), termsText.get(), privacyText.get(),
+                                  acceptText.get(), languageCodeText.get(), hindiDescriptionText.get()})
+        if (label != nullptr)
+            label->fontName = font;
+}
+
+void GDPRWindowController::CapThaiSizes() {
+    auto cap = [](engine::Ref<engine::UiText>& label, float most) {
+        if (label)
+            label->fontSize = std::min(label->fontSize, most);
+    };
+    cap(headerText, kThaiHeaderSize);
+    cap(descriptionText, kThaiDescriptionSize);
+    cap(acceptText, kThaiAcceptSize);
+    for (engine::Ref<engine::UiText>* link : {&termsText, &privacyText})
+        if (*link)
+            (*link)->fontSize = kThaiLinkSize;
 }
 
 void GDPRWindowController::Accept() {

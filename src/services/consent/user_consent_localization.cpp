@@ -44,28 +44,61 @@ const UserConsentLanguage* UserConsentLocalization::Pick(const std::string& devi
     return localizations.empty() ? nullptr : &localizations.front();
 }
 
+const char* UserConsentLocalization::HebrewDescription() {
+    return "<companyname> שומר את ההתקדמות שלך, את ההגדרות ויומן משחק קטן במכשיר הזה בלבד. שום דבר לא נשלח "
+           "לשום מקום ולא מוצגות פרסומות מבחוץ.";
+}
+
+namespace {
+// About as many letters as fit a line of the description box at its size.
+constexpr std::size_t kRightToLeftLine = 34;
+
+std::string WithCompanyName(std::string description, const std::string& companyName) {
+    const std::string placeholder = "<companyname>";
+    // The search goes on after the inserted name, so a name that holds the placeholder itself cannot loop.
+    for (auto at = description.find(placeholder); at != std::string::npos;
+         at = description.find(placeholder, at + companyName.size()))
+        description.replace(at, placeholder.size(), companyName);
+    return description;
+}
+}  // namespace
+
 GdprWindowTexts UserConsentLocalization::TextsFor(const std::string& deviceLocale,
                                                   const std::string& companyName) const {
     GdprWindowTexts texts;
     const UserConsentLanguage* language = Pick(deviceLocale);
     if (language == nullptr)
         return texts;
-    texts.header = language->GDPRHeader;
-    texts.description = language->GDPRDescription;
-    const std::string placeholder = "<companyname>";
-    // The search goes on after the inserted name, so a name that holds the placeholder itself cannot loop.
-    for (auto at = texts.description.find(placeholder); at != std::string::npos;
-         at = texts.description.find(placeholder, at + companyName.size()))
-        texts.description.replace(at, placeholder.size(), companyName);
-    texts.terms = language->GDPRTermsButton;
-    texts.privacy = language->GDPRPrivacyButton;
-    texts.accept = language->GDPRAcceptButton;
     texts.languageCode = language->languageIso;
+    texts.script = ScriptOf(language->languageIso);
+    const std::string description = WithCompanyName(
+        texts.script == ConsentScript::Hebrew ? HebrewDescription() : language->GDPRDescription, companyName);
+    auto form = [script = texts.script](const std::string& text, std::size_t lineLength = 0) {
+        switch (script) {
+            case ConsentScript::Arabic:
+                return RightToLeftForDisplay(text, true, lineLength);
+            case ConsentScript::Hebrew:
+                return RightToLeftForDisplay(text, false, lineLength);
+            case ConsentScript::Hindi:
+                return HindiForDisplay(text);
+            default:
+                return Trimmed(text);
+        }
+    };
+    texts.header = form(language->GDPRHeader);
+    texts.description = form(description, kRightToLeftLine);
+    // Buttons break before they are turned, so each of their lines reads from the right.
+    texts.terms = form(BreakLongButtonText(Trimmed(language->GDPRTermsButton)));
+    texts.privacy = form(BreakLongButtonText(Trimmed(language->GDPRPrivacyButton)));
+    texts.accept = form(language->GDPRAcceptButton);
     return texts;
 }
 
 std::string BreakLongButtonText(std::string text) {
-    if (text.size() >= 18) {
+    // Letters, not bytes: a continuation byte of UTF-8 starts no letter.
+    const auto letters =
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    if (letters >= 18) {
         const auto space = text.rfind(' ');
         if (space != std::string::npos)
             text[space] = '\n';

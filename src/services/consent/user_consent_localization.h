@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/field_binder.h"
+#include "services/consent/consent_text_forms.h"
 
 namespace Lumbrel {
 
@@ -33,6 +34,8 @@ struct GdprWindowTexts {
     std::string privacy;
     std::string accept;
     std::string languageCode;
+    // The language's special case: its font, and whether its description may run past the box's width.
+    ConsentScript script = ConsentScript::Plain;
 };
 
 struct UserConsentLocalization {
@@ -45,13 +48,16 @@ struct UserConsentLocalization {
     // The entry for a device locale: the same tag, else the first of the same language, else English, else the
     // first entry. Null when there is none at all.
     const UserConsentLanguage* Pick(const std::string& deviceLocale) const;
-    // The window's texts for a device locale, the company named in the description; empty without any entry.
+    // The window's texts for a device locale (or a language code), the company named in the description, each in
+    // the form its language is drawn in; empty without any entry.
     GdprWindowTexts TextsFor(const std::string& deviceLocale, const std::string& companyName) const;
+    // The consent window's own description in Hebrew, used in place of the record's.
+    static const char* HebrewDescription();
 };
 
 // "pt-BR-x" keeps "pt-br"; the tag is lower-cased.
 std::string NormaliseLocale(const std::string& locale);
-// A button text of 18 characters or more breaks at its last space.
+// A button text of 18 letters or more breaks at its last space.
 std::string BreakLongButtonText(std::string text);
 
 }  // namespace Lumbrel

@@ -45,6 +45,9 @@ UserConsentManager::UserConsentManager(Services services) : services_(services) 
         _userConsentSettings, ConsentWindowHost::Services{services_.scenes, services_.device, services_.debugBuild,
                                                           services_.acceptWhenShown});
     platform_ = std::make_unique<LocalConsentPlatform>(_userConsentSettings, *windows_);
+    if (services_.tracking == nullptr)
+        localTracking_ = std::make_unique<LocalTrackingPermission>();
+    tracking_ = services_.tracking != nullptr ? services_.tracking : localTracking_.get();
     _userConsentContext = std::make_unique<UserConsentContext>(UserConsentContext::Services{
         services_.prefs, *platform_, *windows_, services_.debugBuild, services_.grantRevenueAnalyticsConsents});
     Log(fmt::format("{0}.{1}.{2} version initialized!", 5, 2, 2));
@@ -136,6 +139,8 @@ void UserConsentManager::StartFlow(std::function<void()> onFlowFinished) {
 
 void UserConsentManager::Tick(float unscaledDelta) {
     platform_->Tick(unscaledDelta);
+    if (localTracking_)
+        localTracking_->Tick();
     if (flow_) {
         // Taken out while it runs, so a callback that starts a new flow is not overwritten.
         ConsentTask flow = std::move(flow_);
@@ -194,6 +199,32 @@ void UserConsentManager::TryShowCmpIfNeverShown(std::function<void()> done) {
     }
     Await(_cmpLumbrelStep->DoStep(_userConsentSettings, _userConsentLocalization, *_userConsentContext),
           std::move(done));
+}
+
+bool UserConsentManager::IsIosAttVersion() const {
+    return tracking_->IsAvailable();
+}
+
+AttStatus UserConsentManager::CheckATTStatus() const {
+    return tracking_->Status();
+}
+
+void UserConsentManager::ShowAtt(std::function<void(AttStatus)> done) {
+    const bool asked = tracking_->IsAvailable();
+    if (asked) {
+        _userConsentContext->isAttShownThisTime = true;
+        Log("Showing the app-tracking question.");
+    } else {
+        Log("This device asks no app-tracking question.");
+    }
+    tracking_->Request([this, asked, done = std::move(done)](AttStatus status) {
+        if (asked) {
+            _userConsentContext->SetAttAnswered();
+            Log(fmt::format("App-tracking answer: {0}", AttStatusName(status)));
+        }
+        if (done)
+            done(status);
+    });
 }
 
 void UserConsentManager::RemoveConsent() {

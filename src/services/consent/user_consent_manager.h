@@ -16,6 +16,7 @@
 #include "core/app/app_run.h"
 #include "services/consent/consent_log.h"
 #include "services/consent/consent_task.h"
+#include "services/consent/tracking_permission.h"
 #include "services/consent/user_consent_localization.h"
 #include "services/consent/user_consent_settings.h"
 
@@ -48,6 +49,8 @@ public:
         bool acceptWhenShown = false;
         // The revenue analytics' consent grant, for the flow outside the consent platform's countries.
         std::function<void()> grantRevenueAnalyticsConsents;
+        // The app-tracking question; none: this device's own, which never asks.
+        ITrackingPermission* tracking = nullptr;
     };
 
     // Throws std::runtime_error when the settings record is missing, names an unknown step, or its step list lacks
@@ -82,6 +85,12 @@ public:
     // Not called by the game: the flow's platform step once more, only when CmpIsReadyButNotShown; `done` when it
     // ends, or at once when it does not run.
     void TryShowCmpIfNeverShown(std::function<void()> done);
+    // Not called by the game: the app-tracking question of another platform's phones. Whether this device asks it
+    // (never here), its status (not determined here), and the question itself: where it is asked the answer is
+    // stored ("consatt"); here nothing is asked or stored and `done` hears "not determined" in the next Tick.
+    bool IsIosAttVersion() const;
+    AttStatus CheckATTStatus() const;
+    void ShowAtt(std::function<void(AttStatus)> done);
 
     const UserConsentSettings& settings() const { return _userConsentSettings; }
     const UserConsentLocalization& localization() const { return _userConsentLocalization; }
@@ -101,6 +110,8 @@ private:
     UserConsentLocalization _userConsentLocalization;
     std::unique_ptr<ConsentWindowHost> windows_;
     std::unique_ptr<LocalConsentPlatform> platform_;
+    std::unique_ptr<LocalTrackingPermission> localTracking_;
+    ITrackingPermission* tracking_ = nullptr;
     std::unique_ptr<UserConsentContext> _userConsentContext;
     GdprStep* _gdprLumbrelStep = nullptr;
     CmpStep* _cmpLumbrelStep = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_event_system.h"
@@ -265,4 +266,26 @@ TEST_F(DrawFixture, ARawImageDrawsItsPictureInABatchOfItsOwn) {
     picture.picture = 0;  // no picture: nothing to draw
     Draw();
     EXPECT_EQ(mesh.quadCount(), withPicture - 1);
+}
+
+TEST_F(DrawFixture, ATextNamingAFontDrawsWithItAndAnUnknownNameWithTheInterfaceFont) {
+    engine::testing::FixedFont other;
+    const UiFontLookup fonts = [&other](std::string_view name) -> UiFont* {
+        return name == "other.ttf" ? &other : nullptr;
+    };
+    auto fontsDrawn = [&] {
+        ui.Layout({540, 960});
+        ui.Layout({540, 960});
+        BuildUiMesh(world, &font, sprites.get(), mesh, {}, fonts);
+        std::set<UiFont*> used;
+        for (const UiBatch& batch : mesh.batches)
+            if (batch.font != nullptr)
+                used.insert(batch.font);
+        return used;
+    };
+    EXPECT_EQ(fontsDrawn(), (std::set<UiFont*>{&font}));
+    panel.description->fontName = "other.ttf";
+    EXPECT_EQ(fontsDrawn(), (std::set<UiFont*>{&font, &other}));
+    panel.description->fontName = "missing.ttf";
+    EXPECT_EQ(fontsDrawn(), (std::set<UiFont*>{&font}));
 }
