@@ -89,6 +89,7 @@ void LevelGroundDecor::Bind(engine::FieldBinder& b) {
     b.Field("share", share);
     b.Field("scale", scale);
     b.Field("tint", tint);
+    b.Field("nearPosts", nearPosts);
 }
 
 void LevelGroundKey::Bind(engine::FieldBinder& b) {
@@ -243,7 +244,7 @@ void LevelGround::Awake() {
         object.AddBehaviour<engine::BoxCollider>().SetSize(engine::Vec3(cell));
         ++separateCubes_;
         // A decoration on a loose cube rides on it as the curse bobs it.
-        if (cube.decor != nullptr)
+        if (cube.decor != nullptr && cube.decor->nearPosts)
             AddDecoration(*cube.decor, cube.hash, cube.centre + engine::Vec3(0, cell * 0.5f, 0), object.transform());
     }
 

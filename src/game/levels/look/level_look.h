@@ -29,6 +29,9 @@ struct LevelGroundDecor {
     float share = 0;  // of the key's cells, 0..1; the shares of one key add up to 1 at most
     float scale = 1;
     engine::Color tint{1, 1, 1, 1};
+    // Whether it also stands on the loose cubes around the enemies' posts: the curse darkens the cube and not the
+    // decoration, so a flat patch there would read as a hole in the dark ground.
+    bool nearPosts = true;
     void Bind(engine::FieldBinder& b);
 };
 
