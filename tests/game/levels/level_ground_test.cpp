@@ -6,6 +6,7 @@
 #include "engine/physics/capsule_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/levels/ground/ground_views.h"
 #include "game/levels/look/level_look.h"
 
@@ -20,7 +21,8 @@ protected:
                           { "type": "LevelGround", "origin": [-8, 0, 0], "cell": 2, "depth": 1, "water": false,
                             "map": [ "gggggggg", "gggggggg", "gggggggg", "gggggggg",
                                      "gggggggg", "gggggggg", "gggggggg", "gggggggg" ],
-                            "legend": [ { "key": "g" } ] } ],
+                            "legend": [ { "key": "g", "decor": [ { "model": "decor_grass", "share": 0.5 },
+                                                                { "model": "decor_patch", "share": 0.3, "nearPosts": false } ] } ] } ],
           "children": [
             { "name": "Squad", "position": [0, 0, 8], "behaviours": [ { "type": "EnemyUnitArea", "units": ["Squad/E0"] } ],
               "children": [ { "name": "E0", "behaviours": [ { "type": "TestUnit" } ] } ] },
@@ -66,6 +68,42 @@ TEST_F(LevelGroundTest, TheMergedFloorIsWalkableGround) {
     EXPECT_NEAR(path.back().x, 7, 0.3f);
     EXPECT_NEAR(path.back().z, 15, 0.3f);
     EXPECT_FALSE(nav.world().Snap({0, 0, 30}).has_value()) << "beyond the map there is no ground";
+}
+
+// Decorations stand on about their share of the cells; those on the post's loose
+// cubes are the cubes' children, so they sink and rise with them, and none has a collider (the walking test above
+// crosses the same decorated floor). An entry kept away from the posts stands on no loose cube.
+TEST_F(LevelGroundTest, DecorationsCoverTheirShareAndRideTheLooseCubes) {
+    auto* ground = world.FindObject("g")->GetBehaviour<LevelGround>();
+    ASSERT_NE(ground, nullptr);
+    std::map<std::string, int> onFloor;
+    std::map<std::string, int> onCubes;
+    std::vector<engine::render::MeshRenderer*> renderers;
+    world.FindObject("g")->GetBehavioursInChildren(renderers, true);
+    for (engine::render::MeshRenderer* renderer : renderers) {
+        engine::SceneObject& object = renderer->object();
+        if (object.name().rfind("decor-", 0) != 0)
+            continue;
+        EXPECT_EQ(object.GetBehaviour<engine::Collider>(), nullptr);
+        EXPECT_FALSE(renderer->castShadows());
+        const engine::SceneObject* parent = object.parentObject();
+        ASSERT_NE(parent, nullptr);
+        if (parent->name() == "ground-cube") {
+            ++onCubes[object.name()];
+            EXPECT_NEAR(object.transform().position().y - parent->transform().position().y, 1.0f, 1e-4f);
+        } else {
+            ++onFloor[object.name()];
+            EXPECT_NEAR(object.transform().position().y, 0.0f, 1e-4f);
+        }
+    }
+    // 64 cells: about 32 with grass and 19 with a patch, less the patches the post's cubes would have carried.
+    const int grass = onFloor["decor-decor_grass"] + onCubes["decor-decor_grass"];
+    EXPECT_GT(grass, 20);
+    EXPECT_LT(grass, 44);
+    EXPECT_GT(onCubes["decor-decor_grass"], 0);
+    EXPECT_GT(onFloor["decor-decor_patch"], 4);
+    EXPECT_EQ(onCubes["decor-decor_patch"], 0);
+    EXPECT_EQ(grass + onFloor["decor-decor_patch"], ground->decorationCount());
 }
 
 class SolidGroundTest : public LevelsTest {

@@ -33,6 +33,21 @@ std::uint32_t CellHash(int x, int z) {
     return h ^ (h >> 15);
 }
 
+// The decoration a cell gets from its key's list, or none: a second hash of the place, so that which cells are
+// decorated does not follow how their props turn.
+const LevelGroundDecor* PickDecor(const LevelGroundKey& key, int x, int z) {
+    if (key.decor.empty())
+        return nullptr;
+    const float roll = static_cast<float>(CellHash(x * 31 + 7, z * 17 - 11) % 10000U) / 10000.0f;
+    float sum = 0;
+    for (const LevelGroundDecor& decor : key.decor) {
+        sum += decor.share;
+        if (roll < sum)
+            return &decor;
+    }
+    return nullptr;
+}
+
 render::BlockStyle StyleOf(const LevelGroundKey& key) {
     render::BlockStyle style;
     style.top = key.top;
@@ -69,6 +84,14 @@ void AddToWalls(std::vector<Wall>& walls, int x, int z, int height) {
 
 }  // namespace
 
+void LevelGroundDecor::Bind(engine::FieldBinder& b) {
+    b.Field("model", model);
+    b.Field("share", share);
+    b.Field("scale", scale);
+    b.Field("tint", tint);
+    b.Field("nearPosts", nearPosts);
+}
+
 void LevelGroundKey::Bind(engine::FieldBinder& b) {
     b.Field("key", key);
     b.Field("top", top);
@@ -79,6 +102,7 @@ void LevelGroundKey::Bind(engine::FieldBinder& b) {
     b.Field("prop", prop);
     b.Field("propScale", propScale);
     b.Field("propTint", propTint);
+    b.Field("decor", decor);
 }
 
 void LevelGround::Bind(engine::FieldBinder& b) {
@@ -137,6 +161,8 @@ void LevelGround::Awake() {
     struct Loose {
         engine::Vec3 centre;
         size_t style;
+        const LevelGroundDecor* decor;
+        std::uint32_t hash;
     };
     std::vector<Loose> loose;
     // The merged floor has no collider of its own, so path finding would know only the loose cubes: each row's
@@ -158,17 +184,24 @@ void LevelGround::Awake() {
             const engine::Vec3 centre = grid.CellCorner(x, top, z) + engine::Vec3(cell * 0.5f);
             if (key.height > 0)
                 AddToWalls(walls, x, z, key.height);
+            const LevelGroundDecor* decor = PickDecor(key, x, z);
+            const std::uint32_t decorHash = CellHash(z * 13 + 5, x * 29 + 3);
+            const engine::Vec3 cellTop = centre + engine::Vec3(0, cell * 0.5f, 0);
+            bool decorOnCube = false;
             if (key.height == 0) {
                 bool nearPost = false;
                 for (const engine::Vec3& post : posts)
                     nearPost = nearPost || DistanceToBox(post, centre, cell * 0.5f) <= curseReach;
                 if (nearPost) {
                     grid.Set(x, top, z, 0);
-                    loose.push_back({centre, found->second});
+                    loose.push_back({centre, found->second, decor, decorHash});
+                    decorOnCube = true;
                 } else {
                     walkable[static_cast<size_t>(r)][static_cast<size_t>(x)] = true;
                 }
             }
+            if (decor != nullptr && !decorOnCube)
+                AddDecoration(*decor, decorHash, cellTop, transform());
             if (!key.prop.empty()) {
                 const std::uint32_t h = CellHash(x, z);
                 engine::SceneObject& prop = world().CreateObject("prop-" + key.prop, &transform());
@@ -210,6 +243,9 @@ void LevelGround::Awake() {
         object.AddBehaviour<render::MeshRenderer>(made.first, material);
         object.AddBehaviour<engine::BoxCollider>().SetSize(engine::Vec3(cell));
         ++separateCubes_;
+        // A decoration on a loose cube rides on it as the curse bobs it.
+        if (cube.decor != nullptr && cube.decor->nearPosts)
+            AddDecoration(*cube.decor, cube.hash, cube.centre + engine::Vec3(0, cell * 0.5f, 0), object.transform());
     }
 
     // Raised cells stand in the way of the hero and cut the units' walkable area.
@@ -223,6 +259,25 @@ void LevelGround::Awake() {
         object.AddBehaviour<engine::BoxCollider>().SetSize(size);
         ++walls_;
     }
+}
+
+void LevelGround::AddDecoration(const LevelGroundDecor& decor, std::uint32_t hash, engine::Vec3 top,
+                                engine::SceneTransform& parent) {
+    if (decor.model.empty())
+        return;
+    // Anywhere on the cell but its rim, so neighbours' decorations do not line up in rows.
+    const float spread = cell * 0.6f;
+    const engine::Vec3 offset(((hash % 97U) / 96.0f - 0.5f) * spread, 0, (((hash >> 8) % 89U) / 88.0f - 0.5f) * spread);
+    engine::SceneObject& object = world().CreateObject("decor-" + decor.model, &parent);
+    object.transform().SetPosition(top + offset);
+    object.transform().SetEulerAngles({0, static_cast<float>((hash >> 16) % 360U), 0});
+    object.transform().SetLocalScale(engine::Vec3(decor.scale * (0.85f + ((hash >> 5) % 31U) / 100.0f)));
+    auto material = std::make_shared<render::Material>("decor");
+    material->SetColor(decor.tint);
+    auto& renderer = object.AddBehaviour<render::MeshRenderer>(Model(decor.model), material);
+    // Ankle-high detail: its shadow would cost a draw for next to nothing on screen.
+    renderer.SetCastShadows(false);
+    ++decorations_;
 }
 
 void LevelGround::AddWalkableFloor(const std::vector<std::vector<bool>>& walkable) {

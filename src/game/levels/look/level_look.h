@@ -5,6 +5,7 @@
 // bob them one by one. Raised cells (walls, cliffs, dunes) get boxes on the "Obstacle" layer: the hero cannot walk
 // through them and the units' walkable area leaves them out.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,20 @@ namespace engine::render {
 class ModelAsset;
 }
 
+// Small ground detail scattered over a share of a key's cells (grass tufts, shells, pebbles...): the cell's hash
+// picks which cells get one, so a stage looks the same every run. Decorations have no collider; on walkable cells
+// they must stay ankle-high, since the hero and the units walk through them.
+struct LevelGroundDecor {
+    std::string model;
+    float share = 0;  // of the key's cells, 0..1; the shares of one key add up to 1 at most
+    float scale = 1;
+    engine::Color tint{1, 1, 1, 1};
+    // Whether it also stands on the loose cubes around the enemies' posts: the curse darkens the cube and not the
+    // decoration, so a flat patch there would read as a hole in the dark ground.
+    bool nearPosts = true;
+    void Bind(engine::FieldBinder& b);
+};
+
 // A character of the ground map: its block style and, optionally, a box model standing on it.
 struct LevelGroundKey {
     std::string key;
@@ -33,6 +48,7 @@ struct LevelGroundKey {
     std::string prop;
     float propScale = 1;
     engine::Color propTint{1, 1, 1, 1};
+    std::vector<LevelGroundDecor> decor;
     void Bind(engine::FieldBinder& b);
 };
 
@@ -56,6 +72,7 @@ public:
     int propCount() const { return props_; }
     int walkableStripCount() const { return walkableStrips_; }
     int wallCount() const { return walls_; }
+    int decorationCount() const { return decorations_; }
 
 protected:
     void Awake() override;
@@ -65,12 +82,15 @@ private:
     std::vector<engine::Vec3> EnemyPosts() const;
     void AddWalkableFloor(const std::vector<std::vector<bool>>& walkable);
     std::shared_ptr<const engine::render::ModelAsset> Model(const std::string& name);
+    void AddDecoration(const LevelGroundDecor& decor, std::uint32_t hash, engine::Vec3 top,
+                       engine::SceneTransform& parent);
 
     std::map<std::string, std::shared_ptr<const engine::render::ModelAsset>> models_;
     int separateCubes_ = 0;
     int props_ = 0;
     int walkableStrips_ = 0;
     int walls_ = 0;
+    int decorations_ = 0;
 };
 
 // A box model by name from the models folder, drawn at this object.
