@@ -682,7 +682,7 @@ struct SingleOffer {
 };
 
 void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
-                    std::function<void(GameEntity, UiEntity)> tryShow) {
+                    const std::function<void(GameEntity, UiEntity)>& tryShow) {
     GameContext& game = r.game;
     list.Add<GameRule>(
         o.names[0], game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
@@ -696,10 +696,9 @@ void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
     list.Add<GameRule>(
         o.names[1], game, std::vector<Trigger>{o.tryShow.Added()},
         [o](GameEntity e) { return (e.*o.isGroup)() && !(e.*o.used)(); },
-        [&r, o, tryShow](Entities entities) {
+        [tryShow](Entities entities) {
             for (GameEntity g : entities)
                 tryShow(g, UiEntity());
-            (void)r;
         });
     list.Add<GameRule>(
         o.names[2], game, std::vector<Trigger>{o.usedMatcher.Added()},
@@ -815,7 +814,7 @@ class UiRule final : public engine::ecs::ReactiveSystem<UiEntity>, public engine
 public:
     using Rule = std::function<void(engine::ecs::ReactiveSystem<UiEntity>::Entities)>;
     UiRule(const char* name, UiContext& ui, Trigger trigger, std::function<bool(UiEntity)> filter, Rule rule)
-        : ReactiveSystem(ui, trigger), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
+        : ReactiveSystem(ui, std::move(trigger)), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
     std::string_view name() const override { return name_; }
 
 private:
