@@ -4,8 +4,6 @@
 
 namespace {
 
-using base_buildings::GameGroup;
-
 constexpr float kPurchaseTick = 0.1f;
 
 bool IsCentre(GameEntity e) {

@@ -14,7 +14,6 @@
 namespace {
 
 using engine::ecs::ReactiveSystem;
-using units::Members;
 
 constexpr float kConeHalfAngleDegrees = 45.0f;
 constexpr float kAttackerTurnDegrees = 180.0f;
