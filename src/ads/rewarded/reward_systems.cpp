@@ -814,7 +814,7 @@ class UiRule final : public engine::ecs::ReactiveSystem<UiEntity>, public engine
 public:
     using Rule = std::function<void(engine::ecs::ReactiveSystem<UiEntity>::Entities)>;
     UiRule(const char* name, UiContext& ui, Trigger trigger, std::function<bool(UiEntity)> filter, Rule rule)
-        : ReactiveSystem(ui, std::move(trigger)), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
+        : ReactiveSystem(ui, trigger), name_(name), filter_(std::move(filter)), rule_(std::move(rule)) {}
     std::string_view name() const override { return name_; }
 
 private:
