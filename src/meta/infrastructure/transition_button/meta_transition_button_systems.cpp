@@ -8,6 +8,8 @@
 
 namespace {
 
+using engine::ecs::Matcher;
+
 template <class E, class C>
 std::vector<E> Members(C& context, engine::ecs::Group& group) {
     std::vector<E> out;
