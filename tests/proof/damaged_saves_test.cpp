@@ -15,17 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
 std::vector<fs::path> SetAside(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -83,10 +72,10 @@ TEST_F(DamagedSavesTest, ADamagedFileIsSetAsideWholeAndTheBackupTakesOver) {
         SCOPED_TRACE(damage.name);
         TearDown();
         SetUp();
-        const std::string backup = ReadFile(folder_ / "prefs.json.bak");
+        const std::string backup = proof::ReadFile(folder_ / "prefs.json.bak");
         ASSERT_FALSE(backup.empty());
-        const std::string damaged = damage.damage(ReadFile(folder_ / "prefs.json"));
-        WriteFile(folder_ / "prefs.json", damaged);
+        const std::string damaged = damage.damage(proof::ReadFile(folder_ / "prefs.json"));
+        proof::WriteFile(folder_ / "prefs.json", damaged);
 
         const engine::PrefsLoad load = engine::LoadPrefs(engine::PrefsFiles::In(folder_));
         ASSERT_TRUE(load.error.empty()) << load.error;
@@ -94,9 +83,9 @@ TEST_F(DamagedSavesTest, ADamagedFileIsSetAsideWholeAndTheBackupTakesOver) {
         EXPECT_EQ(engine::SerializePrefs(load.values), backup) << "the backup's values are the ones taken";
         const std::vector<fs::path> aside = SetAside(folder_);
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadFile(aside[0]), damaged) << "the damaged text is kept as it was";
+        EXPECT_EQ(proof::ReadFile(aside[0]), damaged) << "the damaged text is kept as it was";
         // Set aside again as the game starts, which the player's run must also survive.
-        WriteFile(folder_ / "prefs.json", damaged);
+        proof::WriteFile(folder_ / "prefs.json", damaged);
         int warnings = 0;
         EXPECT_TRUE(PlaysOn(warnings));
         EXPECT_GT(warnings, 0);
@@ -104,16 +93,16 @@ TEST_F(DamagedSavesTest, ADamagedFileIsSetAsideWholeAndTheBackupTakesOver) {
 }
 
 TEST_F(DamagedSavesTest, BothFilesDamagedStartANewGameAndKeepBoth) {
-    const std::string main = ReadFile(folder_ / "prefs.json");
-    const std::string backup = ReadFile(folder_ / "prefs.json.bak");
-    WriteFile(folder_ / "prefs.json", main.substr(0, main.size() / 3));
-    WriteFile(folder_ / "prefs.json.bak", "");
+    const std::string main = proof::ReadFile(folder_ / "prefs.json");
+    const std::string backup = proof::ReadFile(folder_ / "prefs.json.bak");
+    proof::WriteFile(folder_ / "prefs.json", main.substr(0, main.size() / 3));
+    proof::WriteFile(folder_ / "prefs.json.bak", "");
     int warnings = 0;
     EXPECT_TRUE(PlaysOn(warnings));
     EXPECT_GT(warnings, 0);
     std::vector<std::string> kept;
     for (const fs::path& path : SetAside(folder_))
-        kept.push_back(ReadFile(path));
+        kept.push_back(proof::ReadFile(path));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"", main.substr(0, main.size() / 3)}));
 }
@@ -133,7 +122,7 @@ void ChangeEveryValue(const std::string& member, Json& value, const MemberChange
 
 // The store's records with `change` applied; returns the keys of the records it changed.
 std::vector<std::string> ChangeRecords(const fs::path& folder, const MemberChange& change, bool plainKeysToo) {
-    Json store = Json::parse(ReadFile(folder / "prefs.json"));
+    Json store = Json::parse(proof::ReadFile(folder / "prefs.json"));
     std::vector<std::string> changed;
     for (auto& [key, value] : store.items()) {
         if (value.is_number_integer() && plainKeysToo) {
@@ -153,7 +142,7 @@ std::vector<std::string> ChangeRecords(const fs::path& folder, const MemberChang
         value = record.dump();
         changed.push_back(key);
     }
-    WriteFile(folder / "prefs.json", store.dump(2));
+    proof::WriteFile(folder / "prefs.json", store.dump(2));
     return changed;
 }
 
@@ -195,7 +184,7 @@ TEST_F(DamagedSavesTest, ValuesOfTheWrongKindLeaveTheirComponentsAsTheyWereAndTh
         },
         false);
     ASSERT_FALSE(changed.empty());
-    const Json before = Json::parse(ReadFile(folder_ / "prefs.json"));
+    const Json before = Json::parse(proof::ReadFile(folder_ / "prefs.json"));
     int warnings = 0;
     EXPECT_TRUE(PlaysOn(warnings));
     EXPECT_GT(warnings, 0);

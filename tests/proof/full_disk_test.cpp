@@ -18,13 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // No file of this process may grow beyond `bytes` while it lives, as if the disk had only that much room left.
 class DiskRoom {
 public:
@@ -55,22 +48,22 @@ TEST(FullDisk, AWriteThatRunsOutOfRoomLosesNothingAlreadySaved) {
         engine::PreferenceStore& store = *opened.value();
         store.SetString("playerData", std::string(4000, 'a'));
         ASSERT_TRUE(store.Flush());
-        const std::string saved = ReadFile(folder / "prefs.json");
+        const std::string saved = proof::ReadFile(folder / "prefs.json");
 
         {
             DiskRoom room(static_cast<rlim_t>(saved.size()));
             store.SetString("playerData", std::string(8000, 'b'));
             EXPECT_FALSE(store.Flush());
             std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a few retries, all failing
-            EXPECT_EQ(ReadFile(folder / "prefs.json"), saved);
+            EXPECT_EQ(proof::ReadFile(folder / "prefs.json"), saved);
             EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp")) << "the cut temporary file is cleared away";
         }
         EXPECT_EQ(engine::Log::Counts().errors, 1) << "said once, not at every retry";
 
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (ReadFile(folder / "prefs.json") == saved && std::chrono::steady_clock::now() < deadline)
+        while (proof::ReadFile(folder / "prefs.json") == saved && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_NE(ReadFile(folder / "prefs.json"), saved) << "the store did not try again once there was room";
+        EXPECT_NE(proof::ReadFile(folder / "prefs.json"), saved) << "the store did not try again once there was room";
     }
     auto reopened = engine::PreferenceStore::Open(folder);
     ASSERT_TRUE(reopened.ok()) << reopened.error().message;

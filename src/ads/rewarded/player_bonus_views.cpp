@@ -346,7 +346,7 @@ void PlayerBonusItemSet::Bind(engine::FieldBinder& b) {
 }
 
 void PlayerBonusItemSet::Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime,
-                              std::shared_ptr<BonusTapLock> lock) {
+                              const std::shared_ptr<BonusTapLock>& lock) {
     UiEntity e = contexts.ui.CreateEntity();
     if (world().TryService<ViewRegistry>())
         Init(e);

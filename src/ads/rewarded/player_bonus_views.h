@@ -148,7 +148,7 @@ public:
 
     void Bind(engine::FieldBinder& b) override;
     void Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime,
-              std::shared_ptr<BonusTapLock> lock);
+              const std::shared_ptr<BonusTapLock>& lock);
     void OnUIHideGrid(UiEntity entity, bool value) override;
     int moveSign() const { return _moveSign; }
 

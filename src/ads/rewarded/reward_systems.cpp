@@ -663,7 +663,7 @@ struct SingleOffer {
 };
 
 void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
-                    std::function<void(GameEntity, UiEntity)> tryShow) {
+                    const std::function<void(GameEntity, UiEntity)>& tryShow) {
     GameContext& game = r.game;
     list.Add<GameRule>(
         o.names[0], game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
@@ -677,10 +677,9 @@ void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
     list.Add<GameRule>(
         o.names[1], game, std::vector<Trigger>{o.tryShow.Added()},
         [o](GameEntity e) { return (e.*o.isGroup)() && !(e.*o.used)(); },
-        [&r, o, tryShow](Entities entities) {
+        [tryShow](Entities entities) {
             for (GameEntity g : entities)
                 tryShow(g, UiEntity());
-            (void)r;
         });
     list.Add<GameRule>(
         o.names[2], game, std::vector<Trigger>{o.usedMatcher.Added()},

@@ -114,7 +114,7 @@ std::optional<DateTime> ParseDate(std::string_view text) {
     auto offsetHours = ReadNumber(text, at + 1, 2), offsetMinutes = ReadNumber(text, at + 4, 2);
     if (!offsetHours || !offsetMinutes)
         return std::nullopt;
-    const std::int64_t offset = (*offsetHours * 3600 + *offsetMinutes * 60) * (text[at] == '-' ? -1 : 1);
+    const std::int64_t offset = (std::int64_t{*offsetHours} * 3600 + *offsetMinutes * 60) * (text[at] == '-' ? -1 : 1);
     const std::int64_t utc = wall - offset * DateTime::kTicksPerSecond;
     return DateTime{utc + LocalOffsetSecondsAt(utc) * DateTime::kTicksPerSecond, false};
 }

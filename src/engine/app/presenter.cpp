@@ -42,6 +42,8 @@ render::Image SoftDot(int size) {
 }
 
 std::uint8_t Byte(float v) {
+    // Clamped to be non-negative, where adding a half and truncating rounds to nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

@@ -2,7 +2,7 @@
 
 namespace engine::ecs {
 
-Collector::Collector(Context& context, std::vector<Trigger> triggers) : context_(context) {
+Collector::Collector(Context& context, const std::vector<Trigger>& triggers) {
     for (const Trigger& trigger : triggers) {
         const Matcher& m = trigger.matcher;
         if (m.allOf().empty() && m.anyOf().size() > 1) {

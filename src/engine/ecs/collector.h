@@ -25,7 +25,7 @@ protected:
 
 class Collector final : public GroupObserver {
 public:
-    Collector(Context& context, std::vector<Trigger> triggers);
+    Collector(Context& context, const std::vector<Trigger>& triggers);
     Collector(const Collector&) = delete;
     Collector& operator=(const Collector&) = delete;
     ~Collector();
@@ -42,7 +42,6 @@ private:
         Group* group;
         GroupEvent event;
     };
-    Context& context_;
     std::vector<Watch> watches_;
     std::vector<EntityId> collected_;
     std::vector<std::uint32_t> mark_;  // by entity index: generation of the gathered entity, 0 if none

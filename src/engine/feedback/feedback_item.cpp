@@ -6,12 +6,6 @@
 
 namespace engine {
 
-float FloatRange::Draw(std::minstd_rand& random) const {
-    if (max <= min)
-        return min;
-    return std::uniform_real_distribution<float>(min, max)(random);
-}
-
 namespace {
 
 float Strength(float level, float intensity) {

@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/float_range.h"
 #include "engine/core/geometry.h"
 #include "engine/feedback/camera_impulse.h"
 #include "engine/feedback/haptics.h"
@@ -32,12 +33,6 @@ struct FeedbackPlay {
     Vec3 position;
     float intensity;  // 0..1, scales loudness, strength and amplitude
     std::minstd_rand& random;
-};
-
-struct FloatRange {
-    float min = 0;
-    float max = 0;
-    float Draw(std::minstd_rand& random) const;
 };
 
 class FeedbackItem {

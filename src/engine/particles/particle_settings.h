@@ -9,14 +9,10 @@
 
 #include "engine/core/color_gradient.h"
 #include "engine/core/curve.h"
+#include "engine/core/float_range.h"
 #include "engine/core/geometry.h"
 
 namespace engine {
-
-struct FloatRange {
-    float min = 0, max = 0;
-    bool operator==(const FloatRange&) const = default;
-};
 
 struct ParticleBurst {
     float time = 0;         // seconds into each cycle of the effect

@@ -10,6 +10,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/geometry.h"
+#include "engine/render/part_pose.h"
 
 namespace engine::render {
 
@@ -17,7 +18,6 @@ class Mesh;
 class Material;
 class Texture;
 class ModelAsset;
-struct PartPose;
 
 struct DrawItem {
     const Mesh* mesh = nullptr;

@@ -12,7 +12,7 @@ std::string MaterialLibrary::LoadMaterial(std::string_view text, const std::stri
     nlohmann::json json = AssetNode::Parse(text, file);
     AssetNode root(json, file, "");
     root.AllowOnly({"name", "shader", "tint", "color"});
-    const std::string name = root["name"].String();
+    std::string name = root["name"].String();
     ShaderKind shader = ShaderKind::Lit;
     if (root.Has("shader")) {
         const std::string kind = root["shader"].String();

@@ -40,7 +40,7 @@ Material* MeshRenderer::material() {
     return instance_.get();
 }
 
-void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
+void MeshRenderer::SetMaterial(const std::shared_ptr<Material>& material) {
     instance_ = material ? material->Clone() : nullptr;
     if (!instance_)
         shared_.reset();

@@ -38,7 +38,7 @@ public:
     // This renderer's own material, made on first call; nullptr when it has no material at all.
     Material* material();
     // Puts a material of this renderer's own in place (it is not shared, whatever its origin).
-    void SetMaterial(std::shared_ptr<Material> material);
+    void SetMaterial(const std::shared_ptr<Material>& material);
     bool hasOwnMaterial() const { return instance_ != nullptr; }
     // The material that will be drawn.
     const Material* drawnMaterial() const { return instance_ ? instance_.get() : shared_.get(); }

@@ -11,18 +11,12 @@
 
 #include "engine/render/box_model.h"
 #include "engine/render/mesh.h"
+#include "engine/render/part_pose.h"
 #include "engine/render/texture.h"
 
 namespace engine::render {
 
 inline constexpr int kMaxModelParts = 24;
-
-// A part's movement away from its rest place, about its pivot.
-struct PartPose {
-    Vec3 position{0};
-    Quat rotation{1, 0, 0, 0};
-    Vec3 scale{1};
-};
 
 struct ModelPartInfo {
     std::string name;

@@ -9,10 +9,12 @@ void GradientKeyRecord::Bind(FieldBinder& b) {
 
 void BindValue(FieldBinder& b, ColorGradient& gradient) {
     std::vector<GradientKeyRecord> records;
+    records.reserve(gradient.keys().size());
     for (const GradientKey& key : gradient.keys())
         records.push_back({key.time, key.color});
     BindValue(b, records);
     std::vector<GradientKey> keys;
+    keys.reserve(records.size());
     for (const GradientKeyRecord& record : records)
         keys.push_back({record.time, record.color});
     gradient = ColorGradient(std::move(keys));

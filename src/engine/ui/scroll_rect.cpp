@@ -85,18 +85,14 @@ Vec2 UiScrollRect::Offset(Vec2 delta) {
     Vec2 cLo = Vec2(c.x, c.y) + delta, cHi = Vec2(c.x + c.width, c.y + c.height) + delta;
     Vec2 vLo{v.x, v.y}, vHi{v.x + v.width, v.y + v.height};
     if (horizontal) {
-        if (c.width <= v.width)
-            offset.x = vLo.x - cLo.x;  // rests at the left
-        else if (cLo.x > vLo.x)
-            offset.x = vLo.x - cLo.x;
+        if (c.width <= v.width || cLo.x > vLo.x)
+            offset.x = vLo.x - cLo.x;  // content narrower than the view rests at the left
         else if (cHi.x < vHi.x)
             offset.x = vHi.x - cHi.x;
     }
     if (vertical) {
-        if (c.height <= v.height)
-            offset.y = vHi.y - cHi.y;  // rests at the top
-        else if (cHi.y < vHi.y)
-            offset.y = vHi.y - cHi.y;
+        if (c.height <= v.height || cHi.y < vHi.y)
+            offset.y = vHi.y - cHi.y;  // content shorter than the view rests at the top
         else if (cLo.y > vLo.y)
             offset.y = vLo.y - cLo.y;
     }

@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 std::uint8_t Byte(float v) {
+    // Clamped to be non-negative, where adding a half and truncating rounds to nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 void Pack(Color c, std::uint8_t out[4]) {

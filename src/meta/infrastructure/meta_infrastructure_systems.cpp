@@ -6,7 +6,7 @@
 #include "meta/infrastructure/tutorial/meta_tutorial_systems.h"
 #include "meta/infrastructure/village_income.h"
 
-MetaInfrastructureSystems::MetaInfrastructureSystems(Contexts& contexts, MetaInfrastructureSettings settings) {
+MetaInfrastructureSystems::MetaInfrastructureSystems(Contexts& contexts, const MetaInfrastructureSettings& settings) {
     Add(MakeSettledVillagerDataChangeReactingSystem(contexts.game, contexts.meta));
     Add<MetaInfrastructure::Tutorial::Systems::MetaTutorialSystems>(contexts, settings.config);
     Add(MakeMetaImprovementsProcessingSystem(contexts.game, settings.config));

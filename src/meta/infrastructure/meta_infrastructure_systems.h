@@ -28,5 +28,5 @@ struct MetaInfrastructureSettings {
 
 class MetaInfrastructureSystems final : public Feature {
 public:
-    MetaInfrastructureSystems(Contexts& contexts, MetaInfrastructureSettings settings);
+    MetaInfrastructureSystems(Contexts& contexts, const MetaInfrastructureSettings& settings);
 };

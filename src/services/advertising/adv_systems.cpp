@@ -39,7 +39,7 @@ IAdvService& Service(AdvContext& adv) {
 // A reactive Adv system over one trigger whose filter is a plain predicate.
 class AdvReactive : public engine::ecs::ReactiveSystem<AdvEntity> {
 protected:
-    AdvReactive(AdvContext& adv, engine::ecs::Trigger trigger) : ReactiveSystem(adv, trigger), adv_(adv) {}
+    AdvReactive(AdvContext& adv, engine::ecs::Trigger trigger) : ReactiveSystem(adv, std::move(trigger)), adv_(adv) {}
     AdvContext& adv_;
 };
 
@@ -296,7 +296,7 @@ private:
         };
     }
 
-    static std::function<void()> Both(std::function<void()> a, std::function<void()> b) {
+    static std::function<void()> Both(const std::function<void()>& a, const std::function<void()>& b) {
         return [a, b] {
             a();
             b();
@@ -390,7 +390,6 @@ class AdvInitializationComplete final : public AdvReactive {
 public:
     AdvInitializationComplete(AdvContext& adv, AnalyticContext& analytic, const AdvSettings& settings)
         : AdvReactive(adv, AdvMatcher::AdvServiceInitialized.Added()),
-          analytic_(analytic),
           settings_(settings),
           setUp_(adv, analytic, settings.config) {}
     // Called every frame by the list through the deadline watcher below.
@@ -421,7 +420,6 @@ private:
         attributionDue_ = settings_.clock.time() + 2.0;
         setUpDue_ = settings_.clock.unscaledTime() + AdvSystems::DelayFirstLoadAds / 1000.0;
     }
-    AnalyticContext& analytic_;
     AdvSettings settings_;
     AdvFormatSetUp setUp_;
     double attributionDue_ = -1;

@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 
-LocalEventLog::LocalEventLog(std::filesystem::path folder, std::uintmax_t maxBytes)
-    : path_(std::move(folder) / kFileName), maxBytes_(maxBytes) {}
+LocalEventLog::LocalEventLog(const std::filesystem::path& folder, std::uintmax_t maxBytes)
+    : path_(folder / kFileName), maxBytes_(maxBytes) {}
 
 void LocalEventLog::Append(const std::string& service, const Adapters::IGameEvent& event) {
     Append(service, event.Message(), event.Parameters());
@@ -19,8 +19,9 @@ void LocalEventLog::Append(const std::string& service, const std::string& name,
     line["service"] = service;
     line["name"] = name;
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& [key, value] : params)
-        std::visit([&](const auto& v) { list.push_back(nlohmann::json::array({key, v})); }, value);
+    // A pair rather than a structured binding: not every compiler lets a lambda capture a binding.
+    for (const auto& param : params)
+        std::visit([&](const auto& v) { list.push_back(nlohmann::json::array({param.first, v})); }, param.second);
     line["params"] = std::move(list);
     const std::string text = line.dump() + "\n";
 

@@ -17,7 +17,7 @@ public:
     static constexpr std::uintmax_t kDefaultMaxBytes = 512 * 1024;
     static constexpr const char* kFileName = "analytics.jsonl";
 
-    explicit LocalEventLog(std::filesystem::path folder, std::uintmax_t maxBytes = kDefaultMaxBytes);
+    explicit LocalEventLog(const std::filesystem::path& folder, std::uintmax_t maxBytes = kDefaultMaxBytes);
 
     // Appends one line; a write that fails is logged as a warning once and the game goes on.
     void Append(const std::string& service, const Adapters::IGameEvent& event);

@@ -52,7 +52,7 @@ private:
 class HidePadsSystem : public ReactiveSystem<GameEntity> {
 protected:
     HidePadsSystem(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger)
-        : ReactiveSystem(game, trigger), ui_(ui), pads_(ui.GetGroup(UiMatcher::UIAttackPad)) {}
+        : ReactiveSystem(game, std::move(trigger)), ui_(ui), pads_(ui.GetGroup(UiMatcher::UIAttackPad)) {}
     void Execute(Entities) override {
         for (UiEntity pad : Members(ui_, pads_, buffer_))
             pad.isUIAttackPadHide(true);

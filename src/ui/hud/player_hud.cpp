@@ -18,10 +18,9 @@ void FadeGroup(engine::World& world, const engine::Ref<engine::CanvasGroup>& gro
     auto* tweens = world.TryService<engine::TweenManager>();
     if (tweens == nullptr || !group)
         return;
-    engine::Ref<engine::CanvasGroup> target = group;
     engine::tweens::Fade(
-        *tweens, [target] { return target ? target->alpha : 0.0f; },
-        [target](float a) {
+        *tweens, [target = group] { return target ? target->alpha : 0.0f; },
+        [target = group](float a) {
             if (engine::CanvasGroup* live = target.get())
                 live->alpha = a;
         },
@@ -38,10 +37,9 @@ void FillTo(engine::World& world, const engine::Ref<engine::UiImage>& bar, float
         bar->SetFillAmount(fill);
         return;
     }
-    engine::Ref<engine::UiImage> target = bar;
     engine::tweens::Fill(
-        *tweens, [target] { return target ? target->fillAmount() : 0.0f; },
-        [target](float f) {
+        *tweens, [target = bar] { return target ? target->fillAmount() : 0.0f; },
+        [target = bar](float f) {
             if (engine::UiImage* live = target.get())
                 live->SetFillAmount(f);
         },

@@ -44,7 +44,7 @@ StageOf Where(GameContext& game, const StageCount& count, bool bonus) {
 class ProgressRule : public ReactiveSystem<GameEntity> {
 protected:
     ProgressRule(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger, StageCount stages)
-        : ReactiveSystem(game, trigger),
+        : ReactiveSystem(game, std::move(trigger)),
           ui_(ui),
           stages_(std::move(stages)),
           bars_(ui.GetGroup(UiMatcher::UIProgressBar)),

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kBeep = "length 0.5\nlayer\n wave sine\n pitch 440\n duration 0.5\n";
 
-struct Headless {
+struct HeadlessAudio {
     AudioSystem audio{{.openDevice = false}};
     Ref<AudioClip> beep = audio.AddClip("beep", kBeep);
 };
@@ -65,7 +65,7 @@ TEST(AudioSystem, WithoutADeviceIsSilentButNotBroken) {
 // Sound runs on the unscaled seconds it is given, so a clip plays out in its own length however the game's clock
 // is scaled; a rule that waits for a clip can use its length.
 TEST(SoundSource, PlaysForTheClipsLengthOnRealTime) {
-    Headless h;
+    HeadlessAudio h;
     SoundSource source(h.audio);
     source.SetClip(h.beep);
     source.Play();
@@ -79,7 +79,7 @@ TEST(SoundSource, PlaysForTheClipsLengthOnRealTime) {
 }
 
 TEST(SoundSource, RestartsOnPlayStopsOnAClipChangeAndLoopsOnRequest) {
-    Headless h;
+    HeadlessAudio h;
     SoundSource source(h.audio);
     source.Play();
     EXPECT_FALSE(source.isPlaying()) << "no clip, no sound";
@@ -113,7 +113,7 @@ TEST(SoundSource, OutlivingItsSystemGoesQuiet) {
 }
 
 TEST(AudioSourceBehaviour, PlaysOnAwakeAndStopsWhenDisabled) {
-    Headless h;
+    HeadlessAudio h;
     World world;
     world.SetService(&h.audio);
     SceneObject& object = world.CreateObject("-music");

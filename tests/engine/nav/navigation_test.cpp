@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kTickSeconds = 1.0f / 60.0f;
 
 // A scene with the engine's two services, a floor of ground cubes and a helper to run frames.
 class NavigationTest : public ::testing::Test {
@@ -48,7 +48,7 @@ protected:
 
     void Frame() {
         world.Update();
-        nav.Tick(kDt);
+        nav.Tick(kTickSeconds);
         world.LateUpdate();
         world.EndFrame();
     }

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTick = 1.0f / 60.0f;
 
 // A one-second effect that bursts ten half-second particles at its start.
 ParticleEffectSettings ShortBurst() {
@@ -40,8 +40,8 @@ protected:
         float t = 0;
         int before = calls;
         while (t < limit) {
-            manager.Update(kFrame, kFrame);
-            t += kFrame;
+            manager.Update(kTick, kTick);
+            t += kTick;
             if (calls != before)
                 return t;
             EXPECT_TRUE(effect.isPlaying());
@@ -61,16 +61,16 @@ TEST_F(ParticleTest, NonLoopingEffectStopsAtTheEndOfItsDuration) {
     fx.SetStoppedCallback([&] { ++calls; });
     EXPECT_FLOAT_EQ(fx.duration(), 1.0f);
     fx.Play();
-    manager.Update(kFrame, kFrame);
+    manager.Update(kTick, kTick);
     EXPECT_EQ(fx.particleCount(), 10);
     // The particles are gone at 0.5 s, but the effect lasts its full duration.
     // Counting the first step, the callback comes on the 60th frame: exactly at 1 s.
-    float stoppedAt = StepUntilStopped(fx, calls) + kFrame;
-    EXPECT_NEAR(stoppedAt, 1.0f, 0.5f * kFrame);
+    float stoppedAt = StepUntilStopped(fx, calls) + kTick;
+    EXPECT_NEAR(stoppedAt, 1.0f, 0.5f * kTick);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(fx.isStopped());
     for (int i = 0; i < 30; ++i)
-        manager.Update(kFrame, kFrame);
+        manager.Update(kTick, kTick);
     EXPECT_EQ(calls, 1) << "once per play";
 }
 
@@ -83,21 +83,21 @@ TEST_F(ParticleTest, StopLetsLiveParticlesFinishBeforeTheCallback) {
     fx.SetStoppedCallback([&] { ++calls; });
     fx.Play();
     for (int i = 0; i < 60; ++i)
-        manager.Update(kFrame, kFrame);
+        manager.Update(kTick, kTick);
     ASSERT_GT(fx.particleCount(), 0);
     fx.Stop();
     EXPECT_FALSE(fx.isEmitting());
     EXPECT_TRUE(fx.isPlaying());
     // The youngest particle lives half a second more.
     float stoppedAt = StepUntilStopped(fx, calls);
-    EXPECT_NEAR(stoppedAt, 0.5f, 1.5f * kFrame);
+    EXPECT_NEAR(stoppedAt, 0.5f, 1.5f * kTick);
     EXPECT_EQ(fx.particleCount(), 0);
 
     // Stopping with a clear ends in the next step.
     fx.Play();
-    manager.Update(kFrame, kFrame);
+    manager.Update(kTick, kTick);
     fx.StopAndClear();
-    manager.Update(kFrame, kFrame);
+    manager.Update(kTick, kTick);
     EXPECT_EQ(calls, 2);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ParticleTest, PlayStopAndClearReachActiveChildren) {
     ParticleEffect& hidden = Make(ShortBurst(), &parent.transform());
     hidden.object().SetActive(false);
     parent.Play();
-    manager.Update(kFrame, kFrame);
+    manager.Update(kTick, kTick);
     EXPECT_TRUE(child.isEmitting());
     EXPECT_FALSE(hidden.isPlaying());
     parent.Clear();
@@ -128,7 +128,7 @@ TEST_F(ParticleTest, SameSeedGivesTheSameParticles) {
     for (ParticleEffect* fx : {&a, &b, &c})
         fx->Play();
     for (int i = 0; i < 10; ++i)
-        manager.Update(kFrame, kFrame);
+        manager.Update(kTick, kTick);
     ASSERT_EQ(a.vertices().size(), b.vertices().size());
     ASSERT_FALSE(a.vertices().empty());
     for (std::size_t i = 0; i < a.vertices().size(); ++i)
@@ -146,9 +146,9 @@ TEST_F(ParticleTest, ScaledTimeSimulationSpeedAndUnscaledEffects) {
     ParticleEffect& fast = Make(s);
     for (ParticleEffect* fx : {&paused, &ui, &fast})
         fx->Play();
-    manager.Update(0, kFrame);  // time scale 0: only the unscaled effect moves
+    manager.Update(0, kTick);  // time scale 0: only the unscaled effect moves
     EXPECT_FLOAT_EQ(paused.time(), 0.0f);
-    EXPECT_FLOAT_EQ(ui.time(), kFrame);
+    EXPECT_FLOAT_EQ(ui.time(), kTick);
     manager.Update(0.25f, 0.25f);
     EXPECT_FLOAT_EQ(fast.time(), 0.5f);
     EXPECT_FLOAT_EQ(paused.time(), 0.25f);
@@ -167,7 +167,7 @@ TEST_F(ParticleTest, ParticlesFollowGravitySizeAndColourOverLife) {
     ParticleEffect& fx = Make(s);
     fx.transform().SetPosition(Vec3(3, 10, 0));
     fx.Play();
-    manager.Update(kFrame, kFrame);  // born
+    manager.Update(kTick, kTick);  // born
     manager.Update(0.5f, 0.5f);
     ASSERT_EQ(fx.vertices().size(), 10u);
     const ParticleVertex& v = fx.vertices()[0];
@@ -192,7 +192,7 @@ TEST_F(ParticleTest, ShapesEmitWithinTheirVolumes) {
         s.bursts = {{0, 200, 1, 0.1f}};
         ParticleEffect& fx = Make(s);
         fx.Play(false);
-        manager.Update(kFrame, kFrame);
+        manager.Update(kTick, kTick);
         for (const ParticleVertex& v : fx.vertices()) {
             Vec3 p = v.position;
             if (c.shape.type == EmitterShapeType::Sphere)

@@ -1,6 +1,7 @@
 // Snapshot savers rebuild a battlefield list of a profile from the level's entities and flag that profile;
 // the chest savers keep one entry per opened chest.
 #include <algorithm>
+#include <utility>
 
 #include "core/storage/save/battlefield.h"
 #include "engine/ecs/members.h"
@@ -69,7 +70,8 @@ private:
 // Every enemy killed on this level so far, into the running level's profile.
 class DeadEnemySnapshotSystem : public ReactiveSystem<GameEntity> {
 protected:
-    DeadEnemySnapshotSystem(GameContext& game, Trigger trigger) : ReactiveSystem(game, trigger), game_(game) {}
+    DeadEnemySnapshotSystem(GameContext& game, Trigger trigger)
+        : ReactiveSystem(game, std::move(trigger)), game_(game) {}
     void Execute(GameEntities) override {
         std::vector<SavableDeathEnemy> list;
         for (GameEntity enemy :

@@ -1,5 +1,7 @@
 #include "game/base/armoury/armoury_systems.h"
 
+#include <utility>
+
 #include "game/base/bot_spawn/building_rules.h"
 
 namespace {
@@ -84,7 +86,7 @@ private:
 class ArmouryRequestSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ArmouryRequestSystem(GameContext& game, engine::ecs::Trigger trigger, void (*apply)(GameEntity armoury))
-        : ReactiveSystem(game, trigger), apply_(apply), armouries_(game, GameMatcher::Armoury) {}
+        : ReactiveSystem(game, std::move(trigger)), apply_(apply), armouries_(game, GameMatcher::Armoury) {}
 
 private:
     bool Filter(GameEntity) const override { return true; }

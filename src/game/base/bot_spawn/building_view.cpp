@@ -63,12 +63,11 @@ void TweenFill(engine::TweenManager& tweens, const engine::Ref<engine::UiImage>&
     engine::UiImage* bar = image.get();
     if (bar == nullptr)
         return;
-    engine::Ref<engine::UiImage> kept = image;
     tweens
-        .To<float>([kept] { return kept ? kept->fillAmount() : 0.0f; },
-                   [kept](float value) {
-                       if (kept)
-                           kept->SetFillAmount(value);
+        .To<float>([image] { return image ? image->fillAmount() : 0.0f; },
+                   [image](float value) {
+                       if (image)
+                           image->SetFillAmount(value);
                    },
                    amount, duration)
         .SetTarget(*bar);

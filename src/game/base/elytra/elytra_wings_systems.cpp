@@ -689,7 +689,7 @@ int ElytraBombsPerStrike(const std::vector<int>& ammoCount, int level) {
 }
 
 ElytraWingsSystems::ElytraWingsSystems(Contexts& contexts, engine::World& world, const engine::FrameClock& clock,
-                                       ElytraWingsSettings settings) {
+                                       const ElytraWingsSettings& settings) {
     GameContext& game = contexts.game;
     Add<ElytraOfferLevelsInitializeSystem>(game, static_cast<int>(settings.ammoCount.size()) - 1);
     Add<ElytraAvailabilityProcessingSystem>(game, settings.reloadSeconds);

@@ -24,7 +24,7 @@ struct ElytraWingsSettings {
 class ElytraWingsSystems final : public engine::ecs::Feature {
 public:
     ElytraWingsSystems(Contexts& contexts, engine::World& world, const engine::FrameClock& clock,
-                       ElytraWingsSettings settings);
+                       const ElytraWingsSettings& settings);
 };
 
 // Bombs per strike at an elytra level: 10 before the first level, else the offer's entry (its last past the end).

@@ -283,7 +283,7 @@ class UIStorageVisibilitySystem : public engine::ecs::ReactiveSystem<StateEntity
 public:
     UIStorageVisibilitySystem(StateContext& state, GameContext& game, UiContext& ui, engine::ecs::Trigger trigger,
                               bool shown)
-        : ReactiveSystem(state, trigger),
+        : ReactiveSystem(state, std::move(trigger)),
           game_(game),
           ui_(ui),
           shown_(shown),

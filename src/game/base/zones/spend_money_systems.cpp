@@ -11,7 +11,6 @@ struct SpendMoneySystems::Pass {
 
 namespace {
 
-using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
 using money::WalletProfile;
 using Pass = SpendMoneySystems::Pass;

@@ -6,7 +6,6 @@
 
 namespace {
 
-using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
 
 int PlayerLevel(GameContext& game) {

@@ -12,6 +12,7 @@ namespace {
 // Villager types are written by name; the enum has no binder of its own here, so the names pass through text.
 void BindVillagerTypes(engine::FieldBinder& b, std::vector<VillagerType>& types) {
     std::vector<std::string> names;
+    names.reserve(types.size());
     for (VillagerType type : types)
         names.emplace_back(ecs::EnumName(type));
     b.Field("VillagerTypes", names);

@@ -235,7 +235,7 @@ public:
 
 protected:
     BonusStepCondition(GameContext& game, engine::ecs::Trigger trigger, Test filter, Test guard, Act act)
-        : ReactiveSystem(game, trigger), game_(game), filter_(filter), guard_(guard), act_(act) {}
+        : ReactiveSystem(game, std::move(trigger)), game_(game), filter_(filter), guard_(guard), act_(act) {}
 
 private:
     bool Filter(GameEntity e) const override {

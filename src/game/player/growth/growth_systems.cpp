@@ -60,7 +60,7 @@ void SetWeaponLevel(GameGroup& heroes, GameGroup& previews, int level, int sword
 class ArmouryWeaponSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 protected:
     ArmouryWeaponSystem(GameContext& game, engine::ecs::Trigger trigger, int swordBuffDamage)
-        : ReactiveSystem(game, trigger),
+        : ReactiveSystem(game, std::move(trigger)),
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})),
           previews_(game, Matcher::MakeAllOf({GameMatcher::SkinZerirUI, GameMatcher::PlayerSkinNumber})),
           swordBuffDamage_(swordBuffDamage) {}

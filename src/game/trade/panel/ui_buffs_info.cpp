@@ -30,7 +30,7 @@ void UiBuffElement::ReplaceElementType(ButtonType type, engine::Ref<engine::Spri
 
 void UiBuffElement::ReplaceStateElement(engine::Ref<engine::Sprite> sprite, const std::string& text) {
     if (elementImage)
-        elementImage->sprite = sprite;
+        elementImage->sprite = std::move(sprite);
     if (elementLevelInfo)
         elementLevelInfo->text = text;
 }

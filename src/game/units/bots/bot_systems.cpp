@@ -570,6 +570,7 @@ private:
         if (bots.empty())
             return;
         std::vector<Vec3> positions;
+        positions.reserve(bots.size());
         for (GameEntity bot : bots)
             positions.push_back(ScenePosition(bot));
         const Vec3 centre = GameTools::GetBoundsOfPoints(positions).center;

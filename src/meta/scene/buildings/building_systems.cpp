@@ -94,10 +94,9 @@ private:
 
 class BuildingUpgradeRequestProcessingSystem final : public ReactiveSystem<MetaEntity> {
 public:
-    BuildingUpgradeRequestProcessingSystem(Contexts& contexts, const MetaConfig& config)
+    explicit BuildingUpgradeRequestProcessingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::BuildingUpgradeRequest.Added()),
           contexts_(contexts),
-          config_(config),
           upgraded_(contexts.meta.GetGroup(MetaMatcher::Upgraded)) {}
 
 private:
@@ -143,7 +142,6 @@ private:
     }
 
     Contexts& contexts_;
-    const MetaConfig& config_;
     engine::ecs::Group& upgraded_;
 };
 
@@ -328,7 +326,7 @@ private:
 MetaBuildingsSystems::MetaBuildingsSystems(Contexts& contexts, const MetaConfig& config, engine::World& world) {
     MetaContext& meta = contexts.meta;
     Add<BuildingInitializationReactingSystem>(contexts.game, meta, config, world);
-    Add<BuildingUpgradeRequestProcessingSystem>(contexts, config);
+    Add<BuildingUpgradeRequestProcessingSystem>(contexts);
     Add<BuildingLevelChangeReactingSystem>(meta, config);
     Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Bank, nullptr);
     Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Farm, nullptr);
