@@ -45,7 +45,10 @@ void ReadProfile(GameContext& game, Sight& sight) {
     sight.levelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
     sight.stage = profile.hasUserDataGameLevelStage() ? profile.userDataGameLevelStage().value : 0;
     sight.onBonusLevel = profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
+    // The game's mark means "level 0's first buff is bought": any later payment writes it false again, so past
+    // level 0 it says nothing about the flag, which waits for no trader there.
     sight.traderPaid =
+        sight.onBonusLevel || sight.levelNumber != 0 ||
         HoldsTrue(profile, &GameEntity::hasPurchasedFirstBuffFromVendor, &GameEntity::purchasedFirstBuffFromVendor);
     sight.tutorialEnded = HoldsTrue(profile, &GameEntity::hasTutorialEnded, &GameEntity::tutorialEnded);
 }
@@ -139,6 +142,24 @@ void ReadLevel(GameContext& game, Sight& sight) {
                 sight.cagedVillagers.push_back(*at);
 }
 
+void ReadVendor(UiContext& ui, Sight& sight) {
+    std::vector<UiEntity> found;
+    ui.GetEntities(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})), found);
+    for (UiEntity frame : found)
+        sight.vendorOpen = sight.vendorOpen || frame.vendorUIActivity().Value;
+    found.clear();
+    ui.GetEntities(ui.GetGroup(Matcher::MakeAllOf(
+                       {UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff, UiMatcher::UiBuffCurrentCurrency})),
+                   found);
+    for (UiEntity button : found) {
+        const bool shown = !button.hasUiBuffButtonSetActive() || button.uiBuffButtonSetActive().value;
+        const bool bought = button.hasUiBuffPurchased() && button.uiBuffPurchased().value;
+        if (shown && !bought && !button.isBonusBuffUpgrade() &&
+            button.uiBuffCurrentCurrency().value < button.uiPriceBuff().value)
+            sight.vendorTakesGold = true;
+    }
+}
+
 }  // namespace
 
 Sight Look(Contexts& contexts, double time) {
@@ -150,6 +171,7 @@ Sight Look(Contexts& contexts, double time) {
     ReadCoins(game, sight);
     ReadZones(game, sight);
     ReadLevel(game, sight);
+    ReadVendor(contexts.ui, sight);
     return sight;
 }
 
