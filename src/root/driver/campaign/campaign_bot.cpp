@@ -159,6 +159,17 @@ bool CampaignBot::Step(bool judged) {
             return true;
         nextScreenLook_ = driver_.frames() + kScreenLookFrames;
     }
+    // A glider strike, started by standing in the airport's zone, holds the stick until its bombs are dropped,
+    // and they drop only on enemies near its cross: the cross is steered to the nearest enemy.
+    if (sight.strikeCross) {
+        SetDoing("steering the glider strike", sight);
+        if (const engine::Vec3* enemy = NearestPoint(sight.enemies, *sight.strikeCross);
+            enemy && Flat(*enemy, *sight.strikeCross) > 1.0f)
+            driver_.HoldStickTowards(*enemy, *sight.strikeCross);
+        else
+            Wait(10);
+        return true;
+    }
     if (!sight.hero || !sight.heroAlive) {
         SetDoing(sight.hero ? "waiting for the hero to come back" : "waiting for the game", sight);
         Wait(10);

@@ -133,6 +133,9 @@ void ReadLevel(GameContext& game, Sight& sight) {
     for (GameEntity trader : All(game, {GameMatcher::Trader}))
         if (!trader.hasTraderActive() || trader.traderActive().value)
             sight.trader = WhereIs(trader);
+    for (GameEntity cross : All(game, {GameMatcher::ElytraTargetCross, GameMatcher::ElytraActive}))
+        if (cross.elytraActive().value && !cross.isElytraEndingProcess())
+            sight.strikeCross = WhereIs(cross);
     for (GameEntity target : All(game, {GameMatcher::TargetPoint}))
         if (auto at = WhereIs(target))
             sight.tutorialTargets.push_back(*at);

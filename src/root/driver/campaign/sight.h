@@ -55,6 +55,8 @@ struct Sight {
     std::optional<engine::Vec3> flag;
     bool flagAvailable = false;
     std::optional<engine::Vec3> trader;
+    // While a glider strike is on, the stick steers its target cross instead of the hero: where the cross is.
+    std::optional<engine::Vec3> strikeCross;
 };
 
 Sight Look(Contexts& contexts, double time);
