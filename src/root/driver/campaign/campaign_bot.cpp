@@ -293,8 +293,11 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     // Windows that offer an advert: take it when adverts play, else decline.
     static const std::vector<std::string> kTakeAdvert = {"Revive", "Watch", "Accept"};
     static const std::vector<std::string> kDeclineAdvert = {"Restart", "NoThanks", "Reject"};
-    const std::vector<std::string>& answers = adverts ? kTakeAdvert : kDeclineAdvert;
-    wanted.insert(wanted.end(), answers.begin(), answers.end());
+    // An advert that never comes (the monkey restarts the game with other advert answers) leaves its button
+    // tapped in vain, and such a button is left alone for a while: then the window is declined.
+    if (adverts)
+        wanted.insert(wanted.end(), kTakeAdvert.begin(), kTakeAdvert.end());
+    wanted.insert(wanted.end(), kDeclineAdvert.begin(), kDeclineAdvert.end());
     if (wantsToPayTrader)
         wanted.push_back("PricePanel");
     // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows.
