@@ -300,9 +300,11 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     wanted.insert(wanted.end(), kDeclineAdvert.begin(), kDeclineAdvert.end());
     if (wantsToPayTrader)
         wanted.push_back("PricePanel");
-    // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows.
+    // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows. Only the
+    // vendor's own open panel stays while it is being paid; the settings' Close shares its name.
+    const bool payingAtPanel = wantsToPayTrader && sight.vendorOpen;
     for (const char* name : {"Close", "OfferClose", "Exit", "InfoClose", "IncomeClose", "RewardsClose"})
-        if (!wantsToPayTrader || std::string_view(name) != "Close")
+        if (!payingAtPanel || std::string_view(name) != "Close")
             wanted.emplace_back(name);
     if (!sight.inBattle && sight.aliveEnemies > 0)
         wanted.push_back("AttackPad");

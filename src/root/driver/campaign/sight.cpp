@@ -133,8 +133,12 @@ void ReadLevel(GameContext& game, Sight& sight) {
     for (GameEntity trader : All(game, {GameMatcher::Trader}))
         if (!trader.hasTraderActive() || trader.traderActive().value)
             sight.trader = WhereIs(trader);
-    for (GameEntity cross : All(game, {GameMatcher::ElytraTargetCross, GameMatcher::ElytraActive}))
-        if (cross.elytraActive().value && !cross.isElytraEndingProcess())
+    // The game's own group of crosses: a group of the bot's making would join the game's observers and could
+    // change the order in which the game's rules see a change.
+    std::vector<GameEntity> crosses;
+    game.GetEntities(game.GetGroup(GameMatcher::ElytraTargetCross), crosses);
+    for (GameEntity cross : crosses)
+        if (cross.hasElytraActive() && cross.elytraActive().value && !cross.isElytraEndingProcess())
             sight.strikeCross = WhereIs(cross);
     for (GameEntity target : All(game, {GameMatcher::TargetPoint}))
         if (auto at = WhereIs(target))
