@@ -1,6 +1,7 @@
 // The campaign bot plays the shipped game from a new install through touches alone.
 #include <gtest/gtest.h>
 
+#include "ecs/contexts.h"
 #include "root/driver/application_session.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
@@ -26,6 +27,34 @@ TEST(CampaignBot, WinsLevelZeroFromANewInstallWithoutAdverts) {
     EXPECT_FALSE(won.bonus);
     EXPECT_LT(won.seconds, 180.0) << "the first stage is won in under three minutes";
     EXPECT_GE(won.heroLevel, 1);
+}
+
+// A hero at its level's cap spends gold at the trader beside the flag. With more gold than its offers cost, every
+// offer shows "sold out" with gold still carried; the bot closes the panel, which keeps the flag down while open,
+// and takes the flag (it stood at the sold-out panel for good before, as in looped play).
+TEST(CampaignBot, ClosesTheTradersSoldOutPanelAndTakesTheFlag) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, BootGame);
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    GameEntity profile = driver.game()->contexts().game.userDataEntity();
+    profile.ReplaceUserDataGameLevel(15);  // the jungle's last stage, with the trader
+    profile.ReplaceUserDataPlayerLevel(10);
+    profile.ReplaceUserDataGold(900);
+    profile.ReplaceMetaTutorialStatus(true);
+    profile.systemTriggerSaveData(true);
+    driver.Do("wait 0.5s");
+    driver.Do("restart 60");
+    driver.Do("wait 4s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+
+    playtest::campaign::CampaignBot bot(driver, {.stages = 1});
+    ASSERT_TRUE(bot.Play()) << bot.why();
+    EXPECT_EQ(bot.results()[0].row, 15);
+    EXPECT_GT(driver.game()->contexts().game.userDataEntity().userDataGold().value, 0)
+        << "the gold outlasted the offers, as it does in looped play";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 }  // namespace

@@ -135,6 +135,18 @@ TEST_F(TutorialPointers, TheFirstSlideInStopsTheGameAndATapInTheHoleEntersTheVil
     EXPECT_TRUE(contexts.state.appStateEntity().isMeta());
 }
 
+// A tap that the button takes instead of the mask's hole enters the village all the same; the pointers and the
+// mask's stop of time must not outlive it (the game stood still, without its interface, after the visit).
+TEST_F(TutorialPointers, EnteringByTheButtonItselfPutsThePointersAwayAndLetsTimeRun) {
+    Check();
+    ASSERT_TRUE(maskEntity.isTimeStopper());
+    buttonWidget->Click();
+    Frame();
+    EXPECT_TRUE(contexts.state.appStateEntity().isMeta());
+    EXPECT_FALSE(maskEntity.isTimeStopper());
+    EXPECT_FALSE(maskEntity.setActive().value);
+}
+
 TEST_F(TutorialPointers, AFinishedVillageTutorialLeavesTheButtonAlone) {
     profile.ReplaceMetaTutorialStatus(true);
     Check();

@@ -65,6 +65,18 @@ TEST_F(VillageSwitch, LeavingUnloadsReportsWholeSecondsAndRestoresTheInterfaceAf
     EXPECT_TRUE(interfaceOn);
 }
 
+// A window that stops time (the settings) under the disabled interface left the game standing still for good.
+TEST_F(VillageSwitch, TheInterfaceComesBackWhileAnotherWindowStopsTime) {
+    Boot();
+    app().isMeta(true);
+    Frame();
+    app().isMeta(false);
+    clock.SetTimeScale(0.0f);
+    for (int i = 0; i < 130; ++i)
+        Frame();
+    EXPECT_TRUE(interfaceOn);
+}
+
 TEST_F(VillageSwitch, LeavingWhenNotLoadedOnlyFreesTheJoystick) {
     Boot();
     joystick.isTimeStopper(true);

@@ -96,9 +96,9 @@ private:
             if (hooks_.reportVisit && profile.hasMetaEntryTime())
                 hooks_.reportVisit(static_cast<int>(std::trunc(now.SecondsSince(profile.metaEntryTime().Value))));
         }
-        tweens_.CreateSequence().AppendInterval(settings_.sceneTransitionDuration).AppendCallback([this] {
-            Restore();
-        });
+        // On unscaled time: a window that stops the game's time (the settings, opened just before the village) sits
+        // under the game's interface, and with the interface waiting for scaled time neither would ever come back.
+        tweens_.DelayedCall(settings_.sceneTransitionDuration, [this] { Restore(); }).SetUnscaled(true);
         for (GameEntity timer : Members(game_, interstitialTimers_)) {
             const float value = timer.interstitialTimer().value;
             if (value <= static_cast<float>(settings_.minTimeToLaunchInterstitialOnMetaExit))

@@ -131,6 +131,8 @@ public:
     // Frame-by-frame play for a program that decides as it goes (the campaign bot). Each call runs one frame.
     // Holds the stick towards a world point; false when there is no hero.
     bool HoldStickTowards(engine::Vec3 target);
+    // The same for what the stick steers instead of the hero, standing at `from` (the glider strike's cross).
+    bool HoldStickTowards(engine::Vec3 target, engine::Vec3 from);
     // Lifts the finger if it is down, and runs a frame when it was.
     void LiftFinger();
     // Taps a named interface object as a finger would; false with the reason when no finger could reach it.

@@ -37,7 +37,7 @@ int BadInput(const std::vector<std::string>& messages) {
     return 2;
 }
 
-int RunMonkey(const RunSettings& settings, const BootFn& boot, MonkeyOptions options) {
+int RunMonkey(const RunSettings& settings, const BootFn& boot, MonkeyOptions options, bool traceLastStage) {
     // Stretches of the bot's play come between the random actions, and the bot must still win a stage after.
     options.stretch = [](Driver& driver, std::mt19937&, int frames) {
         campaign::CampaignBot(driver, {}).PlayFrames(frames);
@@ -45,7 +45,7 @@ int RunMonkey(const RunSettings& settings, const BootFn& boot, MonkeyOptions opt
     Monkey monkey(settings, boot, options);
     MonkeyReport report = monkey.Run();
     if (report.ok && monkey.driver().game() != nullptr) {
-        campaign::CampaignBot bot(monkey.driver(), {.stages = 1});
+        campaign::CampaignBot bot(monkey.driver(), {.stages = 1, .trace = traceLastStage});
         if (!bot.Play()) {
             report.ok = false;
             report.failure = "afterwards the bot could not win a stage: " + bot.why();
@@ -131,6 +131,8 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     monkey->add_option("--minutes", monkeyOptions.minutes, "game minutes to play")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    bool traceLastStage = false;
+    monkey->add_flag("--trace", traceLastStage, "print what the bot sets out to do as it wins the last stage");
     TourOptions tourOptions;
     CLI::App* tour = app.add_subcommand(
         "tour",
@@ -155,7 +157,7 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     settings.height = parsedSize->height;
 
     if (monkey->parsed())
-        return RunMonkey(settings, boot, monkeyOptions);
+        return RunMonkey(settings, boot, monkeyOptions, traceLastStage);
     if (tour->parsed())
         return RunTourCommand(settings, boot, tourOptions);
 

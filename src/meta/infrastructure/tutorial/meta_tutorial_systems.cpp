@@ -51,6 +51,19 @@ private:
     engine::ecs::Group& masks_;
 };
 
+// The hand and the mask go away, and with the mask its stop of the game's time.
+void PutPointersAway(UiContext& ui, engine::ecs::Group& hands, engine::ecs::Group& masks,
+                     std::vector<UiEntity>& buffer) {
+    ui.GetEntities(hands, buffer);
+    for (UiEntity hand : buffer)
+        hand.ReplaceSetActive(false);
+    ui.GetEntities(masks, buffer);
+    for (UiEntity mask : buffer) {
+        mask.ReplaceSetActive(false);
+        mask.isTimeStopper(false);
+    }
+}
+
 class TutorialMaskClickEventProcessingSystem final : public ReactiveSystem<UiEntity> {
 public:
     TutorialMaskClickEventProcessingSystem(UiContext& ui, StateContext& state)
@@ -64,20 +77,33 @@ private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(Entities taps) override {
         for (std::size_t i = 0; i < taps.size(); ++i) {
-            ui_.GetEntities(hands_, buffer_);
-            for (UiEntity hand : buffer_)
-                hand.ReplaceSetActive(false);
-            ui_.GetEntities(masks_, buffer_);
-            for (UiEntity mask : buffer_) {
-                mask.ReplaceSetActive(false);
-                mask.isTimeStopper(false);
-            }
+            PutPointersAway(ui_, hands_, masks_, buffer_);
             if (StateEntity app = state_.appStateEntity(); !app.null())
                 app.isMeta(true);
         }
     }
     UiContext& ui_;
     StateContext& state_;
+    engine::ecs::Group& hands_;
+    engine::ecs::Group& masks_;
+    std::vector<UiEntity> buffer_;
+};
+
+// The village entered another way than through the mask's hole (the button itself took the tap) ends the pointing
+// too: the mask's stop of time would otherwise outlive the visit, and back from the village the game stood still
+// with its interface waiting for a transition that never ran.
+class TutorialPointersAwayOnVillageEntrySystem final : public ReactiveSystem<StateEntity> {
+public:
+    TutorialPointersAwayOnVillageEntrySystem(StateContext& state, UiContext& ui)
+        : ReactiveSystem(state, StateMatcher::Meta.Added()),
+          ui_(ui),
+          hands_(ui.GetGroup(UiMatcher::TutorialHand)),
+          masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
+
+private:
+    bool Filter(StateEntity e) const override { return e.isMeta(); }
+    void Execute(Entities) override { PutPointersAway(ui_, hands_, masks_, buffer_); }
+    UiContext& ui_;
     engine::ecs::Group& hands_;
     engine::ecs::Group& masks_;
     std::vector<UiEntity> buffer_;
@@ -90,6 +116,7 @@ MetaTutorialSystems::MetaTutorialSystems(Contexts& contexts, const MetaConfig& c
         return;
     Add<TutorialProcessingSystem>(contexts.ui, contexts.game);
     Add<TutorialMaskClickEventProcessingSystem>(contexts.ui, contexts.state);
+    Add<TutorialPointersAwayOnVillageEntrySystem>(contexts.state, contexts.ui);
 }
 
 }  // namespace MetaInfrastructure::Tutorial::Systems

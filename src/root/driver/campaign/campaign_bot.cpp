@@ -37,6 +37,9 @@ constexpr float kCornerReach = 0.6f;
 constexpr int kScreenLookFrames = 6;
 // Standing at an open flag this long without taking it means its arrival was missed.
 constexpr double kFlagPatienceSeconds = 12;
+// Standing at the trader this long with its panel shut means the panel wants a fresh arrival.
+constexpr double kTraderPatienceSeconds = 4;
+constexpr const char* kVisitingTrader = "visiting the trader";
 
 float Flat(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -156,6 +159,17 @@ bool CampaignBot::Step(bool judged) {
             return true;
         nextScreenLook_ = driver_.frames() + kScreenLookFrames;
     }
+    // A glider strike, started by standing in the airport's zone, holds the stick until its bombs are dropped,
+    // and they drop only on enemies near its cross: the cross is steered to the nearest enemy.
+    if (sight.strikeCross) {
+        SetDoing("steering the glider strike", sight);
+        if (const engine::Vec3* enemy = NearestPoint(sight.enemies, *sight.strikeCross);
+            enemy && Flat(*enemy, *sight.strikeCross) > 1.0f)
+            driver_.HoldStickTowards(*enemy, *sight.strikeCross);
+        else
+            Wait(10);
+        return true;
+    }
     if (!sight.hero || !sight.heroAlive) {
         SetDoing(sight.hero ? "waiting for the hero to come back" : "waiting for the game", sight);
         Wait(10);
@@ -171,6 +185,10 @@ bool CampaignBot::Step(bool judged) {
 }
 
 void CampaignBot::Book(const Sight& sight) {
+    // Before the first level has loaded the profile still reads as a new one; booking row 0 then would count the
+    // saved row, once it loads, as a stage won.
+    if (!booked_ && !sight.levelLoaded)
+        return;
     if (!booked_) {
         booked_ = true;
         lastRow_ = sight.levelRow;
@@ -267,22 +285,26 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     if (buttons.empty())
         return false;
     const bool adverts = driver_.settings().adverts == "watch";
-    // Gold goes into the hero's levels first; the vendor gets it once the level's cap is reached, and the first
-    // payment, which level 0's flag waits for, always.
-    const bool heroCapped = sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap;
-    const bool wantsToPayTrader = sight.gold > 0 && (!sight.traderPaid || (options_.buying && heroCapped));
+    // The vendor's prices are tapped while one still takes gold; then its panel is closed, since the open panel
+    // keeps the flag down.
+    const bool wantsToPayTrader = WantsToPayTrader(sight);
     std::vector<std::string> wanted = {
         "ConsentWindow/Card/Accept", "ContinueButton", "RetryButton", "PlayButton", "TapArea", "ExitButton"};
     // Windows that offer an advert: take it when adverts play, else decline.
     static const std::vector<std::string> kTakeAdvert = {"Revive", "Watch", "Accept"};
     static const std::vector<std::string> kDeclineAdvert = {"Restart", "NoThanks", "Reject"};
-    const std::vector<std::string>& answers = adverts ? kTakeAdvert : kDeclineAdvert;
-    wanted.insert(wanted.end(), answers.begin(), answers.end());
+    // An advert that never comes (the monkey restarts the game with other advert answers) leaves its button
+    // tapped in vain, and such a button is left alone for a while: then the window is declined.
+    if (adverts)
+        wanted.insert(wanted.end(), kTakeAdvert.begin(), kTakeAdvert.end());
+    wanted.insert(wanted.end(), kDeclineAdvert.begin(), kDeclineAdvert.end());
     if (wantsToPayTrader)
         wanted.push_back("PricePanel");
-    // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows.
+    // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows. Only the
+    // vendor's own open panel stays while it is being paid; the settings' Close shares its name.
+    const bool payingAtPanel = wantsToPayTrader && sight.vendorOpen;
     for (const char* name : {"Close", "OfferClose", "Exit", "InfoClose", "IncomeClose", "RewardsClose"})
-        if (!wantsToPayTrader || std::string_view(name) != "Close")
+        if (!payingAtPanel || std::string_view(name) != "Close")
             wanted.emplace_back(name);
     if (!sight.inBattle && sight.aliveEnemies > 0)
         wanted.push_back("AttackPad");
@@ -314,6 +336,13 @@ bool CampaignBot::TryTap(const std::string& path, const Sight& sight) {
         return false;
     Wait(20);
     return true;
+}
+
+// Gold goes into the hero's levels first; the vendor gets it once the level's cap is reached, and the first
+// payment, which level 0's flag waits for, always. Only offers not yet bought this stage take gold.
+bool CampaignBot::WantsToPayTrader(const Sight& sight) const {
+    const bool heroCapped = sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap;
+    return sight.gold > 0 && sight.vendorTakesGold && (!sight.traderPaid || (options_.buying && heroCapped));
 }
 
 std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) const {
@@ -357,8 +386,10 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
         return Goal{*NearestPoint(sight.enemies, hero), 1.8f, 0.3, "going for the enemies"};
     if (const engine::Vec3* villager = NearestPoint(sight.cagedVillagers, hero))
         return Goal{*villager, 1.2f, 2.0, "freeing a villager"};
-    if (sight.trader && !sight.traderPaid && sight.gold > 0)
-        return Goal{*sight.trader, 2.0f, 1.5, "visiting the trader"};
+    if (sight.trader && sight.time < stepOffTraderUntil_)
+        return Goal{*sight.trader - engine::Vec3(0, 0, 5), 0.8f, 0, "stepping away from the trader to come back"};
+    if (sight.trader && WantsToPayTrader(sight))
+        return Goal{*sight.trader, 2.0f, 1.5, kVisitingTrader};
     if (sight.flag && sight.time < stepOffFlagUntil_)
         return Goal{*sight.flag - engine::Vec3(0, 0, 5), 0.8f, 0, "stepping off the flag to come back"};
     if (sight.flag)
@@ -372,6 +403,8 @@ void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
     SetDoing(goal.what, sight);
     if (goal.what != "taking the flag")
         flagReachedAt_ = -1;
+    if (goal.what != kVisitingTrader)
+        traderReachedAt_ = -1;
     const engine::Vec3 hero = *sight.hero;
     if (Flat(hero, goal.at) <= goal.radius) {
         // The flag hears the hero arrive; one that was interrupted (a window, an advert) wants a fresh arrival.
@@ -381,6 +414,16 @@ void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
             else if (sight.time - flagReachedAt_ > kFlagPatienceSeconds) {
                 stepOffFlagUntil_ = sight.time + 3.0;
                 flagReachedAt_ = -1;
+            }
+        }
+        // The trader's panel opens as the hero walks in; one closed while the hero stood there (by a stray tap)
+        // opens again only on a fresh arrival.
+        if (goal.what == kVisitingTrader) {
+            if (sight.vendorOpen || traderReachedAt_ < 0)
+                traderReachedAt_ = sight.time;
+            else if (sight.time - traderReachedAt_ > kTraderPatienceSeconds) {
+                stepOffTraderUntil_ = sight.time + 3.0;
+                traderReachedAt_ = -1;
             }
         }
         Stand(std::max(goal.standSeconds, 1.0 / kFramesPerSecond));

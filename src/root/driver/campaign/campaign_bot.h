@@ -84,6 +84,7 @@ private:
     bool TryTap(const std::string& path, const Sight& sight);
     std::optional<Goal> Choose(const Sight& sight) const;
     std::optional<Goal> PayingGoal(const Sight& sight) const;
+    bool WantsToPayTrader(const Sight& sight) const;
     void Pursue(const Goal& goal, const Sight& sight);
     engine::Vec3 NextWaypoint(engine::Vec3 hero, engine::Vec3 goal, double now);
     bool ZoneIgnored(engine::Vec3 centre, double now) const;
@@ -140,6 +141,10 @@ private:
     // When the hero got to the flag, and until when it steps off to arrive again.
     double flagReachedAt_ = -1;
     double stepOffFlagUntil_ = -1;
+
+    // When the hero stood at the trader with its panel shut, and until when it steps away to arrive again.
+    double traderReachedAt_ = -1;
+    double stepOffTraderUntil_ = -1;
 
     // Unsticking: where the hero stood when it last moved, and a detour while one is on.
     engine::Vec3 lastMovedFrom_{0};

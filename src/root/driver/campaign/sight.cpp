@@ -45,7 +45,10 @@ void ReadProfile(GameContext& game, Sight& sight) {
     sight.levelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
     sight.stage = profile.hasUserDataGameLevelStage() ? profile.userDataGameLevelStage().value : 0;
     sight.onBonusLevel = profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
+    // The game's mark means "level 0's first buff is bought": any later payment writes it false again, so past
+    // level 0 it says nothing about the flag, which waits for no trader there.
     sight.traderPaid =
+        sight.onBonusLevel || sight.levelNumber != 0 ||
         HoldsTrue(profile, &GameEntity::hasPurchasedFirstBuffFromVendor, &GameEntity::purchasedFirstBuffFromVendor);
     sight.tutorialEnded = HoldsTrue(profile, &GameEntity::hasTutorialEnded, &GameEntity::tutorialEnded);
 }
@@ -130,6 +133,13 @@ void ReadLevel(GameContext& game, Sight& sight) {
     for (GameEntity trader : All(game, {GameMatcher::Trader}))
         if (!trader.hasTraderActive() || trader.traderActive().value)
             sight.trader = WhereIs(trader);
+    // The game's own group of crosses: a group of the bot's making would join the game's observers and could
+    // change the order in which the game's rules see a change.
+    std::vector<GameEntity> crosses;
+    game.GetEntities(game.GetGroup(GameMatcher::ElytraTargetCross), crosses);
+    for (GameEntity cross : crosses)
+        if (cross.hasElytraActive() && cross.elytraActive().value && !cross.isElytraEndingProcess())
+            sight.strikeCross = WhereIs(cross);
     for (GameEntity target : All(game, {GameMatcher::TargetPoint}))
         if (auto at = WhereIs(target))
             sight.tutorialTargets.push_back(*at);
@@ -137,6 +147,24 @@ void ReadLevel(GameContext& game, Sight& sight) {
         if (!villager.isFreeVillager())
             if (auto at = WhereIs(villager))
                 sight.cagedVillagers.push_back(*at);
+}
+
+void ReadVendor(UiContext& ui, Sight& sight) {
+    std::vector<UiEntity> found;
+    ui.GetEntities(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})), found);
+    for (UiEntity frame : found)
+        sight.vendorOpen = sight.vendorOpen || frame.vendorUIActivity().Value;
+    found.clear();
+    ui.GetEntities(ui.GetGroup(Matcher::MakeAllOf(
+                       {UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff, UiMatcher::UiBuffCurrentCurrency})),
+                   found);
+    for (UiEntity button : found) {
+        const bool shown = !button.hasUiBuffButtonSetActive() || button.uiBuffButtonSetActive().value;
+        const bool bought = button.hasUiBuffPurchased() && button.uiBuffPurchased().value;
+        if (shown && !bought && !button.isBonusBuffUpgrade() &&
+            button.uiBuffCurrentCurrency().value < button.uiPriceBuff().value)
+            sight.vendorTakesGold = true;
+    }
 }
 
 }  // namespace
@@ -150,6 +178,7 @@ Sight Look(Contexts& contexts, double time) {
     ReadCoins(game, sight);
     ReadZones(game, sight);
     ReadLevel(game, sight);
+    ReadVendor(contexts.ui, sight);
     return sight;
 }
 

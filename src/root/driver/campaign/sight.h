@@ -38,7 +38,12 @@ struct Sight {
     int aliveEnemies = 0;
     int aliveBots = 0;
     int boughtBuildings = 0;
+    // Whether the flag no longer waits for a payment to the trader: only level 0's flag ever does.
     bool traderPaid = false;
+    // The trader's panel: whether it is open, and whether any of its offers still takes gold this stage (a bought
+    // offer shows "sold out" until the next stage).
+    bool vendorOpen = false;
+    bool vendorTakesGold = false;
     bool tutorialEnded = false;
     std::vector<engine::Vec3> enemies;
     std::vector<engine::Vec3> looseCoins;
@@ -50,6 +55,8 @@ struct Sight {
     std::optional<engine::Vec3> flag;
     bool flagAvailable = false;
     std::optional<engine::Vec3> trader;
+    // While a glider strike is on, the stick steers its target cross instead of the hero: where the cross is.
+    std::optional<engine::Vec3> strikeCross;
 };
 
 Sight Look(Contexts& contexts, double time);
