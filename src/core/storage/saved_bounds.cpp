@@ -6,9 +6,10 @@ namespace core::storage {
 
 namespace {
 
-// Far more coins than the game's prices ever let a player gather; each coin carried becomes an entity when a
-// level loads, so a damaged count beyond this would fill the memory.
-constexpr int kMostCoinsCarried = 999;
+// Each coin carried becomes an entity when a level loads, so a damaged count must be held back before it fills the
+// memory. Looped play has little left to buy and the wallet keeps growing (some 700 coins by stage 60), so the
+// bound stands well above that: a count the player really gathered is never cut at a reload.
+constexpr int kMostCoinsCarried = 9'999;
 
 }  // namespace
 
