@@ -57,6 +57,9 @@ struct SaveSpec {
     bool villageVisited = true;
     // The village's sight built, which shows the stored income and its window.
     bool villageSight = false;
+    // A village well on: its tutorial done (the House built), most buildings up at various levels, each with its
+    // specialist, and settled villagers about.
+    bool livedInVillage = false;
 };
 
 std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
@@ -140,6 +143,21 @@ private:
                                                               : decltype(profile.metaBuildingDataSet().Value){};
             buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
             profile.ReplaceMetaBuildingDataSet(buildings);
+        }
+        if (save.livedInVillage) {
+            const std::pair<BuildingType, VillagerType> built[] = {
+                {BuildingType::House, VillagerType::Administrator}, {BuildingType::Bank, VillagerType::Banker},
+                {BuildingType::Farm, VillagerType::Farmer},         {BuildingType::Forge, VillagerType::Forger},
+                {BuildingType::Sight, VillagerType::Servant},       {BuildingType::Tavern, VillagerType::Innkeeper}};
+            const int levels[] = {3, 2, 3, 1, 2, 1};
+            std::map<BuildingType, BuildingProgressData> buildings;
+            std::map<VillagerType, int> settled{{VillagerType::Usual, 14}};
+            for (std::size_t i = 0; i < std::size(built); ++i) {
+                buildings[built[i].first] = BuildingProgressData{.Level = levels[i], .HasVillager = true};
+                settled[built[i].second] = 1;
+            }
+            profile.ReplaceMetaBuildingDataSet(buildings);
+            profile.ReplaceSettledVillagersData(settled);
         }
         profile.systemTriggerSaveData(true);
         driver.Do("wait 0.5s");
@@ -782,7 +800,6 @@ private:
             return Finish(*driver, "village");
         }
         driver->RunFrames(60);
-        Shot(*driver, "village");
         // The first visit has its own tutorial: its hand points at what to tap, one step after another.
         bool tutorialShot = false;
         std::optional<engine::Vec2> handAt;
@@ -831,6 +848,27 @@ private:
                 if (Tappable(*driver, close))
                     Tap(*driver, close, name);
             driver->RunFrames(30);
+        }
+        Finish(*driver, "village");
+        LivedInVillage();
+    }
+
+    // The store's picture of the village: a later visit, with the buildings up and the villagers walking about.
+    void LivedInVillage() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 9, .livedInVillage = true})) {
+            Miss("village", "the lived-in village's save did not start");
+            return Finish(*driver, "village");
+        }
+        if (Tap(*driver, "VillageButton", "village")) {
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "ExitButton"); }, 20)) {
+                // The villagers leave their doors and spread out along their rounds.
+                driver->RunFrames(6 * kFramesPerSecond);
+                Shot(*driver, "village");
+            } else {
+                Miss("village", "the lived-in village did not open");
+            }
         }
         Finish(*driver, "village");
     }
