@@ -445,6 +445,17 @@ private:
             Shot(*driver, "window_shop_skins");
             if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
                 driver->RunFrames(40);
+                // The first tile is the empty choice; the second, the chick, turns in the preview once tapped.
+                engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels");
+                const auto chick = tiles != nullptr && tiles->transform().childCount() > 1
+                                       ? driver->ScreenCentre(tiles->transform().child(1).object())
+                                       : std::nullopt;
+                if (chick) {
+                    driver->TapAt(*chick);
+                    driver->RunFrames(60);
+                } else {
+                    Miss("window_shop_animals", "the chick's tile did not show");
+                }
                 Shot(*driver, "window_shop_animals");
             }
             // The first visit keeps the way out hidden until the tutorial's animal is taken: the player tries
