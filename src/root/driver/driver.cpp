@@ -314,6 +314,12 @@ bool Driver::HoldStickTowards(engine::Vec3 target) {
     const auto hero = game_->heroPosition();
     if (!hero)
         return false;
+    return HoldStickAlong(*hero, target);
+}
+
+bool Driver::HoldStickAlong(engine::Vec3 from, engine::Vec3 to) {
+    if (!game_)
+        return false;
     auto* finger = game_->runtime().simulatedInput();
     const engine::Vec2 centre = game_->joystickCentre(game_->runtime().screenSize());
     if (!holdingStick_) {
@@ -325,7 +331,7 @@ bool Driver::HoldStickTowards(engine::Vec3 target) {
         holdingStick_ = true;
         pressed_ = true;
     }
-    finger_ = centre + StickOffsetTowards(*hero, target);
+    finger_ = centre + StickOffsetTowards(from, to);
     finger->MoveTo(finger_);
     RunFrames(1);
     return true;

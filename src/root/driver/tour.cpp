@@ -537,10 +537,10 @@ private:
 
     // A strike from the HUD's bonus column: the button plays an advert, and its payout starts the strike. The
     // picture is taken once the strike is under way: `framesIn` frames after `inSight` first holds (checked every
-    // frame, for at most ten seconds), or after the start when there is none. `steer` runs each of those frames.
+    // frame, for at most `sightSeconds`), or after the start when there is none. `steer` runs each of those frames.
     void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
                      const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
-                     const std::function<void()>& steer = {}) {
+                     const std::function<void()>& steer = {}, int sightSeconds = 10) {
         const std::string path = "PlayerBonusCanvas/BonusColumn/" + button + "/Body/Face";
         if (!WaitUntil(
                 driver, [&] { return Tappable(driver, path); }, 60))
@@ -566,7 +566,7 @@ private:
             else
                 driver.RunFrames(1);
         };
-        for (int i = 0; inSight && i < 10 * kFramesPerSecond && !inSight(); ++i)
+        for (int i = 0; inSight && i < sightSeconds * kFramesPerSecond && !inSight(); ++i)
             frame();
         for (int i = 0; i < framesIn; ++i)
             frame();
@@ -619,10 +619,45 @@ private:
         BonusStrike(
             driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 180, {},
             underTheDragon);
-        BonusStrike(driver, "Wings", "strike_glider", flying, 90);
-        // The stick steers the target cross while the glider flies.
+        // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
+        // The cross is slow beside the enemies' march, so the picture waits longer for it to stand among them.
+        auto crossAndEnemy = [&]() -> std::optional<std::pair<engine::Vec3, engine::Vec3>> {
+            const std::vector<GameEntity> crosses = All(game, GameMatcher::ElytraTargetCross);
+            if (crosses.empty())
+                return std::nullopt;
+            const engine::Vec3 cross = units::ScenePosition(crosses.front());
+            std::optional<engine::Vec3> nearest;
+            for (GameEntity enemy : All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive}))) {
+                const engine::Vec3 at = units::ScenePosition(enemy);
+                if (!nearest || Flat(at, cross) < Flat(*nearest, cross))
+                    nearest = at;
+            }
+            if (!nearest)
+                return std::nullopt;
+            return std::pair{cross, *nearest};
+        };
+        auto onTarget = [&] {
+            const auto aim = crossAndEnemy();
+            return aim && Flat(aim->first, aim->second) < 2.0f;
+        };
+        float sway = 0.3f;
+        auto aimCross = [&] {
+            const auto aim = crossAndEnemy();
+            if (!aim || Flat(aim->first, aim->second) < 1.0f) {
+                driver.LiftFinger();
+                return (void)driver.RunFrames(1);
+            }
+            // The cross takes a new speed only when the stick moves, as a player's thumb keeps shifting: the aim
+            // sways a little from side to side each frame.
+            engine::Vec3 to = aim->second;
+            to.y = aim->first.y;
+            sway = -sway;
+            to.x += sway;
+            driver.HoldStickAlong(aim->first, to);
+        };
+        BonusStrike(driver, "Wings", "strike_glider", flying, 20, onTarget, aimCross, 25);
         for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
-            driver.HoldStickTowards({0, 0, 60});
+            aimCross();
         driver.LiftFinger();
     }
 
