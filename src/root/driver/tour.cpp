@@ -254,6 +254,16 @@ private:
                     break;
             }
         }
+        // A hit turns the hero red for a fifth of a second and every new hit starts it again: in a battle the
+        // picture waits for a moment between flashes, a few frames at most.
+        auto flashing = [&] {
+            for (GameEntity hero : All(driver.game()->contexts().game, GameMatcher::Player))
+                if (hero.hasHitHighlight() && hero.hitHighlight().value > 0.2f)
+                    return true;
+            return false;
+        };
+        for (int i = 0; driver.game() && i < 30 && flashing(); ++i)
+            driver.RunFrames(1);
         if (driver.Do("shot " + name))
             report_.shots.push_back(name);
     }
