@@ -314,10 +314,10 @@ bool Driver::HoldStickTowards(engine::Vec3 target) {
     const auto hero = game_->heroPosition();
     if (!hero)
         return false;
-    return HoldStickTowards(target, *hero);
+    return HoldStickAlong(*hero, target);
 }
 
-bool Driver::HoldStickTowards(engine::Vec3 target, engine::Vec3 from) {
+bool Driver::HoldStickAlong(engine::Vec3 from, engine::Vec3 to) {
     if (!game_)
         return false;
     auto* finger = game_->runtime().simulatedInput();
@@ -331,7 +331,7 @@ bool Driver::HoldStickTowards(engine::Vec3 target, engine::Vec3 from) {
         holdingStick_ = true;
         pressed_ = true;
     }
-    finger_ = centre + StickOffsetTowards(from, target);
+    finger_ = centre + StickOffsetTowards(from, to);
     finger->MoveTo(finger_);
     RunFrames(1);
     return true;

@@ -131,8 +131,9 @@ public:
     // Frame-by-frame play for a program that decides as it goes (the campaign bot). Each call runs one frame.
     // Holds the stick towards a world point; false when there is no hero.
     bool HoldStickTowards(engine::Vec3 target);
-    // The same for what the stick steers instead of the hero, standing at `from` (the glider strike's cross).
-    bool HoldStickTowards(engine::Vec3 target, engine::Vec3 from);
+    // Holds the stick the way from one world point to another shows on screen (a strike's cross steered onto a
+    // target); false when the game is not running.
+    bool HoldStickAlong(engine::Vec3 from, engine::Vec3 to);
     // Lifts the finger if it is down, and runs a frame when it was.
     void LiftFinger();
     // Taps a named interface object as a finger would; false with the reason when no finger could reach it.

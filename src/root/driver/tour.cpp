@@ -57,6 +57,9 @@ struct SaveSpec {
     bool villageVisited = true;
     // The village's sight built, which shows the stored income and its window.
     bool villageSight = false;
+    // A village well on: its tutorial done (the House built), most buildings up at various levels, each with its
+    // specialist, and settled villagers about.
+    bool livedInVillage = false;
 };
 
 std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
@@ -140,6 +143,21 @@ private:
                                                               : decltype(profile.metaBuildingDataSet().Value){};
             buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
             profile.ReplaceMetaBuildingDataSet(buildings);
+        }
+        if (save.livedInVillage) {
+            const std::pair<BuildingType, VillagerType> built[] = {
+                {BuildingType::House, VillagerType::Administrator}, {BuildingType::Bank, VillagerType::Banker},
+                {BuildingType::Farm, VillagerType::Farmer},         {BuildingType::Forge, VillagerType::Forger},
+                {BuildingType::Sight, VillagerType::Servant},       {BuildingType::Tavern, VillagerType::Innkeeper}};
+            const int levels[] = {3, 2, 3, 1, 2, 1};
+            std::map<BuildingType, BuildingProgressData> buildings;
+            std::map<VillagerType, int> settled{{VillagerType::Usual, 14}};
+            for (std::size_t i = 0; i < std::size(built); ++i) {
+                buildings[built[i].first] = BuildingProgressData{.Level = levels[i], .HasVillager = true};
+                settled[built[i].second] = 1;
+            }
+            profile.ReplaceMetaBuildingDataSet(buildings);
+            profile.ReplaceSettledVillagersData(settled);
         }
         profile.systemTriggerSaveData(true);
         driver.Do("wait 0.5s");
@@ -236,6 +254,16 @@ private:
                     break;
             }
         }
+        // A hit turns the hero red for a fifth of a second and every new hit starts it again: in a battle the
+        // picture waits for a moment between flashes, a few frames at most.
+        auto flashing = [&] {
+            for (GameEntity hero : All(driver.game()->contexts().game, GameMatcher::Player))
+                if (hero.hasHitHighlight() && hero.hitHighlight().value > 0.2f)
+                    return true;
+            return false;
+        };
+        for (int i = 0; driver.game() && i < 30 && flashing(); ++i)
+            driver.RunFrames(1);
         if (driver.Do("shot " + name))
             report_.shots.push_back(name);
     }
@@ -427,6 +455,17 @@ private:
             Shot(*driver, "window_shop_skins");
             if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
                 driver->RunFrames(40);
+                // The first tile is the empty choice; the second, the chick, turns in the preview once tapped.
+                engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels");
+                const auto chick = tiles != nullptr && tiles->transform().childCount() > 1
+                                       ? driver->ScreenCentre(tiles->transform().child(1).object())
+                                       : std::nullopt;
+                if (chick) {
+                    driver->TapAt(*chick);
+                    driver->RunFrames(60);
+                } else {
+                    Miss("window_shop_animals", "the chick's tile did not show");
+                }
                 Shot(*driver, "window_shop_animals");
             }
             // The first visit keeps the way out hidden until the tutorial's animal is taken: the player tries
@@ -508,10 +547,10 @@ private:
 
     // A strike from the HUD's bonus column: the button plays an advert, and its payout starts the strike. The
     // picture is taken once the strike is under way: `framesIn` frames after `inSight` first holds (checked every
-    // frame, for at most ten seconds), or after the start when there is none. `steer` runs each of those frames.
+    // frame, for at most `sightSeconds`), or after the start when there is none. `steer` runs each of those frames.
     void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
                      const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
-                     const std::function<void()>& steer = {}) {
+                     const std::function<void()>& steer = {}, int sightSeconds = 10) {
         const std::string path = "PlayerBonusCanvas/BonusColumn/" + button + "/Body/Face";
         if (!WaitUntil(
                 driver, [&] { return Tappable(driver, path); }, 60))
@@ -537,7 +576,7 @@ private:
             else
                 driver.RunFrames(1);
         };
-        for (int i = 0; inSight && i < 10 * kFramesPerSecond && !inSight(); ++i)
+        for (int i = 0; inSight && i < sightSeconds * kFramesPerSecond && !inSight(); ++i)
             frame();
         for (int i = 0; i < framesIn; ++i)
             frame();
@@ -590,10 +629,45 @@ private:
         BonusStrike(
             driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 180, {},
             underTheDragon);
-        BonusStrike(driver, "Wings", "strike_glider", flying, 90);
-        // The stick steers the target cross while the glider flies.
+        // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
+        // The cross is slow beside the enemies' march, so the picture waits longer for it to stand among them.
+        auto crossAndEnemy = [&]() -> std::optional<std::pair<engine::Vec3, engine::Vec3>> {
+            const std::vector<GameEntity> crosses = All(game, GameMatcher::ElytraTargetCross);
+            if (crosses.empty())
+                return std::nullopt;
+            const engine::Vec3 cross = units::ScenePosition(crosses.front());
+            std::optional<engine::Vec3> nearest;
+            for (GameEntity enemy : All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive}))) {
+                const engine::Vec3 at = units::ScenePosition(enemy);
+                if (!nearest || Flat(at, cross) < Flat(*nearest, cross))
+                    nearest = at;
+            }
+            if (!nearest)
+                return std::nullopt;
+            return std::pair{cross, *nearest};
+        };
+        auto onTarget = [&] {
+            const auto aim = crossAndEnemy();
+            return aim && Flat(aim->first, aim->second) < 2.0f;
+        };
+        float sway = 0.3f;
+        auto aimCross = [&] {
+            const auto aim = crossAndEnemy();
+            if (!aim || Flat(aim->first, aim->second) < 1.0f) {
+                driver.LiftFinger();
+                return (void)driver.RunFrames(1);
+            }
+            // The cross takes a new speed only when the stick moves, as a player's thumb keeps shifting: the aim
+            // sways a little from side to side each frame.
+            engine::Vec3 to = aim->second;
+            to.y = aim->first.y;
+            sway = -sway;
+            to.x += sway;
+            driver.HoldStickAlong(aim->first, to);
+        };
+        BonusStrike(driver, "Wings", "strike_glider", flying, 20, onTarget, aimCross, 25);
         for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
-            driver.HoldStickTowards({0, 0, 60});
+            aimCross();
         driver.LiftFinger();
     }
 
@@ -782,7 +856,6 @@ private:
             return Finish(*driver, "village");
         }
         driver->RunFrames(60);
-        Shot(*driver, "village");
         // The first visit has its own tutorial: its hand points at what to tap, one step after another.
         bool tutorialShot = false;
         std::optional<engine::Vec2> handAt;
@@ -831,6 +904,27 @@ private:
                 if (Tappable(*driver, close))
                     Tap(*driver, close, name);
             driver->RunFrames(30);
+        }
+        Finish(*driver, "village");
+        LivedInVillage();
+    }
+
+    // The store's picture of the village: a later visit, with the buildings up and the villagers walking about.
+    void LivedInVillage() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 9, .livedInVillage = true})) {
+            Miss("village", "the lived-in village's save did not start");
+            return Finish(*driver, "village");
+        }
+        if (Tap(*driver, "VillageButton", "village")) {
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "ExitButton"); }, 20)) {
+                // The villagers leave their doors and spread out along their rounds.
+                driver->RunFrames(6 * kFramesPerSecond);
+                Shot(*driver, "village");
+            } else {
+                Miss("village", "the lived-in village did not open");
+            }
         }
         Finish(*driver, "village");
     }

@@ -165,7 +165,7 @@ bool CampaignBot::Step(bool judged) {
         SetDoing("steering the glider strike", sight);
         if (const engine::Vec3* enemy = NearestPoint(sight.enemies, *sight.strikeCross);
             enemy && Flat(*enemy, *sight.strikeCross) > 1.0f)
-            driver_.HoldStickTowards(*enemy, *sight.strikeCross);
+            driver_.HoldStickAlong(*sight.strikeCross, *enemy);
         else
             Wait(10);
         return true;
