@@ -79,13 +79,13 @@ public:
 
     TourReport Run() {
         // In the order of kSceneNames.
-        void (Tour::*const scenes[])() = {&Tour::FirstStart,
-                                          &Tour::MainLevels,
-                                          &Tour::BonusLevelsAndShop,
-                                          &Tour::LargeBattleAndStrikes,
-                                          &Tour::AirStrikes,
-                                          &Tour::DefeatAndRevival,
-                                          &Tour::Village};
+        const std::function<void()> scenes[] = {[this] { FirstStart(); },
+                                                [this] { MainLevels(); },
+                                                [this] { BonusLevelsAndShop(); },
+                                                [this] { LargeBattleAndStrikes(); },
+                                                [this] { AirStrikes(); },
+                                                [this] { DefeatAndRevival(); },
+                                                [this] { Village(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -93,7 +93,7 @@ public:
                                     ? !options_.brief || name == "first_start"
                                     : std::ranges::find(options_.scenes, name) != options_.scenes.end();
             if (chosen)
-                (this->*scenes[i])();
+                scenes[i]();
         }
         return report_;
     }
