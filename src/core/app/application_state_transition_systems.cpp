@@ -5,6 +5,7 @@
 
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
+#include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
 
 namespace {
@@ -182,34 +183,6 @@ private:
     GameContext& game_;
 };
 
-// A won or lost level is no longer being played.
-class EndOfPlayListenerSystem : public ReactiveSystem<StateEntity> {
-public:
-    EndOfPlayListenerSystem(StateContext& state, GameContext& game, engine::ecs::Trigger trigger)
-        : ReactiveSystem(state, std::move(trigger)), game_(game) {}
-
-private:
-    bool Filter(StateEntity) const override { return true; }
-    void Execute(Entities) override {
-        GameEntity current = game_.currentGameEntity();
-        if (!current.null())
-            current.isGameStarted(false);
-    }
-    GameContext& game_;
-};
-
-class VictoryTransitionListenerSystem final : public EndOfPlayListenerSystem {
-public:
-    VictoryTransitionListenerSystem(StateContext& state, GameContext& game)
-        : EndOfPlayListenerSystem(state, game, StateMatcher::Victory.Added()) {}
-};
-
-class DefeatTransitionListenerSystem final : public EndOfPlayListenerSystem {
-public:
-    DefeatTransitionListenerSystem(StateContext& state, GameContext& game)
-        : EndOfPlayListenerSystem(state, game, StateMatcher::Defeat.Added()) {}
-};
-
 class RestartLevelTransitionListenerSystem final : public ReactiveSystem<StateEntity> {
 public:
     explicit RestartLevelTransitionListenerSystem(StateContext& state)
@@ -272,8 +245,16 @@ ApplicationStateTransitionSystems::ApplicationStateTransitionSystems(StateContex
     Add<TransitionTimerHandlingSystem>(game, state, settings.clock);
     Add<LoadTransitionTimerReactiveSystem>(game, state, settings.clock);
     Add<StartGameTransitionListenerSystem>(state, game);
-    Add<VictoryTransitionListenerSystem>(state, game);
-    Add<DefeatTransitionListenerSystem>(state, game);
+    // A won or lost level is no longer being played.
+    auto endOfPlay = [&game](StateEntities) {
+        GameEntity current = game.currentGameEntity();
+        if (!current.null())
+            current.isGameStarted(false);
+    };
+    Add<engine::ecs::Rule<StateEntity>>("VictoryTransitionListenerSystem", state, StateMatcher::Victory.Added(),
+                                        nullptr, endOfPlay);
+    Add<engine::ecs::Rule<StateEntity>>("DefeatTransitionListenerSystem", state, StateMatcher::Defeat.Added(), nullptr,
+                                        endOfPlay);
     Add<RestartLevelTransitionListenerSystem>(state);
     Add<CompleteLevelTransitionListenerSystem>(state, game);
     Add<LevelTypeChangeRequestRemovingSystem>(state, game);

@@ -17,7 +17,6 @@ void GameCore::Awake() {
     engine::Runtime& runtime = run_->runtime;
     runtime.platform().pacer().SetTargetFrameRate(60);
     runtime.platform().input().SetMultiTouchEnabled(false);
-    // The tween manager starts with its defaults when the runtime is made; nothing more to set here.
     run_->configs.LoadCatalogs(runtime.resources());
     _contexts = &run_->contexts;
     // A fault in a constructor leaves the list unset, so no pass runs.

@@ -4,6 +4,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
@@ -11,17 +13,6 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-
-std::vector<AudioEntity> Members(AudioContext& audio, const Matcher& matcher) {
-    std::vector<AudioEntity> out;
-    audio.GetEntities(audio.GetGroup(matcher), out);
-    return out;
-}
-
-AudioEntity First(AudioContext& audio, const Matcher& matcher) {
-    std::vector<AudioEntity> all = Members(audio, matcher);
-    return all.empty() ? AudioEntity() : all.front();
-}
 
 float VolumeOf(AudioEntity request) {
     return request.hasVolume() ? request.volume().value : 1.0f;
@@ -33,11 +24,13 @@ float PitchOf(AudioEntity request) {
 // The channels, looked up once when a system is built.
 struct Channels {
     explicit Channels(AudioContext& audio)
-        : listener(First(audio, AudioMatcher::AudioListener)),
-          mainTrack(First(audio, Matcher::MakeAllOf({AudioMatcher::MusicChannel, AudioMatcher::MainTrackMusic}))),
-          sideTracks(Members(audio, Matcher::MakeAllOf({AudioMatcher::MusicChannel, AudioMatcher::SideTrackMusic}))),
-          sounds(Members(audio, AudioMatcher::SoundChannel)),
-          ambient(Members(audio, AudioMatcher::AmbientChannel)) {}
+        : listener(engine::ecs::FirstMember(audio, AudioMatcher::AudioListener)),
+          mainTrack(engine::ecs::FirstMember(
+              audio, Matcher::MakeAllOf({AudioMatcher::MusicChannel, AudioMatcher::MainTrackMusic}))),
+          sideTracks(engine::ecs::Members(
+              audio, Matcher::MakeAllOf({AudioMatcher::MusicChannel, AudioMatcher::SideTrackMusic}))),
+          sounds(engine::ecs::Members(audio, AudioMatcher::SoundChannel)),
+          ambient(engine::ecs::Members(audio, AudioMatcher::AmbientChannel)) {}
     AudioEntity listener;
     AudioEntity mainTrack;
     std::vector<AudioEntity> sideTracks;
@@ -150,30 +143,12 @@ private:
 };
 
 // A jingle on a won or lost level.
-class PlayJingleListenerSystem : public engine::ecs::ReactiveSystem<StateEntity> {
-protected:
-    PlayJingleListenerSystem(StateContext& state, engine::ecs::SlotMatcher flag, AudioContext& audio,
-                             const engine::Ref<engine::AudioClip>& clip)
-        : ReactiveSystem(state, flag.Added()), audio_(audio), clip_(clip) {}
-
-private:
-    bool Filter(StateEntity) const override { return true; }
-    void Execute(StateEntities) override { audio_.CreateEntity().AddRequestPlaySideTrackMusic(clip_); }
-    AudioContext& audio_;
-    const engine::Ref<engine::AudioClip>& clip_;
-};
-
-class PlayMusicWinListenerSystem final : public PlayJingleListenerSystem {
-public:
-    PlayMusicWinListenerSystem(StateContext& state, AudioContext& audio, const AudioConfig& config)
-        : PlayJingleListenerSystem(state, StateMatcher::Victory, audio, config.WinMusic()) {}
-};
-
-class PlayMusicFailListenerSystem final : public PlayJingleListenerSystem {
-public:
-    PlayMusicFailListenerSystem(StateContext& state, AudioContext& audio, const AudioConfig& config)
-        : PlayJingleListenerSystem(state, StateMatcher::Defeat, audio, config.FailMusic()) {}
-};
+void AddJingle(engine::ecs::Feature& list, const char* name, StateContext& state, engine::ecs::SlotMatcher flag,
+               AudioContext& audio, const engine::Ref<engine::AudioClip>& clip) {
+    list.Add<engine::ecs::Rule<StateEntity>>(name, state, flag.Added(), nullptr, [&audio, &clip](StateEntities) {
+        audio.CreateEntity().AddRequestPlaySideTrackMusic(clip);
+    });
+}
 
 // When a side clip has run out, the main track comes back up.
 class SideTrackClipLengthSystem final : public engine::ecs::IExecuteSystem {
@@ -385,6 +360,14 @@ AudioEntity ChannelEntity(AudioContext& audio) {
 }  // namespace
 
 namespace Audio {
+namespace {
+
+// Makes the channel objects and their entities in its constructor, so that the later systems find them.
+class InitializeSystem final : public engine::ecs::IInitializeSystem {
+public:
+    InitializeSystem(AudioContext& audio, engine::World& world);
+    void Initialize() override {}
+};
 
 InitializeSystem::InitializeSystem(AudioContext& audio, engine::World& world) {
     engine::SceneObject& root = world.CreateObject(AudioConfig::AudioListenerObjectName);
@@ -413,6 +396,7 @@ InitializeSystem::InitializeSystem(AudioContext& audio, engine::World& world) {
         ChannelEntity(audio).AddAmbientChannel(engine::Ref<engine::AudioSource>(&AddChannel(ambient, true)));
 }
 
+}  // namespace
 }  // namespace Audio
 
 namespace {
@@ -421,8 +405,10 @@ class MusicGroupSystems final : public engine::ecs::Feature {
 public:
     MusicGroupSystems(Contexts& contexts, const engine::FrameClock& clock, const AudioConfig& config) {
         Add<PlayMainTrackOnMainMenuListenerSystem>(contexts.state, contexts.audio, config);
-        Add<PlayMusicWinListenerSystem>(contexts.state, contexts.audio, config);
-        Add<PlayMusicFailListenerSystem>(contexts.state, contexts.audio, config);
+        AddJingle(*this, "PlayMusicWinListenerSystem", contexts.state, StateMatcher::Victory, contexts.audio,
+                  config.WinMusic());
+        AddJingle(*this, "PlayMusicFailListenerSystem", contexts.state, StateMatcher::Defeat, contexts.audio,
+                  config.FailMusic());
         Add<SideTrackClipLengthSystem>(contexts.audio, clock, config);
         Add<RequestPlayMainTrackMusicListenerSystem>(contexts.audio);
         Add<RequestPlaySideTrackMusicListenerSystem>(contexts.audio, config);

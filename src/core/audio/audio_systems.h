@@ -8,20 +8,8 @@
 #include "ecs/contexts.h"
 
 namespace engine {
-class FrameClock;
 class World;
-}  // namespace engine
-
-namespace Audio {
-
-// Makes the channel objects and their entities in its constructor, so that the later systems find them.
-class InitializeSystem final : public engine::ecs::IInitializeSystem {
-public:
-    InitializeSystem(AudioContext& audio, engine::World& world);
-    void Initialize() override {}
-};
-
-}  // namespace Audio
+}
 
 class AudioSystems final : public engine::ecs::Systems {
 public:

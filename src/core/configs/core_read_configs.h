@@ -1,6 +1,6 @@
 #pragma once
-// The configs of features that the application core itself reads: the tutorial switch, the bonus levels'
-// transition times and the village's transition time. Their features add the rest of their fields here.
+// The configs of features that the application core itself reads, kept here so the core needs no feature: the
+// tutorial's switches, the bonus levels' transition times and values, and the sound settings as a catalog holds them.
 
 #include "core/audio/audio_config.h"
 #include "core/configs/config.h"

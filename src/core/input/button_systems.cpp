@@ -1,13 +1,12 @@
 #include "core/input/button_systems.h"
 
-#include "core/views/view_registry.h"
+#include "ecs/ecs.h"
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/ui/ui_rect.h"
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 // A reactive system over one button flag that accepts every press it gathers.
@@ -17,11 +16,7 @@ protected:
     bool Filter(InputEntity) const override { return true; }
 };
 
-template <class E, class C>
-const std::vector<E>& Members(C& context, Group& group, std::vector<E>& buffer) {
-    context.GetEntities(group, buffer);
-    return buffer;
-}
+using UiGroup = engine::ecs::WalkedGroup<UiContext>;
 
 // Back to the main menu.
 class ButtonOpenMainMenuReactSystem final : public ButtonReactSystem {
@@ -61,15 +56,15 @@ public:
           _gameContext(game),
           ui_(ui),
           prefs_(prefs),
-          _wardenDungeonEntitiesGroup(game.GetGroup(GameMatcher::WardenDungeonButton)),
-          _rewardGroupEntities(game.GetGroup(RewardGroups(true))) {}
+          _wardenDungeonEntitiesGroup(game, GameMatcher::WardenDungeonButton),
+          _rewardGroupEntities(game, RewardGroups(true)) {}
 
 private:
     void Execute(InputEntities) override {
         _stateContext.appStateEntity().transitionGame(true);
-        for (GameEntity e : Members(_gameContext, _wardenDungeonEntitiesGroup, buffer_))
+        for (GameEntity e : _wardenDungeonEntitiesGroup.entities())
             e.isWardenDungeonPressTapToStart(true);
-        for (GameEntity e : Members(_gameContext, _rewardGroupEntities, buffer_))
+        for (GameEntity e : _rewardGroupEntities.entities())
             e.isButtonTapToStartPress(true);
         GameEntity profile = _gameContext.userDataEntity();
         if (profile.isBonusLevelLaunch())
@@ -98,9 +93,8 @@ private:
     GameContext& _gameContext;
     UiContext& ui_;
     engine::PreferenceStore& prefs_;
-    Group& _wardenDungeonEntitiesGroup;
-    Group& _rewardGroupEntities;
-    std::vector<GameEntity> buffer_;
+    GameGroup _wardenDungeonEntitiesGroup;
+    GameGroup _rewardGroupEntities;
 };
 
 // Restart: reload the level.
@@ -126,19 +120,18 @@ public:
         : ButtonReactSystem(input, InputMatcher::ButtonCompleteGame),
           _stateContext(state),
           _gameContext(game),
-          _rewardGroupEntities(game.GetGroup(RewardGroups(false))) {}
+          _rewardGroupEntities(game, RewardGroups(false)) {}
 
 private:
     void Execute(InputEntities) override {
         _stateContext.appStateEntity().transitionCompleteLevel(true);
         _gameContext.currentGameEntity().isGameStarted(false);
-        for (GameEntity e : Members(_gameContext, _rewardGroupEntities, buffer_))
+        for (GameEntity e : _rewardGroupEntities.entities())
             e.isButtonTapToStartPress(false);
     }
     StateContext& _stateContext;
     GameContext& _gameContext;
-    Group& _rewardGroupEntities;
-    std::vector<GameEntity> buffer_;
+    GameGroup _rewardGroupEntities;
 };
 
 // The testers' button that opens the advertising service's debugger, once a pass.
@@ -171,18 +164,14 @@ private:
 class ButtonCloseVendorUIPanelReactSystem final : public ButtonReactSystem {
 public:
     ButtonCloseVendorUIPanelReactSystem(InputContext& input, UiContext& ui)
-        : ButtonReactSystem(input, InputMatcher::ButtonCloseVendorUIPanel),
-          ui_(ui),
-          vendors_(ui.GetGroup(UiMatcher::VendorUI)) {}
+        : ButtonReactSystem(input, InputMatcher::ButtonCloseVendorUIPanel), vendors_(ui, UiMatcher::VendorUI) {}
 
 private:
     void Execute(InputEntities) override {
-        for (UiEntity e : Members(ui_, vendors_, buffer_))
+        for (UiEntity e : vendors_.entities())
             e.ReplaceVendorUIActivity(false);
     }
-    UiContext& ui_;
-    Group& vendors_;
-    std::vector<UiEntity> buffer_;
+    UiGroup vendors_;
 };
 
 // Close the skin shop: the open panels close (the fast offer lets time run again) and the shop buttons come back.
@@ -190,28 +179,25 @@ class SkinUIVendorCloseReactSystem final : public ButtonReactSystem {
 public:
     SkinUIVendorCloseReactSystem(UiContext& ui, InputContext& input)
         : ButtonReactSystem(input, InputMatcher::CloseSkinUIVendorPanel),
-          ui_(ui),
-          panels_(ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor}))),
-          _skinShopButtonEntityGroup(ui.GetGroup(UiMatcher::SkinShopButton)) {}
+          panels_(ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
+          _skinShopButtonEntityGroup(ui, UiMatcher::SkinShopButton) {}
 
 private:
     void Execute(InputEntities) override {
-        for (UiEntity e : Members(ui_, panels_, buffer_)) {
+        for (UiEntity e : panels_.entities()) {
             if (!e.hasVendorUIActivity() || !e.vendorUIActivity().Value)
                 continue;
             if (e.isSkinFastOfferVendor())
                 e.isTimeStopper(false);
             e.ReplaceVendorUIActivity(false);
         }
-        for (UiEntity e : Members(ui_, _skinShopButtonEntityGroup, buffer_))
+        for (UiEntity e : _skinShopButtonEntityGroup.entities())
             if (e.hasRectTransform())
                 if (engine::UiRect* rect = e.rectTransform().value.get())
                     rect->object().SetActive(true);
     }
-    UiContext& ui_;
-    Group& panels_;
-    Group& _skinShopButtonEntityGroup;
-    std::vector<UiEntity> buffer_;
+    UiGroup panels_;
+    UiGroup _skinShopButtonEntityGroup;
 };
 
 }  // namespace

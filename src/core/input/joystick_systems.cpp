@@ -15,8 +15,6 @@ namespace {
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 
-constexpr float kRadToDeg = 57.29578f;
-
 // Screen-space canvases cover the screen, so the interface camera's viewport is the screen.
 engine::Vec2 Viewport(engine::Vec2 screen, const engine::Canvas* canvas) {
     if (canvas == nullptr)
@@ -203,7 +201,7 @@ private:
             e.ReplaceJoystickHorizontalAxis(h);
             e.ReplaceJoystickVerticalAxis(v);
             e.ReplaceJoystickDirection({h, v});
-            e.ReplaceJoystickDirectionAngle(std::atan2(h, v) * kRadToDeg + offset);
+            e.ReplaceJoystickDirectionAngle(std::atan2(h, v) * JoystickTools::kRadToDeg + offset);
         }
     }
 };

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/field_binder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 
 namespace JoystickTools {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
-
 float Sign(float value) {
     return value > 0 ? 1.0f : -1.0f;
 }

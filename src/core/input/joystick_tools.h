@@ -1,19 +1,18 @@
 #pragma once
 // The arithmetic of the virtual joystick, free of scenes so that it can be checked on its own.
 
-#include <span>
-
 #include "ecs/contexts.h"
 #include "engine/core/geometry.h"
 
 namespace engine {
 class Canvas;
-class FieldBinder;
 class UiRect;
-struct EnumName;
 }  // namespace engine
 
 namespace JoystickTools {
+
+// Degrees in a radian, for the stick's angles.
+inline constexpr float kRadToDeg = 57.29578f;
 
 // Zero at or inside the dead zone, the unit direction beyond a length of 1, unchanged in between.
 void HandleInput(float magnitude, engine::Vec2 normalized, float deadZone, engine::Vec2& input);

@@ -4,6 +4,44 @@
 
 #include "engine/platform/input.h"
 
+namespace {
+
+// Turns the platform's touch of this frame into the touch-data entity. Frames with no touch, or with more than one,
+// write nothing; a cancelled touch writes nothing either.
+class TouchSystem final : public engine::ecs::IExecuteSystem {
+public:
+    TouchSystem(InputContext& input, const engine::InputState& platformInput);
+    void Execute() override;
+
+private:
+    void Began();
+    void Moved();
+    void Ended();
+
+    InputEntity _inputDataEntity;
+    const engine::InputState& platformInput_;
+};
+
+// On release, writes the swipe direction when the finger moved more than MinSwipeDist pixels along an axis.
+class SwipeSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
+public:
+    static constexpr float MinSwipeDist = 100.0f;
+
+    explicit SwipeSystem(InputContext& input);
+
+private:
+    bool Filter(InputEntity entity) const override;
+    void Execute(InputEntities entities) override;
+
+    bool SwipeDistanceCheckMet() const;
+    bool IsVerticalSwipe() const;
+    float VerticalMovementDistance() const;
+    float HorizontalMovementDistance() const;
+
+    InputContext& _inputContext;
+    InputEntity _inputDataEntity;
+};
+
 TouchSystem::TouchSystem(InputContext& input, const engine::InputState& platformInput) : platformInput_(platformInput) {
     input.isTouchData(true);
     _inputDataEntity = input.touchDataEntity();
@@ -85,6 +123,8 @@ float SwipeSystem::VerticalMovementDistance() const {
 float SwipeSystem::HorizontalMovementDistance() const {
     return std::abs(_inputDataEntity.touchDownPosition().value.x - _inputDataEntity.touchUpPosition().value.x);
 }
+
+}  // namespace
 
 TouchDetectSystems::TouchDetectSystems(InputContext& input, const engine::InputState& platformInput) {
     Add<TouchSystem>(input, platformInput);

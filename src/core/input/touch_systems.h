@@ -9,42 +9,7 @@ namespace engine {
 class InputState;
 }
 
-// Turns the platform's touch of this frame into the touch-data entity. Frames with no touch, or with more than one,
-// write nothing; a cancelled touch writes nothing either.
-class TouchSystem final : public engine::ecs::IExecuteSystem {
-public:
-    TouchSystem(InputContext& input, const engine::InputState& platformInput);
-    void Execute() override;
-
-private:
-    void Began();
-    void Moved();
-    void Ended();
-
-    InputEntity _inputDataEntity;
-    const engine::InputState& platformInput_;
-};
-
-// On release, writes the swipe direction when the finger moved more than MinSwipeDist pixels along an axis.
-class SwipeSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
-public:
-    static constexpr float MinSwipeDist = 100.0f;
-
-    explicit SwipeSystem(InputContext& input);
-
-private:
-    bool Filter(InputEntity entity) const override;
-    void Execute(InputEntities entities) override;
-
-    bool SwipeDistanceCheckMet() const;
-    bool IsVerticalSwipe() const;
-    float VerticalMovementDistance() const;
-    float HorizontalMovementDistance() const;
-
-    InputContext& _inputContext;
-    InputEntity _inputDataEntity;
-};
-
+// The touch rules in running order: the touch-data entity first, then the swipe read from it.
 class TouchDetectSystems final : public engine::ecs::Systems {
 public:
     TouchDetectSystems(InputContext& input, const engine::InputState& platformInput);

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "core/configs/game_config.h"
 #include "ecs/generated/types_json.h"
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
@@ -32,8 +33,8 @@ public:
 
     void Initialize() override {
         GameEntity profile = game_.userDataEntity();
-        profile.AddDataKey("playerData");
-        profile.AddDataKeyTearDown("playerDataTearDown");
+        profile.AddDataKey(GameConfig::PlayerDataKey);
+        profile.AddDataKeyTearDown(GameConfig::PlayerDataKeyTearDown);
         profile.AddUserDataPlayerLevel(1);
         profile.AddUserDataMaxPlayerLevel(100);
         profile.AddUserDataMaxPlayerLevelOnGameLevel(3);
@@ -160,16 +161,19 @@ private:
 };
 
 // Takes over the play time of the level that was left unfinished in the last run, then clears its key.
-class LoadLastClosedTimeSystem : public ReactiveSystem<GameEntity> {
+class LoadLastClosedTimeSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     using Setter = void (GameEntity::*)(int) const;
-    LoadLastClosedTimeSystem(GameContext& game, engine::PreferenceStore& store, LevelType levelType, const char* key,
-                             Setter setter)
+    LoadLastClosedTimeSystem(const char* name, GameContext& game, engine::PreferenceStore& store, LevelType levelType,
+                             const char* key, Setter setter)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()),
+          name_(name),
           store_(store),
           levelType_(levelType),
           key_(key),
           setter_(setter) {}
+
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -181,24 +185,11 @@ private:
             store_.SetInt(key_, 0);
         }
     }
+    const char* name_;
     engine::PreferenceStore& store_;
     LevelType levelType_;
     const char* key_;
     Setter setter_;
-};
-
-class UserDataLoadLastTimeComponentSystem final : public LoadLastClosedTimeSystem {
-public:
-    UserDataLoadLastTimeComponentSystem(GameContext& game, engine::PreferenceStore& store)
-        : LoadLastClosedTimeSystem(game, store, LevelType::Main, "last_time_game_closed",
-                                   &GameEntity::ReplaceUserDataGameWasClosedTime) {}
-};
-
-class UserDataLoadLastTimeBonusComponentSystem final : public LoadLastClosedTimeSystem {
-public:
-    UserDataLoadLastTimeBonusComponentSystem(GameContext& game, engine::PreferenceStore& store)
-        : LoadLastClosedTimeSystem(game, store, LevelType::Bonus, "last_time_bonus_closed",
-                                   &GameEntity::ReplaceUserDataBonusWasClosedTime) {}
 };
 
 // A launcher with nothing stored starts ready, and its defaults are saved.
@@ -318,7 +309,6 @@ private:
     UiContext& ui_;
 };
 
-// A lost or restarted level leaves the profile as it is; the rules stand in the list as the places for it.
 // An air field with nothing stored counts as loaded, and its defaults are saved.
 class AirFieldDataLoadFailedSystem final : public ReactiveSystem<GameEntity> {
 public:
@@ -346,6 +336,7 @@ private:
     void Execute(GameEntities) override {}
 };
 
+// A lost or restarted level leaves the profile as it is; the rules stand in the list as the places for it.
 class UserFailedTheGameLevelReactSystem final : public ReactiveSystem<StateEntity> {
 public:
     explicit UserFailedTheGameLevelReactSystem(StateContext& state)
@@ -375,8 +366,10 @@ UserDataSystems::UserDataSystems(Contexts& contexts, engine::PreferenceStore& st
     Add<UserDataInitializeSystem>(game, std::move(settings));
     Add<UserDataLoadFailedSystem>(game);
     Add<UserDataLoadCompleteSystem>(game, state);
-    Add<UserDataLoadLastTimeComponentSystem>(game, store);
-    Add<UserDataLoadLastTimeBonusComponentSystem>(game, store);
+    Add<LoadLastClosedTimeSystem>("UserDataLoadLastTimeComponentSystem", game, store, LevelType::Main,
+                                  "last_time_game_closed", &GameEntity::ReplaceUserDataGameWasClosedTime);
+    Add<LoadLastClosedTimeSystem>("UserDataLoadLastTimeBonusComponentSystem", game, store, LevelType::Bonus,
+                                  "last_time_bonus_closed", &GameEntity::ReplaceUserDataBonusWasClosedTime);
     Add<LaucherDataLoadFailedSystem>(game);
     Add<LaucherDataLoadCompleteSystem>(game);
     Add<ArmoryDataLoadFailedSystem>(game);

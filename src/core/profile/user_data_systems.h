@@ -27,7 +27,7 @@ public:
 };
 
 // The air field's pair of load answers. The air field stays out of the running game, so no list of the game
-// holds these; they are kept for the day it joins.
+// holds these; they are built with their rules all the same.
 class AirFieldDataLoadSystems final : public engine::ecs::Feature {
 public:
     explicit AirFieldDataLoadSystems(GameContext& game);

@@ -39,6 +39,13 @@ std::string ToTime(float value) {
     return TwoDigits(minutes) + ":" + TwoDigits(seconds);
 }
 
+std::string ToLowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 std::string RGBAToStringFromColor(const engine::Color& color) {
     // fmt writes the shortest text that reads back as the same float, with a full stop whatever the locale.
     return fmt::format("{}f, {}f, {}f, {}f", color.r, color.g, color.b, color.a);

@@ -34,8 +34,7 @@ template <class T>
 requires std::derived_from<T, engine::Behaviour>
 class ObjectPool {
 public:
-    // Makes a new copy of the template and returns its behaviour of type T. It stands for instantiating a scene
-    // template and will keep this shape once pools are made from templates directly.
+    // Makes a new copy of the template and returns its behaviour of type T.
     using Factory = std::function<T&()>;
 
     // The storage object is a new root of the world's active scene named after T followed by "Pool". With

@@ -25,6 +25,12 @@ TEST(GameToolsText, ToTimeOfBrokenValuesStaysDefined) {
     EXPECT_EQ(GameTools::ToTime(std::numeric_limits<float>::infinity()), "2147483647:00");
 }
 
+TEST(GameToolsText, ToLowerAsciiLowersOnlyTheLatinCapitals) {
+    EXPECT_EQ(GameTools::ToLowerAscii("pt-BR_X9"), "pt-br_x9");
+    // Bytes of other letters are never touched, so UTF-8 text stays whole.
+    EXPECT_EQ(GameTools::ToLowerAscii("\xC3\x84RA"), "\xC3\x84ra");
+}
+
 TEST(GameToolsText, ColourLiteralsUseFullStopsInAnyLocale) {
     EXPECT_EQ(GameTools::RGBAToStringFromColor({1.0f, 0.5f, 0.0f, 1.0f}), "1f, 0.5f, 0f, 1f");
     EXPECT_EQ(GameTools::RGBAToStringFromColor({0.1f, 0.25f, 0.75f, 0.3f}), "0.1f, 0.25f, 0.75f, 0.3f");

@@ -13,10 +13,13 @@ using engine::ecs::Trigger;
 
 enum class SaveWhen { Always, NotInCombat, OnProfile, GameStarted };
 
-class SaveOnChangeSystem : public ReactiveSystem<GameEntity> {
+// A changed component flags its entity for saving; the rows differ in their triggers and in when they save.
+class SaveOnChangeSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    SaveOnChangeSystem(GameContext& game, std::vector<Trigger> triggers, SaveWhen when, HeldBackSaves* held = nullptr)
-        : ReactiveSystem(game, std::move(triggers)), game_(game), when_(when), held_(held) {}
+    SaveOnChangeSystem(const char* name, GameContext& game, std::vector<Trigger> triggers, SaveWhen when,
+                       HeldBackSaves* held = nullptr)
+        : ReactiveSystem(game, std::move(triggers)), name_(name), game_(game), when_(when), held_(held) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -40,47 +43,11 @@ private:
                 e.systemTriggerSaveData(true);
         }
     }
+    const char* name_;
     GameContext& game_;
     SaveWhen when_;
     HeldBackSaves* held_;
 };
-
-// Buildings, zones and the armoury: not written during a battle.
-#define BUILDING_SAVER(Name, Component)                                                                   \
-    class Name final : public SaveOnChangeSystem {                                                        \
-    public:                                                                                               \
-        Name(GameContext& game, HeldBackSaves& held)                                                      \
-            : SaveOnChangeSystem(game, {GameMatcher::Component.Added()}, SaveWhen::NotInCombat, &held) {} \
-    };
-BUILDING_SAVER(SavePurchaseReactiveSystem, BuildPurchased)
-BUILDING_SAVER(SaveCurrentCurrencyReactiveSystem, CurrentCurrency)
-BUILDING_SAVER(SaveCurrentWeaponInArmoryReactivesystem, ArmouryCurentQuantityWeapon)
-BUILDING_SAVER(SaveCurrentQuantityResourceReactiveSystem, CurrentQuantityResource)
-BUILDING_SAVER(SaveBuildReadyForPurchaseReactiveSystem, GolemSpawnBuildReadyForPurchase)
-BUILDING_SAVER(SaveUpgradeLevelReactiveSystem, BuildUpgradeLevel)
-#undef BUILDING_SAVER
-
-// Written on every change, battle or not.
-#define SAVER(Name, When, ...)                                                              \
-    class Name final : public SaveOnChangeSystem {                                          \
-    public:                                                                                 \
-        explicit Name(GameContext& game) : SaveOnChangeSystem(game, {__VA_ARGS__}, When) {} \
-    };
-SAVER(SaveElytraLevelReactiveSystem, SaveWhen::Always, GameMatcher::ElytraLevelUpgrade.Added())
-SAVER(AvailableWinnerFlagSaveReactiveSystem, SaveWhen::Always, GameMatcher::AvailableWinnerFlag.Added())
-SAVER(KeysInInventorySaveReactiveSystem, SaveWhen::Always, GameMatcher::UserDataKeyInInventory.Added())
-SAVER(SaveUserDataGoldAndSilverReactiveSystem, SaveWhen::Always,
-      GameMatcher::AllOf({GameMatcher::UserDataSilver, GameMatcher::UserDataGold}).Added())
-SAVER(SavePlayerLoadingGameLevelStatus, SaveWhen::OnProfile, GameMatcher::UserDataGameLevelStartType.Added())
-SAVER(SaveUserDataPercentOfLoosedGoldReactiveSystem, SaveWhen::Always, GameMatcher::UserDataPercentOfLoosedGold.Added())
-SAVER(SavePlayerVendorUpgradeReactiveSystem, SaveWhen::GameStarted,
-      GameMatcher::AnyOf({GameMatcher::PlayerSpeedLevelUpgrade, GameMatcher::PlayerAuraLevelUpgrade,
-                          GameMatcher::PlayerMagnetLevelUpgrade, GameMatcher::PlayerAoeAttackLevelUpgrade})
-          .Added())
-SAVER(SaveDragoIsLiveReactiveSystem, SaveWhen::Always, GameMatcher::DragoIsLive.Added())
-SAVER(SaveDragonBuffLevelReactiveSystem, SaveWhen::Always, GameMatcher::DragonBuffLevel.Added())
-SAVER(SaveEnumList, SaveWhen::Always, GameMatcher::VendorEnumList.Added())
-#undef SAVER
 
 // The vendor panel's reward buttons keep their state in Ui records.
 class SaveShowVendorRewardButtonReactiveSystem final : public ReactiveSystem<UiEntity> {
@@ -112,55 +79,89 @@ private:
     HeldBackSaves& held_;
 };
 
+// Buildings, zones and the armoury: not written during a battle.
+SystemPtr BuildingSaver(const char* name, GameContext& game, HeldBackSaves& held, Trigger trigger) {
+    return std::make_unique<SaveOnChangeSystem>(name, game, std::vector<Trigger>{std::move(trigger)},
+                                                SaveWhen::NotInCombat, &held);
+}
+
 }  // namespace
 
 SystemPtr MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
-    return std::make_unique<SavePurchaseReactiveSystem>(game, held);
+    return BuildingSaver("SavePurchaseReactiveSystem", game, held, GameMatcher::BuildPurchased.Added());
 }
 SystemPtr MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held) {
-    return std::make_unique<SaveCurrentCurrencyReactiveSystem>(game, held);
+    return BuildingSaver("SaveCurrentCurrencyReactiveSystem", game, held, GameMatcher::CurrentCurrency.Added());
 }
 SystemPtr MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held) {
-    return std::make_unique<SaveCurrentWeaponInArmoryReactivesystem>(game, held);
+    return BuildingSaver("SaveCurrentWeaponInArmoryReactivesystem", game, held,
+                         GameMatcher::ArmouryCurentQuantityWeapon.Added());
 }
 SystemPtr MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held) {
-    return std::make_unique<SaveCurrentQuantityResourceReactiveSystem>(game, held);
+    return BuildingSaver("SaveCurrentQuantityResourceReactiveSystem", game, held,
+                         GameMatcher::CurrentQuantityResource.Added());
 }
 SystemPtr MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
-    return std::make_unique<SaveBuildReadyForPurchaseReactiveSystem>(game, held);
+    return BuildingSaver("SaveBuildReadyForPurchaseReactiveSystem", game, held,
+                         GameMatcher::GolemSpawnBuildReadyForPurchase.Added());
 }
 SystemPtr MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held) {
-    return std::make_unique<SaveUpgradeLevelReactiveSystem>(game, held);
+    return BuildingSaver("SaveUpgradeLevelReactiveSystem", game, held, GameMatcher::BuildUpgradeLevel.Added());
 }
+// Written on every change, battle or not.
 SystemPtr MakeSaveElytraLevelReactiveSystem(GameContext& game) {
-    return std::make_unique<SaveElytraLevelReactiveSystem>(game);
+    return std::make_unique<SaveOnChangeSystem>("SaveElytraLevelReactiveSystem", game,
+                                                std::vector<Trigger>{GameMatcher::ElytraLevelUpgrade.Added()},
+                                                SaveWhen::Always);
 }
 SystemPtr MakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game) {
-    return std::make_unique<AvailableWinnerFlagSaveReactiveSystem>(game);
+    return std::make_unique<SaveOnChangeSystem>("AvailableWinnerFlagSaveReactiveSystem", game,
+                                                std::vector<Trigger>{GameMatcher::AvailableWinnerFlag.Added()},
+                                                SaveWhen::Always);
 }
 SystemPtr MakeKeysInInventorySaveReactiveSystem(GameContext& game) {
-    return std::make_unique<KeysInInventorySaveReactiveSystem>(game);
+    return std::make_unique<SaveOnChangeSystem>("KeysInInventorySaveReactiveSystem", game,
+                                                std::vector<Trigger>{GameMatcher::UserDataKeyInInventory.Added()},
+                                                SaveWhen::Always);
 }
 SystemPtr MakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game) {
-    return std::make_unique<SaveUserDataGoldAndSilverReactiveSystem>(game);
+    return std::make_unique<SaveOnChangeSystem>(
+        "SaveUserDataGoldAndSilverReactiveSystem", game,
+        std::vector<Trigger>{GameMatcher::AllOf({GameMatcher::UserDataSilver, GameMatcher::UserDataGold}).Added()},
+        SaveWhen::Always);
 }
 SystemPtr MakeSavePlayerLoadingGameLevelStatus(GameContext& game) {
-    return std::make_unique<SavePlayerLoadingGameLevelStatus>(game);
+    return std::make_unique<SaveOnChangeSystem>("SavePlayerLoadingGameLevelStatus", game,
+                                                std::vector<Trigger>{GameMatcher::UserDataGameLevelStartType.Added()},
+                                                SaveWhen::OnProfile);
 }
 SystemPtr MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game) {
-    return std::make_unique<SaveUserDataPercentOfLoosedGoldReactiveSystem>(game);
+    return std::make_unique<SaveOnChangeSystem>("SaveUserDataPercentOfLoosedGoldReactiveSystem", game,
+                                                std::vector<Trigger>{GameMatcher::UserDataPercentOfLoosedGold.Added()},
+                                                SaveWhen::Always);
 }
 SystemPtr MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
-    return std::make_unique<SavePlayerVendorUpgradeReactiveSystem>(game);
+    return std::make_unique<SaveOnChangeSystem>(
+        "SavePlayerVendorUpgradeReactiveSystem", game,
+        std::vector<Trigger>{
+            GameMatcher::AnyOf({GameMatcher::PlayerSpeedLevelUpgrade, GameMatcher::PlayerAuraLevelUpgrade,
+                                GameMatcher::PlayerMagnetLevelUpgrade, GameMatcher::PlayerAoeAttackLevelUpgrade})
+                .Added()},
+        SaveWhen::GameStarted);
 }
 SystemPtr MakeSaveDragoIsLiveReactiveSystem(GameContext& game) {
-    return std::make_unique<SaveDragoIsLiveReactiveSystem>(game);
+    return std::make_unique<SaveOnChangeSystem>("SaveDragoIsLiveReactiveSystem", game,
+                                                std::vector<Trigger>{GameMatcher::DragoIsLive.Added()},
+                                                SaveWhen::Always);
 }
 SystemPtr MakeSaveDragonBuffLevelReactiveSystem(GameContext& game) {
-    return std::make_unique<SaveDragonBuffLevelReactiveSystem>(game);
+    return std::make_unique<SaveOnChangeSystem>("SaveDragonBuffLevelReactiveSystem", game,
+                                                std::vector<Trigger>{GameMatcher::DragonBuffLevel.Added()},
+                                                SaveWhen::Always);
 }
 SystemPtr MakeSaveEnumList(GameContext& game) {
-    return std::make_unique<SaveEnumList>(game);
+    return std::make_unique<SaveOnChangeSystem>(
+        "SaveEnumList", game, std::vector<Trigger>{GameMatcher::VendorEnumList.Added()}, SaveWhen::Always);
 }
 SystemPtr MakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui) {
     return std::make_unique<SaveShowVendorRewardButtonReactiveSystem>(ui);
