@@ -36,7 +36,7 @@ IAdvService& Service(AdvContext& adv) {
     return *adv.advService().value;
 }
 
-// A reactive Adv system over one trigger whose filter is a plain predicate.
+// A reactive Adv system that keeps its context at hand for its body.
 class AdvReactive : public engine::ecs::ReactiveSystem<AdvEntity> {
 protected:
     AdvReactive(AdvContext& adv, engine::ecs::Trigger trigger) : ReactiveSystem(adv, std::move(trigger)), adv_(adv) {}

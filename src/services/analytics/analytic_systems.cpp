@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <memory>
 
 #include "core/app/app_run.h"
+#include "core/tools/game_tools_text.h"
 #include "services/analytics/analytics_adapters.h"
 #include "services/analytics/local_event_log.h"
 
@@ -24,50 +24,10 @@ int ProgressToInt(float value) {
     return static_cast<int>(value);
 }
 
-namespace Adapters {
-
-GameEventLevelStart::GameEventLevelStart(const LevelEventFields& f, const std::string& startType) {
-    SetMessage("level_start");
-    Put("level_number", f.number);
-    Put("level_name", f.name);
-    Put("level_count", f.count);
-    Put("level_diff", f.diff);
-    Put("level_loop", f.loop);
-    Put("level_random", f.random);
-    Put("level_type", f.type);
-    Put("game_mode", f.mode);
-    Put("start_type", startType);
-}
-
-GameEventLevelFinish::GameEventLevelFinish(const LevelEventFields& f, const std::string& result, int time, int progress,
-                                           int continueForAd) {
-    SetMessage("level_finish");
-    Put("level_number", f.number);
-    Put("level_name", f.name);
-    Put("level_count", f.count);
-    Put("level_diff", f.diff);
-    Put("level_loop", f.loop);
-    Put("level_random", f.random);
-    Put("level_type", f.type);
-    Put("game_mode", f.mode);
-    Put("result", result);
-    Put("time", time);
-    Put("progress", progress);
-    Put("continue", continueForAd);
-}
-
-}  // namespace Adapters
-
 namespace {
 
 IAnalyticsService& EventService(AnalyticContext& analytic) {
     return *analytic.eventAnalyticsService().value;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 bool VendorPanelOpen(UiContext& ui, Group& vendors, std::vector<UiEntity>& buffer) {
@@ -351,7 +311,7 @@ private:
             name = fmt::format("{:02}_{}_bonus", step, bonusName_ ? bonusName_(step) : std::string());
         }
         AnalyticEntity e = analytic_.CreateEntity();
-        e.ReplaceTutorialStepName(Lower(name));
+        e.ReplaceTutorialStepName(GameTools::ToLowerAscii(name));
         e.isTutorialStepChanged(true);
     }
     AnalyticContext& analytic_;

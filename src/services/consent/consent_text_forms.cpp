@@ -1,11 +1,11 @@
 #include "services/consent/consent_text_forms.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include <fribidi.h>
 
+#include "core/tools/game_tools_text.h"
 #include "engine/render/text.h"
 
 namespace Lumbrel {
@@ -93,9 +93,7 @@ constexpr char32_t kShortI = 0x093F;
 }  // namespace
 
 ConsentScript ScriptOf(const std::string& languageCode) {
-    std::string language = languageCode.substr(0, languageCode.find_first_of("-_"));
-    std::transform(language.begin(), language.end(), language.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string language = GameTools::ToLowerAscii(languageCode.substr(0, languageCode.find_first_of("-_")));
     if (language == "ar")
         return ConsentScript::Arabic;
     // "iw" is the older code some devices still report for Hebrew.

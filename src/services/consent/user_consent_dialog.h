@@ -1,6 +1,6 @@
 #pragma once
-// The game's own small consent dialog, kept for a flow that opens it: its buttons open the publisher's policy
-// page at the terms or at the privacy part, and its accept calls the callback set for it. Nothing opens it yet.
+// The game's own small consent dialog: its buttons open the publisher's policy page at the terms or at the privacy
+// part, and its accept calls the callback set for it. Nothing in the game opens it or sets that callback.
 
 #include <functional>
 #include <string>

@@ -1,16 +1,14 @@
 #include "services/consent/user_consent_localization.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "core/tools/game_tools_text.h"
 
 namespace Lumbrel {
 
 namespace {
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+using GameTools::ToLowerAscii;
+
 std::string LanguagePart(const std::string& tag) {
     const auto dash = tag.find('-');
     return dash == std::string::npos ? tag : tag.substr(0, dash);
@@ -26,16 +24,16 @@ std::string NormaliseLocale(const std::string& locale) {
         if (second != std::string::npos)
             tag = tag.substr(0, second);
     }
-    return Lower(tag);
+    return ToLowerAscii(tag);
 }
 
 const UserConsentLanguage* UserConsentLocalization::Pick(const std::string& deviceLocale) const {
     const std::string tag = NormaliseLocale(deviceLocale);
     for (const auto& entry : localizations)
-        if (Lower(entry.languageIso) == tag)
+        if (ToLowerAscii(entry.languageIso) == tag)
             return &entry;
     for (const auto& entry : localizations)
-        if (LanguagePart(Lower(entry.languageIso)) == LanguagePart(tag))
+        if (LanguagePart(ToLowerAscii(entry.languageIso)) == LanguagePart(tag))
             return &entry;
     // A language with no entry at all reads the English texts.
     for (const auto& entry : localizations)

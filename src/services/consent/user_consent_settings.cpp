@@ -1,8 +1,9 @@
 #include "services/consent/user_consent_settings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
+
+#include "core/tools/game_tools_text.h"
 
 #include "services/consent/att_steps.h"
 #include "services/consent/cmp_step.h"
@@ -45,9 +46,7 @@ void UserConsentSettings::CreateSteps() {
 }
 
 bool UserConsentSettings::IsCmpCountry(const std::string& code) const {
-    std::string lower = code;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = GameTools::ToLowerAscii(code);
     return std::find(supportedCountryCodes.begin(), supportedCountryCodes.end(), lower) != supportedCountryCodes.end();
 }
 
