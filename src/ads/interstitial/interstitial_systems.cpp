@@ -1,11 +1,10 @@
 #include "ads/interstitial/interstitial_systems.h"
 
-#include "engine/ecs/rule.h"
-
 #include <algorithm>
 #include <functional>
 
 #include "ads/rewarded/reward_config.h"
+#include "engine/ecs/rule.h"
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
@@ -17,13 +16,6 @@ using engine::ecs::Rule;
 
 using GameEntitiesSpan = std::span<const GameEntity>;
 using UiEntitiesSpan = std::span<const UiEntity>;
-
-bool Any(GameEntity) {
-    return true;
-}
-bool AnyUi(UiEntity) {
-    return true;
-}
 
 struct Schedule {
     Schedule(Contexts& c, const InterstitialSettings& s)
@@ -106,7 +98,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                 e.ReplaceUIBuffTimer(e.uIBuffTimer().value);
         });
 
-    // 1. Mirrors of the game situation.
+    // Mirrors of the game situation.
     list.Add<Rule<GameEntity>>(
         "InterstitialReactionUnwrapBaseReactiveSystem", game, std::vector<Trigger>{GameMatcher::Unwrap.Added()},
         [&game](GameEntity e) {
@@ -116,14 +108,14 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         [&s](GameEntitiesSpan) { s.entity().requestInterstitialUnwrapBase(true); });
     list.Add<Rule<GameEntity>>("InterstitialReactionOnBattleReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added()},
-                               Any, [&s](GameEntitiesSpan entities) {
+                               nullptr, [&s](GameEntitiesSpan entities) {
                                    GameEntity e = entities.front();
                                    s.entity().isInterstitialCombatMode(e.isBattleStart() && !e.isBattleEnd());
                                });
     list.Add<Rule<GameEntity>>(
         "InterstitialReactionGameStartedReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::GameStarted.AddedOrRemoved(), GameMatcher::InterstitialGameStarted.Removed()},
-        Any,
+        nullptr,
         [&s](GameEntitiesSpan entities) { s.entity().isInterstitialGameStarted(entities.front().isGameStarted()); });
     list.Add<Rule<AdvEntity>>(
         "InterstitialReactionInterstitialReadyReactiveSystem", adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
@@ -133,10 +125,10 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                 s.entity().isInterstitialReady(e.advState().value == AdvState::Ready);
         });
     list.Add<Rule<GameEntity>>("InterstitialCapturedWinnerFlagTriggerReactiveSystem", game,
-                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, Any,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&s](GameEntitiesSpan) { s.entity().triggerInterstitialCountDownRemove(true); });
 
-    // 3. A rewarded advert watched through puts the next interstitial a full interval away.
+    // A rewarded advert watched through puts the next interstitial a full interval away.
     list.Add<Rule<AdvEntity>>(
         "InterstitialAddOvertimeReactiveSystem", adv, std::vector<Trigger>{AdvMatcher::AdvRewardOk.Added()},
         [&s](AdvEntity) { return s.gateOpen(); },
@@ -146,27 +138,26 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
             e.ReplaceInterstitialTimer(c.interstitialOvertime);
             e.triggerInterstitialCountDownRemove(true);
         });
-    // 4. Pause while a rewarded advert is asked for.
-    list.Add<Rule<AdvEntity>>(
-        "StopInterstitialTimerAfterRewardReactiveSystem", adv,
-        std::vector<Trigger>{AdvMatcher::AdvShowRewarded.Added()}, [](AdvEntity) { return true; },
-        [&s](std::span<const AdvEntity>) { s.entity().isInterstitialTimerPause(true); });
-    // 2. Start.
+    // Pause while a rewarded advert is asked for.
+    list.Add<Rule<AdvEntity>>("StopInterstitialTimerAfterRewardReactiveSystem", adv,
+                              std::vector<Trigger>{AdvMatcher::AdvShowRewarded.Added()}, nullptr,
+                              [&s](std::span<const AdvEntity>) { s.entity().isInterstitialTimerPause(true); });
+    // Play starts the timer.
     list.Add<Rule<GameEntity>>(
         "InterstitialStartTimerReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::InterstitialTapToStart.Added(), GameMatcher::InterstitialUnwrapBase.Added()},
         [&s](GameEntity) { return s.gateOpen(); },
         [&s, &c](GameEntitiesSpan) { s.entity().ReplaceInterstitialTimer(c.interstitialTime); });
-    // 13. The hero stands still when the application goes to the background and when it comes back.
+    // The hero stands still when the application goes to the background and when it comes back.
     list.Add<Rule<GameEntity>>("InterstitialTimerPauseOrStartReactiveSystem", game,
-                               std::vector<Trigger>{GameMatcher::OnApplicationPause.AddedOrRemoved()}, Any,
+                               std::vector<Trigger>{GameMatcher::OnApplicationPause.AddedOrRemoved()}, nullptr,
                                [&s](GameEntitiesSpan) {
                                    s.game.GetEntities(s.players, s.gameBuffer);
                                    if (!s.gameBuffer.empty())
                                        s.gameBuffer.front().ReplaceVelocityRatio(0);
                                });
 
-    // 5 and 4: a shop panel closing raises and resumes the timer; one opening pauses it.
+    // A shop panel closing raises and resumes the timer; one opening pauses it.
     list.Add<Rule<UiEntity>>(
         "StartTimerAfterCloseSkinVendorReactionSystem", ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [&s](UiEntity e) {
@@ -192,15 +183,15 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     // Strikes: resume after, pause during.
     list.Add<Rule<GameEntity>>(
         "StartTimerAfterRewardUsedReactionSystem", game,
-        std::vector<Trigger>{GameMatcher::EndLaunch.Added(), GameMatcher::ElytraGiveControlBackToPlayer.Added()}, Any,
-        [&s, &c](GameEntitiesSpan) {
+        std::vector<Trigger>{GameMatcher::EndLaunch.Added(), GameMatcher::ElytraGiveControlBackToPlayer.Added()},
+        nullptr, [&s, &c](GameEntitiesSpan) {
             s.RaiseTimer(c.interstitialSmallDelay);
             s.entity().isInterstitialTimerPause(false);
         });
     list.Add<Rule<GameEntity>>(
         "StopTimerWhileRewardUsedReactionSystem", game,
         std::vector<Trigger>{GameMatcher::ElytraStartingProcess.Added(), GameMatcher::LauncherStartAnimation.Added()},
-        Any, [&s](GameEntitiesSpan) {
+        nullptr, [&s](GameEntitiesSpan) {
             s.entity().isInterstitialTimerPause(true);
             s.entity().triggerInterstitialCountDownRemove(true);
         });
@@ -210,7 +201,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         std::vector<Trigger>{UiMatcher::BonusLevelExitConfirmationEvent.Added(),
                              UiMatcher::BonusLevelStartButtonClickEvent.Added(),
                              UiMatcher::BonusLevelListCloseClickEvent.Added()},
-        AnyUi, [&s, &c](UiEntitiesSpan events) {
+        nullptr, [&s, &c](UiEntitiesSpan events) {
             for (UiEntity ev : events) {
                 GameEntity e = s.entity();
                 const bool confirmedExit =
@@ -229,18 +220,15 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<UiEntity>>("StopTimerAfterOpenBonusExitOrBonusMenuReactionSystem", ui,
                              std::vector<Trigger>{UiMatcher::BonusLevelExitButtonPressingEvent.Added(),
                                                   UiMatcher::BonusLevelEnterButtonPressingEvent.Added()},
-                             AnyUi, [&s](UiEntitiesSpan) {
+                             nullptr, [&s](UiEntitiesSpan) {
                                  s.entity().isInterstitialTimerPause(true);
                                  s.entity().triggerInterstitialCountDownRemove(true);
                              });
 
-    // 7. The count-down step: it leaves the timer as it is, so the timer holds the last value written.
-    struct InterstitialTimerCountdownProcess final : engine::ecs::IExecuteSystem {
-        void Execute() override {}
-    };
-    list.Add<InterstitialTimerCountdownProcess>();
+    // The count-down step: it leaves the timer as it is, so the timer holds the last value written.
+    list.Add<engine::ecs::EveryFrameRule>("InterstitialTimerCountdownProcess", [] {});
 
-    // 9. First show: the warning armed on closing the vendor panel is withdrawn at once.
+    // First show: the warning armed on closing the vendor panel is withdrawn at once.
     list.Add<Rule<InputEntity>>(
         "InterstitialFirstShowTimerActivateReactiveSystem", s.contexts.input,
         std::vector<Trigger>{InputMatcher::ButtonCloseVendorUIPanel.Added()},
@@ -269,7 +257,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                     v.ReplaceInterstitialCountDownTimer(0);
         });
 
-    // 8. The warning count-down and its withdrawals.
+    // The warning count-down and its withdrawals.
     list.Add<Rule<GameEntity>>(
         "InterstitialWarningTimerReactSystem", game,
         std::vector<Trigger>{
@@ -309,7 +297,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         std::vector<Trigger>{GameMatcher::InterstitialCountDownRemove.Added()},
         [&s](GameEntity) { return !s.firstShowLevel(); }, [&s](GameEntitiesSpan) { s.RemoveCountDowns(); });
 
-    // 10. The show, when it is due: never in play, as nothing raises the ready flag.
+    // The show, when it is due: never in play, as nothing raises the ready flag.
     list.Add<Rule<GameEntity>>(
         "OldTryShowInterstitialReactiveSystem", game,
         std::vector<Trigger>{
@@ -337,7 +325,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                 e.requestShowInterstitial(true);
             }
         });
-    // 6. With the advert loaded and no battle, a short timer waits at least the small delay.
+    // With the advert loaded and no battle, a short timer waits at least the small delay.
     list.Add<Rule<GameEntity>>(
         "UpdateInterstitialBeforeShowReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::InterstitialReady.Added(), GameMatcher::InterstitialCombatMode.Removed()},
@@ -347,9 +335,9 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                 if (e.hasInterstitialTimer() && e.interstitialTimer().value <= c.interstitialSmallDelay)
                     e.ReplaceInterstitialTimer(c.interstitialSmallDelay);
         });
-    // 11. Show.
+    // The show itself.
     list.Add<Rule<GameEntity>>("ShowInterstitialReactiveSystem", game,
-                               std::vector<Trigger>{GameMatcher::ShowInterstitial.Added()}, Any,
+                               std::vector<Trigger>{GameMatcher::ShowInterstitial.Added()}, nullptr,
                                [&s, &c](GameEntitiesSpan) {
                                    s.contexts.adv.CreateEntity().requestAdvShowInterstitial(true);
                                    for (UiEntity v : s.Ui(s.countDowns))
@@ -363,9 +351,9 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                                    e.isInterstitialTimerPause(true);
                                    e.ReplaceInterstitialTimer(c.interstitialTime);
                                });
-    // 12. Back to the default state when the stage's flag is captured.
+    // Back to the default state when the stage's flag is captured.
     list.Add<Rule<GameEntity>>("InterstitialDefaultStateReactiveSystem", game,
-                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, Any,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&s](GameEntitiesSpan) {
                                    GameEntity e = s.entity();
                                    e.isInterstitialTimerReady(false);
@@ -374,7 +362,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                                    if (e.hasInterstitialTimer())
                                        e.RemoveInterstitialTimer();
                                });
-    // 5. An advert closed: resume, unless a shop is open.
+    // An advert closed: resume, unless a shop is open.
     list.Add<Rule<AdvEntity>>(
         "InterAdsStateHandler", adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
         [](AdvEntity e) { return (e.isAdvInterstitial() || e.isAdvReward()) && e.isAdvClosed(); },
@@ -386,7 +374,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         });
     // The pause flag's observer, which acts on nothing.
     list.Add<Rule<GameEntity>>("InterAdsPauseObserver", game,
-                               std::vector<Trigger>{GameMatcher::InterstitialTimerPause.AddedOrRemoved()}, Any,
+                               std::vector<Trigger>{GameMatcher::InterstitialTimerPause.AddedOrRemoved()}, nullptr,
                                [](GameEntitiesSpan) {});
 }
 

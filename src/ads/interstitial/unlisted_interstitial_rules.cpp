@@ -9,10 +9,6 @@ namespace {
 using GameRow = engine::ecs::Rule<GameEntity>;
 using GameEntities = std::span<const GameEntity>;
 
-bool Any(GameEntity) {
-    return true;
-}
-
 }  // namespace
 
 std::vector<std::unique_ptr<engine::ecs::ISystem>> MakeUnlistedInterstitialRules(GameContext& game) {
@@ -25,13 +21,13 @@ std::vector<std::unique_ptr<engine::ecs::ISystem>> MakeUnlistedInterstitialRules
         };
     };
     rules.push_back(std::make_unique<GameRow>("InterstitialReactionBattleEndReactionSystem", game,
-                                              std::vector<Trigger>{GameMatcher::BattleEnd.Added()}, Any,
+                                              std::vector<Trigger>{GameMatcher::BattleEnd.Added()}, nullptr,
                                               onInterstitial([](GameEntity e) { e.isInterstitialBattleEnd(true); })));
     rules.push_back(std::make_unique<GameRow>(
-        "InterstitialPlayerLevelUpReactiveSystem", game, std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added()}, Any,
-        onInterstitial([](GameEntity e) { e.triggerInterstitialLevelUp(true); })));
+        "InterstitialPlayerLevelUpReactiveSystem", game, std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added()},
+        nullptr, onInterstitial([](GameEntity e) { e.triggerInterstitialLevelUp(true); })));
     rules.push_back(std::make_unique<GameRow>(
-        "InterstitialVillagerFreeReactiveSystem", game, std::vector<Trigger>{GameMatcher::FreeVillager.Added()}, Any,
-        onInterstitial([](GameEntity e) { e.triggerInterstitialVillagerFree(true); })));
+        "InterstitialVillagerFreeReactiveSystem", game, std::vector<Trigger>{GameMatcher::FreeVillager.Added()},
+        nullptr, onInterstitial([](GameEntity e) { e.triggerInterstitialVillagerFree(true); })));
     return rules;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Three marks of the interstitial schedule that no list of the game holds: a battle's end, a hero level-up and a
-// freed villager, each noted on the interstitial entity. Nothing in play reads them but the debug screen, so the
-// game builds them nowhere; they are kept for a schedule that would count those moments.
+// freed villager, each noted on the interstitial entity. Nothing in play reads them but the debug screen, so no
+// list of the game holds them; they are built with their rules all the same.
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // An offer of a transport animal for a rewarded advert: its accept button can be pressed while an advert is ready,
-// its exit button once the offer's own timer is gone. Nothing in the game opens it yet; it only mirrors its entity.
+// its exit button once the offer's own timer is gone. Nothing in the game opens it; it only mirrors its entity.
 
 #include "core/views/ui_element.h"
 

@@ -324,10 +324,10 @@ void PlayerBonusItem::OnUIBuffTimer(UiEntity, float value) {
         _duration->UpdateProgress(GameTools::ToTime(value));
 }
 
-void PlayerBonusItem::OnOfferRewardTimer(UiEntity, float vlaue) {
+void PlayerBonusItem::OnOfferRewardTimer(UiEntity, float value) {
     const float length = OfferLength();
     if (_offerTime && length > 0)
-        _offerTime->UpdateProgress(vlaue / length);
+        _offerTime->UpdateProgress(value / length);
 }
 
 void PlayerBonusItem::OnUiPlayerBonusReadyForFree(UiEntity, bool value) {

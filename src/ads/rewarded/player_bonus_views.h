@@ -88,7 +88,7 @@ public:
     void OnUiPlayerBonusPlayHideAnimation(UiEntity entity) override;
     void OnUIBuffActive(UiEntity entity, bool value) override;
     void OnUIBuffTimer(UiEntity entity, float value) override;
-    void OnOfferRewardTimer(UiEntity entity, float vlaue) override;
+    void OnOfferRewardTimer(UiEntity entity, float value) override;
     void OnUiPlayerBonusReadyForFree(UiEntity entity, bool value) override;
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 // Initialise systems that make the five reward-group entities. The groups' own lists already make them when they
-// are built, so the game lists none of these; they are kept for a list that would make its group at start.
+// are built, so no list of the game holds these; they are built with their rule all the same.
 
 #include <memory>
 #include <vector>

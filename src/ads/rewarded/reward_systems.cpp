@@ -18,12 +18,6 @@ namespace {
 
 using GamePredicate = std::function<bool(GameEntity)>;
 
-template <class E, class C>
-const std::vector<E>& Members(C& context, Group& group, std::vector<E>& buffer) {
-    context.GetEntities(group, buffer);
-    return buffer;
-}
-
 bool GameStarted(GameContext& game) {
     GameEntity current = game.currentGameEntity();
     return !current.null() && current.isGameStarted();
@@ -82,8 +76,15 @@ struct Reward {
               c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
                                                 UiMatcher::UiPlayerBonusReadyForFree}))) {}
 
-    const std::vector<GameEntity>& Groups() { return Members(game, groups, gameBuffer); }
-    const std::vector<UiEntity>& Buttons(Group& group) { return Members(ui, group, uiBuffer); }
+    // The members as they stand now, in a buffer kept between walks.
+    const std::vector<GameEntity>& Groups() {
+        game.GetEntities(groups, gameBuffer);
+        return gameBuffer;
+    }
+    const std::vector<UiEntity>& Buttons(Group& group) {
+        ui.GetEntities(group, uiBuffer);
+        return uiBuffer;
+    }
     UiEntity First(Group& group) {
         ui.GetEntities(group, uiBuffer);
         return uiBuffer.empty() ? UiEntity() : uiBuffer.front();
@@ -460,7 +461,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
                 }
         });
 
-    // Never finds a button carrying both kinds, as the buttons are built; kept for a button that would.
+    // Never finds a button carrying both kinds, as the buttons are built, so in play it never acts.
     list.Add<GameRule>(
         "ClickOnTNTWhenRewardReadyReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added(), GameMatcher::ClickOnElitraReward.Added()},
