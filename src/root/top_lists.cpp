@@ -67,7 +67,6 @@
 #include "game/units/wait_points/warrior_pool.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 #include "meta/infrastructure/village_scene_switch.h"
-#include "meta/scene/battle_pass/battle_pass_systems.h"
 #include "root/village_scene_hooks.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/advertising/adv_service.h"
@@ -125,10 +124,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     Add<MetaInfrastructureSystems>(
         contexts,
         MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(), run.configs.GetConfig<MetaBattlePassConfig>(),
-                                   run.runtime.dates(), run.runtime.clock(), run.runtime.world(), [&contexts, &run] {
-                                       return MakeBattlePassUserDataInitializationSystem(
-                                           contexts.game, run.configs.GetConfig<MetaBattlePassConfig>());
-                                   }});
+                                   run.runtime.dates(), run.runtime.clock(), run.runtime.world()});
     slots_.push_back({"MetaInfrastructureSystems", true});
     Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(),
                        shop::ShopServices{run.configs.GetConfig<NewSkinConfig>(), run.configs.GetConfig<AnimalConfig>(),

@@ -1,6 +1,7 @@
 #include "meta/infrastructure/meta_infrastructure_systems.h"
 
 #include "game/units/villagers/village_bookkeeping.h"
+#include "meta/infrastructure/battle_pass_track.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier_systems.h"
 #include "meta/infrastructure/transition_button/meta_transition_button_systems.h"
 #include "meta/infrastructure/tutorial/meta_tutorial_systems.h"
@@ -12,8 +13,8 @@ MetaInfrastructureSystems::MetaInfrastructureSystems(Contexts& contexts, const M
     Add(MakeMetaImprovementsProcessingSystem(contexts.game, settings.config));
     Add(MakeMetaImprovementsChangeReactingSystem(contexts.game));
     Add<MetaCurrencyMultiplierSystems>(contexts, settings.config, settings.clock);
-    if (settings.makeBattlePassUserDataInitialization)
-        Add(settings.makeBattlePassUserDataInitialization());
+    if (settings.withRewardTrack)
+        Add(MakeBattlePassUserDataInitializationSystem(contexts.game, settings.battlePass));
     Add<MetaBuildingIncomeSystems>(contexts.game, contexts.meta, settings.config, settings.dates, settings.clock);
     Add<MetaInfrastructure::UI::Systems::UISystems>(contexts, settings.config, settings.battlePass, settings.world);
 }

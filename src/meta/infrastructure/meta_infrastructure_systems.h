@@ -3,9 +3,6 @@
 // village tutorial's first step, the building buffs, the victory multiplier, the reward track's profile record,
 // the income and the village button.
 
-#include <functional>
-#include <memory>
-
 #include "ecs/ecs.h"
 
 namespace engine {
@@ -22,8 +19,8 @@ struct MetaInfrastructureSettings {
     const engine::DateTimeSource& dates;
     const engine::FrameClock& clock;
     const engine::World& world;
-    // The reward track's profile set-up, from the village's own feature; left out while there is none.
-    std::function<std::unique_ptr<engine::ecs::ISystem>()> makeBattlePassUserDataInitialization;
+    // Whether the list makes the reward track's record; tests of the other parts leave it out.
+    bool withRewardTrack = true;
 };
 
 class MetaInfrastructureSystems final : public Feature {

@@ -1,6 +1,7 @@
 // The reward track: the order and ids of its rewards, which are ready, and a claim paid in the frame it is made.
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "meta/infrastructure/battle_pass_track.h"
 #include "meta/scene/battle_pass/battle_pass_systems.h"
 #include "meta/scene/battle_pass/battle_pass_views.h"
 #include "village_scene_test_support.h"

@@ -3,6 +3,7 @@
 #include "core/configs/meta_config.h"
 #include "core/views/ui_screen.h"
 #include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
@@ -75,42 +76,18 @@ private:
     engine::ecs::Group& settings_;
 };
 
-// Play that may change the button's state asks for it to be looked at again.
+// Play that may change the button's state asks for it to be looked at again: one request for each change.
 template <class E>
-class VisibilityCheckRequestSystem : public ReactiveSystem<E> {
-public:
-    VisibilityCheckRequestSystem(typename E::ContextType& context, UiContext& ui,
-                                 std::vector<engine::ecs::Trigger> triggers)
-        : ReactiveSystem<E>(context, std::move(triggers)), ui_(ui) {}
+void AddVisibilityCheckRequest(Feature& list, const char* name, typename E::ContextType& context, UiContext& ui,
+                               std::vector<engine::ecs::Trigger> triggers) {
+    list.Add<engine::ecs::Rule<E>>(name, context, std::move(triggers), nullptr, [&ui](std::span<const E> changes) {
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            ui.CreateEntity().isMetaTransitionButtonVisibilityCheckRequest(true);
+    });
+}
 
-private:
-    bool Filter(E) const override { return true; }
-    void Execute(typename ReactiveSystem<E>::Entities entities) override {
-        for (std::size_t i = 0; i < entities.size(); ++i)
-            ui_.CreateEntity().isMetaTransitionButtonVisibilityCheckRequest(true);
-    }
-    UiContext& ui_;
-};
-
-class MetaTransitionButtonVisibilityCheckRequestCreationSystem final : public VisibilityCheckRequestSystem<GameEntity> {
-public:
-    MetaTransitionButtonVisibilityCheckRequestCreationSystem(GameContext& game, UiContext& ui)
-        : VisibilityCheckRequestSystem(
-              game, ui,
-              {GameMatcher::GameStarted.Added(), GameMatcher::Level.Added(), GameMatcher::BattleStart.Added(),
-               GameMatcher::BattleEnd.Added(), GameMatcher::PlayerBeyondFrontBorderLine.AddedOrRemoved(),
-               GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved(),
-               GameMatcher::RequestSetVirtualCameraLive.Removed()}) {}
-};
-
-class UIMetaTransitionButtonVisibilityCheckRequestCreationSystem final : public VisibilityCheckRequestSystem<UiEntity> {
-public:
-    explicit UIMetaTransitionButtonVisibilityCheckRequestCreationSystem(UiContext& ui)
-        : VisibilityCheckRequestSystem(ui, ui, {UiMatcher::VendorUIActivity.Added()}) {}
-};
-
-// Anything the village could have news about hides the button's notification dot. The conditions that might
-// one day show it (a full storage, an affordable upgrade, a claimable reward) are weighed and left unused.
+// Anything the village could have news about hides the button's notification dot. Nothing shows it: the news it
+// could tell of (a full storage, an affordable upgrade, a claimable reward) only ever hide it.
 class MetaTransitionButtonNotificationVisibilityChangingSystem final : public ReactiveSystem<GameEntity> {
 public:
     MetaTransitionButtonNotificationVisibilityChangingSystem(GameContext& game, UiContext& ui)
@@ -138,7 +115,12 @@ private:
 MetaInfrastructure::UI::Systems::UISystems::UISystems(Contexts& contexts, const MetaConfig& config,
                                                       const MetaBattlePassConfig&, const engine::World& world) {
     Add<MetaTransitionButtonActivityProcessingSystem>(contexts, config, world);
-    Add<MetaTransitionButtonVisibilityCheckRequestCreationSystem>(contexts.game, contexts.ui);
-    Add<UIMetaTransitionButtonVisibilityCheckRequestCreationSystem>(contexts.ui);
+    AddVisibilityCheckRequest<GameEntity>(
+        *this, "MetaTransitionButtonVisibilityCheckRequestCreationSystem", contexts.game, contexts.ui,
+        {GameMatcher::GameStarted.Added(), GameMatcher::Level.Added(), GameMatcher::BattleStart.Added(),
+         GameMatcher::BattleEnd.Added(), GameMatcher::PlayerBeyondFrontBorderLine.AddedOrRemoved(),
+         GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved(), GameMatcher::RequestSetVirtualCameraLive.Removed()});
+    AddVisibilityCheckRequest<UiEntity>(*this, "UIMetaTransitionButtonVisibilityCheckRequestCreationSystem",
+                                        contexts.ui, contexts.ui, {UiMatcher::VendorUIActivity.Added()});
     Add<MetaTransitionButtonNotificationVisibilityChangingSystem>(contexts.game, contexts.ui);
 }

@@ -26,7 +26,7 @@ private:
     }
     void Execute(Entities buttons) override {
         for (UiEntity button : buttons) {
-            UiEntity hand = First(hands_), mask = First(masks_);
+            UiEntity hand = FirstMember(ui_, hands_), mask = FirstMember(ui_, masks_);
             auto* view = button.metaTransitionButton().Value.get();
             if (hand.null() || mask.null() || view == nullptr)
                 continue;
@@ -39,12 +39,6 @@ private:
             mask.isTimeStopper(true);
         }
     }
-    UiEntity First(engine::ecs::Group& group) {
-        std::vector<UiEntity> members;
-        ui_.GetEntities(group, members);
-        return members.empty() ? UiEntity{} : members.front();
-    }
-
     GameContext& game_;
     UiContext& ui_;
     engine::ecs::Group& hands_;

@@ -8,41 +8,13 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_rect.h"
-#include "meta/infrastructure/rounding.h"
+#include "meta/infrastructure/battle_pass_track.h"
 #include "meta/scene/battle_pass/battle_pass_views.h"
 #include "meta/scene/scene_helpers.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/game_event.h"
 
 namespace {
-
-constexpr const char* kClaimedKey = "BattlePassRewardViewkey";
-
-std::vector<BattlePassRewardPair> SortedPairs(const MetaBattlePassConfig& config) {
-    std::vector<BattlePassRewardPair> pairs = config.BattlePassRewardPairs;
-    std::stable_sort(pairs.begin(), pairs.end(), [](const BattlePassRewardPair& a, const BattlePassRewardPair& b) {
-        return a.RequiredNumberOfVillagers < b.RequiredNumberOfVillagers;
-    });
-    return pairs;
-}
-
-class MetaBattlePassUserDataInitializationSystem final : public engine::ecs::IInitializeSystem {
-public:
-    MetaBattlePassUserDataInitializationSystem(GameContext& game, const MetaBattlePassConfig& config)
-        : game_(game), config_(config) {}
-
-    void Initialize() override {
-        GameEntity track = game_.CreateEntity();
-        track.AddReceivedBattlePassRewards(std::vector<int>{});
-        track.AddBattlePassRewardsData(TrackRewards(config_));
-        track.AddDataKey(kClaimedKey);
-        track.systemTriggerLoadData(true);
-    }
-
-private:
-    GameContext& game_;
-    const MetaBattlePassConfig& config_;
-};
 
 // Builds the window's rows from the row template, and an entity for each reward that the claim button marks.
 class BattlePassFillingSystem final : public ReactiveSystem<MetaEntity> {
@@ -78,7 +50,7 @@ private:
 
         std::vector<BattlePassRewardPairView*> rows;
         auto* loader = world_.TryService<engine::SceneLoader>();
-        const std::vector<BattlePassRewardPair> pairs = SortedPairs(config_);
+        const std::vector<BattlePassRewardPair> pairs = SortedRewardPairs(config_);
         if (loader != nullptr && config_.BattlePassRewardPairTemplate != nullptr && view != nullptr &&
             view->RewardGroupTransform) {
             for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -335,31 +307,6 @@ private:
 };
 
 }  // namespace
-
-int RewardUniqueId(int orderNumber, BattlePassRewardType type, int rewardId, bool isVip) {
-    const std::string digits = std::to_string(orderNumber) + std::to_string(static_cast<int>(type)) +
-                               std::to_string(rewardId) + (isVip ? "1" : "0");
-    return meta::TruncateToInt(std::stod(digits));
-}
-
-std::vector<RewardInfo> TrackRewards(const MetaBattlePassConfig& config) {
-    std::vector<RewardInfo> rewards;
-    const std::vector<BattlePassRewardPair> pairs = SortedPairs(config);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const int order = static_cast<int>(i);
-        for (const bool vip : {false, true}) {
-            const BattlePassRewardLink& link = vip ? pairs[i].VipRewardLink : pairs[i].RewardLink;
-            rewards.push_back(RewardInfo{order, pairs[i].RequiredNumberOfVillagers, link.RewardId, vip, link.Type,
-                                         RewardUniqueId(order, link.Type, link.RewardId, vip)});
-        }
-    }
-    return rewards;
-}
-
-std::unique_ptr<engine::ecs::ISystem> MakeBattlePassUserDataInitializationSystem(GameContext& game,
-                                                                                 const MetaBattlePassConfig& config) {
-    return std::make_unique<MetaBattlePassUserDataInitializationSystem>(game, config);
-}
 
 BattlePassSystems::BattlePassSystems(Contexts& contexts, const MetaBattlePassConfig& config, engine::World& world) {
     Add<BattlePassFillingSystem>(contexts, config, world);

@@ -16,11 +16,7 @@ namespace {
 // The first movement frames of a touch are taken as a tap, not yet as a drag.
 constexpr float kFramesForDrag = 3;
 
-MetaEntity FirstMember(MetaContext& meta, engine::ecs::Group& group) {
-    std::vector<MetaEntity> out;
-    meta.GetEntities(group, out);
-    return out.empty() ? MetaEntity{} : out.front();
-}
+using engine::ecs::FirstMember;
 
 class MetaInputEntityInitializationSystem final : public IInitializeSystem {
 public:
