@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/tools/game_tools_numbers.h"
 #include "offers_fixture.h"
 #include "services/analytics/analytics_adapters.h"
 
@@ -84,10 +85,10 @@ TEST_P(LeftUnfinishedTest, ALevelLeftUnfinishedReportsItsShareOfDeadEnemies) {
 INSTANTIATE_TEST_SUITE_P(Deaths, LeftUnfinishedTest, ::testing::Values(LeftCase{5, 24}, LeftCase{0, 0}));
 
 TEST(Analytics, ProgressConvertsLikeTheEventAlwaysCarriedIt) {
-    EXPECT_EQ(ProgressToInt(75.9f), 75);
-    EXPECT_EQ(ProgressToInt(-3.5f), -3);
-    EXPECT_EQ(ProgressToInt(std::numeric_limits<float>::infinity()), INT_MIN);
-    EXPECT_EQ(ProgressToInt(std::nanf("")), 0);
+    EXPECT_EQ(GameTools::TruncateOrLowest(75.9f), 75);
+    EXPECT_EQ(GameTools::TruncateOrLowest(-3.5f), -3);
+    EXPECT_EQ(GameTools::TruncateOrLowest(std::numeric_limits<float>::infinity()), INT_MIN);
+    EXPECT_EQ(GameTools::TruncateOrLowest(std::nanf("")), 0);
 }
 
 TEST(Analytics, AnOfferWithNoAdvertReadyEndsAfterItsAvailabilityReport) {

@@ -1,8 +1,6 @@
 #include "ads/rewarded/reward_protocol_systems.h"
 
-#include <climits>
-#include <cmath>
-
+#include "core/tools/game_tools_numbers.h"
 #include "engine/time/frame_clock.h"
 #include "services/analytics/analytics_service.h"
 
@@ -10,12 +8,7 @@ using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 int RewardedIncomeAmount(int income, float multiplier) {
-    const float product = multiplier * static_cast<float>(income);
-    if (std::isnan(product))
-        return 0;
-    if (!(product > static_cast<float>(INT_MIN) && product < static_cast<float>(INT_MAX)))
-        return INT_MIN;
-    return static_cast<int>(product);
+    return GameTools::TruncateOrLowest(multiplier * static_cast<float>(income));
 }
 
 namespace {

@@ -1,10 +1,7 @@
 #include "core/app/game_core.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
 #include "core/app/app_run.h"
+#include "core/tools/game_tools_numbers.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/platform/platform.h"
@@ -78,9 +75,5 @@ void GameCore::SavePlayTime() {
         default:
             return;
     }
-    double seconds = std::trunc(now.SecondsSince(start));
-    // Beyond the 32-bit range the value is held at its end rather than wrapped.
-    seconds = std::clamp(seconds, double(std::numeric_limits<std::int32_t>::min()),
-                         double(std::numeric_limits<std::int32_t>::max()));
-    run_->runtime.platform().prefs().SetInt(key, static_cast<std::int32_t>(seconds));
+    run_->runtime.platform().prefs().SetInt(key, GameTools::WholeSecondsBetween(start, now));
 }

@@ -7,6 +7,7 @@
 #include "core/configs/game_config.h"
 #include "ecs/generated/types_json.h"
 #include "engine/core/log.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
 #include "engine/time/date_time_source.h"
 
@@ -250,10 +251,8 @@ private:
 
 // The HUD's rescued-villager counter follows the winner flags' locked villagers; the last flag decides.
 void ShowVillagerCounters(UiContext& ui, GameContext& game, bool onlyWhenStarted) {
-    std::vector<UiEntity> counters;
-    std::vector<GameEntity> flags;
-    ui.GetEntities(ui.GetGroup(UiMatcher::UIPlayerVillager), counters);
-    game.GetEntities(game.GetGroup(GameMatcher::WinnerFlag), flags);
+    const std::vector<UiEntity> counters = engine::ecs::Members(ui, UiMatcher::UIPlayerVillager);
+    const std::vector<GameEntity> flags = engine::ecs::Members(game, GameMatcher::WinnerFlag);
     const bool started = game.currentGameEntity().isGameStarted();
     for (UiEntity counter : counters) {
         for (GameEntity flag : flags) {

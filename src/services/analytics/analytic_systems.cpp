@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <memory>
 
 #include "core/app/app_run.h"
+#include "core/tools/game_tools_numbers.h"
 #include "core/tools/game_tools_text.h"
 #include "services/analytics/analytics_adapters.h"
 #include "services/analytics/local_event_log.h"
@@ -15,14 +14,6 @@
 using Adapters::GameEvent;
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-
-int ProgressToInt(float value) {
-    if (std::isnan(value))
-        return 0;
-    if (!(value > static_cast<float>(INT_MIN) && value < static_cast<float>(INT_MAX)))
-        return INT_MIN;
-    return static_cast<int>(value);
-}
 
 namespace {
 
@@ -163,7 +154,8 @@ private:
         if (moment_ == Moment::Win) {
             GameEntity current = game_.currentGameEntity();
             const int alive = !current.null() && current.hasAliveEnemiesCount() ? current.aliveEnemiesCount().value : 0;
-            progress = ProgressToInt(static_cast<float>(enemies - alive) / static_cast<float>(enemies) * 100.0f);
+            progress =
+                GameTools::TruncateOrLowest(static_cast<float>(enemies - alive) / static_cast<float>(enemies) * 100.0f);
             time = p.hasUserDataGameLevelPlayTime() ? p.userDataGameLevelPlayTime().value : 0;
         } else {
             GameEntity holder = main ? p : game_.bonusLevelUserDataEntity();
@@ -173,7 +165,7 @@ private:
             float share = static_cast<float>(deaths) / static_cast<float>(enemies) * 100.0f;
             if (share != 0.0f)
                 share -= 1.0f;
-            progress = ProgressToInt(share);
+            progress = GameTools::TruncateOrLowest(share);
             if (main)
                 time = p.hasUserDataGameWasClosedTime() ? p.userDataGameWasClosedTime().value : 0;
             else

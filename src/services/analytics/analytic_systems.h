@@ -38,7 +38,3 @@ class AnalyticSystems final : public engine::ecs::Feature {
 public:
     AnalyticSystems(Contexts& contexts, const AnalyticSettings& settings);
 };
-
-// The level progress as a whole percentage, converted the way the event has always carried it: toward zero, with
-// a number out of range taken as the lowest int and not-a-number as 0.
-int ProgressToInt(float value);
