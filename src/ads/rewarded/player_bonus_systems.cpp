@@ -1,13 +1,12 @@
 #include "ads/rewarded/player_bonus_systems.h"
 
-#include "engine/ecs/rule.h"
-
 #include <functional>
 #include <tuple>
 
 #include "ads/rewarded/player_bonus_views.h"
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
+#include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 
@@ -21,10 +20,6 @@ using engine::ecs::Rule;
 
 using GameSpan = std::span<const GameEntity>;
 using UiSpan = std::span<const UiEntity>;
-
-bool Always(GameEntity) {
-    return true;
-}
 
 class UiPlayerBonusFeatureInitialize final : public engine::ecs::IInitializeSystem {
 public:
@@ -133,10 +128,10 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
         };
     };
     list.Add<Rule<GameEntity>>("ExplosivesReadyForFree", b.game,
-                               std::vector<Trigger>{GameMatcher::RewardTNTReady.AddedOrRemoved()}, Always,
+                               std::vector<Trigger>{GameMatcher::RewardTNTReady.AddedOrRemoved()}, nullptr,
                                freeFor(b.tnt, &GameEntity::isRewardTNTReady));
     list.Add<Rule<GameEntity>>("WingsReadyForFree", b.game,
-                               std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, Always,
+                               std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, nullptr,
                                freeFor(b.wings, &GameEntity::isRewardElitraReady));
     list.Add<Rule<AdvEntity>>(
         "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv,
@@ -159,13 +154,13 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
         });
     };
     auto add = [&list, &b](auto rule) {
-        list.Add<Rule<GameEntity>>(std::get<0>(rule), b.game, std::vector<Trigger>{std::get<1>(rule).Added()}, Always,
+        list.Add<Rule<GameEntity>>(std::get<0>(rule), b.game, std::vector<Trigger>{std::get<1>(rule).Added()}, nullptr,
                                    std::get<2>(rule));
     };
     add(markButtons("StartAuraBuffAfterClickUiElement", GameMatcher::ClickOnAuraReward, b.aura));
     const int launchTimer = settings.launchTimerSec;
     list.Add<Rule<GameEntity>>("StartExplosivesBonusAfterClickUiElement", b.game,
-                               std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added()}, Always,
+                               std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added()}, nullptr,
                                [&b, launchTimer](GameSpan clicks) {
                                    if (b.WardenDungeonWaits())
                                        return;
@@ -185,7 +180,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
     add(markButtons("StartMagnetClickUiElement", GameMatcher::ClickOnMagnetReward, b.magnet));
     add(markButtons("StartSwordClickUiElement", GameMatcher::ClickOnSwordReward, b.sword));
     list.Add<Rule<GameEntity>>("StartBladeFuryClickUiElement", b.game,
-                               std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, Always,
+                               std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, nullptr,
                                [&b](GameSpan clicks) {
                                    GameEntity click = clicks.front();
                                    for (UiEntity button : b.Ui(b.bladeFury)) {
@@ -198,7 +193,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                    }
                                });
     list.Add<Rule<GameEntity>>("StartWingsAfterClickUiElement", b.game,
-                               std::vector<Trigger>{GameMatcher::ClickOnElitraReward.Added()}, Always,
+                               std::vector<Trigger>{GameMatcher::ClickOnElitraReward.Added()}, nullptr,
                                [&b](GameSpan clicks) {
                                    if (b.WardenDungeonWaits())
                                        return;
@@ -295,14 +290,14 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         });
     // The stage's flag ends every running clock on its next step.
     list.Add<Rule<GameEntity>>("OffAllTimersReactiveSystem", b.game,
-                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, Always, [&b](GameSpan) {
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr, [&b](GameSpan) {
                                    for (UiEntity e : b.Ui(b.buffClocks))
                                        e.ReplaceUIBuffTimer(0);
                                });
     // The dragon button mirrors the dragon ally.
     list.Add<Rule<GameEntity>>(
         "UiMagnetBuffActiveReactiveSystem", b.game,
-        std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, Always,
+        std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, nullptr,
         [&b](GameSpan entities) {
             const std::vector<UiEntity>& buttons = b.Ui(b.dragon);
             if (buttons.empty())
@@ -344,7 +339,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [&b](GameEntity) { return !b.BonusLevel(); },
         [&b](GameSpan e) { b.HideGrid(e.front().isLaunchAnimationPlaying()); });
     list.Add<Rule<GameEntity>>("HideAllRewardUIElitraAnimationPlayingReactiveSystem", b.game,
-                               std::vector<Trigger>{GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}, Always,
+                               std::vector<Trigger>{GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}, nullptr,
                                [&b](GameSpan e) { b.HideGrid(e.front().isElitraAnimationPlaying()); });
     list.Add<Rule<GameEntity>>(
         "HideAllRewardUiJoystickActiveReactiveSystem", b.game,

@@ -160,17 +160,15 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
         [&game](GameEntity e) { return GameStarted(game) && e.hasUnwrap() && e.unwrap().value; },
         [onGroups](Entities) { onGroups([](GameEntity g) { g.isUnwrapBase(true); }); });
 
-    list.Add<GameRule>(
-        "ReactionOnCombatModeReactiveSystem", game,
-        std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added(),
-                             GameMatcher::CapturedWinnerFlag.Added()},
-        [](GameEntity) { return true; },
-        [onGroups](Entities entities) {
-            for (GameEntity e : entities) {
-                const bool battle = e.isBattleStart();
-                onGroups([battle](GameEntity g) { g.isRewardCombatMode(battle); });
-            }
-        });
+    list.Add<GameRule>("ReactionOnCombatModeReactiveSystem", game,
+                       std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added(),
+                                            GameMatcher::CapturedWinnerFlag.Added()},
+                       nullptr, [onGroups](Entities entities) {
+                           for (GameEntity e : entities) {
+                               const bool battle = e.isBattleStart();
+                               onGroups([battle](GameEntity g) { g.isRewardCombatMode(battle); });
+                           }
+                       });
 
     list.Add<GameRule>(
         "ReactionOnWardenModeReactiveSystem", game, std::vector<Trigger>{GameMatcher::WardenActive.Added()},
@@ -180,10 +178,8 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
             onGroups([warden](GameEntity g) { g.isRewardWardenActive(warden); });
         });
 
-    list.Add<GameRule>(
-        "ReactionOnBattleEndReactiveSystem", game, std::vector<Trigger>{GameMatcher::BattleEnd.Added()},
-        [](GameEntity) { return true; },
-        [onGroups](Entities) { onGroups([](GameEntity g) { g.isRewardBattleEnd(true); }); });
+    list.Add<GameRule>("ReactionOnBattleEndReactiveSystem", game, std::vector<Trigger>{GameMatcher::BattleEnd.Added()},
+                       nullptr, [onGroups](Entities) { onGroups([](GameEntity g) { g.isRewardBattleEnd(true); }); });
 
     list.Add<GameRule>(
         "ReactionOnDeathAllEnemyReactiveSystem", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
@@ -250,13 +246,11 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    list.Add<GameRule>(
-        "ReactionOnCapturedFlagReactiveSystem", game, std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()},
-        [](GameEntity) { return true; },
-        [&r](Entities) {
-            for (UiEntity b : r.Buttons(r.bonusItems))
-                b.ReplaceUIShowRewardElement(false);
-        });
+    list.Add<GameRule>("ReactionOnCapturedFlagReactiveSystem", game,
+                       std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr, [&r](Entities) {
+                           for (UiEntity b : r.Buttons(r.bonusItems))
+                               b.ReplaceUIShowRewardElement(false);
+                       });
 
     list.Add<GameRule>(
         "ReactionWardenActiveReactiveSystem", game, std::vector<Trigger>{GameMatcher::WardenActive.Added()},

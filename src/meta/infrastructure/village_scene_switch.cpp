@@ -116,9 +116,7 @@ private:
             marker.ReplaceWinnerFlagMarkerCanvasVisibility(true);
         for (GameEntity marker : Members(game_, villagerMarkers_))
             marker.ReplaceVillagerMarkerVisibility(true);
-        std::vector<UiEntity> buttons;
-        ui_.GetEntities(bonusButtons_, buttons);
-        for (UiEntity button : buttons) {
+        for (UiEntity button : Members(ui_, bonusButtons_)) {
             const bool shown = button.uIRewardReady().value && button.uIShowRewardElement().value;
             button.isUiPlayerBonusPlayShowAnimation(shown);
             button.isUiPlayerBonusPlayHideAnimation(!shown);

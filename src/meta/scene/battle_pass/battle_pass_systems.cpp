@@ -202,11 +202,9 @@ void PayMetaCurrency(Contexts& contexts, MetaEntity reward) {
 
 // The shop counts a skin as earned once its count is full.
 void PaySkin(Contexts& contexts, MetaEntity reward) {
-    std::vector<UiEntity> skins;
-    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::AllOf({UiMatcher::SkinRewardCount, UiMatcher::UIDataKey})),
-                            skins);
     const std::string& name = reward.skinReward().Value.SkinName;
-    for (UiEntity skin : skins)
+    for (UiEntity skin :
+         engine::ecs::Members(contexts.ui, UiMatcher::AllOf({UiMatcher::SkinRewardCount, UiMatcher::UIDataKey})))
         if (skin.uIDataKey().value == name) {
             skin.ReplaceSkinRewardCount(100);
             return;
