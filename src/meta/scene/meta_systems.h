@@ -4,7 +4,6 @@
 #include "ecs/ecs.h"
 
 namespace engine {
-class FrameClock;
 class TweenManager;
 class World;
 }  // namespace engine

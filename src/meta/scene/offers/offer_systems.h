@@ -5,8 +5,6 @@
 #include "ecs/ecs.h"
 
 namespace engine {
-class Camera;
-class FrameClock;
 class World;
 }  // namespace engine
 class MetaConfig;

@@ -7,7 +7,6 @@
 #include "ecs/ecs.h"
 
 namespace engine {
-class TweenManager;
 class World;
 }  // namespace engine
 class MetaConfig;

@@ -8,7 +8,6 @@
 namespace engine {
 class UiButton;
 class UiImage;
-class UiRect;
 class UiText;
 }  // namespace engine
 
