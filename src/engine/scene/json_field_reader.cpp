@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/rotation.h"
 #include "engine/resources/asset_resolvers.h"
-#include "engine/scene/euler.h"
 #include "engine/scene/json_document.h"
 #include "engine/scene/world.h"
 
@@ -130,10 +130,6 @@ bool JsonFieldReader::EnterField(std::string_view name) {
 
 void JsonFieldReader::LeaveField() {
     frames_.pop_back();
-}
-
-void JsonFieldReader::Consume(std::string_view key) {
-    frames_.back().known.emplace_back(key);
 }
 
 void JsonFieldReader::BeginRecord() {
