@@ -212,6 +212,7 @@ bool Runtime::RunFrame() {
     }
 
     clock_->BeginFrame(kFrameSeconds);
+    world_->SetClock(clock_->time(), clock_->unscaledTime());
     if (simulatedDates_ != nullptr)
         simulatedDates_->Advance(kFrameSeconds);
 
