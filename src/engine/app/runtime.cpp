@@ -231,8 +231,6 @@ bool Runtime::RunFrame() {
     world_->LateUpdate();
     cameras_->SetScreenSize(screenSize_.x, screenSize_.y);
     cameras_->LateUpdate(clock_->deltaTime(), clock_->unscaledDeltaTime());
-    if (onBeforeEndFrame)
-        onBeforeEndFrame();
     world_->EndFrame();
 
     if (!headless_ && onDraw)
