@@ -3,7 +3,7 @@
 #include "core/common/core_test_support.h"
 #include "core/common/time_stopper_systems.h"
 #include "core/storage/data_storage_systems.h"
-#include "engine/feedback/link_opener.h"
+#include "engine/platform/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "ui/settings/rate_us_view.h"
@@ -107,22 +107,16 @@ TEST_F(SettingsTest, SoundOffReachesTheFeedbacksAndSurvivesARestart) {
     EXPECT_FALSE(sound->_onButton->object().activeSelf());
 }
 
-class RecordingLinks final : public engine::LinkOpener {
-public:
-    void OpenLink(std::string_view url) override { links.emplace_back(url); }
-    std::vector<std::string> links;
-};
-
 TEST_F(SettingsTest, ARatingMarksTheGameRatedAndOnlyThreeStarsOrMoreOpenTheStore) {
-    RecordingLinks links;
-    world.SetService<engine::LinkOpener>(&links);
+    engine::SimulatedDevice device;  // records the links it is asked to open
+    world.SetService<engine::Device>(&device);
     EXPECT_TRUE(screen->RateUs->interactable) << "not rated yet";
     struct Case {
         std::vector<int> stars;
         bool opensStore;
     };
     for (const Case& c : {Case{{1}, false}, Case{{3, 1}, false}, Case{{3}, true}}) {
-        links.links.clear();
+        const std::size_t opened = device.openedUrls().size();
         screen->ClickToRateUs();
         Frame(*systems);
         ASSERT_TRUE(rateUs->object().activeSelf());
@@ -131,9 +125,9 @@ TEST_F(SettingsTest, ARatingMarksTheGameRatedAndOnlyThreeStarsOrMoreOpenTheStore
             rateUs->ObjectOIndex(star);
         rateUs->ClickToRateUs();
         Frame(*systems);
-        EXPECT_EQ(links.links.size(), c.opensStore ? 1u : 0u);
+        EXPECT_EQ(device.openedUrls().size() - opened, c.opensStore ? 1u : 0u);
         if (c.opensStore) {
-            EXPECT_EQ(links.links[0], "market://details?id=quarn.vessor.pellow");
+            EXPECT_EQ(device.openedUrls().back(), "market://details?id=quarn.vessor.pellow");
         }
         EXPECT_FALSE(rateUs->object().activeSelf());
     }
@@ -142,7 +136,7 @@ TEST_F(SettingsTest, ARatingMarksTheGameRatedAndOnlyThreeStarsOrMoreOpenTheStore
     Boot();
     Frame(*systems);
     EXPECT_FALSE(screen->RateUs->interactable) << "rated stays rated";
-    world.SetService<engine::LinkOpener>(nullptr);
+    world.SetService<engine::Device>(nullptr);
 }
 
 TEST_F(SettingsTest, ClosingWithoutARatingReportsNoneAndKeepsTheButton) {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/tween/rotation_math.h"
+#include "engine/core/rotation.h"
 
 namespace GameTools {
 
@@ -58,7 +58,7 @@ engine::Vec3 GetOffsetPosition(const engine::Vec3& source, const engine::Vec3& t
 
 engine::Quat LookAtTarget(const engine::Vec3& sourcePosition, const engine::Vec3& targetPosition) {
     engine::Vec3 away(sourcePosition.x - targetPosition.x, 0.0f, sourcePosition.z - targetPosition.z);
-    return engine::TweenLookRotation(away, engine::Vec3(0, 1, 0));
+    return engine::RotationFacing(away, engine::Vec3(0, 1, 0));
 }
 
 int GetLayerIndexFromLayerMask(const engine::LayerMask& layerMask) {

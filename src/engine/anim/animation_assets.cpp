@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/asset_reader.h"
+#include "engine/core/rotation.h"
 #include "engine/resources/asset_resolvers.h"
 #include "engine/scene/behaviour_registry.h"
 
@@ -37,7 +38,7 @@ ClipTrack ReadTrack(const AssetNode& node) {
         k.time = key.at(0).NonNegative();
         k.value = key.at(1).Vector3();
         if (track.property == ClipProperty::Rotation)
-            k.rotation = RotationFromEulerDegrees(k.value);
+            k.rotation = QuatFromEulerDegrees(k.value);
         track.keys.push_back(k);
     }
     return track;

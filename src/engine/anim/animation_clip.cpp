@@ -67,9 +67,4 @@ float AnimationClip::LocalTime(float stateTime) const {
     return t < 0 ? t + length_ : t;
 }
 
-Quat RotationFromEulerDegrees(Vec3 degrees) {
-    Vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, Vec3(0, 1, 0)) * glm::angleAxis(r.x, Vec3(1, 0, 0)) * glm::angleAxis(r.z, Vec3(0, 0, 1));
-}
-
 }  // namespace engine

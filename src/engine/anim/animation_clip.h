@@ -59,7 +59,4 @@ private:
     float length_ = 0;
 };
 
-// Euler angles in degrees, applied z, then x, then y, the convention of scene transforms.
-Quat RotationFromEulerDegrees(Vec3 degrees);
-
 }  // namespace engine

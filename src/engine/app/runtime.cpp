@@ -212,6 +212,7 @@ bool Runtime::RunFrame() {
     }
 
     clock_->BeginFrame(kFrameSeconds);
+    world_->SetClock(clock_->time(), clock_->unscaledTime());
     if (simulatedDates_ != nullptr)
         simulatedDates_->Advance(kFrameSeconds);
 
@@ -230,8 +231,6 @@ bool Runtime::RunFrame() {
     world_->LateUpdate();
     cameras_->SetScreenSize(screenSize_.x, screenSize_.y);
     cameras_->LateUpdate(clock_->deltaTime(), clock_->unscaledDeltaTime());
-    if (onBeforeEndFrame)
-        onBeforeEndFrame();
     world_->EndFrame();
 
     if (!headless_ && onDraw)

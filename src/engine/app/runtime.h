@@ -116,8 +116,6 @@ public:
 
     // Called with every application event of a frame, before the frame's update.
     std::function<void(const AppEvent&)> onAppEvent;
-    // Called once a frame between the late update and the end of frame, where cameras and drawing hook in.
-    std::function<void()> onBeforeEndFrame;
     // Called to draw, windowed runs only, after the end of frame.
     std::function<void()> onDraw;
 

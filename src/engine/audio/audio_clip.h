@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sample_rate.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -18,10 +19,9 @@ public:
     AudioClip(std::string name, std::vector<float> samples, bool seamless);
 
     const std::string& name() const { return name_; }
-    static constexpr int sampleRate() { return 44100; }
     int sampleCount() const { return static_cast<int>(samples_->size()); }
     // Seconds.
-    float length() const { return static_cast<float>(samples_->size()) / sampleRate(); }
+    float length() const { return static_cast<float>(samples_->size()) / kSampleRate; }
     // True when the clip was made to loop: its end joins its start without a step.
     bool seamless() const { return seamless_; }
 

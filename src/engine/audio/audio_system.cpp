@@ -62,7 +62,7 @@ void AudioSystem::Update(double unscaledSeconds) {
     if (device_)
         return;  // the device moves the voices on
     // Without a device, render into nothing so voices advance and end on time.
-    pendingFrames_ += unscaledSeconds * Mixer::kSampleRate;
+    pendingFrames_ += unscaledSeconds * kSampleRate;
     auto frames = static_cast<int>(std::floor(pendingFrames_));
     pendingFrames_ -= frames;
     constexpr int kChunk = 1024;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kRampPerSample = 1.0f / 256.0f;  // a full-scale change takes about 6 ms
 // The limiter recovers over about a tenth of a second.
-const float kLimiterRelease = 1.0f - std::exp(-1.0f / (0.1f * Mixer::kSampleRate));
+const float kLimiterRelease = 1.0f - std::exp(-1.0f / (0.1f * kSampleRate));
 
 float ClampPitch(float pitch) {
     return std::clamp(pitch, 0.01f, 8.0f);

@@ -13,11 +13,12 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/sample_rate.h"
+
 namespace engine {
 
 class Mixer {
 public:
-    static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
     // Beyond this many voices a new one takes the place of the oldest.
     static constexpr int kMaxVoices = 64;

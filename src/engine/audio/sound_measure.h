@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/audio/sample_rate.h"
+
 namespace engine {
 
 struct SoundMeasure {
@@ -20,6 +22,6 @@ struct SoundMeasure {
     float seamDiscontinuity() const;
 };
 
-SoundMeasure MeasureSound(std::span<const float> samples, int sampleRate = 44100);
+SoundMeasure MeasureSound(std::span<const float> samples, int sampleRate = kSampleRate);
 
 }  // namespace engine

@@ -10,11 +10,11 @@
 
 #include <vector>
 
+#include "engine/audio/sample_rate.h"
 #include "engine/audio/sound_description.h"
 
 namespace engine {
 
-inline constexpr int kSampleRate = 44100;
 inline constexpr float kSynthCeiling = 0.95f;
 
 // The clip's length in seconds as the renderer will make it.

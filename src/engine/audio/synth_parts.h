@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/audio/sound_description.h"
+#include "engine/time/look_random.h"
 
 namespace engine {
 
@@ -71,17 +72,12 @@ private:
         return 0;
     }
 
-    float Random() {
-        random_ ^= random_ << 13;
-        random_ ^= random_ >> 17;
-        random_ ^= random_ << 5;
-        return static_cast<float>(random_) / 2147483648.0f - 1.0f;
-    }
+    float Random() { return static_cast<float>(random_.Next()) / 2147483648.0f - 1.0f; }
 
     Waveform wave_;
     double duty_;
     double phase_ = 0;
-    std::uint32_t random_;
+    LookRandom random_;
     float from_, to_;
 };
 

@@ -190,7 +190,7 @@ void Context::CommitAdd(EntityId entity, int slot, void* record) {
     SetBit(entity, slot, true);
     if (rec.index >= 0)
         indices_[static_cast<std::size_t>(rec.index)].entities[indices_[rec.index].key(record)] = entity;
-    AfterAdd(entity, slot);
+    Regroup(entity, slot);
 }
 
 void Context::CommitReplace(EntityId entity, int slot, void* record) {
@@ -252,7 +252,7 @@ void Context::RemoveHeld(EntityId entity, int slot) {
         old = rec.byEntity[entity.index];
         rec.byEntity[entity.index] = nullptr;
     }
-    AfterRemove(entity, slot);
+    Regroup(entity, slot);
     if (old != nullptr)
         Release(slot, old);
 }
@@ -267,14 +267,6 @@ void Context::SetFlag(EntityId entity, int slot, bool value) {
     if (Has(entity, slot))
         return;
     SetBit(entity, slot, true);
-    AfterAdd(entity, slot);
-}
-
-void Context::AfterAdd(EntityId entity, int slot) {
-    Regroup(entity, slot);
-}
-
-void Context::AfterRemove(EntityId entity, int slot) {
     Regroup(entity, slot);
 }
 

@@ -150,8 +150,7 @@ private:
     [[noreturn]] void ThrowDead(EntityId entity, int slot, const char* what) const;
     void* AcquireSlow(EntityId entity, int slot);
     void SetBit(EntityId entity, int slot, bool value);
-    void AfterAdd(EntityId entity, int slot);
-    void AfterRemove(EntityId entity, int slot);
+    // Brings the groups that name the slot up to date after the entity gained or lost it.
     void Regroup(EntityId entity, int slot);
     void RemoveHeld(EntityId entity, int slot);  // the entity is alive and holds the slot
     void CheckIndex(EntityId entity, int slot, const void* record) const;

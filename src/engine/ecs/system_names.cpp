@@ -1,20 +1,15 @@
 #include "engine/ecs/system_names.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
+
+#include "engine/core/type_name.h"
 
 namespace engine::ecs {
 
 namespace {
 
 std::string ClassName(const ISystem& system) {
-    const char* mangled = typeid(system).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && readable ? readable.get() : mangled;
+    std::string name = DemangledName(typeid(system).name());
     if (const auto angle = name.find('<'); angle != std::string::npos)
         name.erase(angle);
     if (const auto colons = name.rfind("::"); colons != std::string::npos)

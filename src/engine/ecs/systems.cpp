@@ -3,10 +3,10 @@
 namespace engine::ecs {
 
 namespace {
-void SetBit(std::vector<std::uint64_t>& bits, std::size_t position) {
+// Room for the bit at `position`; new words start cleared.
+void Reserve(std::vector<std::uint64_t>& bits, std::size_t position) {
     if (bits.size() <= position / 64)
         bits.resize(position / 64 + 1, 0);
-    bits[position / 64] |= std::uint64_t{1} << (position % 64);
 }
 }  // namespace
 
@@ -23,14 +23,10 @@ Systems& Systems::Add(std::unique_ptr<ISystem> system) {
     if (auto* s = dynamic_cast<IExecuteSystem*>(raw)) {
         const std::size_t position = execute_.size();
         execute_.push_back(s);
-        SetBit(pending_, position);
-        pending_[position / 64] &= ~(std::uint64_t{1} << (position % 64));
+        Reserve(pending_, position);
+        Reserve(always_, position);
         if (!s->AttachPending(this, static_cast<std::uint32_t>(position)))
-            SetBit(always_, position);
-        if (always_.size() < pending_.size())
-            always_.resize(pending_.size(), 0);
-        if (pending_.size() < always_.size())
-            pending_.resize(always_.size(), 0);
+            always_[position / 64] |= std::uint64_t{1} << (position % 64);
     }
     if (auto* s = dynamic_cast<ICleanupSystem*>(raw))
         cleanup_.push_back(s);

@@ -1,6 +1,8 @@
 #pragma once
-// The haptics hook: what the feedback players ask of the phone's vibration motor. The platform layer implements it
-// for phones; on desktop, DesktopHaptics only counts (and, when given a log, describes) what it was asked.
+// The haptics hook: what the feedback players ask of the phone's vibration motor, reached as a world service. A
+// phone's platform layer would register one; the desktop registers none, so haptic items are skipped there.
+// DesktopHaptics stands in where a hook is wanted without a motor: it only counts (and, when given a log,
+// describes) what it was asked.
 
 #include <functional>
 #include <string>
@@ -9,7 +11,7 @@ namespace engine {
 
 enum class DevicePlatform { Desktop, Android, IOS };
 
-// The stock patterns of the haptics package; the numbers are stable, as assets store them.
+// The stock patterns a phone offers; the numbers are stable, as assets store them.
 enum class HapticPreset {
     Selection = 0,
     Success = 1,

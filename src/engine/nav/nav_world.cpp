@@ -3,7 +3,6 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -55,11 +54,9 @@ NavAgent& NavWorld::Impl::Get(NavAgentId id) const {
 }
 
 void NavWorld::Impl::Rebuild() {
-    auto start = std::chrono::steady_clock::now();
-    lastTilesRebuilt = builder.Update(geometry);
+    builder.Update(geometry);
     geometryDirty = false;
     ++buildCount;
-    lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // Rebuilt tiles have new polygons, and an opened door may offer a shorter way: agents standing on rebuilt tiles
     // are put back, and every path is searched again (a few hundred searches cost well under a millisecond).
     for (auto& [id, agent] : agents) {
@@ -202,10 +199,6 @@ bool NavWorld::hasMesh() const {
 int NavWorld::buildCount() const {
     return impl_->buildCount;
 }
-double NavWorld::lastBuildMilliseconds() const {
-    return impl_->lastBuildMs;
-}
-
 std::optional<Vec3> NavWorld::Snap(Vec3 point) const {
     if (!impl_->hasArea())
         return std::nullopt;

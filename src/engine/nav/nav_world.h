@@ -71,7 +71,6 @@ public:
     void RebuildIfNeeded();  // Step does this first
     bool hasMesh() const;
     int buildCount() const;
-    double lastBuildMilliseconds() const;
 
     // Queries on the current area.
     std::optional<Vec3> Snap(Vec3 point) const;

@@ -45,8 +45,6 @@ struct NavWorld::Impl {
     NavGeometry geometry;
     bool geometryDirty = false;
     int buildCount = 0;
-    int lastTilesRebuilt = 0;
-    double lastBuildMs = 0.0;
 
     NavMeshBuilder builder;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};

@@ -13,7 +13,7 @@ namespace {
 constexpr float kGravity = 9.81f;
 
 // A direction within `degrees` of +y, and a start point on the cone's base disc.
-Vec3 ConeDirection(ParticleRandom& random, float degrees) {
+Vec3 ConeDirection(LookRandom& random, float degrees) {
     float maxAngle = glm::radians(std::clamp(degrees, 0.0f, 90.0f));
     // Uniform over the spherical cap.
     float cosTheta = 1 - random.Value() * (1 - std::cos(maxAngle));

@@ -16,9 +16,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/particles/particle_random.h"
 #include "engine/particles/particle_settings.h"
 #include "engine/scene/behaviour.h"
+#include "engine/time/look_random.h"
 
 namespace engine {
 
@@ -101,7 +101,7 @@ private:
     std::vector<Particle> particles_;
     std::vector<ParticleVertex> vertices_;
     std::vector<int> burstsDone_;  // repeats of each burst fired in this cycle
-    ParticleRandom random_;
+    LookRandom random_;
     float time_ = 0;
     float delayLeft_ = 0;
     float rateCarry_ = 0;

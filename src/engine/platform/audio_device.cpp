@@ -25,7 +25,7 @@ AudioDevice::AudioDevice(Mixer& mixer) {
     auto handle = std::make_unique<Handle>();
     handle->mixer = &mixer;
     SDL_AudioSpec wanted{};
-    wanted.freq = Mixer::kSampleRate;
+    wanted.freq = kSampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = Mixer::kChannels;
     wanted.samples = 512;  // about 12 ms a buffer

@@ -10,11 +10,6 @@
 
 namespace engine {
 
-void Device::Vibrate() {
-    ++vibrations_;
-    Log::Debug("Vibrate ({} so far)", vibrations_);
-}
-
 bool DesktopDevice::OpenUrl(std::string_view url) {
     std::string text(url);
     if (text.empty() || SDL_OpenURL(text.c_str()) != 0) {

@@ -1,7 +1,7 @@
 #pragma once
-// Services of the device the game runs on: vibration, opening links, the user's language, the operating system and
-// the folder for saved data. The desktop has no vibration motor, so a vibration is counted and logged at debug level;
-// the simulated device of headless runs opens nothing and records the links it was asked to open.
+// Services of the device the game runs on: opening links, the user's language, the operating system and the folder
+// for saved data. The simulated device of headless runs opens nothing and records the links it was asked to open.
+// Vibration is the haptics hook's (feedback/haptics.h).
 
 #include <filesystem>
 #include <string>
@@ -19,18 +19,12 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    virtual void Vibrate();
     // Hands the link to the system's browser or handler; false (and a warning in the log) when that fails.
     virtual bool OpenUrl(std::string_view url) = 0;
     // The user's preferred language and region, such as "en-US"; "en-US" when none is known.
     virtual std::string Locale() const = 0;
     virtual std::string OperatingSystem() const = 0;
     RuntimePlatform platform() const { return RuntimePlatform::Other; }
-
-    int vibrations() const { return vibrations_; }
-
-private:
-    int vibrations_ = 0;
 };
 
 class DesktopDevice final : public Device {

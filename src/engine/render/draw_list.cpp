@@ -90,20 +90,6 @@ void DrawList::AddScreenSprite(const Texture& texture, Rect rect, Color color, R
     AppendRun(texture, false, false, greyscale, layer, {}, 1);
 }
 
-void DrawList::AddWorldSprite(const Texture& texture, Vec3 center, Vec2 size, Color color, Rect uv, int layer) {
-    SpriteVertex v[4];
-    Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {corners[i].x * size.x, corners[i].y * size.y, 0};
-        v[i].uv = {uv.x + (corners[i].x + 0.5f) * uv.width, uv.y + (0.5f - corners[i].y) * uv.height};
-        Pack(color, v[i].color);
-    }
-    auto first = static_cast<std::uint32_t>(spriteVertices_.size() / 4);
-    spriteVertices_.insert(spriteVertices_.end(), v, v + 4);
-    billboards_.push_back({first, 1, center});
-    AppendRun(texture, true, false, false, layer, center, 1);
-}
-
 void DrawList::AddQuads(const Texture& texture, const std::vector<SpriteVertex>& vertices, bool world, bool text,
                         Vec3 anchor, bool billboard, int layer) {
     auto quads = static_cast<std::uint32_t>(vertices.size() / 4);

@@ -65,9 +65,6 @@ public:
     // A screen image in pixels (origin lower left, y up); uv covers the whole texture unless given.
     void AddScreenSprite(const Texture& texture, Rect rect, Color color = {}, Rect uv = {0, 0, 1, 1},
                          bool greyscale = false, int layer = 0);
-    // A world image that faces the camera, centred at `center`, `size` in metres.
-    void AddWorldSprite(const Texture& texture, Vec3 center, Vec2 size, Color color = {}, Rect uv = {0, 0, 1, 1},
-                        int layer = 0);
 
     // Quads for text and other custom geometry: four vertices each, in the order lower left, lower right, upper
     // right, upper left. World quads are stored as offsets from `anchor` in camera right/up units when `billboard`.

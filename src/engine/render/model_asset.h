@@ -1,7 +1,7 @@
 #pragma once
 // A box model made ready to draw: one mesh for all its parts (each vertex names its part) and one texel atlas, so
-// a whole character is a single draw call. A ModelPose moves parts; PartMatrices turns it into the matrices the
-// shader applies per part.
+// a whole character is a single draw call. Part poses (one PartPose a part) move the parts; PartMatrices turns them
+// into the matrices the shader applies per part.
 
 #include <memory>
 #include <string>

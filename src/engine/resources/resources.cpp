@@ -57,26 +57,12 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     return names;
 }
 
-namespace {
-void BindDocument(const detail::JsonDocument& document, const AssetResolvers& assets,
-                  const std::function<void(FieldBinder&)>& bind) {
-    detail::JsonFieldReader reader(document, document.root, "", &assets, nullptr);
+void Resources::BindRecord(std::string_view name, const std::function<void(FieldBinder&)>& bind) const {
+    auto document = detail::ParseJsonFile(Locate(name), std::string(name) + ".json");
+    detail::JsonFieldReader reader(*document, document->root, "", &assets_, nullptr);
     reader.BeginRecord();
     bind(reader);
     reader.EndRecord();
-}
-}  // namespace
-
-void Resources::BindRecord(std::string_view name, const std::function<void(FieldBinder&)>& bind) const {
-    std::filesystem::path path = Locate(name);
-    auto document = detail::ParseJsonFile(path, std::string(name) + ".json");
-    BindDocument(*document, assets_, bind);
-}
-
-void Resources::BindRecordText(std::string_view text, std::string displayName,
-                               const std::function<void(FieldBinder&)>& bind) const {
-    auto document = detail::ParseJsonText(text, std::move(displayName));
-    BindDocument(*document, assets_, bind);
 }
 
 const SceneTemplate& Resources::Template(std::string_view name) {

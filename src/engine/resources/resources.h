@@ -53,9 +53,6 @@ public:
     void LoadRecord(std::string_view name, R& record) const {
         BindRecord(name, [&record](FieldBinder& b) { record.Bind(b); });
     }
-    // The same from text, named `displayName` in errors.
-    void BindRecordText(std::string_view text, std::string displayName,
-                        const std::function<void(FieldBinder&)>& bind) const;
 
     // "templates/<name>.json", read on first use; throws LoadError when there is none.
     const SceneTemplate& Template(std::string_view name);

@@ -25,11 +25,6 @@ void Behaviour::StopCoroutine(CoroutineId id) {
         world().coroutines_->Stop(id);
 }
 
-void Behaviour::StopAllCoroutines() {
-    if (object_ != nullptr)
-        world().coroutines_->StopAll(*this);
-}
-
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;

@@ -43,7 +43,6 @@ public:
     // Runs the routine at once up to its first wait; throws std::logic_error unless active and enabled.
     CoroutineId StartCoroutine(Coroutine routine);
     void StopCoroutine(CoroutineId id);
-    void StopAllCoroutines();
 
 protected:
     Behaviour() = default;

@@ -16,10 +16,6 @@ void BehaviourRegistry::RegisterMethod(std::string qualifiedName, std::function<
     methods_.emplace(std::move(qualifiedName), std::move(invoke));
 }
 
-bool BehaviourRegistry::ContainsMethod(std::string_view qualifiedName) const {
-    return methods_.find(qualifiedName) != methods_.end();
-}
-
 bool BehaviourRegistry::InvokeMethod(std::string_view qualifiedName, SceneObject& object) const {
     auto it = methods_.find(qualifiedName);
     if (it == methods_.end())

@@ -40,7 +40,6 @@ public:
     }
     // `invoke` calls the method and answers true when the behaviour is of the method's type.
     void RegisterMethod(std::string qualifiedName, std::function<bool(Behaviour&)> invoke);
-    bool ContainsMethod(std::string_view qualifiedName) const;
     // Calls the named method on the first behaviour of `object` that has it; false when none has.
     bool InvokeMethod(std::string_view qualifiedName, SceneObject& object) const;
 

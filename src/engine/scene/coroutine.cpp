@@ -150,8 +150,7 @@ void CoroutineScheduler::Resume(CoroutineRecord& record) {
     }
 }
 
-void CoroutineScheduler::Tick(double scaledTime, double realTime) {
-    SetClock(scaledTime, realTime);
+void CoroutineScheduler::Tick() {
     ++tick_;
     ticking_ = true;
     std::size_t count = records_.size();  // those started during the pass wait for the next one

@@ -124,8 +124,5 @@ inline detail::WaitAwaiter WaitRealSeconds(float seconds) {
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {detail::CoroutineWait::Kind::Until, 0, std::move(condition)};
 }
-inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return {detail::CoroutineWait::Kind::Until, 0, [c = std::move(condition)] { return !c(); }};
-}
 
 }  // namespace engine

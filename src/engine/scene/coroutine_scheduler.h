@@ -39,8 +39,8 @@ public:
     void StopAll(const Behaviour& owner);
     void Clear();
 
-    // One pass: resumes every coroutine whose wait has ended.
-    void Tick(double scaledTime, double realTime);
+    // One pass: resumes every coroutine whose wait has ended, on the clocks last set.
+    void Tick();
     // The frame is over: what starts from now on belongs to the next one.
     void EndFrame() { passDone_ = false; }
     void SetClock(double scaledTime, double realTime) {

@@ -112,7 +112,7 @@ concept BindableEnum = std::is_enum_v<T> && requires(T e) {
     { EnumNames(e) } -> std::convertible_to<std::span<const EnumName>>;
 };
 
-// Defined where SceneObject and Behaviour are complete (scene_reference.h); declared here to keep this header light.
+// Defined where SceneObject and Behaviour are complete (behaviour.h); declared here to keep this header light.
 template <class T>
 bool AssignSceneRef(void* field, SceneObject& object, Behaviour* behaviour);
 

@@ -74,8 +74,6 @@ public:
     // For the scene builder, which walks objects itself.
     const nlohmann::json& current() const { return *frames_.back().value; }
     std::string path() const;
-    // Marks a key of the current record as known without reading it.
-    void Consume(std::string_view key);
     [[noreturn]] void Fail(const std::string& expected) const;
     [[noreturn]] void FailType(const std::string& expected) const;
 

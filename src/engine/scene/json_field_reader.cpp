@@ -1,10 +1,10 @@
-#include <cxxabi.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/rotation.h"
+#include "engine/core/type_name.h"
 #include "engine/resources/asset_resolvers.h"
-#include "engine/scene/euler.h"
 #include "engine/scene/json_document.h"
 #include "engine/scene/world.h"
 
@@ -59,10 +59,7 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 std::string ReadableTypeName(const char* mangled) {
-    int status = 0;
-    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && plain != nullptr ? plain : mangled;
-    std::free(plain);
+    std::string name = DemangledName(mangled);
     // Engine types read better without their namespace.
     if (name.rfind("engine::", 0) == 0)
         name = name.substr(8);
@@ -130,10 +127,6 @@ bool JsonFieldReader::EnterField(std::string_view name) {
 
 void JsonFieldReader::LeaveField() {
     frames_.pop_back();
-}
-
-void JsonFieldReader::Consume(std::string_view key) {
-    frames_.back().known.emplace_back(key);
 }
 
 void JsonFieldReader::BeginRecord() {

@@ -49,8 +49,8 @@ public:
     void BuildSceneObjects(const detail::JsonDocument& document, Scene& scene);
     void ResolveReferences();
 
-    // The objects built at the top of this load, inactive until Activate, with the activity their data asks for.
-    const std::vector<std::pair<SceneObject*, bool>>& tops() const { return tops_; }
+    // The objects built at the top of this load stay inactive until Activate gives them the activity their data
+    // asks for.
     void Activate() {
         for (auto& [object, active] : tops_)
             object->SetActive(active);

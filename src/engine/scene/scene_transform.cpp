@@ -1,69 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/euler_angles.hpp>
 #include <stdexcept>
 
-#include "engine/scene/euler.h"
+#include "engine/core/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
 namespace engine {
-
-namespace {
-
-// Euler angles in degrees, applied z, then x, then y, as designers expect of a y-up world.
-Quat QuatFromEulerImpl(Vec3 degrees) {
-    Vec3 r = glm::radians(degrees);
-    Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
-    Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
-    Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
-    return qy * qx * qz;
-}
-
-float WrapDegrees(float d) {
-    d = std::fmod(d, 360.0f);
-    if (d < 0)
-        d += 360.0f;
-    return d;
-}
-
-Vec3 EulerFromQuatImpl(Quat q) {
-    // Inverse of QuatFromEuler: R = Ry * Rx * Rz.
-    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]
-    float sinX = -m[2][1];
-    sinX = std::clamp(sinX, -1.0f, 1.0f);
-    float x = std::asin(sinX);
-    float y, z;
-    if (std::abs(sinX) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
-    }
-    Vec3 d = glm::degrees(Vec3(x, y, z));
-    return {WrapDegrees(d.x), WrapDegrees(d.y), WrapDegrees(d.z)};
-}
-
-}  // namespace
-
-Quat QuatFromEulerDegrees(Vec3 degrees) {
-    return QuatFromEulerImpl(degrees);
-}
-Vec3 EulerDegreesFromQuat(Quat rotation) {
-    return EulerFromQuatImpl(rotation);
-}
-
-namespace {
-Quat QuatFromEuler(Vec3 degrees) {
-    return QuatFromEulerImpl(degrees);
-}
-Vec3 EulerFromQuat(Quat q) {
-    return EulerFromQuatImpl(q);
-}
-}  // namespace
 
 SceneTransform& SceneTransform::child(int index) const {
     if (index < 0 || index >= childCount())
@@ -197,10 +141,10 @@ void SceneTransform::SetLocalScale(Vec3 scale) {
     MarkDirty();
 }
 void SceneTransform::SetLocalEulerAngles(Vec3 degrees) {
-    SetLocalRotation(QuatFromEuler(degrees));
+    SetLocalRotation(QuatFromEulerDegrees(degrees));
 }
 Vec3 SceneTransform::localEulerAngles() const {
-    return EulerFromQuat(localRotation_);
+    return EulerDegreesFromQuat(localRotation_);
 }
 
 const glm::mat4& SceneTransform::localToWorld() const {
@@ -234,7 +178,7 @@ Vec3 SceneTransform::lossyScale() const {
 }
 
 Vec3 SceneTransform::eulerAngles() const {
-    return EulerFromQuat(rotation());
+    return EulerDegreesFromQuat(rotation());
 }
 
 void SceneTransform::SetPosition(Vec3 position) {
@@ -246,7 +190,7 @@ void SceneTransform::SetRotation(Quat rotation) {
 }
 
 void SceneTransform::SetEulerAngles(Vec3 degrees) {
-    SetRotation(QuatFromEuler(degrees));
+    SetRotation(QuatFromEulerDegrees(degrees));
 }
 
 void SceneTransform::SetPositionAndRotation(Vec3 position, Quat rotation) {

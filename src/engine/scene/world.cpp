@@ -37,8 +37,6 @@ Scene* World::activeScene() const {
 }
 
 void World::SetClock(double scaledTime, double unscaledTime) {
-    scaledTime_ = scaledTime;
-    unscaledTime_ = unscaledTime;
     coroutines_->SetClock(scaledTime, unscaledTime);
 }
 
@@ -207,7 +205,7 @@ void World::Update() {
         if (Runs(b) && b->started_ && (b->hooks() & Behaviour::kUpdate))
             Guard(*b, "Update", [&] { b->Update(); });
     }
-    coroutines_->Tick(scaledTime_, unscaledTime_);
+    coroutines_->Tick();
 }
 
 void World::LateUpdate() {

@@ -180,8 +180,6 @@ private:
     [[noreturn]] static void ThrowMissingService(const char* type);
 
     std::unique_ptr<detail::CoroutineScheduler> coroutines_;
-    double scaledTime_ = 0;
-    double unscaledTime_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Behaviour*> behaviours_;  // attach order; null where one went
     std::size_t nullBehaviours_ = 0;

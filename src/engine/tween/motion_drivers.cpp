@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/tween/rotation_math.h"
+#include "engine/core/rotation.h"
 
 namespace engine {
 
@@ -43,10 +43,10 @@ RotateDriver::RotateDriver(TweenGetter<Quat> getter, TweenSetter<Quat> setter, V
 
 void RotateDriver::Capture(bool relative) {
     start_ = getter_();
-    startEuler_ = TweenEulerFromQuat(start_);
+    startEuler_ = EulerDegreesFromQuat(start_);
     relative = relative || mode_ == RotateMode::LocalAdd;
     endEuler_ = relative ? startEuler_ + requested_ : requested_;
-    end_ = mode_ == RotateMode::LocalAdd ? start_ * TweenQuatFromEuler(requested_) : TweenQuatFromEuler(endEuler_);
+    end_ = mode_ == RotateMode::LocalAdd ? start_ * QuatFromEulerDegrees(requested_) : QuatFromEulerDegrees(endEuler_);
 }
 
 void RotateDriver::Apply(float eased, float) {
@@ -55,10 +55,10 @@ void RotateDriver::Apply(float eased, float) {
             setter_(glm::slerp(start_, end_, eased));
             break;
         case RotateMode::BeyondFull:
-            setter_(TweenQuatFromEuler(TweenMix(startEuler_, endEuler_, eased)));
+            setter_(QuatFromEulerDegrees(TweenMix(startEuler_, endEuler_, eased)));
             break;
         case RotateMode::LocalAdd:
-            setter_(start_ * TweenQuatFromEuler(requested_ * eased));
+            setter_(start_ * QuatFromEulerDegrees(requested_ * eased));
             break;
     }
 }
@@ -66,11 +66,11 @@ void RotateDriver::Apply(float eased, float) {
 bool RotateDriver::Retarget(const std::type_info& type, const void* start, const void* end) {
     if (type != typeid(Vec3))
         return false;
-    start_ = start != nullptr ? TweenQuatFromEuler(*static_cast<const Vec3*>(start)) : getter_();
-    startEuler_ = start != nullptr ? *static_cast<const Vec3*>(start) : TweenEulerFromQuat(start_);
+    start_ = start != nullptr ? QuatFromEulerDegrees(*static_cast<const Vec3*>(start)) : getter_();
+    startEuler_ = start != nullptr ? *static_cast<const Vec3*>(start) : EulerDegreesFromQuat(start_);
     requested_ = *static_cast<const Vec3*>(end);
     endEuler_ = mode_ == RotateMode::LocalAdd ? startEuler_ + requested_ : requested_;
-    end_ = mode_ == RotateMode::LocalAdd ? start_ * TweenQuatFromEuler(requested_) : TweenQuatFromEuler(endEuler_);
+    end_ = mode_ == RotateMode::LocalAdd ? start_ * QuatFromEulerDegrees(requested_) : QuatFromEulerDegrees(endEuler_);
     return true;
 }
 
@@ -237,7 +237,7 @@ void PathDriver::Apply(float eased, float) {
     // Past the end, keep facing along the last bit of the path.
     Vec3 direction = ahead <= 1 ? PointAt(ahead) - here : PointAt(1) - PointAt(std::max(0.0f, 1 - lookAhead_));
     if (glm::length(direction) > 1e-5f)
-        orientation_(TweenLookRotation(direction));
+        orientation_(RotationFacing(direction));
 }
 
 // ---- GradientDriver -----------------------------------------------------------------------------------------------
@@ -245,12 +245,8 @@ void PathDriver::Apply(float eased, float) {
 GradientDriver::GradientDriver(std::vector<GradientKey> keys, TweenSetter<Color> setter)
     : gradient_(std::move(keys)), setter_(std::move(setter)) {}
 
-Color GradientDriver::Evaluate(float t) const {
-    return gradient_.Evaluate(t);
-}
-
 void GradientDriver::Apply(float eased, float) {
-    setter_(Evaluate(eased));
+    setter_(gradient_.Evaluate(eased));
 }
 
 }  // namespace engine

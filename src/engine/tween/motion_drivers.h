@@ -126,7 +126,6 @@ class GradientDriver final : public TweenDriver {
 public:
     GradientDriver(std::vector<GradientKey> keys, TweenSetter<Color> setter);
     void Apply(float eased, float linear) override;
-    Color Evaluate(float t) const;
 
 private:
     ColorGradient gradient_;

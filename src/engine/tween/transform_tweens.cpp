@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/tween/rotation_math.h"
+#include "engine/core/rotation.h"
 #include "engine/tween/tween_builders.h"
 
 namespace engine::tweens {
@@ -81,34 +81,9 @@ Tween Jump(TweenManager& manager, SceneTransform& transform, Vec3 end, float pow
                 transform);
 }
 
-Tween PunchPosition(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, int vibrato,
-                    float elasticity) {
-    return Bind(Punch(manager, PositionGetter(&transform, Space::Local), PositionSetter(&transform, Space::Local),
-                      punch, duration, vibrato, elasticity),
-                transform);
-}
-
 Tween PunchScale(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, int vibrato,
                  float elasticity) {
     return Bind(Punch(manager, ScaleGetter(&transform), ScaleSetter(&transform), punch, duration, vibrato, elasticity),
-                transform);
-}
-
-// Rotation punches and shakes move an offset in degrees from zero and apply it on top of the rotation found at
-// first play, which the getter records.
-
-Tween PunchRotation(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, int vibrato,
-                    float elasticity) {
-    SceneTransform* t = &transform;
-    auto base = std::make_shared<Quat>(1, 0, 0, 0);
-    return Bind(Punch(
-                    manager,
-                    [t, base] {
-                        *base = t->localRotation();
-                        return Vec3(0);
-                    },
-                    [t, base](Vec3 degrees) { t->SetLocalRotation(*base * TweenQuatFromEuler(degrees)); }, punch,
-                    duration, vibrato, elasticity),
                 transform);
 }
 
@@ -118,10 +93,8 @@ Tween ShakePosition(TweenManager& manager, SceneTransform& transform, float dura
                 transform);
 }
 
-Tween ShakeScale(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato) {
-    return Bind(Shake(manager, ScaleGetter(&transform), ScaleSetter(&transform), duration, strength, vibrato),
-                transform);
-}
+// A rotation shake moves an offset in degrees from zero and applies it on top of the rotation found at first play,
+// which the getter records.
 
 Tween ShakeRotation(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato) {
     SceneTransform* t = &transform;
@@ -132,7 +105,7 @@ Tween ShakeRotation(TweenManager& manager, SceneTransform& transform, float dura
                         *base = t->localRotation();
                         return Vec3(0);
                     },
-                    [t, base](Vec3 degrees) { t->SetLocalRotation(*base * TweenQuatFromEuler(degrees)); }, duration,
+                    [t, base](Vec3 degrees) { t->SetLocalRotation(*base * QuatFromEulerDegrees(degrees)); }, duration,
                     strength, vibrato),
                 transform);
 }

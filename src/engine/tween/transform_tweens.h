@@ -30,15 +30,9 @@ Tween Rotate(TweenManager& manager, SceneTransform& transform, Vec3 endDegrees, 
              RotateMode mode = RotateMode::Shortest, Space space = Space::World);
 Tween Jump(TweenManager& manager, SceneTransform& transform, Vec3 end, float power, int jumps, float duration,
            Space space = Space::World);
-Tween PunchPosition(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, int vibrato = 10,
-                    float elasticity = 1);
 Tween PunchScale(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, int vibrato = 10,
                  float elasticity = 1);
-// punch in degrees about the local axes.
-Tween PunchRotation(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, int vibrato = 10,
-                    float elasticity = 1);
 Tween ShakePosition(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato = 10);
-Tween ShakeScale(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato = 10);
 // strength in degrees about the local axes.
 Tween ShakeRotation(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato = 10);
 // Along a Catmull-Rom curve through `points`; with lookAhead > 0 (a fraction of the path) it turns to face along it.

@@ -113,14 +113,6 @@ void Tween::Pause() {
     manager_->Pause(*r);
 }
 
-void Tween::TogglePause() {
-    FLAGSTEAD_TWEEN_RECORD(FindControllable) return;
-    if (r->playing)
-        manager_->Pause(*r);
-    else
-        manager_->Play(*r);
-}
-
 void Tween::PlayForward() {
     FLAGSTEAD_TWEEN_RECORD(FindControllable) return;
     manager_->SetDirection(*r, false);
@@ -170,24 +162,9 @@ bool Tween::IsComplete() const {
     return r->complete;
 }
 
-bool Tween::IsBackwards() const {
-    FLAGSTEAD_TWEEN_RECORD(Find) return false;
-    return r->backwards;
-}
-
-float Tween::Elapsed() const {
-    FLAGSTEAD_TWEEN_RECORD(Find) return 0;
-    return r->complete ? r->FullDuration() : static_cast<float>(r->loop) * r->duration + r->local;
-}
-
 float Tween::Duration() const {
     FLAGSTEAD_TWEEN_RECORD(Find) return 0;
     return r->duration;
-}
-
-int Tween::CompletedLoops() const {
-    FLAGSTEAD_TWEEN_RECORD(Find) return 0;
-    return r->complete ? r->loops : r->loop;
 }
 
 // ---- Sequence -----------------------------------------------------------------------------------------------------

@@ -61,7 +61,6 @@ public:
     // Control.
     void Play();  // resumes in the current direction
     void Pause();
-    void TogglePause();
     void PlayForward();
     void PlayBackwards();
     // Back to the start values and playing forward from there, waiting the delay again when includeDelay is set.
@@ -88,12 +87,8 @@ public:
     bool IsActive() const;  // alive: built and not killed
     bool IsPlaying() const;
     bool IsComplete() const;
-    bool IsBackwards() const;
-    // Time into the tween, over all loops, delay excluded.
-    float Elapsed() const;
     // One loop's length.
     float Duration() const;
-    int CompletedLoops() const;
 
     explicit operator bool() const { return IsActive(); }
     bool operator==(const Tween&) const = default;

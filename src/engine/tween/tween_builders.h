@@ -1,6 +1,6 @@
 #pragma once
 // Builders for the shaped tweens over getter and setter functions, so any layer can plug its values in: UI anchored
-// positions and fills, render colours, fades and material floats, or anything else with a value to move.
+// positions and fills, render colours and fades, or anything else with a value to move.
 //
 // Each returns a playing tween with the manager's default ease; chain settings on the handle as usual.
 
@@ -61,12 +61,6 @@ inline Tween Fade(TweenManager& manager, TweenGetter<float> alpha, TweenSetter<f
 inline Tween Fill(TweenManager& manager, TweenGetter<float> fill, TweenSetter<float> setFill, float end,
                   float duration) {
     return manager.To<float>(std::move(fill), std::move(setFill), end, duration);
-}
-
-// A named float of a material, through the render layer's getter and setter.
-inline Tween MaterialFloat(TweenManager& manager, TweenGetter<float> getter, TweenSetter<float> setter, float end,
-                           float duration) {
-    return manager.To<float>(std::move(getter), std::move(setter), end, duration);
 }
 
 inline Tween Colour(TweenManager& manager, TweenGetter<Color> getter, TweenSetter<Color> setter, Color end,

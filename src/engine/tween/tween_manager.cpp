@@ -46,11 +46,7 @@ TweenManager::TweenManager(std::uint32_t seed) : random_(seed == 0 ? 1 : seed) {
 TweenManager::~TweenManager() = default;
 
 std::uint32_t TweenManager::NextRandom() {
-    // xorshift32: small, fast and the same on every platform.
-    random_ ^= random_ << 13;
-    random_ ^= random_ >> 17;
-    random_ ^= random_ << 5;
-    return random_;
+    return random_.Next();
 }
 
 std::size_t TweenManager::PoolSize() const {
@@ -94,7 +90,8 @@ Tween TweenManager::Allocate(float duration, bool sequence) {
     r.alive = true;
     r.sequence = sequence;
     r.duration = std::max(0.0f, duration);
-    r.ease = sequence ? EaseSpec(Ease::Linear) : defaultEase_;
+    // A new tween eases out; a sequence runs linear unless told otherwise.
+    r.ease = sequence ? EaseSpec(Ease::Linear) : EaseSpec(Ease::OutQuad);
     ++live_;
     active_.push_back(Pack(index, r.generation));
     return Tween(this, index, r.generation);

@@ -1,5 +1,5 @@
 #pragma once
-// Runs every tween and sequence of one application. Owned by the application object (there is no global state) and
+// Runs every tween and sequence of one run. Owned by the runtime (there is no global state) and
 // stepped once a frame, after the behaviours, with the scaled and the unscaled frame time.
 //
 // Promise:
@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/time/look_random.h"
 #include "engine/tween/driver.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/value_driver.h"
@@ -70,8 +71,6 @@ public:
     // run. Without a handler it leaves Update (and the manager stays usable).
     void SetErrorHandler(std::function<void(const std::exception&)> handler) { errorHandler_ = std::move(handler); }
 
-    // The ease of new tweens (sequences start linear).
-    void SetDefaultEase(const EaseSpec& ease) { defaultEase_ = ease; }
     // The next number from the manager's seeded source (used to seed shakes).
     std::uint32_t NextRandom();
 
@@ -128,9 +127,8 @@ private:
     int updating_ = 0;
     int callbackDepth_ = 0;
     int silent_ = 0;  // above 0 while restoring positions, when no callback runs
-    EaseSpec defaultEase_{Ease::OutQuad};
     std::function<void(const std::exception&)> errorHandler_;
-    std::uint32_t random_;
+    LookRandom random_;
 };
 
 }  // namespace engine

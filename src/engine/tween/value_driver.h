@@ -8,6 +8,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "engine/core/color_gradient.h"
 #include "engine/core/geometry.h"
 #include "engine/tween/driver.h"
 
@@ -26,7 +27,7 @@ glm::vec<N, float> TweenMix(const glm::vec<N, float>& a, const glm::vec<N, float
     return a + (b - a) * t;
 }
 inline Color TweenMix(const Color& a, const Color& b, float t) {
-    return {TweenMix(a.r, b.r, t), TweenMix(a.g, b.g, t), TweenMix(a.b, b.b, t), TweenMix(a.a, b.a, t)};
+    return Lerp(a, b, t);
 }
 
 inline float TweenAdd(float a, float b) {

@@ -47,7 +47,6 @@ public:
     // The same against canvases already listed by CanvasesInDrawingOrder, for a caller that casts many rays into
     // an unchanged interface.
     Graphic* Raycast(Vec2 screen, const std::vector<Canvas*>& canvasesInDrawingOrder) const;
-    bool IsOverInterface(Vec2 screen) const { return Raycast(screen) != nullptr; }
 
     // Feeds one pointer phase; call once a frame after Layout.
     void Process(PointerPhase phase, Vec2 screen);

@@ -1,7 +1,7 @@
 #include "ui/settings/rate_us_view.h"
 
 #include "engine/core/log.h"
-#include "engine/feedback/link_opener.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
@@ -77,8 +77,8 @@ std::string RateUsView::StoreLink() const {
 
 void RateUsView::ClickToRateUs() {
     if (_startObjectIndex > 1) {
-        if (auto* opener = world().TryService<engine::LinkOpener>())
-            opener->OpenLink(StoreLink());
+        if (auto* device = world().TryService<engine::Device>())
+            device->OpenUrl(StoreLink());
         else
             engine::Log::Warning("cannot open the store page {}: this device opens no links", StoreLink());
     }

@@ -4,6 +4,8 @@
 
 #include "engine/app/runtime.h"
 #include "engine/platform/simulated_input.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/coroutine.h"
 #include "engine/scene/world.h"
 #include "engine/time/calendar.h"
 #include "engine/time/date_time_source.h"
@@ -19,6 +21,33 @@ using namespace engine;
 namespace {
 
 class Panel final : public Graphic {};
+
+// Counts the seconds of each clock that its coroutines have waited through.
+class Waiter final : public Behaviour {
+public:
+    int gameSeconds = 0;
+    int realSeconds = 0;
+
+protected:
+    void Start() override {
+        StartCoroutine(CountGameSeconds());
+        StartCoroutine(CountRealSeconds());
+    }
+
+private:
+    Coroutine CountGameSeconds() {
+        for (;;) {
+            co_await WaitSeconds(1);
+            ++gameSeconds;
+        }
+    }
+    Coroutine CountRealSeconds() {
+        for (;;) {
+            co_await WaitRealSeconds(1);
+            ++realSeconds;
+        }
+    }
+};
 
 std::filesystem::path FreshFolder(const char* name) {
     auto folder = std::filesystem::temp_directory_path() / name;
@@ -69,6 +98,21 @@ TEST(Runtime, TimeScaleZeroStopsGameTimeButNotTheUnscaledClock) {
         runtime->RunFrame();
     EXPECT_EQ(scaled, 0.0f);
     EXPECT_GT(unscaled, 0.3f);
+}
+
+TEST(Runtime, CoroutinesWaitOnTheFrameClockInGameAndRealSeconds) {
+    auto runtime = Headless(FreshFolder("flagstead-runtime-coroutines"));
+    Waiter& waiter = runtime->world().CreateObject("Waiter").AddBehaviour<Waiter>();
+    for (int i = 0; i < 150; ++i)  // 2.5 s
+        runtime->RunFrame();
+    EXPECT_EQ(waiter.gameSeconds, 2);
+    EXPECT_EQ(waiter.realSeconds, 2);
+
+    runtime->clock().SetTimeScale(0);
+    for (int i = 0; i < 120; ++i)
+        runtime->RunFrame();
+    EXPECT_EQ(waiter.gameSeconds, 2);
+    EXPECT_EQ(waiter.realSeconds, 4);
 }
 
 TEST(Runtime, TheSimulatedCalendarGoesOnAcrossRunsInOneDataFolder) {

@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/feedback/feedback.h"
-#include "engine/feedback/link_opener.h"
 
 using namespace engine;
 
@@ -137,13 +136,4 @@ TEST(DesktopHaptics, CountsAndDescribesWhatItIsAsked) {
     EXPECT_EQ(haptics.playCount(), 1);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[3].find("emphasis"), std::string::npos);
-}
-
-TEST(DesktopLinkOpener, RecordsTheLinkInsteadOfLaunchingIt) {
-    std::vector<std::string> lines;
-    DesktopLinkOpener links([&](const std::string& line) { lines.push_back(line); });
-    links.OpenLink("https://example.org/privacy");
-    EXPECT_EQ(links.openCount(), 1);
-    EXPECT_EQ(links.lastLink(), "https://example.org/privacy");
-    EXPECT_EQ(lines, std::vector<std::string>{"link: https://example.org/privacy"});
 }

@@ -10,11 +10,8 @@
 namespace engine {
 namespace {
 
-TEST(Device, VibrationIsCountedAndLinksOfASimulatedRunAreRecorded) {
+TEST(Device, LinksOfASimulatedRunAreRecorded) {
     SimulatedDevice device;
-    device.Vibrate();
-    device.Vibrate();
-    EXPECT_EQ(device.vibrations(), 2);
     EXPECT_TRUE(device.OpenUrl("market://details?id=quarn.vessor.pellow"));
     ASSERT_EQ(device.openedUrls().size(), 1u);
     EXPECT_EQ(device.openedUrls()[0], "market://details?id=quarn.vessor.pellow");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/rotation.h"
 #include "engine/scene/world.h"
-#include "engine/tween/rotation_math.h"
 
 namespace engine::test {
 namespace {
@@ -21,7 +21,7 @@ protected:
         EXPECT_NEAR(actual.y, expected.y, tolerance);
         EXPECT_NEAR(actual.z, expected.z, tolerance);
     }
-    float Yaw() const { return TweenEulerFromQuat(transform.rotation()).y; }
+    float Yaw() const { return EulerDegreesFromQuat(transform.rotation()).y; }
 };
 
 TEST_F(TransformTweenTest, MovesInWorldAndLocalSpaceUnderAParent) {
@@ -75,8 +75,8 @@ TEST_F(TransformTweenTest, RotationModes) {
 TEST_F(TransformTweenTest, OurEulerConventionIsTheScenes) {
     for (Vec3 e : {Vec3(10, 20, 30), Vec3(80, 200, 5), Vec3(0, 359, 0)}) {
         transform.SetEulerAngles(e);
-        EXPECT_NEAR(glm::abs(glm::dot(transform.rotation(), TweenQuatFromEuler(e))), 1, 1e-5f);
-        ExpectNear(TweenEulerFromQuat(transform.rotation()), transform.eulerAngles(), 1e-2f);
+        EXPECT_NEAR(glm::abs(glm::dot(transform.rotation(), QuatFromEulerDegrees(e))), 1, 1e-5f);
+        ExpectNear(EulerDegreesFromQuat(transform.rotation()), transform.eulerAngles(), 1e-2f);
     }
 }
 

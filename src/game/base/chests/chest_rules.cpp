@@ -3,7 +3,7 @@
 // itself and spills only what was left.
 #include "core/common/detection_area.h"
 #include "core/views/instance_heap.h"
-#include "engine/scene/euler.h"
+#include "engine/core/rotation.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"

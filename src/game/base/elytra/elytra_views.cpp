@@ -6,14 +6,13 @@
 #include <fmt/format.h>
 
 #include "core/common/detection_area.h"
+#include "engine/core/rotation.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/physics/capsule_mover.h"
-#include "engine/scene/euler.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
-#include "engine/tween/rotation_math.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
@@ -78,7 +77,7 @@ void ElytraProjectileView::OnElytraProjectileMovementDirection(GameEntity, const
     const engine::Vec3 from = transform().position();
     const engine::Vec3 d = aim - from;
     if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-8f)
-        transform().SetRotation(engine::TweenLookRotation(d));
+        transform().SetRotation(engine::RotationFacing(d));
     // Straight through the aim point and as far again: an aim point on the ground is reached half way.
     engine::tweens::Move(TweensOf(*this), transform(), from + 2.0f * d, toTargetDuration)
         .SetEase({engine::Ease::Linear});

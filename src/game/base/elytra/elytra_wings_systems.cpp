@@ -5,8 +5,8 @@
 #include <cmath>
 #include "core/views/instance_heap.h"
 
+#include "engine/core/rotation.h"
 #include "engine/particles/particle_effect.h"
-#include "engine/scene/euler.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/views/instance_heap.h"
-#include "engine/scene/euler.h"
+#include "engine/core/rotation.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/base/money/money_parts.h"

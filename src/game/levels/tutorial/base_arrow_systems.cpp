@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/scene/euler.h"
+#include "engine/core/rotation.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "core/configs/core_read_configs.h"
+#include "engine/core/rotation.h"
 #include "engine/platform/preference_store.h"
-#include "engine/scene/euler.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"

@@ -8,12 +8,12 @@
 #include "core/tools/game_tools_geometry.h"
 #include "core/views/instance_heap.h"
 #include "ecs/ecs.h"
+#include "engine/core/rotation.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
-#include "engine/tween/rotation_math.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/player/projectiles/projectile_views.h"
@@ -33,7 +33,7 @@ engine::Quat LookAlong(engine::Vec3 from, engine::Vec3 to) {
     const engine::Vec3 d = to - from;
     if (glm::dot(d, d) < 1e-12f)
         return engine::Quat(1, 0, 0, 0);
-    return engine::TweenLookRotation(glm::normalize(d));
+    return engine::RotationFacing(glm::normalize(d));
 }
 
 const char* ContainerOf(const Projectile& view) {

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "engine/anim/animator.h"
+#include "engine/core/rotation.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/euler.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"

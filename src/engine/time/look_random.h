@@ -1,6 +1,6 @@
 #pragma once
-// The small random source of a particle effect (xorshift32): the same seed gives the same particles on every
-// platform. Not for gameplay, which has its own seeded source.
+// The small random source of looks and sounds (xorshift32): particles, tween shakes and synthesised noise. The same
+// seed gives the same numbers on every platform. Not for gameplay, which draws from Random.
 
 #include <cmath>
 #include <cstdint>
@@ -9,9 +9,9 @@
 
 namespace engine {
 
-class ParticleRandom {
+class LookRandom {
 public:
-    explicit ParticleRandom(std::uint32_t seed = 1) { Seed(seed); }
+    explicit LookRandom(std::uint32_t seed = 1) { Seed(seed); }
     void Seed(std::uint32_t seed) { state_ = seed != 0 ? seed : 0x9E3779B9u; }
 
     std::uint32_t Next() {

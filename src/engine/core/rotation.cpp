@@ -1,16 +1,27 @@
-#include "engine/tween/rotation_math.h"
+#include "engine/core/rotation.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-Quat TweenQuatFromEuler(Vec3 degrees) {
+namespace {
+
+float WrapDegrees(float d) {
+    d = std::fmod(d, 360.0f);
+    if (d < 0)
+        d += 360.0f;
+    return d;
+}
+
+}  // namespace
+
+Quat QuatFromEulerDegrees(Vec3 degrees) {
     Vec3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, Vec3(0, 1, 0)) * glm::angleAxis(r.x, Vec3(1, 0, 0)) * glm::angleAxis(r.z, Vec3(0, 0, 1));
 }
 
-Vec3 TweenEulerFromQuat(Quat rotation) {
+Vec3 EulerDegreesFromQuat(Quat rotation) {
     // R = Ry * Rx * Rz; glm matrices are m[column][row].
     glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
@@ -23,14 +34,10 @@ Vec3 TweenEulerFromQuat(Quat rotation) {
         z = 0;
     }
     Vec3 d = glm::degrees(Vec3(x, y, z));
-    auto wrap = [](float a) {
-        a = std::fmod(a, 360.0f);
-        return a < 0 ? a + 360.0f : a;
-    };
-    return {wrap(d.x), wrap(d.y), wrap(d.z)};
+    return {WrapDegrees(d.x), WrapDegrees(d.y), WrapDegrees(d.z)};
 }
 
-Quat TweenLookRotation(Vec3 direction, Vec3 up) {
+Quat RotationFacing(Vec3 direction, Vec3 up) {
     float length = glm::length(direction);
     if (length < 1e-6f)
         return Quat(1, 0, 0, 0);
