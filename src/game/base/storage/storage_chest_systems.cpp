@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/bot_spawn/building_rules.h"
 
@@ -265,8 +266,7 @@ private:
         const bool last = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
         const bool someDown = profile.hasListOfDeathEnemy() && !profile.listOfDeathEnemy().value.empty();
         const bool silver = profile.hasUserDataSilver() && profile.userDataSilver().value >= 1;
-        std::vector<UiEntity> widgets;
-        ui_.GetEntities(widgets_, widgets);
+        const std::vector<UiEntity> widgets = Members(ui_, widgets_);
         for (UiEntity widget : widgets) {
             const bool room = widget.storageItemCount().value < widget.storageMaxCount().value;
             widget.ReplaceUiStorageAnimationActivate(last && someDown && silver && room);
@@ -296,8 +296,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         const int level =
             !profile.null() && profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
-        std::vector<UiEntity> widgets;
-        ui_.GetEntities(widgets_, widgets);
+        const std::vector<UiEntity> widgets = Members(ui_, widgets_);
         for (UiEntity widget : widgets)
             if (widget.uIStorageLevelActivate().value <= level)
                 widget.ReplaceSetActive(shown_);
