@@ -44,7 +44,6 @@
 #include "game/trade/shop/skin_shop_button.h"
 #include "game/trade/shop/skin_trader_view.h"
 #include "game/trade/trader/trader_views.h"
-#include "game/units/bots/allied_behaviours.h"
 #include "game/units/unit_behaviours.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
@@ -130,7 +129,6 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ObjectForChestView>("ObjectForChestView");
     RegisterUiBehaviours(registry);
     RegisterPlayerBehaviours(registry);
-    RegisterAlliedUnitBehaviours(registry);
     registry.Register<VendorUIView>("VendorUIView");
     registry.Register<VendorPanelView>("VendorPanelView");
     registry.Register<VendorBuffButtonView>("VendorBuffButtonView");
