@@ -42,7 +42,6 @@
 #include "game/base/zones/general_systems.h"
 #include "game/base/zones/spend_money_systems.h"
 #include "game/base/zones/upgrade_building_systems.h"
-#include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/levels/camera/game_camera_systems.h"
 #include "game/levels/flag/winner_flag_systems.h"
 #include "game/levels/ground/cursed_ground_systems.h"
@@ -184,7 +183,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         HeroVendorTables{vendor.PlayerSpeedOffer.SpeedValue, vendor.PlayerSpeedOffer.SpeedRotate,
                          vendor.PlayerAuraOffer.AuraValue, vendor.PlayerMagnetOffer.MagnetValue,
                          vendor.PlayerAoeAttackOffer.AoeAttackValue},
-        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue, &MakeArmorInitializationSystem};
+        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue};
     Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
     slots_.push_back({"WardenSystems", true});
     Add<FutureStateSystems>(contexts, tutorial, run.runtime.tweens(), run.runtime.clock());
