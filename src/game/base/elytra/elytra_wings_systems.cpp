@@ -1,10 +1,9 @@
 #include "game/base/elytra/elytra_wings_systems.h"
 
 #include <algorithm>
-
 #include <cmath>
-#include "core/views/instance_heap.h"
 
+#include "core/views/instance_heap.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/euler.h"
 #include "engine/scene/scene_loader.h"
