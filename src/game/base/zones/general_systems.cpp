@@ -363,7 +363,8 @@ GeneralSystems::GeneralSystems(Contexts& contexts, const engine::FrameClock& clo
     Add<ContinueLevelButtonReactiveSystem>(contexts.state, game);
     Add<BuildMaxLevelReactiveSystem>(game);
     Add<CheckAllTimerExecuteSystem>(game, clock);
-    // The ninth place, the upgrade reveal of a new hero level, belongs to the level flow and joins there.
+    // The ninth place, the player-upgrade zone's reveal after the first fight (MakeShowLevelUpgradeReactSystem),
+    // is left empty: the reveal is built, but no list runs it.
     Add<BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem>(game);
     Add<GameViewRewardReadyReactiveSystem>(game);
     Add<UIViewRewardReadyReactiveSystem>(contexts.ui);
