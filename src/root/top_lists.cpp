@@ -42,7 +42,7 @@
 #include "game/base/zones/general_systems.h"
 #include "game/base/zones/spend_money_systems.h"
 #include "game/base/zones/upgrade_building_systems.h"
-#include "game/levels/bonus/bonus_chest_systems.h"
+#include "game/levels/bonus/level_change_portal.h"
 #include "game/levels/camera/game_camera_systems.h"
 #include "game/levels/flag/winner_flag_systems.h"
 #include "game/levels/ground/cursed_ground_systems.h"
@@ -180,7 +180,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         HeroVendorTables{vendor.PlayerSpeedOffer.SpeedValue, vendor.PlayerSpeedOffer.SpeedRotate,
                          vendor.PlayerAuraOffer.AuraValue, vendor.PlayerMagnetOffer.MagnetValue,
                          vendor.PlayerAoeAttackOffer.AoeAttackValue},
-        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue, &MakeArmorInitializationSystem};
+        run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue};
     Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
     slots_.push_back({"WardenSystems", true});
     Add<FutureStateSystems>(contexts, tutorial, run.runtime.tweens(), run.runtime.clock());
@@ -270,11 +270,14 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     Add<DataStorageGroupSystems>(contexts.game, contexts.ui, prefs, std::move(bounds));
     present("DataStorageGroupSystems");
     engine::World& world = run.runtime.world();
-    Add<InputGroupSystems>(contexts, world, [&contexts] {
-        AdvEntity service = contexts.adv.advServiceEntity();
-        if (!service.null() && service.advService().value)
-            service.advService().value->ShowMediationDebugger();
-    });
+    Add<InputGroupSystems>(
+        contexts, world,
+        [&contexts] {
+            AdvEntity service = contexts.adv.advServiceEntity();
+            if (!service.null() && service.advService().value)
+                service.advService().value->ShowMediationDebugger();
+        },
+        [&contexts] { return MakeButtonCloseBonusLevelUIShowMessageReactSystem(contexts); });
     present("InputGroupSystems");
     Add<AudioSystems>(contexts, world, run.configs.GetConfig<AudioConfigRecord>().value);
     present("AudioSystems");

@@ -232,6 +232,49 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
+// The shipwreck's speed chest offers itself in the message panel, which hides the exit button; a tap on the
+// panel's button asks for the advert and closes the panel, so the exit button comes back.
+TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    StartAt(driver, 3, 5);
+    Enter(driver, 2);
+    ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
+    const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
+    EXPECT_EQ(World(driver).FindObject(message), nullptr);
+
+    driver.Do("steer 11 0 6 0.8");
+    driver.Do("wait 0.5s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_NE(World(driver).FindObject(message), nullptr) << "standing at the speed chest opens its offer";
+    EXPECT_EQ(World(driver).FindObject("BonusLevelExitButton"), nullptr) << "the offer hides the exit button";
+
+    driver.Do("tap " + message + "/Open");
+    driver.Do("wait 5s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_EQ(World(driver).FindObject(message), nullptr) << "the tap closes the offer";
+    EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
+}
+
+// The same offer declined: its close button shuts the panel and asks for no advert.
+TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAdvert) {
+    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    StartAt(driver, 3, 5);
+    Enter(driver, 2);
+    ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
+    const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
+    driver.Do("steer 11 0 6 0.8");
+    driver.Do("wait 0.5s");
+    ASSERT_NE(World(driver).FindObject(message), nullptr) << driver.failureText();
+
+    driver.Do("tap " + message + "/Close");
+    driver.Do("wait 0.5s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_EQ(World(driver).FindObject(message), nullptr);
+    EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
+    for (GameEntity chest : Members(Game(driver), GameMatcher::ChestBonusPack))
+        EXPECT_FALSE(chest.isWaitAdvResult()) << "no advert was asked for";
+}
+
 GameEntity Hero(playtest::Driver& driver) {
     return Members(Game(driver), Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
 }

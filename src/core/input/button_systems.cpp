@@ -203,7 +203,8 @@ private:
 }  // namespace
 
 UIButtonsInputSystems::UIButtonsInputSystems(GameContext& game, UiContext& ui, InputContext& input, StateContext& state,
-                                             engine::PreferenceStore& prefs, OpenAdvertDebugger openAdvertDebugger) {
+                                             engine::PreferenceStore& prefs, OpenAdvertDebugger openAdvertDebugger,
+                                             const MakeFeatureButtonSystem& makeCloseBonusLevelMessage) {
     Add<ButtonOpenMainMenuReactSystem>(input, state, game);
     Add<ButtonStartGameReactSystem>(input, state, game, ui, prefs);
     Add<ButtonRestartGameReactSystem>(game, input, state);
@@ -212,4 +213,6 @@ UIButtonsInputSystems::UIButtonsInputSystems(GameContext& game, UiContext& ui, I
     Add<ButtonCloseUIVendorBuffsReactiveSystem>(input, game);
     Add<ButtonCloseVendorUIPanelReactSystem>(input, ui);
     Add<SkinUIVendorCloseReactSystem>(ui, input);
+    if (makeCloseBonusLevelMessage)
+        Add(makeCloseBonusLevelMessage());
 }

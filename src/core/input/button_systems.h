@@ -3,6 +3,7 @@
 // press. Systems that act "once a pass" act once however many presses came before it.
 
 #include <functional>
+#include <memory>
 
 #include "ecs/contexts.h"
 
@@ -16,7 +17,10 @@ public:
 
     // Opens the advertising service's debugger; the root hands it in, since the service lives beyond the core.
     using OpenAdvertDebugger = std::function<void()>;
+    // Makes the rule of a button that a feature owns (the bonus level's message panel closes); it runs last.
+    using MakeFeatureButtonSystem = std::function<std::unique_ptr<engine::ecs::ISystem>()>;
 
     UIButtonsInputSystems(GameContext& game, UiContext& ui, InputContext& input, StateContext& state,
-                          engine::PreferenceStore& prefs, OpenAdvertDebugger openAdvertDebugger = {});
+                          engine::PreferenceStore& prefs, OpenAdvertDebugger openAdvertDebugger = {},
+                          const MakeFeatureButtonSystem& makeCloseBonusLevelMessage = {});
 };

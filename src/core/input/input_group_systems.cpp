@@ -8,9 +8,11 @@
 #include "engine/scene/world.h"
 
 InputGroupSystems::InputGroupSystems(Contexts& contexts, engine::World& world,
-                                     UIButtonsInputSystems::OpenAdvertDebugger openAdvertDebugger) {
+                                     UIButtonsInputSystems::OpenAdvertDebugger openAdvertDebugger,
+                                     const UIButtonsInputSystems::MakeFeatureButtonSystem& makeCloseBonusLevelMessage) {
     Add<TouchDetectSystems>(contexts.input, world.service<engine::InputState>());
     Add<JoystickSystems>(contexts, world);
     Add<UIButtonsInputSystems>(contexts.game, contexts.ui, contexts.input, contexts.state,
-                               world.service<engine::PreferenceStore>(), std::move(openAdvertDebugger));
+                               world.service<engine::PreferenceStore>(), std::move(openAdvertDebugger),
+                               makeCloseBonusLevelMessage);
 }

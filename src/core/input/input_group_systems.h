@@ -13,5 +13,6 @@ class World;
 class InputGroupSystems final : public engine::ecs::Systems {
 public:
     InputGroupSystems(Contexts& contexts, engine::World& world,
-                      UIButtonsInputSystems::OpenAdvertDebugger openAdvertDebugger = {});
+                      UIButtonsInputSystems::OpenAdvertDebugger openAdvertDebugger = {},
+                      const UIButtonsInputSystems::MakeFeatureButtonSystem& makeCloseBonusLevelMessage = {});
 };

@@ -12,6 +12,7 @@
 #include "game/levels/ground/ground_views.h"
 #include "game/levels/look/level_look.h"
 #include "game/levels/objects/level_views.h"
+#include "game/levels/tutorial/tutorial_behaviours.h"
 
 void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<GameLevelView>("GameLevelView");
@@ -41,4 +42,5 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<EventChestView>("EventChestView");
     registry.Register<BonusLevelEffectView>("BonusLevelEffectView");
     RegisterLevelLookBehaviours(registry);
+    RegisterTutorialBehaviours(registry);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The level feature's views and markers, by the names scenes and templates use.
+// The level feature's views and markers, by the names scenes and templates use, with the ground's looks and the
+// tutorial's pointers.
 
 namespace engine {
 class BehaviourRegistry;

@@ -3,14 +3,7 @@
 // upgrades and the bonus levels' armour cap. The root fills it from those configs; until they exist the tables are
 // empty, every level counts as -1 and the hero keeps its view's own values.
 
-#include <functional>
-#include <memory>
 #include <vector>
-
-class Contexts;
-namespace engine::ecs {
-class ISystem;
-}
 
 struct HeroVendorTables {
     std::vector<float> speedValue;    // movement speed a speed level gives
@@ -29,6 +22,4 @@ struct HeroVendorTables {
 struct HeroSettings {
     HeroVendorTables vendor;
     int maxArmorValue = 0;
-    // The levels' rule that takes the hero's armour off when a main level loads; it runs among the growth rules.
-    std::function<std::unique_ptr<engine::ecs::ISystem>(Contexts&)> makeArmorReset;
 };

@@ -5,6 +5,4 @@ namespace engine {
 class BehaviourRegistry;
 }
 
-// PlayerView, PlayerStartPoint, ArmorView, WardenView, PigTransportView, Arrow, Flask, Fireball, GhastSpit,
-// AbilityButton and WardenDungeonView.
 void RegisterPlayerBehaviours(engine::BehaviourRegistry& registry);

@@ -1,5 +1,6 @@
 #include "game/player/player_systems.h"
 
+#include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/player/attack/player_attack_systems.h"
 #include "game/player/growth/growth_systems.h"
 #include "game/player/life/life_systems.h"
@@ -10,8 +11,8 @@ PlayerSystems::PlayerSystems(Contexts& contexts, const GameConfig& config, engin
     : settings_(std::move(settings)) {
     Add(MakePlayerInitializeSystem(contexts.game, world, settings_));
     AddPlayerGrowthSystems(*this, contexts, config);
-    if (settings_.makeArmorReset)
-        Add(settings_.makeArmorReset(contexts));
+    // A main level takes away the armour a bonus level's chest gave.
+    Add(MakeArmorInitializationSystem(contexts));
     AddPlayerMoveSystems(*this, contexts, world);
     AddPlayerRestoreOnCompleteLevelSystem(*this, contexts);
     AddPlayerPositionResetSystem(*this, contexts, world);

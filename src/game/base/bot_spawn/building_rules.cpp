@@ -54,7 +54,7 @@ bool HeldBack(GameEntity building) {
 
 LockBoardFacts ReadLockBoardFacts(GameContext& game, GameGroup& firstBuilds) {
     LockBoardFacts facts;
-    GameEntity profile = Profile(game);
+    GameEntity profile = game.userDataEntity();
     if (profile.null() || !profile.hasUserDataPlayerLevel())
         return facts;
     facts.known = true;
@@ -118,14 +118,6 @@ void PromiseWaitPoint(GameEntity building, WaitPoints& points, SpawnTimerStart s
         return;
     }
 }
-
-GameEntity Profile(GameContext& game) {
-    return game.userDataEntity();
-}
-
-}  // namespace base_buildings
-
-namespace base_buildings {
 
 AvailableByPlayerLevelSystem::AvailableByPlayerLevelSystem(GameContext& game, const engine::ecs::Matcher& kind)
     : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),

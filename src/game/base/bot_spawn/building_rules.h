@@ -75,13 +75,6 @@ private:
 enum class SpawnTimerStart { Full, Zero };
 void PromiseWaitPoint(GameEntity building, WaitPoints& points, SpawnTimerStart start);
 
-// The one entity that carries the player profile, or a null handle.
-GameEntity Profile(GameContext& game);
-
-}  // namespace base_buildings
-
-namespace base_buildings {
-
 // A building kind of the base is active from its unlock level on, and held back below it.
 class AvailableByPlayerLevelSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 public:

@@ -20,7 +20,7 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        GameEntity profile = base_buildings::Profile(game_);
+        GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel())
             return;
         const int level = profile.userDataPlayerLevel().value;

@@ -1,10 +1,9 @@
 #include "game/base/elytra/elytra_wings_systems.h"
 
 #include <algorithm>
-
 #include <cmath>
-#include "core/views/instance_heap.h"
 
+#include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_loader.h"
@@ -13,6 +12,7 @@
 #include "engine/time/frame_clock.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -22,13 +22,6 @@ constexpr int kBombsBeforeFirstLevel = 10;
 constexpr float kDanceDistanceSqr = 16.0f * 16.0f;
 constexpr int kGameCamera = 0;
 constexpr int kElytraCamera = 3;
-
-engine::Vec3 PositionOf(GameEntity e) {
-    if (e.hasTransform())
-        if (engine::SceneTransform* t = e.transform().value.get())
-            return t->position();
-    return e.hasPosition() ? e.position().value : engine::Vec3{0.0f};
-}
 
 float SqrDistance(engine::Vec3 a, engine::Vec3 b) {
     const engine::Vec3 d = a - b;
@@ -382,7 +375,7 @@ public:
     void Execute() override {
         for (GameEntity cross : crosses_.entities())
             for (GameEntity player : players_.entities()) {
-                const float q = SqrDistance(PositionOf(cross), PositionOf(player));
+                const float q = SqrDistance(units::ScenePosition(cross), units::ScenePosition(player));
                 const bool reached = player.destinationReached().value;
                 if (q > 3.0f && reached)
                     player.ReplaceDestinationReached(false);
@@ -453,10 +446,10 @@ private:
         for (GameEntity player : players)
             for (GameEntity cross : crosses_.entities()) {
                 const float range = cross.elytraAttackRange().value;
-                const engine::Vec3 centre = PositionOf(cross);
+                const engine::Vec3 centre = units::ScenePosition(cross);
                 std::vector<int> targets;
                 for (GameEntity enemy : enemies_.entities())
-                    if (SqrDistance(PositionOf(enemy), centre) <= range * range)
+                    if (SqrDistance(units::ScenePosition(enemy), centre) <= range * range)
                         targets.push_back(enemy.hashCode().value);
                 player.ReplaceElytraAttackTargetsList(targets);
             }
@@ -494,13 +487,13 @@ private:
             GameEntity bomb = game_.CreateEntity();
             if (ElytraProjectileView* view = MakeBomb(player)) {
                 view->Init(bomb);
-                view->transform().SetPosition(PositionOf(player));
+                view->transform().SetPosition(units::ScenePosition(player));
                 view->transform().SetLocalScale(engine::Vec3{1.0f});
             } else {
                 bomb.isElytraProjectile(true);
-                bomb.AddPosition(PositionOf(player));
+                bomb.AddPosition(units::ScenePosition(player));
             }
-            bomb.ReplaceElytraProjectileMovementDirection(PositionOf(aim));
+            bomb.ReplaceElytraProjectileMovementDirection(units::ScenePosition(aim));
             player.isElytraAttack(true);
             player.ReplaceElytraBombsCount(player.elytraBombsCount().value - 1);
         }
@@ -531,7 +524,7 @@ public:
 
     void Execute() override {
         for (GameEntity bomb : bombs_.entities()) {
-            const engine::Vec3 at = PositionOf(bomb);
+            const engine::Vec3 at = units::ScenePosition(bomb);
             if (at.y > 0)
                 continue;
             bomb.isElytraProjectileHitDamageTrigger(true);
@@ -654,7 +647,7 @@ public:
             if (now < airport.elytraDanceLastTime().value + airport.elytraDanceCooldown().value)
                 continue;
             for (GameEntity hero : heroes_.entities())
-                if (SqrDistance(PositionOf(hero), PositionOf(airport)) <= kDanceDistanceSqr)
+                if (SqrDistance(units::ScenePosition(hero), units::ScenePosition(airport)) <= kDanceDistanceSqr)
                     airport.ReplaceElytraDanceLastTime(now);
         }
     }
@@ -726,7 +719,7 @@ public:
 
     void Execute() override {
         for (GameEntity cross : crosses_.entities())
-            if (SqrDistance(PositionOf(cross), cross.startPoint().value) < 0.25f)
+            if (SqrDistance(units::ScenePosition(cross), cross.startPoint().value) < 0.25f)
                 cross.ReplaceElytraActive(true);
     }
 
@@ -753,7 +746,7 @@ public:
             if (!Active(player))
                 continue;
             const engine::Vec3 here = player.position().value;
-            const engine::Vec3 to = PositionOf(cross) - here;
+            const engine::Vec3 to = units::ScenePosition(cross) - here;
             const float bearing = std::atan2(to.x, to.z) * 57.29578f;
             const engine::Vec3 euler = engine::EulerDegreesFromQuat(player.rotation().value);
             float d = std::fmod(bearing - euler.y, 360.0f);

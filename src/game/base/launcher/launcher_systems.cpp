@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/launcher/launcher_view.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ bool AnyEnemyAlive(GameGroup& enemies) {
 
 int Timer(GameEntity launcher) {
     return launcher.hasTimerReady() ? launcher.timerReady().value : 0;
-}
-
-engine::Vec3 PositionOf(GameEntity e) {
-    if (e.hasTransform())
-        if (engine::SceneTransform* t = e.transform().value.get())
-            return t->position();
-    return e.hasPosition() ? e.position().value : engine::Vec3{0.0f};
 }
 
 class LauncherInitializeSystem final : public engine::ecs::IInitializeSystem {
@@ -146,11 +140,11 @@ private:
     bool Filter(GameEntity e) const override { return e.isLauncher(); }
     void Execute(GameEntities launchers) override {
         for (GameEntity base : bases_.entities())
-            basePosition_ = PositionOf(base);
+            basePosition_ = units::ScenePosition(base);
         for (GameEntity launcher : launchers) {
             std::vector<LauncherTargetArea> candidates;
             for (GameEntity area : areas_.entities()) {
-                const engine::Vec3 p = PositionOf(area);
+                const engine::Vec3 p = units::ScenePosition(area);
                 const float dx = p.x - basePosition_.x;
                 const float dz = p.z - basePosition_.z;
                 candidates.push_back({p, dx * dx + dz * dz, area.squadCount().value});
@@ -205,7 +199,7 @@ private:
             const auto& alive = enemies_.entities();
             const bool anyAlive = !alive.empty();
             for (GameEntity enemy : alive) {
-                const engine::Vec3 d = PositionOf(enemy) - landing;
+                const engine::Vec3 d = units::ScenePosition(enemy) - landing;
                 if (d.x * d.x + d.y * d.y + d.z * d.z < distance_ * distance_)
                     enemy.ReplaceHealth(0);
             }
@@ -315,7 +309,7 @@ public:
         if (current.null() || !current.isGameStarted())
             return;
         for (GameEntity launcher : launchers_.entities())
-            launcher.ReplaceLauncherCurveMove(PositionOf(launcher), launcher.endPoisitionLauncher().value);
+            launcher.ReplaceLauncherCurveMove(units::ScenePosition(launcher), launcher.endPoisitionLauncher().value);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/configs/game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/impulse.h"
+#include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
@@ -129,8 +130,7 @@ void LauncherView::Blink(bool lit) {
 
 void LauncherView::SetJoysticks(bool active) {
     GameContext& game = registry().contexts().game;
-    std::vector<GameEntity> joysticks;
-    game.GetEntities(game.GetGroup(GameMatcher::Joystick), joysticks);
+    const std::vector<GameEntity> joysticks = Members(game, GameMatcher::Joystick);
     for (GameEntity joystick : joysticks)
         joystick.ReplaceJoystickActive(active);
 }

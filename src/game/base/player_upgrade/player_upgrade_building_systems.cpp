@@ -60,7 +60,7 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        GameEntity profile = base_buildings::Profile(game_);
+        GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel())
             return;
         const int level = profile.userDataPlayerLevel().value;
@@ -97,7 +97,7 @@ private:
         return e.isPlayerUpgradeZone() && e.hasCurrentCurrency() && e.hasBuildPrice();
     }
     void Execute(GameEntities zones) override {
-        GameEntity profile = base_buildings::Profile(game_);
+        GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel())
             return;
         for (GameEntity zone : zones) {
@@ -149,7 +149,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isPlayerUpgradeZone() && e.isPlayerInsideDetectionArea(); }
     void Execute(GameEntities zones) override {
-        GameEntity profile = base_buildings::Profile(game_);
+        GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel())
             return;
         if (profile.hasUserDataMaxPlayerLevelReached() && profile.userDataMaxPlayerLevelReached().value)
@@ -177,7 +177,7 @@ private:
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests)
             request.toDoCheckPlayerMaxLevelReached(false);
-        GameEntity profile = base_buildings::Profile(game_);
+        GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel() || !profile.hasUserDataMaxPlayerLevelOnGameLevel())
             return;
         const bool loop = profile.hasUserDataGameLoop() && profile.userDataGameLoop().value;

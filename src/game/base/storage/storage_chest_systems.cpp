@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -14,13 +16,6 @@ const engine::Vec3 kCoinOffset{-2.5f, 1.0f, 0.0f};
 
 bool Open(GameEntity storage) {
     return storage.hasSetActive() && storage.setActive().value;
-}
-
-engine::Vec3 PositionOf(GameEntity e) {
-    if (e.hasTransform())
-        if (engine::SceneTransform* t = e.transform().value.get())
-            return t->position();
-    return e.hasPosition() ? e.position().value : engine::Vec3{0.0f};
 }
 
 bool InFlatArea(engine::Vec3 p, const engine::Bounds& b) {
@@ -38,7 +33,7 @@ public:
 
     void Execute() override {
         for (GameEntity hero : heroes_.entities()) {
-            const engine::Vec3 p = PositionOf(hero);
+            const engine::Vec3 p = units::ScenePosition(hero);
             for (GameEntity storage : storages_.entities()) {
                 if (!Open(storage))
                     continue;
@@ -139,7 +134,7 @@ private:
             coin.isSilver(true);
             coin.isStorageSilver(true);
             coin.isUnStackedMoney(true);
-            coin.AddPosition(PositionOf(storage) + kCoinOffset);
+            coin.AddPosition(units::ScenePosition(storage) + kCoinOffset);
             storage.ReplaceStorageItemCount(storage.storageItemCount().value - 1);
             storage.isTimerMoveCurrencyStart(true);
         }
@@ -265,8 +260,7 @@ private:
         const bool last = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
         const bool someDown = profile.hasListOfDeathEnemy() && !profile.listOfDeathEnemy().value.empty();
         const bool silver = profile.hasUserDataSilver() && profile.userDataSilver().value >= 1;
-        std::vector<UiEntity> widgets;
-        ui_.GetEntities(widgets_, widgets);
+        const std::vector<UiEntity> widgets = Members(ui_, widgets_);
         for (UiEntity widget : widgets) {
             const bool room = widget.storageItemCount().value < widget.storageMaxCount().value;
             widget.ReplaceUiStorageAnimationActivate(last && someDown && silver && room);
@@ -296,8 +290,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         const int level =
             !profile.null() && profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
-        std::vector<UiEntity> widgets;
-        ui_.GetEntities(widgets_, widgets);
+        const std::vector<UiEntity> widgets = Members(ui_, widgets_);
         for (UiEntity widget : widgets)
             if (widget.uIStorageLevelActivate().value <= level)
                 widget.ReplaceSetActive(shown_);

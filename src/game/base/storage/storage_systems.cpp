@@ -1,5 +1,3 @@
 #include "game/base/storage/storage_systems.h"
 
-StorageSystems::StorageSystems(Contexts& contexts) {
-    (void)contexts;
-}
+StorageSystems::StorageSystems(Contexts&) {}

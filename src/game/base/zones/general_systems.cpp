@@ -1,5 +1,6 @@
 #include "game/base/zones/general_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "game/base/money/wallet.h"
@@ -275,8 +276,7 @@ private:
                                        UiMatcher::AllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady,
                                                          UiMatcher::UIBuffTime})};
             for (const Matcher& m : targets) {
-                std::vector<UiEntity> found;
-                ui_.GetEntities(ui_.GetGroup(m), found);
+                const std::vector<UiEntity> found = Members(ui_, m);
                 for (UiEntity target : found)
                     target.ReplaceUIRewardReady(ready);
             }
@@ -363,7 +363,8 @@ GeneralSystems::GeneralSystems(Contexts& contexts, const engine::FrameClock& clo
     Add<ContinueLevelButtonReactiveSystem>(contexts.state, game);
     Add<BuildMaxLevelReactiveSystem>(game);
     Add<CheckAllTimerExecuteSystem>(game, clock);
-    // The ninth place, the upgrade reveal of a new hero level, belongs to the level flow and joins there.
+    // The ninth place, the player-upgrade zone's reveal after the first fight (MakeShowLevelUpgradeReactSystem),
+    // is left empty: the reveal is built, but no list runs it.
     Add<BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem>(game);
     Add<GameViewRewardReadyReactiveSystem>(game);
     Add<UIViewRewardReadyReactiveSystem>(contexts.ui);

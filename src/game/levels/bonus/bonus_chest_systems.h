@@ -1,7 +1,7 @@
 #pragma once
 // The chests of bonus levels: standing at them, their rewarded advert, their effects (speed, a heal, armour, a cut
-// of the enemy squads) and their reset when used up or when the level is left. Also the two armour rules that the
-// hero's and the units' lists register.
+// of the enemy squads) and their reset when used up or when the level is left. Also the armour rule that the
+// hero's list registers.
 
 #include <memory>
 

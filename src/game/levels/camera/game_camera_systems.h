@@ -1,8 +1,8 @@
 #pragma once
 // The game camera's rules: the camera entities, the live virtual camera by request, the player as camera 0's
 // target, the joystick's angle relative to the camera, the camera's tilt, and the road to the next stage after a
-// stage win (the swing to the base, the load and the swing back). Also the reveal of the player-upgrade zone,
-// which the base's general list registers.
+// stage win (the swing to the base, the load and the swing back). Also the reveal of the player-upgrade zone after
+// the first fight, which no list runs.
 
 #include <memory>
 
@@ -21,5 +21,5 @@ public:
                       const engine::FrameClock& clock);
 };
 
-// For the base's general list: the camera shows the player-upgrade zone after the first fight.
+// The camera shows the player-upgrade zone after the first fight; its place would be the base's general list.
 std::unique_ptr<engine::ecs::ISystem> MakeShowLevelUpgradeReactSystem(Contexts& contexts);

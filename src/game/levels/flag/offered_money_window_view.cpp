@@ -74,7 +74,7 @@ void OfferedMoneyWindowView::OnVendorUIActivity(UiEntity, bool value) {
 void OfferedMoneyWindowView::Closed() {
     if (UIScreen::currentOpenScreen(world()) != this)
         return;
-    UiContext& ui = Contexts::sharedInstance().ui;
+    UiContext& ui = registry().contexts().ui;
     for (UiEntity screen : Members(ui, UiMatcher::UIGameScreen))
         if (auto* view = dynamic_cast<UIScreen*>(registry().LinkedView(ViewContext::Ui, screen.id()))) {
             view->Open();

@@ -13,6 +13,7 @@
 #include "engine/time/random.h"
 #include "game/levels/flag/offered_money_window_view.h"
 #include "game/levels/table/level_tables.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -537,13 +538,6 @@ private:
     UiContext& ui_;
 };
 
-engine::Vec3 PositionOf(GameEntity e) {
-    if (e.hasTransform())
-        if (engine::SceneTransform* t = e.transform().value.get())
-            return t->position();
-    return e.hasPosition() ? e.position().value : engine::Vec3(0.0f);
-}
-
 // The marker: near or far from the flag, and where the line from the hero to it leaves the view.
 class WinnerFlagMarkerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
@@ -557,8 +551,8 @@ public:
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
                     continue;
-                const engine::Vec3 a = PositionOf(player);
-                const engine::Vec3 b = PositionOf(flag);
+                const engine::Vec3 a = units::ScenePosition(player);
+                const engine::Vec3 b = units::ScenePosition(flag);
                 const float d = (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
                 const bool near = flag.playerInFlagDistance().value;
                 if (flag.flagDistance().value <= d && near)
@@ -574,8 +568,8 @@ public:
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
                     continue;
-                const engine::Vec3 from = PositionOf(player);
-                const engine::Vec3 to = PositionOf(flag);
+                const engine::Vec3 from = units::ScenePosition(player);
+                const engine::Vec3 to = units::ScenePosition(flag);
                 const float length = glm::length(to - from);
                 engine::Ray ray{from, length < 0.00001f ? engine::Vec3(0.0f) : (to - from) / length};
                 float best = length;

@@ -19,10 +19,6 @@ namespace {
 
 namespace tw = engine::tweens;
 
-GameContext& Game() {
-    return Contexts::sharedInstance().game;
-}
-
 void Play(const engine::Ref<engine::ParticleEffect>& effect) {
     if (engine::ParticleEffect* e = effect.get())
         e->Play();
@@ -79,7 +75,7 @@ void WinnerFlagView::Init(GameEntity entity) {
     if (engine::SceneObject* flag = flagView.get())
         _endMoveUpValue = flag->transform().localPosition().y;
     if (MonoBehAdvGame* trader = TraderView.get())
-        trader->Init(Game().CreateEntity());
+        trader->Init(registry().contexts().game.CreateEntity());
     MonoBehAdvGameLevelCleanup::Init(entity);
     entity_ = entity;
     entity.isWinnerFlag(true);
@@ -102,7 +98,7 @@ void WinnerFlagView::Init(GameEntity entity) {
     entity.AddWinnerFlagMarkerCanvasVisibilityListener(*this);
     BuildCaptureAnimation();
     if (BotWaitWinnerFlag* finish = _botWaitWinnerFlag.get())
-        finish->Init(Game().CreateEntity());
+        finish->Init(registry().contexts().game.CreateEntity());
 }
 
 void WinnerFlagView::ApplyDefaultState(GameEntity entity) {
@@ -136,9 +132,8 @@ void WinnerFlagView::BuildCaptureAnimation() {
     _flagAnimationSequence.AppendInterval(_animInterval);
     _flagAnimationSequence.Append(
         tw::MoveAxis(manager, flag->transform(), tw::kAxisY, _endMoveUpValue, _moveAnimDuration, tw::Space::Local)
-            .OnComplete([] {
-                GameContext& game = Game();
-                for (GameEntity joystick : Members(game, GameMatcher::Joystick))
+            .OnComplete([this] {
+                for (GameEntity joystick : Members(registry().contexts().game, GameMatcher::Joystick))
                     joystick.ReplaceJoystickActive(false);
             }));
     _flagAnimationSequence.AppendCallback([this] { StartCelebration(); });
@@ -149,7 +144,7 @@ void WinnerFlagView::BuildCaptureAnimation() {
 }
 
 void WinnerFlagView::StartCelebration() {
-    Game().CreateEntity().isTutorialFlagCaptured(true);
+    registry().contexts().game.CreateEntity().isTutorialFlagCaptured(true);
     _particleSequence.Kill();
     engine::TweenManager& manager = tweens();
     const float step =
@@ -169,7 +164,8 @@ void WinnerFlagView::StartCelebration() {
             Play(particleSystems[i]);
     });
     _particleSequence.AppendInterval(step);
-    _particleSequence.AppendCallback([] { Game().CreateEntity().requestCapturedWinnerFlag(true); });
+    _particleSequence.AppendCallback(
+        [this] { registry().contexts().game.CreateEntity().requestCapturedWinnerFlag(true); });
     _particleSequence.SetTarget(transform());
     _particleSequence.SetLink(engine::Ref<engine::Object>(&object()));
 }

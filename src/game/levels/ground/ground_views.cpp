@@ -9,15 +9,6 @@
 #include "engine/tween/tween_manager.h"
 #include "game/levels/table/level_tables.h"
 
-namespace {
-
-bool IsGameStarted() {
-    GameContext& game = Contexts::sharedInstance().game;
-    return game.isStaticCurrentGame() && game.currentGameEntity().isGameStarted();
-}
-
-}  // namespace
-
 std::vector<engine::Color> CursedTints(const std::vector<std::string>& materialNames) {
     static const engine::Color kShades[] = {{0.55f, 0.45f, 0.6f, 1}, {0.35f, 0.25f, 0.42f, 1}};
     std::vector<engine::Color> tints;
@@ -66,7 +57,8 @@ void GroundCubeView::ApplyMaterial(int index) {
 void GroundCubeView::OnCurseCubeLevel(GameEntity entity, int value) {
     _curseLevel = std::clamp(value, 0, 2);
     _nextMaterialIndex = _curseLevel;
-    if (!IsGameStarted()) {
+    GameContext& game = registry().contexts().game;
+    if (!game.isStaticCurrentGame() || !game.currentGameEntity().isGameStarted()) {
         ApplyMaterial(_nextMaterialIndex);
         return;
     }

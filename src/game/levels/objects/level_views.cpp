@@ -6,10 +6,6 @@
 
 namespace {
 
-GameContext& Game() {
-    return Contexts::sharedInstance().game;
-}
-
 // The villagers in index order; a view that is not a locked villager stops the level, which is broken data.
 void CreateVillagers(GameContext& game, const std::vector<engine::Ref<MonoBehAdvGame>>& views, bool mainLevel,
                      GameEntity level) {
@@ -137,7 +133,7 @@ void GameLevelView::Bind(engine::FieldBinder& b) {
 
 void GameLevelView::Init(GameEntity entity) {
     LevelSchema::Init(entity);
-    GameContext& game = Game();
+    GameContext& game = registry().contexts().game;
     entity.AddVillagerCounter(static_cast<int>(villagerViews.size()));
     if (!obstacles.empty())
         entity.AddLevelObstacles(obstacles);
@@ -161,7 +157,7 @@ void BonusLevelView::Bind(engine::FieldBinder& b) {
 
 void BonusLevelView::Init(GameEntity entity) {
     LevelSchema::Init(entity);
-    GameContext& game = Game();
+    GameContext& game = registry().contexts().game;
     entity.isBonusLevel(true);
     entity.AddVillagerCounter(static_cast<int>(_villagerViews.size()));
     if (WinnerFlagView* flag = _winnerFlagView.get())

@@ -244,9 +244,8 @@ private:
             if (!v.isFreeVillager())
                 f.allVillagersFree = false;
         f.noEnemy = game_.GetGroup(GM::AllOf({GM::Enemy, GM::Alive})).empty();
-        std::vector<UiEntity> buttons;
-        ui_.GetEntities(ui_.GetGroup(UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::UiBuffPurchased})),
-                        buttons);
+        const std::vector<UiEntity> buttons =
+            Members(ui_, UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::UiBuffPurchased}));
         for (UiEntity button : buttons)
             if (button.uiBuffPurchased().value)
                 f.noBuffBought = false;

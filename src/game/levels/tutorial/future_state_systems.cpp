@@ -138,8 +138,7 @@ private:
     }
     void Execute(Entities starts) override {
         for (std::size_t i = 0; i < starts.size(); ++i) {
-            std::vector<GameEntity> buildings;
-            game_.GetEntities(buildings_, buildings);
+            const std::vector<GameEntity> buildings = Members(game_, buildings_);
             for (GameEntity building : buildings) {
                 if (building.hasActive() && building.active().value && !config_.DisbaleCutscenes() &&
                     LevelStarted(game_))

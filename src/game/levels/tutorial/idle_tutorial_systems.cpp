@@ -89,8 +89,8 @@ private:
                profile.bonusTutorialCurrentStep().value == 1000;
     }
     void Execute(Entities) override {
-        std::vector<UiEntity> buttons;
-        ui_.GetEntities(ui_.GetGroup(UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})), buttons);
+        const std::vector<UiEntity> buttons =
+            Members(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}));
         for (UiEntity button : buttons)
             if (button.setActive().value)
                 button.ReplaceSetActive(false);

@@ -54,8 +54,7 @@ public:
 private:
     bool Filter(GameEntity) const override { return MainTutorialRunning(game_.userDataEntity()); }
     void Execute(Entities) override {
-        std::vector<GameEntity> requests;
-        game_.GetEntities(requests_, requests);
+        const std::vector<GameEntity> requests = Members(game_, requests_);
         for (GameEntity request : requests) {
             GameEntity profile = game_.userDataEntity();
             const bool newGame =
@@ -440,8 +439,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile))
             return;
-        std::vector<GameEntity> airports;
-        game_.GetEntities(airports_, airports);
+        const std::vector<GameEntity> airports = Members(game_, airports_);
         for (GameEntity airport : airports)
             if (airport.elytraUnlockLevelNumber().value <= LevelNumber(profile) && !profile.isBonusLevelLaunch())
                 profile.ReplaceTutorialCurrentStep(16);
@@ -548,13 +546,11 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities targets) override {
         for (GameEntity target : targets) {
-            std::vector<GameEntity> old;
-            game_.GetEntities(oldTargets_, old);
+            const std::vector<GameEntity> old = Members(game_, oldTargets_);
             for (GameEntity other : old)
                 if (!target.hasHashCode() || other.hashCode().value != target.hashCode().value)
                     other.isTargetPoint(false);
-            std::vector<GameEntity> pointers;
-            game_.GetEntities(pointers_, pointers);
+            const std::vector<GameEntity> pointers = Members(game_, pointers_);
             if (!pointers.empty()) {
                 pointers.front().ReplacePosition(ScenePosition(target));
                 pointers.front().isArrowPointerForStarterMoneyEnabled(false);

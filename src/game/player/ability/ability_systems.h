@@ -4,8 +4,8 @@
 // a few seconds in which the hero keeps its facing and strikes without charge or recharge.
 
 #include <string>
-#include "ecs/contexts.h"
 
+#include "ecs/contexts.h"
 #include "engine/ecs/systems.h"
 
 class AbilitiesConfig;

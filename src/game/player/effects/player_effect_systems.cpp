@@ -6,12 +6,6 @@
 
 namespace {
 
-UiEntity FirstWidget(UiContext& ui, engine::ecs::Group& widgets) {
-    std::vector<UiEntity> found;
-    ui.GetEntities(widgets, found);
-    return found.empty() ? UiEntity{} : found.front();
-}
-
 void WidgetOff(UiEntity widget) {
     if (!widget.alive())
         return;
@@ -32,7 +26,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasSpeedEffectTime() && e.hasSpeedEffectFactor(); }
     void Execute(GameEntities chests) override {
         GameEntity hero = heroes_.first();
-        UiEntity widget = FirstWidget(ui_, widgets_);
+        UiEntity widget = FirstMember(ui_, widgets_);
         for (GameEntity chest : chests) {
             chest.ReplaceSpeedEffectTimer(chest.speedEffectTime().value);
             if (hero.alive()) {
@@ -73,7 +67,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasSpeedEffectTime(); }
     void Execute(GameEntities chests) override {
-        UiEntity widget = FirstWidget(ui_, widgets_);
+        UiEntity widget = FirstMember(ui_, widgets_);
         const float dt = world_.service<engine::FrameClock>().deltaTime();
         for (GameEntity chest : chests) {
             if (!chest.hasSpeedEffectTimer())
@@ -107,7 +101,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities chests) override {
         GameEntity hero = heroes_.first();
-        UiEntity widget = FirstWidget(ui_, widgets_);
+        UiEntity widget = FirstMember(ui_, widgets_);
         for (GameEntity chest : chests) {
             if (chest.hasSpeedEffectTimer())
                 chest.RemoveSpeedEffectTimer();
@@ -149,7 +143,7 @@ private:
             return;
         hero.RemovePlayerHaveSpeedEffect();
         hero.systemTriggerSaveData(true);
-        WidgetOff(FirstWidget(ui_, widgets_));
+        WidgetOff(FirstMember(ui_, widgets_));
     }
     GameContext& game_;
     UiContext& ui_;

@@ -1,6 +1,6 @@
 #pragma once
 // A money label that floats over the hero in the world: it shows an amount, fades and shrinks over a time the caller
-// sets, and turns to face the game camera. The game does not drive it yet; it is a widget for a look to come.
+// sets, and turns to face the game camera. No scene places it and no rule drives it.
 //
 // Promises:
 // - Initialize hides the label and takes the game camera as the one the label faces.

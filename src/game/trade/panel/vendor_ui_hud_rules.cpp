@@ -1,5 +1,7 @@
 #include "game/trade/panel/vendor_ui_hud_rules.h"
 
+#include "engine/ecs/members.h"
+
 UnwrapUIvendorBuffsReactiveSystem::UnwrapUIvendorBuffsReactiveSystem(GameContext& game)
     : ReactiveSystem(game, GameMatcher::ClicklOnUnwrapUIvendorBuff.Added()),
       game_(game),
@@ -10,9 +12,8 @@ bool UnwrapUIvendorBuffsReactiveSystem::Filter(GameEntity e) const {
 }
 
 void UnwrapUIvendorBuffsReactiveSystem::Execute(GameEntities) {
-    std::vector<GameEntity> toggles;
-    game_.GetEntities(toggles_, toggles);
-    // Nothing holds the list's state yet; a press then has nothing to flip.
+    const std::vector<GameEntity> toggles = Members(game_, toggles_);
+    // With no entity holding the list's state, a press has nothing to flip.
     if (!toggles.empty())
         toggles.front().ReplaceUnwrapUIVendorBuff(!toggles.front().unwrapUIVendorBuff().value);
 }

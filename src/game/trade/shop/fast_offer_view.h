@@ -2,9 +2,9 @@
 // The fast skin offer: a small panel that slides in while the game waits, with the offered skin turning on its
 // preview and its advert price; a close control shows once its count-down has run.
 
-#include "core/views/ui_element.h"
-
 #include <vector>
+
+#include "core/views/ui_element.h"
 
 namespace engine {
 class Camera;

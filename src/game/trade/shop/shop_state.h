@@ -77,7 +77,6 @@ int MaxPlayerLevel(GameEntity p);
 int LevelNumber(GameEntity p);
 int HardCurrency(GameEntity p);
 std::string Lower(std::string text);
-std::string Upper(std::string text);
 // A worn skin's stat on the hero: the config's attack, health or speed bonus, or nothing.
 void ApplySkinEffect(GameEntity hero, SkinBuffButtonEffectType effect, const NewSkinConfig& skins);
 

@@ -1,5 +1,7 @@
 #include "game/trade/trader/trader_views.h"
 
+#include <algorithm>
+
 #include "core/app/app_run.h"
 #include "core/common/detection_area.h"
 #include "core/configs/game_config.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/trade/trader/vendor_config.h"
-
-#include <algorithm>
 
 void VendorActivateView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGameLevelCleanup::Bind(b);

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/tools/game_tools_geometry.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
@@ -258,8 +259,7 @@ private:
                 continue;
             const Vec3 heroPosition = ScenePosition(hero);
             const float radius = animal.hasAnimalRadiusCollecting() ? animal.animalRadiusCollecting().value : 0.0f;
-            std::vector<UiEntity> circles;
-            ui_.GetEntities(ui_.GetGroup(UiMatcher::AnimalAbilityTimer), circles);
+            const std::vector<UiEntity> circles = Members(ui_, UiMatcher::AnimalAbilityTimer);
             for (UiEntity circle : circles) {
                 if (!MayAct(circle))
                     continue;

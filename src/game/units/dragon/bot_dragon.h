@@ -21,6 +21,6 @@ public:
 
     void Bind(engine::FieldBinder& b) override;
     const engine::Curve* Accuracy() const override { return &accuracy; }
-    void OnDragonOff(GameEntity entity) override { (void)entity; }
+    void OnDragonOff(GameEntity) override {}
     void OnAnyDragonBuffLevel(GameEntity entity, int value) override;
 };

@@ -188,8 +188,7 @@ protected:
 
     // The request, or a null handle when the target is no longer among the living: then nothing flies.
     // The request names its projectile by a view, as the hero's arrows do: the prototype of the config's template
-    // for the projectile's kind. (Without one the request was never built: units' shots flew nowhere, hurt
-    // nobody, and their requests piled up for the rest of the run.)
+    // for the projectile's kind. A request without one would fly nowhere, hurt nobody and stay for the whole run.
     using KindMark = void (*)(GameEntity);
     GameEntity Shoot(GameEntity shooter, KindMark kind) {
         GameEntity target = units::FindInGroup(game_, units::AliveFighters(), shooter.attackRangeTarget().value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ecs/members.h"
 #include "engine/nav/path_agent.h"
 #include "engine/platform/input.h"
 #include "game/units/animation/unit_animation.h"
@@ -439,8 +440,7 @@ private:
             e.isCombatMode(true);
         for (GameEntity e : Members(game_, units::AliveFighters()))
             e.isCombatMode(true);
-        std::vector<UiEntity> pads;
-        ui_.GetEntities(ui_.GetGroup(UiMatcher::UIAttackPad), pads);
+        const std::vector<UiEntity> pads = Members(ui_, UiMatcher::UIAttackPad);
         for (UiEntity pad : pads) {
             pad.isUIAttackPadHide(true);
             pad.isCombatMode(true);
@@ -470,8 +470,7 @@ private:
                 e.isCombatMode(false);
             for (GameEntity e : Members(game_, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Player})))
                 e.isCombatMode(false);
-            std::vector<UiEntity> pads;
-            ui_.GetEntities(ui_.GetGroup(UiMatcher::UIAttackPad), pads);
+            const std::vector<UiEntity> pads = Members(ui_, UiMatcher::UIAttackPad);
             for (UiEntity pad : pads)
                 pad.isCombatMode(false);
             if (!end.isLevelEnd())

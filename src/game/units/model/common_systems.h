@@ -2,11 +2,11 @@
 // The rules every unit shares, in the order a frame needs them: creation, speed, life and the alive counts,
 // the search pulses, the attack cycle, hits, and the start and end of a battle.
 
+#include <memory>
+
 #include "ecs/contexts.h"
 #include "engine/ecs/systems.h"
 #include "game/units/model/unit_services.h"
-
-#include <memory>
 
 // Two rules the list leaves out: a win or the base's unpacking would zero the alive-bot count, and an enemy's
 // death would zero the profile's count of dead enemies. Nothing constructs them in play.

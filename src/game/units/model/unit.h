@@ -119,8 +119,8 @@ public:
     void OnDragonFlyUpwards(GameEntity entity) override;
     void OnUnitCorpseStartSinkAnimation(GameEntity entity) override;
     void OnHealth(GameEntity entity, int value) override;
-    void OnBotWithTwoSwords(GameEntity entity) override { (void)entity; }
-    void OnBotWithTwoSwordsRemoved(GameEntity entity) override { (void)entity; }
+    void OnBotWithTwoSwords(GameEntity) override {}
+    void OnBotWithTwoSwordsRemoved(GameEntity) override {}
 
 protected:
     void Start() override;

@@ -36,7 +36,7 @@ GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int h
 // Alive units of either side and the hero: what blows, shots and turns may aim at.
 const engine::ecs::Matcher& AliveFighters();
 
-// The scene position of a unit: its view's transform when it has one, else its Position.
+// The scene position of a unit or any other entity: its view's transform when it has one, else its Position.
 engine::Vec3 ScenePosition(GameEntity unit);
 
 }  // namespace units

@@ -1,10 +1,10 @@
 #include "game/units/villagers/villager_systems.h"
 
-#include "game/units/villager_reaction/villager_reaction_systems.h"
-
 #include <algorithm>
 
+#include "engine/ecs/members.h"
 #include "game/units/model/unit_services.h"
+#include "game/units/villager_reaction/villager_reaction_systems.h"
 #include "game/units/villagers/locked_villager_view.h"
 
 namespace {
@@ -51,8 +51,8 @@ private:
     }
 
     bool ShopOpen() {
-        std::vector<UiEntity> panels;
-        ui_.GetEntities(ui_.GetGroup(UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::UIDataKey})), panels);
+        const std::vector<UiEntity> panels =
+            Members(ui_, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::UIDataKey}));
         if (panels.empty())
             return false;
         UiEntity panel = panels.front();

@@ -1,4 +1,5 @@
 // Camera reveals of newly unlocked places: which place and camera, how long, and what is released afterwards.
+#include "game/levels/camera/game_camera_systems.h"
 #include "game/levels/tutorial/future_state_systems.h"
 #include "tutorial_test_support.h"
 
@@ -131,6 +132,41 @@ TEST_F(RevealsTest, APausedGameHoldsTheReveal) {
     EXPECT_EQ(FramesUntilCamera(0, 120), -1);
     clock.SetTimeScale(1.0f);
     EXPECT_NE(FramesUntilCamera(0, 40), -1);
+}
+
+// Left out of play, but kept as written: after the first fight of a hero at level 1 the camera shows the hero's
+// upgrade zone, the stick rests, the reveal's timer starts and a tutorial step is marked; at level 2 nothing happens.
+TEST_F(RevealsTest, TheUnlistedUpgradeZoneRevealFollowsOnlyALevelOneHerosFirstFight) {
+    GameEntity camera = contexts.game.CreateEntity();
+    camera.isVirtualCamera(true);
+    camera.AddVirtualCameraIndex(13);
+    engine::ecs::Systems unlisted;
+    unlisted.Add(MakeShowLevelUpgradeReactSystem(contexts));
+    current.isGameStarted(true);
+    current.AddAliveEnemiesCount(0);
+    auto fightEnds = [&] {
+        current.eventKillAllEnemiesTweenEnd(false);
+        current.eventKillAllEnemiesTweenEnd(true);
+        unlisted.Execute();
+    };
+
+    profile.ReplaceUserDataPlayerLevel(2);
+    fightEnds();
+    EXPECT_FALSE(profile.isMarkStepAsComplete());
+    EXPECT_TRUE(joystick.joystickActive().value);
+    EXPECT_TRUE(tutorial_members(GameMatcher::ShowNewUnlockedPlaceTimer).empty());
+
+    profile.ReplaceUserDataPlayerLevel(1);
+    fightEnds();
+    EXPECT_TRUE(profile.isMarkStepAsComplete());
+    EXPECT_FALSE(joystick.joystickActive().value);
+    EXPECT_EQ(camera.virtualCameraFollowTarget().value.get(), zone.transform().value.get());
+    const std::vector<GameEntity> requests = tutorial_members(GameMatcher::RequestSetVirtualCameraLive);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front().requestSetVirtualCameraLive().value, 13);
+    const std::vector<GameEntity> timers = tutorial_members(GameMatcher::ShowNewUnlockedPlaceTimer);
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_FLOAT_EQ(timers.front().showNewUnlockedPlaceTimer().value, 2.5f);
 }
 
 }  // namespace
