@@ -13,9 +13,9 @@
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
-#include "root/driver/application_session.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
@@ -24,22 +24,14 @@ using engine::ecs::Matcher;
 const char* const kList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 const char* const kExitYes = "UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Yes";
 
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
-
 // A player saved on the stage of `row` with the hero at `heroLevel`, back in the game after the menu.
 void StartAt(playtest::Driver& driver, int row, int heroLevel) {
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    GameEntity profile = driver.game()->contexts().game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(row);
-    profile.ReplaceUserDataPlayerLevel(heroLevel);
-    profile.systemTriggerSaveData(true);
-    driver.Do("wait 0.5s");
-    driver.Do("restart 60");
-    driver.Do("wait 4s");
+    driver_test::RestartFromSave(driver, [&](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(row);
+        profile.ReplaceUserDataPlayerLevel(heroLevel);
+    });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -68,7 +60,7 @@ void Enter(playtest::Driver& driver, int bonusRow) {
 }
 
 TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHeroHome) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
     Enter(driver, 0);
@@ -122,7 +114,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
 TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::RunSettings settings;
     settings.adverts = "none";
-    playtest::Driver driver(settings, BootGame);
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
     Enter(driver, 0);
@@ -140,7 +132,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
 }
 
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 2, 4);
     Enter(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -187,7 +179,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 }
 
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 3, 5);
     Enter(driver, 2);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -240,7 +232,7 @@ GameEntity Hero(playtest::Driver& driver) {
 // chest heals a hurt hero for an advert; a fallen hero comes back for an advert, and the second time, with no
 // advert taken, the restart button starts the cave again from its beginning.
 TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
     Enter(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);

@@ -2,25 +2,18 @@
 // enemies come alive beyond the border, its villagers sit in their cages, its flag waits shut, and its walls stand.
 #include <gtest/gtest.h>
 
-#include "stage_boot.h"
-
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/levels/look/level_look.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
 
 struct Stage {
     int row;
@@ -38,8 +31,8 @@ TEST(AuthoredStages, EachLoadsFromASaveAtItsRowWithItsSquadsVillagersAndFlag) {
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
-        playtest::Driver driver(playtest::RunSettings{}, BootGame);
-        content_test::BootAtRow(driver, stage.row);
+        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, stage.row);
         if (HasFatalFailure())
             return;
 
@@ -79,14 +72,10 @@ TEST(AuthoredStages, EachLoadsFromASaveAtItsRowWithItsSquadsVillagersAndFlag) {
 // Loading the last stage of level 2 again and again in the running game, with its squads, cages and walls, leaves
 // no scene object or tween behind.
 TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    driver.game()->contexts().game.userDataEntity().ReplaceUserDataGameLevel(3);
-    driver.game()->contexts().game.userDataEntity().systemTriggerSaveData(true);
-    driver.Do("wait 0.5s");
-    driver.Do("restart 60");
-    driver.Do("wait 4s");
+    driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataGameLevel(3); });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
     GameContext& game = driver.game()->contexts().game;

@@ -4,8 +4,6 @@
 // every level as written, in content_locks_test.cpp.)
 #include <gtest/gtest.h>
 
-#include "stage_boot.h"
-
 #include <vector>
 
 #include "ecs/contexts.h"
@@ -13,8 +11,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/levels/look/level_look.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
@@ -59,16 +57,11 @@ const std::vector<Stage>& Stages() {
     return stages;
 }
 
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
-
 TEST(AuthoredStages, FromLevelThreeOnEachLoadsFromASaveAtItsRowWithSquadsVillagersAndFlag) {
     for (const Stage& stage : Stages()) {
         SCOPED_TRACE(stage.name);
-        playtest::Driver driver(playtest::RunSettings{}, BootGame);
-        content_test::BootAtRow(driver, stage.row);
+        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, stage.row);
         if (HasFatalFailure())
             return;
 

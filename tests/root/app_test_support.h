@@ -2,20 +2,21 @@
 // Headless boots of the whole application for tests: a fresh data folder, optionally a changed copy of the assets.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <string>
-
-#include <unistd.h>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "core/views/ui_screen.h"
 #include "engine/app/runtime.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "root/application.h"
+#include "ui/screens/state_screens.h"
 
 namespace app_test {
 
@@ -27,16 +28,9 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
     return folder;
 }
 
-inline std::unique_ptr<Application> HeadlessApp(const std::filesystem::path& data,
-                                                const std::filesystem::path& assets = {},
-                                                std::string firstScene = "Boot") {
-    ApplicationOptions options;
+// A headless run made from `options`, not yet booted.
+inline std::unique_ptr<Application> HeadlessApp(ApplicationOptions options) {
     options.runtime.headless = true;
-    options.runtime.dataFolder = data;
-    options.runtime.assetsFolder = assets;
-    options.firstScene = std::move(firstScene);
-    // A first boot shows the consent window; these boots accept it as it shows.
-    options.acceptConsentWhenShown = true;
     auto app = Application::Create(options);
     EXPECT_TRUE(app.ok()) << (app.ok() ? "" : app.error().message);
     if (!app.ok())
@@ -47,6 +41,18 @@ inline std::unique_ptr<Application> HeadlessApp(const std::filesystem::path& dat
             ADD_FAILURE() << hook << ": " << error.what();
         });
     return std::move(app.value());
+}
+
+inline std::unique_ptr<Application> HeadlessApp(const std::filesystem::path& data,
+                                                const std::filesystem::path& assets = {},
+                                                std::string firstScene = "Boot") {
+    ApplicationOptions options;
+    options.runtime.dataFolder = data;
+    options.runtime.assetsFolder = assets;
+    options.firstScene = std::move(firstScene);
+    // A first boot shows the consent window; these boots accept it as it shows.
+    options.acceptConsentWhenShown = true;
+    return HeadlessApp(std::move(options));
 }
 
 // The shipped assets folder, as the game finds it.
@@ -62,9 +68,17 @@ inline std::filesystem::path CopyOfAssets(const std::string& name) {
     return folder;
 }
 
+// A file's bytes as they are on disk (empty when it cannot be read), and a file written over with exactly `text`.
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
 // Runs frames until `done` holds, at most `limit`; true when it held.
@@ -75,6 +89,27 @@ inline bool RunUntil(Application& app, const std::function<bool()>& done, int li
         app.RunFrame();
     }
     return done();
+}
+
+// A headless run booted and played through the consent window and the loading screen to the main menu; null, with
+// a failure, when the menu never opens.
+inline std::unique_ptr<Application> BootToMenu(ApplicationOptions options) {
+    options.acceptConsentWhenShown = true;
+    auto app = HeadlessApp(std::move(options));
+    if (!app)
+        return nullptr;
+    app->Boot();
+    engine::World& world = app->runtime().world();
+    const bool menu =
+        RunUntil(*app, [&] { return dynamic_cast<UIMainMenuScreen*>(UIScreen::currentOpenScreen(world)) != nullptr; });
+    EXPECT_TRUE(menu) << "the main menu never opened";
+    return menu ? std::move(app) : nullptr;
+}
+
+inline std::unique_ptr<Application> BootToMenu(const std::filesystem::path& data) {
+    ApplicationOptions options;
+    options.runtime.dataFolder = data;
+    return BootToMenu(std::move(options));
 }
 
 }  // namespace app_test
