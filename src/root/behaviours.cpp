@@ -60,7 +60,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BootLabel>("BootLabel");
     registry.Register<GameCore>("GameCore");
     RegisterCoreBehaviours(registry);
-    // Each feature's views and markers are registered here as they land.
+    // Each feature's views and markers, by the type names scene data gives them.
     RegisterUnitBehaviours(registry);
     registry.Register<BuildingModel>("BuildingModel");
     registry.Register<ArmouryView>("ArmouryView");
