@@ -1,21 +1,14 @@
 #pragma once
-// Small helpers the interface rules share: walking a group into a reused buffer, and showing or hiding the scene
-// object behind a view's rect.
+// Small helpers the interface views and rules share: showing or hiding the scene object behind a reference, and
+// the scene object of an entity's rect.
 
-#include <vector>
+#include <type_traits>
 
 #include "ecs/contexts.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 
 namespace ui_tools {
-
-template <class E, class C>
-const std::vector<E>& Members(C& context, engine::ecs::Group& group, std::vector<E>& buffer) {
-    context.GetEntities(group, buffer);
-    return buffer;
-}
 
 template <class T>
 void SetActive(const engine::Ref<T>& ref, bool active) {

@@ -1,5 +1,6 @@
 #include "ui/settings/settings_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/ui/button.h"
 #include "ui/settings/settings_views.h"
 #include "ui/ui_tools.h"
@@ -9,7 +10,6 @@ namespace {
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using ui_tools::Members;
 
 // A press asks for the window open (true) or closed (false) on a new request entity.
 void RequestOnClick(UiContext& ui, const engine::Ref<engine::UiButton>& button, bool open) {
@@ -50,28 +50,27 @@ class SettingsScreenActivityHandlingSystem final : public ReactiveSystem<UiEntit
 public:
     explicit SettingsScreenActivityHandlingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SettingsScreenActivityStatus.Added()),
-          screens_(ui.GetGroup(UiMatcher::SettingScreen)),
-          buttons_(ui.GetGroup(UiMatcher::SettingButton)) {}
+          screens_(ui, UiMatcher::SettingScreen),
+          buttons_(ui, UiMatcher::SettingButton) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasSettingsScreenActivityStatus(); }
     void Execute(Entities requests) override {
         for (UiEntity request : requests) {
             const bool open = request.settingsScreenActivityStatus().IsActive;
-            for (UiEntity screen : Members(context(), screens_, buffer_)) {
+            for (UiEntity screen : screens_.entities()) {
                 if (engine::SceneObject* object = ui_tools::ObjectOf(screen))
                     object->SetActive(open);
                 screen.isTimeStopper(open);
             }
-            for (UiEntity button : Members(context(), buttons_, buffer_))
+            for (UiEntity button : buttons_.entities())
                 if (engine::SceneObject* object = ui_tools::ObjectOf(button))
                     object->SetActive(!open);
             request.Destroy();
         }
     }
-    Group& screens_;
-    Group& buttons_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> screens_;
+    engine::ecs::WalkedGroup<UiContext> buttons_;
 };
 
 // A switch's state reaches the feedback entity and is saved under the switch's key.
@@ -79,42 +78,36 @@ class VibrationSettingsHandlingSystem final : public ReactiveSystem<UiEntity> {
 public:
     VibrationSettingsHandlingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::VibrationSettingStatus.Added()),
-          game_(game),
-          feedbacks_(game.GetGroup(GameMatcher::VibrationFeedbackActivity)) {}
+          feedbacks_(game, GameMatcher::VibrationFeedbackActivity) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasVibrationSettingStatus(); }
     void Execute(Entities switches) override {
         for (UiEntity e : switches) {
-            for (GameEntity feedback : Members(game_, feedbacks_, buffer_))
+            for (GameEntity feedback : feedbacks_.entities())
                 feedback.ReplaceVibrationFeedbackActivity(e.vibrationSettingStatus().IsActive);
             e.systemTriggerUISaveData(true);
         }
     }
-    GameContext& game_;
-    Group& feedbacks_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> feedbacks_;
 };
 
 class SoundsSettingsHandlingSystem final : public ReactiveSystem<UiEntity> {
 public:
     SoundsSettingsHandlingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::SoundsSettingStatus.Added()),
-          game_(game),
-          feedbacks_(game.GetGroup(GameMatcher::SoundsFeedbackActivity)) {}
+          feedbacks_(game, GameMatcher::SoundsFeedbackActivity) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasSoundsSettingStatus(); }
     void Execute(Entities switches) override {
         for (UiEntity e : switches) {
-            for (GameEntity feedback : Members(game_, feedbacks_, buffer_))
+            for (GameEntity feedback : feedbacks_.entities())
                 feedback.ReplaceSoundsFeedbackActivity(e.soundsSettingStatus().IsActive);
             e.systemTriggerUISaveData(true);
         }
     }
-    GameContext& game_;
-    Group& feedbacks_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> feedbacks_;
 };
 
 // Once rated, the settings' rate-us button is switched off for good.
@@ -140,7 +133,7 @@ public:
     explicit RateUsOpeningReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RateUsOpening.AddedOrRemoved()),
           sticks_(game.GetGroup(GameMatcher::Joystick)),
-          flags_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree}))) {}
+          flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree})) {}
 
 private:
     bool Filter(GameEntity) const override { return true; }
@@ -155,12 +148,11 @@ private:
         const bool cleared = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value < 1;
         if (!cleared)
             return;
-        for (GameEntity flag : ui_tools::Members(game, flags_, buffer_))
+        for (GameEntity flag : flags_.entities())
             flag.ReplaceAvailableWinnerFlag(!opening);
     }
     Group& sticks_;
-    Group& flags_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> flags_;
 };
 
 }  // namespace
