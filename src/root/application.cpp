@@ -69,6 +69,8 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
         return engine::Error{error.what()};
     }
     run.consent = app->consent_.get();
+    // The settings screen opens the consent screens again.
+    rt.world().SetService<Lumbrel::UserConsentManager>(app->consent_.get());
     rt.world().SetService<LocalServices>(app->localServices_.get());
     Adapters::AdMediation::AttachFakeAdvCanvas(app->localServices_->ads, rt.scenes());
     run.setAdsHasUserConsent = [ads = &app->localServices_->ads](bool consent) { ads->SetHasUserConsent(consent); };

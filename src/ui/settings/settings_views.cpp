@@ -1,10 +1,12 @@
 #include "ui/settings/settings_views.h"
 
+#include "core/app/app_run.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
+#include "services/consent/user_consent_manager.h"
 
 namespace {
 
@@ -56,9 +58,10 @@ void SettingsScreen::Init(UiEntity entity) {
     if (prefs == nullptr || prefs->GetString(kRateUsKey).empty())
         rateUs.isSettingsButtonActive(true);
     SetInteractable(RateUs, false);
-    // Without a consent platform there is nothing for the privacy button to open.
-    if (engine::UiButton* privacy = PrivacySettings.get())
-        privacy->object().SetActive(false);
+    if (engine::UiButton* privacy = PrivacySettings.get()) {
+        auto* consent = world().TryService<Lumbrel::UserConsentManager>();
+        privacy->object().SetActive(consent != nullptr && consent->NeedShowCmpButton());
+    }
 }
 
 void SettingsScreen::OnSettingsButtonActive(UiEntity) {
@@ -77,9 +80,37 @@ void SettingsScreen::ClickToRateUs() {
         state.transitionRateUS(true);
 }
 
-void SettingsScreen::ClickOnPrivacySettings() {}
+void SettingsScreen::ClickOnPrivacySettings() {
+    engine::UiButton* privacy = PrivacySettings.get();
+    auto* consent = world().TryService<Lumbrel::UserConsentManager>();
+    if (privacy == nullptr || consent == nullptr || !privacy->interactable || !consent->NeedShowCmpButton())
+        return;
+    privacy->interactable = false;
+    engine::Ref<SettingsScreen> self(this);
+    consent->ShowCmpFromSettings([self, consent] {
+        SettingsScreen* screen = self.get();
+        if (screen == nullptr)
+            return;
+        if (auto* run = screen->world().TryService<AppRun>(); run != nullptr && run->setAdsHasUserConsent)
+            run->setAdsHasUserConsent(consent->GdprConsent());
+        // Real time, so that the button comes back while the open window stops the game.
+        if (auto* tweens = screen->world().TryService<engine::TweenManager>())
+            tweens
+                ->DelayedCall(0.25f,
+                              [self] {
+                                  if (SettingsScreen* live = self.get())
+                                      SetInteractable(live->PrivacySettings, true);
+                              })
+                .SetUnscaled(true);
+        else
+            SetInteractable(screen->PrivacySettings, true);
+    });
+}
 
-void SettingsScreen::ClickOnConsentSettings() {}
+void SettingsScreen::ClickOnConsentSettings() {
+    if (auto* consent = world().TryService<Lumbrel::UserConsentManager>())
+        consent->ShowGdprUi(true, "", nullptr);
+}
 
 void SettingsScreen::ShowNoConnectionWindow(std::function<void()> onFinished) {
     engine::SceneObject* popup = InternetConnection.get();

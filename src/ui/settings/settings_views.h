@@ -1,7 +1,7 @@
 #pragma once
 // The settings window and what opens it: the HUD's settings button, the sound and vibration switches (saved, and
 // applied to the feedback entity by the rules), the rate-us button until the player has rated, and the privacy
-// buttons that hand over to the consent manager. The window lies over the current screen and stops the game.
+// buttons that open the consent manager's screens. The window lies over the current screen and stops the game.
 
 #include "core/views/ui_element.h"
 #include "core/views/ui_screen.h"
@@ -43,8 +43,10 @@ public:
 
     // Handlers named by the window's buttons in the scene.
     void ClickToRateUs();
-    // The consent manager's own screens; this build has no consent platform, so there is nothing to open.
+    // The consent platform's screen, while the consent manager says its button is wanted; the answer then goes to
+    // the adverts, and the button takes presses again a quarter second later.
     void ClickOnPrivacySettings();
+    // The consent window again, in its settings form.
     void ClickOnConsentSettings();
     void ClickOnTestButton() {}
     void ShowNoConnectionWindow(std::function<void()> onFinished);
