@@ -2,17 +2,15 @@
 // Headless boots of the whole application for tests: a fresh data folder, optionally a changed copy of the assets.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "core/views/ui_screen.h"
 #include "engine/app/runtime.h"
+#include "engine/engine_test_support.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "root/application.h"
@@ -20,13 +18,9 @@
 
 namespace app_test {
 
-// An empty folder of that name for this test process; tests that run at the same time never share one.
-inline std::filesystem::path FreshFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("flagstead-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+using engine::testing::FreshFolder;
+using engine::testing::ReadFile;
+using engine::testing::WriteFile;
 
 // A headless run made from `options`, not yet booted.
 inline std::unique_ptr<Application> HeadlessApp(ApplicationOptions options) {
@@ -68,18 +62,6 @@ inline std::filesystem::path CopyOfAssets(const std::string& name) {
     return folder;
 }
 
-// A file's bytes as they are on disk (empty when it cannot be read), and a file written over with exactly `text`.
-inline std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
 
 // Runs frames until `done` holds, at most `limit`; true when it held.
 inline bool RunUntil(Application& app, const std::function<bool()>& done, int limit = 3000) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/app/runtime.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/scene/world.h"
 #include "engine/time/calendar.h"
@@ -20,27 +21,10 @@ namespace {
 
 class Panel final : public Graphic {};
 
-std::filesystem::path FreshFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-std::unique_ptr<Runtime> Headless(const std::filesystem::path& folder) {
-    RuntimeOptions options;
-    options.headless = true;
-    options.dataFolder = folder;
-    options.window.size = {540, 960};
-    auto runtime = Runtime::Create(options);
-    EXPECT_TRUE(runtime.ok()) << (runtime.ok() ? "" : runtime.error().message);
-    return std::move(runtime.value());
-}
-
 }  // namespace
 
 TEST(Runtime, HeadlessFramesRouteASimulatedTapToAButton) {
-    auto runtime = Headless(FreshFolder("flagstead-runtime-tap"));
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("runtime-tap"));
     World& world = runtime->world();
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddBehaviour<Canvas>();
@@ -60,7 +44,7 @@ TEST(Runtime, HeadlessFramesRouteASimulatedTapToAButton) {
 }
 
 TEST(Runtime, TimeScaleZeroStopsGameTimeButNotTheUnscaledClock) {
-    auto runtime = Headless(FreshFolder("flagstead-runtime-scale"));
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("runtime-scale"));
     float scaled = 0, unscaled = 0;
     runtime->tweens().Value<float>(0, 1, 1.0f, [&](float v) { scaled = v; });
     runtime->tweens().Value<float>(0, 1, 1.0f, [&](float v) { unscaled = v; }).SetUnscaled(true);
@@ -72,15 +56,15 @@ TEST(Runtime, TimeScaleZeroStopsGameTimeButNotTheUnscaledClock) {
 }
 
 TEST(Runtime, TheSimulatedCalendarGoesOnAcrossRunsInOneDataFolder) {
-    auto folder = FreshFolder("flagstead-runtime-clock");
+    auto folder = engine::testing::FreshFolder("runtime-clock");
     DateTime before;
     {
-        auto runtime = Headless(folder);
+        auto runtime = engine::testing::HeadlessRuntime(folder);
         for (int i = 0; i < 600; ++i)
             runtime->RunFrame();
         before = runtime->dates().UtcNow();
     }
-    auto runtime = Headless(folder);
+    auto runtime = engine::testing::HeadlessRuntime(folder);
     EXPECT_NEAR(runtime->dates().UtcNow().SecondsSince(before), 0.0, 1.0);
     const RuntimeOptions defaults;
     auto start = ParseIso8601Utc(defaults.startDateUtc);
