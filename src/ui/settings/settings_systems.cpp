@@ -1,6 +1,11 @@
 #include "ui/settings/settings_systems.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/ui/button.h"
 #include "ui/settings/settings_views.h"
 #include "ui/ui_tools.h"
@@ -73,42 +78,22 @@ private:
     engine::ecs::WalkedGroup<UiContext> buttons_;
 };
 
-// A switch's state reaches the feedback entity and is saved under the switch's key.
-class VibrationSettingsHandlingSystem final : public ReactiveSystem<UiEntity> {
-public:
-    VibrationSettingsHandlingSystem(UiContext& ui, GameContext& game)
-        : ReactiveSystem(ui, UiMatcher::VibrationSettingStatus.Added()),
-          feedbacks_(game, GameMatcher::VibrationFeedbackActivity) {}
-
-private:
-    bool Filter(UiEntity e) const override { return e.hasVibrationSettingStatus(); }
-    void Execute(Entities switches) override {
-        for (UiEntity e : switches) {
-            for (GameEntity feedback : feedbacks_.entities())
-                feedback.ReplaceVibrationFeedbackActivity(e.vibrationSettingStatus().IsActive);
-            e.systemTriggerUISaveData(true);
-        }
-    }
-    engine::ecs::WalkedGroup<GameContext> feedbacks_;
-};
-
-class SoundsSettingsHandlingSystem final : public ReactiveSystem<UiEntity> {
-public:
-    SoundsSettingsHandlingSystem(UiContext& ui, GameContext& game)
-        : ReactiveSystem(ui, UiMatcher::SoundsSettingStatus.Added()),
-          feedbacks_(game, GameMatcher::SoundsFeedbackActivity) {}
-
-private:
-    bool Filter(UiEntity e) const override { return e.hasSoundsSettingStatus(); }
-    void Execute(Entities switches) override {
-        for (UiEntity e : switches) {
-            for (GameEntity feedback : feedbacks_.entities())
-                feedback.ReplaceSoundsFeedbackActivity(e.soundsSettingStatus().IsActive);
-            e.systemTriggerUISaveData(true);
-        }
-    }
-    engine::ecs::WalkedGroup<GameContext> feedbacks_;
-};
+// A switch's state reaches the feedback entity and is saved under the switch's key. `state` reads the switch's
+// status (none without one), `apply` hands it to a feedback entity.
+void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, GameContext& game,
+                   engine::ecs::Trigger trigger, const Matcher& feedback,
+                   std::function<std::optional<bool>(UiEntity)> state, std::function<void(GameEntity, bool)> apply) {
+    auto feedbacks = std::make_shared<engine::ecs::WalkedGroup<GameContext>>(game, feedback);
+    list.Add<engine::ecs::Rule<UiEntity>>(
+        name, ui, trigger, [state](UiEntity e) { return state(e).has_value(); },
+        [feedbacks, state, apply](engine::ecs::Rule<UiEntity>::Entities switches) {
+            for (UiEntity e : switches) {
+                for (GameEntity target : feedbacks->entities())
+                    apply(target, *state(e));
+                e.systemTriggerUISaveData(true);
+            }
+        });
+}
 
 // Once rated, the settings' rate-us button is switched off for good.
 class OffSettingsRateUsButtonReactiveSystem final : public ReactiveSystem<UiEntity> {
@@ -161,8 +146,20 @@ SettingsSystems::SettingsSystems(GameContext& game, UiContext& ui) {
     Add<SettingsScreenFollowingSystem>(ui);
     Add<SettingsButtonFollowingSystem>(ui);
     Add<SettingsScreenActivityHandlingSystem>(ui);
-    Add<VibrationSettingsHandlingSystem>(ui, game);
-    Add<SoundsSettingsHandlingSystem>(ui, game);
+    AddSwitchRule(
+        *this, "VibrationSettingsHandlingSystem", ui, game, UiMatcher::VibrationSettingStatus.Added(),
+        GameMatcher::VibrationFeedbackActivity,
+        [](UiEntity e) {
+            return e.hasVibrationSettingStatus() ? std::optional(e.vibrationSettingStatus().IsActive) : std::nullopt;
+        },
+        [](GameEntity feedback, bool on) { feedback.ReplaceVibrationFeedbackActivity(on); });
+    AddSwitchRule(
+        *this, "SoundsSettingsHandlingSystem", ui, game, UiMatcher::SoundsSettingStatus.Added(),
+        GameMatcher::SoundsFeedbackActivity,
+        [](UiEntity e) {
+            return e.hasSoundsSettingStatus() ? std::optional(e.soundsSettingStatus().IsActive) : std::nullopt;
+        },
+        [](GameEntity feedback, bool on) { feedback.ReplaceSoundsFeedbackActivity(on); });
 }
 
 RateUsSystems::RateUsSystems(GameContext& game, UiContext& ui) {

@@ -129,59 +129,50 @@ void SettingsScreen::ShowNoConnectionWindow(std::function<void()> onFinished) {
     noConnection_.Restart();
 }
 
-template <class Status>
-static void BindSwitch(UIElement& view, UiEntity entity, const char* kind, const engine::Ref<engine::UiButton>& on,
-                       const engine::Ref<engine::UiButton>& off, Status replace) {
-    entity.AddUIDataKey(SwitchKey(view, kind));
-    entity.systemTriggerUILoadData(true);
-    OnClick(on, [entity, replace] {
-        if (entity.alive())
-            replace(entity, false);
-    });
-    OnClick(off, [entity, replace] {
-        if (entity.alive())
-            replace(entity, true);
-    });
-}
-
-void SoundsSettingView::Bind(engine::FieldBinder& b) {
+void SettingSwitchView::Bind(engine::FieldBinder& b) {
     UIElement::Bind(b);
     b.Field("_onButton", _onButton);
     b.Field("_offButton", _offButton);
+}
+
+void SettingSwitchView::LinkButtons(UiEntity entity, const char* kind, void (*set)(UiEntity, bool)) {
+    entity.AddUIDataKey(SwitchKey(*this, kind));
+    entity.systemTriggerUILoadData(true);
+    OnClick(_onButton, [entity, set] {
+        if (entity.alive())
+            set(entity, false);
+    });
+    OnClick(_offButton, [entity, set] {
+        if (entity.alive())
+            set(entity, true);
+    });
+}
+
+void SettingSwitchView::ShowState(bool isActive) {
+    if (engine::UiButton* on = _onButton.get())
+        on->object().SetActive(isActive);
+    if (engine::UiButton* off = _offButton.get())
+        off->object().SetActive(!isActive);
 }
 
 void SoundsSettingView::Init(UiEntity entity) {
     UIElement::Init(entity);
     entity.AddSoundsSettingStatusListener(*this);
     entity.AddSoundsSettingStatus(true);
-    BindSwitch(*this, entity, "SoundsSettingView", _onButton, _offButton,
-               [](UiEntity e, bool value) { e.ReplaceSoundsSettingStatus(value); });
+    LinkButtons(entity, "SoundsSettingView", [](UiEntity e, bool value) { e.ReplaceSoundsSettingStatus(value); });
 }
 
 void SoundsSettingView::OnSoundsSettingStatus(UiEntity, bool isActive) {
-    if (engine::UiButton* on = _onButton.get())
-        on->object().SetActive(isActive);
-    if (engine::UiButton* off = _offButton.get())
-        off->object().SetActive(!isActive);
-}
-
-void VibrationSettingView::Bind(engine::FieldBinder& b) {
-    UIElement::Bind(b);
-    b.Field("_onButton", _onButton);
-    b.Field("_offButton", _offButton);
+    ShowState(isActive);
 }
 
 void VibrationSettingView::Init(UiEntity entity) {
     UIElement::Init(entity);
     entity.AddVibrationSettingStatusListener(*this);
     entity.AddVibrationSettingStatus(true);
-    BindSwitch(*this, entity, "VibrationSettingView", _onButton, _offButton,
-               [](UiEntity e, bool value) { e.ReplaceVibrationSettingStatus(value); });
+    LinkButtons(entity, "VibrationSettingView", [](UiEntity e, bool value) { e.ReplaceVibrationSettingStatus(value); });
 }
 
 void VibrationSettingView::OnVibrationSettingStatus(UiEntity, bool isActive) {
-    if (engine::UiButton* on = _onButton.get())
-        on->object().SetActive(isActive);
-    if (engine::UiButton* off = _offButton.get())
-        off->object().SetActive(!isActive);
+    ShowState(isActive);
 }

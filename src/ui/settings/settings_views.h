@@ -56,22 +56,27 @@ private:
 };
 
 // A switch: the shown button tells the state, pressing it turns to the other.
-class SoundsSettingView final : public UIElement, public ISoundsSettingStatusListener {
+class SettingSwitchView : public UIElement {
 public:
     engine::Ref<engine::UiButton> _onButton;
     engine::Ref<engine::UiButton> _offButton;
 
     void Bind(engine::FieldBinder& binder) override;
+
+protected:
+    // Loads the switch's saved state under a key of its own, and has the buttons set the state through `set`.
+    void LinkButtons(UiEntity entity, const char* kind, void (*set)(UiEntity entity, bool isActive));
+    void ShowState(bool isActive);
+};
+
+class SoundsSettingView final : public SettingSwitchView, public ISoundsSettingStatusListener {
+public:
     void Init(UiEntity entity) override;
     void OnSoundsSettingStatus(UiEntity entity, bool isActive) override;
 };
 
-class VibrationSettingView final : public UIElement, public IVibrationSettingStatusListener {
+class VibrationSettingView final : public SettingSwitchView, public IVibrationSettingStatusListener {
 public:
-    engine::Ref<engine::UiButton> _onButton;
-    engine::Ref<engine::UiButton> _offButton;
-
-    void Bind(engine::FieldBinder& binder) override;
     void Init(UiEntity entity) override;
     void OnVibrationSettingStatus(UiEntity entity, bool isActive) override;
 };
