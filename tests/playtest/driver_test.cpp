@@ -6,9 +6,9 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
-#include "engine/engine_test_support.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
 #include "engine/time/date_time_source.h"

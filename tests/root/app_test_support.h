@@ -62,7 +62,6 @@ inline std::filesystem::path CopyOfAssets(const std::string& name) {
     return folder;
 }
 
-
 // Runs frames until `done` holds, at most `limit`; true when it held.
 inline bool RunUntil(Application& app, const std::function<bool()>& done, int limit = 3000) {
     for (int i = 0; i < limit; ++i) {

@@ -7,8 +7,8 @@
 
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
-#include "engine/engine_test_support.h"
 #include "engine/camera/camera.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/render/image.h"
 #include "engine/render/render_test_support.h"
