@@ -59,6 +59,14 @@ void Enter(playtest::Driver& driver, int bonusRow) {
     driver.Do("wait 3s");
 }
 
+// The exit button, yes in its confirmation window, and the way home.
+void LeaveByTheExitButton(playtest::Driver& driver) {
+    driver.Do("tap BonusLevelExitButton");
+    driver.Do("wait 30");
+    driver.Do(std::string("tap ") + kExitYes);
+    driver.Do("wait 6s");
+}
+
 TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHeroHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
@@ -161,10 +169,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     // Armour found in a cave lasts only while the hero is away from the main levels.
     GameEntity hero = Members(Game(driver), GameMatcher::Player).front();
     hero.ReplaceArmor(50);
-    driver.Do("tap BonusLevelExitButton");
-    driver.Do("wait 30");
-    driver.Do(std::string("tap ") + kExitYes);
-    driver.Do("wait 6s");
+    LeaveByTheExitButton(driver);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameEntity profile = Game(driver).userDataEntity();
@@ -209,10 +214,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     ASSERT_TRUE(driver.ok()) << driver.failureText() << " (the open doorway lets the hero into the cabin)";
     EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 1);
 
-    driver.Do("tap BonusLevelExitButton");
-    driver.Do("wait 30");
-    driver.Do(std::string("tap ") + kExitYes);
-    driver.Do("wait 6s");
+    LeaveByTheExitButton(driver);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameEntity profile = Game(driver).userDataEntity();

@@ -94,10 +94,6 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
     EXPECT_EQ(head.child(0).object().name(), "skin_swift_head");
 }
 
-}  // namespace
-
-namespace {
-
 // From level number 1 on, a strong enough hero who walks into the skin trader's stall opens the shop. A level
 // places the stall; here it is placed as a level would.
 TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
@@ -130,10 +126,6 @@ TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-}  // namespace
-
-namespace {
-
 // A chest's skin object offers a locked skin while the game waits; after three seconds of real time the close
 // control shows and closing lets the game run again.
 TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
@@ -162,10 +154,6 @@ TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_FALSE(stopped()) << "the game runs again";
 }
-
-}  // namespace
-
-namespace {
 
 // Every skin of the shipped table dresses the hero in its own pieces, and every animal can be the companion.
 TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
@@ -211,10 +199,6 @@ TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-}  // namespace
-
-namespace {
-
 // An advert closed before its end pays nothing, gives the shop its buttons back and lets the game run on.
 TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
     playtest::RunSettings settings = Settings();
@@ -236,10 +220,6 @@ TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
     contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::TimeStopper), uiStoppers);
     EXPECT_TRUE(gameStoppers.empty() && uiStoppers.empty()) << "the game runs again";
 }
-
-}  // namespace
-
-namespace {
 
 // What the shop unlocked and the skin the hero wears come back after a restart.
 TEST(ShopScenario, AnUnlockedSkinIsStillWornAfterARestart) {

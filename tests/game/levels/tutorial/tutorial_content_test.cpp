@@ -1,7 +1,6 @@
 // The shipped game scene and configs: the guidance arrows stand in the scene with their box models, and the first
 // target of the tutorial brings up the bouncing pointer from the config's template.
 
-#include "../../../root/app_test_support.h"
 #include "core/app/app_run.h"
 #include "core/configs/core_read_configs.h"
 #include "core/views/mono_beh_adv.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"
+#include "root/app_test_support.h"
 
 namespace {
 
