@@ -1,12 +1,15 @@
 #pragma once
-// Small helpers the interface views and rules share: showing or hiding the scene object behind a reference, and
-// the scene object of an entity's rect.
+// Small helpers the interface views and rules share: showing or hiding the scene object behind a reference, writing
+// a label that may be gone, and the scene object of an entity's rect.
 
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "ecs/contexts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 
 namespace ui_tools {
 
@@ -18,6 +21,11 @@ void SetActive(const engine::Ref<T>& ref, bool active) {
         else
             target->object().SetActive(active);
     }
+}
+
+inline void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
+    if (engine::UiText* live = label.get())
+        live->text = std::move(text);
 }
 
 // The scene object of an entity's rect, when it has one.
