@@ -1,9 +1,5 @@
 #include "root/application.h"
 
-#include "core/views/view_registry.h"
-
-#include "root/game_configs_catalog.h"
-
 #include "core/app/app_events_forwarding.h"
 #include "core/app/app_run.h"
 #include "core/app/identity/application_identity.h"
@@ -18,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "root/behaviours.h"
+#include "root/game_configs_catalog.h"
 #include "root/top_lists.h"
 #include "services/advertising/fake_adv_canvas.h"
 #include "services/consent/user_consent_manager.h"
@@ -72,6 +69,8 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
         return engine::Error{error.what()};
     }
     run.consent = app->consent_.get();
+    // The settings screen opens the consent screens again.
+    rt.world().SetService<Lumbrel::UserConsentManager>(app->consent_.get());
     rt.world().SetService<LocalServices>(app->localServices_.get());
     Adapters::AdMediation::AttachFakeAdvCanvas(app->localServices_->ads, rt.scenes());
     run.setAdsHasUserConsent = [ads = &app->localServices_->ads](bool consent) { ads->SetHasUserConsent(consent); };

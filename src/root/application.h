@@ -2,7 +2,6 @@
 // One run of the game: the engine, the entity contexts, the run's state and the boot's services, made together
 // and torn down together, so a second boot in the same process starts from nothing.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,11 +9,11 @@
 #include "engine/platform/result.h"
 
 class AppRun;
+class Contexts;
 class ViewRegistry;
 namespace engine {
 class Presenter;
 }
-class Contexts;
 namespace Lumbrel {
 class UserConsentManager;
 }

@@ -27,6 +27,7 @@ void RegisterGameBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<BootLabel>("BootLabel");
     registry.Register<GameCore>("GameCore");
     RegisterCoreBehaviours(registry);
+    // Each feature's views and markers, by the type names scene data gives them.
     RegisterUnitBehaviours(registry);
     RegisterBaseBehaviours(registry);
     registry.Register<MultiplierElement>("MultiplierElement");

@@ -1,6 +1,6 @@
 #pragma once
-// The game's catalog. It names the configs of every layer, so it lives in the root, which sees them all; each
-// feature adds its config's field here, in the catalog's field order, when its config class lands.
+// The game's catalog. It names the configs of every layer, so it lives in the root, which sees them all; a new
+// config adds its field here, in the catalog's field order.
 
 #include "ads/rewarded/reward_config.h"
 #include "core/configs/configs_catalog.h"

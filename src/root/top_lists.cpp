@@ -1,7 +1,5 @@
 #include "root/top_lists.h"
 
-#include <limits>
-
 #include "ads/interstitial/interstitial_systems.h"
 #include "ads/rewarded/player_bonus_systems.h"
 #include "ads/rewarded/reward_config.h"
@@ -115,54 +113,36 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     const auto& tutorial = run.configs.GetConfig<TutorialConfig>();
 
     // Every feature's group in its place, in the running order.
-    if (!tutorial.skipTutorial) {
+    if (!tutorial.skipTutorial)
         Add<TutorialSystems>(contexts, tutorial, world);
-        slots_.push_back({"TutorialSystems", true});
-    }
     Add<SaveSystems>(contexts, run.runtime.platform().prefs(), MakeSavedUnitHooks(contexts.game, units));
-    slots_.push_back({"SaveSystems", true});
     Add<MetaInfrastructureSystems>(
         contexts,
         MetaInfrastructureSettings{run.configs.GetConfig<MetaConfig>(), run.configs.GetConfig<MetaBattlePassConfig>(),
                                    run.runtime.dates(), run.runtime.clock(), run.runtime.world()});
-    slots_.push_back({"MetaInfrastructureSystems", true});
     Add<TraderSystems>(contexts, run.configs.GetConfig<VendorConfig>(),
                        shop::ShopServices{run.configs.GetConfig<NewSkinConfig>(), run.configs.GetConfig<AnimalConfig>(),
                                           run.runtime.random(), &run.runtime.clock()});
-    slots_.push_back({"TraderSystems", true});
     Add<BaseSystems>(contexts, run.runtime.world());
-    slots_.push_back({"BaseSystems", true});
     // Bombs per strike by level come from the vendor's elytra offer.
     Add<ElytraWingsSystems>(contexts, run.runtime.world(), run.runtime.clock(),
                             ElytraWingsSettings{gameConfig.elytraTimerSec, gameConfig.vfxExplosion,
                                                 run.configs.GetConfig<VendorConfig>().ElytraOffer.AmmoCount});
-    slots_.push_back({"ElytraWingsSystems", true});
     Add<BotSpawnBuildingSystems>(contexts);
-    slots_.push_back({"BotSpawnBuildingSystems", true});
     Add<PlayerUpgradeBuildingSystems>(contexts, run.runtime.clock(), gameConfig.TimerMoveCurrency);
-    slots_.push_back({"PlayerUpgradeBuildingSystems", true});
     Add<SpendMoneySystems>(contexts, run.runtime.clock());
-    slots_.push_back({"SpendMoneySystems", true});
     Add<UpgradeBuildingSystems>(contexts);
-    slots_.push_back({"UpgradeBuildingSystems", true});
     Add<GolemBuildingSystems>(contexts);
-    slots_.push_back({"GolemBuildingSystems", true});
     Add<BotWaitAreaSystems>(contexts);
-    slots_.push_back({"BotWaitAreaSystems", true});
     Add<GolemWaitAreaSystems>(contexts);
-    slots_.push_back({"GolemWaitAreaSystems", true});
     Add<GeneralSystems>(contexts, run.runtime.clock());
-    slots_.push_back({"GeneralSystems", true});
     Add<ArmourySystems>(contexts);
-    slots_.push_back({"ArmourySystems", true});
     Add<WinnerFlagSystems>(
         contexts, WinnerFlagSettings{run.configs.GetConfig<GameLevelsConfigData>(),
                                      run.configs.GetConfig<BonusLevelsConfigData>(),
                                      run.configs.GetConfig<MetaConfig>(), gameConfig, run.runtime.clock(),
                                      run.runtime.dates(), run.runtime.platform().prefs(), run.runtime.random()});
-    slots_.push_back({"WinnerFlagSystems", true});
     Add<WardenDungeonReactiveSystems>(contexts, run.runtime.world(), gameConfig);
-    slots_.push_back({"WardenDungeonReactiveSystems", true});
     // The level table's length stops the check once the table is played through.
     Add<HelpWithGoldForUserReactiveSystems>(
         contexts,
@@ -170,10 +150,8 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
             return entries;
         },
         gameConfig.percentOfLoosedGold);
-    slots_.push_back({"HelpWithGoldForUserReactiveSystems", true});
     Add<LauncherSystems>(contexts, run.runtime.world(),
                          LauncherSettings{gameConfig._launchTimerSec, gameConfig._explosionDistance});
-    slots_.push_back({"LauncherSystems", true});
     // The hero's growth comes from the trader's value tables; its armour cap from the bonus levels' settings.
     const VendorConfig& vendor = run.configs.GetConfig<VendorConfig>();
     const HeroSettings heroSettings{
@@ -182,47 +160,33 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                          vendor.PlayerAoeAttackOffer.AoeAttackValue},
         run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue};
     Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
-    slots_.push_back({"WardenSystems", true});
     Add<FutureStateSystems>(contexts, tutorial, run.runtime.tweens(), run.runtime.clock());
-    slots_.push_back({"FutureStateSystems", true});
     Add<StorageSystems>(contexts);
-    slots_.push_back({"StorageSystems", true});
     MoneySettings moneySettings = MoneySettings::From(gameConfig);
     moneySettings.isLastStage = [&rows = run.configs.GetConfig<GameLevelsConfigData>().LevelInfos](int row) {
         return row >= 0 && row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].LastStage != 0;
     };
     Add<MoneySystems>(contexts, run.runtime.world(), std::move(moneySettings));
-    slots_.push_back({"MoneySystems", true});
     Add<PlayerSystems>(contexts, gameConfig, run.runtime.world(), heroSettings);
-    slots_.push_back({"PlayerSystems", true});
     std::vector<StageVillagers> stageVillagers;
     for (const LevelInfo& stage : run.configs.GetConfig<GameLevelsConfigData>().LevelInfos)
         stageVillagers.push_back({stage.LevelNumber, stage.StageNumber, stage.VillagerTypes});
     Add<UnitsSystems>(contexts, units, run.configs.GetConfig<AnimalConfig>(), std::move(stageVillagers));
-    slots_.push_back({"UnitsSystems", true});
     Add<ProjectileSystems>(contexts.game, run.runtime.world());
-    slots_.push_back({"ProjectileSystems", true});
     Add<FeedbacksSystems>(contexts.game, contexts.ui, run.runtime.world(), run.runtime.clock(),
                           run.configs.GetConfig<FeedbacksConfig>());
-    slots_.push_back({"FeedbacksSystems", true});
     Add<UISystems>(contexts,
                    UISettings{run.runtime.world(), run.runtime.platform().prefs(), run.configs, run.runtime.clock()});
-    slots_.push_back({"UISystems", true});
     const auto& rewardConfig = run.configs.GetConfig<RewardConfig>();
     Add<PlayerBonusSystems>(contexts,
                             PlayerBonusSettings{rewardConfig, run.runtime.clock(), &run.runtime.world(),
                                                 gameConfig.TimerForDragonDespawn(), gameConfig._launchTimerSec});
-    slots_.push_back({"PlayerBonusSystems", true});
     Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
-    slots_.push_back({"RewardSystems", true});
     Add<InterstitialSystems>(
         contexts,
         InterstitialSettings{rewardConfig, run.configs.GetConfig<NewSkinConfig>().IterstitialTimeAfterCloseShop});
-    slots_.push_back({"InterstitialSystems", true});
     Add<GameCameraSystems>(contexts, run.runtime.world(), gameConfig, run.runtime.clock());
-    slots_.push_back({"GameCameraSystems", true});
     Add<PlayerEffectSystems>(contexts, run.runtime.world());
-    slots_.push_back({"PlayerEffectSystems", true});
     Add<GameLevelsSystems>(
         contexts,
         GameLevelsSettings{
@@ -236,24 +200,16 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
                     run.MyLoadedAssetBundle = run.runtime.resources().OpenPack(PreviewScene::kLevelPack);
                 return run.runtime.scenes().Instantiate(run.MyLoadedAssetBundle->Template(name));
             }});
-    slots_.push_back({"GameLevelsSystems", true});
     Add<PlaneSystems>(contexts.game, run.runtime.world());
-    slots_.push_back({"PlaneSystems", true});
     Add<DbgModuleSystems>(contexts);
-    slots_.push_back({"DbgModuleSystems", true});
     Add<NextStageStateHandler>(contexts, run.runtime.dates());
-    slots_.push_back({"NextStageStateHandler", true});
     Add<AbilitySystems>(contexts, run.runtime.world(), run.configs.GetConfig<AbilitiesConfig>());
-    slots_.push_back({"AbilitySystems", true});
 }
 
 GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     const auto& gameConfig = run.configs.GetConfig<GameConfig>();
-    // Handed to the data storage systems once they land.
+    // Fetched as the other configs are; the data storage systems would only keep it, since nothing reads its switch.
     (void)run.configs.GetConfig<DebugLogConfig>();
-
-    auto pending = [this](const char* name) { slots_.push_back({name, false}); };
-    auto present = [this](const char* name) { slots_.push_back({name, true}); };
 
     engine::PreferenceStore& prefs = run.runtime.platform().prefs();
     // A saved level row beyond its table would stop every level load.
@@ -268,7 +224,6 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     bounds.Set("HealthUpComponent", 0, skins.Health);
     bounds.Set("AttackUpComponent", 0, skins.Attack);
     Add<DataStorageGroupSystems>(contexts.game, contexts.ui, prefs, std::move(bounds));
-    present("DataStorageGroupSystems");
     engine::World& world = run.runtime.world();
     Add<InputGroupSystems>(
         contexts, world,
@@ -278,19 +233,14 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                 service.advService().value->ShowMediationDebugger();
         },
         [&contexts] { return MakeButtonCloseBonusLevelUIShowMessageReactSystem(contexts); });
-    present("InputGroupSystems");
     Add<AudioSystems>(contexts, world, run.configs.GetConfig<AudioConfigRecord>().value);
-    present("AudioSystems");
     Add<GameTimeStopperProcessingSystem>(contexts.game, contexts.ui, run.runtime.clock());
-    present("GameTimeStopperProcessingSystem");
     Add<UiTimeStopperProcessingSystem>(contexts.ui, contexts.game, run.runtime.clock());
-    present("UiTimeStopperProcessingSystem");
     const auto& vendorConfig = run.configs.GetConfig<VendorConfig>();
     Add<UserDataSystems>(
         contexts, prefs, run.runtime.dates(),
         UserDataSettings{vendorConfig.OfferKinds(), static_cast<int>(vendorConfig.PlayerDragonOffer.TimeValue.size()),
                          gameConfig.TimerForDragonDespawn()});
-    present("UserDataSystems");
 
     Add<ApplicationStateTransitionSystems>(
         contexts.state, contexts.game, contexts.ui, contexts.meta,
@@ -300,53 +250,33 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                                                                           VillageHooks(run), run.runtime.dates(),
                                                                           run.runtime.tweens());
                                  }});
-    present("ApplicationStateTransitionSystems");
 
-    // The outside services are local; without them (a bare engine in tests) their places stay empty.
+    // The outside services are local; a bare engine without them (in tests) runs without these two groups.
     if (LocalServices* local = world.TryService<LocalServices>()) {
         Add<AdvSystems>(contexts,
                         AdvSettings{run.configs.GetConfig<AdMediationConfig>(), local->ads, run.runtime.clock(),
                                     run.tools.AppSetID(), [local, id = run.tools.AppSetID()] {
                                         local->log.Append("attribution", "start", {{"customer_user_id", id}});
                                     }});
-        present("AdvSystems");
         Add<AnalyticSystems>(
             contexts, AnalyticSettings{local->log, run.configs.GetConfig<EventAnalyticsConfig>(), &run.AppFocus,
                                        &run.AppPause, run.tools.AppSetID(), [] { return false; }, TutorialStepName,
                                        BonusTutorialStepName, local->revenue});
-        present("AnalyticSystems");
-    } else {
-        pending("AdvSystems");
-        pending("AnalyticSystems");
     }
 
-    gameSystems_ = &Add<GameSystems>(contexts, gameConfig, run);
-    present("GameSystems");
+    Add<GameSystems>(contexts, gameConfig, run);
     Add<TearDownSystems>(contexts);
-    present("TearDownSystems");
 
     Add<AdvEventSystems>(contexts.adv);
-    present("AdvEventSystems");
     Add<AdvCleanupSystems>(contexts.adv);
-    present("AdvCleanupSystems");
     Add<AnalyticEventSystems>(contexts.analytic);
-    present("AnalyticEventSystems");
     Add<AnalyticCleanupSystems>(contexts.analytic);
-    present("AnalyticCleanupSystems");
     Add<GameEventSystems>(contexts.game);
-    present("GameEventSystems");
     Add<GameCleanupSystems>(contexts.game);
-    present("GameCleanupSystems");
     Add<InputCleanupSystems>(contexts.input);
-    present("InputCleanupSystems");
     Add<InputEventSystems>(contexts.input);
-    present("InputEventSystems");
     Add<StateEventSystems>(contexts.state);
-    present("StateEventSystems");
     Add<StateCleanupSystems>(contexts.state);
-    present("StateCleanupSystems");
     Add<UiEventSystems>(contexts.ui);
-    present("UiEventSystems");
     Add<UiCleanupSystems>(contexts.ui);
-    present("UiCleanupSystems");
 }

@@ -1,6 +1,6 @@
 #include "ui/ui_systems.h"
 
-#include "core/app/app_run.h"
+#include "core/configs/configs_catalogs_manager.h"
 #include "engine/scene/world.h"
 #include "game/levels/bonus/resurrection_window.h"
 #include "game/levels/table/level_tables.h"

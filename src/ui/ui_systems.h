@@ -1,8 +1,9 @@
 #pragma once
 // The interface's rules, in the order they run inside the gameplay list: the root that binds the scene's
 // screens and widgets, then the money grid, the attack pad, the health HUD, the trader's message, the progress
-// widgets, the vendor panel's toggles, the resurrection window, the settings, the shop button and the rate-us
-// window.
+// widgets, the elytra counter, the vendor panel's toggles, the game screen's level and kill-all signal, the villager
+// markers, the animal's revival, the island map, the resurrection window, the settings, the shop button, the
+// animal's ability timer and the rate-us window.
 
 #include "ecs/contexts.h"
 #include "ecs/ecs.h"

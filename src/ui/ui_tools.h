@@ -1,21 +1,17 @@
 #pragma once
-// Small helpers the interface rules share: walking a group into a reused buffer, and showing or hiding the scene
-// object behind a view's rect.
+// Small helpers the interface views and rules share: showing or hiding the scene object behind a reference, writing
+// a label that may be gone, and the scene object of an entity's rect.
 
-#include <vector>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 #include "ecs/contexts.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 
 namespace ui_tools {
-
-template <class E, class C>
-const std::vector<E>& Members(C& context, engine::ecs::Group& group, std::vector<E>& buffer) {
-    context.GetEntities(group, buffer);
-    return buffer;
-}
 
 template <class T>
 void SetActive(const engine::Ref<T>& ref, bool active) {
@@ -25,6 +21,11 @@ void SetActive(const engine::Ref<T>& ref, bool active) {
         else
             target->object().SetActive(active);
     }
+}
+
+inline void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
+    if (engine::UiText* live = label.get())
+        live->text = std::move(text);
 }
 
 // The scene object of an entity's rect, when it has one.

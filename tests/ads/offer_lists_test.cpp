@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../root/app_test_support.h"
 #include "core/app/app_run.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/system_names.h"
+#include "root/app_test_support.h"
 #include "root/top_lists.h"
 
 using namespace app_test;

@@ -1,5 +1,5 @@
 // The reward groups' cycles: wait, offer, recharge, and the buttons that show for them.
-#include "../services/offers_fixture.h"
+#include "services/offers_fixture.h"
 
 namespace offers_test {
 namespace {

@@ -2,8 +2,8 @@
 // strike followed by a watched buff.
 #include <cmath>
 
-#include "../services/offers_fixture.h"
 #include "ads/interstitial/interstitial_count_down.h"
+#include "services/offers_fixture.h"
 
 namespace offers_test {
 namespace {

@@ -2,7 +2,6 @@
 // wired to particle effects of their own, and every kind of villager has a look of its own that its clips can move.
 #include <set>
 
-#include "../root/app_test_support.h"
 #include "core/app/app_run.h"
 #include "core/configs/meta_config.h"
 #include "engine/particles/particle_effect.h"
@@ -13,6 +12,7 @@
 #include "game/player/view/player_view.h"
 #include "game/player/warden/warden_view.h"
 #include "game/units/bots/bot_views.h"
+#include "root/app_test_support.h"
 
 namespace {
 

@@ -6,15 +6,10 @@
 
 #include "ecs/contexts.h"
 #include "engine/scene/scene_object.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
-
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
 
 engine::Vec3 WorldPosition(GameEntity e) {
     return e.transform().value->position();
@@ -58,18 +53,13 @@ void ExpectTheAnimalKeepsUp(playtest::Driver& driver, const std::string& name) {
 }
 
 void PlayStage(playtest::Driver& driver, int row) {
-    GameEntity profile = driver.game()->contexts().game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(row);
-    profile.systemTriggerSaveData(true);
-    driver.Do("wait 0.5s");
-    driver.Do("restart 60");
-    driver.Do("wait 4s");
+    driver_test::RestartFromSave(driver, [row](GameEntity profile) { profile.ReplaceUserDataGameLevel(row); });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
 }
 
 TEST(AnimalCompanion, TheChosenAnimalFollowsTheHeroNowAndAfterARestart) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
     PlayStage(driver, 1);

@@ -13,9 +13,9 @@
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
-#include "root/driver/application_session.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
@@ -24,22 +24,14 @@ using engine::ecs::Matcher;
 const char* const kList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 const char* const kExitYes = "UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Yes";
 
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
-
 // A player saved on the stage of `row` with the hero at `heroLevel`, back in the game after the menu.
 void StartAt(playtest::Driver& driver, int row, int heroLevel) {
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    GameEntity profile = driver.game()->contexts().game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(row);
-    profile.ReplaceUserDataPlayerLevel(heroLevel);
-    profile.systemTriggerSaveData(true);
-    driver.Do("wait 0.5s");
-    driver.Do("restart 60");
-    driver.Do("wait 4s");
+    driver_test::RestartFromSave(driver, [&](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(row);
+        profile.ReplaceUserDataPlayerLevel(heroLevel);
+    });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -67,8 +59,16 @@ void Enter(playtest::Driver& driver, int bonusRow) {
     driver.Do("wait 3s");
 }
 
+// The exit button, yes in its confirmation window, and the way home.
+void LeaveByTheExitButton(playtest::Driver& driver) {
+    driver.Do("tap BonusLevelExitButton");
+    driver.Do("wait 30");
+    driver.Do(std::string("tap ") + kExitYes);
+    driver.Do("wait 6s");
+}
+
 TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHeroHome) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
     Enter(driver, 0);
@@ -122,7 +122,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
 TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::RunSettings settings;
     settings.adverts = "none";
-    playtest::Driver driver(settings, BootGame);
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
     Enter(driver, 0);
@@ -140,7 +140,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
 }
 
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 2, 4);
     Enter(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -169,10 +169,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     // Armour found in a cave lasts only while the hero is away from the main levels.
     GameEntity hero = Members(Game(driver), GameMatcher::Player).front();
     hero.ReplaceArmor(50);
-    driver.Do("tap BonusLevelExitButton");
-    driver.Do("wait 30");
-    driver.Do(std::string("tap ") + kExitYes);
-    driver.Do("wait 6s");
+    LeaveByTheExitButton(driver);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameEntity profile = Game(driver).userDataEntity();
@@ -187,7 +184,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 }
 
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 3, 5);
     Enter(driver, 2);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -217,10 +214,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     ASSERT_TRUE(driver.ok()) << driver.failureText() << " (the open doorway lets the hero into the cabin)";
     EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 1);
 
-    driver.Do("tap BonusLevelExitButton");
-    driver.Do("wait 30");
-    driver.Do(std::string("tap ") + kExitYes);
-    driver.Do("wait 6s");
+    LeaveByTheExitButton(driver);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameEntity profile = Game(driver).userDataEntity();
@@ -283,7 +277,7 @@ GameEntity Hero(playtest::Driver& driver) {
 // chest heals a hurt hero for an advert; a fallen hero comes back for an advert, and the second time, with no
 // advert taken, the restart button starts the cave again from its beginning.
 TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
     Enter(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);

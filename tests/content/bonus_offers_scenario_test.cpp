@@ -6,16 +6,10 @@
 #include <string>
 
 #include "ecs/contexts.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
-#include "stage_boot.h"
+#include "root/driver_test_support.h"
 
 namespace {
-
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
 
 bool Shown(UiEntity button) {
     return button.hasUIShowRewardElement() && button.uIShowRewardElement().value && button.hasUIRewardReady() &&
@@ -31,8 +25,8 @@ bool LogHas(const std::filesystem::path& log, const std::string& text) {
 }
 
 TEST(BonusOffersScenario, TheMagnetIsOfferedAfterItsWaitAndATapWatchesTheAdvertThatPaysIt) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
-    content_test::BootAtRow(driver, 3);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, 3);
     if (HasFatalFailure())
         return;
     Contexts& contexts = driver.game()->contexts();

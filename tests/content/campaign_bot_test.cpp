@@ -2,21 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts.h"
-#include "root/driver/application_session.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
-
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
 
 TEST(CampaignBot, WinsLevelZeroFromANewInstallWithoutAdverts) {
     playtest::RunSettings settings;
     settings.adverts = "none";
-    playtest::Driver driver(settings, BootGame);
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});
     ASSERT_TRUE(bot.Play()) << bot.why();
@@ -35,18 +30,15 @@ TEST(CampaignBot, WinsLevelZeroFromANewInstallWithoutAdverts) {
 TEST(CampaignBot, ClosesTheTradersSoldOutPanelAndTakesTheFlag) {
     playtest::RunSettings settings;
     settings.adverts = "none";
-    playtest::Driver driver(settings, BootGame);
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    GameEntity profile = driver.game()->contexts().game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(15);  // the jungle's last stage, with the trader
-    profile.ReplaceUserDataPlayerLevel(10);
-    profile.ReplaceUserDataGold(900);
-    profile.ReplaceMetaTutorialStatus(true);
-    profile.systemTriggerSaveData(true);
-    driver.Do("wait 0.5s");
-    driver.Do("restart 60");
-    driver.Do("wait 4s");
+    driver_test::RestartFromSave(driver, [](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(15);  // the jungle's last stage, with the trader
+        profile.ReplaceUserDataPlayerLevel(10);
+        profile.ReplaceUserDataGold(900);
+        profile.ReplaceMetaTutorialStatus(true);
+    });
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/engine_test_support.h"
 #include "engine/platform/assets.h"
 #include "engine/resources/asset_pack.h"
 #include "engine/resources/resources.h"
@@ -29,10 +29,7 @@ using content_test::PlaceOf;
 using nlohmann::json;
 
 json ReadTable(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return json::parse(text.str(), nullptr, true, true);
+    return json::parse(engine::testing::ReadFile(file), nullptr, true, true);
 }
 
 bool StartsWith(const std::string& text, const std::string& start) {

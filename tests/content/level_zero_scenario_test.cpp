@@ -1,41 +1,19 @@
 // Level 0 of the campaign in the shipped game, played from a new install through the screen and the stick.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "ecs/contexts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
-#include "root/driver/script.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
-
-// Plays a script kept beside this file; false when it does not parse.
-bool Play(playtest::Driver& driver, const char* name) {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / name);
-    std::stringstream text;
-    text << file.rdbuf();
-    const playtest::Script script = playtest::ParseScript(text.str());
-    if (!script.errors.empty() || script.lines.empty())
-        return false;
-    driver.RunScript(script);
-    return true;
-}
-
 // The bots take the open wait points as soon as the house is bought, before any battle.
 TEST(LevelZeroScenario, TheStarterStackPaysForTheFirstBotHouseAndItsBotsTakeTheWaitPoints) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(Play(driver, "first_building.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "first_building.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
@@ -48,14 +26,14 @@ int Count(GameContext& game, const engine::ecs::Matcher& matcher) {
 // The pad's tap starts the battle: the bots leave the camp over the walkable floor, reach the first squad, and each
 // enemy of the meadow's twenty leaves a gold coin as it falls.
 TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(Play(driver, "first_building.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "first_building.playtest"));
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     GameContext& game = driver.game()->contexts().game;
     const engine::ecs::Matcher gold = GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold});
     const int goldBefore = Count(game, gold);
-    ASSERT_TRUE(Play(driver, "attack_pad.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "attack_pad.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     const int fallen = 20 - game.currentGameEntity().aliveEnemiesCount().value;
     EXPECT_EQ(Count(game, gold) - goldBefore, fallen) << "one gold coin for each fallen enemy";
@@ -70,9 +48,9 @@ TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
 // The whole level by touch: the battle, the hero's second level, the trader's first speed, the flag, the victory
 // screen and the load of level 1. The script checks each step as it goes.
 TEST(LevelZeroScenario, ANewPlayerWinsTheMeadowByTouchAlone) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(Play(driver, "level0_win.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "level0_win.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

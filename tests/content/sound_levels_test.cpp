@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,13 +18,6 @@
 #include "root/app_test_support.h"
 
 namespace {
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Root mean square over the loudest window of the given length.
 float LoudestWindow(const std::vector<float>& samples, std::size_t window) {
@@ -62,19 +53,21 @@ float Rms(const std::vector<float>& samples, std::size_t begin, std::size_t end)
 const std::size_t kWindow = engine::kSampleRate / 20;
 
 engine::SoundDescription Describe(const std::filesystem::path& file) {
-    return engine::ParseSoundDescription(Read(file), file.string());
+    return engine::ParseSoundDescription(app_test::ReadFile(file), file.string());
 }
 
 // Every sound the game plays by name, with the loudest volume it is played at.
 std::map<std::string, float> PlayedSounds(const std::filesystem::path& assets) {
     std::map<std::string, float> sounds;
     auto add = [&](const std::string& name, float volume) { sounds[name] = std::max(sounds[name], volume); };
-    const auto feedbacks = nlohmann::json::parse(Read(assets / "templates/ui/Feedbacks.json"), nullptr, true, true);
+    const auto feedbacks =
+        nlohmann::json::parse(app_test::ReadFile(assets / "templates/ui/Feedbacks.json"), nullptr, true, true);
     for (const nlohmann::json& player : feedbacks["children"])
         for (const nlohmann::json& behaviour : player["behaviours"])
             if (behaviour.value("type", "") == "FeedbackItems" && behaviour.contains("sound"))
                 add(behaviour["sound"].get<std::string>(), behaviour.value("volume", 1.0f));
-    const auto audio = nlohmann::json::parse(Read(assets / "Configs/Game/AudioConfig.json"), nullptr, true, true);
+    const auto audio =
+        nlohmann::json::parse(app_test::ReadFile(assets / "Configs/Game/AudioConfig.json"), nullptr, true, true);
     add(audio["buttonSound"]["clip"].get<std::string>(), audio["buttonSound"].value("volume", 1.0f));
     add(audio["mainThemeMusic"].get<std::string>(), audio["fadeInVolume"].get<float>());
     return sounds;
@@ -98,7 +91,8 @@ TEST(SoundLevels, EverySoundTheGamePlaysIsNeitherFaintNorLoudNorHissing) {
 // music's average over its loop times its volume.
 TEST(SoundLevels, AsPlayedTheEffectsLieWithinAFewDecibelsAndTheMusicBeneathThem) {
     const std::filesystem::path assets = app_test::ShippedAssets();
-    const auto audio = nlohmann::json::parse(Read(assets / "Configs/Game/AudioConfig.json"), nullptr, true, true);
+    const auto audio =
+        nlohmann::json::parse(app_test::ReadFile(assets / "Configs/Game/AudioConfig.json"), nullptr, true, true);
     const std::string theme = audio["mainThemeMusic"].get<std::string>();
     std::map<std::string, float> effects;
     float music = 0;

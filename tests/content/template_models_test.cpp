@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,10 +50,8 @@ TEST(TemplateModels, EveryDrawnThingInTheShippedTemplatesNamesAModelThatExists) 
         for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / folder)) {
             if (entry.path().extension() != ".json")
                 continue;
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false, true);
+            const nlohmann::json document =
+                nlohmann::json::parse(app_test::ReadFile(entry.path()), nullptr, false, true);
             ASSERT_FALSE(document.is_discarded()) << entry.path();
             Collect(document, std::filesystem::relative(entry.path(), assets).string(), faults, assets / "models",
                     checked);

@@ -15,8 +15,8 @@
 #include "engine/scene/world.h"
 #include "game/levels/table/level_authoring.h"
 #include "game/trade/shop/skin_trader_view.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
@@ -46,29 +46,21 @@ TEST(Traders, EveryLevelsLastStageHasTheTraderBesideItsFlag) {
     }
 }
 
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
-
 // A new player's camp has the stall but keeps it hidden; saved on level 1 with the hero at level 4, the stall
 // stands in the camp and walking onto it opens the shop.
 TEST(Traders, TheSkinTradersStallInTheCampOpensTheShop) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
     auto* stall = driver.game()->runtime().world().FindBehaviour<SkinUIVendorActivateView>(true);
     ASSERT_NE(stall, nullptr) << "the camp places the stall";
     EXPECT_FALSE(stall->object().activeInHierarchy()) << "hidden on the first level";
 
-    GameEntity profile = driver.game()->contexts().game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(1);
-    profile.ReplaceUserDataGameLevelNumber(1);
-    profile.ReplaceUserDataPlayerLevel(4);
-    profile.systemTriggerSaveData(true);
-    driver.Do("wait 0.5s");
-    driver.Do("restart 60");
-    driver.Do("wait 4s");
+    driver_test::RestartFromSave(driver, [](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(1);
+        profile.ReplaceUserDataGameLevelNumber(1);
+        profile.ReplaceUserDataPlayerLevel(4);
+    });
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();

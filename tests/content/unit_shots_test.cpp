@@ -7,22 +7,16 @@
 #include "ecs/contexts.h"
 #include "engine/core/curve.h"
 #include "engine/ecs/members.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
-#include "stage_boot.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
 using engine::ecs::Matcher;
 
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
-
 TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
-    content_test::BootAtRow(driver, 2);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, 2);
     GameContext& game = driver.game()->contexts().game;
     const std::vector<GameEntity> archers =
         Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Archer, GameMatcher::Alive}));

@@ -2,14 +2,14 @@
 // A game scene for the village bookkeeping: the core's test world, a player profile with the village's records,
 // and the infrastructure list run frame by frame.
 
-#include "core/common/core_test_support.h"
 #include "core/configs/meta_config.h"
 #include "engine/time/date_time_source.h"
 #include "meta/infrastructure/meta_infrastructure_systems.h"
+#include "meta/village_records.h"
 
 namespace meta_test {
 
-class MetaTest : public core_test::CoreTest {
+class MetaTest : public VillageRecordsTest {
 protected:
     MetaTest() {
         profile = contexts.game.CreateEntity();
@@ -19,26 +19,12 @@ protected:
         profile.AddUserDataGameLevelNumberAnalytic(0);
         profile.AddUserDataMetaCurrency(0);
         profile.AddMetaTutorialStatus(false);
-        std::map<VillagerType, int> none;
-        for (const engine::EnumName& name : EnumNames(VillagerType{}))
-            none[static_cast<VillagerType>(name.value)] = 0;
-        profile.AddRescuedVillagerTemporaryBuffer(none);
-        profile.AddRescuedVillagersData(none);
+        profile.AddRescuedVillagerTemporaryBuffer(Villagers({}));
+        profile.AddRescuedVillagersData(Villagers({}));
         profile.AddRescuedVillagersDataRecoveringStatus(false);
-        profile.AddSettledVillagersData(none);
+        profile.AddSettledVillagersData(Villagers({}));
         contexts.state.CreateEntity().isStaticAppState(true);
         contexts.game.isStaticCurrentGame(true);
-    }
-
-    // Buildings by type at the given levels, all others at 0.
-    static std::map<BuildingType, BuildingProgressData> Buildings(
-        std::initializer_list<std::pair<BuildingType, int>> levels) {
-        std::map<BuildingType, BuildingProgressData> set;
-        for (const engine::EnumName& name : EnumNames(BuildingType{}))
-            set[static_cast<BuildingType>(name.value)] = {};
-        for (auto [type, level] : levels)
-            set[type].Level = level;
-        return set;
     }
 
     void Boot() {

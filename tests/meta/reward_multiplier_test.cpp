@@ -1,11 +1,12 @@
 // The victory multiplier: the stage reward, the element under the aim, and what each choice pays.
 #include <algorithm>
-#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
-#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier_systems.h"
+#include <numeric>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
+#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
+#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier_systems.h"
 #include "meta/infrastructure/rounding.h"
 #include "meta_test_support.h"
 
@@ -56,12 +57,8 @@ protected:
         Frame();
     }
     int ExtraPaid() {
-        int paid = 0;
-        std::vector<GameEntity> requests;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest), requests);
-        for (GameEntity r : requests)
-            paid += r.metaCurrencyAmountChangeRequest().Value;
-        return paid;
+        const std::vector<int> paid = CurrencyRequests();
+        return std::accumulate(paid.begin(), paid.end(), 0);
     }
     void Choose(int base, float multiplier, bool multiply) {
         offer.ReplaceBaseReward(base);

@@ -11,15 +11,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
-
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
 
 playtest::RunSettings Settings(bool debug = false) {
     playtest::RunSettings settings;
@@ -73,7 +68,7 @@ protected:
         EXPECT_TRUE(JoystickActive()) << "the joystick returns";
     }
 
-    playtest::Driver driver{Settings(), BootGame};
+    playtest::Driver driver{Settings(), driver_test::BootShippedGame};
 };
 
 TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
@@ -157,7 +152,7 @@ TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
 // A developer's run places the village's panel that fills it at once; a player's run has none.
 TEST(VillageDebugScenario, OnlyADebugRunHasThePanelThatFillsTheVillage) {
     for (const bool debug : {false, true}) {
-        playtest::Driver driver(Settings(debug), BootGame);
+        playtest::Driver driver(Settings(debug), driver_test::BootShippedGame);
         ASSERT_TRUE(driver.Boot());
         driver.Do("wait 4s");
         driver.Do("tap PlayButton");

@@ -8,6 +8,7 @@
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
 #include "engine/time/date_time_source.h"
@@ -107,13 +108,6 @@ struct PlaytestDriver : ::testing::Test {
     };
 };
 
-std::filesystem::path FreshFolder(const char* name) {
-    auto folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 }  // namespace
 
 TEST_F(PlaytestDriver, TapsANamedButtonAndChecksWhatItBooked) {
@@ -190,7 +184,7 @@ TEST_F(PlaytestDriver, ListsReachableButtonsAndHoldsTheStickFrameByFrame) {
 
 TEST_F(PlaytestDriver, RestartMovesTheCalendarOnAndBootsAgainOnTheSameData) {
     RunSettings settings;
-    settings.dataFolder = FreshFolder("flagstead-playtest-restart");
+    settings.dataFolder = engine::testing::FreshFolder("playtest-restart");
     Driver driver(settings, boot);
     ASSERT_TRUE(driver.Boot());
     driver.RunFrames(60);
@@ -224,7 +218,7 @@ TEST_F(PlaytestDriver, HashIsEqualForEqualRunsThoughSceneIdsDiffer) {
 }
 
 TEST_F(PlaytestDriver, ProgramEndsWithOneJsonLineAndFailsOnLoggedErrors) {
-    const auto folder = FreshFolder("flagstead-playtest-program");
+    const auto folder = engine::testing::FreshFolder("playtest-program");
     auto runProgram = [](std::vector<std::string> args, const BootFn& boot, int& code) {
         std::vector<char*> argv;
         for (std::string& arg : args)
@@ -302,7 +296,7 @@ TEST_F(PlaytestDriver, ShotsDrawOffscreenWithoutChangingTheRun) {
         driver.Do("wait 5");
         return driver.stateHash();
     };
-    const auto shots = FreshFolder("flagstead-playtest-shots");
+    const auto shots = engine::testing::FreshFolder("playtest-shots");
     const std::string drawn = run(shots);
     EXPECT_GT(std::filesystem::file_size(shots / "started.png"), 0u);
     EXPECT_EQ(run({}), drawn);

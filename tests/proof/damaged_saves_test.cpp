@@ -2,10 +2,8 @@
 // text for whoever wants it back, and plays on.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/platform/prefs_file.h"
 #include "proof/proof_support.h"
@@ -42,7 +40,7 @@ protected:
 
     // Plays on the folder at random; true when nothing went wrong. Counts the warnings the run logged.
     bool PlaysOn(int& warnings) {
-        playtest::Monkey monkey(proof::OnFolder(folder_, 11), proof::BootGame, {.minutes = 1.0});
+        playtest::Monkey monkey(proof::OnFolder(folder_, 11), driver_test::BootShippedGame, {.minutes = 1.0});
         const playtest::MonkeyReport report = monkey.Run();
         warnings = monkey.driver().warnings();
         EXPECT_TRUE(report.ok) << report.Describe();
@@ -72,10 +70,10 @@ TEST_F(DamagedSavesTest, ADamagedFileIsSetAsideWholeAndTheBackupTakesOver) {
         SCOPED_TRACE(damage.name);
         TearDown();
         SetUp();
-        const std::string backup = proof::ReadFile(folder_ / "prefs.json.bak");
+        const std::string backup = app_test::ReadFile(folder_ / "prefs.json.bak");
         ASSERT_FALSE(backup.empty());
-        const std::string damaged = damage.damage(proof::ReadFile(folder_ / "prefs.json"));
-        proof::WriteFile(folder_ / "prefs.json", damaged);
+        const std::string damaged = damage.damage(app_test::ReadFile(folder_ / "prefs.json"));
+        app_test::WriteFile(folder_ / "prefs.json", damaged);
 
         const engine::PrefsLoad load = engine::LoadPrefs(engine::PrefsFiles::In(folder_));
         ASSERT_TRUE(load.error.empty()) << load.error;
@@ -83,9 +81,9 @@ TEST_F(DamagedSavesTest, ADamagedFileIsSetAsideWholeAndTheBackupTakesOver) {
         EXPECT_EQ(engine::SerializePrefs(load.values), backup) << "the backup's values are the ones taken";
         const std::vector<fs::path> aside = SetAside(folder_);
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(proof::ReadFile(aside[0]), damaged) << "the damaged text is kept as it was";
+        EXPECT_EQ(app_test::ReadFile(aside[0]), damaged) << "the damaged text is kept as it was";
         // Set aside again as the game starts, which the player's run must also survive.
-        proof::WriteFile(folder_ / "prefs.json", damaged);
+        app_test::WriteFile(folder_ / "prefs.json", damaged);
         int warnings = 0;
         EXPECT_TRUE(PlaysOn(warnings));
         EXPECT_GT(warnings, 0);
@@ -93,16 +91,16 @@ TEST_F(DamagedSavesTest, ADamagedFileIsSetAsideWholeAndTheBackupTakesOver) {
 }
 
 TEST_F(DamagedSavesTest, BothFilesDamagedStartANewGameAndKeepBoth) {
-    const std::string main = proof::ReadFile(folder_ / "prefs.json");
-    const std::string backup = proof::ReadFile(folder_ / "prefs.json.bak");
-    proof::WriteFile(folder_ / "prefs.json", main.substr(0, main.size() / 3));
-    proof::WriteFile(folder_ / "prefs.json.bak", "");
+    const std::string main = app_test::ReadFile(folder_ / "prefs.json");
+    const std::string backup = app_test::ReadFile(folder_ / "prefs.json.bak");
+    app_test::WriteFile(folder_ / "prefs.json", main.substr(0, main.size() / 3));
+    app_test::WriteFile(folder_ / "prefs.json.bak", "");
     int warnings = 0;
     EXPECT_TRUE(PlaysOn(warnings));
     EXPECT_GT(warnings, 0);
     std::vector<std::string> kept;
     for (const fs::path& path : SetAside(folder_))
-        kept.push_back(proof::ReadFile(path));
+        kept.push_back(app_test::ReadFile(path));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"", main.substr(0, main.size() / 3)}));
 }
@@ -122,7 +120,7 @@ void ChangeEveryValue(const std::string& member, Json& value, const MemberChange
 
 // The store's records with `change` applied; returns the keys of the records it changed.
 std::vector<std::string> ChangeRecords(const fs::path& folder, const MemberChange& change, bool plainKeysToo) {
-    Json store = Json::parse(proof::ReadFile(folder / "prefs.json"));
+    Json store = Json::parse(app_test::ReadFile(folder / "prefs.json"));
     std::vector<std::string> changed;
     for (auto& [key, value] : store.items()) {
         if (value.is_number_integer() && plainKeysToo) {
@@ -142,7 +140,7 @@ std::vector<std::string> ChangeRecords(const fs::path& folder, const MemberChang
         value = record.dump();
         changed.push_back(key);
     }
-    proof::WriteFile(folder / "prefs.json", store.dump(2));
+    app_test::WriteFile(folder / "prefs.json", store.dump(2));
     return changed;
 }
 
@@ -184,7 +182,7 @@ TEST_F(DamagedSavesTest, ValuesOfTheWrongKindLeaveTheirComponentsAsTheyWereAndTh
         },
         false);
     ASSERT_FALSE(changed.empty());
-    const Json before = Json::parse(proof::ReadFile(folder_ / "prefs.json"));
+    const Json before = Json::parse(app_test::ReadFile(folder_ / "prefs.json"));
     int warnings = 0;
     EXPECT_TRUE(PlaysOn(warnings));
     EXPECT_GT(warnings, 0);

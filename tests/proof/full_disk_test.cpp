@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -48,22 +46,23 @@ TEST(FullDisk, AWriteThatRunsOutOfRoomLosesNothingAlreadySaved) {
         engine::PreferenceStore& store = *opened.value();
         store.SetString("playerData", std::string(4000, 'a'));
         ASSERT_TRUE(store.Flush());
-        const std::string saved = proof::ReadFile(folder / "prefs.json");
+        const std::string saved = app_test::ReadFile(folder / "prefs.json");
 
         {
             DiskRoom room(static_cast<rlim_t>(saved.size()));
             store.SetString("playerData", std::string(8000, 'b'));
             EXPECT_FALSE(store.Flush());
             std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a few retries, all failing
-            EXPECT_EQ(proof::ReadFile(folder / "prefs.json"), saved);
+            EXPECT_EQ(app_test::ReadFile(folder / "prefs.json"), saved);
             EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp")) << "the cut temporary file is cleared away";
         }
         EXPECT_EQ(engine::Log::Counts().errors, 1) << "said once, not at every retry";
 
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (proof::ReadFile(folder / "prefs.json") == saved && std::chrono::steady_clock::now() < deadline)
+        while (app_test::ReadFile(folder / "prefs.json") == saved && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_NE(proof::ReadFile(folder / "prefs.json"), saved) << "the store did not try again once there was room";
+        EXPECT_NE(app_test::ReadFile(folder / "prefs.json"), saved)
+            << "the store did not try again once there was room";
     }
     auto reopened = engine::PreferenceStore::Open(folder);
     ASSERT_TRUE(reopened.ok()) << reopened.error().message;

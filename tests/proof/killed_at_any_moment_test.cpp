@@ -73,7 +73,7 @@ private:
 
 [[noreturn]] void PlayUntilKilled(const fs::path& folder, std::uint32_t seed, int pipe) {
     const playtest::BootFn boot = [pipe](const engine::RuntimeOptions& options, const playtest::RunSettings& run) {
-        return std::make_unique<WatchedSession>(proof::BootGame(options, run), pipe);
+        return std::make_unique<WatchedSession>(driver_test::BootShippedGame(options, run), pipe);
     };
     playtest::Monkey monkey(proof::OnFolder(folder, seed), boot, {.minutes = 600});
     monkey.Run();
@@ -147,7 +147,7 @@ TEST(KilledAtAnyMoment, WhatWasSavedTwoSecondsBeforeTheKillIsOnDiskAndPlayGoesOn
 
         // Play goes on from the saved profile.
         {
-            playtest::Driver driver(proof::OnFolder(folder, seed), proof::BootGame);
+            playtest::Driver driver(proof::OnFolder(folder, seed), driver_test::BootShippedGame);
             ASSERT_TRUE(driver.Boot()) << driver.failureText();
             GameContext& game = driver.game()->contexts().game;
             for (int frame = 0; frame < 1200 && (game.userDataEntity().null() || !game.userDataEntity().hasDataKey());

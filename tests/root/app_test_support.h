@@ -4,39 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-
-#include <unistd.h>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/views/ui_screen.h"
 #include "engine/app/runtime.h"
+#include "engine/engine_test_support.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "root/application.h"
+#include "ui/screens/state_screens.h"
 
 namespace app_test {
 
-// An empty folder of that name for this test process; tests that run at the same time never share one.
-inline std::filesystem::path FreshFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("flagstead-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+using engine::testing::FreshFolder;
+using engine::testing::ReadFile;
+using engine::testing::WriteFile;
 
-inline std::unique_ptr<Application> HeadlessApp(const std::filesystem::path& data,
-                                                const std::filesystem::path& assets = {},
-                                                std::string firstScene = "Boot") {
-    ApplicationOptions options;
+// A headless run made from `options`, not yet booted.
+inline std::unique_ptr<Application> HeadlessApp(ApplicationOptions options) {
     options.runtime.headless = true;
-    options.runtime.dataFolder = data;
-    options.runtime.assetsFolder = assets;
-    options.firstScene = std::move(firstScene);
-    // A first boot shows the consent window; these boots accept it as it shows.
-    options.acceptConsentWhenShown = true;
     auto app = Application::Create(options);
     EXPECT_TRUE(app.ok()) << (app.ok() ? "" : app.error().message);
     if (!app.ok())
@@ -47,6 +35,18 @@ inline std::unique_ptr<Application> HeadlessApp(const std::filesystem::path& dat
             ADD_FAILURE() << hook << ": " << error.what();
         });
     return std::move(app.value());
+}
+
+inline std::unique_ptr<Application> HeadlessApp(const std::filesystem::path& data,
+                                                const std::filesystem::path& assets = {},
+                                                std::string firstScene = "Boot") {
+    ApplicationOptions options;
+    options.runtime.dataFolder = data;
+    options.runtime.assetsFolder = assets;
+    options.firstScene = std::move(firstScene);
+    // A first boot shows the consent window; these boots accept it as it shows.
+    options.acceptConsentWhenShown = true;
+    return HeadlessApp(std::move(options));
 }
 
 // The shipped assets folder, as the game finds it.
@@ -62,11 +62,6 @@ inline std::filesystem::path CopyOfAssets(const std::string& name) {
     return folder;
 }
 
-inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 // Runs frames until `done` holds, at most `limit`; true when it held.
 inline bool RunUntil(Application& app, const std::function<bool()>& done, int limit = 3000) {
     for (int i = 0; i < limit; ++i) {
@@ -75,6 +70,27 @@ inline bool RunUntil(Application& app, const std::function<bool()>& done, int li
         app.RunFrame();
     }
     return done();
+}
+
+// A headless run booted and played through the consent window and the loading screen to the main menu; null, with
+// a failure, when the menu never opens.
+inline std::unique_ptr<Application> BootToMenu(ApplicationOptions options) {
+    options.acceptConsentWhenShown = true;
+    auto app = HeadlessApp(std::move(options));
+    if (!app)
+        return nullptr;
+    app->Boot();
+    engine::World& world = app->runtime().world();
+    const bool menu =
+        RunUntil(*app, [&] { return dynamic_cast<UIMainMenuScreen*>(UIScreen::currentOpenScreen(world)) != nullptr; });
+    EXPECT_TRUE(menu) << "the main menu never opened";
+    return menu ? std::move(app) : nullptr;
+}
+
+inline std::unique_ptr<Application> BootToMenu(const std::filesystem::path& data) {
+    ApplicationOptions options;
+    options.runtime.dataFolder = data;
+    return BootToMenu(std::move(options));
 }
 
 }  // namespace app_test

@@ -10,6 +10,7 @@
 #include "core/app/app_run.h"
 #include "core/app/game_core.h"
 #include "ecs/contexts.h"
+#include "engine/ecs/system_names.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "engine/time/date_time_source.h"
@@ -19,11 +20,9 @@ using namespace app_test;
 
 namespace {
 
-std::vector<std::string> Names(const std::vector<ListSlot>& slots) {
-    std::vector<std::string> names;
-    for (const ListSlot& slot : slots)
-        names.emplace_back(slot.name);
-    return names;
+std::vector<std::string> GameplayNames(const GameCoreSystems& list) {
+    const engine::ecs::Systems* gameplay = engine::ecs::FindList(list, "GameSystems");
+    return gameplay != nullptr ? engine::ecs::MemberNames(*gameplay) : std::vector<std::string>{};
 }
 
 std::unique_ptr<Application> BootIntoMain(const std::string& name, const std::filesystem::path& assets = {}) {
@@ -61,8 +60,8 @@ TEST(TopList, RunsStorageFirstTheStateTransitionsSeventhAndTheGeneratedListsLast
                                          "StateCleanupSystems",
                                          "UiEventSystems",
                                          "UiCleanupSystems"};
-    EXPECT_EQ(Names(list.slots()), expected);
-    std::vector<std::string> game = Names(list.gameSystems().slots());
+    EXPECT_EQ(engine::ecs::MemberNames(list), expected);
+    std::vector<std::string> game = GameplayNames(list);
     ASSERT_EQ(game.size(), 38u);
     EXPECT_EQ(game.front(), "TutorialSystems");
     EXPECT_EQ(game[1], "SaveSystems");
@@ -75,7 +74,7 @@ TEST(TopList, SkippedTutorialStartsTheGameplayListWithSaving) {
     WriteFile(assets / "Configs/Tutorial/TutorialConfig.json", R"({ "skipTutorial": true })");
     auto app = BootIntoMain("top-list-skip", assets);
     GameCoreSystems list(app->contexts(), app->run());
-    std::vector<std::string> game = Names(list.gameSystems().slots());
+    std::vector<std::string> game = GameplayNames(list);
     ASSERT_EQ(game.size(), 37u);
     EXPECT_EQ(game.front(), "SaveSystems");
     EXPECT_EQ(game.back(), "AbilitySystems");

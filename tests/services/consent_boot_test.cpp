@@ -8,13 +8,11 @@
 
 namespace {
 
+// The consent window waits for the player's tap.
 std::unique_ptr<Application> AskingApp(const std::filesystem::path& data) {
     ApplicationOptions options;
-    options.runtime.headless = true;
     options.runtime.dataFolder = data;
-    auto app = Application::Create(options);
-    EXPECT_TRUE(app.ok()) << (app.ok() ? "" : app.error().message);
-    return app.ok() ? std::move(app.value()) : nullptr;
+    return app_test::HeadlessApp(std::move(options));
 }
 
 bool GameSceneLoaded(Application& app) {

@@ -23,12 +23,11 @@ using Lumbrel::GDPRWindowController;
 struct AskingBoot {
     explicit AskingBoot(const std::string& locale) {
         ApplicationOptions options;
-        options.runtime.headless = true;
         options.runtime.dataFolder = app_test::FreshFolder("consent-window-" + locale);
         options.runtime.locale = locale;
-        auto created = Application::Create(options);
-        EXPECT_TRUE(created.ok()) << (created.ok() ? "" : created.error().message);
-        app = std::move(created.value());
+        app = app_test::HeadlessApp(std::move(options));
+        if (app == nullptr)
+            return;
         app->Boot();
         for (int i = 0; i < 120 && window == nullptr; ++i) {
             app->RunFrame();

@@ -1,9 +1,7 @@
 // Every feedback event of the shipped game has a player with a sound of its own, and the sounds stay below full
 // scale.
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -14,15 +12,8 @@
 
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 nlohmann::json ReadJsonWithComments(const std::filesystem::path& file) {
-    return nlohmann::json::parse(Read(file), nullptr, true, true);
+    return nlohmann::json::parse(app_test::ReadFile(file), nullptr, true, true);
 }
 
 TEST(FeedbackSounds, EveryEventPlaysASoundOfItsOwnThatDoesNotClip) {
@@ -47,7 +38,8 @@ TEST(FeedbackSounds, EveryEventPlaysASoundOfItsOwnThatDoesNotClip) {
     EXPECT_EQ(players, 50) << "49 events and the village's background";
     for (const std::string& sound : sounds) {
         const std::filesystem::path file = assets / "sounds" / (sound + ".sound");
-        const engine::SoundDescription description = engine::ParseSoundDescription(Read(file), file.string());
+        const engine::SoundDescription description =
+            engine::ParseSoundDescription(app_test::ReadFile(file), file.string());
         const std::vector<float> samples = engine::RenderSound(description);
         const engine::SoundMeasure measure = engine::MeasureSound(samples);
         EXPECT_EQ(measure.clipped, 0u) << sound;

@@ -209,7 +209,7 @@ TEST_F(FeedbackTest, OnTheDesktopTheVibrationSettingTakesThePhonesRoad) {
     object.SetActive(false);  // its items are set before it wakes, as the loader does
     object.AddBehaviour<engine::FeedbackPlayer>();
     auto& items = object.AddBehaviour<FeedbackItems>();
-    items.haptics = {{FeedbackItems::HapticKind::Clip}, {FeedbackItems::HapticKind::Emphasis}};
+    items.haptics = {{engine::HapticKind::Clip}, {engine::HapticKind::Emphasis}};
     items.Apply();
     other._coinSpendFeedback = object.GetBehaviour<engine::FeedbackPlayer>();
     contexts.game.feedbacksCollectionEntity().isFeedbacksCollection(false);

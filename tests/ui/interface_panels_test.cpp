@@ -17,26 +17,6 @@
 
 namespace {
 
-std::unique_ptr<Application> BootToMenu(const std::string& folder) {
-    ApplicationOptions options;
-    options.runtime.headless = true;
-    options.runtime.dataFolder = app_test::FreshFolder(folder);
-    options.acceptConsentWhenShown = true;
-    auto app = Application::Create(options);
-    EXPECT_TRUE(app.ok());
-    if (!app.ok())
-        return nullptr;
-    app.value()->runtime().world().SetErrorHandler(
-        [](const std::exception& error, const engine::Behaviour&, const char* hook) {
-            ADD_FAILURE() << hook << ": " << error.what();
-        });
-    app.value()->Boot();
-    engine::World& world = app.value()->runtime().world();
-    EXPECT_TRUE(app_test::RunUntil(
-        *app.value(), [&] { return dynamic_cast<UIMainMenuScreen*>(UIScreen::currentOpenScreen(world)) != nullptr; }));
-    return std::move(app.value());
-}
-
 // Whether `inner` lies somewhere below `outer` in the scene.
 bool Inside(const engine::SceneObject& inner, const engine::SceneObject& outer) {
     for (const engine::SceneTransform* t = inner.transform().parent(); t != nullptr; t = t->parent())
@@ -51,7 +31,7 @@ const View* Find(engine::World& world) {
 }
 
 TEST(InterfacePanels, EveryPanelIsBoundOnItsScreen) {
-    auto app = BootToMenu("ui-panels");
+    auto app = app_test::BootToMenu(app_test::FreshFolder("ui-panels"));
     ASSERT_TRUE(app);
     engine::World& world = app->runtime().world();
     const UIGameScreen* game = Find<UIGameScreen>(world);
@@ -92,7 +72,7 @@ TEST(InterfacePanels, EveryPanelIsBoundOnItsScreen) {
 // The progress bar marks the borders between the stages of the level being loaded, as the shipped level table
 // has them.
 TEST(InterfacePanels, TheProgressBarMarksTheStagesOfTheLoadedLevel) {
-    auto app = BootToMenu("ui-progress-stages");
+    auto app = app_test::BootToMenu(app_test::FreshFolder("ui-progress-stages"));
     ASSERT_TRUE(app);
     const auto* bar = Find<UILevelProgressView>(app->runtime().world());
     ASSERT_NE(bar, nullptr);

@@ -14,8 +14,8 @@
 #include "game/trade/trader/trader_views.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 #include "ui/screens/ui_game_screen.h"
 
 namespace {
@@ -23,11 +23,6 @@ namespace {
 using MetaInfrastructure::Tutorial::CanvasCentre;
 using MetaInfrastructure::Tutorial::TutorialHandView;
 using MetaInfrastructure::Tutorial::TutorialMask;
-
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
 
 // Whether `inner` is `outer` or lies somewhere below it.
 bool Below(const engine::SceneObject& inner, const engine::SceneObject& outer) {
@@ -48,7 +43,7 @@ protected:
         return world().FindBehaviour<View>(true);
     }
 
-    playtest::Driver driver{playtest::RunSettings{}, BootGame};
+    playtest::Driver driver{playtest::RunSettings{}, driver_test::BootShippedGame};
 };
 
 // A world pad of the trader paid in full makes the trader's thanks rise over the game screen.
@@ -177,13 +172,11 @@ TEST_F(InterfaceScenario, TheBonusButtonOpensTheListOfBonusLevelsAndItsCrossClos
 // only after the next level-up.
 TEST_F(InterfaceScenario, TheHeroLevelBadgeShowsTheSavedLevelAtTheStart) {
     ASSERT_TRUE(driver.Do("wait 2s"));
-    GameEntity profile = contexts().game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(1);
-    profile.ReplaceUserDataPlayerLevel(4);
-    profile.systemTriggerSaveData(true);
-    ASSERT_TRUE(driver.Do("wait 0.5s"));
-    ASSERT_TRUE(driver.Do("restart 60"));
-    ASSERT_TRUE(driver.Do("wait 4s"));
+    driver_test::RestartFromSave(driver, [](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(1);
+        profile.ReplaceUserDataPlayerLevel(4);
+    });
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_TRUE(driver.Do("tap PlayButton"));
     ASSERT_TRUE(driver.Do("wait 1s"));
     const engine::SceneObject* badge = world().FindObject("UIRoot/Interface/GameScreen/PlayerLevel/Value");

@@ -6,6 +6,9 @@
 #include "engine/platform/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "root/app_test_support.h"
+#include "services/consent/user_consent_manager.h"
+#include "services/local_services.h"
 #include "ui/settings/rate_us_view.h"
 #include "ui/settings/settings_systems.h"
 #include "ui/settings/settings_views.h"
@@ -153,6 +156,66 @@ TEST_F(SettingsTest, ClosingWithoutARatingReportsNoneAndKeepsTheButton) {
     EXPECT_EQ(buffer[0].rateUsReasonAnalytics().value, "setting_screen");
     Finish(*systems);
     EXPECT_TRUE(screen->RateUs->interactable);
+}
+
+// Where the consent platform asks (the player's country is one of its own and it collects consents), the privacy
+// button opens its screen again: the button holds still meanwhile, the answer reaches the adverts, and the button
+// takes presses again a quarter second of real time later. Elsewhere the button is hidden.
+TEST(SettingsPrivacy, ThePlatformsScreenOpensAgainFromTheSettingsWhereThePlatformAsks) {
+    for (bool asks : {false, true}) {
+        SCOPED_TRACE(asks ? "the platform asks" : "shipped settings");
+        ApplicationOptions options;
+        options.runtime.dataFolder = app_test::FreshFolder(asks ? "settings-privacy-asks" : "settings-privacy");
+        if (asks) {
+            options.runtime.assetsFolder = app_test::CopyOfAssets("settings-privacy-assets");
+            const auto file = options.runtime.assetsFolder / "Configs/Services/UserConsentSettings.json";
+            std::string text = app_test::ReadFile(file);
+            for (auto [from, to] :
+                 {std::pair{R"("localPlatformCountry": "")", R"("localPlatformCountry": "DE")"},
+                  std::pair{R"("localPlatformCollects": false)", R"("localPlatformCollects": true)"}}) {
+                const auto at = text.find(from);
+                ASSERT_NE(at, std::string::npos) << from;
+                text.replace(at, std::string(from).size(), to);
+            }
+            app_test::WriteFile(file, text);
+        }
+        auto app = app_test::BootToMenu(std::move(options));
+        ASSERT_TRUE(app);
+        engine::World& world = app->runtime().world();
+        auto* settings = world.FindBehaviour<SettingsScreen>(true);
+        ASSERT_NE(settings, nullptr);
+        ASSERT_NE(settings->PrivacySettings.get(), nullptr);
+        engine::UiButton& privacy = *settings->PrivacySettings;
+        EXPECT_EQ(privacy.object().activeSelf(), asks);
+        if (!asks)
+            continue;
+
+        auto* consent = world.TryService<Lumbrel::UserConsentManager>();
+        LocalAdMediation& ads = world.service<LocalServices>().ads;
+        ASSERT_NE(consent, nullptr);
+        ads.SetHasUserConsent(false);
+        settings->ClickOnPrivacySettings();
+        EXPECT_FALSE(privacy.interactable) << "held while the platform's screen is open";
+        bool shown = false;
+        ASSERT_TRUE(app_test::RunUntil(
+            *app,
+            [&] {
+                if (consent->windowShowing()) {
+                    shown = true;
+                    consent->AcceptWindow();
+                }
+                return ads.hasUserConsent();
+            },
+            120))
+            << "the answer reaches the adverts";
+        EXPECT_TRUE(shown || consent->IsCmpShownThisTime());
+        EXPECT_FALSE(privacy.interactable);
+        int frames = 0;
+        for (; frames < 60 && !privacy.interactable; ++frames)
+            app->RunFrame();
+        EXPECT_TRUE(privacy.interactable);
+        EXPECT_NEAR(frames, 15, 2) << "a quarter second at 60 frames a second";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "core/configs/game_config.h"
 
-#include <array>
-
 void GameConfig::Bind(engine::FieldBinder& b) {
     b.Field("starterMoneyStackAmount", starterMoneyStackAmount);
     b.Field("secondMoneyStackAmount", secondMoneyStackAmount);
@@ -84,49 +82,3 @@ void BuffColorConfig::Bind(engine::FieldBinder& b) {
     b.Field("Hard", Hard);
     b.Field("Gift", Gift);
 }
-
-namespace engine {
-
-std::span<const EnumName> EnumNames(Ease) {
-    using E = Ease;
-    static constexpr std::array<EnumName, 35> kNames{{
-        {"Linear", int(E::Linear)},
-        {"InSine", int(E::InSine)},
-        {"OutSine", int(E::OutSine)},
-        {"InOutSine", int(E::InOutSine)},
-        {"InQuad", int(E::InQuad)},
-        {"OutQuad", int(E::OutQuad)},
-        {"InOutQuad", int(E::InOutQuad)},
-        {"InCubic", int(E::InCubic)},
-        {"OutCubic", int(E::OutCubic)},
-        {"InOutCubic", int(E::InOutCubic)},
-        {"InQuart", int(E::InQuart)},
-        {"OutQuart", int(E::OutQuart)},
-        {"InOutQuart", int(E::InOutQuart)},
-        {"InQuint", int(E::InQuint)},
-        {"OutQuint", int(E::OutQuint)},
-        {"InOutQuint", int(E::InOutQuint)},
-        {"InExpo", int(E::InExpo)},
-        {"OutExpo", int(E::OutExpo)},
-        {"InOutExpo", int(E::InOutExpo)},
-        {"InCirc", int(E::InCirc)},
-        {"OutCirc", int(E::OutCirc)},
-        {"InOutCirc", int(E::InOutCirc)},
-        {"InElastic", int(E::InElastic)},
-        {"OutElastic", int(E::OutElastic)},
-        {"InOutElastic", int(E::InOutElastic)},
-        {"InBack", int(E::InBack)},
-        {"OutBack", int(E::OutBack)},
-        {"InOutBack", int(E::InOutBack)},
-        {"InBounce", int(E::InBounce)},
-        {"OutBounce", int(E::OutBounce)},
-        {"InOutBounce", int(E::InOutBounce)},
-        {"Flash", int(E::Flash)},
-        {"InFlash", int(E::InFlash)},
-        {"OutFlash", int(E::OutFlash)},
-        {"InOutFlash", int(E::InOutFlash)},
-    }};
-    return kNames;
-}
-
-}  // namespace engine

@@ -131,8 +131,3 @@ public:
     // Sprite names of the lock icons; the interface resolves them.
     std::string Ads, Hard, Gift;
 };
-
-namespace engine {
-// Ease names for config records.
-std::span<const EnumName> EnumNames(Ease);
-}  // namespace engine

@@ -5,7 +5,10 @@
 // describes) what it was asked.
 
 #include <functional>
+#include <span>
 #include <string>
+
+#include "engine/scene/field_binder.h"
 
 namespace engine {
 
@@ -25,6 +28,18 @@ enum class HapticPreset {
 };
 
 enum class HapticKind { Clip, Emphasis, Preset, Continuous };
+
+// Their names in scene data.
+inline std::span<const EnumName> EnumNames(HapticPreset) {
+    static constexpr EnumName names[] = {{"Selection", 0},   {"Success", 1},     {"Warning", 2},
+                                         {"Failure", 3},     {"LightImpact", 4}, {"MediumImpact", 5},
+                                         {"HeavyImpact", 6}, {"RigidImpact", 7}, {"SoftImpact", 8}};
+    return names;
+}
+inline std::span<const EnumName> EnumNames(HapticKind) {
+    static constexpr EnumName names[] = {{"Clip", 0}, {"Emphasis", 1}, {"Preset", 2}, {"Continuous", 3}};
+    return names;
+}
 
 // One pulse or pattern to play. Which fields count depends on the kind.
 struct HapticRequest {

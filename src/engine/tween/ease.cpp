@@ -203,4 +203,14 @@ std::string_view EaseName(Ease ease) {
     return {};
 }
 
+std::span<const EnumName> EnumNames(Ease) {
+    static const auto names = [] {
+        std::array<EnumName, kNames.size() - 1> out{};
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = {kNames[i].second, static_cast<int>(kNames[i].first)};
+        return out;
+    }();
+    return names;
+}
+
 }  // namespace engine

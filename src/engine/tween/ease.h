@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/core/curve.h"
+#include "engine/scene/field_binder.h"
 
 namespace engine {
 
@@ -74,5 +76,9 @@ float EvaluateEase(Ease ease, float t);
 // The ease named as in the enum ("Linear", "OutBack", ...); empty for an unknown name.
 std::optional<Ease> ParseEase(std::string_view name);
 std::string_view EaseName(Ease ease);
+
+// The names scene data and configs bind an ease field by: every ease but ByCurve, which needs a curve a name cannot
+// give.
+std::span<const EnumName> EnumNames(Ease);
 
 }  // namespace engine

@@ -1,19 +1,18 @@
 #include "ui/debug/debug_systems.h"
 
-#include "ui/ui_tools.h"
+#include "engine/ecs/members.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using ui_tools::Members;
 
 class DbgRequestSystem : public ReactiveSystem<GameEntity> {
 protected:
     DbgRequestSystem(GameContext& game, engine::ecs::SlotMatcher flag) : ReactiveSystem(game, flag.Added()) {}
     bool Filter(GameEntity) const override { return true; }
-    std::vector<GameEntity> buffer_, others_;
 };
 
 // Every living enemy drops to no health and every villager is freed.
@@ -21,18 +20,18 @@ class DbgKeyKillAllEnemyHandler final : public DbgRequestSystem {
 public:
     explicit DbgKeyKillAllEnemyHandler(GameContext& game)
         : DbgRequestSystem(game, GameMatcher::DbgKeyKillAllEnemy),
-          enemies_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}))),
-          villagers_(game.GetGroup(GameMatcher::Villager)) {}
+          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})),
+          villagers_(game, GameMatcher::Villager) {}
 
 private:
     void Execute(Entities) override {
-        for (GameEntity enemy : Members(context(), enemies_, buffer_))
+        for (GameEntity enemy : enemies_.entities())
             enemy.ReplaceHealth(0);
-        for (GameEntity villager : Members(context(), villagers_, buffer_))
+        for (GameEntity villager : villagers_.entities())
             villager.isFreeVillager(true);
     }
-    Group& enemies_;
-    Group& villagers_;
+    engine::ecs::WalkedGroup<GameContext> enemies_;
+    engine::ecs::WalkedGroup<GameContext> villagers_;
 };
 
 // With the level cleared, the hero stands at the winner flag (the last one, if there are several).
@@ -41,21 +40,21 @@ public:
     explicit DbgKeyTeleportToFlagHandler(GameContext& game)
         : DbgRequestSystem(game, GameMatcher::DbgKeyTeleportToFlag),
           enemies_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}))),
-          heroes_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive}))),
-          flags_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform}))) {}
+          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})),
+          flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
 
 private:
     void Execute(Entities) override {
         if (enemies_.size() > 0)
             return;
-        for (GameEntity hero : Members(context(), heroes_, buffer_))
-            for (GameEntity flag : Members(context(), flags_, others_))
+        for (GameEntity hero : heroes_.entities())
+            for (GameEntity flag : flags_.entities())
                 if (engine::SceneTransform* at = flag.transform().value.get())
                     hero.ReplacePosition(at->position());
     }
     Group& enemies_;
-    Group& heroes_;
-    Group& flags_;
+    engine::ecs::WalkedGroup<GameContext> heroes_;
+    engine::ecs::WalkedGroup<GameContext> flags_;
 };
 
 // Ten gems, and ten gold and ten silver into the wallet of the level being played.
@@ -63,7 +62,7 @@ class DbgAddMoneyToPlayerSystem final : public DbgRequestSystem {
 public:
     explicit DbgAddMoneyToPlayerSystem(GameContext& game)
         : DbgRequestSystem(game, GameMatcher::DbgAddMoneyToPlayer),
-          heroes_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive}))) {}
+          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})) {}
 
 private:
     static constexpr int kAmount = 10;
@@ -81,7 +80,7 @@ private:
         return GameEntity();
     }
     void Execute(Entities) override {
-        for (std::size_t i = 0; i < Members(context(), heroes_, buffer_).size(); ++i) {
+        for (std::size_t i = 0; i < heroes_.entities().size(); ++i) {
             context().CreateEntity().AddHardCurrencyAmountChangeRequest(kAmount);
             if (GameEntity wallet = Wallet(); !wallet.null()) {
                 wallet.ReplaceUserDataGold((wallet.hasUserDataGold() ? wallet.userDataGold().value : 0) + kAmount);
@@ -94,22 +93,21 @@ private:
             }
         }
     }
-    Group& heroes_;
+    engine::ecs::WalkedGroup<GameContext> heroes_;
 };
 
 class DbgPlayerEquipHandler final : public DbgRequestSystem {
 public:
     explicit DbgPlayerEquipHandler(GameContext& game)
         : DbgRequestSystem(game, GameMatcher::DbgPlayerEquip),
-          heroes_(
-              game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView}))) {}
+          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView})) {}
 
 private:
     void Execute(Entities) override {
-        for (GameEntity hero : Members(context(), heroes_, buffer_))
+        for (GameEntity hero : heroes_.entities())
             hero.ReplaceIsPlayerEquip(!(hero.hasIsPlayerEquip() && hero.isPlayerEquip().value));
     }
-    Group& heroes_;
+    engine::ecs::WalkedGroup<GameContext> heroes_;
 };
 
 }  // namespace

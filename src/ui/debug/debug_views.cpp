@@ -8,25 +8,16 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "ui/ui_tools.h"
 
 namespace {
 
 constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
 
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* live = object.get())
-        live->SetActive(shown);
-}
-
 void Paint(const engine::Ref<engine::UiImage>& image, engine::Color color) {
     if (engine::UiImage* live = image.get())
         live->color = color;
-}
-
-void Write(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* live = label.get())
-        live->text = std::move(text);
 }
 
 }  // namespace
@@ -53,8 +44,8 @@ void AdvDebugScreen::Bind(engine::FieldBinder& b) {
 }
 
 void AdvDebugScreen::Ctor(GameEntity interstitial, bool active) {
-    Show(AdvDebugButton, active);
-    Show(InterstitialPanel, active);
+    ui_tools::SetActive(AdvDebugButton, active);
+    ui_tools::SetActive(InterstitialPanel, active);
     if (!active)
         return;
     interstitial.AddInterstitialTimerListener(*this);
@@ -67,7 +58,7 @@ void AdvDebugScreen::Ctor(GameEntity interstitial, bool active) {
     interstitial.AddInterstitialReadyRemovedListener(*this);
     interstitial.AddInterstitialCombatModeListener(*this);
     interstitial.AddInterstitialCombatModeRemovedListener(*this);
-    Show(InterstitialPause, false);
+    ui_tools::SetActive(InterstitialPause, false);
     Paint(InterstitialReadyImage, kRed);
     if (engine::UiImage* ready = InterstitialTimerReadyImage.get())
         ready->object().SetActive(false);
@@ -75,7 +66,7 @@ void AdvDebugScreen::Ctor(GameEntity interstitial, bool active) {
 
 void AdvDebugScreen::OnInterstitialTimer(GameEntity, float value) {
     const int seconds = value < 0 ? 0 : static_cast<int>(value);
-    Write(TimerValue, fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    ui_tools::SetText(TimerValue, fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
 void AdvDebugScreen::OnInterstitialTimerReady(GameEntity) {
@@ -89,20 +80,20 @@ void AdvDebugScreen::OnInterstitialTimerReadyRemoved(GameEntity) {
 }
 
 void AdvDebugScreen::OnInterstitialTimerPause(GameEntity) {
-    Show(InterstitialPause, true);
+    ui_tools::SetActive(InterstitialPause, true);
 }
 
 void AdvDebugScreen::OnInterstitialTimerPauseRemoved(GameEntity) {
-    Show(InterstitialPause, false);
+    ui_tools::SetActive(InterstitialPause, false);
 }
 
 void AdvDebugScreen::OnShowInterstitial(GameEntity entity) {
     if (entity.triggerInterstitialCapturedFlag())
-        Write(InterstitialTriggerValue, "Captured_Flag");
+        ui_tools::SetText(InterstitialTriggerValue, "Captured_Flag");
     else if (entity.triggerInterstitialLevelUp())
-        Write(InterstitialTriggerValue, "Level_Up");
+        ui_tools::SetText(InterstitialTriggerValue, "Level_Up");
     else if (entity.triggerInterstitialVillagerFree())
-        Write(InterstitialTriggerValue, "Villager_Free");
+        ui_tools::SetText(InterstitialTriggerValue, "Villager_Free");
 }
 
 void AdvDebugScreen::OnInterstitialReady(GameEntity) {
@@ -144,9 +135,9 @@ void UIBuffsInfoCheat::ShowRow(std::size_t row, int value, int maximum) {
     std::string level = value == maximum ? "Max" : "level";
     std::string shown = value < 0 && value != maximum ? "0" : fmt::format("{}", value + 1);
     if (row < buffsText.size())
-        Write(buffsText[row], shown);
+        ui_tools::SetText(buffsText[row], shown);
     if (row < levelNumberText.size())
-        Write(levelNumberText[row], level);
+        ui_tools::SetText(levelNumberText[row], level);
 }
 
 void UIBuffsInfoCheat::OnAnyElytraLevelUpgrade(GameEntity e, int v) {
@@ -219,7 +210,7 @@ void UIDebugInfo::Init(UiEntity entity) {
 }
 
 void UIDebugInfo::OnUIDebugInfoLevelNumberText(UiEntity, const std::string& value) {
-    Write(levelNumber, value);
+    ui_tools::SetText(levelNumber, value);
 }
 
 void DebugTemplates::Bind(engine::FieldBinder& b) {

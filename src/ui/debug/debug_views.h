@@ -130,7 +130,7 @@ public:
     void PlayerDragonLevelUp();
     void PlayerDragonLevelDown();
 
-    // Writes row i for level v against its maximum m.
+    // Writes one buff's row: its level against its maximum.
     void ShowRow(std::size_t row, int value, int maximum);
 
 protected:

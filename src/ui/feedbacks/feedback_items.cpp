@@ -3,20 +3,6 @@
 #include "engine/feedback/feedback_player.h"
 #include "engine/scene/field_binder.h"
 
-namespace engine {
-inline std::span<const EnumName> EnumNames(HapticPreset) {
-    static constexpr EnumName names[] = {{"Selection", 0},   {"Success", 1},     {"Warning", 2},
-                                         {"Failure", 3},     {"LightImpact", 4}, {"MediumImpact", 5},
-                                         {"HeavyImpact", 6}, {"RigidImpact", 7}, {"SoftImpact", 8}};
-    return names;
-}
-}  // namespace engine
-
-std::span<const engine::EnumName> EnumNames(FeedbackItems::HapticKind) {
-    static constexpr engine::EnumName names[] = {{"Clip", 0}, {"Emphasis", 1}, {"Preset", 2}, {"Continuous", 3}};
-    return names;
-}
-
 void FeedbackItems::Haptic::Bind(engine::FieldBinder& b) {
     b.Field("kind", kind);
     b.Field("clip", clip);
@@ -53,23 +39,23 @@ void FeedbackItems::Apply() {
     }
     for (const Haptic& haptic : haptics) {
         switch (haptic.kind) {
-            case HapticKind::Clip: {
+            case engine::HapticKind::Clip: {
                 auto& item = feedback.Add<engine::HapticClipItem>();
                 item.clip = haptic.clip;
                 item.fallbackPreset = haptic.preset;
                 item.level = {haptic.amplitude, haptic.amplitude};
                 break;
             }
-            case HapticKind::Emphasis: {
+            case engine::HapticKind::Emphasis: {
                 auto& item = feedback.Add<engine::HapticEmphasisItem>();
                 item.amplitude = haptic.amplitude;
                 item.frequency = haptic.frequency;
                 break;
             }
-            case HapticKind::Preset:
+            case engine::HapticKind::Preset:
                 feedback.Add<engine::HapticPresetItem>().preset = haptic.preset;
                 break;
-            case HapticKind::Continuous: {
+            case engine::HapticKind::Continuous: {
                 auto& item = feedback.Add<engine::HapticContinuousItem>();
                 item.amplitude = haptic.amplitude;
                 item.frequency = haptic.frequency;

@@ -12,9 +12,8 @@
 
 class FeedbackItems final : public engine::Behaviour {
 public:
-    enum class HapticKind { Clip, Emphasis, Preset, Continuous };
     struct Haptic {
-        HapticKind kind = HapticKind::Preset;
+        engine::HapticKind kind = engine::HapticKind::Preset;
         std::string clip;
         engine::HapticPreset preset = engine::HapticPreset::Selection;
         float amplitude = 1.0f;

@@ -2,11 +2,14 @@
 
 #include <glm/geometric.hpp>
 
+#include <memory>
+
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "ui/feedbacks/feedbacks_collection_view.h"
 #include "ui/feedbacks/feedbacks_config.h"
-#include "ui/ui_tools.h"
 
 namespace {
 
@@ -14,7 +17,6 @@ using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
 using engine::ecs::Trigger;
-using ui_tools::Members;
 
 // Below this speed the hero is standing, whatever the joystick says.
 constexpr float kWalkSpeed = 0.2f;
@@ -66,13 +68,13 @@ protected:
         : game_(game),
           clock_(clock),
           config_(config),
-          ready_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbacksAmount})
-                                   .NoneOf({GameMatcher::FeedbackDelay}))) {}
+          ready_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbacksAmount})
+                           .NoneOf({GameMatcher::FeedbackDelay})) {}
 
     void Step(int flag) {
         const float now = static_cast<float>(clock_.time());
         const int threshold = std::max(1, config_.Threshold);
-        for (GameEntity e : Members(game_, ready_, buffer_)) {
+        for (GameEntity e : ready_.entities()) {
             int n = e.feedbacksAmount().Value + 1;
             n = n < 0 ? 0 : std::min(n, threshold);
             game_.SetFlag(e.id(), flag, true);
@@ -85,8 +87,7 @@ protected:
     GameContext& game_;
     const engine::FrameClock& clock_;
     const FeedbacksConfig& config_;
-    Group& ready_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> ready_;
 };
 
 class MoneyPickupFeedbackRequestSystem final : public ReactiveSystem<GameEntity>, private PacedFeedback {
@@ -124,55 +125,47 @@ class MoneyUiSpendFeedbackSystem final : public ReactiveSystem<UiEntity> {
 public:
     MoneyUiSpendFeedbackSystem(UiContext& ui, GameContext& game, const engine::FrameClock& clock)
         : ReactiveSystem(ui, UiMatcher::UiSpendGold.Added()),
-          game_(game),
           clock_(clock),
-          ready_(game.GetGroup(Matcher(GameMatcher::FeedbacksCollection).NoneOf({GameMatcher::FeedbackDelay}))) {}
+          ready_(game, Matcher(GameMatcher::FeedbacksCollection).NoneOf({GameMatcher::FeedbackDelay})) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.isUiSpendGold(); }
     void Execute(Entities spends) override {
         for (std::size_t i = 0; i < spends.size(); ++i)
-            for (GameEntity e : Members(game_, ready_, buffer_)) {
+            for (GameEntity e : ready_.entities()) {
                 e.playFeedbackCoinSpend(true);
                 e.AddFeedbackDelay(static_cast<float>(clock_.time()) + kVendorDelay);
             }
     }
-    GameContext& game_;
     const engine::FrameClock& clock_;
-    Group& ready_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> ready_;
 };
 
 // Ends the hold-back once its time has come.
 class FeedbackDelayHandlingSystem final : public engine::ecs::IExecuteSystem {
 public:
     FeedbackDelayHandlingSystem(GameContext& game, const engine::FrameClock& clock)
-        : game_(game),
-          clock_(clock),
-          delayed_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbackDelay}))) {}
+        : clock_(clock),
+          delayed_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbackDelay})) {}
     void Execute() override {
-        for (GameEntity e : Members(game_, delayed_, buffer_))
+        for (GameEntity e : delayed_.entities())
             if (e.feedbackDelay().Value <= static_cast<float>(clock_.time()))
                 e.RemoveFeedbackDelay();
     }
 
 private:
-    GameContext& game_;
     const engine::FrameClock& clock_;
-    Group& delayed_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> delayed_;
 };
 
 // A pause in the coins ends the streak.
 class FeedbackFatigueDurationHandlingSystem final : public engine::ecs::IExecuteSystem {
 public:
     FeedbackFatigueDurationHandlingSystem(GameContext& game, const engine::FrameClock& clock)
-        : game_(game),
-          clock_(clock),
-          streaks_(
-              game.GetGroup(Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FatigueDuration}))) {}
+        : clock_(clock),
+          streaks_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FatigueDuration})) {}
     void Execute() override {
-        for (GameEntity e : Members(game_, streaks_, buffer_))
+        for (GameEntity e : streaks_.entities())
             if (e.fatigueDuration().Value <= static_cast<float>(clock_.time())) {
                 e.RemoveFatigueDuration();
                 e.ReplaceFeedbacksAmount(0);
@@ -180,383 +173,159 @@ public:
     }
 
 private:
-    GameContext& game_;
     const engine::FrameClock& clock_;
-    Group& streaks_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> streaks_;
 };
 
 // A rule that raises one play flag on the feedback entity for the entities its trigger gathered and its filter
-// keeps. A flag set twice in a frame plays once.
-class FeedbackRule : public ReactiveSystem<GameEntity> {
-protected:
-    FeedbackRule(GameContext& game, std::vector<Trigger> triggers, int flag)
-        : ReactiveSystem(game, std::move(triggers)),
-          flag_(flag),
-          feedbacks_(game.GetGroup(GameMatcher::FeedbacksCollection)) {}
-
-    void Execute(Entities) override {
-        for (GameEntity e : Members(context(), feedbacks_, buffer_))
-            context().SetFlag(e.id(), flag_, true);
-    }
-
-private:
-    int flag_;
-    Group& feedbacks_;
-    std::vector<GameEntity> buffer_;
+// keeps (none: all of them). A flag set twice in a frame plays once.
+struct FeedbackRow {
+    const char* name;
+    std::vector<Trigger> triggers;
+    int flag;
+    engine::ecs::Rule<GameEntity>::Predicate filter;
 };
 
-class PlayerTakeDamageFeedbackSystem final : public FeedbackRule {
-public:
-    explicit PlayerTakeDamageFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::HitHighlight.Added()}, GameComponentsLookup::FeedbackPlayerTakeDamage) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isPlayer(); }
-};
-
-class PlayerDiedFeedbackSystem final : public FeedbackRule {
-public:
-    explicit PlayerDiedFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Death.Added()}, GameComponentsLookup::FeedbackPlayerDied) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isPlayer(); }
-};
-
-class PlayerChargeAttackSystem final : public FeedbackRule {
-public:
-    explicit PlayerChargeAttackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::BattleStart.Added()}, GameComponentsLookup::FeedbackPlayerChargeAttack) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-};
-
-class TntExplosionFeedbackSystem final : public FeedbackRule {
-public:
-    explicit TntExplosionFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::NuclearExplosion.Added()}, GameComponentsLookup::FeedbackTNTExplosion) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-};
-
-class ElytraExplosionFeedbackSystem final : public FeedbackRule {
-public:
-    explicit ElytraExplosionFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::ElytraShowExplosionRequest.Added()},
-                       GameComponentsLookup::FeedbackElytraExplosionDied) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-};
-
-class DragonSpawnFeedbackSystem final : public FeedbackRule {
-public:
-    explicit DragonSpawnFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::SpawnDragon.Added()}, GameComponentsLookup::FeedbackDragonSpawn) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-};
-
-class DragonAttackFeedbackSystem final : public FeedbackRule {
-public:
-    explicit DragonAttackFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::StartAttack.Added()}, GameComponentsLookup::FeedbackDragonAttack) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isDragon(); }
-};
-
-class UnitsStartAttackFeedbackSystem final : public FeedbackRule {
-public:
-    explicit UnitsStartAttackFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::StartAttack.Added()}, GameComponentsLookup::FeedbackUnitStartAttack) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return (e.isPlayer() && !Warden(e)) || (e.isBot() && e.isWarrior()) || (e.isEnemy() && e.isWarrior());
-    }
-};
-
-class BuildingPurchasedFeedbackSystem final : public FeedbackRule {
-public:
-    explicit BuildingPurchasedFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::BuildPurchased.Added()}, GameComponentsLookup::FeedbackBuildingPurchased) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && e.hasBuildPurchased() && e.buildPurchased().value &&
-               (e.isBotSpawnPoint() || e.isGolemSpawnBuilding() || e.isArmoury());
-    }
-};
-
-class BigMagicSwordFeedbackSystem final : public FeedbackRule {
-public:
-    explicit BigMagicSwordFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::StartAttack.Added()},
-                       GameComponentsLookup::FeedbackPlayerAttackWithMagicSword) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isPlayer() && e.hasMeleWeaponBuffActive() && e.meleWeaponBuffActive().value;
-    }
-};
-
-class PlayerMovementFeedbackSystem final : public FeedbackRule {
-public:
-    explicit PlayerMovementFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Velocity.Added()}, GameComponentsLookup::FeedbackPlayerWalkSound) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isPlayer() && !Warden(e) && e.hasVelocity() && glm::length(e.velocity().value) >= kWalkSpeed;
-    }
-};
-
-class GettingUpgradeFeedbackSystem final : public FeedbackRule {
-public:
-    explicit GettingUpgradeFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::BuffLevel.Added()}, GameComponentsLookup::FeedbackRecivedUpgrade) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isTraderBuffButton() && e.hasTraderBuffButtonActive() && e.traderBuffButtonActive().value;
-    }
-};
-
-class RescueVillagerFeedbackSystem final : public FeedbackRule {
-public:
-    explicit RescueVillagerFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::FreeVillager.Added()}, GameComponentsLookup::FeedbackRescueVillager) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && e.isVillager() && !e.isLockedVillager();
-    }
-};
-
-class ElytraActiveFeedbackSystem final : public FeedbackRule {
-public:
-    explicit ElytraActiveFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::ElytraActive.Added()}, GameComponentsLookup::FeedbackElytraActive) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isElytraAirport() && e.hasElytraActive() && e.elytraActive().value;
-    }
-};
-
-class ClickOnAdvButtonWardenDungeonFeedbackSystem final : public FeedbackRule {
-public:
-    explicit ClickOnAdvButtonWardenDungeonFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved()},
-                       GameComponentsLookup::FeedbackClickOnAdvButton) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isWardenDungeonButton() && e.hasWardenDungeonActive() && e.wardenDungeonActive().value;
-    }
-};
-
-class LevelUpFeedbackSystem final : public FeedbackRule {
-public:
-    explicit LevelUpFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::PlayerLevelUp.Added()}, GameComponentsLookup::FeedbackLevelUp) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-};
-
-class LevelCompletedFeedbackSystem final : public FeedbackRule {
-public:
-    explicit LevelCompletedFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::CapturedWinnerFlag.Added()}, GameComponentsLookup::FeedbackLevelComplete) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-};
-
-class ChestOpenFeedbackSystem final : public FeedbackRule {
-public:
-    explicit ChestOpenFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Open.Added()}, GameComponentsLookup::FeedbackChestOpen) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return !e.isChestIsEmpty() && ((e.isChestMoney() && e.isStack()) || e.isChestSkin());
-    }
-};
-
-class ZombieAndWitchDeathFeedbackSystem final : public FeedbackRule {
-public:
-    explicit ZombieAndWitchDeathFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Alive.Removed()}, GameComponentsLookup::FeedbackZombieAndWitchDeathSound) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && ((e.isEnemy() && e.isWarrior()) || e.isWitch());
-    }
-};
-
-class TraderSoundFeedbackSystem final : public FeedbackRule {
-public:
-    explicit TraderSoundFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::TraderActive.Added()}, GameComponentsLookup::FeedbackTraderSound) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && e.isTrader() && e.hasTraderActive() && e.traderActive().value;
-    }
-};
-
-class TNTFlySoundFeedbackSystem final : public FeedbackRule {
-public:
-    explicit TNTFlySoundFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()},
-                       GameComponentsLookup::FeedbackTNTFly) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isLauncher(); }
-};
-
-class AttackButtonPulsingFeedbackSystem final : public FeedbackRule {
-public:
-    explicit AttackButtonPulsingFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::PlayerInsideDetectionArea.Added()},
-                       GameComponentsLookup::FeedbackAttackButtonPulsing) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isStartAttackPoint(); }
-};
-
-class PiglinsDieFeedbackSystem final : public FeedbackRule {
-public:
-    explicit PiglinsDieFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Alive.Removed()}, GameComponentsLookup::FeedbackPiglinsDie) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && e.isBot() && e.isWarrior();
-    }
-};
-
-class GolemFallFeedbackSystem final : public FeedbackRule {
-public:
-    explicit GolemFallFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Death.Added()}, GameComponentsLookup::FeedbackGolemFall) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && e.isBot() && e.isIronGolem();
-    }
-};
-
-class EndermanFallFeedbackSystem final : public FeedbackRule {
-public:
-    explicit EndermanFallFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Death.Added()}, GameComponentsLookup::FeedbackEndermanFall) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && e.isEnemy() && e.isEnderman();
-    }
-};
-
-class SpidersDieFeedbackSystem final : public FeedbackRule {
-public:
-    explicit SpidersDieFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Death.Added()}, GameComponentsLookup::FeedbackSpiderDie) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && e.isEnemy() && e.isSpidy();
-    }
-};
-
-class PiglinsSpawnFeedbackSystem final : public FeedbackRule {
-public:
-    explicit PiglinsSpawnFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::BotSpawnPointSpawnBot.Added()}, GameComponentsLookup::FeedbackPiglinsSpawn) {
-    }
-
-private:
-    bool Filter(GameEntity e) const override {
-        [[maybe_unused]] GameContext& game = context();
-        return Started(game) && e.isBotSpawnPoint() && e.hasSpawnPoint();
-    }
-};
-
-class WardenSpawnFeedbackSystem final : public FeedbackRule {
-public:
-    explicit WardenSpawnFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::StartTransformToWarden.Added()}, GameComponentsLookup::FeedbackWardenSpawn) {
-    }
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-};
-
-class WardenDespawnFeedbackSystem final : public FeedbackRule {
-public:
-    explicit WardenDespawnFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::StartTransformToPlayer.Added()},
-                       GameComponentsLookup::FeedbackWardenDespawn) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
-};
-
-class WardenMovementFeedbackSystem final : public FeedbackRule {
-public:
-    explicit WardenMovementFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::Velocity.Added()}, GameComponentsLookup::FeedbackWardenMovement) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isPlayer() && Warden(e); }
-};
-
-class WardenAttackFeedbackSystem final : public FeedbackRule {
-public:
-    explicit WardenAttackFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::StartAttack.Added()}, GameComponentsLookup::FeedbackWardenAttack) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isPlayer() && Warden(e); }
-};
-
-class AnimalLionAttackFeedbackSystem final : public FeedbackRule {
-public:
-    explicit AnimalLionAttackFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::AnimalAttacking.Added()}, GameComponentsLookup::FeedbackAnimalLionAttack) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isAnimal() && e.hasAnimalEffectType() && e.animalEffectType().value == AnimalEffectType::Warrior;
-    }
-};
-
-class AnimalWolfCollectFeedbackSystem final : public FeedbackRule {
-public:
-    explicit AnimalWolfCollectFeedbackSystem(GameContext& game)
-        : FeedbackRule(game, {GameMatcher::StackedAnimalMoney.Added()},
-                       GameComponentsLookup::FeedbackAnimalWolfCollect) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isMoney(); }
-};
+std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
+    using Lookup = GameComponentsLookup;
+    return {
+        {"PlayerTakeDamageFeedbackSystem",
+         {GameMatcher::HitHighlight.Added()},
+         Lookup::FeedbackPlayerTakeDamage,
+         [](GameEntity e) { return e.isPlayer(); }},
+        {"PlayerDiedFeedbackSystem",
+         {GameMatcher::Death.Added()},
+         Lookup::FeedbackPlayerDied,
+         [](GameEntity e) { return e.isPlayer(); }},
+        {"PlayerChargeAttackSystem", {GameMatcher::BattleStart.Added()}, Lookup::FeedbackPlayerChargeAttack, nullptr},
+        {"TntExplosionFeedbackSystem", {GameMatcher::NuclearExplosion.Added()}, Lookup::FeedbackTNTExplosion, nullptr},
+        {"ElytraExplosionFeedbackSystem",
+         {GameMatcher::ElytraShowExplosionRequest.Added()},
+         Lookup::FeedbackElytraExplosionDied,
+         nullptr},
+        {"DragonSpawnFeedbackSystem", {GameMatcher::SpawnDragon.Added()}, Lookup::FeedbackDragonSpawn, nullptr},
+        {"DragonAttackFeedbackSystem",
+         {GameMatcher::StartAttack.Added()},
+         Lookup::FeedbackDragonAttack,
+         [](GameEntity e) { return e.isDragon(); }},
+        {"UnitsStartAttackFeedbackSystem",
+         {GameMatcher::StartAttack.Added()},
+         Lookup::FeedbackUnitStartAttack,
+         [](GameEntity e) {
+             return (e.isPlayer() && !Warden(e)) || (e.isBot() && e.isWarrior()) || (e.isEnemy() && e.isWarrior());
+         }},
+        {"BuildingPurchasedFeedbackSystem",
+         {GameMatcher::BuildPurchased.Added()},
+         Lookup::FeedbackBuildingPurchased,
+         [&game](GameEntity e) {
+             return Started(game) && e.hasBuildPurchased() && e.buildPurchased().value &&
+                    (e.isBotSpawnPoint() || e.isGolemSpawnBuilding() || e.isArmoury());
+         }},
+        {"BigMagicSwordFeedbackSystem",
+         {GameMatcher::StartAttack.Added()},
+         Lookup::FeedbackPlayerAttackWithMagicSword,
+         [](GameEntity e) { return e.isPlayer() && e.hasMeleWeaponBuffActive() && e.meleWeaponBuffActive().value; }},
+        {"PlayerMovementFeedbackSystem",
+         {GameMatcher::Velocity.Added()},
+         Lookup::FeedbackPlayerWalkSound,
+         [](GameEntity e) {
+             return e.isPlayer() && !Warden(e) && e.hasVelocity() && glm::length(e.velocity().value) >= kWalkSpeed;
+         }},
+        {"GettingUpgradeFeedbackSystem",
+         {GameMatcher::BuffLevel.Added()},
+         Lookup::FeedbackRecivedUpgrade,
+         [](GameEntity e) {
+             return e.isTraderBuffButton() && e.hasTraderBuffButtonActive() && e.traderBuffButtonActive().value;
+         }},
+        {"RescueVillagerFeedbackSystem",
+         {GameMatcher::FreeVillager.Added()},
+         Lookup::FeedbackRescueVillager,
+         [&game](GameEntity e) { return Started(game) && e.isVillager() && !e.isLockedVillager(); }},
+        {"ElytraActiveFeedbackSystem",
+         {GameMatcher::ElytraActive.Added()},
+         Lookup::FeedbackElytraActive,
+         [](GameEntity e) { return e.isElytraAirport() && e.hasElytraActive() && e.elytraActive().value; }},
+        {"ClickOnAdvButtonWardenDungeonFeedbackSystem",
+         {GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved()},
+         Lookup::FeedbackClickOnAdvButton,
+         [](GameEntity e) {
+             return e.isWardenDungeonButton() && e.hasWardenDungeonActive() && e.wardenDungeonActive().value;
+         }},
+        {"LevelUpFeedbackSystem", {GameMatcher::PlayerLevelUp.Added()}, Lookup::FeedbackLevelUp, nullptr},
+        {"LevelCompletedFeedbackSystem",
+         {GameMatcher::CapturedWinnerFlag.Added()},
+         Lookup::FeedbackLevelComplete,
+         nullptr},
+        {"ChestOpenFeedbackSystem",
+         {GameMatcher::Open.Added()},
+         Lookup::FeedbackChestOpen,
+         [](GameEntity e) { return !e.isChestIsEmpty() && ((e.isChestMoney() && e.isStack()) || e.isChestSkin()); }},
+        {"ZombieAndWitchDeathFeedbackSystem",
+         {GameMatcher::Alive.Removed()},
+         Lookup::FeedbackZombieAndWitchDeathSound,
+         [&game](GameEntity e) { return Started(game) && ((e.isEnemy() && e.isWarrior()) || e.isWitch()); }},
+        {"TraderSoundFeedbackSystem",
+         {GameMatcher::TraderActive.Added()},
+         Lookup::FeedbackTraderSound,
+         [&game](GameEntity e) {
+             return Started(game) && e.isTrader() && e.hasTraderActive() && e.traderActive().value;
+         }},
+        {"TNTFlySoundFeedbackSystem",
+         {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()},
+         Lookup::FeedbackTNTFly,
+         [](GameEntity e) { return e.isLauncher(); }},
+        {"AttackButtonPulsingFeedbackSystem",
+         {GameMatcher::PlayerInsideDetectionArea.Added()},
+         Lookup::FeedbackAttackButtonPulsing,
+         [](GameEntity e) { return e.isStartAttackPoint(); }},
+        {"PiglinsDieFeedbackSystem",
+         {GameMatcher::Alive.Removed()},
+         Lookup::FeedbackPiglinsDie,
+         [&game](GameEntity e) { return Started(game) && e.isBot() && e.isWarrior(); }},
+        {"GolemFallFeedbackSystem",
+         {GameMatcher::Death.Added()},
+         Lookup::FeedbackGolemFall,
+         [&game](GameEntity e) { return Started(game) && e.isBot() && e.isIronGolem(); }},
+        {"EndermanFallFeedbackSystem",
+         {GameMatcher::Death.Added()},
+         Lookup::FeedbackEndermanFall,
+         [&game](GameEntity e) { return Started(game) && e.isEnemy() && e.isEnderman(); }},
+        {"SpidersDieFeedbackSystem",
+         {GameMatcher::Death.Added()},
+         Lookup::FeedbackSpiderDie,
+         [&game](GameEntity e) { return Started(game) && e.isEnemy() && e.isSpidy(); }},
+        {"PiglinsSpawnFeedbackSystem",
+         {GameMatcher::BotSpawnPointSpawnBot.Added()},
+         Lookup::FeedbackPiglinsSpawn,
+         [&game](GameEntity e) { return Started(game) && e.isBotSpawnPoint() && e.hasSpawnPoint(); }},
+        {"WardenSpawnFeedbackSystem",
+         {GameMatcher::StartTransformToWarden.Added()},
+         Lookup::FeedbackWardenSpawn,
+         nullptr},
+        {"WardenDespawnFeedbackSystem",
+         {GameMatcher::StartTransformToPlayer.Added()},
+         Lookup::FeedbackWardenDespawn,
+         nullptr},
+        {"WardenMovementFeedbackSystem",
+         {GameMatcher::Velocity.Added()},
+         Lookup::FeedbackWardenMovement,
+         [](GameEntity e) { return e.isPlayer() && Warden(e); }},
+        {"WardenAttackFeedbackSystem",
+         {GameMatcher::StartAttack.Added()},
+         Lookup::FeedbackWardenAttack,
+         [](GameEntity e) { return e.isPlayer() && Warden(e); }},
+        {"AnimalLionAttackFeedbackSystem",
+         {GameMatcher::AnimalAttacking.Added()},
+         Lookup::FeedbackAnimalLionAttack,
+         [](GameEntity e) {
+             return e.isAnimal() && e.hasAnimalEffectType() && e.animalEffectType().value == AnimalEffectType::Warrior;
+         }},
+        {"AnimalWolfCollectFeedbackSystem",
+         {GameMatcher::StackedAnimalMoney.Added()},
+         Lookup::FeedbackAnimalWolfCollect,
+         [](GameEntity e) { return e.isMoney(); }},
+    };
+}
 
 // A companion's idle sound, by species; the open shop panel, combat and a level not yet started keep it quiet.
 class AnimalPlaySoundFeedbackSystem final : public ReactiveSystem<GameEntity> {
@@ -566,7 +335,7 @@ public:
           ui_(ui),
           shop_(ui.GetGroup(
               Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::VendorUIActivity}))),
-          feedbacks_(game.GetGroup(GameMatcher::FeedbacksCollection)) {}
+          feedbacks_(game, GameMatcher::FeedbacksCollection) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -580,7 +349,7 @@ private:
             const int flag = FlagOf(animal.animalPlaySound().value);
             if (flag < 0)
                 continue;
-            for (GameEntity e : Members(context(), feedbacks_, buffer_))
+            for (GameEntity e : feedbacks_.entities())
                 context().SetFlag(e.id(), flag, true);
         }
     }
@@ -602,8 +371,7 @@ private:
     }
     UiContext& ui_;
     Group& shop_;
-    Group& feedbacks_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> feedbacks_;
 };
 
 }  // namespace
@@ -617,38 +385,15 @@ FeedbacksSystems::FeedbacksSystems(GameContext& game, UiContext& ui, engine::Wor
     Add<MoneyUiSpendFeedbackSystem>(ui, game, clock);
     Add<FeedbackDelayHandlingSystem>(game, clock);
     Add<FeedbackFatigueDurationHandlingSystem>(game, clock);
-    Add<PlayerTakeDamageFeedbackSystem>(game);
-    Add<PlayerDiedFeedbackSystem>(game);
-    Add<PlayerChargeAttackSystem>(game);
-    Add<TntExplosionFeedbackSystem>(game);
-    Add<ElytraExplosionFeedbackSystem>(game);
-    Add<DragonSpawnFeedbackSystem>(game);
-    Add<DragonAttackFeedbackSystem>(game);
-    Add<UnitsStartAttackFeedbackSystem>(game);
-    Add<BuildingPurchasedFeedbackSystem>(game);
-    Add<BigMagicSwordFeedbackSystem>(game);
-    Add<PlayerMovementFeedbackSystem>(game);
-    Add<GettingUpgradeFeedbackSystem>(game);
-    Add<RescueVillagerFeedbackSystem>(game);
-    Add<ElytraActiveFeedbackSystem>(game);
-    Add<ClickOnAdvButtonWardenDungeonFeedbackSystem>(game);
-    Add<LevelUpFeedbackSystem>(game);
-    Add<LevelCompletedFeedbackSystem>(game);
-    Add<ChestOpenFeedbackSystem>(game);
-    Add<ZombieAndWitchDeathFeedbackSystem>(game);
-    Add<TraderSoundFeedbackSystem>(game);
-    Add<TNTFlySoundFeedbackSystem>(game);
-    Add<AttackButtonPulsingFeedbackSystem>(game);
-    Add<PiglinsDieFeedbackSystem>(game);
-    Add<GolemFallFeedbackSystem>(game);
-    Add<EndermanFallFeedbackSystem>(game);
-    Add<SpidersDieFeedbackSystem>(game);
-    Add<PiglinsSpawnFeedbackSystem>(game);
-    Add<WardenSpawnFeedbackSystem>(game);
-    Add<WardenDespawnFeedbackSystem>(game);
-    Add<WardenMovementFeedbackSystem>(game);
-    Add<WardenAttackFeedbackSystem>(game);
-    Add<AnimalLionAttackFeedbackSystem>(game);
-    Add<AnimalWolfCollectFeedbackSystem>(game);
+    for (FeedbackRow& row : FeedbackRows(game)) {
+        auto feedbacks =
+            std::make_shared<engine::ecs::WalkedGroup<GameContext>>(game, GameMatcher::FeedbacksCollection);
+        Add<engine::ecs::Rule<GameEntity>>(
+            row.name, game, std::move(row.triggers), std::move(row.filter),
+            [&game, flag = row.flag, feedbacks](engine::ecs::Rule<GameEntity>::Entities) {
+                for (GameEntity e : feedbacks->entities())
+                    game.SetFlag(e.id(), flag, true);
+            });
+    }
     Add<AnimalPlaySoundFeedbackSystem>(game, ui);
 }

@@ -1,13 +1,12 @@
 #include "ui/hud/attack_pad_systems.h"
 
-#include "ui/ui_tools.h"
+#include "engine/ecs/members.h"
 
 namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using ui_tools::Members;
 
 // A tap on the pad starts one battle, however many taps the frame gathered.
 class UIAttackPadActionReactSystem final : public ReactiveSystem<UiEntity> {
@@ -27,9 +26,7 @@ public:
     UIAttackPadShowReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::PlayerInsideStartAttackPoint.Added()),
           game_(game),
-          ui_(ui),
-          pads_(ui.GetGroup(
-              Matcher(UiMatcher::UIAttackPad).NoneOf({UiMatcher::CombatMode, UiMatcher::UIAttackPadShowBlock}))) {}
+          pads_(ui, Matcher(UiMatcher::UIAttackPad).NoneOf({UiMatcher::CombatMode, UiMatcher::UIAttackPadShowBlock})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isStartAttackPoint(); }
@@ -39,27 +36,23 @@ private:
             return;
         const bool battle =
             current.hasAliveBotsCount() && current.aliveBotsCount().value > 0 && current.aliveEnemiesCount().value > 0;
-        for (UiEntity pad : Members(ui_, pads_, buffer_))
+        for (UiEntity pad : pads_.entities())
             pad.isUIAttackPadShow(battle);
     }
     GameContext& game_;
-    UiContext& ui_;
-    Group& pads_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> pads_;
 };
 
 // Hides every pad; what triggers it is the subclass's.
 class HidePadsSystem : public ReactiveSystem<GameEntity> {
 protected:
     HidePadsSystem(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger)
-        : ReactiveSystem(game, std::move(trigger)), ui_(ui), pads_(ui.GetGroup(UiMatcher::UIAttackPad)) {}
+        : ReactiveSystem(game, std::move(trigger)), pads_(ui, UiMatcher::UIAttackPad) {}
     void Execute(Entities) override {
-        for (UiEntity pad : Members(ui_, pads_, buffer_))
+        for (UiEntity pad : pads_.entities())
             pad.isUIAttackPadHide(true);
     }
-    UiContext& ui_;
-    Group& pads_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> pads_;
 };
 
 class UIAttackPadHideReactSystem final : public HidePadsSystem {
@@ -87,9 +80,8 @@ public:
         : ReactiveSystem(game, std::vector<engine::ecs::Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved(),
                                                                  GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}),
           game_(game),
-          ui_(ui),
           startPoints_(game.GetGroup(GameMatcher::StartAttackPoint)),
-          pads_(ui.GetGroup(UiMatcher::UIAttackPad)) {}
+          pads_(ui, UiMatcher::UIAttackPad) {}
 
 private:
     bool Filter(GameEntity) const override { return true; }
@@ -101,7 +93,7 @@ private:
         GameEntity current = game_.currentGameEntity();
         const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
         for (GameEntity e : entities)
-            for (UiEntity pad : Members(ui_, pads_, buffer_)) {
+            for (UiEntity pad : pads_.entities()) {
                 if (e.isLaunchAnimationPlaying() || e.isElitraAnimationPlaying())
                     pad.isUIAttackPadHide(true);
                 else if (enemies)
@@ -109,10 +101,8 @@ private:
             }
     }
     GameContext& game_;
-    UiContext& ui_;
     Group& startPoints_;
-    Group& pads_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> pads_;
 };
 
 }  // namespace

@@ -1,17 +1,16 @@
 #include "ui/hud/hud_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/trade/panel/vendor_ui_hud_rules.h"
 #include "ui/hud/player_hud.h"
-#include "ui/ui_tools.h"
 
 namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using ui_tools::Members;
 
 bool Warden(GameEntity hero) {
     return hero.hasWardenActive() && hero.wardenActive().value;
@@ -22,10 +21,7 @@ bool Warden(GameEntity hero) {
 class UIPlayerHUDInitializeSystem final : public engine::ecs::IInitializeSystem {
 public:
     UIPlayerHUDInitializeSystem(GameContext& game, UiContext& ui, engine::World& world)
-        : game_(game),
-          ui_(ui),
-          world_(world),
-          heroes_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform}))) {}
+        : ui_(ui), world_(world), heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform})) {}
 
     void Initialize() override {
         UIPlayerHUD* player = world_.FindBehaviour<UIPlayerHUD>(true);
@@ -48,7 +44,7 @@ public:
         wardenPanel.AddUIWardenHUDTimeToHide(warden->TimeBeforeStartHide());
         wardenPanel.AddUIWardenHUDHideListener(*warden);
         wardenPanel.AddUIWardenHUDShowListener(*warden);
-        for (GameEntity hero : Members(game_, heroes_, buffer_)) {
+        for (GameEntity hero : heroes_.entities()) {
             hero.AddHealthListener(*player);
             hero.AddArmorListener(*player);
             hero.AddWardenHealhListener(*warden);
@@ -57,11 +53,9 @@ public:
     }
 
 private:
-    GameContext& game_;
     UiContext& ui_;
     engine::World& world_;
-    Group& heroes_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> heroes_;
 };
 
 // A change of the hero's health shows its panel (the warden's while in that form) until a deadline.
@@ -70,10 +64,9 @@ public:
     UIPlayerHUDShowSystem(GameContext& game, UiContext& ui, const engine::FrameClock& clock)
         : ReactiveSystem(
               game, std::vector<engine::ecs::Trigger>{GameMatcher::Health.Added(), GameMatcher::WardenHealh.Added()}),
-          ui_(ui),
           clock_(clock),
-          players_(ui.GetGroup(UiMatcher::UIPlayerHUD)),
-          wardens_(ui.GetGroup(UiMatcher::UIWardenHUD)) {}
+          players_(ui, UiMatcher::UIPlayerHUD),
+          wardens_(ui, UiMatcher::UIWardenHUD) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer(); }
@@ -81,13 +74,13 @@ private:
         const float now = static_cast<float>(clock_.time());
         for (GameEntity hero : heroes) {
             if (Warden(hero) && hero.hasWardenHealh() && hero.wardenHealh().value > 0) {
-                for (UiEntity panel : Members(ui_, wardens_, buffer_)) {
+                for (UiEntity panel : wardens_.entities()) {
                     panel.isUIWardenHUDShow(true);
                     panel.ReplaceUIWardenHUDTimeToHideCounter(panel.uIWardenHUDTimeToHide().value + now);
                 }
                 continue;
             }
-            for (UiEntity panel : Members(ui_, players_, buffer_)) {
+            for (UiEntity panel : players_.entities()) {
                 // The health that comes with a level-up shows no panel.
                 if (hero.isDontShowHUDAfterLevelUp()) {
                     hero.isDontShowHUDAfterLevelUp(false);
@@ -98,37 +91,33 @@ private:
             }
         }
     }
-    UiContext& ui_;
     const engine::FrameClock& clock_;
-    Group& players_;
-    Group& wardens_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> players_;
+    engine::ecs::WalkedGroup<UiContext> wardens_;
 };
 
 // The deadline passes: the panel fades out.
 class UIPlayerHUDHideSystem final : public engine::ecs::IExecuteSystem {
 public:
     UIPlayerHUDHideSystem(GameContext& game, UiContext& ui, const engine::FrameClock& clock)
-        : game_(game),
-          ui_(ui),
-          clock_(clock),
-          heroes_(game.GetGroup(GameMatcher::Player)),
-          players_(ui.GetGroup(Matcher::MakeAllOf(
-              {UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDTimeToHide, UiMatcher::UIPlayerHUDTimeToHideCounter}))),
-          wardens_(ui.GetGroup(Matcher::MakeAllOf(
-              {UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDTimeToHide, UiMatcher::UIWardenHUDTimeToHideCounter}))) {}
+        : clock_(clock),
+          heroes_(game, GameMatcher::Player),
+          players_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDTimeToHide,
+                                           UiMatcher::UIPlayerHUDTimeToHideCounter})),
+          wardens_(ui, Matcher::MakeAllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDTimeToHide,
+                                           UiMatcher::UIWardenHUDTimeToHideCounter})) {}
 
     void Execute() override {
         const float now = static_cast<float>(clock_.time());
-        for (GameEntity hero : Members(game_, heroes_, heroBuffer_)) {
+        for (GameEntity hero : heroes_.entities()) {
             if (Warden(hero)) {
-                for (UiEntity panel : Members(ui_, wardens_, buffer_))
+                for (UiEntity panel : wardens_.entities())
                     if (panel.uIWardenHUDTimeToHideCounter().value <= now) {
                         panel.RemoveUIWardenHUDTimeToHideCounter();
                         panel.isUIWardenHUDHide(true);
                     }
             } else {
-                for (UiEntity panel : Members(ui_, players_, buffer_))
+                for (UiEntity panel : players_.entities())
                     if (panel.uIPlayerHUDTimeToHideCounter().value <= now) {
                         panel.RemoveUIPlayerHUDTimeToHideCounter();
                         panel.isUIPlayerHUDHide(true);
@@ -138,41 +127,35 @@ public:
     }
 
 private:
-    GameContext& game_;
-    UiContext& ui_;
     const engine::FrameClock& clock_;
-    Group& heroes_;
-    Group& players_;
-    Group& wardens_;
-    std::vector<GameEntity> heroBuffer_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> heroes_;
+    engine::ecs::WalkedGroup<UiContext> players_;
+    engine::ecs::WalkedGroup<UiContext> wardens_;
 };
 
 // While the joystick is off (a banner, a reveal, a window) a panel that was about to show hides instead.
 class UIPlayerHUDHideIfJoyStickOffSystem final : public engine::ecs::IExecuteSystem {
 public:
     UIPlayerHUDHideIfJoyStickOffSystem(GameContext& game, UiContext& ui)
-        : game_(game),
-          ui_(ui),
-          sticks_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Joystick, GameMatcher::JoystickActive}))),
-          heroes_(game.GetGroup(GameMatcher::Player)),
-          players_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDShow}))),
-          wardens_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDShow}))) {}
+        : sticks_(game, Matcher::MakeAllOf({GameMatcher::Joystick, GameMatcher::JoystickActive})),
+          heroes_(game, GameMatcher::Player),
+          players_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDShow})),
+          wardens_(ui, Matcher::MakeAllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDShow})) {}
 
     void Execute() override {
-        for (GameEntity stick : Members(game_, sticks_, stickBuffer_)) {
+        for (GameEntity stick : sticks_.entities()) {
             if (stick.joystickActive().value)
                 continue;
-            for (GameEntity hero : Members(game_, heroes_, heroBuffer_)) {
+            for (GameEntity hero : heroes_.entities()) {
                 if (Warden(hero)) {
-                    for (UiEntity panel : Members(ui_, wardens_, buffer_)) {
+                    for (UiEntity panel : wardens_.entities()) {
                         panel.isUIWardenHUDShow(false);
                         panel.isUIWardenHUDHide(true);
                         if (panel.hasUIWardenHUDTimeToHideCounter())
                             panel.RemoveUIWardenHUDTimeToHideCounter();
                     }
                 } else {
-                    for (UiEntity panel : Members(ui_, players_, buffer_)) {
+                    for (UiEntity panel : players_.entities()) {
                         panel.isUIPlayerHUDShow(false);
                         panel.isUIPlayerHUDHide(true);
                         if (panel.hasUIPlayerHUDTimeToHideCounter())
@@ -184,33 +167,25 @@ public:
     }
 
 private:
-    GameContext& game_;
-    UiContext& ui_;
-    Group& sticks_;
-    Group& heroes_;
-    Group& players_;
-    Group& wardens_;
-    std::vector<GameEntity> stickBuffer_, heroBuffer_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> sticks_;
+    engine::ecs::WalkedGroup<GameContext> heroes_;
+    engine::ecs::WalkedGroup<UiContext> players_;
+    engine::ecs::WalkedGroup<UiContext> wardens_;
 };
 
 class UIPlayerElytraCountReactSystem final : public ReactiveSystem<GameEntity> {
 public:
     UIPlayerElytraCountReactSystem(GameContext& game, UiContext& ui)
-        : ReactiveSystem(game, GameMatcher::ElytraBombsCount.Added()),
-          ui_(ui),
-          counters_(ui.GetGroup(UiMatcher::UIPLayerElytra)) {}
+        : ReactiveSystem(game, GameMatcher::ElytraBombsCount.Added()), counters_(ui, UiMatcher::UIPLayerElytra) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasElytraBombsCount(); }
     void Execute(Entities flyers) override {
         for (GameEntity flyer : flyers)
-            for (UiEntity counter : Members(ui_, counters_, buffer_))
+            for (UiEntity counter : counters_.entities())
                 counter.ReplaceUIPLayerElytraCount(flyer.elytraBombsCount().value);
     }
-    UiContext& ui_;
-    Group& counters_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> counters_;
 };
 
 // During a flight the bomb counter stands in for the villager counter.
@@ -219,9 +194,8 @@ public:
     UIPlayerElytraHideShowReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, Matcher::MakeAllOf({GameMatcher::ElytraActive, GameMatcher::ElytraAirport}).Added()),
           game_(game),
-          ui_(ui),
-          counters_(ui.GetGroup(UiMatcher::UIPLayerElytra)),
-          villagers_(ui.GetGroup(UiMatcher::UIPlayerVillager)) {}
+          counters_(ui, UiMatcher::UIPLayerElytra),
+          villagers_(ui, UiMatcher::UIPlayerVillager) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasElytraActive() && e.isElytraAirport(); }
@@ -231,18 +205,16 @@ private:
             return;
         for (GameEntity airport : airports) {
             const bool flying = airport.elytraActive().value;
-            for (UiEntity counter : Members(ui_, counters_, buffer_))
-                for (UiEntity villager : Members(ui_, villagers_, villagerBuffer_)) {
+            for (UiEntity counter : counters_.entities())
+                for (UiEntity villager : villagers_.entities()) {
                     counter.ReplaceSetActive(flying);
                     villager.ReplaceSetActive(!flying);
                 }
         }
     }
     GameContext& game_;
-    UiContext& ui_;
-    Group& counters_;
-    Group& villagers_;
-    std::vector<UiEntity> buffer_, villagerBuffer_;
+    engine::ecs::WalkedGroup<UiContext> counters_;
+    engine::ecs::WalkedGroup<UiContext> villagers_;
 };
 
 }  // namespace

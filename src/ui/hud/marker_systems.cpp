@@ -1,6 +1,6 @@
 #include "ui/hud/marker_systems.h"
 
-#include "ui/ui_tools.h"
+#include "engine/ecs/members.h"
 
 namespace marker_systems {
 namespace {
@@ -14,21 +14,21 @@ public:
         : ReactiveSystem(game,
                          std::vector<engine::ecs::Trigger>{GameMatcher::PlayerBeyondFrontBorderLine.AddedOrRemoved(),
                                                            GameMatcher::GameStarted.Added()}),
-          heroes_(game.GetGroup(
-              Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive}).NoneOf({GameMatcher::PlayerOnBonusLevel}))),
-          villagers_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::AllEnemyAroundIsDown})
-                                       .NoneOf({GameMatcher::FreeVillager, GameMatcher::LockedVillager}))) {}
+          heroes_(
+              game,
+              Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive}).NoneOf({GameMatcher::PlayerOnBonusLevel})),
+          villagers_(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::AllEnemyAroundIsDown})
+                               .NoneOf({GameMatcher::FreeVillager, GameMatcher::LockedVillager})) {}
 
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
-        for (GameEntity hero : ui_tools::Members(context(), heroes_, heroBuffer_))
-            for (GameEntity villager : ui_tools::Members(context(), villagers_, buffer_))
+        for (GameEntity hero : heroes_.entities())
+            for (GameEntity villager : villagers_.entities())
                 villager.ReplaceVillagerMarkerVisibility(hero.isPlayerBeyondFrontBorderLine());
     }
-    Group& heroes_;
-    Group& villagers_;
-    std::vector<GameEntity> heroBuffer_, buffer_;
+    engine::ecs::WalkedGroup<GameContext> heroes_;
+    engine::ecs::WalkedGroup<GameContext> villagers_;
 };
 
 }  // namespace

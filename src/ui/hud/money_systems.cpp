@@ -1,7 +1,7 @@
 #include "ui/hud/money_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/ui/ui_rect.h"
-#include "ui/ui_tools.h"
 
 namespace {
 
@@ -9,7 +9,6 @@ using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
 using engine::ecs::Trigger;
-using ui_tools::Members;
 
 bool IsWallet(GameEntity e) {
     return e.isUserData() || e.isBonusLevelUserData();
@@ -20,37 +19,37 @@ class MoneyGridBackgroundSizeHandlingSystem final : public ReactiveSystem<UiEnti
 public:
     explicit MoneyGridBackgroundSizeHandlingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::MoneyBackgroundUpdateRequest.Added()),
-          rows_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, UiMatcher::SetActive}))),
-          grids_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize}))) {}
+          rows_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, UiMatcher::SetActive})),
+          grids_(ui, Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
 
 private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             float height = 0;
-            for (UiEntity row : Members(context(), rows_, buffer_))
+            for (UiEntity row : rows_.entities())
                 if (row.setActive().value && row.hasRectTransform())
                     if (const engine::UiRect* rect = row.rectTransform().value.get())
                         height += rect->sizeDelta.y;
-            for (UiEntity grid : Members(context(), grids_, buffer_))
+            for (UiEntity grid : grids_.entities())
                 grid.ReplaceMoneyBackgroundSize({grid.moneyBackgroundSize().Value.x, height});
         }
     }
-    Group& rows_;
-    Group& grids_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> rows_;
+    engine::ecs::WalkedGroup<UiContext> grids_;
 };
 
 // A wallet's gold or silver reaches its rows (gold also the vendor buttons).
-class WalletValueReactSystem : public ReactiveSystem<GameEntity> {
-protected:
-    WalletValueReactSystem(GameContext& game, UiContext& ui, engine::ecs::SlotMatcher amount,
+class WalletValueReactSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+public:
+    WalletValueReactSystem(const char* name, GameContext& game, UiContext& ui, engine::ecs::SlotMatcher amount,
                            engine::ecs::SlotMatcher row, bool gold)
         : ReactiveSystem(game, amount.Added()),
-          ui_(ui),
-          rows_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, row}))),
-          buttons_(ui.GetGroup(UiMatcher::UIVendorButton)),
+          name_(name),
+          rows_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, row})),
+          buttons_(ui, UiMatcher::UIVendorButton),
           gold_(gold) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -59,30 +58,17 @@ private:
     void Execute(Entities wallets) override {
         for (GameEntity wallet : wallets) {
             const int amount = gold_ ? wallet.userDataGold().value : wallet.userDataSilver().value;
-            for (UiEntity row : Members(ui_, rows_, buffer_))
+            for (UiEntity row : rows_.entities())
                 row.ReplaceUIPlayerMoneyValue(amount);
             if (gold_)
-                for (UiEntity button : Members(ui_, buttons_, buffer_))
+                for (UiEntity button : buttons_.entities())
                     button.ReplaceUserGoldForBuffButtonView(amount);
         }
     }
-    UiContext& ui_;
-    Group& rows_;
-    Group& buttons_;
+    const char* name_;
+    engine::ecs::WalkedGroup<UiContext> rows_;
+    engine::ecs::WalkedGroup<UiContext> buttons_;
     bool gold_;
-    std::vector<UiEntity> buffer_;
-};
-
-class UIPlayerGoldValueReactSystem final : public WalletValueReactSystem {
-public:
-    UIPlayerGoldValueReactSystem(GameContext& game, UiContext& ui)
-        : WalletValueReactSystem(game, ui, GameMatcher::UserDataGold, UiMatcher::UIPlayerGold, true) {}
-};
-
-class UIPlayerSilverValueReactSystem final : public WalletValueReactSystem {
-public:
-    UIPlayerSilverValueReactSystem(GameContext& game, UiContext& ui)
-        : WalletValueReactSystem(game, ui, GameMatcher::UserDataSilver, UiMatcher::UIPlayerSilver, false) {}
 };
 
 std::vector<Trigger> Added(std::initializer_list<engine::ecs::SlotMatcher> flags) {
@@ -93,45 +79,34 @@ std::vector<Trigger> Added(std::initializer_list<engine::ecs::SlotMatcher> flags
 }
 
 // An application state shows or hides one kind of row.
-class RowsOnStateSystem : public ReactiveSystem<StateEntity> {
-protected:
-    RowsOnStateSystem(StateContext& state, UiContext& ui, std::vector<Trigger> triggers, engine::ecs::SlotMatcher row,
-                      bool show)
+class RowsOnStateSystem : public ReactiveSystem<StateEntity>, public engine::ecs::INamedSystem {
+public:
+    RowsOnStateSystem(const char* name, StateContext& state, UiContext& ui, std::vector<Trigger> triggers,
+                      engine::ecs::SlotMatcher row, bool show)
         : ReactiveSystem(state, std::move(triggers)),
-          ui_(ui),
-          rows_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, row}))),
+          name_(name),
+          rows_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, row})),
           show_(show) {}
+    std::string_view name() const override { return name_; }
+
+protected:
     bool Filter(StateEntity) const override { return true; }
     void Execute(Entities) override {
-        for (UiEntity row : Members(ui_, rows_, buffer_))
+        for (UiEntity row : rows_.entities())
             row.ReplaceSetActive(show_);
     }
-    UiContext& ui_;
-    Group& rows_;
+    const char* name_;
+    engine::ecs::WalkedGroup<UiContext> rows_;
     bool show_;
-    std::vector<UiEntity> buffer_;
-};
-
-class UIPlayerGoldShowReactSystem final : public RowsOnStateSystem {
-public:
-    UIPlayerGoldShowReactSystem(StateContext& state, UiContext& ui)
-        : RowsOnStateSystem(state, ui, Added({StateMatcher::Game}), UiMatcher::UIPlayerGold, true) {}
-};
-
-class UIPlayerGoldHideReactSystem final : public RowsOnStateSystem {
-public:
-    UIPlayerGoldHideReactSystem(StateContext& state, UiContext& ui)
-        : RowsOnStateSystem(state, ui,
-                            Added({StateMatcher::Defeat, StateMatcher::Victory, StateMatcher::Loading,
-                                   StateMatcher::EnterGame, StateMatcher::MainMenu}),
-                            UiMatcher::UIPlayerGold, false) {}
 };
 
 // Silver is not spent on bonus levels, so it stays hidden there.
 class UIPlayerSilverShowReactSystem final : public RowsOnStateSystem {
 public:
     UIPlayerSilverShowReactSystem(StateContext& state, UiContext& ui, GameContext& game)
-        : RowsOnStateSystem(state, ui, Added({StateMatcher::Game}), UiMatcher::UIPlayerSilver, true), game_(game) {}
+        : RowsOnStateSystem("UIPlayerSilverShowReactSystem", state, ui, Added({StateMatcher::Game}),
+                            UiMatcher::UIPlayerSilver, true),
+          game_(game) {}
 
 private:
     bool Filter(StateEntity) const override {
@@ -142,15 +117,6 @@ private:
     GameContext& game_;
 };
 
-class UIPlayerSilverHideReactSystem final : public RowsOnStateSystem {
-public:
-    UIPlayerSilverHideReactSystem(StateContext& state, UiContext& ui)
-        : RowsOnStateSystem(state, ui,
-                            Added({StateMatcher::Defeat, StateMatcher::Victory, StateMatcher::Loading,
-                                   StateMatcher::EnterGame, StateMatcher::MainMenu, StateMatcher::Transition}),
-                            UiMatcher::UIPlayerSilver, false) {}
-};
-
 // The grid is shown only while a level is played.
 class MoneyGridVisibilityHandlingSystem final : public ReactiveSystem<StateEntity> {
 public:
@@ -158,19 +124,16 @@ public:
         : ReactiveSystem(state,
                          Added({StateMatcher::Game, StateMatcher::Defeat, StateMatcher::Victory, StateMatcher::Loading,
                                 StateMatcher::EnterGame, StateMatcher::MainMenu, StateMatcher::Transition})),
-          ui_(ui),
-          grids_(ui.GetGroup(UiMatcher::MoneyGrid)) {}
+          grids_(ui, UiMatcher::MoneyGrid) {}
 
 private:
     bool Filter(StateEntity) const override { return true; }
     void Execute(Entities states) override {
         for (StateEntity state : states)
-            for (UiEntity grid : Members(ui_, grids_, buffer_))
+            for (UiEntity grid : grids_.entities())
                 grid.ReplaceSetActive(state.transitionGame());
     }
-    UiContext& ui_;
-    Group& grids_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> grids_;
 };
 
 // A row or the grid shown or hidden asks for a new background height, which the first rule gives next frame.
@@ -178,16 +141,15 @@ class MoneyVisibilityChangeReactingSystem final : public ReactiveSystem<UiEntity
 public:
     explicit MoneyVisibilityChangeReactingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SetActive.Added()),
-          grids_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize}))) {}
+          grids_(ui, Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.isMoneyGrid() || e.isUIPlayerMoney(); }
     void Execute(Entities) override {
-        for (UiEntity grid : Members(context(), grids_, buffer_))
+        for (UiEntity grid : grids_.entities())
             grid.isMoneyBackgroundUpdateRequest(true);
     }
-    Group& grids_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> grids_;
 };
 
 // The shop shows what would be left of the gems after buying the chosen offer.
@@ -225,12 +187,21 @@ private:
 UIPlayerMoneySystems::UIPlayerMoneySystems(GameContext& game, StateContext& state, UiContext& ui,
                                            ShopOfferPrice price) {
     Add<MoneyGridBackgroundSizeHandlingSystem>(ui);
-    Add<UIPlayerGoldValueReactSystem>(game, ui);
-    Add<UIPlayerGoldShowReactSystem>(state, ui);
-    Add<UIPlayerGoldHideReactSystem>(state, ui);
-    Add<UIPlayerSilverValueReactSystem>(game, ui);
+    Add<WalletValueReactSystem>("UIPlayerGoldValueReactSystem", game, ui, GameMatcher::UserDataGold,
+                                UiMatcher::UIPlayerGold, true);
+    Add<RowsOnStateSystem>("UIPlayerGoldShowReactSystem", state, ui, Added({StateMatcher::Game}),
+                           UiMatcher::UIPlayerGold, true);
+    Add<RowsOnStateSystem>("UIPlayerGoldHideReactSystem", state, ui,
+                           Added({StateMatcher::Defeat, StateMatcher::Victory, StateMatcher::Loading,
+                                  StateMatcher::EnterGame, StateMatcher::MainMenu}),
+                           UiMatcher::UIPlayerGold, false);
+    Add<WalletValueReactSystem>("UIPlayerSilverValueReactSystem", game, ui, GameMatcher::UserDataSilver,
+                                UiMatcher::UIPlayerSilver, false);
     Add<UIPlayerSilverShowReactSystem>(state, ui, game);
-    Add<UIPlayerSilverHideReactSystem>(state, ui);
+    Add<RowsOnStateSystem>("UIPlayerSilverHideReactSystem", state, ui,
+                           Added({StateMatcher::Defeat, StateMatcher::Victory, StateMatcher::Loading,
+                                  StateMatcher::EnterGame, StateMatcher::MainMenu, StateMatcher::Transition}),
+                           UiMatcher::UIPlayerSilver, false);
     Add<MoneyGridVisibilityHandlingSystem>(state, ui);
     Add<MoneyVisibilityChangeReactingSystem>(ui);
     Add<UIPlayerHardCurrencyReactSystem>(game, ui, std::move(price));

@@ -1,5 +1,6 @@
 #include "ui/hud/progress_systems.h"
 
+#include "engine/ecs/members.h"
 #include "ui/hud/map_config.h"
 #include "ui/ui_tools.h"
 
@@ -17,7 +18,6 @@ namespace {
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using ui_tools::Members;
 
 struct StageOf {
     int stages = 1;
@@ -45,20 +45,17 @@ class ProgressRule : public ReactiveSystem<GameEntity> {
 protected:
     ProgressRule(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger, StageCount stages)
         : ReactiveSystem(game, std::move(trigger)),
-          ui_(ui),
           stages_(std::move(stages)),
-          bars_(ui.GetGroup(UiMatcher::UIProgressBar)),
+          bars_(ui, UiMatcher::UIProgressBar),
           enemies_(game.GetGroup(GameMatcher::Enemy)),
           dead_(game.GetGroup(Matcher(GameMatcher::Enemy).NoneOf({GameMatcher::Alive}))) {}
     float Now(const StageOf& at) const {
         return Progress(at.stages, at.stage, static_cast<int>(enemies_.size()), static_cast<int>(dead_.size()));
     }
-    UiContext& ui_;
     StageCount stages_;
-    Group& bars_;
+    engine::ecs::WalkedGroup<UiContext> bars_;
     Group& enemies_;
     Group& dead_;
-    std::vector<UiEntity> buffer_;
 };
 
 class UILevelProgressOnEnemyDeathReactSystem final : public ProgressRule {
@@ -73,7 +70,7 @@ private:
         const bool bonus =
             !profile.null() && profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
         const float value = Now(Where(context(), stages_, bonus));
-        for (UiEntity bar : Members(ui_, bars_, buffer_))
+        for (UiEntity bar : bars_.entities())
             bar.ReplaceUIProgressBarValue(value);
     }
 };
@@ -90,7 +87,7 @@ private:
         for (GameEntity level : levels) {
             const StageOf at = Where(context(), stages_, level.isBonusLevel());
             bool reset = false;
-            for (UiEntity bar : Members(ui_, bars_, buffer_)) {
+            for (UiEntity bar : bars_.entities()) {
                 bar.ReplaceUIProgressReplaceFlags(at.stages);
                 const float shown = bar.hasUIProgressBarValue() ? bar.uIProgressBarValue().value : 0.0f;
                 reset = reset || (at.stage == 0 && at.stages >= 2 && shown > 0.99f);
@@ -104,9 +101,8 @@ class UIPlayerVillagerExecuteSystem final : public ReactiveSystem<GameEntity> {
 public:
     UIPlayerVillagerExecuteSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::LockedVillagerCounter.Added()),
-          ui_(ui),
-          counters_(ui.GetGroup(UiMatcher::UIPlayerVillager)),
-          flags_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::LockedVillagerCounter}))) {}
+          counters_(ui, UiMatcher::UIPlayerVillager),
+          flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::LockedVillagerCounter})) {}
 
 private:
     bool Filter(GameEntity) const override {
@@ -115,15 +111,12 @@ private:
     }
     void Execute(Entities changes) override {
         for (std::size_t i = 0; i < changes.size(); ++i)
-            for (UiEntity counter : Members(ui_, counters_, buffer_))
-                for (GameEntity flag : Members(context(), flags_, flagBuffer_))
+            for (UiEntity counter : counters_.entities())
+                for (GameEntity flag : flags_.entities())
                     counter.ReplaceUIPlayerVillagerValue(flag.lockedVillagerCounter().value);
     }
-    UiContext& ui_;
-    Group& counters_;
-    Group& flags_;
-    std::vector<UiEntity> buffer_;
-    std::vector<GameEntity> flagBuffer_;
+    engine::ecs::WalkedGroup<UiContext> counters_;
+    engine::ecs::WalkedGroup<GameContext> flags_;
 };
 
 // After a won level the map shows the page of the island just cleared.
@@ -131,11 +124,9 @@ class UIMapLevelFinishReactiveSystem final : public ReactiveSystem<GameEntity> {
 public:
     UIMapLevelFinishReactiveSystem(GameContext& game, UiContext& ui, const MapConfig& map)
         : ReactiveSystem(game, GameMatcher::UserDataGameLevelForUI.Added()),
-          ui_(ui),
           map_(map),
-          maps_(ui.GetGroup(
-              Matcher::MakeAllOf({UiMatcher::UIMap, UiMatcher::UIMapCurrentIndex, UiMatcher::UIMapIslandCount}))),
-          points_(ui.GetGroup(UiMatcher::UIMapPoint)) {}
+          maps_(ui, Matcher::MakeAllOf({UiMatcher::UIMap, UiMatcher::UIMapCurrentIndex, UiMatcher::UIMapIslandCount})),
+          points_(ui, UiMatcher::UIMapPoint) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -147,13 +138,13 @@ private:
             return;
         for (GameEntity profile : profiles) {
             const int level = profile.userDataGameLevelForUI().value;
-            for (UiEntity map : Members(ui_, maps_, buffer_)) {
+            for (UiEntity map : maps_.entities()) {
                 const int perPage = map.uIMapIslandCount().value > 0 ? map.uIMapIslandCount().value : 1;
                 const int cur = std::max(0, (level - 2) % n);
                 map.ReplaceUIMapCurrentIndex(cur);
                 const int start = cur / perPage * perPage;
                 const bool lastOfPage = cur == start + perPage - 1;
-                for (UiEntity point : Members(ui_, points_, pointBuffer_)) {
+                for (UiEntity point : points_.entities()) {
                     engine::SceneObject* object = ui_tools::ObjectOf(point);
                     if (object == nullptr)
                         continue;
@@ -173,11 +164,9 @@ private:
             }
         }
     }
-    UiContext& ui_;
     const MapConfig& map_;
-    Group& maps_;
-    Group& points_;
-    std::vector<UiEntity> buffer_, pointBuffer_;
+    engine::ecs::WalkedGroup<UiContext> maps_;
+    engine::ecs::WalkedGroup<UiContext> points_;
 };
 
 // Older rules the interface list leaves out (the newer bar they fed is not placed): the bar as the share of the
@@ -185,9 +174,7 @@ private:
 class UpdateLevelProgressEnemyChangeReactSystem final : public ReactiveSystem<GameEntity> {
 public:
     UpdateLevelProgressEnemyChangeReactSystem(GameContext& game, UiContext& ui)
-        : ReactiveSystem(game, GameMatcher::ListOfDeathEnemy.Added()),
-          ui_(ui),
-          bars_(ui.GetGroup(UiMatcher::UIProgressBar)) {}
+        : ReactiveSystem(game, GameMatcher::ListOfDeathEnemy.Added()), bars_(ui, UiMatcher::UIProgressBar) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData() && e.hasListOfDeathEnemy(); }
@@ -196,34 +183,29 @@ private:
             const int enemies =
                 profile.hasUserDataCurrentEnemyOnLevel() ? profile.userDataCurrentEnemyOnLevel().value : 0;
             const float killed = static_cast<float>(profile.listOfDeathEnemy().value.size());
-            for (UiEntity bar : Members(ui_, bars_, buffer_))
+            for (UiEntity bar : bars_.entities())
                 bar.ReplaceUIProgressBarValue(enemies > 0 ? killed / static_cast<float>(enemies) : 0.0f);
         }
     }
-    UiContext& ui_;
-    Group& bars_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> bars_;
 };
 
 class UpdateLevelProgressStageChangeReactSystem final : public ReactiveSystem<GameEntity> {
 public:
     UpdateLevelProgressStageChangeReactSystem(GameContext& game, UiContext& ui, StageCount stages)
         : ReactiveSystem(game, GameMatcher::UserDataLevelNumberOfCurrentStage.Added()),
-          ui_(ui),
           stages_(std::move(stages)),
-          bars_(ui.GetGroup(UiMatcher::UIProgressBar)) {}
+          bars_(ui, UiMatcher::UIProgressBar) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData(); }
     void Execute(Entities) override {
         const StageOf at = Where(context(), stages_, false);
-        for (UiEntity bar : Members(ui_, bars_, buffer_))
+        for (UiEntity bar : bars_.entities())
             bar.ReplaceUIProgressReplaceTotalStage(at.stages);
     }
-    UiContext& ui_;
     StageCount stages_;
-    Group& bars_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> bars_;
 };
 
 }  // namespace

@@ -9,13 +9,9 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
+#include "ui/ui_tools.h"
 
-namespace {
-void Write(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* live = label.get())
-        live->text = std::move(text);
-}
-}  // namespace
+using ui_tools::SetText;
 
 void UIBonusLevelSpeedEffectView::Bind(engine::FieldBinder& b) {
     MonoBehAdvUi::Bind(b);
@@ -40,7 +36,7 @@ void UIBonusLevelSpeedEffectView::OnUIBuffActive(UiEntity, bool value) {
 
 void UIBonusLevelSpeedEffectView::OnUIBuffTimer(UiEntity, float value) {
     const int seconds = value < 0 ? 0 : static_cast<int>(std::floor(value));
-    Write(timerText, fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    SetText(timerText, fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
 void ShowMessageUIView::Init(UiEntity entity) {
@@ -78,7 +74,7 @@ void UIKeyView::Init(UiEntity entity) {
 }
 
 void UIKeyView::OnUICountKey(UiEntity, int value) {
-    Write(countText, fmt::format("{}{}", value, value == 1 ? " key" : " keys"));
+    SetText(countText, fmt::format("{}{}", value, value == 1 ? " key" : " keys"));
 }
 
 void UIKeyView::OnUIBuffActive(UiEntity, bool value) {
@@ -118,7 +114,7 @@ void CurrencyRewardView::Init(UiEntity entity) {
             if (view == nullptr)
                 return;
             view->shown_ = static_cast<int>(std::lround(view->from_ + (view->to_ - view->from_) * t));
-            Write(view->_moneyText, fmt::format("{}", view->shown_));
+            SetText(view->_moneyText, fmt::format("{}", view->shown_));
         });
         count_.SetAutoKill(false).Pause();
     }
@@ -156,7 +152,7 @@ void MetaCurrencyRewardView::Init(UiEntity entity) {
 void MetaCurrencyRewardView::OnMultiplier(UiEntity, float value) {
     if (engine::SceneObject* label = MultiplierLabel.get())
         label->SetActive(value > 1);
-    Write(MultiplierText, fmt::format("x{}", value));
+    SetText(MultiplierText, fmt::format("x{}", value));
 }
 
 void UIPlayerMoneyRewardView::Bind(engine::FieldBinder& b) {
@@ -165,7 +161,7 @@ void UIPlayerMoneyRewardView::Bind(engine::FieldBinder& b) {
 }
 
 void UIPlayerMoneyRewardView::Init(UiEntity) {
-    Write(levelCompleteTmp, "Level Complete!");
+    SetText(levelCompleteTmp, "Level Complete!");
 }
 
 void UIStorageView::Bind(engine::FieldBinder& b) {
@@ -197,7 +193,7 @@ void UIStorageView::Init(UiEntity entity) {
 }
 
 void UIStorageView::WriteCount() {
-    Write(storageText, fmt::format("{}/{}", count_, max_));
+    SetText(storageText, fmt::format("{}/{}", count_, max_));
 }
 
 void UIStorageView::OnSetActive(UiEntity, bool value) {

@@ -1,8 +1,8 @@
 #include "ui/screens/screen_systems.h"
 
 #include "core/views/ui_root_schema.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
-#include "ui/ui_tools.h"
 
 namespace screen_systems {
 namespace {
@@ -60,26 +60,25 @@ class ChangeLevelInfoOnUIReactSystem final : public ReactiveSystem<GameEntity> {
 public:
     ChangeLevelInfoOnUIReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::UserDataGameLevelForUI.Added()),
-          ui_(ui),
-          screens_(ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::UIGameScreen, UiMatcher::UIThisPortal}))) {}
+          screens_(ui, engine::ecs::Matcher::MakeAllOf({UiMatcher::UIGameScreen, UiMatcher::UIThisPortal})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData() && e.hasUserDataGameLevelForUI(); }
     void Execute(Entities profiles) override {
         for (GameEntity profile : profiles)
-            for (UiEntity screen : ui_tools::Members(ui_, screens_, buffer_))
+            for (UiEntity screen : screens_.entities())
                 screen.ReplaceChangeGameLevel(profile.userDataGameLevelForUI().value);
     }
-    UiContext& ui_;
-    engine::ecs::Group& screens_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> screens_;
 };
 
 // The kill-all banner's start or end reaches the current game, but only while the level is cleared and played.
-class KillAllForwardingSystem : public ReactiveSystem<UiEntity> {
-protected:
-    KillAllForwardingSystem(UiContext& ui, GameContext& game, engine::ecs::SlotMatcher flag, bool start)
-        : ReactiveSystem(ui, flag.Added()), game_(game), start_(start) {}
+class KillAllForwardingSystem final : public ReactiveSystem<UiEntity>, public engine::ecs::INamedSystem {
+public:
+    KillAllForwardingSystem(const char* name, UiContext& ui, GameContext& game, engine::ecs::SlotMatcher flag,
+                            bool start)
+        : ReactiveSystem(ui, flag.Added()), name_(name), game_(game), start_(start) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(UiEntity) const override {
@@ -96,20 +95,9 @@ private:
                 current.eventKillAllEnemiesTweenEnd(true);
         }
     }
+    const char* name_;
     GameContext& game_;
     bool start_;
-};
-
-class AllEnemiesKilledTweenEndReactiveSystem final : public KillAllForwardingSystem {
-public:
-    AllEnemiesKilledTweenEndReactiveSystem(UiContext& ui, GameContext& game)
-        : KillAllForwardingSystem(ui, game, UiMatcher::KillAllEnemiesTweenEnd, false) {}
-};
-
-class AllEnemiesKilledTweenStartReactiveSystem final : public KillAllForwardingSystem {
-public:
-    AllEnemiesKilledTweenStartReactiveSystem(UiContext& ui, GameContext& game)
-        : KillAllForwardingSystem(ui, game, UiMatcher::KillAllEnemiesTweenStart, true) {}
 };
 
 }  // namespace
@@ -124,10 +112,12 @@ SystemPtr ChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui) {
     return std::make_unique<ChangeLevelInfoOnUIReactSystem>(game, ui);
 }
 SystemPtr AllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game) {
-    return std::make_unique<AllEnemiesKilledTweenEndReactiveSystem>(ui, game);
+    return std::make_unique<KillAllForwardingSystem>("AllEnemiesKilledTweenEndReactiveSystem", ui, game,
+                                                     UiMatcher::KillAllEnemiesTweenEnd, false);
 }
 SystemPtr AllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game) {
-    return std::make_unique<AllEnemiesKilledTweenStartReactiveSystem>(ui, game);
+    return std::make_unique<KillAllForwardingSystem>("AllEnemiesKilledTweenStartReactiveSystem", ui, game,
+                                                     UiMatcher::KillAllEnemiesTweenStart, true);
 }
 
 }  // namespace screen_systems

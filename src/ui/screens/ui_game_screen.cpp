@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/configs/game_config.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"

@@ -1,5 +1,11 @@
 #include "ui/settings/settings_systems.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 #include "engine/ui/button.h"
 #include "ui/settings/settings_views.h"
 #include "ui/ui_tools.h"
@@ -9,7 +15,6 @@ namespace {
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-using ui_tools::Members;
 
 // A press asks for the window open (true) or closed (false) on a new request entity.
 void RequestOnClick(UiContext& ui, const engine::Ref<engine::UiButton>& button, bool open) {
@@ -50,72 +55,45 @@ class SettingsScreenActivityHandlingSystem final : public ReactiveSystem<UiEntit
 public:
     explicit SettingsScreenActivityHandlingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SettingsScreenActivityStatus.Added()),
-          screens_(ui.GetGroup(UiMatcher::SettingScreen)),
-          buttons_(ui.GetGroup(UiMatcher::SettingButton)) {}
+          screens_(ui, UiMatcher::SettingScreen),
+          buttons_(ui, UiMatcher::SettingButton) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasSettingsScreenActivityStatus(); }
     void Execute(Entities requests) override {
         for (UiEntity request : requests) {
             const bool open = request.settingsScreenActivityStatus().IsActive;
-            for (UiEntity screen : Members(context(), screens_, buffer_)) {
+            for (UiEntity screen : screens_.entities()) {
                 if (engine::SceneObject* object = ui_tools::ObjectOf(screen))
                     object->SetActive(open);
                 screen.isTimeStopper(open);
             }
-            for (UiEntity button : Members(context(), buttons_, buffer_))
+            for (UiEntity button : buttons_.entities())
                 if (engine::SceneObject* object = ui_tools::ObjectOf(button))
                     object->SetActive(!open);
             request.Destroy();
         }
     }
-    Group& screens_;
-    Group& buttons_;
-    std::vector<UiEntity> buffer_;
+    engine::ecs::WalkedGroup<UiContext> screens_;
+    engine::ecs::WalkedGroup<UiContext> buttons_;
 };
 
-// A switch's state reaches the feedback entity and is saved under the switch's key.
-class VibrationSettingsHandlingSystem final : public ReactiveSystem<UiEntity> {
-public:
-    VibrationSettingsHandlingSystem(UiContext& ui, GameContext& game)
-        : ReactiveSystem(ui, UiMatcher::VibrationSettingStatus.Added()),
-          game_(game),
-          feedbacks_(game.GetGroup(GameMatcher::VibrationFeedbackActivity)) {}
-
-private:
-    bool Filter(UiEntity e) const override { return e.hasVibrationSettingStatus(); }
-    void Execute(Entities switches) override {
-        for (UiEntity e : switches) {
-            for (GameEntity feedback : Members(game_, feedbacks_, buffer_))
-                feedback.ReplaceVibrationFeedbackActivity(e.vibrationSettingStatus().IsActive);
-            e.systemTriggerUISaveData(true);
-        }
-    }
-    GameContext& game_;
-    Group& feedbacks_;
-    std::vector<GameEntity> buffer_;
-};
-
-class SoundsSettingsHandlingSystem final : public ReactiveSystem<UiEntity> {
-public:
-    SoundsSettingsHandlingSystem(UiContext& ui, GameContext& game)
-        : ReactiveSystem(ui, UiMatcher::SoundsSettingStatus.Added()),
-          game_(game),
-          feedbacks_(game.GetGroup(GameMatcher::SoundsFeedbackActivity)) {}
-
-private:
-    bool Filter(UiEntity e) const override { return e.hasSoundsSettingStatus(); }
-    void Execute(Entities switches) override {
-        for (UiEntity e : switches) {
-            for (GameEntity feedback : Members(game_, feedbacks_, buffer_))
-                feedback.ReplaceSoundsFeedbackActivity(e.soundsSettingStatus().IsActive);
-            e.systemTriggerUISaveData(true);
-        }
-    }
-    GameContext& game_;
-    Group& feedbacks_;
-    std::vector<GameEntity> buffer_;
-};
+// A switch's state reaches the feedback entity and is saved under the switch's key. `state` reads the switch's
+// status (none without one), `apply` hands it to a feedback entity.
+void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, GameContext& game,
+                   engine::ecs::Trigger trigger, const Matcher& feedback,
+                   std::function<std::optional<bool>(UiEntity)> state, std::function<void(GameEntity, bool)> apply) {
+    auto feedbacks = std::make_shared<engine::ecs::WalkedGroup<GameContext>>(game, feedback);
+    list.Add<engine::ecs::Rule<UiEntity>>(
+        name, ui, trigger, [state](UiEntity e) { return state(e).has_value(); },
+        [feedbacks, state, apply](engine::ecs::Rule<UiEntity>::Entities switches) {
+            for (UiEntity e : switches) {
+                for (GameEntity target : feedbacks->entities())
+                    apply(target, *state(e));
+                e.systemTriggerUISaveData(true);
+            }
+        });
+}
 
 // Once rated, the settings' rate-us button is switched off for good.
 class OffSettingsRateUsButtonReactiveSystem final : public ReactiveSystem<UiEntity> {
@@ -140,7 +118,7 @@ public:
     explicit RateUsOpeningReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RateUsOpening.AddedOrRemoved()),
           sticks_(game.GetGroup(GameMatcher::Joystick)),
-          flags_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree}))) {}
+          flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree})) {}
 
 private:
     bool Filter(GameEntity) const override { return true; }
@@ -155,12 +133,11 @@ private:
         const bool cleared = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value < 1;
         if (!cleared)
             return;
-        for (GameEntity flag : ui_tools::Members(game, flags_, buffer_))
+        for (GameEntity flag : flags_.entities())
             flag.ReplaceAvailableWinnerFlag(!opening);
     }
     Group& sticks_;
-    Group& flags_;
-    std::vector<GameEntity> buffer_;
+    engine::ecs::WalkedGroup<GameContext> flags_;
 };
 
 }  // namespace
@@ -169,8 +146,20 @@ SettingsSystems::SettingsSystems(GameContext& game, UiContext& ui) {
     Add<SettingsScreenFollowingSystem>(ui);
     Add<SettingsButtonFollowingSystem>(ui);
     Add<SettingsScreenActivityHandlingSystem>(ui);
-    Add<VibrationSettingsHandlingSystem>(ui, game);
-    Add<SoundsSettingsHandlingSystem>(ui, game);
+    AddSwitchRule(
+        *this, "VibrationSettingsHandlingSystem", ui, game, UiMatcher::VibrationSettingStatus.Added(),
+        GameMatcher::VibrationFeedbackActivity,
+        [](UiEntity e) {
+            return e.hasVibrationSettingStatus() ? std::optional(e.vibrationSettingStatus().IsActive) : std::nullopt;
+        },
+        [](GameEntity feedback, bool on) { feedback.ReplaceVibrationFeedbackActivity(on); });
+    AddSwitchRule(
+        *this, "SoundsSettingsHandlingSystem", ui, game, UiMatcher::SoundsSettingStatus.Added(),
+        GameMatcher::SoundsFeedbackActivity,
+        [](UiEntity e) {
+            return e.hasSoundsSettingStatus() ? std::optional(e.soundsSettingStatus().IsActive) : std::nullopt;
+        },
+        [](GameEntity feedback, bool on) { feedback.ReplaceSoundsFeedbackActivity(on); });
 }
 
 RateUsSystems::RateUsSystems(GameContext& game, UiContext& ui) {

@@ -1,10 +1,12 @@
 #include "ui/settings/settings_views.h"
 
+#include "core/app/app_run.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
+#include "services/consent/user_consent_manager.h"
 
 namespace {
 
@@ -56,9 +58,10 @@ void SettingsScreen::Init(UiEntity entity) {
     if (prefs == nullptr || prefs->GetString(kRateUsKey).empty())
         rateUs.isSettingsButtonActive(true);
     SetInteractable(RateUs, false);
-    // Without a consent platform there is nothing for the privacy button to open.
-    if (engine::UiButton* privacy = PrivacySettings.get())
-        privacy->object().SetActive(false);
+    if (engine::UiButton* privacy = PrivacySettings.get()) {
+        auto* consent = world().TryService<Lumbrel::UserConsentManager>();
+        privacy->object().SetActive(consent != nullptr && consent->NeedShowCmpButton());
+    }
 }
 
 void SettingsScreen::OnSettingsButtonActive(UiEntity) {
@@ -77,9 +80,37 @@ void SettingsScreen::ClickToRateUs() {
         state.transitionRateUS(true);
 }
 
-void SettingsScreen::ClickOnPrivacySettings() {}
+void SettingsScreen::ClickOnPrivacySettings() {
+    engine::UiButton* privacy = PrivacySettings.get();
+    auto* consent = world().TryService<Lumbrel::UserConsentManager>();
+    if (privacy == nullptr || consent == nullptr || !privacy->interactable || !consent->NeedShowCmpButton())
+        return;
+    privacy->interactable = false;
+    engine::Ref<SettingsScreen> self(this);
+    consent->ShowCmpFromSettings([self, consent] {
+        SettingsScreen* screen = self.get();
+        if (screen == nullptr)
+            return;
+        if (auto* run = screen->world().TryService<AppRun>(); run != nullptr && run->setAdsHasUserConsent)
+            run->setAdsHasUserConsent(consent->GdprConsent());
+        // Real time, so that the button comes back while the open window stops the game.
+        if (auto* tweens = screen->world().TryService<engine::TweenManager>())
+            tweens
+                ->DelayedCall(0.25f,
+                              [self] {
+                                  if (SettingsScreen* live = self.get())
+                                      SetInteractable(live->PrivacySettings, true);
+                              })
+                .SetUnscaled(true);
+        else
+            SetInteractable(screen->PrivacySettings, true);
+    });
+}
 
-void SettingsScreen::ClickOnConsentSettings() {}
+void SettingsScreen::ClickOnConsentSettings() {
+    if (auto* consent = world().TryService<Lumbrel::UserConsentManager>())
+        consent->ShowGdprUi(true, "", nullptr);
+}
 
 void SettingsScreen::ShowNoConnectionWindow(std::function<void()> onFinished) {
     engine::SceneObject* popup = InternetConnection.get();
@@ -98,59 +129,50 @@ void SettingsScreen::ShowNoConnectionWindow(std::function<void()> onFinished) {
     noConnection_.Restart();
 }
 
-template <class Status>
-static void BindSwitch(UIElement& view, UiEntity entity, const char* kind, const engine::Ref<engine::UiButton>& on,
-                       const engine::Ref<engine::UiButton>& off, Status replace) {
-    entity.AddUIDataKey(SwitchKey(view, kind));
-    entity.systemTriggerUILoadData(true);
-    OnClick(on, [entity, replace] {
-        if (entity.alive())
-            replace(entity, false);
-    });
-    OnClick(off, [entity, replace] {
-        if (entity.alive())
-            replace(entity, true);
-    });
-}
-
-void SoundsSettingView::Bind(engine::FieldBinder& b) {
+void SettingSwitchView::Bind(engine::FieldBinder& b) {
     UIElement::Bind(b);
     b.Field("_onButton", _onButton);
     b.Field("_offButton", _offButton);
+}
+
+void SettingSwitchView::LinkButtons(UiEntity entity, const char* kind, void (*set)(UiEntity, bool)) {
+    entity.AddUIDataKey(SwitchKey(*this, kind));
+    entity.systemTriggerUILoadData(true);
+    OnClick(_onButton, [entity, set] {
+        if (entity.alive())
+            set(entity, false);
+    });
+    OnClick(_offButton, [entity, set] {
+        if (entity.alive())
+            set(entity, true);
+    });
+}
+
+void SettingSwitchView::ShowState(bool isActive) {
+    if (engine::UiButton* on = _onButton.get())
+        on->object().SetActive(isActive);
+    if (engine::UiButton* off = _offButton.get())
+        off->object().SetActive(!isActive);
 }
 
 void SoundsSettingView::Init(UiEntity entity) {
     UIElement::Init(entity);
     entity.AddSoundsSettingStatusListener(*this);
     entity.AddSoundsSettingStatus(true);
-    BindSwitch(*this, entity, "SoundsSettingView", _onButton, _offButton,
-               [](UiEntity e, bool value) { e.ReplaceSoundsSettingStatus(value); });
+    LinkButtons(entity, "SoundsSettingView", [](UiEntity e, bool value) { e.ReplaceSoundsSettingStatus(value); });
 }
 
 void SoundsSettingView::OnSoundsSettingStatus(UiEntity, bool isActive) {
-    if (engine::UiButton* on = _onButton.get())
-        on->object().SetActive(isActive);
-    if (engine::UiButton* off = _offButton.get())
-        off->object().SetActive(!isActive);
-}
-
-void VibrationSettingView::Bind(engine::FieldBinder& b) {
-    UIElement::Bind(b);
-    b.Field("_onButton", _onButton);
-    b.Field("_offButton", _offButton);
+    ShowState(isActive);
 }
 
 void VibrationSettingView::Init(UiEntity entity) {
     UIElement::Init(entity);
     entity.AddVibrationSettingStatusListener(*this);
     entity.AddVibrationSettingStatus(true);
-    BindSwitch(*this, entity, "VibrationSettingView", _onButton, _offButton,
-               [](UiEntity e, bool value) { e.ReplaceVibrationSettingStatus(value); });
+    LinkButtons(entity, "VibrationSettingView", [](UiEntity e, bool value) { e.ReplaceVibrationSettingStatus(value); });
 }
 
 void VibrationSettingView::OnVibrationSettingStatus(UiEntity, bool isActive) {
-    if (engine::UiButton* on = _onButton.get())
-        on->object().SetActive(isActive);
-    if (engine::UiButton* off = _offButton.get())
-        off->object().SetActive(!isActive);
+    ShowState(isActive);
 }

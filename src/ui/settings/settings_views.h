@@ -1,7 +1,7 @@
 #pragma once
 // The settings window and what opens it: the HUD's settings button, the sound and vibration switches (saved, and
 // applied to the feedback entity by the rules), the rate-us button until the player has rated, and the privacy
-// buttons that hand over to the consent manager. The window lies over the current screen and stops the game.
+// buttons that open the consent manager's screens. The window lies over the current screen and stops the game.
 
 #include "core/views/ui_element.h"
 #include "core/views/ui_screen.h"
@@ -43,8 +43,10 @@ public:
 
     // Handlers named by the window's buttons in the scene.
     void ClickToRateUs();
-    // The consent manager's own screens; this build has no consent platform, so there is nothing to open.
+    // The consent platform's screen, while the consent manager says its button is wanted; the answer then goes to
+    // the adverts, and the button takes presses again a quarter second later.
     void ClickOnPrivacySettings();
+    // The consent window again, in its settings form.
     void ClickOnConsentSettings();
     void ClickOnTestButton() {}
     void ShowNoConnectionWindow(std::function<void()> onFinished);
@@ -54,22 +56,27 @@ private:
 };
 
 // A switch: the shown button tells the state, pressing it turns to the other.
-class SoundsSettingView final : public UIElement, public ISoundsSettingStatusListener {
+class SettingSwitchView : public UIElement {
 public:
     engine::Ref<engine::UiButton> _onButton;
     engine::Ref<engine::UiButton> _offButton;
 
     void Bind(engine::FieldBinder& binder) override;
+
+protected:
+    // Loads the switch's saved state under a key of its own, and has the buttons set the state through `set`.
+    void LinkButtons(UiEntity entity, const char* kind, void (*set)(UiEntity entity, bool isActive));
+    void ShowState(bool isActive);
+};
+
+class SoundsSettingView final : public SettingSwitchView, public ISoundsSettingStatusListener {
+public:
     void Init(UiEntity entity) override;
     void OnSoundsSettingStatus(UiEntity entity, bool isActive) override;
 };
 
-class VibrationSettingView final : public UIElement, public IVibrationSettingStatusListener {
+class VibrationSettingView final : public SettingSwitchView, public IVibrationSettingStatusListener {
 public:
-    engine::Ref<engine::UiButton> _onButton;
-    engine::Ref<engine::UiButton> _offButton;
-
-    void Bind(engine::FieldBinder& binder) override;
     void Init(UiEntity entity) override;
     void OnVibrationSettingStatus(UiEntity entity, bool isActive) override;
 };

@@ -7,6 +7,7 @@
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/assets.h"
 #include "engine/render/box_model.h"
 #include "engine/render/image.h"
@@ -22,19 +23,6 @@ using namespace engine;
 
 namespace {
 
-std::unique_ptr<Runtime> HeadlessRuntime(const char* folderName) {
-    auto folder = std::filesystem::temp_directory_path() / folderName;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    RuntimeOptions options;
-    options.headless = true;
-    options.dataFolder = folder;
-    options.window.size = {540, 960};
-    auto runtime = Runtime::Create(options);
-    EXPECT_TRUE(runtime.ok()) << (runtime.ok() ? "" : runtime.error().message);
-    return std::move(runtime.value());
-}
-
 // Fraction of pixels that differ noticeably between two pictures of the same size.
 double Changed(const render::Image& a, const render::Image& b) {
     int changed = 0;
@@ -47,7 +35,7 @@ double Changed(const render::Image& a, const render::Image& b) {
 }  // namespace
 
 TEST(Presenter, DrawsTheWorldThroughItsCameraWithClipsMovingModelParts) {
-    auto runtime = HeadlessRuntime("flagstead-presenter");
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("presenter"));
     World& world = runtime->world();
     auto assets = FindAssetsFolder();
     ASSERT_TRUE(assets);
@@ -82,7 +70,7 @@ TEST(Presenter, DrawsTheWorldThroughItsCameraWithClipsMovingModelParts) {
 // A portrait is handed out before any drawing and painted by the next frame the presenter draws: the model fills
 // the middle of its cell on a clear ground, and a name of no model leaves its cell clear with the rest painted.
 TEST(Presenter, PaintsTheModelPortraitsAskedForBeforeItsNextFrame) {
-    auto runtime = HeadlessRuntime("flagstead-portraits");
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("portraits"));
     PortraitSprites& portraits = runtime->portraits();
     Sprite* knight = portraits.Portrait("knight");
     Sprite* missing = portraits.Portrait("no_such_model");

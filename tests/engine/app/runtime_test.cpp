@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/app/runtime.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/coroutine.h"
@@ -69,7 +70,7 @@ std::unique_ptr<Runtime> Headless(const std::filesystem::path& folder) {
 }  // namespace
 
 TEST(Runtime, HeadlessFramesRouteASimulatedTapToAButton) {
-    auto runtime = Headless(FreshFolder("flagstead-runtime-tap"));
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("runtime-tap"));
     World& world = runtime->world();
     SceneObject& canvas = world.CreateObject("Canvas");
     canvas.AddBehaviour<Canvas>();
@@ -89,7 +90,7 @@ TEST(Runtime, HeadlessFramesRouteASimulatedTapToAButton) {
 }
 
 TEST(Runtime, TimeScaleZeroStopsGameTimeButNotTheUnscaledClock) {
-    auto runtime = Headless(FreshFolder("flagstead-runtime-scale"));
+    auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("runtime-scale"));
     float scaled = 0, unscaled = 0;
     runtime->tweens().Value<float>(0, 1, 1.0f, [&](float v) { scaled = v; });
     runtime->tweens().Value<float>(0, 1, 1.0f, [&](float v) { unscaled = v; }).SetUnscaled(true);
@@ -116,15 +117,15 @@ TEST(Runtime, CoroutinesWaitOnTheFrameClockInGameAndRealSeconds) {
 }
 
 TEST(Runtime, TheSimulatedCalendarGoesOnAcrossRunsInOneDataFolder) {
-    auto folder = FreshFolder("flagstead-runtime-clock");
+    auto folder = engine::testing::FreshFolder("runtime-clock");
     DateTime before;
     {
-        auto runtime = Headless(folder);
+        auto runtime = engine::testing::HeadlessRuntime(folder);
         for (int i = 0; i < 600; ++i)
             runtime->RunFrame();
         before = runtime->dates().UtcNow();
     }
-    auto runtime = Headless(folder);
+    auto runtime = engine::testing::HeadlessRuntime(folder);
     EXPECT_NEAR(runtime->dates().UtcNow().SecondsSince(before), 0.0, 1.0);
     const RuntimeOptions defaults;
     auto start = ParseIso8601Utc(defaults.startDateUtc);

@@ -8,6 +8,7 @@
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/render/block_terrain_view.h"
@@ -57,15 +58,9 @@ std::vector<render::BlockStyle> Styles() {
 // The whole engine in one picture: block ground and water, animated figures, and a panel with text and a button,
 // drawn through the scene's camera and the interface pass.
 TEST(SampleScene, RendersTerrainAnimatedFiguresAndAPanel) {
-    auto folder = std::filesystem::temp_directory_path() / "flagstead-sample-scene";
-    std::filesystem::remove_all(folder);
-    RuntimeOptions options;
-    options.headless = true;
-    options.dataFolder = folder;
-    options.window.size = {540, 960};
-    auto created = Runtime::Create(options);
-    ASSERT_TRUE(created.ok()) << created.error().message;
-    Runtime& runtime = *created.value();
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("sample-scene"));
+    ASSERT_TRUE(created);
+    Runtime& runtime = *created;
     World& world = runtime.world();
 
     world.CreateObject("Island").AddBehaviour<render::BlockTerrainView>().Build(Island(), Styles());

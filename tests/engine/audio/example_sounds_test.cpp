@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/sound_measure.h"
 #include "engine/audio/synth.h"
+#include "engine/engine_test_support.h"
 
 using namespace engine;
 
@@ -16,10 +15,7 @@ std::filesystem::path SoundsFolder() {
 }
 
 SoundDescription Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseSoundDescription(text.str(), file.filename().string());
+    return ParseSoundDescription(engine::testing::ReadFile(file), file.filename().string());
 }
 
 }  // namespace

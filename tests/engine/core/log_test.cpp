@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/engine_test_support.h"
 
 namespace engine {
 namespace {
@@ -78,10 +78,7 @@ TEST_F(LogTest, WritesLevelAndStrippedTextToFileAboveMinimum) {
     Log::Warning("<b>careful</b>");
     Log::CloseFile();
 
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "[warning] careful\n");
+    EXPECT_EQ(engine::testing::ReadFile(path), "[warning] careful\n");
     std::filesystem::remove(path);
 
     EXPECT_NE(Log::OpenFile("/nonexistent-folder/x.log"), "");

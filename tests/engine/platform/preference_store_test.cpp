@@ -6,12 +6,11 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <sstream>
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/engine_test_support.h"
 #include "engine/time/real_clock.h"
 
 namespace engine {
@@ -19,16 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using engine::testing::ReadFile;
+using engine::testing::WriteFile;
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:

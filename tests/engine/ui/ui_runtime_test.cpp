@@ -8,6 +8,7 @@
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/render/image.h"
 #include "engine/render/render_test_support.h"
@@ -22,16 +23,9 @@
 using namespace engine;
 
 TEST(UiRuntime, WorldCanvasButtonsAnswerTapsAndEveryCanvasIsDrawn) {
-    auto folder = std::filesystem::temp_directory_path() / "flagstead-ui-runtime";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    RuntimeOptions options;
-    options.headless = true;
-    options.dataFolder = folder;
-    options.window.size = {540, 960};
-    auto created = Runtime::Create(options);
-    ASSERT_TRUE(created.ok()) << (created.ok() ? "" : created.error().message);
-    Runtime& runtime = *created.value();
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("ui-runtime"));
+    ASSERT_TRUE(created);
+    Runtime& runtime = *created;
     World& world = runtime.world();
 
     SceneObject& cameraObject = world.CreateObject("Camera");

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "engine/engine_test_support.h"
 #include "engine/platform/assets.h"
 #include "engine/resources/asset_pack.h"
 #include "engine/resources/resources.h"
@@ -143,13 +143,6 @@ TEST(LevelTables, FactsCountEachEnemyAreasDirectChildrenAndTheVillagersInOrder) 
     EXPECT_THROW(ReadLevelTemplateFacts(broken, {}), std::runtime_error);
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The shipped runtime tables are the flattening of the shipped authoring tables and templates. With
 // FLAGSTEAD_WRITE_LEVEL_TABLES naming a folder (the source tree's Configs/Levels), the test writes them there.
 TEST(LevelTables, ShippedTablesAreTheFlatteningOfTheShippedTemplates) {
@@ -176,9 +169,9 @@ TEST(LevelTables, ShippedTablesAreTheFlatteningOfTheShippedTemplates) {
         std::ofstream(std::filesystem::path(target) / "GameLevelsConfigData.json") << levelsText;
         std::ofstream(std::filesystem::path(target) / "BonusLevelsConfigData.json") << bonusText;
     }
-    EXPECT_EQ(ReadText(*assets / "Configs/Levels/GameLevelsConfigData.json"), levelsText)
+    EXPECT_EQ(engine::testing::ReadFile(*assets / "Configs/Levels/GameLevelsConfigData.json"), levelsText)
         << "rerun with FLAGSTEAD_WRITE_LEVEL_TABLES=<source>/assets/Configs/Levels to rewrite the table";
-    EXPECT_EQ(ReadText(*assets / "Configs/Levels/BonusLevelsConfigData.json"), bonusText);
+    EXPECT_EQ(engine::testing::ReadFile(*assets / "Configs/Levels/BonusLevelsConfigData.json"), bonusText);
     // The campaign's shape: ten levels in 28 stages, at least four bonus levels.
     EXPECT_EQ(levels.gameLevelsConfigData.LevelInfos.size(), 28u);
     EXPECT_EQ(levels.gameLevelsConfigData.LengthLevelStage, 10);

@@ -4,19 +4,13 @@
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/scene/world.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
-playtest::BootFn RealGame() {
-    return [](const engine::RuntimeOptions& options, const playtest::RunSettings& settings) {
-        return std::make_unique<playtest::ApplicationSession>(options, settings);
-    };
-}
-
 TEST(ShippedLevels, TheFirstStageLoadsWithItsFlagGroundAndCameras) {
-    playtest::Driver driver({}, RealGame());
+    playtest::Driver driver({}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 60");
     driver.Do("expect Game UserData UserDataGameLevelCount.value == 1");

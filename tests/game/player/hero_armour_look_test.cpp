@@ -12,15 +12,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/player/view/player_view.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
-
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
 
 std::vector<ArmorView*> Pieces(const PlayerView& view) {
     std::vector<ArmorView*> pieces;
@@ -32,7 +27,7 @@ std::vector<ArmorView*> Pieces(const PlayerView& view) {
 
 class HeroArmourLookTest : public ::testing::Test {
 protected:
-    HeroArmourLookTest() : driver(Settings(), BootGame) {}
+    HeroArmourLookTest() : driver(Settings(), driver_test::BootShippedGame) {}
 
     static playtest::RunSettings Settings() {
         playtest::RunSettings settings;

@@ -8,6 +8,7 @@
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
+#include "engine/engine_test_support.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
@@ -27,15 +28,9 @@
 namespace {
 
 TEST(HeroLookTest, TheHeroTemplateDrawsItsModelsAndItsWalkMovesThem) {
-    auto folder = std::filesystem::temp_directory_path() / "flagstead-hero-look";
-    std::filesystem::remove_all(folder);
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.dataFolder = folder;
-    options.window.size = {540, 960};
-    auto created = engine::Runtime::Create(options);
-    ASSERT_TRUE(created.ok()) << (created.ok() ? "" : created.error().message);
-    engine::Runtime& runtime = *created.value();
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hero-look"));
+    ASSERT_TRUE(created);
+    engine::Runtime& runtime = *created;
     RegisterGameBehaviours(runtime.behaviours());
     engine::World& world = runtime.world();
     world.CreateScene("Look");
@@ -85,14 +80,9 @@ TEST(HeroLookTest, TheHeroTemplateDrawsItsModelsAndItsWalkMovesThem) {
 }
 
 TEST(HeroLookTest, TheHerosOtherTemplatesLoadWithTheirViews) {
-    auto folder = std::filesystem::temp_directory_path() / "flagstead-hero-templates";
-    std::filesystem::remove_all(folder);
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.dataFolder = folder;
-    auto created = engine::Runtime::Create(options);
-    ASSERT_TRUE(created.ok()) << (created.ok() ? "" : created.error().message);
-    engine::Runtime& runtime = *created.value();
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hero-templates"));
+    ASSERT_TRUE(created);
+    engine::Runtime& runtime = *created;
     RegisterGameBehaviours(runtime.behaviours());
     runtime.world().CreateScene("Look");
     for (const char* name : {"player/hero_arrow", "player/hero_flask", "player/hero_fireball", "player/hero_spit"})

@@ -39,6 +39,18 @@ private:
     }
 };
 
+// A living unit with a scene object at `at`, found by its hash code as units find each other.
+inline GameEntity PlacedUnit(engine::World& world, GameContext& game, engine::Vec3 at) {
+    engine::SceneObject& object = world.CreateObject("Unit");
+    object.transform().SetPosition(at);
+    GameEntity e = game.CreateEntity();
+    e.AddTransform(engine::Ref<engine::SceneTransform>(&object.transform()));
+    e.AddHashCode(static_cast<int>(object.id()));
+    e.isUnit(true);
+    e.isAlive(true);
+    return e;
+}
+
 class HeroTest : public core_test::CoreTest {
 protected:
     HeroTest() {
@@ -97,13 +109,7 @@ protected:
 
     // A living unit with a scene object at `at`, marked by `mark`.
     GameEntity Unit(engine::Vec3 at, void (*mark)(GameEntity)) {
-        engine::SceneObject& object = world.CreateObject("Unit");
-        object.transform().SetPosition(at);
-        GameEntity e = contexts.game.CreateEntity();
-        e.AddTransform(engine::Ref<engine::SceneTransform>(&object.transform()));
-        e.AddHashCode(static_cast<int>(object.id()));
-        e.isUnit(true);
-        e.isAlive(true);
+        GameEntity e = PlacedUnit(world, contexts.game, at);
         mark(e);
         return e;
     }

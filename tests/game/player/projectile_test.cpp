@@ -51,13 +51,7 @@ protected:
     }
 
     GameEntity Unit(engine::Vec3 at, int side) {
-        engine::SceneObject& object = world.CreateObject("Unit");
-        object.transform().SetPosition(at);
-        GameEntity e = contexts.game.CreateEntity();
-        e.AddTransform(engine::Ref<engine::SceneTransform>(&object.transform()));
-        e.AddHashCode(static_cast<int>(object.id()));
-        e.isUnit(true);
-        e.isAlive(true);
+        GameEntity e = PlacedUnit(world, contexts.game, at);
         e.isEnemy(side == 0);
         e.isBot(side == 1);
         e.isPlayer(side == 2);

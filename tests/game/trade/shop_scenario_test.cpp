@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
@@ -14,31 +11,12 @@
 #include "engine/scene/world.h"
 #include "game/player/view/player_view.h"
 #include "game/trade/shop/skin_trader_view.h"
-#include "root/driver/application_session.h"
 #include "root/driver/driver.h"
-#include "root/driver/script.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
-std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
-                                                const playtest::RunSettings& settings) {
-    return std::make_unique<playtest::ApplicationSession>(options, settings);
-}
-
-bool Play(playtest::Driver& driver, const std::string& steps) {
-    const playtest::Script script = playtest::ParseScript(steps);
-    if (!script.errors.empty() || script.lines.empty())
-        return false;
-    driver.RunScript(script);
-    return true;
-}
-
-bool PlayFile(playtest::Driver& driver, const char* name) {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return Play(driver, text.str());
-}
+using driver_test::Play;
 
 playtest::RunSettings Settings() {
     playtest::RunSettings settings;
@@ -49,7 +27,7 @@ playtest::RunSettings Settings() {
 }
 
 TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
-    playtest::Driver driver(Settings(), BootGame);
+    playtest::Driver driver(Settings(), driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -57,9 +35,9 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
     GameEntity profile = driver.game()->contexts().game.userDataEntity();
     ASSERT_FALSE(profile.null());
     profile.ReplaceUserDataPlayerLevel(4);
-    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "shop_open.playtest"));
     ASSERT_TRUE(driver.ok()) << driver.failureText();
-    ASSERT_TRUE(PlayFile(driver, "shop_skin_by_adverts.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "shop_skin_by_adverts.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 
     // A gem skin: refused with one gem too few, bought with exactly its price, worn with its bonus.
@@ -75,7 +53,7 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
                      "expect Game Player SpeedUp.value == 10\n"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 
-    ASSERT_TRUE(PlayFile(driver, "shop_tutor_animal.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "shop_tutor_animal.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 
     // The chosen companion follows the hero.
@@ -116,14 +94,10 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
     EXPECT_EQ(head.child(0).object().name(), "skin_swift_head");
 }
 
-}  // namespace
-
-namespace {
-
 // From level number 1 on, a strong enough hero who walks into the skin trader's stall opens the shop. A level
 // places the stall; here it is placed as a level would.
 TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
-    playtest::Driver driver(Settings(), BootGame);
+    playtest::Driver driver(Settings(), driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
     GameContext& game = driver.game()->contexts().game;
@@ -152,14 +126,10 @@ TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-}  // namespace
-
-namespace {
-
 // A chest's skin object offers a locked skin while the game waits; after three seconds of real time the close
 // control shows and closing lets the game run again.
 TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
-    playtest::Driver driver(Settings(), BootGame);
+    playtest::Driver driver(Settings(), driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
     GameContext& game = driver.game()->contexts().game;
@@ -185,13 +155,9 @@ TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
     EXPECT_FALSE(stopped()) << "the game runs again";
 }
 
-}  // namespace
-
-namespace {
-
 // Every skin of the shipped table dresses the hero in its own pieces, and every animal can be the companion.
 TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
-    playtest::Driver driver(Settings(), BootGame);
+    playtest::Driver driver(Settings(), driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
     Contexts& contexts = driver.game()->contexts();
@@ -233,19 +199,15 @@ TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-}  // namespace
-
-namespace {
-
 // An advert closed before its end pays nothing, gives the shop its buttons back and lets the game run on.
 TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
     playtest::RunSettings settings = Settings();
     settings.adverts = "close";
-    playtest::Driver driver(settings, BootGame);
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
     driver.game()->contexts().game.userDataEntity().ReplaceUserDataPlayerLevel(4);
-    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "shop_open.playtest"));
     ASSERT_TRUE(Play(driver,
                      "tap OfferScout\nwait 10\ntap LockedButtons\nwait 300\n"
                      "expect Game Player PlayerSkinNumber.value == 0\n"
@@ -259,17 +221,13 @@ TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
     EXPECT_TRUE(gameStoppers.empty() && uiStoppers.empty()) << "the game runs again";
 }
 
-}  // namespace
-
-namespace {
-
 // What the shop unlocked and the skin the hero wears come back after a restart.
 TEST(ShopScenario, AnUnlockedSkinIsStillWornAfterARestart) {
-    playtest::Driver driver(Settings(), BootGame);
+    playtest::Driver driver(Settings(), driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
     driver.game()->contexts().game.userDataEntity().ReplaceUserDataPlayerLevel(4);
-    ASSERT_TRUE(PlayFile(driver, "shop_open.playtest"));
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "shop_open.playtest"));
     ASSERT_TRUE(Play(driver,
                      "tap OfferScout\nwait 10\ntap LockedButtons\nwait 300\n"
                      "expect Game Player PlayerSkinNumber.value == 8\nwait 120\n"

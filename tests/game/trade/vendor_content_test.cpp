@@ -2,7 +2,6 @@
 // with a price each, and the panel made from the scene shows three buttons priced from the config.
 #include <algorithm>
 
-#include "../../root/app_test_support.h"
 #include "core/app/app_run.h"
 #include "core/views/view_registry.h"
 #include "engine/ui/ui_rect.h"
@@ -12,6 +11,7 @@
 #include "game/trade/shop/new_skin_config.h"
 #include "game/trade/trader/trader_views.h"
 #include "game/trade/trader/vendor_config.h"
+#include "root/app_test_support.h"
 
 namespace {
 
@@ -90,10 +90,6 @@ TEST(VendorContent, ThePanelOfTheGameSceneMakesThreePricedButtonsAndSlidesIn) {
     EXPECT_NEAR(frame->RectTransforms.front()->anchoredPosition.x, 0.0f, 1.0f);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(SkinTable, RarityAndUnlockFollowTheEffectTheGiftAndTheAdvertCount) {
     struct Case {
         SkinBuffButtonEffectType effect;
@@ -138,10 +134,6 @@ TEST(SkinTable, TheShippedSkinsStartFreeAndHaveUniqueKeys) {
     EXPECT_EQ(gems, 3);
     EXPECT_EQ(c.EffectImages.size(), 3u);
 }
-
-}  // namespace
-
-namespace {
 
 using namespace app_test;
 
@@ -192,10 +184,6 @@ TEST(VendorContent, GoldPaidTowardsABuffIsStillThereAfterARestart) {
         }
     }
 }
-
-}  // namespace
-
-namespace {
 
 TEST(VendorContent, TheTraderMessageOfTheGameSceneShowsItsTextWhenActivated) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("trader-message"));

@@ -22,14 +22,6 @@ protected:
         window.AddLinkedEntity(building);
         window.isBuildingUpgradeRequest(true);
     }
-    std::vector<int> CurrencyChanges() {
-        std::vector<GameEntity> requests;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest), requests);
-        std::vector<int> amounts;
-        for (GameEntity request : requests)
-            amounts.push_back(request.metaCurrencyAmountChangeRequest().Value);
-        return amounts;
-    }
 };
 
 TEST_F(Buildings, TheNextPriceFollowsTheLevelAndTheTopLevelHasNone) {
@@ -54,7 +46,7 @@ TEST_F(Buildings, BuyingALevelWithExactlyThePriceRaisesItSavesItAndCharges) {
     core_test::CoreTest::Execute(*systems);
     EXPECT_EQ(bank.buildingLevel().Value, 1);
     EXPECT_TRUE(bank.isUpgraded());
-    EXPECT_EQ(CurrencyChanges(), std::vector<int>{-4000});
+    EXPECT_EQ(CurrencyRequests(), std::vector<int>{-4000});
     EXPECT_EQ(profile.metaBuildingDataSet().Value.at(BuildingType::Bank).Level, 1);
     EXPECT_TRUE(profile.systemTriggerSaveData());
     EXPECT_EQ(Count(MetaMatcher::MetaBuildingUpgradeWindowActivationRequest), 1);
@@ -73,7 +65,7 @@ TEST_F(Buildings, AnUpgradeThatCannotBePaidOrGoesPastTheTopChangesNothing) {
     core_test::CoreTest::Execute(*systems);
     EXPECT_EQ(bank.buildingLevel().Value, 0);
     EXPECT_EQ(top.buildingLevel().Value, 3);
-    EXPECT_TRUE(CurrencyChanges().empty());
+    EXPECT_TRUE(CurrencyRequests().empty());
     EXPECT_EQ(Count(MetaMatcher::BuildingCameraUpdateRequest), 1) << "the camera is re-aimed all the same";
     core_test::CoreTest::Finish(*systems);
 }

@@ -54,14 +54,6 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 2; ++i)
             Frame();
     }
-    std::vector<int> Paid() {
-        std::vector<GameEntity> requests;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest), requests);
-        std::vector<int> amounts;
-        for (GameEntity request : requests)
-            amounts.push_back(request.metaCurrencyAmountChangeRequest().Value);
-        return amounts;
-    }
 
     GameEntity income, feedbacks;
     AdvEntity advert;
@@ -81,7 +73,7 @@ TEST_F(IncomeWindow, CollectingPaysTheWholePartKeepsTheFractionAndSavesAtOnce) {
 
     view->CollectionButton->Click();
     core_test::CoreTest::Execute(*systems);
-    EXPECT_EQ(Paid(), std::vector<int>{12});
+    EXPECT_EQ(CurrencyRequests(), std::vector<int>{12});
     EXPECT_FLOAT_EQ(income.metaUncollectedIncome().Value, 0.75f);
     EXPECT_TRUE(income.systemTriggerSaveData()) << "the emptied store is saved with the new balance";
     core_test::CoreTest::Finish(*systems);

@@ -1,4 +1,6 @@
 // The villager offer: its comings and goings, the tap that plays the advert, and the end of an offer.
+#include <numeric>
+
 #include "meta/scene/debug/meta_debug.h"
 #include "meta/scene/offers/offer_views.h"
 #include "village_scene_test_support.h"
@@ -104,12 +106,8 @@ TEST_F(DebugPanel, OpensOnlyWhenSwitchedOnAndFillsTheVillageBySetting) {
     income.AddMetaTotalIncomeData(IncomeData{8.75f, 1050.0f});
     Press();
     Press();
-    std::vector<GameEntity> grants;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest), grants);
-    int granted = 0;
-    for (GameEntity g : grants)
-        granted += g.metaCurrencyAmountChangeRequest().Value;
-    EXPECT_EQ(granted, 100000) << "each press adds its own";
+    const std::vector<int> grants = CurrencyRequests();
+    EXPECT_EQ(std::accumulate(grants.begin(), grants.end(), 0), 100000) << "each press adds its own";
     EXPECT_EQ(profile.settledVillagersData().Value.at(VillagerType::Usual), 100);
     EXPECT_EQ(profile.settledVillagersData().Value.at(VillagerType::Banker), 1);
     EXPECT_TRUE(profile.metaBuildingDataSet().Value.at(BuildingType::Temple).HasVillager);

@@ -103,10 +103,7 @@ TEST_F(RewardTrack, AClaimPaysAtOnceIsSavedAndIsNeverReadyAgain) {
     ASSERT_FALSE(first.null());
     first.isButtonClickEvent(true);
     core_test::CoreTest::Execute(*systems);
-    std::vector<GameEntity> paid;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest), paid);
-    ASSERT_EQ(paid.size(), 1u);
-    EXPECT_EQ(paid[0].metaCurrencyAmountChangeRequest().Value, 500);
+    EXPECT_EQ(CurrencyRequests(), std::vector<int>{500});
     GameEntity track = contexts.game.receivedBattlePassRewardsEntity();
     EXPECT_EQ(track.receivedBattlePassRewards().Value, std::vector<int>{first.index().value});
     EXPECT_TRUE(track.systemTriggerSaveData());

@@ -1,13 +1,13 @@
 #pragma once
 // The village scene's rules over a profile of the game scene, run frame by frame as the village root runs them.
 
-#include "core/common/core_test_support.h"
 #include "core/configs/meta_config.h"
 #include "meta/scene/meta_systems.h"
+#include "meta/village_records.h"
 
 namespace village_test {
 
-class VillageTest : public core_test::CoreTest {
+class VillageTest : public meta_test::VillageRecordsTest {
 protected:
     VillageTest() {
         profile = contexts.game.CreateEntity();
@@ -20,24 +20,6 @@ protected:
         profile.AddMetaBuildingDataSet(Buildings({}));
         contexts.state.CreateEntity().isStaticAppState(true);
         contexts.game.isStaticCurrentGame(true);
-    }
-
-    static std::map<VillagerType, int> Villagers(std::initializer_list<std::pair<VillagerType, int>> counts) {
-        std::map<VillagerType, int> map;
-        for (const engine::EnumName& name : EnumNames(VillagerType{}))
-            map[static_cast<VillagerType>(name.value)] = 0;
-        for (auto [type, count] : counts)
-            map[type] = count;
-        return map;
-    }
-    static std::map<BuildingType, BuildingProgressData> Buildings(
-        std::initializer_list<std::pair<BuildingType, int>> levels) {
-        std::map<BuildingType, BuildingProgressData> set;
-        for (const engine::EnumName& name : EnumNames(BuildingType{}))
-            set[static_cast<BuildingType>(name.value)] = {};
-        for (auto [type, level] : levels)
-            set[type].Level = level;
-        return set;
     }
 
     void Boot() {

@@ -22,14 +22,6 @@ protected:
         mask.isTutorialMask(true);
         mask.AddSetActive(false);
     }
-    std::vector<int> Granted() {
-        std::vector<GameEntity> requests;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest), requests);
-        std::vector<int> amounts;
-        for (GameEntity request : requests)
-            amounts.push_back(request.metaCurrencyAmountChangeRequest().Value);
-        return amounts;
-    }
     void Check() {
         contexts.meta.CreateEntity().isTutorialCheckRequest(true);
         Frame();
@@ -54,7 +46,7 @@ TEST_F(VillageTutorial, WithoutAHouseThePlayerGetsWhatItsFirstLevelCostsAndNoMor
     config._buildingUpgradeDrafts[3].UpgradeCosts[0] = 300;
     profile.ReplaceUserDataMetaCurrency(120);
     Boot();
-    EXPECT_EQ(Granted(), std::vector<int>{180});
+    EXPECT_EQ(CurrencyRequests(), std::vector<int>{180});
     EXPECT_FALSE(profile.metaTutorialStatus().IsCompleted);
     EXPECT_FALSE(contexts.meta.tutorialEntity().null());
 }
@@ -62,7 +54,7 @@ TEST_F(VillageTutorial, WithoutAHouseThePlayerGetsWhatItsFirstLevelCostsAndNoMor
 TEST_F(VillageTutorial, TheFreeHouseGrantsNothing) {
     profile.ReplaceUserDataMetaCurrency(0);
     Boot();
-    EXPECT_TRUE(Granted().empty());
+    EXPECT_TRUE(CurrencyRequests().empty());
 }
 
 TEST_F(VillageTutorial, WhileItRunsEverythingElseIsLockedUntilTheHouseIsBuiltAndClosed) {

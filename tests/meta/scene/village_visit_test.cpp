@@ -1,7 +1,7 @@
 // A visit to the village in the whole game: it loads over the game, binds its buildings from the profile, and
 // leaves nothing of itself behind; a second visit works the same.
-#include "../../root/app_test_support.h"
 #include "meta/scene/buildings/building_views.h"
+#include "root/app_test_support.h"
 
 using namespace app_test;
 

@@ -68,10 +68,6 @@ TEST(BuildingTemplates, EachLoadsWithItsViewAndModels) {
     EXPECT_TRUE(storage->storageCounter);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-launcher"), {}, "Main");
     ASSERT_TRUE(app);
@@ -88,10 +84,6 @@ TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
     EXPECT_EQ(launchers[0].timerReady().value, 0);
     EXPECT_TRUE(game.isTNT());
 }
-
-}  // namespace
-
-namespace {
 
 // The camp's first house and a golem building each send out a bot of the template they name, held as a copy that
 // never wakes, so it is neither drawn nor steered nor counted.

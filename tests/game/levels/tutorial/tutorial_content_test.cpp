@@ -1,9 +1,6 @@
 // The shipped game scene and configs: the guidance arrows stand in the scene with their box models, and the first
 // target of the tutorial brings up the bouncing pointer from the config's template.
-#include <fstream>
-#include <sstream>
 
-#include "../../../root/app_test_support.h"
 #include "core/app/app_run.h"
 #include "core/configs/core_read_configs.h"
 #include "core/views/mono_beh_adv.h"
@@ -11,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"
+#include "root/app_test_support.h"
 
 namespace {
 
@@ -74,12 +72,8 @@ TEST(TutorialContentTest, AReportedStepIsLoggedUnderItsName) {
         app->RunFrame();
     std::string log;
     for (const auto& file : std::filesystem::recursive_directory_iterator(data))
-        if (file.path().filename() == "analytics.jsonl") {
-            std::ifstream in(file.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            log += text.str();
-        }
+        if (file.path().filename() == "analytics.jsonl")
+            log += app_test::ReadFile(file.path());
     EXPECT_NE(log.find("05_firstflagavaliable"), std::string::npos) << log;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
+#include "engine/engine_test_support.h"
 #include "engine/platform/assets.h"
 #include "engine/render/box_model.h"
 #include "engine/render/image.h"
@@ -24,16 +25,9 @@ namespace {
 using namespace engine;
 
 TEST(AlliedLookTest, EveryAlliedFigureDrawsInTheLineUp) {
-    auto folder = std::filesystem::temp_directory_path() / "flagstead-allied-look";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    RuntimeOptions options;
-    options.headless = true;
-    options.dataFolder = folder;
-    options.window.size = {540, 960};
-    auto created = Runtime::Create(options);
-    ASSERT_TRUE(created.ok());
-    Runtime& runtime = *created.value();
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("allied-look"));
+    ASSERT_TRUE(created);
+    Runtime& runtime = *created;
     World& world = runtime.world();
     auto assets = FindAssetsFolder();
     ASSERT_TRUE(assets);

@@ -1,5 +1,4 @@
 // The shipped unit templates load in the real game, draw their box model, animate, and become units.
-#include "../../../root/app_test_support.h"
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
@@ -15,20 +14,44 @@
 #include "game/units/pathfinding/ai_path_views.h"
 #include "game/units/villagers/locked_villager_view.h"
 #include "game/units/wait_points/warrior_pool.h"
+#include "root/app_test_support.h"
 
 namespace {
 
-TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("unit-templates"), {}, "Main");
-    ASSERT_TRUE(app);
+// The game scene booted headless and played past its first level load, which clears what a level owns.
+std::unique_ptr<Application> BootPastTheFirstLoad(const std::string& folder, const std::filesystem::path& assets = {}) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder(folder), assets, "Main");
+    if (app == nullptr)
+        return nullptr;
     app->Boot();
-    // Past the first level load, which clears what a level owns.
     for (int i = 0; i < 30; ++i)
         app->RunFrame();
-    engine::World& world = app->runtime().world();
-    // The game scene's run-time container, which the base's scene content brings.
+    return app;
+}
+
+// The game scene's run-time container, which the base's scene content brings.
+void AddInstanceHeap(engine::World& world) {
     if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
         world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+}
+
+// Asks for a placed unit view to become a unit of that armour and weapon level, as a squad's placement does.
+void RequestUnit(GameContext& game, Unit& view, int level) {
+    GameEntity request = game.CreateEntity();
+    request.AddInstantiatedPrefab(engine::Ref<MonoBehAdv>(&view));
+    request.isUnit(true);
+    request.AddArmorLevel(level);
+    request.AddWeaponLevel(level);
+    request.AddSquadIndex(0);
+    request.AddBotWaitPointIndex(0);
+    request.isRequestCreateGameElement(true);
+}
+
+TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
+    auto app = BootPastTheFirstLoad("unit-templates");
+    ASSERT_TRUE(app);
+    engine::World& world = app->runtime().world();
+    AddInstanceHeap(world);
     auto& loader = world.service<engine::SceneLoader>();
     auto& resources = app->runtime().resources();
     GameContext& game = app->contexts().game;
@@ -43,14 +66,7 @@ TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
         ASSERT_NE(body, nullptr) << name;
         EXPECT_TRUE(body->hasMesh()) << name;
         EXPECT_NE(copy.GetBehaviour<engine::Animator>(), nullptr) << name;
-        GameEntity request = game.CreateEntity();
-        request.AddInstantiatedPrefab(engine::Ref<MonoBehAdv>(view));
-        request.isUnit(true);
-        request.AddArmorLevel(1);
-        request.AddWeaponLevel(1);
-        request.AddSquadIndex(0);
-        request.AddBotWaitPointIndex(0);
-        request.isRequestCreateGameElement(true);
+        RequestUnit(game, *view, 1);
         views.push_back(view);
     }
     app->RunFrame();
@@ -62,17 +78,10 @@ TEST(UnitTemplatesTest, EveryKindLoadsWithItsModelAndClipsAndBecomesAUnit) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // A caged villager's template: its model, fence, signs and save area are wired, and freeing opens the fence.
 TEST(UnitTemplatesTest, ACagedVillagerOpensItsFenceWhenFreed) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-template"), {}, "Main");
+    auto app = BootPastTheFirstLoad("villager-template");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
-        app->RunFrame();
     engine::World& world = app->runtime().world();
     auto& loader = world.service<engine::SceneLoader>();
     engine::SceneObject& copy = loader.Instantiate(app->runtime().resources().Template("units/villager_caged"));
@@ -100,20 +109,13 @@ TEST(UnitTemplatesTest, ACagedVillagerOpensItsFenceWhenFreed) {
     EXPECT_FALSE(view->villager->object().activeSelf());
 }
 
-}  // namespace
-
-namespace {
-
 // A trade whose look the village's config lacks stops the villager's set-up and says which.
 TEST(UnitTemplatesTest, AVillagerWhoseTradeHasNoLookStopsWithItsName) {
     const auto assets = app_test::CopyOfAssets("villager-look-assets");
     app_test::WriteFile(assets / "Configs/Game/MetaConfig.json",
                         R"({ "SceneTransitionDuration": 1.0, "_buildingUpgradeDrafts": [] })");
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("villager-look"), assets, "Main");
+    auto app = BootPastTheFirstLoad("villager-look", assets);
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
-        app->RunFrame();
     engine::SceneObject& copy = app->runtime().world().service<engine::SceneLoader>().Instantiate(
         app->runtime().resources().Template("units/villager_caged"));
     auto* view = copy.GetBehaviour<LockedVillagerView>();
@@ -126,17 +128,10 @@ TEST(UnitTemplatesTest, AVillagerWhoseTradeHasNoLookStopsWithItsName) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Kept out of play: a golem request makes the config's golem at the world origin.
 TEST(UnitTemplatesTest, TheUnlistedGolemRequestMakesTheConfigsGolemAtTheOrigin) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("golem-request"), {}, "Main");
+    auto app = BootPastTheFirstLoad("golem-request");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
-        app->RunFrame();
     engine::World& world = app->runtime().world();
     const UnitServices services{world.service<engine::FrameClock>(), world.service<engine::Random>(),
                                 app->run().configs.GetConfig<GameConfig>(), &world, nullptr};
@@ -150,37 +145,22 @@ TEST(UnitTemplatesTest, TheUnlistedGolemRequestMakesTheConfigsGolemAtTheOrigin) 
     EXPECT_EQ(golems[0]->transform().position(), engine::Vec3(0.0f));
 }
 
-}  // namespace
-
-namespace {
-
 // In the running game: a hardened raider and a fresh allied warrior trade blows beside the first squad until the
 // warrior falls, flashing at each blow; the battle ends with the last ally and the raider goes back to its post.
 // The game is started, as its play button does, so the bridge keeps sending each fighter back at the other after a
 // blow has knocked them apart.
 TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("unit-battle"), {}, "Main");
+    auto app = BootPastTheFirstLoad("unit-battle");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
-        app->RunFrame();
     engine::World& world = app->runtime().world();
-    if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
-        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    AddInstanceHeap(world);
     auto& loader = world.service<engine::SceneLoader>();
     auto& resources = app->runtime().resources();
     GameContext& game = app->contexts().game;
     game.ReplaceEnemySpawnCounter(1);
     auto place = [&](const char* name, engine::Vec3 at, int level) {
         engine::SceneObject& copy = loader.Instantiate(resources.Template(name), at, engine::Quat(1, 0, 0, 0));
-        GameEntity request = game.CreateEntity();
-        request.AddInstantiatedPrefab(engine::Ref<MonoBehAdv>(copy.GetBehaviour<Unit>()));
-        request.isUnit(true);
-        request.AddArmorLevel(level);
-        request.AddWeaponLevel(level);
-        request.AddSquadIndex(0);
-        request.AddBotWaitPointIndex(0);
-        request.isRequestCreateGameElement(true);
+        RequestUnit(game, *copy.GetBehaviour<Unit>(), level);
         return copy.GetBehaviour<Unit>();
     };
     // A golem would win: its area blows fell a raider in three.
@@ -208,20 +188,12 @@ TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
     EXPECT_TRUE(foe.isMoveStateGoingToWaitPoint() || foe.isMoveStateOnWaitPoint());
 }
 
-}  // namespace
-
-namespace {
-
 // A granted dragon appears by the living hero, becomes an allied unit in the next frame and marks the offer busy.
 TEST(UnitTemplatesTest, ASummonedDragonAppearsByTheHero) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("dragon-summon"), {}, "Main");
+    auto app = BootPastTheFirstLoad("dragon-summon");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)  // past the first level load, which clears what a level owns
-        app->RunFrame();
     engine::World& world = app->runtime().world();
-    if (world.FindBehaviour<InstanceHeap>(true) == nullptr)
-        world.CreateObject("InstanceHeap").AddBehaviour<InstanceHeap>();
+    AddInstanceHeap(world);
     GameContext& game = app->contexts().game;
     // The scene's own hero, alive and placed as a test wants it.
     std::vector<GameEntity> heroes;

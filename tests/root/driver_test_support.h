@@ -1,0 +1,67 @@
+#pragma once
+// The shipped game under the headless driver, for scenario tests: the same boot as the playtest program, a returning
+// player's save, and scripts kept beside a test.
+//
+//   playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+//   driver_test::StartOnRow(driver, 3);
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ecs/contexts.h"
+#include "root/app_test_support.h"
+#include "root/driver/application_session.h"
+#include "root/driver/driver.h"
+#include "root/driver/script.h"
+
+namespace driver_test {
+
+inline std::unique_ptr<playtest::GameSession> BootShippedGame(const engine::RuntimeOptions& options,
+                                                              const playtest::RunSettings& settings) {
+    return std::make_unique<playtest::ApplicationSession>(options, settings);
+}
+
+// The running game's profile changed by `edit` and saved, then the game started again from that save a minute
+// later, at its menu.
+inline void RestartFromSave(playtest::Driver& driver, const std::function<void(GameEntity profile)>& edit) {
+    GameEntity profile = driver.game()->contexts().game.userDataEntity();
+    edit(profile);
+    profile.systemTriggerSaveData(true);
+    driver.Do("wait 0.5s");
+    driver.Do("restart 60");
+    driver.Do("wait 4s");
+}
+
+// A returning player saved on the stage of `row` who has been to the village (from level 3 the first start leads
+// there and holds play until then), booted and played on past the menu.
+inline void StartOnRow(playtest::Driver& driver, int row) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    RestartFromSave(driver, [row](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(row);
+        profile.ReplaceMetaTutorialStatus(true);
+    });
+    driver.Do("tap PlayButton");
+    driver.Do("wait 2s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// Plays script text; false when it does not parse or holds no step.
+inline bool Play(playtest::Driver& driver, const std::string& steps) {
+    const playtest::Script script = playtest::ParseScript(steps);
+    if (!script.errors.empty() || script.lines.empty())
+        return false;
+    driver.RunScript(script);
+    return true;
+}
+
+// Plays a script kept beside the test file: PlayFile(driver, __FILE__, "walk.playtest").
+inline bool PlayFile(playtest::Driver& driver, const char* testFile, const char* name) {
+    return Play(driver, app_test::ReadFile(std::filesystem::path(testFile).parent_path() / name));
+}
+
+}  // namespace driver_test
