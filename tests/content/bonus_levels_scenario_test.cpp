@@ -229,7 +229,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
 // The shipwreck's speed chest offers itself in the message panel, which hides the exit button; a tap on the
 // panel's button asks for the advert and closes the panel, so the exit button comes back.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 3, 5);
     Enter(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
@@ -251,7 +251,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
 
 // The same offer declined: its close button shuts the panel and asks for no advert.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAdvert) {
-    playtest::Driver driver(playtest::RunSettings{}, BootGame);
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 3, 5);
     Enter(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
