@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/money_view.h"
 #include "game/base/money/wallet.h"
@@ -299,6 +300,8 @@ private:
                                     .AnyOf({GameMatcher::StackedMoney, GameMatcher::TweenAnimationPlaying});
         for (GameEntity hero : heroes) {
             const engine::Vec3 p = WorldPosition(hero);
+            const int goldShown = ShownCarriedCoins(game, true);
+            const int silverShown = ShownCarriedCoins(game, false);
             for (GameEntity coin : Members(game, carried)) {
                 // More carried coins than the counter holds: the spare ones vanish rather than drive it below 0.
                 const bool silver = coin.isSilver();
@@ -320,6 +323,9 @@ private:
                 coin.ReplacePosition({p.x + 2.0f * d.x, h, p.z + 2.0f * d.z});
                 Reparent(coin, &heap);
             }
+            // What the wallet held beyond the back stays counted, and shows on the back again.
+            BringHiddenCoinsToTheBack(game, true, goldShown);
+            BringHiddenCoinsToTheBack(game, false, silverShown);
         }
     }
     MoneyServices& s_;

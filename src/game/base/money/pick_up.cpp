@@ -7,6 +7,7 @@
 #include "core/common/ui_camera_view.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/world.h"
+#include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/wallet.h"
 
@@ -49,7 +50,7 @@ void CountSilver(GameContext& game, GameEntity wallet) {
         stack.ReplaceCount(value);
 }
 
-// After a level load the carried coins come back, as many as the counters say.
+// After a level load the carried coins come back, as many as the counters say and the back shows.
 class MoneySpawnOnBackOfPlayerAfterLoadingReactSystem final : public ReactiveSystem<GameEntity> {
 public:
     explicit MoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s)
@@ -68,15 +69,15 @@ private:
     void Rebuild(const engine::ecs::SlotMatcher& currency, int counter, bool gold) {
         GameContext& game = s_.game();
         for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}))) {
-            const int missing = counter - stack.count().value;
-            for (int i = 0; i < missing; ++i) {
+            const int shown = std::min(counter, kMostCarriedCoinsShown);
+            for (int i = stack.count().value; i < shown; ++i) {
                 GameEntity request = game.CreateEntity();
                 request.isRequestMoney(true);
                 request.isGold(gold);
                 request.isSilver(!gold);
                 request.isStackedMoney(true);
             }
-            stack.ReplaceCount(counter);
+            stack.ReplaceCount(shown);
         }
     }
     MoneyServices& s_;
@@ -309,7 +310,8 @@ private:
     MoneyServices& s_;
 };
 
-// The carried coins of each currency are numbered 0..n-1 in group order; the stack counts them.
+// The carried coins of each currency are numbered 0..n-1 in group order; the stack counts them. Coins beyond what
+// the back shows go: the wallet has counted them already.
 class MoneyStackSortSystem final : public ReactiveSystem<GameEntity> {
 public:
     explicit MoneyStackSortSystem(MoneyServices& s)
@@ -328,6 +330,10 @@ private:
              Members(game, GameMatcher::AllOf({GameMatcher::Money, currency, GameMatcher::StackedMoney}))) {
             if (coin.isStarterMoney())
                 continue;
+            if (n == kMostCarriedCoinsShown) {
+                coin.Destroy();
+                continue;
+            }
             coin.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
             coin.ReplaceIndex(n++);
         }

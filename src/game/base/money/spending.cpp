@@ -7,6 +7,7 @@
 #include "engine/core/rotation.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/money_view.h"
 #include "game/base/money/wallet.h"
@@ -40,9 +41,12 @@ GameEntity ChooseCoin(GameContext& game, bool gold) {
 
 void SendToZone(MoneyServices& s, GameEntity coin, GameEntity zone) {
     const engine::Vec3 target = WorldPosition(zone);
+    const bool gold = coin.isGold();
+    const int shown = ShownCarriedCoins(s.game(), gold);
     coin.isStackedMoney(false);
     Reparent(coin, &InstanceHeap::Parent(s.world));
     coin.ReplaceTargetPosition(target);
+    BringHiddenCoinsToTheBack(s.game(), gold, shown);
 }
 
 // Each silver zone the hero stands in that is not yet bought takes the next carried coin; false once none is left.
@@ -256,11 +260,13 @@ private:
         for (GameEntity profile : profiles) {
             const int amount = std::min(profile.fastSilverSpend().value, profile.userDataSilver().value);
             profile.ReplaceUserDataSilver(profile.userDataSilver().value - amount);
+            const int shown = ShownCarriedCoins(s_.game(), false);
             std::vector<GameEntity> coins = Members(s_.game(), Carried(GameMatcher::Silver));
             std::stable_sort(coins.begin(), coins.end(),
                              [](GameEntity a, GameEntity b) { return a.index().value < b.index().value; });
             for (int i = 0; i < amount && i < static_cast<int>(coins.size()); ++i)
                 coins[static_cast<size_t>(i)].Destroy();
+            BringHiddenCoinsToTheBack(s_.game(), false, shown);
         }
     }
     MoneyServices& s_;

@@ -6,6 +6,7 @@
 
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
+#include "game/base/money/carried_stack.h"
 
 using engine::ecs::Matcher;
 using engine::ecs::Members;
@@ -82,12 +83,14 @@ int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
         Members(game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count})));
     if (!stacks.empty())
         stacks.front().isChangeMoneyToPillarStack(true);
+    const int shown = money::ShownCarriedCoins(game, true);
     auto coins = Members(game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold,
                                                                  GameMatcher::Index, GameMatcher::StackedMoney})));
     for (int i = 0; i < pay && !coins.empty(); ++i) {
         coins.back().Destroy();
         coins.pop_back();
     }
+    money::BringHiddenCoinsToTheBack(game, true, shown);
     return pay;
 }
 
