@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "root/driver/driver.h"
@@ -21,6 +22,33 @@ int Count(GameContext& game, const engine::ecs::Matcher& matcher) {
     std::vector<GameEntity> found;
     game.GetEntities(game.GetGroup(matcher), found);
     return static_cast<int>(found.size());
+}
+
+// The silver taken from the starter stack rides on the hero's back: each carried coin hangs from the hero's silver
+// stack and moves with the hero, rather than staying where its flight to the screen's corner ended.
+TEST(LevelZeroScenario, TakenCoinsRideOnTheHerosBack) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step :
+         {"wait 4s", "tap PlayButton", "wait 1s", "steer 3 0 -13 0.8", "wait 2s", "steer 0 0 -8 0.8"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity hero = engine::ecs::FirstMember(game, GameMatcher::Player);
+    ASSERT_TRUE(hero.hasTransform());
+    const engine::Vec3 heroAt = hero.transform().value->position();
+    std::vector<GameEntity> carried;
+    game.GetEntities(game.GetGroup(GameMatcher::AllOf(
+                         {GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedMoney, GameMatcher::Transform})),
+                     carried);
+    ASSERT_EQ(static_cast<int>(carried.size()), game.userDataEntity().userDataSilver().value);
+    ASSERT_FALSE(carried.empty());
+    for (GameEntity coin : carried) {
+        const engine::SceneTransform* t = coin.transform().value.get();
+        ASSERT_NE(t->parent(), nullptr);
+        EXPECT_EQ(t->parent()->object().name(), "SilverStack");
+        const engine::Vec3 d = t->position() - heroAt;
+        EXPECT_LT(d.x * d.x + d.z * d.z, 1.0f) << "the coin stays within a metre of the hero";
+    }
 }
 
 // The pad's tap starts the battle: the bots leave the camp over the walkable floor, reach the first squad, and each
