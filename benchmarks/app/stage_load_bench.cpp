@@ -1,7 +1,7 @@
 // How long a stage takes to load in the real game, booted headless: from the request until the stage's view is in
-// the scene and the walkable area has been built for it, the old stage torn down on the way. Each hand-laid stage
-// row of the level table is loaded many times, each time from the next row's stage: the same ground again would
-// keep its walkable area and skip the build.
+// the scene and the walkable area has been built for it, the old stage torn down on the way. Each stage row of the
+// level table is loaded many times, each time from the next row's stage: the same ground again would keep its
+// walkable area and skip the build.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,8 +23,8 @@ namespace {
 
 // Loads taking more frames than this count as stuck.
 constexpr int kMostFrames = 30;
-// Rows 0 to 12: the 13 stages of levels 0 to 5, each laid out by hand.
-constexpr int kHandLaidRows = 13;
+// Rows 0 to 27: the 28 stages of the ten main levels, each laid out by hand.
+constexpr int kStageRows = 28;
 
 std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& options,
                                                 const playtest::RunSettings& settings) {
@@ -76,7 +76,7 @@ void BM_StageLoad(benchmark::State& state) {
     StageLoads game;
     for (auto _ : state) {
         state.PauseTiming();
-        game.Load((row + 1) % kHandLaidRows);
+        game.Load((row + 1) % kStageRows);
         state.ResumeTiming();
         state.SetIterationTime(game.Load(row).count());
     }
@@ -85,7 +85,7 @@ void BM_StageLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_StageLoad)
     ->Name("levels/stage_load")
-    ->DenseRange(0, kHandLaidRows - 1)
+    ->DenseRange(0, kStageRows - 1)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
