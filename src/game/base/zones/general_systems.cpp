@@ -3,6 +3,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
+#include "game/levels/camera/game_camera_systems.h"
 #include "game/base/money/wallet.h"
 
 namespace {
@@ -363,8 +364,8 @@ GeneralSystems::GeneralSystems(Contexts& contexts, const engine::FrameClock& clo
     Add<ContinueLevelButtonReactiveSystem>(contexts.state, game);
     Add<BuildMaxLevelReactiveSystem>(game);
     Add<CheckAllTimerExecuteSystem>(game, clock);
-    // The ninth place, the player-upgrade zone's reveal after the first fight (MakeShowLevelUpgradeReactSystem),
-    // is left empty: the reveal is built, but no list runs it.
+    // After the first fight the camera shows the player-upgrade zone for a moment.
+    Add(MakeShowLevelUpgradeReactSystem(contexts));
     Add<BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem>(game);
     Add<GameViewRewardReadyReactiveSystem>(game);
     Add<UIViewRewardReadyReactiveSystem>(contexts.ui);

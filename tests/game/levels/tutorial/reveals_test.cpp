@@ -134,20 +134,19 @@ TEST_F(RevealsTest, APausedGameHoldsTheReveal) {
     EXPECT_NE(FramesUntilCamera(0, 40), -1);
 }
 
-// Left out of play, but kept as written: after the first fight of a hero at level 1 the camera shows the hero's
-// upgrade zone, the stick rests, the reveal's timer starts and a tutorial step is marked; at level 2 nothing happens.
-TEST_F(RevealsTest, TheUnlistedUpgradeZoneRevealFollowsOnlyALevelOneHerosFirstFight) {
+// After the first fight of a hero at level 1 the camera shows the hero's upgrade zone, the stick rests, the reveal's timer starts and a tutorial step is marked; at level 2 nothing happens.
+TEST_F(RevealsTest, TheUpgradeZoneRevealFollowsOnlyALevelOneHerosFirstFight) {
     GameEntity camera = contexts.game.CreateEntity();
     camera.isVirtualCamera(true);
     camera.AddVirtualCameraIndex(13);
-    engine::ecs::Systems unlisted;
-    unlisted.Add(MakeShowLevelUpgradeReactSystem(contexts));
+    engine::ecs::Systems reveal;
+    reveal.Add(MakeShowLevelUpgradeReactSystem(contexts));
     current.isGameStarted(true);
     current.AddAliveEnemiesCount(0);
     auto fightEnds = [&] {
         current.eventKillAllEnemiesTweenEnd(false);
         current.eventKillAllEnemiesTweenEnd(true);
-        unlisted.Execute();
+        reveal.Execute();
     };
 
     profile.ReplaceUserDataPlayerLevel(2);
