@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "ecs/contexts.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -147,6 +149,28 @@ TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
     contexts().meta.GetEntities(contexts().meta.GetGroup(MetaMatcher::Received), rewards);
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards.front().index().value, claimed.front());
+}
+
+// A phone turned or a window resized during the tutorial: the veil lets through only what lies in its spotlight,
+// so the hand and the spotlight must follow the House's label and then the window's buttons, or nothing is left
+// to tap and the village cannot be left.
+TEST_F(VillageScenario, TheTutorialsSpotlightFollowsANewScreenSize) {
+    ASSERT_TRUE(driver.Boot());
+    StartAndEnterTheVillage();
+    const auto resize = [&](int width, int height) {
+        driver.runtime()->platform().PushAppEvent({engine::AppEventType::Resized, width, height});
+        Play({"wait 90"});
+    };
+    Play({"wait 240"});
+    resize(960, 540);
+    Shot("village_tutorial_resized");
+    Play({"tap HouseLabel", "wait 40"});
+    ASSERT_TRUE(Open(MetaMatcher::MetaBuildingInfoView));
+    resize(540, 960);
+    Play({"tap UpgradeButton", "wait 30"});
+    resize(960, 540);
+    Play({"wait 150", "tap InfoClose", "wait 30"});
+    EXPECT_TRUE(profile().metaTutorialStatus().IsCompleted);
 }
 
 // A developer's run places the village's panel that fills it at once; a player's run has none.

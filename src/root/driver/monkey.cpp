@@ -140,6 +140,11 @@ void Monkey::TapButton() {
         const engine::Rect bounds = rect->CanvasBounds();
         const engine::Vec2 point =
             canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
+        // A button slid off the screen (the village button while it is put away) still answers a press there,
+        // but no finger reaches it.
+        const engine::Vec2 screen = runtime.screenSize();
+        if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)
+            continue;
         const engine::Graphic* hit = runtime.ui().Raycast(point);
         if (hit != nullptr && IsUnder(hit->object(), button->object()))
             reachable.emplace_back(button->object().name(), point);

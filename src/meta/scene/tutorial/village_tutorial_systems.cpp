@@ -1,5 +1,7 @@
 #include "meta/scene/tutorial/village_tutorial_systems.h"
 
+#include <optional>
+
 #include "core/configs/meta_config.h"
 #include "engine/camera/camera.h"
 #include "engine/tween/tween_manager.h"
@@ -239,6 +241,32 @@ private:
     engine::ecs::Group& labels_;
 };
 
+// The hand and its spotlight stand on canvas points worked out when they were sent. A turned phone or a resized
+// window moves the House's label on the screen and changes the canvas under them, and the veil lets through only
+// what lies in the spotlight: without a fresh check the player could reach nothing. The camera learns the new
+// size at the end of a frame, so the check comes in the frame after.
+class TutorialScreenChangeReactingSystem final : public engine::ecs::IExecuteSystem {
+public:
+    TutorialScreenChangeReactingSystem(Contexts& contexts, engine::World& world) : contexts_(contexts), world_(world) {}
+
+    void Execute() override {
+        GameEntity profile = contexts_.game.userDataEntity();
+        engine::Camera* camera = MetaGameCamera::Camera(world_);
+        if (profile.null() || !profile.hasMetaTutorialStatus() || profile.metaTutorialStatus().IsCompleted ||
+            camera == nullptr)
+            return;
+        const engine::Vec2 size = camera->screenSize();
+        if (seen_ && *seen_ != size)
+            contexts_.meta.CreateEntity().isTutorialCheckRequest(true);
+        seen_ = size;
+    }
+
+private:
+    Contexts& contexts_;
+    engine::World& world_;
+    std::optional<engine::Vec2> seen_;
+};
+
 // The House's build button pressed during the tutorial moves it to its last step.
 class TutorialBuildingUpgradeReactingSystem final : public ReactiveSystem<MetaEntity> {
 public:
@@ -271,6 +299,7 @@ MetaTutorialSystems::MetaTutorialSystems(Contexts& contexts, const MetaConfig& c
         return;
     Add<TutorialInitializationSystem>(contexts, config);
     Add<TutorialEventsReactingSystem>(contexts.game, contexts.meta);
+    Add<TutorialScreenChangeReactingSystem>(contexts, world);
     Add<TutorialCheckRequestProcessingSystem>(contexts, config, world);
     Add<TutorialBuildingUpgradeReactingSystem>(contexts.game, contexts.meta);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The village tutorial: on a visit without a House the hand leads from the House's label to its window's build
 // button and, once the celebration is over, to its close button; meanwhile the camera, the other buildings and the
-// other buttons are locked. Empty when the tutorial is switched off.
+// other buttons are locked. A new screen size points the hand again. Empty when the tutorial is switched off.
 
 #include "ecs/ecs.h"
 
