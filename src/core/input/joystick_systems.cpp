@@ -12,7 +12,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 constexpr float kRadToDeg = 57.29578f;
