@@ -26,8 +26,8 @@ int ProgressToInt(float value) {
 
 namespace Adapters {
 
-GameEventLevelStart::GameEventLevelStart(const LevelEventFields& f, const std::string& startType) {
-    SetMessage("level_start");
+GameEventLevel::GameEventLevel(std::string message, const LevelEventFields& f) {
+    SetMessage(std::move(message));
     Put("level_number", f.number);
     Put("level_name", f.name);
     Put("level_count", f.count);
@@ -36,20 +36,16 @@ GameEventLevelStart::GameEventLevelStart(const LevelEventFields& f, const std::s
     Put("level_random", f.random);
     Put("level_type", f.type);
     Put("game_mode", f.mode);
+}
+
+GameEventLevelStart::GameEventLevelStart(const LevelEventFields& f, const std::string& startType)
+    : GameEventLevel("level_start", f) {
     Put("start_type", startType);
 }
 
 GameEventLevelFinish::GameEventLevelFinish(const LevelEventFields& f, const std::string& result, int time, int progress,
-                                           int continueForAd) {
-    SetMessage("level_finish");
-    Put("level_number", f.number);
-    Put("level_name", f.name);
-    Put("level_count", f.count);
-    Put("level_diff", f.diff);
-    Put("level_loop", f.loop);
-    Put("level_random", f.random);
-    Put("level_type", f.type);
-    Put("game_mode", f.mode);
+                                           int continueForAd)
+    : GameEventLevel("level_finish", f) {
     Put("result", result);
     Put("time", time);
     Put("progress", progress);
@@ -306,9 +302,8 @@ private:
                 result = "failed";
             else if (e.isAdvClicked())
                 result = "clicked";
-            else if (e.isADSAnalyticInformationInterstition() && e.isAdvLive())
-                result = "watched";
-            else if (e.isADSAnalyticInformationReward() && e.isAdvOk())
+            else if ((e.isADSAnalyticInformationInterstition() && e.isAdvLive()) ||
+                     (e.isADSAnalyticInformationReward() && e.isAdvOk()))
                 result = "watched";
             else if (e.isADSAnalyticInformationReward() && e.isAdvClose())
                 result = "canceled";
