@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 
 #include "engine/platform/window.h"
 #include "root/application.h"
@@ -19,9 +20,8 @@ void OnTerminationSignal(int) {
 
 constexpr const char* kVersion = "1.0";
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs the game; what escapes it is an error the game could not go on from.
+int Run(int argc, char** argv) {
     CLI::App cli{"Flagstead"};
     std::string dataDir;
     std::string size = "540x960";
@@ -56,4 +56,15 @@ int main(int argc, char** argv) {
     }
     game.Shutdown();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "flagstead: %s\n", error.what());
+        return 1;
+    }
 }

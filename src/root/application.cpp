@@ -123,6 +123,7 @@ void Application::Shutdown() {
     // Destroying the scenes runs the root's tear-down pass before the store is saved.
     engine::World& world = runtime_->world();
     std::vector<engine::Scene*> scenes;
+    scenes.reserve(static_cast<std::size_t>(world.sceneCount()));
     for (int i = 0; i < world.sceneCount(); ++i)
         scenes.push_back(&world.scene(i));
     for (engine::Scene* scene : scenes)

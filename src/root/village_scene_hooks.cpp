@@ -29,7 +29,7 @@ VillageSceneHooks MakeVillageSceneHooks(AppRun& run) {
     hooks.loadVillage = [&rt](std::function<void()> onLoaded) {
         try {
             rt.scenes().LoadScene(kVillageScene, engine::SceneLoadMode::Additive,
-                                  [onLoaded](engine::Scene&) { onLoaded(); });
+                                  [onLoaded = std::move(onLoaded)](engine::Scene&) { onLoaded(); });
         } catch (const std::exception& error) {
             engine::Log::Error("The village cannot be loaded: {}", error.what());
         }

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_slide.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 
@@ -66,12 +67,6 @@ void AnimalTransportOfferView::PlayAnimation(float distance, float alpha) {
         .OnComplete([&tweens, panel, distance] {
             if (!panel)
                 return;
-            tweens
-                .Value<float>(panel->anchoredPosition.x, distance, 1.0f,
-                              [panel](const float& x) {
-                                  if (panel)
-                                      panel->anchoredPosition.x = x;
-                              })
-                .SetEase(engine::Ease::InOutBack);
+            engine::SlideAnchoredX(tweens, panel, distance, 1.0f).SetEase(engine::Ease::InOutBack);
         });
 }

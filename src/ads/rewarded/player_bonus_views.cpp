@@ -7,6 +7,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_slide.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -287,14 +288,8 @@ void PlayerBonusItem::ShowElementAnimation(bool show) {
         if (!show)
             return;
         engine::Ref<engine::UiRect> rect = _reactTransform;
-        const float start = rect->anchoredPosition.x;
-        _moveTween = world()
-                         .service<engine::TweenManager>()
-                         .Value<float>(start, start - _moveValue, kSlideSeconds,
-                                       [rect](const float& x) {
-                                           if (rect)
-                                               rect->anchoredPosition.x = x;
-                                       })
+        _moveTween = engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect,
+                                            rect->anchoredPosition.x - _moveValue, kSlideSeconds)
                          .SetAutoKill(false);
         _moveTween->Pause();
     }
@@ -372,13 +367,7 @@ void PlayerBonusItemSet::OnUIHideGrid(UiEntity, bool value) {
         const float cellWidth = _gridLayoutGroup ? _gridLayoutGroup->cellSize.x : 0.0f;
         const float end =
             start + cellWidth * static_cast<float>(_moveSign) + kColumnGap * static_cast<float>(_moveSign);
-        _moveGridTween = world()
-                             .service<engine::TweenManager>()
-                             .Value<float>(start, end, kSlideSeconds,
-                                           [rect](const float& x) {
-                                               if (rect)
-                                                   rect->anchoredPosition.x = x;
-                                           })
+        _moveGridTween = engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect, end, kSlideSeconds)
                              .SetAutoKill(false);
         _moveGridTween->Pause();
     }

@@ -12,7 +12,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 // Screen-space canvases cover the screen, so the interface camera's viewport is the screen.

@@ -6,6 +6,7 @@
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
+#include "engine/core/color_bytes.h"
 #include "engine/core/log.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/particles/particle_manager.h"
@@ -39,12 +40,6 @@ render::Image SoftDot(int size) {
             image.Set(x, y, Color{1, 1, 1, std::min(1.0f, alpha * 1.8f)});
         }
     return image;
-}
-
-std::uint8_t Byte(float v) {
-    // Clamped to be non-negative, where adding a half and truncating rounds to nearest.
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 render::RenderCamera ToRenderCamera(const CameraRenderInfo& info) {
@@ -102,10 +97,7 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
                 render::SpriteVertex v;
                 v.position = p.position + Vec3(corners[i], 0.0f);
                 v.uv = uvs[i];
-                v.color[0] = Byte(p.color.r);
-                v.color[1] = Byte(p.color.g);
-                v.color[2] = Byte(p.color.b);
-                v.color[3] = Byte(p.color.a);
+                PackColor(p.color, v.color);
                 quads.push_back(v);
             }
         }

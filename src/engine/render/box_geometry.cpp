@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/color_bytes.h"
+
 namespace engine::render {
 
 const FaceAxes& AxesOf(BoxFace face) {
@@ -28,9 +30,9 @@ void AddBoxFace(MeshData& mesh, Vec3 center, Vec3 half, BoxFace face, const Atla
         v.position = position;
         v.normal = axes.normal;
         v.uv = uv;
-        auto level = static_cast<std::uint8_t>(std::lround(std::clamp(shade, 0.0f, 1.0f) * 255.0f));
+        auto level = ColorByte(shade);
         v.color[0] = v.color[1] = v.color[2] = level;
-        v.color[3] = static_cast<std::uint8_t>(std::lround(std::clamp(ao, 0.0f, 1.0f) * 255.0f));
+        v.color[3] = ColorByte(ao);
         v.part = part;
         return v;
     };

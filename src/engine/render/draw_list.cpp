@@ -5,21 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/color_bytes.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model_asset.h"
 #include "engine/render/render_camera.h"
 
 namespace engine::render {
-
-namespace {
-void Pack(Color c, std::uint8_t out[4]) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    out[0] = byte(c.r);
-    out[1] = byte(c.g);
-    out[2] = byte(c.b);
-    out[3] = byte(c.a);
-}
-}  // namespace
 
 void DrawList::Clear() {
     items_.clear();
@@ -84,7 +75,7 @@ void DrawList::AddScreenSprite(const Texture& texture, Rect rect, Color color, R
         v[i].position = {rect.x + corners[i].x * rect.width, rect.y + corners[i].y * rect.height, 0};
         // Texture rows start at the top of the picture, screen y goes up.
         v[i].uv = {uv.x + corners[i].x * uv.width, uv.y + (1.0f - corners[i].y) * uv.height};
-        Pack(color, v[i].color);
+        PackColor(color, v[i].color);
     }
     spriteVertices_.insert(spriteVertices_.end(), v, v + 4);
     AppendRun(texture, false, false, greyscale, layer, {}, 1);

@@ -6,15 +6,10 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "engine/core/color_bytes.h"
 #include "engine/render/render_error.h"
 
 namespace engine::render {
-
-namespace {
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-}  // namespace
 
 Color Image::At(int x, int y) const {
     const std::uint8_t* p = pixel(x, y);
@@ -23,10 +18,7 @@ Color Image::At(int x, int y) const {
 
 void Image::Set(int x, int y, Color c) {
     std::uint8_t* p = pixel(x, y);
-    p[0] = ToByte(c.r);
-    p[1] = ToByte(c.g);
-    p[2] = ToByte(c.b);
-    p[3] = ToByte(c.a);
+    PackColor(c, p);
 }
 
 void SavePng(const Image& image, const std::filesystem::path& path) {

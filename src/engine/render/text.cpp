@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/color_bytes.h"
+
 namespace engine::render {
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -27,16 +29,6 @@ std::u32string DecodeUtf8(std::string_view text) {
     }
     return out;
 }
-
-namespace {
-void Pack(Color c, std::uint8_t out[4]) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    out[0] = byte(c.r);
-    out[1] = byte(c.g);
-    out[2] = byte(c.b);
-    out[3] = byte(c.a);
-}
-}  // namespace
 
 TextLayout LayoutText(GlyphAtlas& atlas, std::string_view utf8, const TextStyle& style) {
     TextLayout layout;
@@ -74,8 +66,8 @@ TextLayout LayoutText(GlyphAtlas& atlas, std::string_view utf8, const TextStyle&
                 v.position = {x0 + k.x * glyph.size.x, (y0 + k.y * glyph.size.y) * scale, 0};
                 v.uv = {glyph.uvMin.x + k.x * (glyph.uvMax.x - glyph.uvMin.x),
                         glyph.uvMax.y - k.y * (glyph.uvMax.y - glyph.uvMin.y)};
-                Pack(style.fill, v.color);
-                Pack(style.outline, v.outline);
+                PackColor(style.fill, v.color);
+                PackColor(style.outline, v.outline);
                 layout.vertices.push_back(v);
             }
         }

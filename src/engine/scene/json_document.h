@@ -19,6 +19,9 @@ class World;
 
 namespace detail {
 
+// The JSON library's null constructor is noexcept but shares a throwing branch with the other value kinds, which the
+// exception check cannot tell apart; a null value never takes it (the library marks that constructor the same way).
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct JsonDocument {
     std::string file;  // as errors name it
     nlohmann::json root;

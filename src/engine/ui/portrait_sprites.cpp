@@ -15,8 +15,11 @@ Sprite* PortraitSprites::Portrait(std::string_view model) {
     const int index = static_cast<int>(sprites_.size());
     if (index >= kColumns * kRows)
         return nullptr;
-    const Rect rect{static_cast<float>((index % kColumns) * kCell), static_cast<float>((index / kColumns) * kCell),
-                    static_cast<float>(kCell), static_cast<float>(kCell)};
+    // Cells fill the sheet row by row.
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    const Rect rect{static_cast<float>(column * kCell), static_cast<float>(row * kCell), static_cast<float>(kCell),
+                    static_cast<float>(kCell)};
     auto sprite = std::make_unique<Sprite>(std::string(kPrefix) + std::string(model), sheet_, rect);
     Sprite* handed = sprite.get();
     sprites_.emplace(std::string(model), std::move(sprite));

@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/color_bytes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_sprites.h"
 
 namespace engine {
-
-namespace {
-std::uint8_t Byte(float v) {
-    // Clamped to be non-negative, where adding a half and truncating rounds to nearest.
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-void Pack(Color c, std::uint8_t out[4]) {
-    auto byte = Byte;
-    out[0] = byte(c.r);
-    out[1] = byte(c.g);
-    out[2] = byte(c.b);
-    out[3] = byte(c.a);
-}
-}  // namespace
 
 void UiPainter::Begin(const Canvas& canvas, const UiRect& rect, const PaintState& state) {
     canvas_ = &canvas;
@@ -80,10 +66,10 @@ void UiPainter::Emit(const SpriteSheet* sheet, UiFont* font, const Vec2 (&positi
                         outline.a * state_.alpha};
     if (tinted.a <= 0 && (!glyph || outlineTinted.a <= 0))
         return;
-    Pack(tinted, v[0].color);
-    Pack(outlineTinted, v[0].outline);
+    PackColor(tinted, v[0].color);
+    PackColor(outlineTinted, v[0].outline);
     v[0].effect[0] = glyph ? 255 : 0;
-    v[0].effect[1] = Byte(state_.greyscale);
+    v[0].effect[1] = ColorByte(state_.greyscale);
     v[0].uv = uv[0];
     for (int k = 1; k < 4; ++k) {
         std::copy_n(v[0].color, 4, v[k].color);

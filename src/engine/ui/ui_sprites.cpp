@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "engine/core/color_bytes.h"
+
 namespace engine {
 
 namespace {
@@ -155,7 +157,7 @@ private:
     void Put(int x, int y, Rgba c) {
         std::uint8_t* p = At(x, y);
         for (int k = 0; k < 4; ++k)
-            p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
+            p[k] = ColorByte(c[k]);
     }
     // Copies the edge pixels outwards into the padding.
     void Extrude(int x0, int y0, int w, int h) {

@@ -50,14 +50,6 @@ bool IsUnder(const engine::SceneObject* object, const engine::SceneObject& ances
     return false;
 }
 
-// The slash path from the object's root, which names it even where siblings elsewhere share its name.
-std::string PathOf(const engine::SceneObject& object) {
-    std::string path = object.name();
-    for (const engine::SceneObject* o = object.parentObject(); o != nullptr; o = o->parentObject())
-        path = o->name() + "/" + path;
-    return path;
-}
-
 int SlotNamed(const engine::ecs::Context& context, std::string_view name) {
     for (int slot = 0; slot < context.slotCount(); ++slot)
         if (name == context.info().slots[slot].name || name == context.info().slots[slot].fullClassName)
@@ -166,6 +158,13 @@ RuntimeSession::~RuntimeSession() {
 
 bool IsAdvertsMode(std::string_view mode) {
     return mode == "watch" || mode == "close" || mode == "fail" || mode == "none";
+}
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.name();
+    for (const engine::SceneObject* o = object.parentObject(); o != nullptr; o = o->parentObject())
+        path = fmt::format("{}/{}", o->name(), path);
+    return path;
 }
 
 Driver::Driver(RunSettings settings, BootFn boot) : settings_(std::move(settings)), boot_(std::move(boot)) {

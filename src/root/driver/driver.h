@@ -62,6 +62,10 @@ struct RunSettings {
 
 bool IsAdvertsMode(std::string_view mode);
 
+// The slash path from the object's root, which names it even where siblings elsewhere share its name; a tap by name
+// takes it.
+std::string PathOf(const engine::SceneObject& object);
+
 // A booted game as the driver sees it: its runtime, its contexts and how it steps. Only runtime() and contexts()
 // are required; without a hero, steering reports "not available", and the driver falls back on the runtime's own
 // cameras and an offscreen presenter of its own.

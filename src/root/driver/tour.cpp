@@ -113,7 +113,7 @@ private:
         report_.warnings += driver.warnings();
         report_.frames += driver.frames();
         for (const std::string& failure : driver.failures())
-            report_.failures.push_back(scene + ": " + failure);
+            report_.failures.push_back(fmt::format("{}: {}", scene, failure));
         if (driver.errors() > 0)
             report_.failures.push_back(fmt::format("{}: {} error(s) logged", scene, driver.errors()));
     }
@@ -184,14 +184,6 @@ private:
             return world.FindObject(path);
         engine::SceneTransform* found = head->transform().Find(path.substr(slash + 1));
         return found ? &found->object() : nullptr;
-    }
-
-    // The full path from the object's root, which the driver's taps take.
-    static std::string FullPath(const engine::SceneObject& object) {
-        std::string path = object.name();
-        for (const engine::SceneObject* o = object.parentObject(); o != nullptr; o = o->parentObject())
-            path = o->name() + "/" + path;
-        return path;
     }
 
     static bool Shown(Driver& driver, const std::string& name) {
@@ -292,7 +284,7 @@ private:
         const engine::SceneObject* object = Find(driver, name);
         if (object == nullptr || !object->activeInHierarchy())
             return Miss(purpose, fmt::format("no active object named '{}'", name));
-        if (driver.TapNamed(FullPath(*object), error))
+        if (driver.TapNamed(PathOf(*object), error))
             return true;
         return Miss(purpose, error);
     }

@@ -25,7 +25,7 @@ void AdMediationService::InitSdkAction(Callback complete, Callback failed) {
     for (AdFormat format : {AdFormat::Rewarded, AdFormat::Banner, AdFormat::Interstitial})
         platform_.SubscribeRevenuePaid(format,
                                        [this](const std::string&, const AdInfo& info) { OnAdRevenuePaidEvent(info); });
-    platform_.InitializeSdk([this, complete, failed](bool success) {
+    platform_.InitializeSdk([this, complete = std::move(complete), failed = std::move(failed)](bool success) {
         if (config_.mediationDebugger)
             platform_.ShowMediationDebugger();
         Call(success ? complete : failed);
@@ -93,7 +93,7 @@ void AdMediationService::CreateInterstitialAd(Callback onAdLoadedEvent, Callback
     if (interstitialState == AdState::Disabled)
         return;
     auto to = [this](AdState state, Callback then) {
-        return [this, state, then](const AdInfo&) {
+        return [this, state, then = std::move(then)](const AdInfo&) {
             interstitialState = state;
             Call(then);
         };
@@ -134,7 +134,7 @@ void AdMediationService::CreateRewardedAd(Callback onAdLoadedEvent, Callback onA
     if (rewardedState != AdState::Empty)
         return;
     auto to = [this](AdState state, Callback then) {
-        return [this, state, then](const AdInfo&) {
+        return [this, state, then = std::move(then)](const AdInfo&) {
             _isRewardReceived = false;
             rewardedState = state;
             Call(then);

@@ -258,9 +258,8 @@ private:
                 result = "failed";
             else if (e.isAdvClicked())
                 result = "clicked";
-            else if (e.isADSAnalyticInformationInterstition() && e.isAdvLive())
-                result = "watched";
-            else if (e.isADSAnalyticInformationReward() && e.isAdvOk())
+            else if ((e.isADSAnalyticInformationInterstition() && e.isAdvLive()) ||
+                     (e.isADSAnalyticInformationReward() && e.isAdvOk()))
                 result = "watched";
             else if (e.isADSAnalyticInformationReward() && e.isAdvClose())
                 result = "canceled";

@@ -87,12 +87,18 @@ struct LevelEventFields {
     std::string mode;
 };
 
-class GameEventLevelStart final : public GameEvent {
+// The level events open with the same eight parameters.
+class GameEventLevel : public GameEvent {
+protected:
+    GameEventLevel(std::string message, const LevelEventFields& f);
+};
+
+class GameEventLevelStart final : public GameEventLevel {
 public:
     GameEventLevelStart(const LevelEventFields& f, const std::string& startType);
 };
 
-class GameEventLevelFinish final : public GameEvent {
+class GameEventLevelFinish final : public GameEventLevel {
 public:
     GameEventLevelFinish(const LevelEventFields& f, const std::string& result, int time, int progress,
                          int continueForAd);

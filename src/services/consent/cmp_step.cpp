@@ -76,7 +76,8 @@ ConsentTask CmpStep::DoStep(const UserConsentSettings& settings, UserConsentLoca
         context.isCmpShownThisTime = true;
         s.screenShown = true;
         auto response = s.response;
-        context.platform().ShowFirstLayer([response](std::vector<std::string> consents) { *response = consents; });
+        context.platform().ShowFirstLayer(
+            [response](std::vector<std::string> consents) { *response = std::move(consents); });
         Log("Waiting for CMP consent.");
         return false;
     };

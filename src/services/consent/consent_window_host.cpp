@@ -22,7 +22,7 @@ std::string ConsentWindowHost::DeviceLocale() const {
 
 ConsentTask ConsentWindowHost::Show(const GdprWindowTexts& texts, std::function<void()> accepted) {
     auto done = std::make_shared<bool>(false);
-    pendingAccept_ = [this, done, accepted] {
+    pendingAccept_ = [this, done, accepted = std::move(accepted)] {
         *done = true;
         if (accepted)
             accepted();

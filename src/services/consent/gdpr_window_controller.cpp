@@ -34,7 +34,7 @@ void GDPRWindowController::Bind(engine::FieldBinder& b) {
 }
 
 void GDPRWindowController::Initialize(const GdprWindowSetup& setup, std::function<void()> onAccept,
-                                      std::function<void(const std::string&)> openLink) {
+                                      const std::function<void(const std::string&)>& openLink) {
     onAccept_ = std::move(onAccept);
     const GdprWindowTexts& texts = setup.texts;
     auto set = [](engine::Ref<engine::UiText>& label, const std::string& text) {

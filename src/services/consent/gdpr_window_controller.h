@@ -65,7 +65,7 @@ public:
     // Fills the texts, logos and fonts and hooks the buttons: accept runs `onAccept`, the links open `openLink`
     // with theirs.
     void Initialize(const GdprWindowSetup& setup, std::function<void()> onAccept,
-                    std::function<void(const std::string&)> openLink);
+                    const std::function<void(const std::string&)>& openLink);
 
     // What a tap on accept does.
     void Accept();

@@ -23,7 +23,8 @@ ConsentTask SettingsCmpStep::DoStep(const UserConsentSettings&, UserConsentLocal
     showing_ = true;
     Log("Show CMP not from start flow!");
     auto response = std::make_shared<std::optional<std::vector<std::string>>>();
-    context.platform().ShowFirstLayer([response](std::vector<std::string> consents) { *response = consents; });
+    context.platform().ShowFirstLayer(
+        [response](std::vector<std::string> consents) { *response = std::move(consents); });
     Log("Waiting for CMP consent.");
     return [&context, response](float) {
         if (!response->has_value())

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/consent/consent_platform.h"
@@ -28,7 +29,7 @@ public:
         std::function<void()> grantRevenueAnalyticsConsents;
     };
 
-    explicit UserConsentContext(Services services) : services_(services) {}
+    explicit UserConsentContext(Services services) : services_(std::move(services)) {}
 
     std::vector<std::string> CmpConsents;
     // Null until the platform's ready answer.

@@ -30,7 +30,7 @@ Step* FirstOfKind(const std::vector<std::shared_ptr<BaseStep>>& steps) {
 }
 }  // namespace
 
-UserConsentManager::UserConsentManager(Services services) : services_(services) {
+UserConsentManager::UserConsentManager(Services services) : services_(std::move(services)) {
     if (!services_.resources.Exists(kSettings))
         throw std::runtime_error(std::string(kLogPrefix) + "Can't find User Consent Settings under Resources folder!");
     services_.resources.LoadRecord(kSettings, _userConsentSettings);

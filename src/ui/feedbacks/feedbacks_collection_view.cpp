@@ -55,14 +55,14 @@ void FeedbacksCollectionView::Bind(engine::FieldBinder& b) {
     b.Field("_wardenDespawn", _wardenDespawn);
     b.Field("_wardenWalk", _wardenWalk);
     b.Field("_wardenAttack", _wardenAttack);
-    b.Field("_AnimalLionAttackSound", _AnimalLionAttackSound);
-    b.Field("_AnimalWolfPickupSound", _AnimalWolfPickupSound);
-    b.Field("_AnimalChickenSound", _AnimalChickenSound);
-    b.Field("_AnimalRabbitSound", _AnimalRabbitSound);
-    b.Field("_AnimalSheepSound", _AnimalSheepSound);
-    b.Field("_AnimalTigerSound", _AnimalTigerSound);
-    b.Field("_AnimalLionSound", _AnimalLionSound);
-    b.Field("_AnimalWolfSound", _AnimalWolfSound);
+    b.Field("_AnimalLionAttackSound", _animalLionAttackSound);
+    b.Field("_AnimalWolfPickupSound", _animalWolfPickupSound);
+    b.Field("_AnimalChickenSound", _animalChickenSound);
+    b.Field("_AnimalRabbitSound", _animalRabbitSound);
+    b.Field("_AnimalSheepSound", _animalSheepSound);
+    b.Field("_AnimalTigerSound", _animalTigerSound);
+    b.Field("_AnimalLionSound", _animalLionSound);
+    b.Field("_AnimalWolfSound", _animalWolfSound);
     b.Field("_metaBuildingUpgradeFB", _metaBuildingUpgradeFB);
     b.Field("_metaBattlePassRewardReceivingFB", _metaBattlePassRewardReceivingFB);
     b.Field("_metaCurrencyCollectionFB", _metaCurrencyCollectionFB);
@@ -369,35 +369,35 @@ void FeedbacksCollectionView::OnFeedbackWardenAttack(GameEntity) {
 }
 
 void FeedbacksCollectionView::OnFeedbackAnimalLionAttack(GameEntity) {
-    Play(_AnimalLionAttackSound);
+    Play(_animalLionAttackSound);
 }
 
 void FeedbacksCollectionView::OnFeedbackAnimalWolfCollect(GameEntity) {
-    Play(_AnimalWolfPickupSound);
+    Play(_animalWolfPickupSound);
 }
 
 void FeedbacksCollectionView::OnFeedbackAnimalChickenSound(GameEntity) {
-    Play(_AnimalChickenSound);
+    Play(_animalChickenSound);
 }
 
 void FeedbacksCollectionView::OnFeedbackAnimalRabbitSound(GameEntity) {
-    Play(_AnimalRabbitSound);
+    Play(_animalRabbitSound);
 }
 
 void FeedbacksCollectionView::OnFeedbackAnimalSheepSound(GameEntity) {
-    Play(_AnimalSheepSound);
+    Play(_animalSheepSound);
 }
 
 void FeedbacksCollectionView::OnFeedbackAnimalTigerSound(GameEntity) {
-    Play(_AnimalTigerSound);
+    Play(_animalTigerSound);
 }
 
 void FeedbacksCollectionView::OnFeedbackAnimalLionSound(GameEntity) {
-    Play(_AnimalLionSound);
+    Play(_animalLionSound);
 }
 
 void FeedbacksCollectionView::OnFeedbackAnimalWolfSound(GameEntity) {
-    Play(_AnimalWolfSound);
+    Play(_animalWolfSound);
 }
 
 void FeedbacksCollectionView::OnFeedbackMetaBuildingUpgrade(GameEntity) {

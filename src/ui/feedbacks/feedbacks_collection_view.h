@@ -96,14 +96,16 @@ public:
     engine::Ref<engine::FeedbackPlayer> _wardenDespawn;
     engine::Ref<engine::FeedbackPlayer> _wardenWalk;
     engine::Ref<engine::FeedbackPlayer> _wardenAttack;
-    engine::Ref<engine::FeedbackPlayer> _AnimalLionAttackSound;
-    engine::Ref<engine::FeedbackPlayer> _AnimalWolfPickupSound;
-    engine::Ref<engine::FeedbackPlayer> _AnimalChickenSound;
-    engine::Ref<engine::FeedbackPlayer> _AnimalRabbitSound;
-    engine::Ref<engine::FeedbackPlayer> _AnimalSheepSound;
-    engine::Ref<engine::FeedbackPlayer> _AnimalTigerSound;
-    engine::Ref<engine::FeedbackPlayer> _AnimalLionSound;
-    engine::Ref<engine::FeedbackPlayer> _AnimalWolfSound;
+    // The animal players keep their capital letter in the template keys ("_AnimalLionSound"); a leading underscore
+    // before a capital is reserved in C++, so the members start in lower case.
+    engine::Ref<engine::FeedbackPlayer> _animalLionAttackSound;
+    engine::Ref<engine::FeedbackPlayer> _animalWolfPickupSound;
+    engine::Ref<engine::FeedbackPlayer> _animalChickenSound;
+    engine::Ref<engine::FeedbackPlayer> _animalRabbitSound;
+    engine::Ref<engine::FeedbackPlayer> _animalSheepSound;
+    engine::Ref<engine::FeedbackPlayer> _animalTigerSound;
+    engine::Ref<engine::FeedbackPlayer> _animalLionSound;
+    engine::Ref<engine::FeedbackPlayer> _animalWolfSound;
     engine::Ref<engine::FeedbackPlayer> _metaBuildingUpgradeFB;
     engine::Ref<engine::FeedbackPlayer> _metaBattlePassRewardReceivingFB;
     engine::Ref<engine::FeedbackPlayer> _metaCurrencyCollectionFB;

@@ -122,7 +122,7 @@ void SettingsScreen::ShowNoConnectionWindow(std::function<void()> onFinished) {
         noConnection_ = engine::tweens::Scale(*tweens, popup->transform(), _scaleNoConnection, _timeNoConnection);
         noConnection_.SetEase(engine::Ease::InQuart).SetUnscaled(true).SetAutoKill(false);
     }
-    noConnection_.OnComplete([onFinished] {
+    noConnection_.OnComplete([onFinished = std::move(onFinished)] {
         if (onFinished)
             onFinished();
     });

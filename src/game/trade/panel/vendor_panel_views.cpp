@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_slide.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/trade/panel/ui_buffs_info.h"
@@ -110,12 +111,7 @@ void VendorUIView::PlayAnimation(float offset) {
             continue;
         engine::Ref<engine::UiRect> target = rect;
         tweens.KillTarget(target->object().id());
-        tweens
-            .Value<float>(target->anchoredPosition.x, offset, 1.0f,
-                          [target](const float& x) {
-                              if (target)
-                                  target->anchoredPosition.x = x;
-                          })
+        engine::SlideAnchoredX(tweens, target, offset, 1.0f)
             .SetTarget(target->object().id())
             .SetEase(engine::Ease::InOutBack);
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_slide.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -76,12 +77,7 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
     engine::Ref<engine::UiRect> target = RectTransform;
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     tweens.KillTarget(target->object().id());
-    tweens
-        .Value<float>(target->anchoredPosition.x, value ? 0.0f : OffsetDistance, 1.0f,
-                      [target](const float& x) {
-                          if (target)
-                              target->anchoredPosition.x = x;
-                      })
+    engine::SlideAnchoredX(tweens, target, value ? 0.0f : OffsetDistance, 1.0f)
         .SetTarget(target->object().id())
         .SetEase(engine::Ease::InOutBack)
         .SetUnscaled(true)
@@ -214,12 +210,7 @@ void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {
     engine::Ref<engine::UiRect> target = RectTransform;
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     tweens.KillTarget(target->object().id());
-    tweens
-        .Value<float>(target->anchoredPosition.x, value ? 0.0f : OffsetDistance, 1.0f,
-                      [target](const float& x) {
-                          if (target)
-                              target->anchoredPosition.x = x;
-                      })
+    engine::SlideAnchoredX(tweens, target, value ? 0.0f : OffsetDistance, 1.0f)
         .SetTarget(target->object().id())
         .SetEase(engine::Ease::InOutBack);
 }

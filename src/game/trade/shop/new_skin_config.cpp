@@ -1,5 +1,6 @@
 #include "game/trade/shop/new_skin_config.h"
 
+#include "core/configs/offer_grades.h"
 #include "engine/scene/scene_template.h"
 #include "engine/ui/sprite.h"
 
@@ -28,20 +29,10 @@ void NewSkinConfig::Bind(engine::FieldBinder& b) {
 }
 
 std::string NewSkinConfig::GetSkinRarity(const NewTexturePoint& entry) {
-    if (entry.SkinEffectType != SkinBuffButtonEffectType::NoEffect || entry.IsGiftSkin)
-        return "epic";
-    switch (entry.RewardPrice) {
-        case 1:
-            return "ordinary";
-        case 2:
-            return "rare";
-        default:
-            return "error";
-    }
+    return offer_grades::Rarity(entry.SkinEffectType != SkinBuffButtonEffectType::NoEffect, entry.IsGiftSkin,
+                                entry.RewardPrice);
 }
 
 std::string NewSkinConfig::GetUnlockType(const NewTexturePoint& entry) {
-    if (entry.SkinEffectType != SkinBuffButtonEffectType::NoEffect)
-        return "hard_currency";
-    return entry.IsGiftSkin ? "battle_pass_gift" : "specific_ads";
+    return offer_grades::UnlockType(entry.SkinEffectType != SkinBuffButtonEffectType::NoEffect, entry.IsGiftSkin);
 }

@@ -1,5 +1,7 @@
 #include "game/units/animals/animal_config.h"
 
+#include "core/configs/offer_grades.h"
+
 void AnimalPoint::Bind(engine::FieldBinder& b) {
     b.Field("AnimalView", AnimalView);
     b.Field("AnimalEffect", AnimalEffect);
@@ -25,20 +27,9 @@ void AnimalConfig::Bind(engine::FieldBinder& b) {
 }
 
 std::string AnimalConfig::GetAnimalRarity(const AnimalPoint& point) {
-    if (point.AnimalEffect != AnimalEffectType::NoEffect || point.IsGiftBuff)
-        return "epic";
-    switch (point.RewardPrice) {
-        case 1:
-            return "ordinary";
-        case 2:
-            return "rare";
-        default:
-            return "error";
-    }
+    return offer_grades::Rarity(point.AnimalEffect != AnimalEffectType::NoEffect, point.IsGiftBuff, point.RewardPrice);
 }
 
 std::string AnimalConfig::GetUnlockType(const AnimalPoint& point) {
-    if (point.AnimalEffect != AnimalEffectType::NoEffect)
-        return "hard_currency";
-    return point.IsGiftBuff ? "battle_pass_gift" : "specific_ads";
+    return offer_grades::UnlockType(point.AnimalEffect != AnimalEffectType::NoEffect, point.IsGiftBuff);
 }

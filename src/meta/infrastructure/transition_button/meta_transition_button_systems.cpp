@@ -10,8 +10,6 @@
 
 namespace {
 
-using engine::ecs::Matcher;
-
 class MetaTransitionButtonActivityProcessingSystem final : public ReactiveSystem<UiEntity> {
 public:
     MetaTransitionButtonActivityProcessingSystem(Contexts& contexts, const MetaConfig& config,

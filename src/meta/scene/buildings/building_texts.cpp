@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/configs/meta_config.h"
+#include "engine/core/color_bytes.h"
 
 namespace meta_buildings {
 namespace {
@@ -30,7 +31,7 @@ int PercentAbove(float multiplier) {
 }
 
 int Channel(float value) {
-    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return engine::ColorByte(value);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "engine/ui/rect_slide.h"
+
+namespace engine {
+
+Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration) {
+    return tweens.Value<float>(rect->anchoredPosition.x, end, duration, [rect](const float& x) {
+        if (rect)
+            rect->anchoredPosition.x = x;
+    });
+}
+
+}  // namespace engine
