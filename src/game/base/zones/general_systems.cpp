@@ -3,8 +3,8 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
-#include "game/levels/camera/game_camera_systems.h"
 #include "game/base/money/wallet.h"
+#include "game/levels/camera/game_camera_systems.h"
 
 namespace {
 

@@ -134,7 +134,8 @@ TEST_F(RevealsTest, APausedGameHoldsTheReveal) {
     EXPECT_NE(FramesUntilCamera(0, 40), -1);
 }
 
-// After the first fight of a hero at level 1 the camera shows the hero's upgrade zone, the stick rests, the reveal's timer starts and a tutorial step is marked; at level 2 nothing happens.
+// After the first fight of a hero at level 1 the camera shows the hero's upgrade zone, the stick rests, the reveal's
+// timer starts and a tutorial step is marked; at level 2 nothing happens.
 TEST_F(RevealsTest, TheUpgradeZoneRevealFollowsOnlyALevelOneHerosFirstFight) {
     GameEntity camera = contexts.game.CreateEntity();
     camera.isVirtualCamera(true);
