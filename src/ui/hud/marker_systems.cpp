@@ -5,7 +5,6 @@
 namespace marker_systems {
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 class ActivateMarkersReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

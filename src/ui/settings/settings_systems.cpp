@@ -81,8 +81,9 @@ private:
 // A switch's state reaches the feedback entity and is saved under the switch's key. `state` reads the switch's
 // status (none without one), `apply` hands it to a feedback entity.
 void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, GameContext& game,
-                   engine::ecs::Trigger trigger, const Matcher& feedback,
-                   std::function<std::optional<bool>(UiEntity)> state, std::function<void(GameEntity, bool)> apply) {
+                   const engine::ecs::Trigger& trigger, const Matcher& feedback,
+                   const std::function<std::optional<bool>(UiEntity)>& state,
+                   const std::function<void(GameEntity, bool)>& apply) {
     auto feedbacks = std::make_shared<engine::ecs::WalkedGroup<GameContext>>(game, feedback);
     list.Add<engine::ecs::Rule<UiEntity>>(
         name, ui, trigger, [state](UiEntity e) { return state(e).has_value(); },
