@@ -10,9 +10,12 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/system_names.h"
 #include "root/app_test_support.h"
+#include "root/list_order_support.h"
 #include "root/top_lists.h"
 
 using namespace app_test;
+using list_order::FirstOutOfOrder;
+using list_order::Joined;
 
 namespace {
 
@@ -157,26 +160,6 @@ const std::vector<ListRows>& Account() {
           "InitializeRevenueAnalyticsSystem"}},
     };
     return account;
-}
-
-// Where the rows stop following the list: the first row not found after the one before it, or empty.
-std::string FirstOutOfOrder(const std::vector<const char*>& rows, const std::vector<std::string>& members) {
-    std::size_t at = 0;
-    for (const char* row : rows) {
-        while (at < members.size() && members[at] != row)
-            ++at;
-        if (at == members.size())
-            return row;
-        ++at;
-    }
-    return {};
-}
-
-std::string Joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += name + "\n";
-    return text;
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "ecs/contexts.h"
+#include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/platform.h"
 #include "engine/resources/asset_pack.h"
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
@@ -267,6 +269,50 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAd
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
     for (GameEntity chest : Members(Game(driver), GameMatcher::ChestBonusPack))
         EXPECT_FALSE(chest.isWaitAdvResult()) << "no advert was asked for";
+}
+
+// A speed chest bought on one visit is closed again on the next: leaving the level resets every opened chest and
+// deletes its stored record before the level's objects go.
+TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    StartAt(driver, 3, 5);
+    Enter(driver, 2);
+    ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
+    const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
+    const auto speedChest = [&driver] {
+        for (GameEntity chest : Members(Game(driver), GameMatcher::ChestBonusPack))
+            if (chest.chestBonusPackEffect().value == ChestBonusLevelPackType::SpeedBonus)
+                return chest;
+        return GameEntity{};
+    };
+
+    driver.Do("steer 11 0 6 0.8");
+    driver.Do("wait 0.5s");
+    driver.Do("tap " + message + "/Open");
+    driver.Do("wait 5s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_TRUE(speedChest().chestBonusActivated().value) << "the watched advert opens the chest";
+    ASSERT_TRUE(driver.runtime()->platform().prefs().HasKey("bonuslevelchestSpeedChest"));
+
+    driver.Do("steer 0 0 2 1");  // out of the chest's zone, towards the exit
+    LeaveByTheExitButton(driver);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_EQ(World(driver).FindObject("lvl_shipwreck"), nullptr);
+    EXPECT_FALSE(driver.runtime()->platform().prefs().HasKey("bonuslevelchestSpeedChest"))
+        << "leaving deletes the opened chest's record";
+
+    // The next visit, after a restart; the main level held the hero's level down, so it is raised again to
+    // the shipwreck's.
+    driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataPlayerLevel(5); });
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+    Enter(driver, 2);
+    ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr) << driver.failureText();
+    EXPECT_FALSE(speedChest().chestBonusActivated().value) << "the chest is closed on the next visit";
+    driver.Do("steer 11 0 6 0.8");
+    driver.Do("wait 0.5s");
+    EXPECT_NE(World(driver).FindObject(message), nullptr) << "and offers its ride again";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 GameEntity Hero(playtest::Driver& driver) {

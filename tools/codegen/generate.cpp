@@ -898,7 +898,7 @@ private:
                                                                  {"enum", "Enum"},
                                                                  {"records", "Records"},
                                                                  {"json-text", "JsonText"},
-                                                                 {"json-texts", "JsonText"},
+                                                                 {"json-texts", "JsonTexts"},
                                                                  {"object", "Object"},
                                                                  {"strings", "Texts"}};
         auto it = forms.find(saved);

@@ -91,11 +91,14 @@ inline void FromJson(const SavedValue& j, float& v) {
     FromJson(j, wide);
     v = static_cast<float>(wide);
 }
+// A truth value may also have been stored as a number: any number but 0 is true.
 inline void FromJson(const SavedValue& j, bool& v) {
     if (j.is_null())
         v = false;
     else if (j.is_boolean())
         v = j.get<bool>();
+    else if (j.is_number())
+        v = j.get<double>() != 0;
     else
         Unconvertible(j, "a truth value");
 }
@@ -117,8 +120,20 @@ inline void FromJson(const SavedValue& j, engine::DateTime& v) {
     v.ticks = j["ticks"].get<std::int64_t>();
     v.utc = j.value("utc", true);
 }
+// An enumeration is written as its number; it reads back from its number, from its member's name (exact case)
+// or from its number as text.
 template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 void FromJson(const SavedValue& j, E& v) {
+    if (j.is_string()) {
+        const std::string& text = j.get_ref<const std::string&>();
+        if (EnumFromName(text, v))
+            return;
+        const SavedValue number = SavedValue::parse(text, nullptr, false);
+        if (number.is_discarded() || !number.is_number_integer())
+            Unconvertible(j, "a member of its enumeration");
+        FromJson(number, v);
+        return;
+    }
     int raw = 0;
     FromJson(j, raw);
     // A number that names no member would fall through every switch and table over the enumeration.
@@ -178,8 +193,52 @@ void FromJson(const SavedValue& j, std::map<K, V>& v) {
     }
 }
 
+inline SavedValue ParsedText(const SavedValue& j) {
+    if (!j.is_string())
+        Unconvertible(j, "a JSON text");
+    SavedValue inner = SavedValue::parse(j.get_ref<const std::string&>(), nullptr, false);
+    if (inner.is_discarded())
+        Unconvertible(j, "readable JSON text");
+    return inner;
+}
+
+// The buff table is kept as one text a kind, each a whole entry: the kind (as its number), its level and the gold
+// paid towards the next one.
+inline void ToJsonTexts(SavedValue& j, const std::map<::ButtonType, std::pair<int, int>>& v) {
+    j = SavedValue::array();
+    for (const auto& [kind, entry] : v) {
+        SavedValue text;
+        ToJson(text, ::BuffElementPair{kind, entry.first, entry.second});
+        j.push_back(text.dump());
+    }
+}
+// Earlier builds kept the whole table as one text of an object keyed by kind names, with "Item1" the level and
+// "Item2" the gold; that form still reads. Two texts of the same kind make the table unreadable.
+inline void FromJsonTexts(const SavedValue& j, std::map<::ButtonType, std::pair<int, int>>& v) {
+    if (j.is_string()) {
+        FromJson(ParsedText(j), v);
+        return;
+    }
+    if (!j.is_array())
+        Unconvertible(j, "a list of texts");
+    v.clear();
+    for (const SavedValue& text : j) {
+        ::BuffElementPair entry;
+        FromJson(ParsedText(text), entry);
+        if (!v.emplace(entry.buttonType, std::pair{entry.buffLevel, entry.buffCurrentCurrency}).second)
+            Unconvertible(j, "a table with one entry a kind");
+    }
+}
+
 template <class T>
 void WriteSaved(SavedForm form, const T& value, SavedValue& out) {
+    if (form == SavedForm::JsonTexts) {
+        if constexpr (requires { ToJsonTexts(out, value); })
+            ToJsonTexts(out, value);
+        else
+            throw SavedValueError("this value has no form as a list of texts");
+        return;
+    }
     if (form != SavedForm::JsonText) {
         ToJson(out, value);
         return;
@@ -191,16 +250,18 @@ void WriteSaved(SavedForm form, const T& value, SavedValue& out) {
 
 template <class T>
 void ReadSaved(SavedForm form, const SavedValue& in, T& value) {
+    if (form == SavedForm::JsonTexts) {
+        if constexpr (requires { FromJsonTexts(in, value); })
+            FromJsonTexts(in, value);
+        else
+            Unconvertible(in, "a value with a form as a list of texts");
+        return;
+    }
     if (form != SavedForm::JsonText) {
         FromJson(in, value);
         return;
     }
-    if (!in.is_string())
-        Unconvertible(in, "a JSON text");
-    const SavedValue inner = SavedValue::parse(in.get<std::string>(), nullptr, false);
-    if (inner.is_discarded())
-        Unconvertible(in, "readable JSON text");
-    FromJson(inner, value);
+    FromJson(ParsedText(in), value);
 }
 
 }  // namespace ecs

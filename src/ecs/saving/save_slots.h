@@ -6,7 +6,8 @@
 // Int, Float, Double, Bool, Text, Enum (its whole number) as JSON scalars; DateTime as {"ticks", "utc"};
 // Records as an array of objects with the record's fields in declaration order; Texts as an array of strings;
 // Object as a nested object keyed by enumeration member names; JsonText as a string holding that object (or
-// array) as compact JSON text. Reading takes the same forms back; a missing record field keeps its default.
+// array) as compact JSON text; JsonTexts as an array of strings, each the compact JSON text of one entry's record.
+// Reading takes the same forms back; a missing record field keeps its default.
 
 #include <nlohmann/json_fwd.hpp>
 #include <span>
@@ -19,7 +20,7 @@ namespace ecs {
 
 using SavedValue = nlohmann::ordered_json;
 
-enum class SavedForm { Int, Float, Double, Bool, Text, DateTime, Enum, Records, Texts, Object, JsonText };
+enum class SavedForm { Int, Float, Double, Bool, Text, DateTime, Enum, Records, Texts, Object, JsonText, JsonTexts };
 
 struct SaveSlot {
     int slot;

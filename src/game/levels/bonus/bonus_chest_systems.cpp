@@ -154,6 +154,24 @@ private:
     GameContext& game_;
 };
 
+// Leaving a bonus level closes its chests again for the next visit.
+class DeleteBonusAfterLevelReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit DeleteBonusAfterLevelReactiveSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
+
+private:
+    bool Filter(GameEntity) const override { return game_.userDataEntity().isBonusLevelLaunch(); }
+    void Execute(Entities) override {
+        for (GameEntity chest : Members(game_, engine::ecs::Matcher::MakeAllOf(
+                                                   {GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
+            chest.requestChestBonusIsUsed(true);
+            chest.requestChestBonusKnocked(true);
+        }
+    }
+    GameContext& game_;
+};
+
 class SavableBonusChestIsUsedReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     SavableBonusChestIsUsedReactiveSystem(GameContext& game, engine::PreferenceStore& prefs)
@@ -345,7 +363,9 @@ BonusLevelChestSystems::BonusLevelChestSystems(Contexts& contexts, const BonusCh
     AddRule(*this, "BonusLevelHealthEffectIsOpenedReactiveSystem", game, GameMatcher::ChestBonusIsOpened.Added(),
             &HealthChest, [](GameEntity chest) { chest.ReplaceChestBonusValue(0); });
     Add<ChestBonusValueHealthReactiveSystem>(game);
-    // The eleventh rule, closing the chests when the level is left, stands with the bonus run's rules.
+    // Before the reset below, so that the chests of a level being left are reset (and their records deleted) in
+    // the pass that raised the load, before the load destroys them.
+    Add<DeleteBonusAfterLevelReactiveSystem>(game);
     AddRule(
         *this, "BonusLevelSpeedEffectIsIsedReactiveSystem", game, GameMatcher::SpeedEffectUsed.Added(),
         +[](GameEntity e) { return SpeedChest(e) && Activated(e); },

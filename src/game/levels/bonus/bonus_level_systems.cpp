@@ -71,24 +71,6 @@ private:
     UiContext& ui_;
 };
 
-// Leaving a bonus level closes its chests again for the next visit.
-class DeleteBonusAfterLevelReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
-public:
-    explicit DeleteBonusAfterLevelReactiveSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
-
-private:
-    bool Filter(GameEntity) const override { return game_.userDataEntity().isBonusLevelLaunch(); }
-    void Execute(Entities) override {
-        for (GameEntity chest :
-             Members(game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
-            chest.requestChestBonusIsUsed(true);
-            chest.requestChestBonusKnocked(true);
-        }
-    }
-    GameContext& game_;
-};
-
 Matcher Buildings() {
     return Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active});
 }
@@ -258,8 +240,6 @@ BonusLevelsSystems::BonusLevelsSystems(Contexts& contexts, const BonusEntrySetti
     AddBonusEntryRules(*this, contexts, entry);
     Add<BonusLevelHideUIRewardReactSystem>(contexts.game, contexts.ui);
     Add<BonusLevelChestSystems>(contexts, BonusChestServices{entry.settings, entry.clock, entry.prefs});
-    // The chests' eleventh rule: leaving the level closes them again.
-    Add<DeleteBonusAfterLevelReactiveSystem>(contexts.game);
     Add<EventChestSystems>(contexts, entry.settings);
     AddBonusLevelListScreenVisibility(*this, contexts);
 }

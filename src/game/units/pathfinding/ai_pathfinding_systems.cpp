@@ -171,10 +171,12 @@ bool HasLiveAgent(GameEntity e) {
 
 // A request for the point the agent already heads to starts no new search.
 template <class Agent>
-class SetDestinationReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class SetDestinationReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                        public engine::ecs::INamedSystem {
 public:
-    explicit SetDestinationReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::AiPathSetDestination.Added()) {}
+    SetDestinationReactSystem(const char* name, GameContext& game)
+        : ReactiveSystem(game, GameMatcher::AiPathSetDestination.Added()), name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return e.hasAiPathSetDestination() && HasLiveAgent<Agent>(e); }
@@ -189,13 +191,16 @@ private:
             agent.SetDestination(point);
         }
     }
+    const char* name_;
 };
 
 // Each arrival is reported once, and each departure from a reported arrival once.
 template <class Agent>
-class ReachedDestinationSystem final : public engine::ecs::IExecuteSystem {
+class ReachedDestinationSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
-    explicit ReachedDestinationSystem(GameContext& game) : game_(game), group_(game.GetGroup(Agent::Reporting())) {}
+    ReachedDestinationSystem(const char* name, GameContext& game)
+        : name_(name), game_(game), group_(game.GetGroup(Agent::Reporting())) {}
+    std::string_view name() const override { return name_; }
 
     void Execute() override {
         if (group_.empty())
@@ -217,6 +222,7 @@ public:
     }
 
 private:
+    const char* name_;
     GameContext& game_;
     engine::ecs::Group& group_;
     std::vector<GameEntity> units_;
@@ -224,10 +230,12 @@ private:
 
 // Unlock and lock share one rule: the agent and the entity's can-move mark follow the request.
 template <class Agent, bool CanMove>
-class MoveReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+class MoveReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    explicit MoveReactSystem(GameContext& game)
-        : ReactiveSystem(game, CanMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()) {}
+    MoveReactSystem(const char* name, GameContext& game)
+        : ReactiveSystem(game, CanMove ? GameMatcher::AiPathUnlockMove.Added() : GameMatcher::AiPathLockMove.Added()),
+          name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return HasLiveAgent<Agent>(e); }
@@ -238,16 +246,19 @@ private:
             unit.isAiPathCanMove(CanMove);
         }
     }
+    const char* name_;
 };
 
 // A charging bot's agent grows by a fixed step each frame, paused game or not, until it is 0.4 wide.
 template <class Agent>
-class IncreaseRangeSystem final : public engine::ecs::IExecuteSystem {
+class IncreaseRangeSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
-    explicit IncreaseRangeSystem(GameContext& game)
-        : game_(game),
+    IncreaseRangeSystem(const char* name, GameContext& game)
+        : name_(name),
+          game_(game),
           group_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
                                                    GameMatcher::IncreaseAiPathRange, Agent::Component()}))) {}
+    std::string_view name() const override { return name_; }
 
     void Execute() override {
         if (group_.empty())
@@ -264,31 +275,20 @@ public:
     }
 
 private:
+    const char* name_;
     GameContext& game_;
     engine::ecs::Group& group_;
     std::vector<GameEntity> bots_;
 };
 
-using RichAiPathSetDestinationReactSystem = SetDestinationReactSystem<RichAgent>;
-using RichAiPathReachedDestinationSystem = ReachedDestinationSystem<RichAgent>;
-using RichAiPathCanMoveReactSystem = MoveReactSystem<RichAgent, true>;
-using RichAiPathCanNotMoveReactSystem = MoveReactSystem<RichAgent, false>;
-using RichAiPathIncreaseRangeSystem = IncreaseRangeSystem<RichAgent>;
-
-using AiPathSetDestinationReactSystem = SetDestinationReactSystem<SimpleAgent>;
-using AiPathReachedDestinationSystem = ReachedDestinationSystem<SimpleAgent>;
-using AiPathCanMoveReactSystem = MoveReactSystem<SimpleAgent, true>;
-using AiPathCanNotMoveReactSystem = MoveReactSystem<SimpleAgent, false>;
-using AiPathIncreaseRangeSystem = IncreaseRangeSystem<SimpleAgent>;
-
 class RichAIPathSystems final : public engine::ecs::Feature {
 public:
     explicit RichAIPathSystems(GameContext& game) {
-        Add<RichAiPathSetDestinationReactSystem>(game);
-        Add<RichAiPathReachedDestinationSystem>(game);
-        Add<RichAiPathCanMoveReactSystem>(game);
-        Add<RichAiPathCanNotMoveReactSystem>(game);
-        Add<RichAiPathIncreaseRangeSystem>(game);
+        Add<SetDestinationReactSystem<RichAgent>>("RichAiPathSetDestinationReactSystem", game);
+        Add<ReachedDestinationSystem<RichAgent>>("RichAiPathReachedDestinationSystem", game);
+        Add<MoveReactSystem<RichAgent, true>>("RichAiPathCanMoveReactSystem", game);
+        Add<MoveReactSystem<RichAgent, false>>("RichAiPathCanNotMoveReactSystem", game);
+        Add<IncreaseRangeSystem<RichAgent>>("RichAiPathIncreaseRangeSystem", game);
     }
 };
 
@@ -300,9 +300,9 @@ AiPathfindingSystems::AiPathfindingSystems(Contexts& contexts, const AllyService
 }
 
 AIPathSystems::AIPathSystems(GameContext& game) {
-    Add<AiPathSetDestinationReactSystem>(game);
-    Add<AiPathReachedDestinationSystem>(game);
-    Add<AiPathCanMoveReactSystem>(game);
-    Add<AiPathCanNotMoveReactSystem>(game);
-    Add<AiPathIncreaseRangeSystem>(game);
+    Add<SetDestinationReactSystem<SimpleAgent>>("AiPathSetDestinationReactSystem", game);
+    Add<ReachedDestinationSystem<SimpleAgent>>("AiPathReachedDestinationSystem", game);
+    Add<MoveReactSystem<SimpleAgent, true>>("AiPathCanMoveReactSystem", game);
+    Add<MoveReactSystem<SimpleAgent, false>>("AiPathCanNotMoveReactSystem", game);
+    Add<IncreaseRangeSystem<SimpleAgent>>("AiPathIncreaseRangeSystem", game);
 }

@@ -171,15 +171,17 @@ private:
 };
 
 // Pays one kind of reward; the kinds differ only in what they pay.
-class RewardPayingSystem final : public ReactiveSystem<MetaEntity> {
+class RewardPayingSystem final : public ReactiveSystem<MetaEntity>, public engine::ecs::INamedSystem {
 public:
     using Pay = void (*)(Contexts& contexts, MetaEntity reward);
     using Has = bool (*)(MetaEntity reward);
-    RewardPayingSystem(Contexts& contexts, Has kind, Pay pay)
+    RewardPayingSystem(const char* name, Contexts& contexts, Has kind, Pay pay)
         : ReactiveSystem(contexts.meta, MetaMatcher::BattlePassRewardReceivingEvent.Added()),
+          name_(name),
           contexts_(contexts),
           kind_(kind),
           pay_(pay) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(MetaEntity e) const override { return kind_(e) && e.hasIndex() && e.hasLinkedEntity(); }
@@ -187,6 +189,7 @@ private:
         for (MetaEntity reward : rewards)
             pay_(contexts_, reward);
     }
+    const char* name_;
     Contexts& contexts_;
     Has kind_;
     Pay pay_;
@@ -310,11 +313,13 @@ BattlePassSystems::BattlePassSystems(Contexts& contexts, const MetaBattlePassCon
     Add<BattlePassFillingSystem>(contexts, config, world);
     Add<RewardReceivingHandlingSystem>(contexts);
     Add<RewardPayingSystem>(
-        contexts, [](MetaEntity e) { return e.hasHardCurrencyReward(); }, &PayGems);
+        "HardCurrencyRewardProcessingSystem", contexts, [](MetaEntity e) { return e.hasHardCurrencyReward(); },
+        &PayGems);
     Add<RewardPayingSystem>(
-        contexts, [](MetaEntity e) { return e.hasMetaCurrencyReward(); }, &PayMetaCurrency);
+        "MetaCurrencyRewardProcessingSystem", contexts, [](MetaEntity e) { return e.hasMetaCurrencyReward(); },
+        &PayMetaCurrency);
     Add<RewardPayingSystem>(
-        contexts, [](MetaEntity e) { return e.hasSkinReward(); }, &PaySkin);
+        "SkinRewardProcessingSystem", contexts, [](MetaEntity e) { return e.hasSkinReward(); }, &PaySkin);
     Add<BattlePassStatusChangeRequestHandlingSystem>(contexts.meta);
     Add<BattlePassViewUpdatingSystem>(contexts.game, contexts.meta);
 }

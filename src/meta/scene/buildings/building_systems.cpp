@@ -171,15 +171,17 @@ private:
 };
 
 // The level reaction of one kind of building; kinds whose level changes nothing else keep it empty.
-class TypedLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
+class TypedLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity>, public engine::ecs::INamedSystem {
 public:
     using Reaction = void (*)(MetaContext& meta, engine::ecs::Group& openButtons, int level);
-    TypedLevelChangeReactingSystem(MetaContext& meta, BuildingType type, Reaction reaction)
+    TypedLevelChangeReactingSystem(const char* name, MetaContext& meta, BuildingType type, Reaction reaction)
         : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
+          name_(name),
           meta_(meta),
           type_(type),
           reaction_(reaction),
           openButtons_(meta.GetGroup(MetaMatcher::IncomeWindowOpenButton)) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(MetaEntity e) const override {
@@ -191,6 +193,7 @@ private:
         for (MetaEntity building : buildings)
             reaction_(meta_, openButtons_, building.buildingLevel().Value);
     }
+    const char* name_;
     MetaContext& meta_;
     BuildingType type_;
     Reaction reaction_;
@@ -328,12 +331,14 @@ MetaBuildingsSystems::MetaBuildingsSystems(Contexts& contexts, const MetaConfig&
     Add<BuildingInitializationReactingSystem>(contexts.game, meta, config, world);
     Add<BuildingUpgradeRequestProcessingSystem>(contexts);
     Add<BuildingLevelChangeReactingSystem>(meta, config);
-    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Bank, nullptr);
-    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Farm, nullptr);
-    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Forge, nullptr);
-    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::House, &HouseLevelChanged);
-    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Sight, &SightLevelChanged);
-    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Tavern, nullptr);
-    Add<TypedLevelChangeReactingSystem>(meta, BuildingType::Temple, nullptr);
+    Add<TypedLevelChangeReactingSystem>("BankLevelChangeReactingSystem", meta, BuildingType::Bank, nullptr);
+    Add<TypedLevelChangeReactingSystem>("FarmLevelChangeReactingSystem", meta, BuildingType::Farm, nullptr);
+    Add<TypedLevelChangeReactingSystem>("ForgeLevelChangeReactingSystem", meta, BuildingType::Forge, nullptr);
+    Add<TypedLevelChangeReactingSystem>("HouseLevelChangeReactingSystem", meta, BuildingType::House,
+                                        &HouseLevelChanged);
+    Add<TypedLevelChangeReactingSystem>("SlightLevelChangeReactingSystem", meta, BuildingType::Sight,
+                                        &SightLevelChanged);
+    Add<TypedLevelChangeReactingSystem>("TavernLevelChangeReactingSystem", meta, BuildingType::Tavern, nullptr);
+    Add<TypedLevelChangeReactingSystem>("TempleLevelChangeReactingSystem", meta, BuildingType::Temple, nullptr);
     Add<BuildingInterfaceUpdatingSystem>(contexts.game, meta, config, world);
 }

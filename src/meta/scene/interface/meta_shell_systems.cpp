@@ -106,13 +106,16 @@ private:
 
 // A currency change re-checks what the buildings can afford and moves the panel's figure.
 template <bool Hard>
-class CurrencyAmountChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+class CurrencyAmountChangeReactingSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     CurrencyAmountChangeReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(game,
                          Hard ? GameMatcher::UserDataHardCurrency.Added() : GameMatcher::UserDataMetaCurrency.Added()),
           meta_(meta),
           panels_(meta.GetGroup(MetaMatcher::InfoPanel)) {}
+    std::string_view name() const override {
+        return Hard ? "Meta.Systems.HardCurrencyAmountChangeReactingSystem" : "MetaCurrencyAmountChangeReactingSystem";
+    }
 
 private:
     bool Filter(GameEntity e) const override {
