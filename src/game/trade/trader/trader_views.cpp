@@ -5,6 +5,7 @@
 #include "core/app/app_run.h"
 #include "core/common/detection_area.h"
 #include "core/configs/game_config.h"
+#include "engine/ecs/members.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,32 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/trade/trader/vendor_config.h"
+
+namespace {
+
+// The trader's own greeting stands in the level, outside the feedback collection that the settings switch, so it
+// takes the switches' state from the feedback entity each time it plays.
+void PlayGreeting(GameContext& game, const engine::Ref<engine::FeedbackPlayer>& greeting) {
+    engine::FeedbackPlayer* player = greeting.get();
+    if (player == nullptr)
+        return;
+    bool sounds = true;
+    bool vibration = true;
+    for (GameEntity e : engine::ecs::Members(game, GameMatcher::SoundsFeedbackActivity))
+        sounds = e.soundsFeedbackActivity().IsActive;
+    for (GameEntity e : engine::ecs::Members(game, GameMatcher::VibrationFeedbackActivity))
+        vibration = e.vibrationFeedbackActivity().IsActive;
+    for (const auto& item : player->feedback().items()) {
+        const engine::FeedbackItemKind kind = item->kind();
+        if (kind == engine::FeedbackItemKind::Sound)
+            item->SetActive(sounds);
+        else if (kind != engine::FeedbackItemKind::CameraShake)
+            item->SetActive(vibration);
+    }
+    player->PlayFeedbacks();
+}
+
+}  // namespace
 
 void VendorActivateView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGameLevelCleanup::Bind(b);
@@ -72,8 +99,8 @@ void TraderNewView::Init(GameEntity entity) {
 
 void TraderNewView::OnTraderActive(GameEntity, bool value) {
     object().SetActive(value);
-    if (value && TraderFeedback)
-        TraderFeedback->PlayFeedbacks();
+    if (value)
+        PlayGreeting(registry().contexts().game, TraderFeedback);
 }
 
 void TraderView::Bind(engine::FieldBinder& b) {
@@ -367,8 +394,8 @@ void TraderBuffButtonView::OnVendorRewardUsed(GameEntity, bool value) {
 
 void TraderView::OnTraderActive(GameEntity, bool value) {
     object().SetActive(value);
-    if (value && TraderFeedback)
-        TraderFeedback->PlayFeedbacks();
+    if (value)
+        PlayGreeting(registry().contexts().game, TraderFeedback);
 }
 
 void TraderView::OnTraderLoad(GameEntity entity) {
