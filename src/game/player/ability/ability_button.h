@@ -68,8 +68,9 @@ private:
 
     engine::Tween _fill;
     engine::Tween _tweenSequence;
+    engine::Tween _circleScale[3], _circleFade[3];
+    engine::Tween _tapBeat;
     engine::Tween _popUpMove, _popUpFade;
     engine::Tween _bounce;
     bool _isPlaying = false;
-    float _pulse[9]{};
 };
