@@ -37,6 +37,7 @@ void VendorBuffButtonView::Bind(engine::FieldBinder& b) {
     b.Field("StartScalePushTween", StartScalePushTween);
     b.Field("AvailablePricePanelColor", AvailablePricePanelColor);
     b.Field("UnavailablePricePanelColor", UnavailablePricePanelColor);
+    b.Field("EaseMode", EaseMode);
 }
 
 void VendorBuffButtonView::Init(UiEntity entity) {
@@ -92,37 +93,59 @@ void VendorBuffButtonView::ShowAvailability(bool available) {
         AvailablePricePanel->color = available ? AvailablePricePanelColor : UnavailablePricePanelColor;
 }
 
+// The rising level label: built on the first purchase and played again from its start on each later one. It rises
+// with the button's own ease while it shrinks and fades.
 void VendorBuffButtonView::PlayLevelUp() {
     if (!LevelUpVFX)
         return;
+    if (!levelUpRise_.IsActive())
+        BuildLevelUp();
+    for (engine::Tween* tween : {&levelUpRise_, &levelUpFade_, &levelUpScale_})
+        tween->Restart();
+}
+
+void VendorBuffButtonView::BuildLevelUp() {
     engine::Ref<engine::UiRect> label = LevelUpVFX;
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
-    tweens.KillTarget(label->object().id());
-    label->object().SetActive(true);
-    label->anchoredPosition = fromTweenPosition_;
-    label->object().transform().SetLocalScale({1, 1, 1});
     const engine::Vec2 from = fromTweenPosition_;
-    const float endY = EndPositionYTween;
-    const float endScale = EndScaleTween;
-    const float endFade = EndFadeTween;
     auto* text = label->object().GetBehaviourInChildren<engine::UiText>(true);
-    tweens
-        .Value<float>(0.0f, 1.0f, DurationForTween,
-                      [label, from, endY, endScale, endFade, text](const float& t) {
-                          if (!label)
-                              return;
-                          label->anchoredPosition = {from.x, from.y + (endY - from.y) * t};
-                          const float s = 1.0f + (endScale - 1.0f) * t;
-                          label->object().transform().SetLocalScale({s, s, 1});
-                          if (text)
-                              text->color.a = 1.0f + (endFade - 1.0f) * t;
-                      })
-        .SetTarget(label->object().id())
-        .SetEase(engine::Ease::OutCubic)
-        .OnComplete([label] {
-            if (label)
-                label->object().SetActive(false);
-        });
+    engine::Ref<engine::UiText> shownText(text);
+    auto show = [label, from] {
+        if (!label)
+            return;
+        label->object().SetActive(true);
+        label->anchoredPosition = from;
+    };
+    levelUpRise_ = tweens
+                       .Value<float>(from.y, EndPositionYTween, DurationForTween,
+                                     [label, from](const float& y) {
+                                         if (label)
+                                             label->anchoredPosition = {from.x, y};
+                                     })
+                       .SetEase(EaseMode)
+                       .SetAutoKill(false)
+                       .OnStart(show)
+                       .OnRewind(show)
+                       .OnComplete([label] {
+                           if (label)
+                               label->object().SetActive(false);
+                       });
+    levelUpFade_ = tweens
+                       .Value<float>(1.0f, EndFadeTween, DurationForTween,
+                                     [shownText](const float& a) {
+                                         if (shownText)
+                                             shownText->color.a = a;
+                                     })
+                       .SetEase(engine::Ease::OutQuad)
+                       .SetAutoKill(false);
+    levelUpScale_ = tweens
+                        .Value<float>(1.0f, EndScaleTween, DurationForTween,
+                                      [label](const float& s) {
+                                          if (label)
+                                              label->object().transform().SetLocalScale({s, s, 1});
+                                      })
+                        .SetEase(engine::Ease::OutQuad)
+                        .SetAutoKill(false);
 }
 
 void VendorBuffButtonView::OnUiBuffPurchased(UiEntity, bool value) {
