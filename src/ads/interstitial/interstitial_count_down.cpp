@@ -87,6 +87,7 @@ void InterstitialCountDown::ScaleText() {
                                               if (target)
                                                   target->transform().SetLocalScale({s, s, s});
                                           })
+                            .SetEase(engine::Ease::Linear)
                             .SetLoops(-1, engine::LoopType::Yoyo)
                             .SetAutoKill(false);
     }

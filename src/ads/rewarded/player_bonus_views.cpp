@@ -290,6 +290,7 @@ void PlayerBonusItem::ShowElementAnimation(bool show) {
         engine::Ref<engine::UiRect> rect = _reactTransform;
         _moveTween = engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect,
                                             rect->anchoredPosition.x - _moveValue, kSlideSeconds)
+                         .SetEase(engine::Ease::Linear)
                          .SetAutoKill(false);
         _moveTween->Pause();
     }

@@ -123,7 +123,7 @@ void TimedChestView::OnButtonOfChestBonusPressed(GameEntity, bool value) {
             return;
         _button = engine::tweens::ScaleAxis(world().service<engine::TweenManager>(), pressed->transform(),
                                             engine::tweens::kAxisY, 0.5f, 0.2f);
-        _button.SetAutoKill(false).SetTarget(transform());
+        _button.SetEase(engine::Ease::Linear).SetAutoKill(false).SetTarget(transform());
     }
     if (value)
         _button.PlayForward();

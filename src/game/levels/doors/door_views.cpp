@@ -55,7 +55,7 @@ void LockView::OnPlayerInsideDoorDetectionArea(GameEntity, bool value) {
         if (!value)
             return;
         _moveButton = tw::ScaleAxis(tweens(), pressed->transform(), tw::kAxisY, 0.5f, 0.2f);
-        _moveButton.SetAutoKill(false).SetTarget(transform());
+        _moveButton.SetEase(engine::Ease::Linear).SetAutoKill(false).SetTarget(transform());
     }
     if (value)
         _moveButton.PlayForward();

@@ -51,7 +51,9 @@ void OfferedMoneyWindowView::OnVendorUIActivity(UiEntity, bool value) {
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     if (!openCloseTween && scaledRoot) {
         openCloseTween = engine::tweens::Scale(tweens, scaledRoot->transform(), engine::Vec3(1.0f), 0.2f);
-        openCloseTween.SetAutoKill(false).SetTarget(transform()).OnRewind([this] { Closed(); });
+        openCloseTween.SetEase(engine::Ease::Linear).SetAutoKill(false).SetTarget(transform()).OnRewind([this] {
+            Closed();
+        });
     }
     if (!alphaBackGroundTween && backGround) {
         engine::Ref<engine::UiImage> image = backGround;
@@ -59,7 +61,7 @@ void OfferedMoneyWindowView::OnVendorUIActivity(UiEntity, bool value) {
             if (image)
                 image->SetAlpha(a);
         });
-        alphaBackGroundTween.SetAutoKill(false).SetTarget(transform());
+        alphaBackGroundTween.SetEase(engine::Ease::Linear).SetAutoKill(false).SetTarget(transform());
     }
     if (value) {
         openCloseTween.PlayForward();

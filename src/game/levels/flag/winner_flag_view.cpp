@@ -127,11 +127,13 @@ void WinnerFlagView::BuildCaptureAnimation() {
     engine::TweenManager& manager = tweens();
     _flagAnimationSequence = manager.CreateSequence();
     _flagAnimationSequence.Append(
-        tw::MoveAxis(manager, flag->transform(), tw::kAxisY, endMoveDownValue, _moveAnimDuration, tw::Space::Local));
+        tw::MoveAxis(manager, flag->transform(), tw::kAxisY, endMoveDownValue, _moveAnimDuration, tw::Space::Local)
+            .SetEase(engine::Ease::Linear));
     _flagAnimationSequence.AppendCallback([this] { SetClothColor(winMaterials); });
     _flagAnimationSequence.AppendInterval(_animInterval);
     _flagAnimationSequence.Append(
         tw::MoveAxis(manager, flag->transform(), tw::kAxisY, _endMoveUpValue, _moveAnimDuration, tw::Space::Local)
+            .SetEase(engine::Ease::Linear)
             .OnComplete([this] {
                 for (GameEntity joystick : Members(registry().contexts().game, GameMatcher::Joystick))
                     joystick.ReplaceJoystickActive(false);
@@ -218,7 +220,7 @@ void WinnerFlagView::OnPlayerInFlagDistance(GameEntity, bool value) {
         return;
     if (!_scaleWinnerUIPoint) {
         _scaleWinnerUIPoint = tw::Scale(tweens(), marker->transform(), engine::Vec3(0.0f), 0.2f);
-        _scaleWinnerUIPoint.SetAutoKill(false).SetTarget(transform());
+        _scaleWinnerUIPoint.SetEase(engine::Ease::Linear).SetAutoKill(false).SetTarget(transform());
     }
     if (value)
         _scaleWinnerUIPoint.Restart();
@@ -237,7 +239,7 @@ void WinnerFlagView::OnThisPortal(GameEntity, bool value) {
         return;
     if (!_scalePortalObject) {
         _scalePortalObject = tw::Scale(tweens(), portal->transform(), engine::Vec3(0.0f), 0.5f);
-        _scalePortalObject.SetAutoKill(false).SetTarget(transform());
+        _scalePortalObject.SetEase(engine::Ease::Linear).SetAutoKill(false).SetTarget(transform());
     }
     _scalePortalObject.PlayForward();
 }

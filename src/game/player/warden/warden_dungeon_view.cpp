@@ -122,7 +122,7 @@ void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entit
     const engine::Vec3 b = playerPointB->position();
     GameEntity hero = hero_;
     sequence_.Kill();
-    toA_ = engine::tweens::Move(tweens, heroTransform, a, animationPlayerMoveToAduration);
+    toA_ = engine::tweens::Move(tweens, heroTransform, a, animationPlayerMoveToAduration).SetEase(engine::Ease::Linear);
     const float waitA = animationPlayerMoveToAduration;
     const float moveB = animationPlayerMoveToBduration;
     engine::Ref<engine::SceneTransform> heroRef(&heroTransform);
@@ -132,7 +132,7 @@ void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entit
                 hero.ReplaceVisibilityDisabled(true);
             if (!heroRef)
                 return;
-            engine::tweens::Move(tweens, *heroRef, b, moveB).OnComplete([entity] {
+            engine::tweens::Move(tweens, *heroRef, b, moveB).SetEase(engine::Ease::Linear).OnComplete([entity] {
                 if (entity.alive())
                     entity.isWardenDungeonPlayAnimation(false);
             });
@@ -163,6 +163,7 @@ void WardenDungeonView::OnWardenDungeonRemoveButtonTimer(GameEntity) {
 void WardenDungeonView::OnWardenDungeonPlayerInside(GameEntity, bool value) {
     if (value && !pop_.IsActive() && button) {
         pop_ = engine::tweens::ScaleAxis(world().service<engine::TweenManager>(), button->transform(), 1, 0.5f, 0.2f)
+                   .SetEase(engine::Ease::Linear)
                    .SetAutoKill(false);
     }
     if (!pop_.IsActive())

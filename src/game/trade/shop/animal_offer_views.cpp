@@ -155,6 +155,7 @@ void UIAnimalResurrectionView::OnSetActive(UiEntity, bool value) {
                                        if (target)
                                            target->transform().SetLocalScale({s, s, 1});
                                    })
+                     .SetEase(engine::Ease::Linear)
                      .SetUnscaled(true)
                      .SetAutoKill(false);
         scale_.Pause();
@@ -165,6 +166,7 @@ void UIAnimalResurrectionView::OnSetActive(UiEntity, bool value) {
                                       if (back)
                                           back->color.a = a;
                                   })
+                    .SetEase(engine::Ease::Linear)
                     .SetUnscaled(true)
                     .SetAutoKill(false);
         fade_.Pause();
