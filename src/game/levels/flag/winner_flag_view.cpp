@@ -126,18 +126,17 @@ void WinnerFlagView::BuildCaptureAnimation() {
         return;
     engine::TweenManager& manager = tweens();
     _flagAnimationSequence = manager.CreateSequence();
-    _flagAnimationSequence.Append(
-        tw::MoveAxis(manager, flag->transform(), tw::kAxisY, endMoveDownValue, _moveAnimDuration, tw::Space::Local)
-            .SetEase(engine::Ease::Linear));
+    _flagAnimationSequence.Append(tw::MoveAxis(manager, flag->transform(), tw::kAxisY, endMoveDownValue,
+                                               _moveAnimDuration, engine::Ease::Linear, tw::Space::Local));
     _flagAnimationSequence.AppendCallback([this] { SetClothColor(winMaterials); });
     _flagAnimationSequence.AppendInterval(_animInterval);
-    _flagAnimationSequence.Append(
-        tw::MoveAxis(manager, flag->transform(), tw::kAxisY, _endMoveUpValue, _moveAnimDuration, tw::Space::Local)
-            .SetEase(engine::Ease::Linear)
-            .OnComplete([this] {
-                for (GameEntity joystick : Members(registry().contexts().game, GameMatcher::Joystick))
-                    joystick.ReplaceJoystickActive(false);
-            }));
+    _flagAnimationSequence.Append(tw::MoveAxis(manager, flag->transform(), tw::kAxisY, _endMoveUpValue,
+                                               _moveAnimDuration, engine::Ease::Linear, tw::Space::Local)
+                                      .OnComplete([this] {
+                                          for (GameEntity joystick :
+                                               Members(registry().contexts().game, GameMatcher::Joystick))
+                                              joystick.ReplaceJoystickActive(false);
+                                      }));
     _flagAnimationSequence.AppendCallback([this] { StartCelebration(); });
     _flagAnimationSequence.SetAutoKill(false);
     _flagAnimationSequence.SetTarget(transform());
@@ -219,8 +218,8 @@ void WinnerFlagView::OnPlayerInFlagDistance(GameEntity, bool value) {
     if (marker == nullptr)
         return;
     if (!_scaleWinnerUIPoint) {
-        _scaleWinnerUIPoint = tw::Scale(tweens(), marker->transform(), engine::Vec3(0.0f), 0.2f);
-        _scaleWinnerUIPoint.SetEase(engine::Ease::Linear).SetAutoKill(false).SetTarget(transform());
+        _scaleWinnerUIPoint = tw::Scale(tweens(), marker->transform(), engine::Vec3(0.0f), 0.2f, engine::Ease::Linear);
+        _scaleWinnerUIPoint.SetAutoKill(false).SetTarget(transform());
     }
     if (value)
         _scaleWinnerUIPoint.Restart();
@@ -238,8 +237,8 @@ void WinnerFlagView::OnThisPortal(GameEntity, bool value) {
     if (!value || portal == nullptr)
         return;
     if (!_scalePortalObject) {
-        _scalePortalObject = tw::Scale(tweens(), portal->transform(), engine::Vec3(0.0f), 0.5f);
-        _scalePortalObject.SetEase(engine::Ease::Linear).SetAutoKill(false).SetTarget(transform());
+        _scalePortalObject = tw::Scale(tweens(), portal->transform(), engine::Vec3(0.0f), 0.5f, engine::Ease::Linear);
+        _scalePortalObject.SetAutoKill(false).SetTarget(transform());
     }
     _scalePortalObject.PlayForward();
 }

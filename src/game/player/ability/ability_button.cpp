@@ -103,14 +103,11 @@ void AbilityButton::OnAbilityReloadPercentage(UiEntity, float value) {
     _fill.Kill();
     if (engine::UiImage* fill = FillingImage.get()) {
         engine::Ref<engine::UiImage> image = FillingImage;
-        _fill = world()
-                    .service<engine::TweenManager>()
-                    .Value<float>(fill->fillAmount(), value, 0.5f,
-                                  [image](float v) {
-                                      if (image)
-                                          image->SetFillAmount(v);
-                                  })
-                    .SetEase(engine::Ease::Linear);
+        _fill = world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), value, 0.5f,
+                                                                     engine::Ease::Linear, [image](float v) {
+                                                                         if (image)
+                                                                             image->SetFillAmount(v);
+                                                                     });
     }
     const bool charged = value >= 1.0f;
     if (charged && !_isPlaying) {
@@ -159,18 +156,18 @@ void AbilityButton::OnAbilityButtonAnimationSettings(UiEntity, float first, floa
         engine::UiImage* circle = circles[i].get();
         if (circle == nullptr)
             continue;
-        _circleScale[i] = engine::tweens::Scale(tweens, circle->transform(), {ends[i], ends[i], 0.0f}, scaleTime)
-                              .SetEase(engine::Ease::OutBack)
+        _circleScale[i] = engine::tweens::Scale(tweens, circle->transform(), {ends[i], ends[i], 0.0f}, scaleTime,
+                                                engine::Ease::OutBack)
                               .SetUnscaled(true)
                               .SetAutoKill(false);
         _circleScale[i].Pause();
         engine::Ref<engine::UiImage> image = circles[i];
-        _circleFade[i] = tweens
-                             .To<float>([image] { return image ? image->color.a : 0.0f; },
-                                        [image](float a) { SetAlpha(image.get(), a); }, fadeEnd, fadeTime)
-                             .SetEase(engine::Ease::OutQuad)
-                             .SetUnscaled(true)
-                             .SetAutoKill(false);
+        _circleFade[i] =
+            tweens
+                .To<float>([image] { return image ? image->color.a : 0.0f; },
+                           [image](float a) { SetAlpha(image.get(), a); }, fadeEnd, fadeTime, engine::Ease::OutQuad)
+                .SetUnscaled(true)
+                .SetAutoKill(false);
         _circleFade[i].Pause();
     }
     engine::Sequence pulse = tweens.CreateSequence();
@@ -185,10 +182,10 @@ void AbilityButton::OnAbilityButtonAnimationSettings(UiEntity, float first, floa
     _tweenSequence = pulse;
     _tapBeat = engine::Tween();
     if (engine::UiImage* tap = WhiteCircleTap.get())
-        _tapBeat = engine::tweens::Scale(tweens, tap->transform(), {tapEnd, tapEnd, 0.0f}, tapTime)
-                       .SetEase(engine::Ease::OutQuad)
-                       .SetUnscaled(true)
-                       .SetAutoKill(false);
+        _tapBeat =
+            engine::tweens::Scale(tweens, tap->transform(), {tapEnd, tapEnd, 0.0f}, tapTime, engine::Ease::OutQuad)
+                .SetUnscaled(true)
+                .SetAutoKill(false);
     _tapBeat.Pause();
     if (_isPlaying) {
         _tweenSequence.Restart();
@@ -216,8 +213,8 @@ void AbilityButton::OnAbilityRequiredLevelReached(UiEntity entity) {
     if (profile.userDataPlayerLevel().value != 2 || profile.userDataGameLevel().value != 0)
         return;
     _bounce.Kill();
-    _bounce = engine::tweens::Scale(world().service<engine::TweenManager>(), transform(), {1.3f, 1.3f, 1.3f}, 0.75f)
-                  .SetEase(engine::Ease::OutBack)
+    _bounce = engine::tweens::Scale(world().service<engine::TweenManager>(), transform(), {1.3f, 1.3f, 1.3f}, 0.75f,
+                                    engine::Ease::OutBack)
                   .SetLoops(2, engine::LoopType::Yoyo);
 }
 
@@ -248,8 +245,7 @@ void AbilityButton::OnAbilityCounterPopUpAfterPlayerLvLUp(UiEntity, bool value) 
                                            if (place)
                                                place->anchoredPosition = v;
                                        },
-                                       {0.0f, 50.0f}, 2.0f)
-                     .SetEase(engine::Ease::OutQuad)
+                                       {0.0f, 50.0f}, 2.0f, engine::Ease::OutQuad)
                      .SetAutoKill(false)
                      .OnStart([popUp] {
                          if (popUp)
@@ -261,8 +257,7 @@ void AbilityButton::OnAbilityCounterPopUpAfterPlayerLvLUp(UiEntity, bool value) 
                                     if (popUp)
                                         popUp->color.a = a;
                                 },
-                                0.0f, 2.0f)
-                     .SetEase(engine::Ease::OutQuad)
+                                0.0f, 2.0f, engine::Ease::OutQuad)
                      .SetAutoKill(false)
                      .OnComplete([popUp] {
                          if (!popUp)

@@ -117,12 +117,11 @@ void VendorBuffButtonView::BuildLevelUp() {
         label->anchoredPosition = from;
     };
     levelUpRise_ = tweens
-                       .Value<float>(from.y, EndPositionYTween, DurationForTween,
+                       .Value<float>(from.y, EndPositionYTween, DurationForTween, EaseMode,
                                      [label, from](const float& y) {
                                          if (label)
                                              label->anchoredPosition = {from.x, y};
                                      })
-                       .SetEase(EaseMode)
                        .SetAutoKill(false)
                        .OnStart(show)
                        .OnRewind(show)
@@ -131,20 +130,18 @@ void VendorBuffButtonView::BuildLevelUp() {
                                label->object().SetActive(false);
                        });
     levelUpFade_ = tweens
-                       .Value<float>(1.0f, EndFadeTween, DurationForTween,
+                       .Value<float>(1.0f, EndFadeTween, DurationForTween, engine::Ease::OutQuad,
                                      [shownText](const float& a) {
                                          if (shownText)
                                              shownText->color.a = a;
                                      })
-                       .SetEase(engine::Ease::OutQuad)
                        .SetAutoKill(false);
     levelUpScale_ = tweens
-                        .Value<float>(1.0f, EndScaleTween, DurationForTween,
+                        .Value<float>(1.0f, EndScaleTween, DurationForTween, engine::Ease::OutQuad,
                                       [label](const float& s) {
                                           if (label)
                                               label->object().transform().SetLocalScale({s, s, 1});
                                       })
-                        .SetEase(engine::Ease::OutQuad)
                         .SetAutoKill(false);
 }
 
@@ -167,10 +164,11 @@ void VendorBuffButtonView::OnUiBuffCurrentCurrency(UiEntity, int paid) {
     if (FillingPriceZone) {
         engine::Ref<engine::UiImage> fill = FillingPriceZone;
         const float to = currentPrice_ > 0 ? static_cast<float>(paid) / static_cast<float>(currentPrice_) : 0.0f;
-        world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.3f, [fill](const float& v) {
-            if (fill)
-                fill->SetFillAmount(v);
-        });
+        world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.3f, engine::Ease::OutQuad,
+                                                             [fill](const float& v) {
+                                                                 if (fill)
+                                                                     fill->SetFillAmount(v);
+                                                             });
     }
     OnPushTextActivate(UiEntity(), false);
 }
@@ -212,13 +210,12 @@ void VendorBuffButtonView::OnShowVendorRewardButton(UiEntity, bool value) {
     const float from = target->transform().localScale().x;
     const float to = value ? 1.0f : 0.0f;
     tweens
-        .Value<float>(from, to, 0.2f,
+        .Value<float>(from, to, 0.2f, engine::Ease::InFlash,
                       [target](const float& s) {
                           if (target)
                               target->transform().SetLocalScale({s, s, 1});
                       })
-        .SetTarget(target->id())
-        .SetEase(engine::Ease::InFlash);
+        .SetTarget(target->id());
 }
 
 void VendorBuffButtonView::OnUIVendorButtonMaxLevel(UiEntity, bool value) {
@@ -241,13 +238,12 @@ void VendorBuffButtonView::OnPushTextActivate(UiEntity, bool value) {
         pushPlaying_ = true;
         label->transform().SetLocalScale({StartScalePushTween, StartScalePushTween, 1});
         tweens
-            .Value<float>(StartScalePushTween, EndScalePushTween, DurationForPushTween,
+            .Value<float>(StartScalePushTween, EndScalePushTween, DurationForPushTween, engine::Ease::OutCubic,
                           [label](const float& s) {
                               if (label)
                                   label->transform().SetLocalScale({s, s, 1});
                           })
             .SetTarget(label->id())
-            .SetEase(engine::Ease::OutCubic)
             .SetLoops(-1, engine::LoopType::Yoyo);
     } else if (!value && pushPlaying_) {
         pushPlaying_ = false;

@@ -282,10 +282,11 @@ void TraderBuffButtonView::FillTo(GameEntity entity, int paid) {
         return;
     engine::Ref<engine::UiImage> fill = FillingElement;
     const float to = static_cast<float>(paid) / static_cast<float>(entity.buffPrice().value);
-    world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.1f, [fill](const float& v) {
-        if (fill)
-            fill->SetFillAmount(v);
-    });
+    world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.1f, engine::Ease::OutQuad,
+                                                         [fill](const float& v) {
+                                                             if (fill)
+                                                                 fill->SetFillAmount(v);
+                                                         });
 }
 
 void TraderBuffButtonView::OnTraderBuffButtonActive(GameEntity entity, bool) {
@@ -304,7 +305,7 @@ void TraderBuffButtonView::OnBuffChoosenForButton(GameEntity, bool value) {
     const float from = image->transform().position().y;
     world()
         .service<engine::TweenManager>()
-        .Value<float>(from, from + MoveImageAmplitude, TimeNeedToMoveToOneSide,
+        .Value<float>(from, from + MoveImageAmplitude, TimeNeedToMoveToOneSide, engine::Ease::InOutSine,
                       [image](const float& y) {
                           if (!image)
                               return;
@@ -313,8 +314,7 @@ void TraderBuffButtonView::OnBuffChoosenForButton(GameEntity, bool value) {
                           image->transform().SetPosition(p);
                       })
         .SetTarget(image->id())
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetEase(engine::Ease::InOutSine);
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void TraderBuffButtonView::OnPosition(GameEntity entity, const engine::Vec3& value) {
@@ -322,7 +322,7 @@ void TraderBuffButtonView::OnPosition(GameEntity entity, const engine::Vec3& val
     const engine::Vec3 from = object().transform().position();
     engine::Ref<TraderBuffButtonView> self(this);
     tweens
-        .Value<float>(0, 1, 0.1f,
+        .Value<float>(0, 1, 0.1f, engine::Ease::OutQuad,
                       [self, from, value](const float& t) {
                           if (self)
                               self->object().transform().SetPosition(from + (value - from) * t);
@@ -450,7 +450,7 @@ void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
     const float topY = TopPosition;
     label->color.a = 0;
     tweens
-        .Value<float>(0, 1, FadeTimer,
+        .Value<float>(0, 1, FadeTimer, engine::Ease::OutQuad,
                       [label](const float& a) {
                           if (label)
                               label->color.a = a;
@@ -458,13 +458,12 @@ void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
         .SetTarget(label->object().id());
     if (move)
         tweens
-            .Value<float>(startY, topY, TopSideMovementTimer,
+            .Value<float>(startY, topY, TopSideMovementTimer, MoveEaseMode,
                           [move](const float& y) {
                               if (move)
                                   move->anchoredPosition.y = y;
                           })
-            .SetTarget(label->object().id())
-            .SetEase(MoveEaseMode);
+            .SetTarget(label->object().id());
     const float hold = std::max(FadeTimer, TopSideMovementTimer) + TimerBeforeMessageDisapper;
     tweens
         .DelayedCall(hold,
