@@ -81,6 +81,11 @@ void AbilityButton::AddOwnSettings(UiEntity entity, bool replace) {
 
 void AbilityButton::Init(UiEntity entity) {
     UIElement::Init(entity);
+    // The circles go back to the scales they were authored at whenever their animation is built again.
+    engine::Behaviour* parts[5] = {_circlesTransform.get(), WhiteCircleFade.get(), WhiteCircleFade1.get(),
+                                   WhiteCircleFade2.get(), WhiteCircleTap.get()};
+    for (int i = 0; i < 5; ++i)
+        _startScales[i] = parts[i] != nullptr ? parts[i]->transform().localScale() : engine::Vec3(1.0f);
     entity.AddAbilityReloadPercentageListener(*this);
     entity.AddUiSetActiveListener(*this);
     entity.AddAbilityButtonAnimationSettingsListener(*this);
@@ -132,12 +137,13 @@ void AbilityButton::StopCircles() {
         _circleScale[i].Kill();
         _circleFade[i].Kill();
     }
-    SetScale(_circlesTransform.get(), _circlesScale);
-    for (engine::UiImage* circle : {WhiteCircleFade.get(), WhiteCircleFade1.get(), WhiteCircleFade2.get()}) {
+    engine::Behaviour* parts[5] = {_circlesTransform.get(), WhiteCircleFade.get(), WhiteCircleFade1.get(),
+                                   WhiteCircleFade2.get(), WhiteCircleTap.get()};
+    for (int i = 0; i < 5; ++i)
+        if (parts[i] != nullptr)
+            parts[i]->transform().SetLocalScale(_startScales[i]);
+    for (engine::UiImage* circle : {WhiteCircleFade.get(), WhiteCircleFade1.get(), WhiteCircleFade2.get()})
         SetAlpha(circle, 1.0f);
-        SetScale(circle, 1.0f);
-    }
-    SetScale(WhiteCircleTap.get(), 1.0f);
 }
 
 // The three circles each grow (out-back) and fade on a tween of their own; a looping sequence restarts them an
