@@ -684,6 +684,9 @@ private:
                 buttons += " " + path;
             return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
         }
+        // Charged, its circles pulse out one after another.
+        driver.RunFrames(40);
+        Shot(driver, "ability_button_charged");
         Tap(driver, "AbilityButton/Face", "blade_fury");
         auto furious = [&] {
             for (GameEntity hero : All(driver.game()->contexts().game, GameMatcher::Player))
