@@ -12,6 +12,7 @@
 #include "engine/feedback/feedback_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -153,13 +154,16 @@ TEST_F(ShippedMotion, TheTraderGreetsTheHeroUnlessTheSoundIsOff) {
     }
 }
 
-// A bought buff's level label rises with the button's own ease, and a second purchase plays it again from the start.
+// A bought buff puffs and its level label rises with the button's own ease; a second purchase plays both again from
+// the start.
 TEST_F(ShippedMotion, ABoughtBuffsLevelLabelRisesWithItsEaseEachTime) {
     Find<VendorUIView>().uiEntity().ReplaceVendorUIActivity(true);
     Frames(2);
     auto& button = Find<VendorBuffButtonView>();
     ASSERT_TRUE(button.LevelUpVFX);
     ASSERT_EQ(button.EaseMode, engine::Ease::OutCubic) << "the panel gives its buttons their ease";
+    ASSERT_TRUE(button.PuffForPurchasedBuff) << "the panel gives its buttons their puff";
+    engine::UiBurst& puff = *button.PuffForPurchasedBuff;
     engine::UiRect& label = *button.LevelUpVFX;
     const float start = label.anchoredPosition.y;
     const float end = button.EndPositionYTween;
@@ -170,11 +174,14 @@ TEST_F(ShippedMotion, ABoughtBuffsLevelLabelRisesWithItsEaseEachTime) {
         Frames(1);
         EXPECT_TRUE(label.object().activeSelf());
         EXPECT_NEAR(label.anchoredPosition.y, start, std::abs(end - start) * 0.1f) << "starts from its place";
+        EXPECT_TRUE(puff.isPlaying());
+        EXPECT_LT(puff.progress(), 0.2f) << "the puff starts with the label";
         Frames(frames / 2 - 1);
         const float eased = start + (end - start) * engine::EvaluateEase(engine::Ease::OutCubic, 0.5f);
         EXPECT_NEAR(label.anchoredPosition.y, eased, std::abs(end - start) * kPace);
         Frames(frames);
         EXPECT_FALSE(label.object().activeSelf()) << "gone at the top";
+        EXPECT_FALSE(puff.isPlaying());
         button.uiEntity().ReplaceUiBuffPurchased(false);
         Frames(1);
     }

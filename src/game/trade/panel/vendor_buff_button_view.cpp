@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -28,6 +29,7 @@ void VendorBuffButtonView::Bind(engine::FieldBinder& b) {
     b.Field("LvlText", LvlText);
     b.Field("SoldOutText", SoldOutText);
     b.Field("LevelUpVFX", LevelUpVFX);
+    b.Field("PuffForPurchasedBuff", PuffForPurchasedBuff);
     b.Field("DurationForTween", DurationForTween);
     b.Field("EndPositionYTween", EndPositionYTween);
     b.Field("EndScaleTween", EndScaleTween);
@@ -110,11 +112,17 @@ void VendorBuffButtonView::BuildLevelUp() {
     const engine::Vec2 from = fromTweenPosition_;
     auto* text = label->object().GetBehaviourInChildren<engine::UiText>(true);
     engine::Ref<engine::UiText> shownText(text);
-    auto show = [label, from] {
+    engine::Ref<engine::UiBurst> puff = PuffForPurchasedBuff;
+    auto show = [label, from, puff] {
         if (!label)
             return;
         label->object().SetActive(true);
         label->anchoredPosition = from;
+        if (engine::UiBurst* burst = puff.get()) {
+            burst->Clear();
+            burst->Stop();
+            burst->Play();
+        }
     };
     levelUpRise_ = tweens
                        .Value<float>(from.y, EndPositionYTween, DurationForTween, EaseMode,

@@ -9,6 +9,7 @@
 
 namespace engine {
 class SceneObject;
+class UiBurst;
 class UiButton;
 class UiImage;
 class UiRect;
@@ -46,6 +47,7 @@ public:
     engine::Ref<engine::UiText> LvlText;
     engine::Ref<engine::UiText> SoldOutText;
     engine::Ref<engine::UiRect> LevelUpVFX;
+    engine::Ref<engine::UiBurst> PuffForPurchasedBuff;
     float DurationForTween = 3;
     float EndPositionYTween = 200;
     float EndScaleTween = 0.3f;
