@@ -19,9 +19,8 @@ void BM_TweenStep(benchmark::State& state) {
     TweenManager tweens;
     std::vector<Vec3> positions(static_cast<std::size_t>(state.range(0)), Vec3(0));
     for (Vec3& p : positions)
-        tweens.To<Vec3>([&p] { return p; }, [&p](Vec3 v) { p = v; }, Vec3(1, 2, 3), 0.5f)
-            .SetLoops(-1, LoopType::Yoyo)
-            .SetEase(Ease::InOutSine);
+        tweens.To<Vec3>([&p] { return p; }, [&p](Vec3 v) { p = v; }, Vec3(1, 2, 3), 0.5f, Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo);
     for (auto _ : state) {
         tweens.Update(1.0f / 60, 1.0f / 60);
         benchmark::DoNotOptimize(positions.data());
@@ -37,9 +36,8 @@ void BM_TweenChurn(benchmark::State& state) {
     int completed = 0;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
-            tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 1, 0.01f).OnComplete([&] {
-                ++completed;
-            });
+            tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, 1, 0.01f, engine::Ease::OutQuad)
+                .OnComplete([&] { ++completed; });
         tweens.Update(0.02f, 0.02f);
     }
     benchmark::DoNotOptimize(completed);
@@ -56,7 +54,8 @@ void BM_SequenceRestart(benchmark::State& state) {
     for (int n = 0; n < 100; ++n) {
         engine::Sequence s = tweens.CreateSequence();
         for (int i = 0; i < 4; ++i)
-            s.Append(tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, float(i), 0.05f))
+            s.Append(tweens.To<float>([&] { return value; }, [&](float v) { value = v; }, float(i), 0.05f,
+                                      engine::Ease::OutQuad))
                 .AppendCallback([&] { ++calls; });
         s.SetAutoKill(false).OnComplete([s]() mutable { s.Restart(); });
         sequences.push_back(s);

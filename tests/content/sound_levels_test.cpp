@@ -69,7 +69,10 @@ std::map<std::string, float> PlayedSounds(const std::filesystem::path& assets) {
     const auto audio =
         nlohmann::json::parse(app_test::ReadFile(assets / "Configs/Game/AudioConfig.json"), nullptr, true, true);
     add(audio["buttonSound"]["clip"].get<std::string>(), audio["buttonSound"].value("volume", 1.0f));
-    add(audio["mainThemeMusic"].get<std::string>(), audio["fadeInVolume"].get<float>());
+    // The theme plays at full volume and ducks only under a jingle; the jingles play at full volume.
+    add(audio["mainThemeMusic"].get<std::string>(), 1.0f);
+    for (const char* jingle : {"winMusic", "failMusic"})
+        add(audio[jingle].get<std::string>(), 1.0f);
     return sounds;
 }
 

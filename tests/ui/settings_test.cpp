@@ -218,5 +218,60 @@ TEST(SettingsPrivacy, ThePlatformsScreenOpensAgainFromTheSettingsWhereThePlatfor
     }
 }
 
+// The shipped settings window has its consent button among its rows, laid out inside the window without touching
+// another; pressing it opens the game's own consent window again.
+TEST(SettingsConsent, TheShippedWindowsConsentButtonOpensTheConsentWindowAgain) {
+    ApplicationOptions options;
+    options.runtime.dataFolder = app_test::FreshFolder("settings-consent");
+    auto app = app_test::HeadlessApp(std::move(options));  // a player who answers the window by hand
+    ASSERT_TRUE(app);
+    app->Boot();
+    engine::World& world = app->runtime().world();
+    auto* consent = world.TryService<Lumbrel::UserConsentManager>();
+    ASSERT_NE(consent, nullptr);
+    ASSERT_TRUE(app_test::RunUntil(*app, [&] { return consent->windowShowing(); })) << "the first start asks";
+    consent->AcceptWindow();
+    ASSERT_TRUE(app_test::RunUntil(
+        *app, [&] { return dynamic_cast<UIMainMenuScreen*>(UIScreen::currentOpenScreen(world)) != nullptr; }));
+    auto* settings = world.FindBehaviour<SettingsScreen>(true);
+    ASSERT_NE(settings, nullptr);
+    engine::SceneTransform* window = settings->transform().Find("Window");
+    ASSERT_NE(window, nullptr);
+    auto bounds = [&](const char* row) {
+        engine::SceneTransform* t = window->Find(row);
+        EXPECT_NE(t, nullptr) << row;
+        auto* rect = t != nullptr ? t->object().GetBehaviour<engine::UiRect>() : nullptr;
+        return rect != nullptr ? rect->CanvasBounds() : engine::Rect{};
+    };
+    auto* windowRect = window->object().GetBehaviour<engine::UiRect>();
+    ASSERT_NE(windowRect, nullptr);
+    const engine::Rect frame = windowRect->CanvasBounds();
+    const char* rows[] = {"Sound", "Vibration", "RateUs", "Privacy", "Consent"};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i]);
+        const engine::Rect r = bounds(rows[i]);
+        EXPECT_GE(r.x, frame.x);
+        EXPECT_GE(r.y, frame.y);
+        EXPECT_LE(r.x + r.width, frame.x + frame.width);
+        EXPECT_LE(r.y + r.height, frame.y + frame.height);
+        for (std::size_t j = i + 1; j < std::size(rows); ++j) {
+            const engine::Rect o = bounds(rows[j]);
+            const bool apart =
+                r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;
+            EXPECT_TRUE(apart) << "overlaps " << rows[j];
+        }
+    }
+
+    ASSERT_FALSE(consent->windowShowing());
+    engine::SceneTransform* button = window->Find("Consent");
+    ASSERT_NE(button, nullptr);
+    auto* press = button->object().GetBehaviour<engine::UiButton>();
+    ASSERT_NE(press, nullptr);
+    press->Click();
+    EXPECT_TRUE(consent->windowShowing()) << "the consent window opens from the settings";
+    consent->AcceptWindow();
+    EXPECT_FALSE(consent->windowShowing());
+}
+
 }  // namespace
 }  // namespace core_test

@@ -82,7 +82,7 @@ void InterstitialCountDown::ScaleText() {
         engine::Ref<engine::SceneObject> target = InterCountDownGO;
         _scaleGOTween = world()
                             .service<engine::TweenManager>()
-                            .Value<float>(1.0f, EndScaleTween, DurationTween,
+                            .Value<float>(1.0f, EndScaleTween, DurationTween, engine::Ease::Linear,
                                           [target](const float& s) {
                                               if (target)
                                                   target->transform().SetLocalScale({s, s, s});

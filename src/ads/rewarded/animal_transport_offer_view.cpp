@@ -58,15 +58,14 @@ void AnimalTransportOfferView::PlayAnimation(float distance, float alpha) {
     const float from = image->color.a;
     // An alpha past 1 is a fully opaque background.
     tweens
-        .Value<float>(from, std::clamp(alpha, 0.0f, 1.0f), 0.25f,
+        .Value<float>(from, std::clamp(alpha, 0.0f, 1.0f), 0.25f, engine::Ease::InOutBack,
                       [image](const float& a) {
                           if (image)
                               image->color.a = a;
                       })
-        .SetEase(engine::Ease::InOutBack)
         .OnComplete([&tweens, panel, distance] {
             if (!panel)
                 return;
-            engine::SlideAnchoredX(tweens, panel, distance, 1.0f).SetEase(engine::Ease::InOutBack);
+            engine::SlideAnchoredX(tweens, panel, distance, 1.0f, engine::Ease::InOutBack);
         });
 }

@@ -289,7 +289,7 @@ void PlayerBonusItem::ShowElementAnimation(bool show) {
             return;
         engine::Ref<engine::UiRect> rect = _reactTransform;
         _moveTween = engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect,
-                                            rect->anchoredPosition.x - _moveValue, kSlideSeconds)
+                                            rect->anchoredPosition.x - _moveValue, kSlideSeconds, engine::Ease::Linear)
                          .SetAutoKill(false);
         _moveTween->Pause();
     }
@@ -367,7 +367,8 @@ void PlayerBonusItemSet::OnUIHideGrid(UiEntity, bool value) {
         const float cellWidth = _gridLayoutGroup ? _gridLayoutGroup->cellSize.x : 0.0f;
         const float end =
             start + cellWidth * static_cast<float>(_moveSign) + kColumnGap * static_cast<float>(_moveSign);
-        _moveGridTween = engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect, end, kSlideSeconds)
+        _moveGridTween = engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect, end, kSlideSeconds,
+                                                engine::Ease::OutQuad)
                              .SetAutoKill(false);
         _moveGridTween->Pause();
     }

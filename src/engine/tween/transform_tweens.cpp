@@ -48,55 +48,63 @@ TweenSetter<Vec3> ScaleSetter(SceneTransform* t) {
 
 }  // namespace
 
-Tween Move(TweenManager& manager, SceneTransform& transform, Vec3 end, float duration, Space space) {
-    return Bind(manager.To<Vec3>(PositionGetter(&transform, space), PositionSetter(&transform, space), end, duration),
-                transform);
-}
-
-Tween MoveAxis(TweenManager& manager, SceneTransform& transform, int axis, float end, float duration, Space space) {
+Tween Move(TweenManager& manager, SceneTransform& transform, Vec3 end, float duration, const EaseSpec& ease,
+           Space space) {
     return Bind(
-        MoveAxis(manager, PositionGetter(&transform, space), PositionSetter(&transform, space), axis, end, duration),
+        manager.To<Vec3>(PositionGetter(&transform, space), PositionSetter(&transform, space), end, duration, ease),
         transform);
 }
 
-Tween Scale(TweenManager& manager, SceneTransform& transform, Vec3 end, float duration) {
-    return Bind(manager.To<Vec3>(ScaleGetter(&transform), ScaleSetter(&transform), end, duration), transform);
+Tween MoveAxis(TweenManager& manager, SceneTransform& transform, int axis, float end, float duration,
+               const EaseSpec& ease, Space space) {
+    return Bind(MoveAxis(manager, PositionGetter(&transform, space), PositionSetter(&transform, space), axis, end,
+                         duration, ease),
+                transform);
 }
 
-Tween ScaleAxis(TweenManager& manager, SceneTransform& transform, int axis, float end, float duration) {
-    return Bind(MoveAxis(manager, ScaleGetter(&transform), ScaleSetter(&transform), axis, end, duration), transform);
+Tween Scale(TweenManager& manager, SceneTransform& transform, Vec3 end, float duration, const EaseSpec& ease) {
+    return Bind(manager.To<Vec3>(ScaleGetter(&transform), ScaleSetter(&transform), end, duration, ease), transform);
 }
 
-Tween Rotate(TweenManager& manager, SceneTransform& transform, Vec3 endDegrees, float duration, RotateMode mode,
-             Space space) {
+Tween ScaleAxis(TweenManager& manager, SceneTransform& transform, int axis, float end, float duration,
+                const EaseSpec& ease) {
+    return Bind(MoveAxis(manager, ScaleGetter(&transform), ScaleSetter(&transform), axis, end, duration, ease),
+                transform);
+}
+
+Tween Rotate(TweenManager& manager, SceneTransform& transform, Vec3 endDegrees, float duration, const EaseSpec& ease,
+             RotateMode mode, Space space) {
     return Bind(tweens::Rotate(manager, RotationGetter(&transform, space), RotationSetter(&transform, space),
-                               endDegrees, duration, mode),
+                               endDegrees, duration, ease, mode),
                 transform);
 }
 
 Tween Jump(TweenManager& manager, SceneTransform& transform, Vec3 end, float power, int jumps, float duration,
-           Space space) {
+           const EaseSpec& ease, Space space) {
     return Bind(tweens::Jump(manager, PositionGetter(&transform, space), PositionSetter(&transform, space), end, power,
-                             jumps, duration),
+                             jumps, duration, ease),
                 transform);
 }
 
-Tween PunchScale(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, int vibrato,
-                 float elasticity) {
-    return Bind(Punch(manager, ScaleGetter(&transform), ScaleSetter(&transform), punch, duration, vibrato, elasticity),
-                transform);
+Tween PunchScale(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, const EaseSpec& ease,
+                 int vibrato, float elasticity) {
+    return Bind(
+        Punch(manager, ScaleGetter(&transform), ScaleSetter(&transform), punch, duration, ease, vibrato, elasticity),
+        transform);
 }
 
-Tween ShakePosition(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato) {
+Tween ShakePosition(TweenManager& manager, SceneTransform& transform, float duration, const EaseSpec& ease,
+                    Vec3 strength, int vibrato) {
     return Bind(Shake(manager, PositionGetter(&transform, Space::Local), PositionSetter(&transform, Space::Local),
-                      duration, strength, vibrato),
+                      duration, ease, strength, vibrato),
                 transform);
 }
 
 // A rotation shake moves an offset in degrees from zero and applies it on top of the rotation found at first play,
 // which the getter records.
 
-Tween ShakeRotation(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato) {
+Tween ShakeRotation(TweenManager& manager, SceneTransform& transform, float duration, const EaseSpec& ease,
+                    Vec3 strength, int vibrato) {
     SceneTransform* t = &transform;
     auto base = std::make_shared<Quat>(1, 0, 0, 0);
     return Bind(Shake(
@@ -106,17 +114,17 @@ Tween ShakeRotation(TweenManager& manager, SceneTransform& transform, float dura
                         return Vec3(0);
                     },
                     [t, base](Vec3 degrees) { t->SetLocalRotation(*base * QuatFromEulerDegrees(degrees)); }, duration,
-                    strength, vibrato),
+                    ease, strength, vibrato),
                 transform);
 }
 
-Tween Path(TweenManager& manager, SceneTransform& transform, std::vector<Vec3> points, float duration, float lookAhead,
-           Space space) {
+Tween Path(TweenManager& manager, SceneTransform& transform, std::vector<Vec3> points, float duration,
+           const EaseSpec& ease, float lookAhead, Space space) {
     TweenSetter<Quat> orientation;
     if (lookAhead > 0)
         orientation = RotationSetter(&transform, space);
     return Bind(tweens::Path(manager, PositionGetter(&transform, space), PositionSetter(&transform, space),
-                             std::move(points), duration, std::move(orientation), lookAhead),
+                             std::move(points), duration, ease, std::move(orientation), lookAhead),
                 transform);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Tweens of a scene transform: move, scale, rotate, jump, punch, shake and path.
 //
+// Every builder takes the ease its caller wants; there is no default, so each motion says how it moves.
+//
 // Promise: each tween takes the transform's id as its target (TweenManager::KillTarget(transform.id()) finds it) and
 // is linked to the transform, so it dies, without completing, once the transform's object is destroyed, and never
 // touches a destroyed transform, also inside a sequence. Tweens never look at activity: they run on inactive objects.
@@ -19,24 +21,28 @@ inline constexpr int kAxisX = 0;
 inline constexpr int kAxisY = 1;
 inline constexpr int kAxisZ = 2;
 
-Tween Move(TweenManager& manager, SceneTransform& transform, Vec3 end, float duration, Space space = Space::World);
+Tween Move(TweenManager& manager, SceneTransform& transform, Vec3 end, float duration, const EaseSpec& ease,
+           Space space = Space::World);
 // One coordinate only (kAxisY for a height); the other two stay free for other tweens.
 Tween MoveAxis(TweenManager& manager, SceneTransform& transform, int axis, float end, float duration,
-               Space space = Space::World);
+               const EaseSpec& ease, Space space = Space::World);
 // The local scale.
-Tween Scale(TweenManager& manager, SceneTransform& transform, Vec3 end, float duration);
-Tween ScaleAxis(TweenManager& manager, SceneTransform& transform, int axis, float end, float duration);
-Tween Rotate(TweenManager& manager, SceneTransform& transform, Vec3 endDegrees, float duration,
+Tween Scale(TweenManager& manager, SceneTransform& transform, Vec3 end, float duration, const EaseSpec& ease);
+Tween ScaleAxis(TweenManager& manager, SceneTransform& transform, int axis, float end, float duration,
+                const EaseSpec& ease);
+Tween Rotate(TweenManager& manager, SceneTransform& transform, Vec3 endDegrees, float duration, const EaseSpec& ease,
              RotateMode mode = RotateMode::Shortest, Space space = Space::World);
 Tween Jump(TweenManager& manager, SceneTransform& transform, Vec3 end, float power, int jumps, float duration,
-           Space space = Space::World);
-Tween PunchScale(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, int vibrato = 10,
-                 float elasticity = 1);
-Tween ShakePosition(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato = 10);
+           const EaseSpec& ease, Space space = Space::World);
+Tween PunchScale(TweenManager& manager, SceneTransform& transform, Vec3 punch, float duration, const EaseSpec& ease,
+                 int vibrato = 10, float elasticity = 1);
+Tween ShakePosition(TweenManager& manager, SceneTransform& transform, float duration, const EaseSpec& ease,
+                    Vec3 strength, int vibrato = 10);
 // strength in degrees about the local axes.
-Tween ShakeRotation(TweenManager& manager, SceneTransform& transform, float duration, Vec3 strength, int vibrato = 10);
+Tween ShakeRotation(TweenManager& manager, SceneTransform& transform, float duration, const EaseSpec& ease,
+                    Vec3 strength, int vibrato = 10);
 // Along a Catmull-Rom curve through `points`; with lookAhead > 0 (a fraction of the path) it turns to face along it.
 Tween Path(TweenManager& manager, SceneTransform& transform, std::vector<Vec3> points, float duration,
-           float lookAhead = 0, Space space = Space::World);
+           const EaseSpec& ease, float lookAhead = 0, Space space = Space::World);
 
 }  // namespace engine::tweens

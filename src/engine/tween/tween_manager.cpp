@@ -90,8 +90,8 @@ Tween TweenManager::Allocate(float duration, bool sequence) {
     r.alive = true;
     r.sequence = sequence;
     r.duration = std::max(0.0f, duration);
-    // A new tween eases out; a sequence runs linear unless told otherwise.
-    r.ease = sequence ? EaseSpec(Ease::Linear) : EaseSpec(Ease::OutQuad);
+    // A sequence runs linear unless told otherwise; a tween is given its ease as it is built.
+    r.ease = EaseSpec(Ease::Linear);
     ++live_;
     active_.push_back(Pack(index, r.generation));
     return Tween(this, index, r.generation);

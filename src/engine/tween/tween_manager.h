@@ -35,25 +35,28 @@ public:
     // One frame: scaled tweens advance by scaledDelta, unscaled ones by unscaledDelta.
     void Update(float scaledDelta, float unscaledDelta);
 
+    // Every tween is built with its ease: there is no default, so each caller says how its value moves.
+
     // A tween from the getter's value at first play to end.
     template <class T>
-    Tween To(TweenGetter<T> getter, TweenSetter<T> setter, T end, float duration) {
-        return Create<ValueDriver<T>>(duration, std::move(getter), std::move(setter), end, end);
+    Tween To(TweenGetter<T> getter, TweenSetter<T> setter, T end, float duration, const EaseSpec& ease) {
+        return Create<ValueDriver<T>>(duration, ease, std::move(getter), std::move(setter), end, end);
     }
     // A tween between two given values (no getter), written through the setter.
     template <class T>
-    Tween Value(T from, T to, float duration, TweenSetter<T> setter) {
-        return Create<ValueDriver<T>>(duration, TweenGetter<T>{}, std::move(setter), from, to);
+    Tween Value(T from, T to, float duration, const EaseSpec& ease, TweenSetter<T> setter) {
+        return Create<ValueDriver<T>>(duration, ease, TweenGetter<T>{}, std::move(setter), from, to);
     }
     // Calls callback once `delay` seconds have passed.
     Tween DelayedCall(float delay, TweenCallback callback);
     Sequence CreateSequence();
 
-    // A tween of `duration` seconds driven by a driver of type D built in place from args.
+    // A tween of `duration` seconds with `ease`, driven by a driver of type D built in place from args.
     template <class D, class... Args>
-    Tween Create(float duration, Args&&... args) {
+    Tween Create(float duration, const EaseSpec& ease, Args&&... args) {
         Tween tween = Allocate(duration, false);
         DriverOf(tween).template Emplace<D>(std::forward<Args>(args)...);
+        tween.SetEase(ease);
         return tween;
     }
 

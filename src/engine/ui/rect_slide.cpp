@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration) {
-    return tweens.Value<float>(rect->anchoredPosition.x, end, duration, [rect](const float& x) {
+Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration, const EaseSpec& ease) {
+    return tweens.Value<float>(rect->anchoredPosition.x, end, duration, ease, [rect](const float& x) {
         if (rect)
             rect->anchoredPosition.x = x;
     });

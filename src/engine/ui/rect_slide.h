@@ -8,6 +8,6 @@
 namespace engine {
 
 // From the rectangle's anchored x now to `end`; once the rectangle is destroyed the tween leaves it alone.
-Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration);
+Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration, const EaseSpec& ease);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_raw_image.h"
 #include "engine/ui/ui_rect.h"
@@ -30,6 +31,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<UiScrollRect>("UiScrollRect");
     registry.Register<RectMask>("RectMask");
     registry.Register<SpotlightMask>("SpotlightMask");
+    registry.Register<UiBurst>("UiBurst");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
 }

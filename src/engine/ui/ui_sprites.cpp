@@ -224,6 +224,8 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         },
         {60, 60, 60, 60});
     add("circle", 128, 128, [](Vec2 p) { return Rgba(1, 1, 1, Coverage(Circle(p, 63))); });
+    // A band round the edge of a circle: ripples and halos.
+    add("ring", 128, 128, [](Vec2 p) { return Rgba(1, 1, 1, Coverage(std::abs(Circle(p, 55)) - 8)); });
     // A raised knob for sliders: outline, lip and face like the button.
     add("knob", 96, 96, [](Vec2 p) {
         float outer = Circle(p, 47);

@@ -92,7 +92,7 @@ void MetaInterfaceElement::OnSetActive(MetaEntity entity, bool value) {
             AnimationIsCompleted = false;
             self->SetActive(true);
         });
-        sequence.Append(engine::tweens::Scale(tweens, *scaled, engine::Vec3{1.0f}, duration));
+        sequence.Append(engine::tweens::Scale(tweens, *scaled, engine::Vec3{1.0f}, duration, engine::Ease::OutQuad));
         sequence.AppendCallback([this, entity] {
             if (entity.alive())
                 entity.isActivityChangeEvent(true);
@@ -106,7 +106,7 @@ void MetaInterfaceElement::OnSetActive(MetaEntity entity, bool value) {
             AnimationIsCompleted = false;
             self->SetActive(true);
         });
-        sequence.Append(engine::tweens::Scale(tweens, *scaled, engine::Vec3{0.0f}, duration));
+        sequence.Append(engine::tweens::Scale(tweens, *scaled, engine::Vec3{0.0f}, duration, engine::Ease::OutQuad));
         sequence.AppendCallback([this, self, entity] {
             self->SetActive(false);
             if (entity.alive())

@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/ui_burst.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
@@ -346,7 +347,7 @@ private:
             return Finish(*driver, "first start");
 
         campaign::CampaignBot bot(*driver, {});
-        bool vendorShot = false, battleShot = false;
+        bool vendorShot = false, battleShot = false, boughtShot = false;
         double battleSince = -1;
         const bool won = PlayUntil(
             *driver, bot,
@@ -356,6 +357,16 @@ private:
                     driver->RunFrames(50);
                     Shot(*driver, "window_trader_buffs");
                     vendorShot = true;
+                }
+                // A bought buff puffs behind its rising level label.
+                if (!boughtShot) {
+                    std::vector<engine::UiBurst*> puffs;
+                    driver->game()->runtime().world().FindBehaviours(puffs);
+                    for (const engine::UiBurst* puff : puffs)
+                        if (!boughtShot && puff->isPlaying() && puff->progress() > 0.25f) {
+                            Shot(*driver, "window_trader_buff_bought");
+                            boughtShot = true;
+                        }
                 }
                 const Sight sight = See(*driver);
                 if (sight.inBattle && battleSince < 0)
@@ -684,6 +695,9 @@ private:
                 buttons += " " + path;
             return (void)Miss("blade_fury", "the ability button never became ready; tappable:" + buttons);
         }
+        // Charged, its circles pulse out one after another.
+        driver.RunFrames(40);
+        Shot(driver, "ability_button_charged");
         Tap(driver, "AbilityButton/Face", "blade_fury");
         auto furious = [&] {
             for (GameEntity hero : All(driver.game()->contexts().game, GameMatcher::Player))

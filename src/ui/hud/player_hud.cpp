@@ -24,8 +24,7 @@ void FadeGroup(engine::World& world, const engine::Ref<engine::CanvasGroup>& gro
             if (engine::CanvasGroup* live = target.get())
                 live->alpha = a;
         },
-        alpha, duration)
-        .SetEase(engine::Ease::Linear)
+        alpha, duration, engine::Ease::Linear)
         .SetTarget(owner);
 }
 
@@ -43,7 +42,7 @@ void FillTo(engine::World& world, const engine::Ref<engine::UiImage>& bar, float
             if (engine::UiImage* live = target.get())
                 live->SetFillAmount(f);
         },
-        fill, 0.3f)
+        fill, 0.3f, engine::Ease::OutQuad)
         .SetTarget(owner);
 }
 

@@ -50,9 +50,9 @@ void UILevelProgressView::OnUIProgressBarValue(UiEntity, float value) {
     if (face == nullptr || tweens == nullptr)
         return;
     if (!punch_.IsActive()) {
-        punch_ =
-            engine::tweens::PunchScale(*tweens, face->transform(), punchAnimationValue, punchAnimationDuration, 0, 0);
-        punch_.SetEase(punchAnimationEase).SetAutoKill(false);
+        punch_ = engine::tweens::PunchScale(*tweens, face->transform(), punchAnimationValue, punchAnimationDuration,
+                                            punchAnimationEase, 0, 0);
+        punch_.SetAutoKill(false);
     }
     punch_.Restart();
 }

@@ -109,7 +109,7 @@ void CurrencyRewardView::Init(UiEntity entity) {
     UIElement::Init(entity);
     if (auto* tweens = world().TryService<engine::TweenManager>()) {
         engine::Ref<CurrencyRewardView> self(this);
-        count_ = tweens->Value<float>(0.0f, 1.0f, _valueSetDuration, [self](float t) {
+        count_ = tweens->Value<float>(0.0f, 1.0f, _valueSetDuration, engine::Ease::OutQuad, [self](float t) {
             CurrencyRewardView* view = self.get();
             if (view == nullptr)
                 return;
@@ -217,8 +217,8 @@ void UIStorageView::OnUiStorageAnimationActivate(UiEntity, bool value) {
             tap->SetEnabled(true);
         if (!pulse_.IsActive() && tweens != nullptr) {
             const float s = storageTargetScale;
-            pulse_ = engine::tweens::Scale(*tweens, transform(), {s, s, s}, storageScaleDuration);
-            pulse_.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+            pulse_ = engine::tweens::Scale(*tweens, transform(), {s, s, s}, storageScaleDuration, engine::Ease::Linear);
+            pulse_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         }
         if (pulse_.IsActive())
             pulse_.Restart();

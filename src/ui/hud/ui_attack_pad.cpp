@@ -16,7 +16,7 @@ engine::Tween FadeImage(engine::TweenManager& tweens, engine::UiImage& image, fl
             if (engine::UiImage* live = ref.get())
                 live->SetAlpha(a);
         },
-        end, duration);
+        end, duration, engine::Ease::OutQuad);
 }
 
 }  // namespace
@@ -98,8 +98,9 @@ void UIAttackPad::PlayRipple() {
             engine::UiImage* ring = rings[i].get();
             if (ring == nullptr)
                 continue;
-            ringScale_[i] = engine::tweens::Scale(*tweens, ring->transform(), {sizes[i], sizes[i], 0}, 1.0f);
-            ringScale_[i].SetEase(engine::Ease::OutBack).SetAutoKill(false).Pause();
+            ringScale_[i] =
+                engine::tweens::Scale(*tweens, ring->transform(), {sizes[i], sizes[i], 0}, 1.0f, engine::Ease::OutBack);
+            ringScale_[i].SetAutoKill(false).Pause();
             ringFade_[i] = FadeImage(*tweens, *ring, 0.1f, 1.1f);
             ringFade_[i].SetAutoKill(false).Pause();
         }
@@ -127,7 +128,7 @@ void UIAttackPad::PlayTapHint() {
     auto* tweens = world().TryService<engine::TweenManager>();
     if (tap == nullptr || tweens == nullptr || tapScale_.IsActive())
         return;
-    tapScale_ = engine::tweens::Scale(*tweens, tap->transform(), {0.3f, 0.3f, 0}, 1.0f);
+    tapScale_ = engine::tweens::Scale(*tweens, tap->transform(), {0.3f, 0.3f, 0}, 1.0f, engine::Ease::OutQuad);
     tapScale_.SetAutoKill(false);
     tapFade_ = FadeImage(*tweens, *tap, 0.0f, 0.5f);
     tapFade_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);

@@ -99,6 +99,5 @@ void UIMapHUD::MovingIcon() {
             if (engine::UiRect* live = moving.get())
                 live->anchoredPosition = p;
         },
-        toRect->anchoredPosition, 1.75f)
-        .SetEase(engine::Ease::InSine);
+        toRect->anchoredPosition, 1.75f, engine::Ease::InSine);
 }

@@ -226,8 +226,8 @@ void UIGameScreen::RestartPulse(Pulse which) {
     if (tweens == nullptr || target == nullptr)
         return;
     if (!pulse->IsActive()) {
-        *pulse = engine::tweens::Scale(*tweens, *target, end, duration);
-        pulse->SetEase(ease).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false).SetUnscaled(unscaled);
+        *pulse = engine::tweens::Scale(*tweens, *target, end, duration, ease);
+        pulse->SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false).SetUnscaled(unscaled);
     }
     pulse->Restart();
 }
@@ -245,8 +245,9 @@ void UIGameScreen::PlayKillAllBanner() {
         return;
     if (!killAll_.IsActive()) {
         const float d = killAllEnemiesScreenDuration;
-        killAllScale_ = engine::tweens::Scale(*tweens, banner->transform(), killAllEnemiesScreenEndValue, d - 0.1f);
-        killAllScale_.SetEase(killAllEnemiesScreenEaseMode).SetAutoKill(false).Pause();
+        killAllScale_ = engine::tweens::Scale(*tweens, banner->transform(), killAllEnemiesScreenEndValue, d - 0.1f,
+                                              killAllEnemiesScreenEaseMode);
+        killAllScale_.SetAutoKill(false).Pause();
         engine::Ref<UIGameScreen> self(this);
         killAll_ = tweens->CreateSequence();
         killAll_
@@ -277,8 +278,9 @@ void UIGameScreen::PlayLevelUpBanner() {
         return;
     if (!lvlUp_.IsActive()) {
         const float d = lvlUpScreenAnimDuration;
-        lvlUpScale_ = engine::tweens::Scale(*tweens, banner->transform(), lvlUpScreenEndValue, d - 0.1f);
-        lvlUpScale_.SetEase(lvlUpScreenEaseMod).SetAutoKill(false).Pause();
+        lvlUpScale_ =
+            engine::tweens::Scale(*tweens, banner->transform(), lvlUpScreenEndValue, d - 0.1f, lvlUpScreenEaseMod);
+        lvlUpScale_.SetAutoKill(false).Pause();
         engine::Ref<UIGameScreen> self(this);
         lvlUp_ = tweens->CreateSequence();
         lvlUp_

@@ -45,11 +45,8 @@ void RateUsView::OnAnyRateUS(StateEntity) {
         return;
     window->SetLocalScale({0, 0, 0});
     if (!scale_.IsActive()) {
-        scale_ = engine::tweens::Scale(*tweens, *window, {1, 1, 1}, 0.2f);
-        scale_.SetEase(engine::Ease::InFlash)
-            .SetUnscaled(true)
-            .SetAutoKill(false)
-            .SetLink(engine::Ref<engine::Object>(&object()));
+        scale_ = engine::tweens::Scale(*tweens, *window, {1, 1, 1}, 0.2f, engine::Ease::InFlash);
+        scale_.SetUnscaled(true).SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
         scale_.Pause();
     }
     scale_.Restart();

@@ -119,8 +119,9 @@ void SettingsScreen::ShowNoConnectionWindow(std::function<void()> onFinished) {
         return;
     popup->transform().SetLocalScale({1, 1, 1});
     if (!noConnection_.IsActive()) {
-        noConnection_ = engine::tweens::Scale(*tweens, popup->transform(), _scaleNoConnection, _timeNoConnection);
-        noConnection_.SetEase(engine::Ease::InQuart).SetUnscaled(true).SetAutoKill(false);
+        noConnection_ = engine::tweens::Scale(*tweens, popup->transform(), _scaleNoConnection, _timeNoConnection,
+                                              engine::Ease::InQuart);
+        noConnection_.SetUnscaled(true).SetAutoKill(false);
     }
     noConnection_.OnComplete([onFinished = std::move(onFinished)] {
         if (onFinished)

@@ -93,7 +93,7 @@ TEST_F(ViewsTest, PooledViewSurvivesItsEntityWithTweensKilledAndBindsAgain) {
     EXPECT_TRUE(first.isGameLevelCleanup());
     EXPECT_TRUE(first.isPoolObject());
     bool completed = false;
-    engine::Tween move = engine::tweens::Move(tweens, view.transform(), {5, 0, 0}, 1.0f);
+    engine::Tween move = engine::tweens::Move(tweens, view.transform(), {5, 0, 0}, 1.0f, engine::Ease::OutQuad);
     move.OnComplete([&] { completed = true; });
     first.Destroy();
     EXPECT_FALSE(view.linked());

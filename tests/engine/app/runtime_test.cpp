@@ -92,8 +92,8 @@ TEST(Runtime, HeadlessFramesRouteASimulatedTapToAButton) {
 TEST(Runtime, TimeScaleZeroStopsGameTimeButNotTheUnscaledClock) {
     auto runtime = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("runtime-scale"));
     float scaled = 0, unscaled = 0;
-    runtime->tweens().Value<float>(0, 1, 1.0f, [&](float v) { scaled = v; });
-    runtime->tweens().Value<float>(0, 1, 1.0f, [&](float v) { unscaled = v; }).SetUnscaled(true);
+    runtime->tweens().Value<float>(0, 1, 1.0f, engine::Ease::OutQuad, [&](float v) { scaled = v; });
+    runtime->tweens().Value<float>(0, 1, 1.0f, engine::Ease::OutQuad, [&](float v) { unscaled = v; }).SetUnscaled(true);
     runtime->clock().SetTimeScale(0);
     for (int i = 0; i < 30; ++i)
         runtime->RunFrame();

@@ -63,7 +63,7 @@ TEST_F(SequenceTest, JoinRunsBesideTheLastAppendAndPrependShiftsEverything) {
     float other = 0;
     Sequence s = tweens.CreateSequence();
     s.Append(Move(1, 1))
-        .Join(tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 2, 0.5f).SetEase(Ease::Linear))
+        .Join(tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 2, 0.5f, Ease::Linear))
         .PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     tweens.Update(0.5f, 0);

@@ -18,8 +18,7 @@ protected:
 
     // A linear float tween of `value` to `end`.
     Tween Move(float end, float duration) {
-        return tweens.To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration)
-            .SetEase(Ease::Linear);
+        return tweens.To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration, Ease::Linear);
     }
 
     // Records every callback of `tween` under `name`.

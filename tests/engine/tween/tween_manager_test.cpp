@@ -195,7 +195,7 @@ TEST_F(TweenTest, PausingFromItsOwnUpdateHoldsItWhereItIs) {
 
 TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZero) {
     float scaled = 0;
-    tweens.To<float>([&] { return scaled; }, [&](float v) { scaled = v; }, 1, 1).SetEase(Ease::Linear);
+    tweens.To<float>([&] { return scaled; }, [&](float v) { scaled = v; }, 1, 1, Ease::Linear);
     Move(1, 1).SetUnscaled(true);
     for (int i = 0; i < 5; ++i)
         tweens.Update(0, 0.1f);
@@ -229,7 +229,8 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
 TEST_F(TweenTest, KillByTargetWithAndWithoutComplete) {
     float other = 0;
     Tween a = Move(1, 1).SetTarget(7);
-    Tween b = tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 5, 1).SetTarget(7);
+    Tween b =
+        tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 5, 1, engine::Ease::OutQuad).SetTarget(7);
     Tween c = Move(1, 1).SetTarget(8);
     Trace(a, "a");
     Trace(b, "b");
@@ -242,7 +243,8 @@ TEST_F(TweenTest, KillByTargetWithAndWithoutComplete) {
     EXPECT_TRUE(c.IsActive());
     EXPECT_LT(other, 5);
 
-    Tween d = tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 5, 1).SetTarget(9);
+    Tween d =
+        tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 5, 1, engine::Ease::OutQuad).SetTarget(9);
     Trace(d, "d");
     log.clear();
     EXPECT_EQ(tweens.KillTarget(9, true), 1);
@@ -255,7 +257,7 @@ TEST_F(TweenTest, KillAllFromInsideACallbackLeavesTheLoopSound) {
     int later = 0;
     Move(1, 0.1f).OnUpdate([&] { tweens.KillAll(); });
     for (int i = 0; i < 5; ++i)
-        tweens.To<float>([] { return 0.0f; }, [&](float) { ++later; }, 1, 1);
+        tweens.To<float>([] { return 0.0f; }, [&](float) { ++later; }, 1, 1, engine::Ease::OutQuad);
     Frames(3);
     EXPECT_EQ(later, 0);
     EXPECT_EQ(tweens.LiveCount(), 0u);
@@ -264,7 +266,7 @@ TEST_F(TweenTest, KillAllFromInsideACallbackLeavesTheLoopSound) {
 TEST_F(TweenTest, TweensMadeInACallbackFirstMoveInTheNextUpdate) {
     float second = 0;
     Move(1, 0.1f).OnComplete(
-        [&] { tweens.To<float>([&] { return second; }, [&](float v) { second = v; }, 1, 0.2f).SetEase(Ease::Linear); });
+        [&] { tweens.To<float>([&] { return second; }, [&](float v) { second = v; }, 1, 0.2f, Ease::Linear); });
     Frames(1);
     EXPECT_FLOAT_EQ(second, 0);
     Frames(1);
@@ -356,7 +358,7 @@ namespace {
 TEST_F(TweenTest, ThrowingCallbackGoesToTheHandlerOrLeavesUpdateWithTheManagerUsable) {
     float other = 0;
     Tween thrower = Move(1, 1).OnUpdate([] { throw std::runtime_error("bad setter"); });
-    tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 1, 1).SetEase(Ease::Linear);
+    tweens.To<float>([&] { return other; }, [&](float v) { other = v; }, 1, 1, Ease::Linear);
     EXPECT_THROW(tweens.Update(0.1f, 0.1f), std::runtime_error);
 
     thrower.Kill();

@@ -233,12 +233,13 @@ TEST(UiSprites, EveryShapeIsPaintedAndNamedSpritesAreFound) {
     };
     for (const std::string& name : sprites->names()) {
         const Sprite& s = sprites->Get(name);
-        if (name.rfind("spot", 0) == 0)
-            EXPECT_EQ(alphaAt(s, {0.5f, 0.5f}), 0) << name << ": a spotlight hole is clear in the middle";
+        if (name.rfind("spot", 0) == 0 || name == "ring")
+            EXPECT_EQ(alphaAt(s, {0.5f, 0.5f}), 0) << name << ": a spotlight hole or a ring is clear in the middle";
         else
             EXPECT_GT(alphaAt(s, {0.5f, 0.5f}), 200) << name << " is solid in the middle";
     }
     EXPECT_EQ(alphaAt(sprites->Get("circle"), {0, 0}), 0) << "a circle's corners are clear";
+    EXPECT_GT(alphaAt(sprites->Get("ring"), {0.5f, 0.06f}), 200) << "a ring is solid at its edge";
     EXPECT_GT(sprites->Get("panel").border().left, 0);
     EXPECT_EQ(sprites->Find("nothing"), nullptr);
     EXPECT_THROW(sprites->Get("nothing"), std::out_of_range);

@@ -276,8 +276,7 @@ void ArmouryView::OnTimerActionPreparedFinish(GameEntity e) {
 
 void ArmouryView::JumpOnce(engine::SceneTransform& target, const JumpStep& step) {
     if (auto* to = step.target.get())
-        engine::tweens::Jump(tweens(), target, to->position(), step.power, 1, step.duration * timeScale_)
-            .SetEase({step.ease});
+        engine::tweens::Jump(tweens(), target, to->position(), step.power, 1, step.duration * timeScale_, step.ease);
 }
 
 void ArmouryView::BuildSequence() {
@@ -306,7 +305,7 @@ void ArmouryView::BuildSequence() {
             return;
         const float d = 0.9f * moveIngotToEndDuration * timeScale_;
         if (auto* end = endIngotMovePoint.get())
-            engine::tweens::Move(tweens(), *ingot_, end->position(), d).SetEase({moveIngotToEndEase});
+            engine::tweens::Move(tweens(), *ingot_, end->position(), d, moveIngotToEndEase);
         ColourOf(&ingot_->object(), hotIngotColor);
     });
     sequence_.AppendInterval(moveIngotToEndDuration * t);
@@ -347,8 +346,8 @@ void ArmouryView::BuildSequence() {
         ColourOf(&sword->object(), LevelColour());
         sword->object().SetActive(true);
         JumpOnce(*sword, toThirdWater);
-        engine::tweens::Rotate(tweens(), *sword, engine::Vec3{0.0f}, toThirdWater.duration * timeScale_)
-            .SetEase({toThirdWater.ease});
+        engine::tweens::Rotate(tweens(), *sword, engine::Vec3{0.0f}, toThirdWater.duration * timeScale_,
+                               toThirdWater.ease);
     });
     sequence_.AppendInterval(toThirdWater.duration * t);
     // 7: a puff of steam.
@@ -377,8 +376,7 @@ void ArmouryView::BuildSequence() {
             to = weaponBoxes[static_cast<std::size_t>(weapons)]->transform().position();
         engine::Ref<engine::SceneTransform> ref = box;
         engine::Ref<engine::SceneTransform> start = startPosition;
-        engine::tweens::Move(tweens(), *box, to, weaponBoxMoveDuration * timeScale_)
-            .SetEase({weaponBoxMoveEase})
+        engine::tweens::Move(tweens(), *box, to, weaponBoxMoveDuration * timeScale_, weaponBoxMoveEase)
             .OnComplete([ref, start] {
                 if (!ref)
                     return;

@@ -22,7 +22,7 @@ void KeptScale::Pop(engine::TweenManager& tweens, engine::SceneTransform* target
         return;
     target->SetLocalScale(engine::Vec3{0.0f});
     if (!tween_)
-        tween_ = engine::tweens::Scale(tweens, *target, end, duration).SetAutoKill(false);
+        tween_ = engine::tweens::Scale(tweens, *target, end, duration, engine::Ease::OutQuad).SetAutoKill(false);
     tween_.Restart();
 }
 
@@ -30,8 +30,7 @@ void KeptScale::Pulse(engine::TweenManager& tweens, engine::SceneTransform* targ
     if (target == nullptr)
         return;
     if (!tween_)
-        tween_ = engine::tweens::Scale(tweens, *target, end, duration)
-                     .SetEase({engine::Ease::Linear})
+        tween_ = engine::tweens::Scale(tweens, *target, end, duration, engine::Ease::Linear)
                      .SetLoops(-1, engine::LoopType::Yoyo)
                      .SetAutoKill(false);
     tween_.Restart();
@@ -50,7 +49,7 @@ void KeptScale::PlayBackwards() {
 void UnwrapScale::Apply(engine::TweenManager& tweens, engine::SceneTransform& transform, bool unwrap) {
     if (tween_)
         tween_.Pause();
-    tween_ = engine::tweens::Scale(tweens, transform, engine::Vec3{unwrap ? 1.0f : 0.0f}, 0.5f);
+    tween_ = engine::tweens::Scale(tweens, transform, engine::Vec3{unwrap ? 1.0f : 0.0f}, 0.5f, engine::Ease::OutQuad);
     tween_.Restart();
 }
 
@@ -69,7 +68,7 @@ void TweenFill(engine::TweenManager& tweens, const engine::Ref<engine::UiImage>&
                        if (image)
                            image->SetFillAmount(value);
                    },
-                   amount, duration)
+                   amount, duration, engine::Ease::OutQuad)
         .SetTarget(*bar);
 }
 

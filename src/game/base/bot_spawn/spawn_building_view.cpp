@@ -94,8 +94,7 @@ void SpawnBuildingView::Jump(engine::SceneTransform* target) {
         return;
     engine::Ref<engine::ParticleEffect> puff = _pixeledPuf;
     jump_ = engine::tweens::Jump(tweens(), *target, endHouseJumpPosition, 2.0f, 1, jumpHouseAnimationTime,
-                                 engine::tweens::Space::Local)
-                .SetEase({engine::Ease::OutBounce})
+                                 engine::Ease::OutBounce, engine::tweens::Space::Local)
                 .SetAutoKill(false)
                 .OnStart([puff] {
                     if (puff)

@@ -85,7 +85,8 @@ void BuildingView::OnSetActive(GameEntity entity, bool value) {
         marker->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
         if (marker_.IsActive())
             marker_.Kill();
-        marker_ = tw::Scale(world().service<engine::TweenManager>(), marker->transform(), placeMarkerEndScale, 0.5f);
+        marker_ = tw::Scale(world().service<engine::TweenManager>(), marker->transform(), placeMarkerEndScale, 0.5f,
+                            engine::Ease::OutQuad);
     }
     entity.ReplaceBounds(value ? bounds_ : engine::Bounds{});
 }
@@ -94,7 +95,8 @@ void BuildingView::OnUnwrap(GameEntity, bool value) {
     if (unwrap_.IsActive())
         unwrap_.Pause();
     const float s = value ? 1.0f : 0.0f;
-    unwrap_ = tw::Scale(world().service<engine::TweenManager>(), object().transform(), {s, s, s}, 0.5f);
+    unwrap_ = tw::Scale(world().service<engine::TweenManager>(), object().transform(), {s, s, s}, 0.5f,
+                        engine::Ease::OutQuad);
 }
 
 void BuildingView::CreateUpgradeZones(GameEntity building, std::string_view keyPrefix) {

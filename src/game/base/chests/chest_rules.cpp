@@ -59,10 +59,9 @@ private:
             if (t == nullptr)
                 continue;
             const engine::Vec3 p = chest.hasPosition() ? chest.position().value : t->position();
-            tw::ShakeRotation(s_.tweens(), *t, 1.0f, {0.0f, 0.0f, -10.0f}, 20);
+            tw::ShakeRotation(s_.tweens(), *t, 1.0f, engine::Ease::OutQuad, {0.0f, 0.0f, -10.0f}, 20);
             GameContext& game = s_.game();
-            tw::Jump(s_.tweens(), *t, {p.x, 0.2f, p.z}, 2.0f, 1, 1.0f, tw::Space::Local)
-                .SetEase(engine::Ease::OutBounce)
+            tw::Jump(s_.tweens(), *t, {p.x, 0.2f, p.z}, 2.0f, 1, 1.0f, engine::Ease::OutBounce, tw::Space::Local)
                 .OnStart([chest] { chest.isJumping(true); })
                 .OnComplete([&game, chest] {
                     chest.isJumping(false);
@@ -131,10 +130,11 @@ private:
             t->SetPosition(start);
             coin.ReplaceLocalRotation(engine::QuatFromEulerDegrees({0.0f, 90.0f, 0.0f}));
             coin.isMoneyInsideChest(true);
-            tw::Jump(s_.tweens(), *t, {c.x + d.x * 0.8f, y, c.z + d.z * 0.8f}, 3.0f, 1, 0.5f).OnComplete([coin] {
-                coin.isMoneyUncollectable(false);
-                coin.isLevitateMoney(true);
-            });
+            tw::Jump(s_.tweens(), *t, {c.x + d.x * 0.8f, y, c.z + d.z * 0.8f}, 3.0f, 1, 0.5f, engine::Ease::OutQuad)
+                .OnComplete([coin] {
+                    coin.isMoneyUncollectable(false);
+                    coin.isLevitateMoney(true);
+                });
         }
     }
     MoneyServices& s_;
@@ -224,7 +224,8 @@ private:
                 chest.isOpen(true);
                 continue;
             }
-            tw::Rotate(s_.tweens(), *lid, {90.0f, 90.0f, 0.0f}, 1.0f, engine::RotateMode::Shortest, tw::Space::Local)
+            tw::Rotate(s_.tweens(), *lid, {90.0f, 90.0f, 0.0f}, 1.0f, engine::Ease::OutQuad,
+                       engine::RotateMode::Shortest, tw::Space::Local)
                 .OnStart([chest] { chest.isOpen(true); });
         }
     }
@@ -326,7 +327,7 @@ private:
             object.ReplaceLocalRotation(engine::QuatFromEulerDegrees({0.0f, 90.0f, 0.0f}));
             engine::Ref<ObjectForChestView> ref(view);
             tw::Jump(s_.tweens(), view->transform(), {c.x + 2 * d.x, std::max(0.03f, c.y + 2 * d.y), c.z + 2 * d.z},
-                     3.0f, 1, 0.5f)
+                     3.0f, 1, 0.5f, engine::Ease::OutQuad)
                 .OnComplete([object, ref] {
                     const DetectionArea* area = ref ? ref->detectionAreaBound.get() : nullptr;
                     object.ReplaceBounds(

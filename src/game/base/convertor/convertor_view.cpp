@@ -45,8 +45,7 @@ void ConvertorView::OnAvailableConvertor(GameEntity e, bool available) {
         if (grow != nullptr) {
             if (!grow_)
                 grow_ = engine::tweens::Scale(world().service<engine::TweenManager>(), *grow, endScalevalue,
-                                              durationScaleAnimation)
-                            .SetEase({easeModeScaleAnimation})
+                                              durationScaleAnimation, easeModeScaleAnimation)
                             .SetAutoKill(false);
             grow_.PlayForward();
             grow_.Restart();

@@ -79,8 +79,7 @@ void ElytraProjectileView::OnElytraProjectileMovementDirection(GameEntity, const
     if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-8f)
         transform().SetRotation(engine::RotationFacing(d));
     // Straight through the aim point and as far again: an aim point on the ground is reached half way.
-    engine::tweens::Move(TweensOf(*this), transform(), from + 2.0f * d, toTargetDuration)
-        .SetEase({engine::Ease::Linear});
+    engine::tweens::Move(TweensOf(*this), transform(), from + 2.0f * d, toTargetDuration, engine::Ease::Linear);
 }
 
 void ElytraProjectileView::OnElytraProjectileHitDamageTrigger(GameEntity e) {
@@ -140,9 +139,8 @@ void ElytraGroundTargetCrossView::OnElytraEndingProcess(GameEntity e) {
         glide_.Kill();
     glide_ = tweens.CreateSequence();
     glide_.AppendInterval(_delay);
-    glide_.Append(
-        engine::tweens::Move(tweens, transform(), defaultPosition_, _returnSpeed > 0 ? distance / _returnSpeed : 0.0f)
-            .SetEase({engine::Ease::Linear}));
+    glide_.Append(engine::tweens::Move(tweens, transform(), defaultPosition_,
+                                       _returnSpeed > 0 ? distance / _returnSpeed : 0.0f, engine::Ease::Linear));
     glide_.AppendCallback([e] {
         if (e.alive())
             e.ReplaceElytraActive(false);
@@ -178,6 +176,7 @@ void ElytraPlayerView::Bind(engine::FieldBinder& b) {
     b.Field("rightShoulder", rightShoulder);
     b.Field("deltaX", deltaX);
     b.Field("hitDuration", hitDuration);
+    b.Field("hitEase", hitEase);
     b.Field("vfxAttack", vfxAttack);
     b.Field("bombsLabel", bombsLabel);
     b.Field("bombCount", bombCount);
@@ -258,9 +257,9 @@ void ElytraPlayerView::OnElytraStartingProcess(GameEntity) {
     }
     engine::EaseSpec ease;
     ease.curve = std::make_shared<const engine::Curve>(startFlyEase);
-    path_ = engine::tweens::Path(TweensOf(*this), transform(), start_, startFlyDuration, 0.3f)
-                .SetEase(ease)
-                .OnComplete([this] { movementLock_ = false; });
+    path_ = engine::tweens::Path(TweensOf(*this), transform(), start_, startFlyDuration, ease, 0.3f).OnComplete([this] {
+        movementLock_ = false;
+    });
 }
 
 void ElytraPlayerView::OnElytraEndingProcess(GameEntity e) {
@@ -269,8 +268,7 @@ void ElytraPlayerView::OnElytraEndingProcess(GameEntity e) {
         path_.Kill();
     std::vector<engine::Vec3> points{transform().position()};
     points.insert(points.end(), ending_.begin(), ending_.end());
-    path_ = engine::tweens::Path(TweensOf(*this), transform(), points, kLandingSeconds, 0.1f)
-                .SetEase({engine::Ease::InOutSine})
+    path_ = engine::tweens::Path(TweensOf(*this), transform(), points, kLandingSeconds, engine::Ease::InOutSine, 0.1f)
                 .OnComplete([e] {
                     if (e.alive())
                         e.isElytraGiveControlBackToPlayer(true);
@@ -288,7 +286,7 @@ void ElytraPlayerView::OnElytraAttack(GameEntity) {
     swingUp_ = !swingUp_;
     shoulder->SetLocalRotation(shoulderRest_ * engine::QuatFromEulerDegrees({swing, 0.0f, 0.0f}));
     engine::tweens::Rotate(TweensOf(*this), *shoulder, engine::EulerDegreesFromQuat(shoulderRest_), hitDuration,
-                           engine::RotateMode::Shortest, engine::tweens::Space::Local);
+                           hitEase, engine::RotateMode::Shortest, engine::tweens::Space::Local);
 }
 
 void ElytraPlayerView::OnElytraBombsMaxCount(GameEntity, int value) {

@@ -8,6 +8,7 @@
 #include "core/configs/game_config.h"
 #include "core/views/mono_beh_adv.h"
 #include "engine/core/curve.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "game/base/bot_spawn/building_view.h"
 
@@ -89,6 +90,7 @@ public:
     engine::Ref<engine::SceneTransform> rightShoulder;
     float deltaX = 40.0f;
     float hitDuration = 0.25f;
+    engine::Ease hitEase = engine::Ease::OutQuad;  // how the arm eases back after a throw
     engine::Ref<engine::ParticleEffect> vfxAttack;
     engine::Ref<engine::UiText> bombsLabel;
     int bombCount = 10;

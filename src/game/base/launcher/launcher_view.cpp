@@ -160,23 +160,22 @@ void LauncherView::BuildThrow() {
         if (spoon == nullptr)
             return;
         if (!spoon_) {
-            spoon_ = engine::tweens::Rotate(tweens(), *spoon, launcherSpoonEndValue, launcherSpoonAnimationDuration,
-                                            engine::RotateMode::Shortest, engine::tweens::Space::Local)
-                         .SetEase({launcherSpoonEase})
-                         .SetAutoKill(false)
-                         .OnComplete([this] {
-                             engine::SceneTransform* arm = launcherSpoon.get();
-                             if (arm == nullptr)
-                                 return;
-                             if (!spoonBack_)
-                                 spoonBack_ =
-                                     engine::tweens::Rotate(tweens(), *arm, backLauncherSpoonEndValue, 5.0f,
-                                                            engine::RotateMode::Shortest, engine::tweens::Space::Local)
-                                         .SetEase({backLauncherSpoonEase})
-                                         .SetAutoKill(false)
-                                         .OnComplete([this] { ResetBlock(); });
-                             spoonBack_.Restart();
-                         });
+            spoon_ =
+                engine::tweens::Rotate(tweens(), *spoon, launcherSpoonEndValue, launcherSpoonAnimationDuration,
+                                       launcherSpoonEase, engine::RotateMode::Shortest, engine::tweens::Space::Local)
+                    .SetAutoKill(false)
+                    .OnComplete([this] {
+                        engine::SceneTransform* arm = launcherSpoon.get();
+                        if (arm == nullptr)
+                            return;
+                        if (!spoonBack_)
+                            spoonBack_ = engine::tweens::Rotate(tweens(), *arm, backLauncherSpoonEndValue, 5.0f,
+                                                                backLauncherSpoonEase, engine::RotateMode::Shortest,
+                                                                engine::tweens::Space::Local)
+                                             .SetAutoKill(false)
+                                             .OnComplete([this] { ResetBlock(); });
+                        spoonBack_.Restart();
+                    });
         }
         spoon_.Restart();
     });
@@ -187,12 +186,10 @@ void LauncherView::BuildThrow() {
         GameEntity e = gameEntity();
         if (block == nullptr || !e.alive() || !e.hasEndPoisitionLauncher())
             return;
-        engine::tweens::Jump(tweens(), *block, e.endPoisitionLauncher().value, powerJumpTNT, 1, flight)
-            .SetEase({jumpTNTEase});
+        engine::tweens::Jump(tweens(), *block, e.endPoisitionLauncher().value, powerJumpTNT, 1, flight, jumpTNTEase);
         if (auto* mesh = meshRendererTNT.get())
-            engine::tweens::Rotate(tweens(), *mesh, rotationTNTEndValue, flight, engine::RotateMode::BeyondFull,
-                                   engine::tweens::Space::Local)
-                .SetEase({engine::Ease::Linear});
+            engine::tweens::Rotate(tweens(), *mesh, rotationTNTEndValue, flight, engine::Ease::Linear,
+                                   engine::RotateMode::BeyondFull, engine::tweens::Space::Local);
         blink_.Restart();
     });
     throw_.AppendInterval(flight);

@@ -259,11 +259,14 @@ private:
             engine::SceneTransform* t = TransformOf(coin);
             if (t == nullptr)
                 continue;
-            tw::MoveAxis(s_.tweens(), *t, tw::kAxisY, 4.0f, 0.5f).SetRelative().SetLoops(2, engine::LoopType::Yoyo);
-            tw::Rotate(s_.tweens(), *t, {720.0f, 0.0f, 0.0f}, 1.0f, engine::RotateMode::LocalAdd).OnComplete([coin] {
-                coin.isDroppedSilverMoney(false);
-                coin.isDroppedGoldMoney(false);
-            });
+            tw::MoveAxis(s_.tweens(), *t, tw::kAxisY, 4.0f, 0.5f, engine::Ease::OutQuad)
+                .SetRelative()
+                .SetLoops(2, engine::LoopType::Yoyo);
+            tw::Rotate(s_.tweens(), *t, {720.0f, 0.0f, 0.0f}, 1.0f, engine::Ease::OutQuad, engine::RotateMode::LocalAdd)
+                .OnComplete([coin] {
+                    coin.isDroppedSilverMoney(false);
+                    coin.isDroppedGoldMoney(false);
+                });
         }
     }
     MoneyServices& s_;
@@ -346,9 +349,11 @@ private:
                 engine::SceneTransform* t = TransformOf(coin);
                 if (t == nullptr)
                     continue;
-                tw::Scale(s_.tweens(), *t, {1.5f, 1.5f, 1.5f}, 0.4f);
-                tw::MoveAxis(s_.tweens(), *t, tw::kAxisY, 1.5f, 0.55f).SetLoops(2, engine::LoopType::Yoyo);
-                tw::Rotate(s_.tweens(), *t, {360.0f, 0.0f, 0.0f}, 1.1f, engine::RotateMode::BeyondFull)
+                tw::Scale(s_.tweens(), *t, {1.5f, 1.5f, 1.5f}, 0.4f, engine::Ease::OutQuad);
+                tw::MoveAxis(s_.tweens(), *t, tw::kAxisY, 1.5f, 0.55f, engine::Ease::OutQuad)
+                    .SetLoops(2, engine::LoopType::Yoyo);
+                tw::Rotate(s_.tweens(), *t, {360.0f, 0.0f, 0.0f}, 1.1f, engine::Ease::OutQuad,
+                           engine::RotateMode::BeyondFull)
                     .SetRelative()
                     .OnComplete([coin] { coin.isPlayerMoneyDrop(false); });
                 coin.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});

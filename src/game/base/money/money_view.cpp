@@ -79,8 +79,8 @@ void MoneyView::OnStackedMoney(GameEntity) {
 void MoneyView::OnRelocatingTweenAnimationToPosition(GameEntity entity, const engine::Vec3& value) {
     auto& tweens = world().service<engine::TweenManager>();
     engine::Ref<engine::SceneObject> shadowRef = shadow;
-    flight_ = tw::Move(tweens, object().transform(), value, 1.0f);
-    flight_.SetEase(engine::Ease::Linear)
+    flight_ = tw::Move(tweens, object().transform(), value, 1.0f, engine::Ease::OutQuad);
+    flight_
         .OnStart([entity, shadowRef] {
             if (!entity.isPlayerMoneyDrop())
                 entity.isTweenAnimationPlaying(false);
@@ -96,7 +96,7 @@ void MoneyView::OnRelocatingTweenAnimationToPosition(GameEntity entity, const en
         });
     if (!hasFlown_) {
         hasFlown_ = true;
-        flightScale_ = tw::Scale(tweens, object().transform(), fadingScalingSize, 0.7f);
+        flightScale_ = tw::Scale(tweens, object().transform(), fadingScalingSize, 0.7f, engine::Ease::OutQuad);
     }
     flight_.Restart();
 }
@@ -114,12 +114,12 @@ void MoneyView::OnLevitateMoney(GameEntity) {
     if (!hover_.IsActive()) {
         engine::SceneObject* sprite = moneySpriteGO.get();
         engine::SceneTransform& bobbing = sprite != nullptr ? sprite->transform() : object().transform();
-        hover_ = tw::MoveAxis(tweens, bobbing, tw::kAxisY, levitatePower, levitateDuration);
-        hover_.SetEase(levitationEaseType).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        hover_ = tw::MoveAxis(tweens, bobbing, tw::kAxisY, levitatePower, levitateDuration, levitationEaseType);
+        hover_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         if (s != nullptr) {
-            shadowScale_ = tw::Scale(tweens, s->transform(), shadowScalingSize, shadowScalingTweenDuration);
-            shadowScale_.SetEase(levitationEaseType)
-                .SetLoops(-1, engine::LoopType::Yoyo)
+            shadowScale_ =
+                tw::Scale(tweens, s->transform(), shadowScalingSize, shadowScalingTweenDuration, levitationEaseType);
+            shadowScale_.SetLoops(-1, engine::LoopType::Yoyo)
                 .SetAutoKill(false)
                 .SetLink(engine::Ref<engine::Object>(&object()), [this] { return object().activeInHierarchy(); });
         }
@@ -137,7 +137,8 @@ void MoneyView::OnLevitateMoneyRemoved(GameEntity) {
 }
 
 void MoneyView::OnStarterMoney(GameEntity) {
-    tw::Scale(world().service<engine::TweenManager>(), object().transform(), {1.1f, 1.1f, 1.1f}, 0.8f);
+    tw::Scale(world().service<engine::TweenManager>(), object().transform(), {1.1f, 1.1f, 1.1f}, 0.8f,
+              engine::Ease::OutQuad);
 }
 
 void MoneyView::OnStarterMoneyRemoved(GameEntity) {}

@@ -143,10 +143,11 @@ private:
             if (engine::SceneTransform* t = TransformOf(coin)) {
                 // The listener moves the view only at the end of the pass; the flight starts from the point now.
                 t->SetPosition(start);
-                tw::Scale(s_.tweens(), *t, {1.65f, 1.65f, 1.65f}, 0.4f);
+                tw::Scale(s_.tweens(), *t, {1.65f, 1.65f, 1.65f}, 0.4f, engine::Ease::OutQuad);
                 const float duration =
                     coin.hasTweenJumpAnimationDuration() ? coin.tweenJumpAnimationDuration().Value : 0.35f;
-                tw::Move(s_.tweens(), *t, coin.targetPosition().Value, duration).OnComplete([coin] { coin.Destroy(); });
+                tw::Move(s_.tweens(), *t, coin.targetPosition().Value, duration, engine::Ease::OutQuad)
+                    .OnComplete([coin] { coin.Destroy(); });
             } else {
                 coin.Destroy();
             }

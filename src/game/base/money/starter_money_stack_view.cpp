@@ -29,7 +29,8 @@ void StarterMoneyStackView::OnUnwrap(GameEntity entity, bool unwrap) {
     if (scale_.IsActive())
         scale_.Pause();
     const float s = unwrap ? 2.0f : 0.0f;
-    scale_ = tw::Scale(world().service<engine::TweenManager>(), object().transform(), {s, s, s}, 0.5f);
+    scale_ = tw::Scale(world().service<engine::TweenManager>(), object().transform(), {s, s, s}, 0.5f,
+                       engine::Ease::OutQuad);
     scale_.OnComplete([entity] { entity.isAnimating(false); });
 }
 
@@ -50,12 +51,14 @@ void StarterMoneyStackView::OnStarterMoneyAppear(GameEntity, bool appear) {
     engine::SceneObject* s = shadow.get();
     if (appear) {
         if (!float_.IsActive() && pile != nullptr) {
-            float_ = tw::MoveAxis(tweens, pile->transform(), tw::kAxisY, levitatePower, levitateDuration);
-            float_.SetEase(levitationEaseType).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+            float_ = tw::MoveAxis(tweens, pile->transform(), tw::kAxisY, levitatePower, levitateDuration,
+                                  levitationEaseType);
+            float_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         }
         if (!shadowScale_.IsActive() && s != nullptr) {
-            shadowScale_ = tw::Scale(tweens, s->transform(), shadowScalingSize, shadowScalingTweenDuration);
-            shadowScale_.SetEase(levitationEaseType).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+            shadowScale_ =
+                tw::Scale(tweens, s->transform(), shadowScalingSize, shadowScalingTweenDuration, levitationEaseType);
+            shadowScale_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         }
         if (float_.IsActive())
             float_.Restart();

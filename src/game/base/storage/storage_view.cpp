@@ -86,7 +86,7 @@ void StorageView::OnSetActive(GameEntity, bool value) {
 void StorageView::PlayLid(bool open) {
     if (auto* l = lid.get())
         engine::tweens::Rotate(world().service<engine::TweenManager>(), *l, open ? openLidAngles : engine::Vec3{0.0f},
-                               0.3f, engine::RotateMode::Shortest, engine::tweens::Space::Local);
+                               0.3f, engine::Ease::OutQuad, engine::RotateMode::Shortest, engine::tweens::Space::Local);
 }
 
 void StorageView::OnStorageOpenAnimation(GameEntity) {

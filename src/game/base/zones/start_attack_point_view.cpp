@@ -52,9 +52,9 @@ void StartAttackPointView::OnPlayerInsideStartAttackPoint(GameEntity) {
     if (!bots || !enemies || target == nullptr)
         return;
     if (!pulse_.IsActive()) {
-        pulse_ =
-            tw::Scale(world().service<engine::TweenManager>(), target->transform(), endPulseValue, pulseAnimDuration);
-        pulse_.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        pulse_ = tw::Scale(world().service<engine::TweenManager>(), target->transform(), endPulseValue,
+                           pulseAnimDuration, engine::Ease::Linear);
+        pulse_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         // A battle that starts while the hero waits stops the pulse.
         pulse_.OnUpdate([this] {
             if (registry().contexts().game.currentGameEntity().isCombatMode())
@@ -79,7 +79,8 @@ void StartAttackPointView::OnUnwrap(GameEntity, bool value) {
     if (unwrap_.IsActive())
         unwrap_.Pause();
     const float s = value ? 1.0f : 0.0f;
-    unwrap_ = tw::Scale(world().service<engine::TweenManager>(), object().transform(), {s, s, s}, 0.5f);
+    unwrap_ = tw::Scale(world().service<engine::TweenManager>(), object().transform(), {s, s, s}, 0.5f,
+                        engine::Ease::OutQuad);
 }
 
 void StartAttackPointView::OnALLPointBusy(GameEntity, bool value) {
@@ -99,11 +100,9 @@ void StartAttackPointView::OnALLPointBusy(GameEntity, bool value) {
         engine::Tween& scale = busy_[i];
         engine::Tween& fade = busy_[2 + i];
         if (!scale.IsActive()) {
-            scale = tw::Scale(tweens, ring->transform(), endValueFullPointAnimation, fullPointAnimationDuration);
-            scale.SetEase(fullPOintAnimationEaseMode)
-                .SetLoops(-1, engine::LoopType::Restart)
-                .SetDelay(delay)
-                .SetAutoKill(false);
+            scale = tw::Scale(tweens, ring->transform(), endValueFullPointAnimation, fullPointAnimationDuration,
+                              fullPOintAnimationEaseMode);
+            scale.SetLoops(-1, engine::LoopType::Restart).SetDelay(delay).SetAutoKill(false);
         }
         engine::Ref<engine::Graphic> image(ring->GetBehaviour<engine::Graphic>());
         if (!fade.IsActive() && image) {
@@ -113,11 +112,8 @@ void StartAttackPointView::OnALLPointBusy(GameEntity, bool value) {
                     if (image)
                         image->SetAlpha(a);
                 },
-                1.0f, fullPointAnimationDuration * 0.5f);
-            fade.SetEase(fullPOintAnimationEaseMode)
-                .SetLoops(-1, engine::LoopType::Yoyo)
-                .SetDelay(delay)
-                .SetAutoKill(false);
+                1.0f, fullPointAnimationDuration * 0.5f, fullPOintAnimationEaseMode);
+            fade.SetLoops(-1, engine::LoopType::Yoyo).SetDelay(delay).SetAutoKill(false);
         }
         scale.Restart();
         if (fade.IsActive())

@@ -99,7 +99,7 @@ void UpgradeZoneView::OnCurrentCurrency(GameEntity entity, int value) {
                 if (ref)
                     ref->SetFillAmount(v);
             },
-            target, 0.1f);
+            target, 0.1f, engine::Ease::OutQuad);
     }
 }
 
@@ -144,9 +144,9 @@ void UpgradeZoneView::StartPulse() {
     if (target == nullptr)
         return;
     if (!pulse_.IsActive()) {
-        pulse_ =
-            tw::Scale(world().service<engine::TweenManager>(), target->transform(), endPulseValue, pulseAnimDuration);
-        pulse_.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        pulse_ = tw::Scale(world().service<engine::TweenManager>(), target->transform(), endPulseValue,
+                           pulseAnimDuration, engine::Ease::Linear);
+        pulse_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
     }
     pulse_.Restart();
 }

@@ -122,7 +122,7 @@ void TimedChestView::OnButtonOfChestBonusPressed(GameEntity, bool value) {
         if (!value)
             return;
         _button = engine::tweens::ScaleAxis(world().service<engine::TweenManager>(), pressed->transform(),
-                                            engine::tweens::kAxisY, 0.5f, 0.2f);
+                                            engine::tweens::kAxisY, 0.5f, 0.2f, engine::Ease::Linear);
         _button.SetAutoKill(false).SetTarget(transform());
     }
     if (value)

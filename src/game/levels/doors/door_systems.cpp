@@ -221,10 +221,11 @@ private:
                 coin.isMoneyInsideChest(true);
                 if (coin.hasTransform())
                     if (engine::SceneTransform* t = coin.transform().value.get())
-                        engine::tweens::Jump(tweens_, *t, c + 0.8f * d, 3, 1, 0.5f).OnComplete([coin] {
-                            if (coin.alive())
-                                coin.isMoneyUncollectable(false);
-                        });
+                        engine::tweens::Jump(tweens_, *t, c + 0.8f * d, 3, 1, 0.5f, engine::Ease::OutQuad)
+                            .OnComplete([coin] {
+                                if (coin.alive())
+                                    coin.isMoneyUncollectable(false);
+                            });
             }
             chest.isChestIsFull(true);
         }

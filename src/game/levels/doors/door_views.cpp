@@ -54,7 +54,7 @@ void LockView::OnPlayerInsideDoorDetectionArea(GameEntity, bool value) {
     if (!_moveButton) {
         if (!value)
             return;
-        _moveButton = tw::ScaleAxis(tweens(), pressed->transform(), tw::kAxisY, 0.5f, 0.2f);
+        _moveButton = tw::ScaleAxis(tweens(), pressed->transform(), tw::kAxisY, 0.5f, 0.2f, engine::Ease::Linear);
         _moveButton.SetAutoKill(false).SetTarget(transform());
     }
     if (value)
@@ -111,18 +111,17 @@ void DoorView::OnUnlockedDoor(GameEntity, bool value) {
     engine::TweenManager& manager = tweens();
     engine::Sequence open = manager.CreateSequence();
     if (engine::SceneObject* lock = locking.get())
-        open.Append(tw::MoveAxis(manager, lock->transform(), tw::kAxisY, doorPositionAfterOpen, doorOpenTimer)
-                        .SetEase(engine::Ease::InBack));
+        open.Append(tw::MoveAxis(manager, lock->transform(), tw::kAxisY, doorPositionAfterOpen, doorOpenTimer,
+                                 engine::Ease::InBack));
     if (engine::SceneObject* second = secondDoor.get())
-        open.Append(tw::Rotate(manager, second->transform(), {0, 90, 0}, doorOpenTimer, engine::RotateMode::Shortest,
-                               tw::Space::Local));
+        open.Append(tw::Rotate(manager, second->transform(), {0, 90, 0}, doorOpenTimer, engine::Ease::OutQuad,
+                               engine::RotateMode::Shortest, tw::Space::Local));
     if (engine::SceneObject* first = firstDoor.get())
-        open.Join(tw::Rotate(manager, first->transform(), {0, -90, 0}, doorOpenTimer, engine::RotateMode::Shortest,
-                             tw::Space::Local));
-    open.Append(tw::Scale(manager, transform(), {0, 0, 1}, doorScaleTimer).SetEase(engine::Ease::OutCubic));
+        open.Join(tw::Rotate(manager, first->transform(), {0, -90, 0}, doorOpenTimer, engine::Ease::OutQuad,
+                             engine::RotateMode::Shortest, tw::Space::Local));
+    open.Append(tw::Scale(manager, transform(), {0, 0, 1}, doorScaleTimer, engine::Ease::OutCubic));
     if (engine::SceneObject* lock = locking.get())
-        open.Join(
-            tw::Scale(manager, lock->transform(), engine::Vec3(0.0f), doorScaleTimer).SetEase(engine::Ease::OutCubic));
+        open.Join(tw::Scale(manager, lock->transform(), engine::Vec3(0.0f), doorScaleTimer, engine::Ease::OutCubic));
     engine::Ref<engine::SceneObject> self(&object());
     open.AppendCallback([self] {
         if (self)

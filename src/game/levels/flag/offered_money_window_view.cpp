@@ -50,12 +50,13 @@ void OfferedMoneyWindowView::OnVendorUIActivity(UiEntity, bool value) {
         Open();
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     if (!openCloseTween && scaledRoot) {
-        openCloseTween = engine::tweens::Scale(tweens, scaledRoot->transform(), engine::Vec3(1.0f), 0.2f);
+        openCloseTween =
+            engine::tweens::Scale(tweens, scaledRoot->transform(), engine::Vec3(1.0f), 0.2f, engine::Ease::Linear);
         openCloseTween.SetAutoKill(false).SetTarget(transform()).OnRewind([this] { Closed(); });
     }
     if (!alphaBackGroundTween && backGround) {
         engine::Ref<engine::UiImage> image = backGround;
-        alphaBackGroundTween = tweens.Value<float>(0.0f, 0.35f, 0.2f, [image](float a) {
+        alphaBackGroundTween = tweens.Value<float>(0.0f, 0.35f, 0.2f, engine::Ease::Linear, [image](float a) {
             if (image)
                 image->SetAlpha(a);
         });

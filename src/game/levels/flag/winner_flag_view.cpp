@@ -126,16 +126,17 @@ void WinnerFlagView::BuildCaptureAnimation() {
         return;
     engine::TweenManager& manager = tweens();
     _flagAnimationSequence = manager.CreateSequence();
-    _flagAnimationSequence.Append(
-        tw::MoveAxis(manager, flag->transform(), tw::kAxisY, endMoveDownValue, _moveAnimDuration, tw::Space::Local));
+    _flagAnimationSequence.Append(tw::MoveAxis(manager, flag->transform(), tw::kAxisY, endMoveDownValue,
+                                               _moveAnimDuration, engine::Ease::Linear, tw::Space::Local));
     _flagAnimationSequence.AppendCallback([this] { SetClothColor(winMaterials); });
     _flagAnimationSequence.AppendInterval(_animInterval);
-    _flagAnimationSequence.Append(
-        tw::MoveAxis(manager, flag->transform(), tw::kAxisY, _endMoveUpValue, _moveAnimDuration, tw::Space::Local)
-            .OnComplete([this] {
-                for (GameEntity joystick : Members(registry().contexts().game, GameMatcher::Joystick))
-                    joystick.ReplaceJoystickActive(false);
-            }));
+    _flagAnimationSequence.Append(tw::MoveAxis(manager, flag->transform(), tw::kAxisY, _endMoveUpValue,
+                                               _moveAnimDuration, engine::Ease::Linear, tw::Space::Local)
+                                      .OnComplete([this] {
+                                          for (GameEntity joystick :
+                                               Members(registry().contexts().game, GameMatcher::Joystick))
+                                              joystick.ReplaceJoystickActive(false);
+                                      }));
     _flagAnimationSequence.AppendCallback([this] { StartCelebration(); });
     _flagAnimationSequence.SetAutoKill(false);
     _flagAnimationSequence.SetTarget(transform());
@@ -217,7 +218,7 @@ void WinnerFlagView::OnPlayerInFlagDistance(GameEntity, bool value) {
     if (marker == nullptr)
         return;
     if (!_scaleWinnerUIPoint) {
-        _scaleWinnerUIPoint = tw::Scale(tweens(), marker->transform(), engine::Vec3(0.0f), 0.2f);
+        _scaleWinnerUIPoint = tw::Scale(tweens(), marker->transform(), engine::Vec3(0.0f), 0.2f, engine::Ease::Linear);
         _scaleWinnerUIPoint.SetAutoKill(false).SetTarget(transform());
     }
     if (value)
@@ -236,7 +237,7 @@ void WinnerFlagView::OnThisPortal(GameEntity, bool value) {
     if (!value || portal == nullptr)
         return;
     if (!_scalePortalObject) {
-        _scalePortalObject = tw::Scale(tweens(), portal->transform(), engine::Vec3(0.0f), 0.5f);
+        _scalePortalObject = tw::Scale(tweens(), portal->transform(), engine::Vec3(0.0f), 0.5f, engine::Ease::Linear);
         _scalePortalObject.SetAutoKill(false).SetTarget(transform());
     }
     _scalePortalObject.PlayForward();

@@ -72,10 +72,9 @@ void GroundCubeView::OnCurseCubeLevel(GameEntity entity, int value) {
     namespace tw = engine::tweens;
     _changeMaterialSequence = tweens.CreateSequence();
     _changeMaterialSequence.AppendInterval(delay);
-    _changeMaterialSequence.Append(
-        tw::MoveAxis(tweens, transform(), tw::kAxisY, defaultY - dy, duration).SetEase(ease));
+    _changeMaterialSequence.Append(tw::MoveAxis(tweens, transform(), tw::kAxisY, defaultY - dy, duration, ease));
     _changeMaterialSequence.AppendCallback([this] { ApplyMaterial(_nextMaterialIndex); });
-    _changeMaterialSequence.Append(tw::MoveAxis(tweens, transform(), tw::kAxisY, defaultY, duration).SetEase(ease));
+    _changeMaterialSequence.Append(tw::MoveAxis(tweens, transform(), tw::kAxisY, defaultY, duration, ease));
     _changeMaterialSequence.AppendCallback([this] { ApplyMaterial(_nextMaterialIndex); });
     _changeMaterialSequence.SetTarget(transform());
     _changeMaterialSequence.SetLink(engine::Ref<engine::Object>(&object()));

@@ -47,8 +47,8 @@ void ArrowPointerView::OnArrowPointerEnabled(GameEntity, bool value) {
 void ArrowPointerForBaseView::OnVerticalShowOnBaseArrow(GameEntity) {
     bob_.Kill();
     auto& tweens = world().service<engine::TweenManager>();
-    bob_ = engine::tweens::MoveAxis(tweens, transform(), engine::tweens::kAxisY, TweenMovementEndValue, TweenTime)
-               .SetEase(TweenEaseMode)
+    bob_ = engine::tweens::MoveAxis(tweens, transform(), engine::tweens::kAxisY, TweenMovementEndValue, TweenTime,
+                                    TweenEaseMode)
                .SetLoops(-1, engine::LoopType::Yoyo)
                .SetLink(engine::Ref<engine::Object>(&object()));
 }
@@ -72,12 +72,11 @@ void VerticalPointerView::Init(GameEntity entity) {
     auto& tweens = world().service<engine::TweenManager>();
     // The pointer's own place follows the target, so the bob moves its body; a bare pointer bobs itself.
     engine::SceneTransform& body = transform().childCount() > 0 ? transform().child(0) : transform();
-    bounce_ =
-        engine::tweens::MoveAxis(tweens, body, engine::tweens::kAxisY, -deltaY, duration, engine::tweens::Space::Local)
-            .SetRelative(true)
-            .SetEase(ease)
-            .SetLoops(-1, engine::LoopType::Yoyo)
-            .SetLink(engine::Ref<engine::Object>(&object()));
+    bounce_ = engine::tweens::MoveAxis(tweens, body, engine::tweens::kAxisY, -deltaY, duration, ease,
+                                       engine::tweens::Space::Local)
+                  .SetRelative(true)
+                  .SetLoops(-1, engine::LoopType::Yoyo)
+                  .SetLink(engine::Ref<engine::Object>(&object()));
     bounce_.Pause();
     bounce_.Play();
 }

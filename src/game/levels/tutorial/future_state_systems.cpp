@@ -197,7 +197,9 @@ private:
                 profile.isShowingBaseElementNow(false);
             // The camera blend back takes a moment; the hero moves again once it is over.
             auto progress = std::make_shared<float>(0.0f);
-            tweens_.To<float>([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, 1.0f)
+            tweens_
+                .To<float>([progress] { return *progress; }, [progress](float v) { *progress = v; }, 1.0f, 1.0f,
+                           engine::Ease::Linear)
                 .OnComplete([zone, joystick] {
                     ReleaseUpgradeZone(zone);
                     if (joystick.alive())

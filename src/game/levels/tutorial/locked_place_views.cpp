@@ -25,7 +25,8 @@ void LockedPlacesWrapObjectView::OnUnwrap(GameEntity, bool value) {
     scale_.Pause();
     scale_.Kill();
     const float size = value ? 1.0f : 0.0f;
-    scale_ = engine::tweens::Scale(world().service<engine::TweenManager>(), transform(), {size, size, size}, 0.5f)
+    scale_ = engine::tweens::Scale(world().service<engine::TweenManager>(), transform(), {size, size, size}, 0.5f,
+                                   engine::Ease::OutQuad)
                  .SetLink(engine::Ref<engine::Object>(&object()));
     scale_.Restart();
 }
@@ -38,7 +39,7 @@ void LockedPlacesWrapObjectView::ShowPlace() {
     place->transform().SetLocalScale({0, 0, 0});
     if (!place_) {
         place_ = engine::tweens::Scale(world().service<engine::TweenManager>(), place->transform(), endPlaceScaleValue,
-                                       scalePlaceAnimationTime)
+                                       scalePlaceAnimationTime, engine::Ease::OutQuad)
                      .SetAutoKill(false)
                      .SetLink(engine::Ref<engine::Object>(place));
     }

@@ -81,6 +81,11 @@ void AbilityButton::AddOwnSettings(UiEntity entity, bool replace) {
 
 void AbilityButton::Init(UiEntity entity) {
     UIElement::Init(entity);
+    // The circles go back to the scales they were authored at whenever their animation is built again.
+    engine::Behaviour* parts[5] = {_circlesTransform.get(), WhiteCircleFade.get(), WhiteCircleFade1.get(),
+                                   WhiteCircleFade2.get(), WhiteCircleTap.get()};
+    for (int i = 0; i < 5; ++i)
+        _startScales[i] = parts[i] != nullptr ? parts[i]->transform().localScale() : engine::Vec3(1.0f);
     entity.AddAbilityReloadPercentageListener(*this);
     entity.AddUiSetActiveListener(*this);
     entity.AddAbilityButtonAnimationSettingsListener(*this);
@@ -103,18 +108,21 @@ void AbilityButton::OnAbilityReloadPercentage(UiEntity, float value) {
     _fill.Kill();
     if (engine::UiImage* fill = FillingImage.get()) {
         engine::Ref<engine::UiImage> image = FillingImage;
-        _fill = world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), value, 0.5f, [image](float v) {
-            if (image)
-                image->SetFillAmount(v);
-        });
+        _fill = world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), value, 0.5f,
+                                                                     engine::Ease::Linear, [image](float v) {
+                                                                         if (image)
+                                                                             image->SetFillAmount(v);
+                                                                     });
     }
     const bool charged = value >= 1.0f;
     if (charged && !_isPlaying) {
         _isPlaying = true;
         _tweenSequence.Restart();
+        _tapBeat.Restart();
     } else if (!charged) {
         _isPlaying = false;
         _tweenSequence.Pause();
+        _tapBeat.Pause();
     }
 }
 
@@ -124,44 +132,73 @@ void AbilityButton::OnSetActive(UiEntity, bool value) {
 
 void AbilityButton::StopCircles() {
     _tweenSequence.Kill();
-    SetScale(_circlesTransform.get(), _circlesScale);
-    for (engine::UiImage* circle : {WhiteCircleFade.get(), WhiteCircleFade1.get(), WhiteCircleFade2.get()}) {
-        SetAlpha(circle, 1.0f);
-        SetScale(circle, 1.0f);
+    _tapBeat.Kill();
+    for (int i = 0; i < 3; ++i) {
+        _circleScale[i].Kill();
+        _circleFade[i].Kill();
     }
-    SetScale(WhiteCircleTap.get(), 1.0f);
+    engine::Behaviour* parts[5] = {_circlesTransform.get(), WhiteCircleFade.get(), WhiteCircleFade1.get(),
+                                   WhiteCircleFade2.get(), WhiteCircleTap.get()};
+    for (int i = 0; i < 5; ++i)
+        if (parts[i] != nullptr)
+            parts[i]->transform().SetLocalScale(_startScales[i]);
+    for (engine::UiImage* circle : {WhiteCircleFade.get(), WhiteCircleFade1.get(), WhiteCircleFade2.get()})
+        SetAlpha(circle, 1.0f);
 }
 
-// One pulse a period of three intervals: each circle in turn grows (out-back) and fades, the tap circle beats.
+// The three circles each grow (out-back) and fade on a tween of their own; a looping sequence restarts them an
+// interval apart, so each runs its whole length across the loop's seam. The tap circle beats once each time the
+// button becomes charged.
 void AbilityButton::OnAbilityButtonAnimationSettings(UiEntity, float first, float second, float third, float scaleTime,
                                                      float fadeEnd, float fadeTime, float tapEnd, float tapTime,
                                                      float interval) {
     StopCircles();
-    const float period = std::max(3.0f * interval, 0.05f);
+    engine::TweenManager& tweens = world().service<engine::TweenManager>();
     const engine::Ref<engine::UiImage> circles[3] = {WhiteCircleFade, WhiteCircleFade1, WhiteCircleFade2};
     const float ends[3] = {first, second, third};
-    engine::Ref<engine::UiImage> tap = WhiteCircleTap;
-    _tweenSequence =
-        world()
-            .service<engine::TweenManager>()
-            .Value<float>(0.0f, period, period,
-                          [=](float t) {
-                              for (int i = 0; i < 3; ++i) {
-                                  const float local = std::max(0.0f, t - static_cast<float>(i) * interval);
-                                  const float grow = scaleTime > 0 ? std::min(local / scaleTime, 1.0f) : 1.0f;
-                                  const float fade = fadeTime > 0 ? std::min(local / fadeTime, 1.0f) : 1.0f;
-                                  SetScale(circles[i].get(),
-                                           1.0f + (ends[i] - 1.0f) * engine::EvaluateEase(engine::Ease::OutBack, grow));
-                                  SetAlpha(circles[i].get(), 1.0f + (fadeEnd - 1.0f) * fade);
-                              }
-                              const float beat = tapTime > 0 ? std::fmod(t, tapTime) / tapTime : 1.0f;
-                              SetScale(tap.get(), 1.0f + (tapEnd - 1.0f) * beat);
-                          })
-            .SetLoops(-1)
-            .SetUnscaled(true)
-            .SetAutoKill(false);
-    if (!_isPlaying)
+    for (int i = 0; i < 3; ++i) {
+        _circleScale[i] = engine::Tween();
+        _circleFade[i] = engine::Tween();
+        engine::UiImage* circle = circles[i].get();
+        if (circle == nullptr)
+            continue;
+        _circleScale[i] = engine::tweens::Scale(tweens, circle->transform(), {ends[i], ends[i], 0.0f}, scaleTime,
+                                                engine::Ease::OutBack)
+                              .SetUnscaled(true)
+                              .SetAutoKill(false);
+        _circleScale[i].Pause();
+        engine::Ref<engine::UiImage> image = circles[i];
+        _circleFade[i] =
+            tweens
+                .To<float>([image] { return image ? image->color.a : 0.0f; },
+                           [image](float a) { SetAlpha(image.get(), a); }, fadeEnd, fadeTime, engine::Ease::OutQuad)
+                .SetUnscaled(true)
+                .SetAutoKill(false);
+        _circleFade[i].Pause();
+    }
+    engine::Sequence pulse = tweens.CreateSequence();
+    for (int i = 0; i < 3; ++i) {
+        pulse.AppendCallback([this, i] {
+            _circleScale[i].Restart();
+            _circleFade[i].Restart();
+        });
+        pulse.AppendInterval(std::max(interval, 0.01f));
+    }
+    pulse.SetLoops(-1).SetUnscaled(true).SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
+    _tweenSequence = pulse;
+    _tapBeat = engine::Tween();
+    if (engine::UiImage* tap = WhiteCircleTap.get())
+        _tapBeat =
+            engine::tweens::Scale(tweens, tap->transform(), {tapEnd, tapEnd, 0.0f}, tapTime, engine::Ease::OutQuad)
+                .SetUnscaled(true)
+                .SetAutoKill(false);
+    _tapBeat.Pause();
+    if (_isPlaying) {
+        _tweenSequence.Restart();
+        _tapBeat.Restart();
+    } else {
         _tweenSequence.Pause();
+    }
 }
 
 void AbilityButton::OnAbilityButtonSettingsResetRequest(UiEntity entity) {
@@ -182,8 +219,8 @@ void AbilityButton::OnAbilityRequiredLevelReached(UiEntity entity) {
     if (profile.userDataPlayerLevel().value != 2 || profile.userDataGameLevel().value != 0)
         return;
     _bounce.Kill();
-    _bounce = engine::tweens::Scale(world().service<engine::TweenManager>(), transform(), {1.3f, 1.3f, 1.3f}, 0.75f)
-                  .SetEase(engine::Ease::OutBack)
+    _bounce = engine::tweens::Scale(world().service<engine::TweenManager>(), transform(), {1.3f, 1.3f, 1.3f}, 0.75f,
+                                    engine::Ease::OutBack)
                   .SetLoops(2, engine::LoopType::Yoyo);
 }
 
@@ -192,29 +229,42 @@ void AbilityButton::OnAbilityNumberOfUses(UiEntity, int value) {
         Counter->text = fmt::format("{0}", value);
 }
 
+// Built on the first pop-up from where the label stands then; every later pop-up shows the label and plays the same
+// rise and fade again from that start.
 void AbilityButton::OnAbilityCounterPopUpAfterPlayerLvLUp(UiEntity, bool value) {
     engine::UiText* label = AbilityCounterPopUp.get();
     if (label == nullptr)
         return;
     label->text = value ? "+1" : "+3";
-    engine::Ref<engine::UiText> popUp = AbilityCounterPopUp;
-    auto* rect = label->object().GetBehaviour<engine::UiRect>();
-    engine::Ref<engine::UiRect> place(rect);
-    auto& tweens = world().service<engine::TweenManager>();
-    _popUpMove.Kill();
-    _popUpFade.Kill();
-    const engine::Vec2 from = rect != nullptr ? rect->anchoredPosition : engine::Vec2(0.0f);
     label->object().SetActive(true);
-    _popUpMove = tweens.Value<engine::Vec2>(from, {0.0f, 50.0f}, 2.0f, [place](engine::Vec2 v) {
-        if (place)
-            place->anchoredPosition = v;
-    });
+    if (_popUpMove.IsActive() && _popUpFade.IsActive()) {
+        _popUpMove.Restart();
+        _popUpFade.Restart();
+        return;
+    }
+    engine::Ref<engine::UiText> popUp = AbilityCounterPopUp;
+    engine::Ref<engine::UiRect> place(label->object().GetBehaviour<engine::UiRect>());
+    auto& tweens = world().service<engine::TweenManager>();
+    _popUpMove = tweens
+                     .To<engine::Vec2>([place] { return place ? place->anchoredPosition : engine::Vec2(0.0f); },
+                                       [place](engine::Vec2 v) {
+                                           if (place)
+                                               place->anchoredPosition = v;
+                                       },
+                                       {0.0f, 50.0f}, 2.0f, engine::Ease::OutQuad)
+                     .SetAutoKill(false)
+                     .OnStart([popUp] {
+                         if (popUp)
+                             popUp->object().SetActive(true);
+                     });
     _popUpFade = tweens
-                     .Value<float>(1.0f, 0.0f, 2.0f,
-                                   [popUp](float a) {
-                                       if (popUp)
-                                           popUp->color.a = a;
-                                   })
+                     .To<float>([popUp] { return popUp ? popUp->color.a : 1.0f; },
+                                [popUp](float a) {
+                                    if (popUp)
+                                        popUp->color.a = a;
+                                },
+                                0.0f, 2.0f, engine::Ease::OutQuad)
+                     .SetAutoKill(false)
                      .OnComplete([popUp] {
                          if (!popUp)
                              return;

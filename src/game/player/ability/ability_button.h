@@ -68,8 +68,11 @@ private:
 
     engine::Tween _fill;
     engine::Tween _tweenSequence;
+    engine::Tween _circleScale[3], _circleFade[3];
+    engine::Tween _tapBeat;
+    engine::Vec3 _startScales[5]{engine::Vec3(1.0f), engine::Vec3(1.0f), engine::Vec3(1.0f), engine::Vec3(1.0f),
+                                 engine::Vec3(1.0f)};
     engine::Tween _popUpMove, _popUpFade;
     engine::Tween _bounce;
     bool _isPlaying = false;
-    float _pulse[9]{};
 };

@@ -368,10 +368,11 @@ public:
             if (sinks) {
                 engine::Vec3 down = t.position();
                 down.y -= 2.0f;
-                engine::tweens::Move(world_.service<engine::TweenManager>(), t, down, 5.0f).OnComplete([p] {
-                    if (p.alive())
-                        p.isDeleteProjectileAfterRemovedDelay(true);
-                });
+                engine::tweens::Move(world_.service<engine::TweenManager>(), t, down, 5.0f, engine::Ease::OutQuad)
+                    .OnComplete([p] {
+                        if (p.alive())
+                            p.isDeleteProjectileAfterRemovedDelay(true);
+                    });
                 continue;
             }
             t.SetParent(&InstanceHeap::ParentInside(world_, Container()), true);

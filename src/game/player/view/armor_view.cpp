@@ -66,7 +66,7 @@ void ArmorView::BuffHighlight(float h, float duration) {
         return;
     const float from = m->GetFloat(engine::render::ShaderProperty::kBuffColorIntensity);
     engine::Ref<engine::render::MeshRenderer> renderer = meshRenderer;
-    world().service<engine::TweenManager>().Value<float>(from, h, duration, [renderer](float v) {
+    world().service<engine::TweenManager>().Value<float>(from, h, duration, engine::Ease::OutQuad, [renderer](float v) {
         if (renderer)
             if (engine::render::Material* own = renderer->material())
                 own->SetFloat(engine::render::ShaderProperty::kBuffColorIntensity, v);

@@ -319,10 +319,9 @@ void PlayerView::OnMeleWeaponBuffActive(GameEntity, bool value) {
     if (!weaponScale_.IsActive()) {
         engine::SceneTransform& sword = rainbowSwordGO->transform();
         const engine::Vec3 from = sword.localScale();
-        weaponScale_ =
-            engine::tweens::Scale(world().service<engine::TweenManager>(), sword, {from.x, from.y, from.z * 1.1f}, 0.4f)
-                .SetEase(engine::Ease::InFlash)
-                .SetAutoKill(false);
+        weaponScale_ = engine::tweens::Scale(world().service<engine::TweenManager>(), sword,
+                                             {from.x, from.y, from.z * 1.1f}, 0.4f, engine::Ease::InFlash)
+                           .SetAutoKill(false);
     }
     weaponScale_.Restart();
 }
@@ -336,16 +335,17 @@ void PlayerView::OnMagnetBuffActive(GameEntity, bool value) {
     magnetTween_.Kill();
     auto& tweens = world().service<engine::TweenManager>();
     if (value) {
-        magnetTween_ = engine::tweens::Scale(tweens, ring->transform(), engine::Vec3(1.0f), 1.0f).OnStart([ring, bolt] {
-            if (!ring)
-                return;
-            ring->object().SetActive(true);
-            SetStartSize(ring.get(), 30.0f);
-            SetStartSize(bolt.get(), 1.0f);
-            ring->Play(true);
-        });
+        magnetTween_ = engine::tweens::Scale(tweens, ring->transform(), engine::Vec3(1.0f), 1.0f, engine::Ease::OutQuad)
+                           .OnStart([ring, bolt] {
+                               if (!ring)
+                                   return;
+                               ring->object().SetActive(true);
+                               SetStartSize(ring.get(), 30.0f);
+                               SetStartSize(bolt.get(), 1.0f);
+                               ring->Play(true);
+                           });
     } else {
-        magnetTween_ = engine::tweens::Scale(tweens, ring->transform(), engine::Vec3(0.0f), 1.0f)
+        magnetTween_ = engine::tweens::Scale(tweens, ring->transform(), engine::Vec3(0.0f), 1.0f, engine::Ease::OutQuad)
                            .OnStart([ring, bolt] {
                                SetStartSize(ring.get(), 0.0f);
                                SetStartSize(bolt.get(), 0.0f);

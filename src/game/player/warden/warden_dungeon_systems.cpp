@@ -231,7 +231,7 @@ private:
                 GameContext* game = &game_;
                 GameEntity stick = sticks_.first();
                 world_.service<engine::TweenManager>()
-                    .Value<float>(0.0f, 1.0f, 1.0f, [](float) {})
+                    .Value<float>(0.0f, 1.0f, 1.0f, engine::Ease::Linear, [](float) {})
                     .OnComplete([game, stick] {
                         game->CreateEntity().AddRequestSetVirtualCameraLive(0);
                         if (stick.alive())

@@ -79,8 +79,8 @@ void WardenDungeonView::OnSetDefaultState(GameEntity entity) {
 
 void WardenDungeonView::OnWardenDungeonUPAnimation(GameEntity entity) {
     if (!rise_.IsActive()) {
-        rise_ = engine::tweens::MoveAxis(world().service<engine::TweenManager>(), transform(), 1, kRisenHeight, 1.5f)
-                    .SetEase(engine::Ease::Flash)
+        rise_ = engine::tweens::MoveAxis(world().service<engine::TweenManager>(), transform(), 1, kRisenHeight, 1.5f,
+                                         engine::Ease::Flash)
                     .SetAutoKill(false)
                     .OnComplete([entity] {
                         if (entity.alive())
@@ -92,8 +92,8 @@ void WardenDungeonView::OnWardenDungeonUPAnimation(GameEntity entity) {
 
 void WardenDungeonView::OnWardenDungeonDownAnimation(GameEntity entity) {
     if (!sink_.IsActive()) {
-        sink_ = engine::tweens::MoveAxis(world().service<engine::TweenManager>(), transform(), 1, kBuriedHeight, 1.5f)
-                    .SetEase(engine::Ease::Flash)
+        sink_ = engine::tweens::MoveAxis(world().service<engine::TweenManager>(), transform(), 1, kBuriedHeight, 1.5f,
+                                         engine::Ease::Flash)
                     .SetAutoKill(false)
                     .OnComplete([entity] {
                         if (entity.alive())
@@ -122,21 +122,21 @@ void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entit
     const engine::Vec3 b = playerPointB->position();
     GameEntity hero = hero_;
     sequence_.Kill();
-    toA_ = engine::tweens::Move(tweens, heroTransform, a, animationPlayerMoveToAduration);
+    toA_ = engine::tweens::Move(tweens, heroTransform, a, animationPlayerMoveToAduration, engine::Ease::Linear);
     const float waitA = animationPlayerMoveToAduration;
     const float moveB = animationPlayerMoveToBduration;
     engine::Ref<engine::SceneTransform> heroRef(&heroTransform);
-    sequence_ =
-        tweens.Value<float>(0.0f, 1.0f, waitA, [](float) {}).OnComplete([hero, heroRef, b, moveB, entity, &tweens] {
-            if (hero.alive())
-                hero.ReplaceVisibilityDisabled(true);
-            if (!heroRef)
-                return;
-            engine::tweens::Move(tweens, *heroRef, b, moveB).OnComplete([entity] {
-                if (entity.alive())
-                    entity.isWardenDungeonPlayAnimation(false);
-            });
-        });
+    sequence_ = tweens.Value<float>(0.0f, 1.0f, waitA, engine::Ease::Linear, [](float) {})
+                    .OnComplete([hero, heroRef, b, moveB, entity, &tweens] {
+                        if (hero.alive())
+                            hero.ReplaceVisibilityDisabled(true);
+                        if (!heroRef)
+                            return;
+                        engine::tweens::Move(tweens, *heroRef, b, moveB, engine::Ease::Linear).OnComplete([entity] {
+                            if (entity.alive())
+                                entity.isWardenDungeonPlayAnimation(false);
+                        });
+                    });
 }
 
 void WardenDungeonView::ShowByLevel() {
@@ -162,7 +162,8 @@ void WardenDungeonView::OnWardenDungeonRemoveButtonTimer(GameEntity) {
 
 void WardenDungeonView::OnWardenDungeonPlayerInside(GameEntity, bool value) {
     if (value && !pop_.IsActive() && button) {
-        pop_ = engine::tweens::ScaleAxis(world().service<engine::TweenManager>(), button->transform(), 1, 0.5f, 0.2f)
+        pop_ = engine::tweens::ScaleAxis(world().service<engine::TweenManager>(), button->transform(), 1, 0.5f, 0.2f,
+                                         engine::Ease::Linear)
                    .SetAutoKill(false);
     }
     if (!pop_.IsActive())

@@ -14,7 +14,7 @@ using engine::ecs::Matcher;
 // A wait on the game clock that takes the stick away while it runs; the form goes on without a stick too.
 void HoldStick(engine::World& world, GameEntity stick, float seconds, std::function<void()> done) {
     world.service<engine::TweenManager>()
-        .Value<float>(0.0f, 1.0f, seconds, [](float) {})
+        .Value<float>(0.0f, 1.0f, seconds, engine::Ease::Linear, [](float) {})
         .OnStart([stick] {
             if (stick.alive())
                 stick.ReplaceJoystickActive(false);

@@ -94,18 +94,20 @@ void WardenView::OnStartTransformToPlayer(GameEntity) {
     engine::Ref<engine::ParticleEffect> spawn = spawnParticleSystem;
     engine::Ref<engine::ParticleEffect> despawn = despawnParticleSystem;
     leaving_.Kill();
-    leaving_ =
-        tweens.Value<float>(0.0f, 1.0f, ClipLength(rageAnimationClip), [](float) {}).OnComplete([spawn, despawn] {
-            if (!spawn)
-                return;
-            spawn->Play(true);
-            const float wait = spawn->duration() / std::max(spawn->settings().simulationSpeed, 0.0001f);
-            engine::World& world = spawn->world();
-            world.service<engine::TweenManager>().Value<float>(0.0f, 1.0f, wait, [](float) {}).OnComplete([despawn] {
-                if (despawn)
-                    despawn->Play(true);
-            });
-        });
+    leaving_ = tweens.Value<float>(0.0f, 1.0f, ClipLength(rageAnimationClip), engine::Ease::Linear, [](float) {})
+                   .OnComplete([spawn, despawn] {
+                       if (!spawn)
+                           return;
+                       spawn->Play(true);
+                       const float wait = spawn->duration() / std::max(spawn->settings().simulationSpeed, 0.0001f);
+                       engine::World& world = spawn->world();
+                       world.service<engine::TweenManager>()
+                           .Value<float>(0.0f, 1.0f, wait, engine::Ease::Linear, [](float) {})
+                           .OnComplete([despawn] {
+                               if (despawn)
+                                   despawn->Play(true);
+                           });
+                   });
 }
 
 void WardenView::OnVelocityRatio(GameEntity entity, float value) {
@@ -136,7 +138,7 @@ void WardenView::OnHitHighlight(GameEntity, float value) {
     const engine::Color colour = flickerColor;
     flicker_.Kill();
     flicker_ = world().service<engine::TweenManager>().Value<float>(
-        0.0f, flickerDuration, flickerDuration, [refs, period, colour](float t) {
+        0.0f, flickerDuration, flickerDuration, engine::Ease::Linear, [refs, period, colour](float t) {
             const bool on = std::fmod(t, 2.0f * period) < period;
             for (const auto& r : refs)
                 if (r)

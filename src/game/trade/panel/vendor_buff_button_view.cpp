@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -28,6 +29,7 @@ void VendorBuffButtonView::Bind(engine::FieldBinder& b) {
     b.Field("LvlText", LvlText);
     b.Field("SoldOutText", SoldOutText);
     b.Field("LevelUpVFX", LevelUpVFX);
+    b.Field("PuffForPurchasedBuff", PuffForPurchasedBuff);
     b.Field("DurationForTween", DurationForTween);
     b.Field("EndPositionYTween", EndPositionYTween);
     b.Field("EndScaleTween", EndScaleTween);
@@ -37,6 +39,7 @@ void VendorBuffButtonView::Bind(engine::FieldBinder& b) {
     b.Field("StartScalePushTween", StartScalePushTween);
     b.Field("AvailablePricePanelColor", AvailablePricePanelColor);
     b.Field("UnavailablePricePanelColor", UnavailablePricePanelColor);
+    b.Field("EaseMode", EaseMode);
 }
 
 void VendorBuffButtonView::Init(UiEntity entity) {
@@ -92,37 +95,62 @@ void VendorBuffButtonView::ShowAvailability(bool available) {
         AvailablePricePanel->color = available ? AvailablePricePanelColor : UnavailablePricePanelColor;
 }
 
+// The rising level label: built on the first purchase and played again from its start on each later one. It rises
+// with the button's own ease while it shrinks and fades.
 void VendorBuffButtonView::PlayLevelUp() {
     if (!LevelUpVFX)
         return;
+    if (!levelUpRise_.IsActive())
+        BuildLevelUp();
+    for (engine::Tween* tween : {&levelUpRise_, &levelUpFade_, &levelUpScale_})
+        tween->Restart();
+}
+
+void VendorBuffButtonView::BuildLevelUp() {
     engine::Ref<engine::UiRect> label = LevelUpVFX;
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
-    tweens.KillTarget(label->object().id());
-    label->object().SetActive(true);
-    label->anchoredPosition = fromTweenPosition_;
-    label->object().transform().SetLocalScale({1, 1, 1});
     const engine::Vec2 from = fromTweenPosition_;
-    const float endY = EndPositionYTween;
-    const float endScale = EndScaleTween;
-    const float endFade = EndFadeTween;
     auto* text = label->object().GetBehaviourInChildren<engine::UiText>(true);
-    tweens
-        .Value<float>(0.0f, 1.0f, DurationForTween,
-                      [label, from, endY, endScale, endFade, text](const float& t) {
-                          if (!label)
-                              return;
-                          label->anchoredPosition = {from.x, from.y + (endY - from.y) * t};
-                          const float s = 1.0f + (endScale - 1.0f) * t;
-                          label->object().transform().SetLocalScale({s, s, 1});
-                          if (text)
-                              text->color.a = 1.0f + (endFade - 1.0f) * t;
-                      })
-        .SetTarget(label->object().id())
-        .SetEase(engine::Ease::OutCubic)
-        .OnComplete([label] {
-            if (label)
-                label->object().SetActive(false);
-        });
+    engine::Ref<engine::UiText> shownText(text);
+    engine::Ref<engine::UiBurst> puff = PuffForPurchasedBuff;
+    auto show = [label, from, puff] {
+        if (!label)
+            return;
+        label->object().SetActive(true);
+        label->anchoredPosition = from;
+        if (engine::UiBurst* burst = puff.get()) {
+            burst->Clear();
+            burst->Stop();
+            burst->Play();
+        }
+    };
+    levelUpRise_ = tweens
+                       .Value<float>(from.y, EndPositionYTween, DurationForTween, EaseMode,
+                                     [label, from](const float& y) {
+                                         if (label)
+                                             label->anchoredPosition = {from.x, y};
+                                     })
+                       .SetAutoKill(false)
+                       .OnStart(show)
+                       .OnRewind(show)
+                       .OnComplete([label] {
+                           if (label)
+                               label->object().SetActive(false);
+                       });
+    levelUpFade_ = tweens
+                       .Value<float>(1.0f, EndFadeTween, DurationForTween, engine::Ease::OutQuad,
+                                     [shownText](const float& a) {
+                                         if (shownText)
+                                             shownText->color.a = a;
+                                     })
+                       .SetAutoKill(false);
+    levelUpScale_ = tweens
+                        .Value<float>(1.0f, EndScaleTween, DurationForTween, engine::Ease::OutQuad,
+                                      [label](const float& s) {
+                                          if (label)
+                                              label->object().transform().SetLocalScale({s, s, 1});
+                                      })
+                        .SetAutoKill(false);
 }
 
 void VendorBuffButtonView::OnUiBuffPurchased(UiEntity, bool value) {
@@ -144,10 +172,11 @@ void VendorBuffButtonView::OnUiBuffCurrentCurrency(UiEntity, int paid) {
     if (FillingPriceZone) {
         engine::Ref<engine::UiImage> fill = FillingPriceZone;
         const float to = currentPrice_ > 0 ? static_cast<float>(paid) / static_cast<float>(currentPrice_) : 0.0f;
-        world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.3f, [fill](const float& v) {
-            if (fill)
-                fill->SetFillAmount(v);
-        });
+        world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.3f, engine::Ease::OutQuad,
+                                                             [fill](const float& v) {
+                                                                 if (fill)
+                                                                     fill->SetFillAmount(v);
+                                                             });
     }
     OnPushTextActivate(UiEntity(), false);
 }
@@ -189,13 +218,12 @@ void VendorBuffButtonView::OnShowVendorRewardButton(UiEntity, bool value) {
     const float from = target->transform().localScale().x;
     const float to = value ? 1.0f : 0.0f;
     tweens
-        .Value<float>(from, to, 0.2f,
+        .Value<float>(from, to, 0.2f, engine::Ease::InFlash,
                       [target](const float& s) {
                           if (target)
                               target->transform().SetLocalScale({s, s, 1});
                       })
-        .SetTarget(target->id())
-        .SetEase(engine::Ease::InFlash);
+        .SetTarget(target->id());
 }
 
 void VendorBuffButtonView::OnUIVendorButtonMaxLevel(UiEntity, bool value) {
@@ -218,13 +246,12 @@ void VendorBuffButtonView::OnPushTextActivate(UiEntity, bool value) {
         pushPlaying_ = true;
         label->transform().SetLocalScale({StartScalePushTween, StartScalePushTween, 1});
         tweens
-            .Value<float>(StartScalePushTween, EndScalePushTween, DurationForPushTween,
+            .Value<float>(StartScalePushTween, EndScalePushTween, DurationForPushTween, engine::Ease::OutCubic,
                           [label](const float& s) {
                               if (label)
                                   label->transform().SetLocalScale({s, s, 1});
                           })
             .SetTarget(label->id())
-            .SetEase(engine::Ease::OutCubic)
             .SetLoops(-1, engine::LoopType::Yoyo);
     } else if (!value && pushPlaying_) {
         pushPlaying_ = false;

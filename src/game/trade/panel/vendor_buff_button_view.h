@@ -4,10 +4,12 @@
 // its entity; the panel's rules decide everything.
 
 #include "core/views/ui_element.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
 class SceneObject;
+class UiBurst;
 class UiButton;
 class UiImage;
 class UiRect;
@@ -45,6 +47,7 @@ public:
     engine::Ref<engine::UiText> LvlText;
     engine::Ref<engine::UiText> SoldOutText;
     engine::Ref<engine::UiRect> LevelUpVFX;
+    engine::Ref<engine::UiBurst> PuffForPurchasedBuff;
     float DurationForTween = 3;
     float EndPositionYTween = 200;
     float EndScaleTween = 0.3f;
@@ -54,6 +57,7 @@ public:
     float StartScalePushTween = 1.3f;
     engine::Color AvailablePricePanelColor{0.36f, 0.78f, 0.33f, 1};
     engine::Color UnavailablePricePanelColor{0.55f, 0.55f, 0.6f, 1};
+    engine::Ease EaseMode = engine::Ease::OutQuad;  // how the level label rises
 
     void Bind(engine::FieldBinder& b) override;
     void Init(UiEntity entity) override;
@@ -79,6 +83,7 @@ public:
 private:
     void ShowAvailability(bool available);
     void PlayLevelUp();
+    void BuildLevelUp();
 
     int currentPrice_ = 0;
     bool soldOut_ = false;
@@ -86,5 +91,6 @@ private:
     PricePanelView* pricePanel_ = nullptr;
     engine::Tween rewardTween_;
     engine::Tween pushTween_;
+    engine::Tween levelUpRise_, levelUpFade_, levelUpScale_;
     bool pushPlaying_ = false;
 };

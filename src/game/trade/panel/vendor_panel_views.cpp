@@ -111,9 +111,7 @@ void VendorUIView::PlayAnimation(float offset) {
             continue;
         engine::Ref<engine::UiRect> target = rect;
         tweens.KillTarget(target->object().id());
-        engine::SlideAnchoredX(tweens, target, offset, 1.0f)
-            .SetTarget(target->object().id())
-            .SetEase(engine::Ease::InOutBack);
+        engine::SlideAnchoredX(tweens, target, offset, 1.0f, engine::Ease::InOutBack).SetTarget(target->object().id());
     }
 }
 

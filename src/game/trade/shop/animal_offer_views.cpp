@@ -55,12 +55,11 @@ void AnimalAbilityTimer::Run(float from, float to, float seconds, std::function<
     engine::Ref<engine::UiImage> image = fillingImage;
     fill_ = world()
                 .service<engine::TweenManager>()
-                .Value<float>(from, to, seconds,
+                .Value<float>(from, to, seconds, engine::Ease::Flash,
                               [image](const float& v) {
                                   if (image)
                                       image->SetFillAmount(v);
                               })
-                .SetEase(engine::Ease::Flash)
                 .SetLink(engine::Ref<engine::Object>(&object()))
                 .OnComplete(std::move(done));
 }
@@ -150,7 +149,7 @@ void UIAnimalResurrectionView::OnSetActive(UiEntity, bool value) {
     if (!scale_.IsActive() && window) {
         engine::Ref<engine::SceneObject> target = window;
         scale_ = tweens
-                     .Value<float>(0.0f, 1.0f, 0.2f,
+                     .Value<float>(0.0f, 1.0f, 0.2f, engine::Ease::Linear,
                                    [target](const float& s) {
                                        if (target)
                                            target->transform().SetLocalScale({s, s, 1});
@@ -160,7 +159,7 @@ void UIAnimalResurrectionView::OnSetActive(UiEntity, bool value) {
         scale_.Pause();
         engine::Ref<engine::UiImage> back = background;
         fade_ = tweens
-                    .Value<float>(0.0f, 0.5f, 0.2f,
+                    .Value<float>(0.0f, 0.5f, 0.2f, engine::Ease::Linear,
                                   [back](const float& a) {
                                       if (back)
                                           back->color.a = a;

@@ -77,9 +77,8 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
     engine::Ref<engine::UiRect> target = RectTransform;
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     tweens.KillTarget(target->object().id());
-    engine::SlideAnchoredX(tweens, target, value ? 0.0f : OffsetDistance, 1.0f)
+    engine::SlideAnchoredX(tweens, target, value ? 0.0f : OffsetDistance, 1.0f, engine::Ease::InOutBack)
         .SetTarget(target->object().id())
-        .SetEase(engine::Ease::InOutBack)
         .SetUnscaled(true)
         .OnComplete([show, value] {
             if (!value)
@@ -210,9 +209,8 @@ void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {
     engine::Ref<engine::UiRect> target = RectTransform;
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     tweens.KillTarget(target->object().id());
-    engine::SlideAnchoredX(tweens, target, value ? 0.0f : OffsetDistance, 1.0f)
-        .SetTarget(target->object().id())
-        .SetEase(engine::Ease::InOutBack);
+    engine::SlideAnchoredX(tweens, target, value ? 0.0f : OffsetDistance, 1.0f, engine::Ease::InOutBack)
+        .SetTarget(target->object().id());
 }
 
 void SkinVendorView::OnVendorChangeInteractableButton(UiEntity, bool value) {

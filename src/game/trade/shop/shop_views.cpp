@@ -70,12 +70,11 @@ void PulseHint(engine::SceneObject& hint, engine::Tween& pulse, bool on) {
         hint.transform().SetLocalScale({1, 1, 1});
         pulse = hint.world()
                     .service<engine::TweenManager>()
-                    .Value<float>(1.0f, 0.85f, 0.5f,
+                    .Value<float>(1.0f, 0.85f, 0.5f, engine::Ease::OutCubic,
                                   [target](const float& s) {
                                       if (target)
                                           target->transform().SetLocalScale({s, s, 1});
                                   })
-                    .SetEase(engine::Ease::OutCubic)
                     .SetLoops(-1, engine::LoopType::Yoyo)
                     .SetAutoKill(false)
                     .SetLink(engine::Ref<engine::Object>(&hint));
@@ -321,13 +320,12 @@ void SkinAnimalVendorView::Slide(float x) {
     engine::Ref<SkinAnimalVendorView> self(this);
     const bool away = x != 0;
     tweens
-        .Value<float>(target->anchoredPosition.x, x, 1.0f,
+        .Value<float>(target->anchoredPosition.x, x, 1.0f, engine::Ease::InOutBack,
                       [target](const float& v) {
                           if (target)
                               target->anchoredPosition.x = v;
                       })
         .SetTarget(target->object().id())
-        .SetEase(engine::Ease::InOutBack)
         .OnComplete([self, away] {
             if (self && away)
                 self->ShowPreviews(false);

@@ -52,7 +52,7 @@ void SkinUIVendorActivateView::OnUnwrap(GameEntity, bool value) {
     tweens.KillTarget(self->id());
     const float from = self->transform().localScale().x;
     tweens
-        .Value<float>(from, value ? 1.0f : 0.0f, 0.5f,
+        .Value<float>(from, value ? 1.0f : 0.0f, 0.5f, engine::Ease::OutQuad,
                       [self](const float& s) {
                           if (self)
                               self->transform().SetLocalScale({s, s, s});

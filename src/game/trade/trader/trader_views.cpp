@@ -5,6 +5,7 @@
 #include "core/app/app_run.h"
 #include "core/common/detection_area.h"
 #include "core/configs/game_config.h"
+#include "engine/ecs/members.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,32 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/trade/trader/vendor_config.h"
+
+namespace {
+
+// The trader's own greeting stands in the level, outside the feedback collection that the settings switch, so it
+// takes the switches' state from the feedback entity each time it plays.
+void PlayGreeting(GameContext& game, const engine::Ref<engine::FeedbackPlayer>& greeting) {
+    engine::FeedbackPlayer* player = greeting.get();
+    if (player == nullptr)
+        return;
+    bool sounds = true;
+    bool vibration = true;
+    for (GameEntity e : engine::ecs::Members(game, GameMatcher::SoundsFeedbackActivity))
+        sounds = e.soundsFeedbackActivity().IsActive;
+    for (GameEntity e : engine::ecs::Members(game, GameMatcher::VibrationFeedbackActivity))
+        vibration = e.vibrationFeedbackActivity().IsActive;
+    for (const auto& item : player->feedback().items()) {
+        const engine::FeedbackItemKind kind = item->kind();
+        if (kind == engine::FeedbackItemKind::Sound)
+            item->SetActive(sounds);
+        else if (kind != engine::FeedbackItemKind::CameraShake)
+            item->SetActive(vibration);
+    }
+    player->PlayFeedbacks();
+}
+
+}  // namespace
 
 void VendorActivateView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGameLevelCleanup::Bind(b);
@@ -72,8 +99,8 @@ void TraderNewView::Init(GameEntity entity) {
 
 void TraderNewView::OnTraderActive(GameEntity, bool value) {
     object().SetActive(value);
-    if (value && TraderFeedback)
-        TraderFeedback->PlayFeedbacks();
+    if (value)
+        PlayGreeting(registry().contexts().game, TraderFeedback);
 }
 
 void TraderView::Bind(engine::FieldBinder& b) {
@@ -255,10 +282,11 @@ void TraderBuffButtonView::FillTo(GameEntity entity, int paid) {
         return;
     engine::Ref<engine::UiImage> fill = FillingElement;
     const float to = static_cast<float>(paid) / static_cast<float>(entity.buffPrice().value);
-    world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.1f, [fill](const float& v) {
-        if (fill)
-            fill->SetFillAmount(v);
-    });
+    world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), to, 0.1f, engine::Ease::OutQuad,
+                                                         [fill](const float& v) {
+                                                             if (fill)
+                                                                 fill->SetFillAmount(v);
+                                                         });
 }
 
 void TraderBuffButtonView::OnTraderBuffButtonActive(GameEntity entity, bool) {
@@ -277,7 +305,7 @@ void TraderBuffButtonView::OnBuffChoosenForButton(GameEntity, bool value) {
     const float from = image->transform().position().y;
     world()
         .service<engine::TweenManager>()
-        .Value<float>(from, from + MoveImageAmplitude, TimeNeedToMoveToOneSide,
+        .Value<float>(from, from + MoveImageAmplitude, TimeNeedToMoveToOneSide, engine::Ease::InOutSine,
                       [image](const float& y) {
                           if (!image)
                               return;
@@ -286,8 +314,7 @@ void TraderBuffButtonView::OnBuffChoosenForButton(GameEntity, bool value) {
                           image->transform().SetPosition(p);
                       })
         .SetTarget(image->id())
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetEase(engine::Ease::InOutSine);
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void TraderBuffButtonView::OnPosition(GameEntity entity, const engine::Vec3& value) {
@@ -295,7 +322,7 @@ void TraderBuffButtonView::OnPosition(GameEntity entity, const engine::Vec3& val
     const engine::Vec3 from = object().transform().position();
     engine::Ref<TraderBuffButtonView> self(this);
     tweens
-        .Value<float>(0, 1, 0.1f,
+        .Value<float>(0, 1, 0.1f, engine::Ease::OutQuad,
                       [self, from, value](const float& t) {
                           if (self)
                               self->object().transform().SetPosition(from + (value - from) * t);
@@ -367,8 +394,8 @@ void TraderBuffButtonView::OnVendorRewardUsed(GameEntity, bool value) {
 
 void TraderView::OnTraderActive(GameEntity, bool value) {
     object().SetActive(value);
-    if (value && TraderFeedback)
-        TraderFeedback->PlayFeedbacks();
+    if (value)
+        PlayGreeting(registry().contexts().game, TraderFeedback);
 }
 
 void TraderView::OnTraderLoad(GameEntity entity) {
@@ -423,7 +450,7 @@ void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
     const float topY = TopPosition;
     label->color.a = 0;
     tweens
-        .Value<float>(0, 1, FadeTimer,
+        .Value<float>(0, 1, FadeTimer, engine::Ease::OutQuad,
                       [label](const float& a) {
                           if (label)
                               label->color.a = a;
@@ -431,13 +458,12 @@ void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
         .SetTarget(label->object().id());
     if (move)
         tweens
-            .Value<float>(startY, topY, TopSideMovementTimer,
+            .Value<float>(startY, topY, TopSideMovementTimer, MoveEaseMode,
                           [move](const float& y) {
                               if (move)
                                   move->anchoredPosition.y = y;
                           })
-            .SetTarget(label->object().id())
-            .SetEase(MoveEaseMode);
+            .SetTarget(label->object().id());
     const float hold = std::max(FadeTimer, TopSideMovementTimer) + TimerBeforeMessageDisapper;
     tweens
         .DelayedCall(hold,

@@ -362,8 +362,8 @@ private:
             const float duration =
                 coin.hasTweenJumpAnimationDuration() ? coin.tweenJumpAnimationDuration().Value : 0.0f;
             if (tweens != nullptr && t != nullptr)
-                engine::tweens::Rotate(*tweens, *t, Vec3{0.0f}, duration, engine::RotateMode::Shortest,
-                                       engine::tweens::Space::Local)
+                engine::tweens::Rotate(*tweens, *t, Vec3{0.0f}, duration, engine::Ease::OutQuad,
+                                       engine::RotateMode::Shortest, engine::tweens::Space::Local)
                     .OnComplete(land);
             else
                 land();

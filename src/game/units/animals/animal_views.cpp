@@ -77,10 +77,9 @@ void Animal::OnAnimalTeleport(GameEntity entity, const engine::Vec3& value) {
         return;
     }
     engine::Sequence sequence = tweens->CreateSequence();
-    sequence.Append(
-        engine::tweens::Scale(*tweens, transform(), engine::Vec3{0.0f}, 1.0f).SetEase(engine::Ease::Linear));
-    sequence.Append(engine::tweens::Move(*tweens, transform(), value, 0.5f).SetEase(engine::Ease::Linear));
-    sequence.Append(engine::tweens::Scale(*tweens, transform(), scale_, 1.0f).SetEase(engine::Ease::Linear));
+    sequence.Append(engine::tweens::Scale(*tweens, transform(), engine::Vec3{0.0f}, 1.0f, engine::Ease::Linear));
+    sequence.Append(engine::tweens::Move(*tweens, transform(), value, 0.5f, engine::Ease::Linear));
+    sequence.Append(engine::tweens::Scale(*tweens, transform(), scale_, 1.0f, engine::Ease::Linear));
     sequence.OnComplete([entity] {
         if (entity.alive())
             entity.isAnimalTeleporting(false);
@@ -119,9 +118,9 @@ void Animal::OnUIBuffImageRotation(GameEntity, const engine::Quat& value) {
 engine::Tween& Animal::HealthBarTween() {
     if (!healthBarTween_) {
         auto& tweens = world().service<engine::TweenManager>();
-        healthBarTween_ = engine::tweens::Scale(tweens, healthBar->transform(), engine::Vec3{1.0f}, 0.2f)
-                              .SetEase(engine::Ease::Linear)
-                              .SetAutoKill(false);
+        healthBarTween_ =
+            engine::tweens::Scale(tweens, healthBar->transform(), engine::Vec3{1.0f}, 0.2f, engine::Ease::Linear)
+                .SetAutoKill(false);
         healthBarTween_->Pause();
     }
     return *healthBarTween_;

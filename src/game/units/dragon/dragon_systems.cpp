@@ -144,8 +144,7 @@ private:
         engine::SceneTransform& body = *dragon.transform().value;
         engine::Vec3 top = body.position();
         top.y = kLairHeight;
-        engine::tweens::Move(*tweens, body, top, kRiseSeconds)
-            .SetEase(engine::Ease::InQuad)
+        engine::tweens::Move(*tweens, body, top, kRiseSeconds, engine::Ease::InQuad)
             .SetLink(engine::Ref<engine::Object>(&body.object()))
             .OnComplete([dragon] {
                 if (dragon.alive())
@@ -212,7 +211,7 @@ private:
             engine::SceneTransform& body = *dragon.transform().value;
             if (body.object().activeSelf())
                 continue;
-            engine::tweens::Move(*tweens, body, at, kComeToHeroSeconds)
+            engine::tweens::Move(*tweens, body, at, kComeToHeroSeconds, engine::Ease::OutQuad)
                 .SetLink(engine::Ref<engine::Object>(&body.object()));
         }
     }

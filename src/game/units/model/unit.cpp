@@ -150,20 +150,17 @@ void Unit::OnBuffActivate(GameEntity entity) {
         return;
     if (buffImage) {
         if (!buffIconTween_) {
-            buffIconTween_ = engine::tweens::Scale(*tweens, buffImage->transform(), engine::Vec3(1.0f), 0.1f);
-            buffIconTween_.SetEase(engine::Ease::InBack)
-                .SetAutoKill(false)
-                .SetLink(engine::Ref<engine::Object>(&object()));
+            buffIconTween_ =
+                engine::tweens::Scale(*tweens, buffImage->transform(), engine::Vec3(1.0f), 0.1f, engine::Ease::InBack);
+            buffIconTween_.SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
         }
         buffIconTween_.Restart();
     }
     if (!buffScaleTween_) {
         if (!baseScale_)
             baseScale_ = transform().localScale();
-        buffScaleTween_ = engine::tweens::Scale(*tweens, transform(), *baseScale_ * 1.1f, 0.05f);
-        buffScaleTween_.SetEase(engine::Ease::InFlash)
-            .SetAutoKill(false)
-            .SetLink(engine::Ref<engine::Object>(&object()));
+        buffScaleTween_ = engine::tweens::Scale(*tweens, transform(), *baseScale_ * 1.1f, 0.05f, engine::Ease::InFlash);
+        buffScaleTween_.SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
     }
     buffScaleTween_.Restart();
 }
@@ -238,8 +235,7 @@ void Unit::OnHitJumpAnimation(GameEntity entity) {
     engine::Vec3 end = transform().position();
     end.z -= transform().forward().z * push;
     entity.isTweenAnimationPlaying(true);
-    engine::tweens::Jump(*tweens, transform(), end, power, 1, 0.6f)
-        .SetEase(config_->pushEase)
+    engine::tweens::Jump(*tweens, transform(), end, power, 1, 0.6f, config_->pushEase)
         .SetLink(engine::Ref<engine::Object>(&object()))
         .OnComplete([entity] { entity.isTweenAnimationPlaying(false); });
 }
@@ -260,7 +256,8 @@ void Unit::OnUnitCorpseStartSinkAnimation(GameEntity) {
         return;
     if (sinkTween_)
         sinkTween_.Kill();
-    sinkTween_ = engine::tweens::Move(*tweens, transform(), transform().position() - engine::Vec3(0, 2.5f, 0), 5.0f);
+    sinkTween_ = engine::tweens::Move(*tweens, transform(), transform().position() - engine::Vec3(0, 2.5f, 0), 5.0f,
+                                      engine::Ease::OutQuad);
     sinkTween_.SetLink(engine::Ref<engine::Object>(&object())).OnComplete([this] {
         object().SetActive(false);
         if (DeathCallback)

@@ -53,7 +53,7 @@ void Weapon::BuffHighlight(float value, float duration) {
     if (buffTween_)
         buffTween_.Kill();
     float from = 1.0f;
-    buffTween_ = tweens->Value<float>(from, value, duration,
+    buffTween_ = tweens->Value<float>(from, value, duration, engine::Ease::OutQuad,
                                       [material](float v) { material->SetFloat(GameConfig::BuffColorIntensity, v); });
     buffTween_.SetLink(engine::Ref<engine::Object>(&object()));
 }

@@ -142,9 +142,9 @@ void LockedVillagerView::OnAllEnemyAroundIsDown(GameEntity) {
     if (manager == nullptr)
         return;
     if (!unlockTween_) {
-        unlockTween_ = engine::tweens::Scale(*manager, UnlockGO->transform(), engine::Vec3(1.1f), kUnlockPulseSeconds);
-        unlockTween_.SetEase(engine::Ease::Linear)
-            .SetLoops(-1, engine::LoopType::Yoyo)
+        unlockTween_ = engine::tweens::Scale(*manager, UnlockGO->transform(), engine::Vec3(1.1f), kUnlockPulseSeconds,
+                                             engine::Ease::Linear);
+        unlockTween_.SetLoops(-1, engine::LoopType::Yoyo)
             .SetAutoKill(false)
             .SetLink(engine::Ref<engine::Object>(&object()));
     }
@@ -158,14 +158,15 @@ void LockedVillagerView::OnPlayerInEmotionDistance(GameEntity entity, bool near)
     if (manager == nullptr)
         return;
     if (!emotionTween_ && EmotionGO) {
-        emotionTween_ =
-            engine::tweens::Scale(*manager, EmotionGO->transform(), EndScaleValueEmotion, EmotionAnimScaleDuration);
-        emotionTween_.SetEase(EmotionAnimScaleEase).SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
+        emotionTween_ = engine::tweens::Scale(*manager, EmotionGO->transform(), EndScaleValueEmotion,
+                                              EmotionAnimScaleDuration, EmotionAnimScaleEase);
+        emotionTween_.SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
         emotionTween_.Pause();
     }
     if (!pointerTween_ && villagerUIPoint) {
-        pointerTween_ = engine::tweens::Scale(*manager, *villagerUIPoint, engine::Vec3(0.0f), kPointerShrinkSeconds);
-        pointerTween_.SetEase(engine::Ease::Linear).SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
+        pointerTween_ = engine::tweens::Scale(*manager, *villagerUIPoint, engine::Vec3(0.0f), kPointerShrinkSeconds,
+                                              engine::Ease::Linear);
+        pointerTween_.SetAutoKill(false).SetLink(engine::Ref<engine::Object>(&object()));
         pointerTween_.Pause();
     }
     for (engine::Tween* tween : {&emotionTween_, &pointerTween_}) {
@@ -211,8 +212,8 @@ void LockedVillagerView::OnFreeVillager(GameEntity entity) {
     engine::TweenManager* manager = tweens();
     if (manager != nullptr && TargetScaleAnimation) {
         engine::Ref<engine::SceneObject> target = TargetScaleAnimation;
-        engine::tweens::Scale(*manager, TargetScaleAnimation->transform(), EndScaleValue, AnimScaleDuration)
-            .SetEase(engine::Ease::Linear)
+        engine::tweens::Scale(*manager, TargetScaleAnimation->transform(), EndScaleValue, AnimScaleDuration,
+                              engine::Ease::Linear)
             .SetLink(engine::Ref<engine::Object>(&object()))
             .OnComplete([target] {
                 if (engine::SceneObject* o = target.get()) {

@@ -37,8 +37,7 @@ void MetaTransitionButton::Init(UiEntity entity) {
                                  if (handle)
                                      handle->anchoredPosition = v;
                              },
-                             {shown.x - 1.2f * width, shown.y}, 0.2f)
-                             .SetEase(engine::Ease::Linear)
+                             {shown.x - 1.2f * width, shown.y}, 0.2f, engine::Ease::Linear)
                              .SetUnscaled(true)
                              .SetAutoKill(false);
         _moveGridTween.Pause();

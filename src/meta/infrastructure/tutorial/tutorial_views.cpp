@@ -20,7 +20,7 @@ engine::Tween MoveCentreTo(engine::TweenManager& tweens, engine::UiRect& rect, e
                    if (handle)
                        handle->anchoredPosition = v;
                },
-               end, duration)
+               end, duration, engine::Ease::OutQuad)
         .SetUnscaled(true);
 }
 
@@ -46,19 +46,21 @@ void TutorialHandView::Init(UiEntity entity) {
     entity.isTutorialHand(true);
     auto& tweens = world().service<engine::TweenManager>();
     const float grown = HandTargetScaleValue;
-    handPulse_ = engine::tweens::Scale(tweens, transform(), {grown, grown, grown}, HandScaleDuration)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetUnscaled(true)
-                     .SetAutoKill(false);
+    handPulse_ =
+        engine::tweens::Scale(tweens, transform(), {grown, grown, grown}, HandScaleDuration, engine::Ease::OutQuad)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetUnscaled(true)
+            .SetAutoKill(false);
     handPulse_.Pause();
     if (engine::UiImage* circle = CircleImage.get()) {
         engine::SceneTransform& ring = circle->transform();
         ring.SetLocalScale({0, 0, 0});
         const float wide = CircleImageTargetScaleValue;
-        circlePulse_ = engine::tweens::Scale(tweens, ring, {wide, wide, wide}, CircleImageScaleDuration)
-                           .SetLoops(-1, engine::LoopType::Restart)
-                           .SetUnscaled(true)
-                           .SetAutoKill(false);
+        circlePulse_ =
+            engine::tweens::Scale(tweens, ring, {wide, wide, wide}, CircleImageScaleDuration, engine::Ease::OutQuad)
+                .SetLoops(-1, engine::LoopType::Restart)
+                .SetUnscaled(true)
+                .SetAutoKill(false);
         circlePulse_.Pause();
     }
 }

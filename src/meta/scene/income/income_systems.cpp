@@ -157,17 +157,18 @@ private:
         engine::Ref<engine::UiImage> bar = view.ProgressBarFillingImage;
         GameEntity feedbacks = contexts_.game.feedbacksCollectionEntity();
         const float from = static_cast<float>(current_);
-        counter_ = tweens_.Value<float>(from, static_cast<float>(target), duration, [=, this](float value) {
-            const int whole = static_cast<int>(std::lround(value));
-            if (whole == current_)
-                return;
-            current_ = whole;
-            meta::SetText(label, fmt::format("{}", whole));
-            if (bar)
-                bar->SetFillAmount(capacity > 0 ? static_cast<float>(whole) / capacity : 0.0f);
-            if (feedbacks.alive())
-                feedbacks.playFeedbackMetaCurrencyCollection(collecting);
-        });
+        counter_ = tweens_.Value<float>(
+            from, static_cast<float>(target), duration, engine::Ease::OutQuad, [=, this](float value) {
+                const int whole = static_cast<int>(std::lround(value));
+                if (whole == current_)
+                    return;
+                current_ = whole;
+                meta::SetText(label, fmt::format("{}", whole));
+                if (bar)
+                    bar->SetFillAmount(capacity > 0 ? static_cast<float>(whole) / capacity : 0.0f);
+                if (feedbacks.alive())
+                    feedbacks.playFeedbackMetaCurrencyCollection(collecting);
+            });
         // Completed or stopped (also when the village closes), the store takes changes again.
         counter_.OnKill([income] {
             if (income.alive())

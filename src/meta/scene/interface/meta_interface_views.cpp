@@ -50,11 +50,10 @@ void InfoPanel::Show(Counter& counter, const engine::Ref<engine::UiText>& label,
     auto& tweens = world().service<engine::TweenManager>();
     Counter* self = &counter;
     counter.tween = tweens.Value<float>(static_cast<float>(counter.shown), static_cast<float>(value), ValueSetDuration,
-                                        [self, write](float current) {
+                                        engine::Ease::Linear, [self, write](float current) {
                                             self->shown = static_cast<int>(std::lround(current));
                                             write(self->shown);
                                         });
-    counter.tween.SetEase(engine::Ease::Linear);
     meta::VillageTween(counter.tween);
     counter.tween.SetLink(engine::Ref<engine::Object>(&object()));
 }

@@ -27,17 +27,18 @@ void MetaTutorialHandView::Init(MetaEntity entity) {
     entity.AddMetaTargetPositionListener(*this);
     auto& tweens = world().service<engine::TweenManager>();
     const float grown = HandTargetScaleValue;
-    handPulse_ = engine::tweens::Scale(tweens, transform(), engine::Vec3{grown}, HandScaleDuration)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetAutoKill(false);
+    handPulse_ =
+        engine::tweens::Scale(tweens, transform(), engine::Vec3{grown}, HandScaleDuration, engine::Ease::OutQuad)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetAutoKill(false);
     meta::VillageTween(handPulse_).Pause();
     if (engine::UiImage* circle = CircleImage.get()) {
         engine::SceneTransform& ring = circle->transform();
         ring.SetLocalScale(engine::Vec3{0});
-        circlePulse_ =
-            engine::tweens::Scale(tweens, ring, engine::Vec3{CircleImageTargetScaleValue}, CircleImageScaleDuration)
-                .SetLoops(-1, engine::LoopType::Restart)
-                .SetAutoKill(false);
+        circlePulse_ = engine::tweens::Scale(tweens, ring, engine::Vec3{CircleImageTargetScaleValue},
+                                             CircleImageScaleDuration, engine::Ease::OutQuad)
+                           .SetLoops(-1, engine::LoopType::Restart)
+                           .SetAutoKill(false);
         meta::VillageTween(circlePulse_).Pause();
     }
 }

@@ -174,7 +174,7 @@ private:
         const float half = config_.BuildingWindowLevelImageScaleDuration * 0.5f;
         if (engine::SceneTransform* badge = view->LevelRectTransform.get()) {
             const float peak = config_.BuildingWindowLevelImageTargetScaleValue;
-            pulse.Append(engine::tweens::Scale(tweens, *badge, engine::Vec3{peak}, half));
+            pulse.Append(engine::tweens::Scale(tweens, *badge, engine::Vec3{peak}, half, engine::Ease::OutQuad));
         } else {
             pulse.AppendInterval(half);
         }
@@ -184,7 +184,7 @@ private:
         engine::Ref<engine::UiImage> icon = view->BuildingIconBackgroundImage;
         pulse.AppendCallback([world, icon, background] { meta::SetSprite(*world, icon, background); });
         if (engine::SceneTransform* badge = view->LevelRectTransform.get())
-            pulse.Append(engine::tweens::Scale(tweens, *badge, engine::Vec3{1.0f}, half));
+            pulse.Append(engine::tweens::Scale(tweens, *badge, engine::Vec3{1.0f}, half, engine::Ease::OutQuad));
         else
             pulse.AppendInterval(half);
         pulse.AppendInterval(config_.BuildingWindowClosingDelay);
