@@ -102,4 +102,34 @@ TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
     }
 }
 
+// The magnet in the bonus column, offered once its wait is over: only a watched advert turns the buff on, and no
+// answer leaves the game's clock stopped.
+TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const bool watched = std::string(answer) == "watch";
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, 3);
+        if (HasFatalFailure())
+            return;
+        driver.Do("wait 62s");  // the no-move group waits a minute from the tap to start
+        UiEntity magnet(Ui(driver), Ui(driver).GetGroup(UiMatcher::UiPlayerBonusMagnet).First());
+        const bool offered = magnet.hasUIRewardReady() && magnet.uIRewardReady().value &&
+                             magnet.hasUIShowRewardElement() && magnet.uIShowRewardElement().value;
+        if (std::string(answer) == "none") {
+            EXPECT_FALSE(offered) << "with no advert loaded the magnet is not offered";
+        } else {
+            ASSERT_TRUE(offered);
+            ASSERT_TRUE(driver.Do("tap Magnet")) << driver.failureText();
+            driver.Do("wait 3s");
+        }
+        GameEntity hero = Hero(driver);
+        EXPECT_EQ(hero.hasMagnetBuffActive() && hero.magnetBuffActive().value, watched);
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
 }  // namespace
