@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "ads/interstitial/interstitial_count_down.h"
+#include "game/levels/bonus/resurrection_window.h"
+#include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "services/offers_fixture.h"
 
 namespace offers_test {
@@ -17,6 +19,17 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override { count_ += static_cast<int>(entities.size()); }
+    int& count_;
+};
+
+class UiFlagCounter final : public engine::ecs::ReactiveSystem<UiEntity> {
+public:
+    UiFlagCounter(UiContext& ui, engine::ecs::SlotMatcher flag, int& count)
+        : ReactiveSystem(ui, flag.Added()), count_(count) {}
+
+private:
+    bool Filter(UiEntity) const override { return true; }
+    void Execute(UiEntities entities) override { count_ += static_cast<int>(entities.size()); }
     int& count_;
 };
 
@@ -187,6 +200,31 @@ TEST(RewardProtocol, ARefusalFreesEveryAskerAndDropsTheIncomeCollection) {
     EXPECT_FLOAT_EQ(game.metaUncollectedIncome().Value, 80.0f);
     EXPECT_FALSE(dragon.isWaitAdvResult());
     EXPECT_FALSE(sword.isWaitAdvResult());
+}
+
+// The two offers that hide their way on while the advert runs give it back when the advert pays nothing: the
+// resurrection window opens again, and the frozen victory multiplier's decline is due at once.
+TEST(RewardProtocol, ARefusalReopensTheResurrectionWindowAndTheMultipliersDecline) {
+    int reopened = 0;
+    OffersWorld w(LocalAdvertAnswer::Close, true, "test-rewarded", [&reopened](Contexts& c, engine::ecs::Systems& s) {
+        s.Add<UiFlagCounter>(c.ui, UiMatcher::ResurrectionWindowOpeningEvent, reopened);
+    });
+    UiContext& ui = w.contexts->ui;
+    UiEntity window = ui.CreateEntity();
+    window.AddResurrectionWindow(engine::Ref<ResurrectionWindow>{});
+    window.isWaitAdvResult(true);
+    UiEntity offer = ui.CreateEntity();
+    offer.AddMetaCurrencyMultiplier(engine::Ref<MetaCurrencyMultiplier>{});
+    offer.AddMetaCurrencyMultiplicationOfferTime(3.0f);
+    offer.AddFunctionality(false);
+    offer.isWaitAdvResult(true);
+
+    Refused(w);
+    w.Frame();
+    EXPECT_EQ(reopened, 1);
+    EXPECT_FALSE(window.isWaitAdvResult());
+    EXPECT_FLOAT_EQ(offer.metaCurrencyMultiplicationOfferTime().Value, 0.0f);
+    EXPECT_FALSE(offer.functionality().Value) << "the aim stays where the press fixed it";
 }
 
 TEST(RewardProtocol, TheNotAvailableLockLastsSixtySecondsOfGameTime) {

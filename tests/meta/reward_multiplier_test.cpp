@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier_systems.h"
@@ -128,4 +129,23 @@ TEST_F(Multiplier, TheAimSweepsBetweenItsEndsOnTheCanvas) {
 }
 
 }  // namespace
+// Accept freezes the offer; an advert that then pays nothing zeroes its time, and the frozen offer shows its decline
+// without moving its aim.
+TEST_F(Multiplier, AFrozenOfferShowsItsDeclineOnceItsTimeIsUp) {
+    engine::SceneObject& root = world.CreateObject("Offer");
+    auto& view = root.AddBehaviour<MetaCurrencyMultiplier>();
+    engine::SceneObject& reject = world.CreateObject("Reject", &root.transform());
+    view.RejectButton = &reject.AddBehaviour<engine::UiButton>();
+    offer.ReplaceMetaCurrencyMultiplier(engine::Ref<MetaCurrencyMultiplier>(&view));
+    Frame();  // the new view is bound
+    offer.ReplaceMetaCurrencyMultiplicationOfferTime(2.0f);
+    offer.ReplaceFunctionality(false);
+    Frame();
+    EXPECT_FALSE(reject.activeSelf()) << "not before its time";
+    offer.ReplaceMetaCurrencyMultiplicationOfferTime(0.0f);
+    Frame();
+    EXPECT_TRUE(reject.activeSelf());
+    EXPECT_FLOAT_EQ(offer.metaCurrencyMultiplicationOfferTime().Value, 0.0f);
+}
+
 }  // namespace meta_test

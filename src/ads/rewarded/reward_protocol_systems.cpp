@@ -174,6 +174,12 @@ private:
                     if (e.hasUIVendorBuffButtonBlock() && e.uIVendorBuffButtonBlock().value)
                         e.ReplaceUIVendorBuffButtonBlock(false);
             }
+            // The resurrection window hid on the press: without it the dead hero would have nothing to tap.
+            if (asker.hasResurrectionWindow())
+                contexts_.ui.CreateEntity().isResurrectionWindowOpeningEvent(true);
+            // The victory multiplier stays frozen on its aim, but the way out without an advert opens at once.
+            if (asker.hasMetaCurrencyMultiplier())
+                asker.ReplaceMetaCurrencyMultiplicationOfferTime(0);
             asker.isWaitAdvResult(false);
         }
         contexts_.ui.GetEntities(dragonButtons_, uis_);

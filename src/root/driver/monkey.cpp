@@ -1,6 +1,7 @@
 #include "root/driver/monkey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -219,6 +220,9 @@ void Monkey::Restart() {
     const double away = kAway[static_cast<std::size_t>(Between(0, static_cast<int>(kAway.size()) - 1))];
     adverts_ = advertCycle_[nextAdverts_++ % advertCycle_.size()];
     ++restarts_;
+    // A new boot is a way on of its own.
+    heroDeadSince_ = -1;
+    victoryWithoutContinueSince_ = -1;
     Note(fmt::format("restart after {}s, adverts {}", away, adverts_));
     driver_.Run(playtest::Restart{away});
 }
@@ -285,7 +289,40 @@ std::string Monkey::Check() {
         for (const WalletPart& part : kWallet)
             if (part.read(holder) < 0)
                 return fmt::format("the wallet went negative: {} is {}", part.name, part.read(holder));
-    return {};
+    return CheckDeadEnd();
+}
+
+// An error-free game can still trap the player: a hero that stays dead with no window to bring it back, or a won
+// stage whose only button asks for an advert that never pays. Either state lasting long while the monkey taps
+// whatever it finds is reported, with what a finger could tap.
+std::string Monkey::CheckDeadEnd() {
+    GameContext& game = driver_.game()->contexts().game;
+    bool heroDead = false;
+    std::vector<GameEntity> heroes;
+    game.GetEntities(game.GetGroup(GameMatcher::Player), heroes);
+    for (GameEntity hero : heroes)
+        heroDead = heroDead || !hero.isAlive();
+    const std::vector<std::string> tappable = driver_.TappableButtons();
+    const auto any = [&tappable](auto&& holds) { return std::any_of(tappable.begin(), tappable.end(), holds); };
+    const bool victory = any([](const std::string& p) { return p.find("/VictoryScreen/") != std::string::npos; });
+    const bool canContinue = any([](const std::string& p) { return p.ends_with("/ContinueButton"); });
+    const std::int64_t now = driver_.frames();
+    const auto held = [now](std::int64_t& since, bool holds) {
+        if (!holds)
+            since = -1;
+        else if (since < 0)
+            since = now;
+        return holds ? static_cast<double>(now - since) / 60.0 : 0.0;
+    };
+    const double dead = held(heroDeadSince_, heroDead);
+    const double stuckOnVictory = held(victoryWithoutContinueSince_, victory && !canContinue);
+    const char* what = dead > options_.deadEndSeconds             ? "the hero stayed dead"
+                       : stuckOnVictory > options_.deadEndSeconds ? "the victory screen kept its continue button hidden"
+                                                                  : nullptr;
+    if (what == nullptr)
+        return {};
+    return fmt::format("a dead end: {} for {:.0f} s (adverts {}); a finger could tap only: {}", what,
+                       std::max(dead, stuckOnVictory), adverts_, fmt::join(tappable, ", "));
 }
 
 MonkeyReport Monkey::Run() {

@@ -29,6 +29,9 @@ using PlayStretch = std::function<void(Driver& driver, std::mt19937& random, int
 
 struct MonkeyOptions {
     double minutes = 3.0;
+    // A dead hero, or a victory screen without its continue button, for this long in spite of every tap is a dead
+    // end: the normal ways on (respawn, the resurrection window, the offer's decline) take seconds.
+    double deadEndSeconds = 90.0;
     PlayStretch stretch;
 };
 
@@ -65,6 +68,8 @@ private:
     void Restart();
     // Empty while all is well.
     std::string Check();
+    // Empty unless the player has been left with no way on for too long.
+    std::string CheckDeadEnd();
     engine::Vec2 RandomPoint();
     int Between(int low, int high);
     void Note(std::string action);
@@ -80,6 +85,9 @@ private:
     std::vector<std::string> lastActions_;
     int actions_ = 0;
     int restarts_ = 0;
+    // Since which frame each kind of dead end has held without a break; -1 while it does not.
+    std::int64_t heroDeadSince_ = -1;
+    std::int64_t victoryWithoutContinueSince_ = -1;
 };
 
 }  // namespace playtest

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/rotation.h"
+#include "engine/nav/navigation.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/render/mesh_renderer.h"
@@ -125,6 +126,9 @@ void PlayerView::Init(GameEntity entity) {
         body_->SetHeight(1.8f);
         body_->SetCenter({0.0f, 0.9f, 0.0f});
     }
+    // The hero walks where the units and animals may: the walkable area's ground, which ends at the island's edge.
+    if (auto* navigation = world().TryService<engine::Navigation>())
+        body_->SetGroundMask(navigation->walkableLayers());
 }
 
 template <class F>

@@ -152,8 +152,11 @@ public:
     void Execute() override {
         ui_.GetEntities(offers_, buffer_);
         for (UiEntity offer : buffer_) {
-            if (!offer.functionality().Value)
+            if (!offer.functionality().Value) {
+                // A frozen offer keeps its aim and its time, yet a decline it was given stays in reach.
+                ShowDecline(offer);
                 continue;
+            }
             const float dt = clock_.deltaTime();
             const bool ready = RewardedAdvertReady(adv_);
             const float time = ready ? offer.metaCurrencyMultiplicationOfferTime().Value - dt : 0.0f;
@@ -161,8 +164,7 @@ public:
             MetaCurrencyMultiplier* view = offer.metaCurrencyMultiplier().Value.get();
             if (view == nullptr)
                 continue;
-            if (engine::UiButton* reject = view->RejectButton.get())
-                reject->object().SetActive(time <= 0);
+            ShowDecline(offer);
             const float t = std::clamp(aim_, 0.0f, 1.0f);
             engine::SceneTransform* left = view->LeftPoint.get();
             engine::SceneTransform* right = view->RightPoint.get();
@@ -183,6 +185,12 @@ public:
     }
 
 private:
+    static void ShowDecline(UiEntity offer) {
+        MetaCurrencyMultiplier* view = offer.metaCurrencyMultiplier().Value.get();
+        if (engine::UiButton* reject = view != nullptr ? view->RejectButton.get() : nullptr)
+            reject->object().SetActive(offer.metaCurrencyMultiplicationOfferTime().Value <= 0);
+    }
+
     void Sweep(float dt) {
         const float next = aim_ + (rightwards_ ? 1.0f : -1.0f) * dt * config_.CurrencyMultiplierAimSpeedFactor;
         if (next < 0) {
