@@ -20,6 +20,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/chests/chest_money_pack_view.h"
 #include "game/units/model/unit_body.h"
 #include "game/units/villagers/villager_chest.h"
 
@@ -283,9 +284,13 @@ void LockedVillagerView::MakeChest(GameEntity villagerEntity, bool money) {
     chest->Init(box);
     chest->object().SetActive(true);
     box.isStack(true);
+    // The chest's rules find it by its view: the lid to swing, the points its coins come out of, the glitter to stop.
+    box.AddPositionListener(*chest);
+    box.AddOpenListener(*chest);
+    box.AddChestIsEmptyListener(*chest);
+    box.AddChestView(chest);
     box.AddIndex(index);
-    if (auto* area = chest->object().GetBehaviourInChildren<DetectionArea>(true))
-        box.AddBounds(area->WorldBounds());
+    box.AddBounds(chest->detectionArea ? chest->detectionArea->WorldBounds() : engine::Bounds{});
     const engine::Vec3 at = chest->transform().position();
     box.AddPosition({at.x, kChestHeight, at.z});
     box.isDoAnimationJump(true);
