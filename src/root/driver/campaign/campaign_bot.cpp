@@ -386,6 +386,11 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
         return Goal{*NearestPoint(sight.enemies, hero), 1.8f, 0.3, "going for the enemies"};
     if (const engine::Vec3* villager = NearestPoint(sight.cagedVillagers, hero))
         return Goal{*villager, 1.2f, 2.0, "freeing a villager"};
+    // A freed villager's chest comes up where it stood and opens for a hero within reach; its coins are silver.
+    if (const engine::Vec3* chest = NearestPoint(sight.closedChests, hero))
+        return Goal{*chest, 0.8f, 0.5, "opening a villager's chest"};
+    if (const engine::Vec3* villager = NearestPoint(sight.chestsToCome, hero))
+        return Goal{*villager, 1.2f, 0.5, "waiting for a villager's chest"};
     if (sight.trader && sight.time < stepOffTraderUntil_)
         return Goal{*sight.trader - engine::Vec3(0, 0, 5), 0.8f, 0, "stepping away from the trader to come back"};
     if (sight.trader && WantsToPayTrader(sight))
