@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/units/model/unit_services.h"
+#include "game/units/villagers/locked_villager_view.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
@@ -40,8 +41,9 @@ constexpr MainLevel kMainLevels[] = {
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
 // The tour's scenes, in the order they play.
-constexpr const char* kSceneNames[] = {
-    "first_start", "main_levels", "bonus_levels_and_shop", "large_battle", "air_strikes", "defeat", "village"};
+constexpr const char* kSceneNames[] = {"first_start",  "main_levels",    "bonus_levels_and_shop",
+                                       "large_battle", "air_strikes",    "defeat",
+                                       "village",      "villager_rescue"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -85,7 +87,8 @@ public:
                                                 [this] { LargeBattleAndStrikes(); },
                                                 [this] { AirStrikes(); },
                                                 [this] { DefeatAndRevival(); },
-                                                [this] { Village(); }};
+                                                [this] { Village(); },
+                                                [this] { VillagerRescue(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -415,6 +418,50 @@ private:
                 Miss(name, "no battle started: " + bot.why());
             Finish(*driver, name);
         }
+    }
+
+    // The forest's caged villager: its lock sign while the camp beside it stands, then, once the bot has freed it,
+    // its chest opened with the coins floating around it.
+    void VillagerRescue() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
+            Miss("villager_locked", "the save did not start");
+            return Finish(*driver, "villager rescue");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        campaign::CampaignBot bot(*driver, {});
+        const bool near = PlayUntil(
+            *driver, bot,
+            [&] {
+                // Well inside the picture, not at its edge.
+                for (GameEntity villager : All(game, GameMatcher::LockedVillager))
+                    if (villager.hasLockedVillagerView())
+                        if (const LockedVillagerView* view = villager.lockedVillagerView().value.get())
+                            if (const auto at = driver->ScreenCentre(view->object()))
+                                if (at->x > 120 && at->x < 420 && at->y > 300 && at->y < 700)
+                                    return true;
+                return false;
+            },
+            300);
+        if (near)
+            Shot(*driver, "villager_locked");
+        else
+            Miss("villager_locked", "the hero never came near a caged villager: " + bot.why());
+        const bool spilled = PlayUntil(
+            *driver, bot,
+            [&] {
+                for (GameEntity coin :
+                     All(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
+                    if (coin.isMoney())
+                        return true;
+                return false;
+            },
+            300);
+        if (spilled)
+            Shot(*driver, "villager_chest");
+        else
+            Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
+        Finish(*driver, "villager rescue");
     }
 
     // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
