@@ -16,7 +16,6 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/units/model/unit_services.h"
-#include "game/units/villagers/locked_villager_view.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
@@ -428,25 +427,30 @@ private:
             Miss("villager_locked", "the save did not start");
             return Finish(*driver, "villager rescue");
         }
-        GameContext& game = driver->game()->contexts().game;
-        campaign::CampaignBot bot(*driver, {});
-        const bool near = PlayUntil(
-            *driver, bot,
-            [&] {
-                // Well inside the picture, not at its edge.
-                for (GameEntity villager : All(game, GameMatcher::LockedVillager))
-                    if (villager.hasLockedVillagerView())
-                        if (const LockedVillagerView* view = villager.lockedVillagerView().value.get())
-                            if (const auto at = driver->ScreenCentre(view->object()))
-                                if (at->x > 120 && at->x < 420 && at->y > 300 && at->y < 700)
-                                    return true;
-                return false;
-            },
-            300);
-        if (near)
+        // The camera shows little beyond the hero, so the hero walks up to the cage, into the camp's reach.
+        // Through the gap in the ridge that crosses the meadow, then up to the cage.
+        const engine::Vec3 cage{11, 0, 45};
+        Walk(*driver, {0, 0, 22}, 1.5f, 20);
+        Walk(*driver, {0, 0, 34}, 1.5f, 15);
+        bool framed = false;
+        for (int frame = 0; frame < 40 * kFramesPerSecond && !framed; ++frame) {
+            const auto hero = driver->game()->heroPosition();
+            framed = hero && Flat(*hero, cage) < 4.5f;
+            if (!framed)
+                driver->HoldStickTowards(cage);
+        }
+        if (framed)
             Shot(*driver, "villager_locked");
         else
-            Miss("villager_locked", "the hero never came near a caged villager: " + bot.why());
+            Miss("villager_locked", "the forest's cage never came into the picture");
+        Finish(*driver, "villager rescue");
+        driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
+            Miss("villager_chest", "the save did not start");
+            return Finish(*driver, "villager rescue");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        campaign::CampaignBot bot(*driver, {});
         const bool spilled = PlayUntil(
             *driver, bot,
             [&] {
