@@ -27,8 +27,6 @@
 namespace {
 
 constexpr std::array<engine::EnumName, 3> kSpawnObjectTypes{{{"MoneyChest", 0}, {"SkinChest", 1}, {"Empty", 2}}};
-// The chest stands sunk into the ground until it jumps up.
-constexpr float kChestHeight = -1.3f;
 constexpr float kPointerShrinkSeconds = 0.2f;
 constexpr float kUnlockPulseSeconds = 0.5f;
 
@@ -279,31 +277,9 @@ void LockedVillagerView::MakeChest(GameEntity villagerEntity, bool money) {
         if (!skins)
             return;
     }
-    GameEntity box = game.CreateEntity();
-    chest->transform().SetParent(&InstanceHeap::ParentInside(world(), "-chest"));
-    chest->Init(box);
-    chest->object().SetActive(true);
-    box.isStack(true);
-    // The chest's rules find it by its view: the lid to swing, the points its coins come out of, the glitter to stop.
-    box.AddPositionListener(*chest);
-    box.AddOpenListener(*chest);
-    box.AddChestIsEmptyListener(*chest);
-    box.AddChestView(chest);
-    box.AddIndex(index);
-    box.AddBounds(chest->detectionArea ? chest->detectionArea->WorldBounds() : engine::Bounds{});
-    const engine::Vec3 at = chest->transform().position();
-    box.AddPosition({at.x, kChestHeight, at.z});
-    box.isDoAnimationJump(true);
-    if (money) {
-        const VillagerMoneyChest contents = MoneyChestContents(game, config, index);
-        box.isChestMoney(true);
-        box.AddCount(contents.silver + contents.gold);
-        box.AddChestSilverCount(contents.silver);
-        box.AddChestGoldCount(contents.gold);
-        box.isChestIsEmpty(contents.silver + contents.gold < 1);
-    } else {
-        box.isChestSkin(true);
-        box.AddCount(*skins);
-        box.isChestIsEmpty(*skins < 1);
-    }
+    GameEntity box = MakeChestEntity(game, *chest, InstanceHeap::ParentInside(world(), "-chest"), index);
+    if (money)
+        FillMoneyChest(box, MoneyChestContents(game, config, index));
+    else
+        FillSkinChest(box, *skins);
 }
