@@ -19,6 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/units/model/unit_body.h"
@@ -181,11 +182,23 @@ void LockedVillagerView::OnVillagerUIPointPosition(GameEntity entity, const engi
     static constexpr std::array<float, 4> kSideAngles{90.0f, -90.0f, 180.0f, 0.0f};
     const int side = entity.hasPlaneCameraSide() ? entity.planeCameraSide().value : 0;
     const float angle = kSideAngles[static_cast<std::size_t>(std::clamp(side, 0, 3))];
+    // The marker canvas is a screen canvas that hangs under the villager, which the level may have turned: the
+    // screen's axes are the canvas's own.
+    const engine::Quat screen = Canvas ? Canvas->transform().rotation() : engine::Quat(1, 0, 0, 0);
     if (villagerUIPointArrow)
-        villagerUIPointArrow->SetRotation(glm::angleAxis(glm::radians(angle), engine::Vec3(0, 0, 1)));
+        villagerUIPointArrow->SetRotation(screen * glm::angleAxis(glm::radians(angle), engine::Vec3(0, 0, 1)));
     if (villagerUIPointFace)
         villagerUIPointFace->SetLocalRotation(glm::angleAxis(glm::radians(-angle), engine::Vec3(0, 0, 1)));
-    if (villagerUIPoint)
+    if (!villagerUIPoint)
+        return;
+    // On a screen canvas an element stands where its rectangle says, counted from the canvas's lower left; a
+    // pointer at the screen's edge is kept whole on the screen.
+    engine::UiRect* rect = villagerUIPoint->object().GetBehaviour<engine::UiRect>();
+    if (engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr) {
+        const engine::Vec2 half = rect->sizeDelta * 0.5f;
+        const engine::Vec2 room = glm::max(canvas->canvasSize() - half, half);
+        rect->anchoredPosition = glm::clamp(canvas->ScreenToCanvas({value.x, value.y}), half, room);
+    } else
         villagerUIPoint->SetPosition(value);
 }
 
