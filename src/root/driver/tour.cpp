@@ -419,8 +419,8 @@ private:
         }
     }
 
-    // The forest's caged villager: its lock sign while the camp beside it stands, then, once the bot has freed it,
-    // its chest opened with the coins floating around it.
+    // The forest's caged villager: its lock sign while the camp beside it stands, the pointer to it once the camp
+    // has fallen, and, once the bot has freed it, its chest opened with the coins floating around it.
     void VillagerRescue() {
         auto driver = NewDriver();
         if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
@@ -451,6 +451,23 @@ private:
         }
         GameContext& game = driver->game()->contexts().game;
         campaign::CampaignBot bot(*driver, {});
+        // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near.
+        const bool pointed = PlayUntil(
+            *driver, bot,
+            [&] {
+                const Sight sight = See(*driver);
+                for (GameEntity villager : All(game, GameMatcher::AllEnemyAroundIsDown))
+                    if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
+                        villager.villagerMarkerVisibility().Value && sight.hero && villager.hasPosition() &&
+                        Flat(*sight.hero, villager.position().value) > 9)
+                        return true;
+                return false;
+            },
+            300);
+        if (pointed)
+            Shot(*driver, "villager_marker");
+        else
+            Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
         const bool spilled = PlayUntil(
             *driver, bot,
             [&] {
