@@ -389,7 +389,8 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
     if (const engine::Vec3* villager = NearestPoint(sight.cagedVillagers, hero)) {
         if (sight.time < stepOffVillagerUntil_)
             return Goal{*villager - engine::Vec3(0, 0, 4), 0.8f, 0, "stepping out of a cage to come back"};
-        return Goal{*villager, 1.2f, 2.0, kFreeingVillager};
+        // Anywhere inside the save area (a box of 3 by 3) will do: the cage may keep the hero from its middle.
+        return Goal{*villager, 1.4f, 2.0, kFreeingVillager};
     }
     // A freed villager's chest comes up where it stood and opens for a hero within reach; its coins are silver.
     if (const engine::Vec3* chest = NearestPoint(sight.closedChests, hero))
