@@ -427,8 +427,8 @@ private:
             Miss("villager_locked", "the save did not start");
             return Finish(*driver, "villager rescue");
         }
-        // The camera shows little beyond the hero, so the hero walks up to the cage, into the camp's reach.
-        // Through the gap in the ridge that crosses the meadow, then up to the cage.
+        // The camera shows little beyond the hero, so the hero walks through the gap in the ridge that crosses
+        // the meadow and up to the cage, into the camp's reach.
         const engine::Vec3 cage{11, 0, 45};
         Walk(*driver, {0, 0, 22}, 1.5f, 20);
         Walk(*driver, {0, 0, 34}, 1.5f, 15);
