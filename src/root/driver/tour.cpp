@@ -41,8 +41,9 @@ constexpr MainLevel kMainLevels[] = {
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
 // The tour's scenes, in the order they play.
-constexpr const char* kSceneNames[] = {
-    "first_start", "main_levels", "bonus_levels_and_shop", "large_battle", "air_strikes", "defeat", "village"};
+constexpr const char* kSceneNames[] = {"first_start",  "main_levels",    "bonus_levels_and_shop",
+                                       "large_battle", "air_strikes",    "defeat",
+                                       "village",      "villager_rescue"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -86,7 +87,8 @@ public:
                                                 [this] { LargeBattleAndStrikes(); },
                                                 [this] { AirStrikes(); },
                                                 [this] { DefeatAndRevival(); },
-                                                [this] { Village(); }};
+                                                [this] { Village(); },
+                                                [this] { VillagerRescue(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -426,6 +428,72 @@ private:
                 Miss(name, "no battle started: " + bot.why());
             Finish(*driver, name);
         }
+    }
+
+    // The forest's caged villager: its lock sign while the camp beside it stands, the pointer to it once the camp
+    // has fallen, and, once the bot has freed it, its chest opened with the coins floating around it.
+    void VillagerRescue() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
+            Miss("villager_locked", "the save did not start");
+            return Finish(*driver, "villager rescue");
+        }
+        // The camera shows little beyond the hero, so the hero walks through the gap in the ridge that crosses
+        // the meadow and up to the cage, into the camp's reach.
+        const engine::Vec3 cage{11, 0, 45};
+        Walk(*driver, {0, 0, 22}, 1.5f, 20);
+        Walk(*driver, {0, 0, 34}, 1.5f, 15);
+        bool framed = false;
+        for (int frame = 0; frame < 40 * kFramesPerSecond && !framed; ++frame) {
+            const auto hero = driver->game()->heroPosition();
+            framed = hero && Flat(*hero, cage) < 4.5f;
+            if (!framed)
+                driver->HoldStickTowards(cage);
+        }
+        if (framed)
+            Shot(*driver, "villager_locked");
+        else
+            Miss("villager_locked", "the forest's cage never came into the picture");
+        Finish(*driver, "villager rescue");
+        driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
+            Miss("villager_chest", "the save did not start");
+            return Finish(*driver, "villager rescue");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        campaign::CampaignBot bot(*driver, {});
+        // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near.
+        const bool pointed = PlayUntil(
+            *driver, bot,
+            [&] {
+                const Sight sight = See(*driver);
+                for (GameEntity villager : All(game, GameMatcher::AllEnemyAroundIsDown))
+                    if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
+                        villager.villagerMarkerVisibility().Value && sight.hero && villager.hasPosition() &&
+                        Flat(*sight.hero, villager.position().value) > 9)
+                        return true;
+                return false;
+            },
+            300);
+        if (pointed)
+            Shot(*driver, "villager_marker");
+        else
+            Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
+        const bool spilled = PlayUntil(
+            *driver, bot,
+            [&] {
+                for (GameEntity coin :
+                     All(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
+                    if (coin.isMoney())
+                        return true;
+                return false;
+            },
+            300);
+        if (spilled)
+            Shot(*driver, "villager_chest");
+        else
+            Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
+        Finish(*driver, "villager rescue");
     }
 
     // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.

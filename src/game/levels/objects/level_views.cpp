@@ -123,6 +123,20 @@ void VillagerTrade::Awake() {
                                  "', which holds no caged villager");
 }
 
+void VillagerGuards::Bind(engine::FieldBinder& b) {
+    b.Field("enemyUnitAreas", enemyUnitAreas);
+}
+
+void VillagerGuards::Awake() {
+    auto* villager = object().GetBehaviour<LockedVillagerView>();
+    if (villager == nullptr)
+        throw std::runtime_error("a villager's guards stand on '" + object().name() +
+                                 "', which holds no caged villager");
+    for (const engine::Ref<EnemyUnitArea>& area : enemyUnitAreas)
+        if (area)
+            villager->enemyUnitAreas.emplace_back(&area->object());
+}
+
 void GameLevelView::Bind(engine::FieldBinder& b) {
     MonoBehAdv::Bind(b);
     b.Field("winnerFlagView", winnerFlagView);
