@@ -364,7 +364,11 @@ std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) con
             continue;
         payable.push_back(zone);
     }
-    const PayZone* zone = Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
+    // The camp's arrow names the next purchase, and a careful player follows it: what was begun is finished and
+    // new buildings come before upgrades. Otherwise the nearest zone is paid.
+    const auto pointed = std::find_if(payable.begin(), payable.end(), [](const PayZone& z) { return z.nextPurchase; });
+    const PayZone* zone =
+        pointed != payable.end() ? &*pointed : Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
     if (zone == nullptr)
         return std::nullopt;
     const float radius = std::max(0.3f, std::min(zone->extents.x, zone->extents.z) * 0.5f);
