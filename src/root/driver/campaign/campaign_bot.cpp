@@ -358,6 +358,10 @@ std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) con
                             (zone.gold && !sight.traderPaid && sight.levelNumber == 0 && !sight.trader);
         if (!options_.buying && !needed)
             continue;
+        // Silver for a building or an upgrade is saved up until it pays the whole of what is owed: a walk back to
+        // the camp for one coin wastes the stage, and what is paid into a building is lost when the level ends.
+        if (!zone.gold && !needed && wallet < zone.owed)
+            continue;
         if (zone.gold && sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap)
             continue;  // the hero is at this level's cap
         if (ZoneIgnored(zone.centre, sight.time))
