@@ -55,6 +55,7 @@ struct SaveSpec {
     int levelNumber = 0;
     int heroLevel = 1;
     int silver = 0;
+    int gold = 0;
     bool villageVisited = true;
     // The village's sight built, which shows the stored income and its window.
     bool villageSight = false;
@@ -139,6 +140,8 @@ private:
         profile.ReplaceUserDataPlayerLevel(save.heroLevel);
         if (save.silver > 0)
             profile.ReplaceUserDataSilver(save.silver);
+        if (save.gold > 0)
+            profile.ReplaceUserDataGold(save.gold);
         profile.ReplaceMetaTutorialStatus(save.villageVisited);
         if (save.villageSight) {
             auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
@@ -443,7 +446,7 @@ private:
     void CampBuildings() {
         {
             auto driver = NewDriver();
-            if (StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 3})) {
+            if (StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 3, .gold = 35})) {
                 const engine::SceneObject* board =
                     Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
                 if (board != nullptr && board->activeInHierarchy()) {
@@ -452,6 +455,19 @@ private:
                     Shot(*driver, "camp_lock_boards");
                 } else {
                     Miss("camp_lock_boards", "the golem works' board did not show");
+                }
+                // The hero's next level lifts the board, and the camera flies to the works that stand there now.
+                GameContext& game = driver->game()->contexts().game;
+                const std::vector<GameEntity> heroZones = All(game, GameMatcher::PlayerUpgradeZone);
+                const bool revealed = !heroZones.empty() && PayInto(*driver, heroZones.front(), [&] {
+                    GameEntity profile = game.userDataEntity();
+                    return !profile.null() && profile.isShowingBaseElementNow();
+                });
+                if (revealed) {
+                    driver->RunFrames(50);
+                    Shot(*driver, "camp_golem_works_reveal");
+                } else {
+                    Miss("camp_golem_works_reveal", "the hero's level 4 brought no reveal of the golem works");
                 }
             } else {
                 Miss("camp_lock_boards", "the save did not start");
