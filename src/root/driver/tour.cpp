@@ -41,9 +41,9 @@ constexpr MainLevel kMainLevels[] = {
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
 // The tour's scenes, in the order they play.
-constexpr const char* kSceneNames[] = {"first_start",  "main_levels",    "bonus_levels_and_shop",
-                                       "large_battle", "air_strikes",    "defeat",
-                                       "village",      "villager_rescue"};
+constexpr const char* kSceneNames[] = {"first_start",    "main_levels", "camp_buildings", "bonus_levels_and_shop",
+                                       "large_battle",   "air_strikes", "defeat",         "village",
+                                       "villager_rescue"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -56,6 +56,7 @@ struct SaveSpec {
     int levelNumber = 0;
     int heroLevel = 1;
     int silver = 0;
+    int gold = 0;
     bool villageVisited = true;
     // The village's sight built, which shows the stored income and its window.
     bool villageSight = false;
@@ -83,6 +84,7 @@ public:
         // In the order of kSceneNames.
         const std::function<void()> scenes[] = {[this] { FirstStart(); },
                                                 [this] { MainLevels(); },
+                                                [this] { CampBuildings(); },
                                                 [this] { BonusLevelsAndShop(); },
                                                 [this] { LargeBattleAndStrikes(); },
                                                 [this] { AirStrikes(); },
@@ -140,6 +142,8 @@ private:
         profile.ReplaceUserDataPlayerLevel(save.heroLevel);
         if (save.silver > 0)
             profile.ReplaceUserDataSilver(save.silver);
+        if (save.gold > 0)
+            profile.ReplaceUserDataGold(save.gold);
         profile.ReplaceMetaTutorialStatus(save.villageVisited);
         if (save.villageSight) {
             auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
@@ -494,6 +498,121 @@ private:
         else
             Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
         Finish(*driver, "villager rescue");
+    }
+
+    // Stands the hero in a zone until `done` holds: a player waiting for the coins to go in.
+    static bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done) {
+        if (zone.null() || !zone.hasBounds())
+            return false;
+        Walk(driver, zone.bounds().value.center, 0.4f, 20);
+        return WaitUntil(driver, done, 15);
+    }
+
+    // The camp's later buildings: on the beach the boards over the golem works and the skin trader's stall say
+    // the hero level they wait for; in the desert the hero buys the golem works and the armoury and pays the
+    // armoury's first upgrade, the golem takes its point, and the bot leads it into battle.
+    void CampBuildings() {
+        {
+            auto driver = NewDriver();
+            if (StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 3, .gold = 35})) {
+                const engine::SceneObject* board =
+                    Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
+                if (board != nullptr && board->activeInHierarchy()) {
+                    Walk(*driver, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f}, 0.8f, 20);
+                    driver->RunFrames(20);
+                    Shot(*driver, "camp_lock_boards");
+                } else {
+                    Miss("camp_lock_boards", "the golem works' board did not show");
+                }
+                // The hero's next level lifts the board, and the camera flies to the works that stand there now.
+                GameContext& game = driver->game()->contexts().game;
+                const std::vector<GameEntity> heroZones = All(game, GameMatcher::PlayerUpgradeZone);
+                const bool revealed = !heroZones.empty() && PayInto(*driver, heroZones.front(), [&] {
+                    GameEntity profile = game.userDataEntity();
+                    return !profile.null() && profile.isShowingBaseElementNow();
+                });
+                if (revealed) {
+                    driver->RunFrames(50);
+                    Shot(*driver, "camp_golem_works_reveal");
+                } else {
+                    Miss("camp_golem_works_reveal", "the hero's level 4 brought no reveal of the golem works");
+                }
+            } else {
+                Miss("camp_lock_boards", "the save did not start");
+            }
+            Finish(*driver, "camp lock boards");
+        }
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 4, .silver = 60})) {
+            Miss("camp_golem", "the save did not start");
+            return Finish(*driver, "camp buildings");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        auto first = [&](const Matcher& matcher) {
+            const std::vector<GameEntity> found = All(game, matcher);
+            return found.empty() ? GameEntity{} : found.front();
+        };
+        GameEntity works = first(Matcher::MakeAllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
+        GameEntity armoury = first(Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+        if (!PayInto(*driver, works, [&] { return works.buildPurchased().value; }))
+            Miss("camp_golem", "the golem works were not bought");
+        if (!PayInto(*driver, armoury, [&] { return armoury.buildPurchased().value; }))
+            Miss("camp_armoury_upgrade", "the armoury was not bought");
+        GameEntity zone;
+        for (GameEntity z : All(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+            if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
+                zone = z;
+        WaitUntil(
+            *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+        // The open zone beside the smithy, caught while the silver goes in.
+        if (!zone.null() && zone.availableUpgrade().value) {
+            Walk(*driver, zone.bounds().value.center, 0.4f, 20);
+            driver->RunFrames(40);
+            Shot(*driver, "camp_armoury_upgrade_zone");
+        } else {
+            Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
+        }
+        if (PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
+            // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
+            WaitUntil(
+                *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
+            Walk(*driver, armoury.transform().value->position() + engine::Vec3{0, 0, -3}, 0.8f, 10);
+            driver->RunFrames(20);
+            Shot(*driver, "camp_armoury_upgrade");
+        } else {
+            Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
+        }
+        GameEntity golem;
+        const bool waiting = WaitUntil(
+            *driver,
+            [&] {
+                golem = first(Matcher::MakeAllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+                return !golem.null() && golem.isMoveStateOnWaitPoint();
+            },
+            40);
+        if (waiting) {
+            Walk(*driver, golem.transform().value->position() + engine::Vec3{0, 0, 3}, 0.8f, 15);
+            driver->RunFrames(20);
+            Shot(*driver, "camp_golem");
+        } else {
+            Miss("camp_golem", "no golem reached its point");
+        }
+        campaign::CampaignBot bot(*driver, {});
+        if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
+            // The hero joins the golem where it fights.
+            for (int i = 0; i < 6 * kFramesPerSecond && golem.isAlive(); ++i) {
+                const auto hero = driver->game()->heroPosition();
+                const engine::Vec3 at = golem.transform().value->position();
+                if (!hero || Flat(*hero, at) < 3.5f)
+                    break;
+                driver->HoldStickTowards(at);
+            }
+            driver->LiftFinger();
+            Shot(*driver, "battle_golem");
+        } else {
+            Miss("battle_golem", "the golem did not go into battle: " + bot.why());
+        }
+        Finish(*driver, "camp buildings");
     }
 
     // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.

@@ -360,13 +360,21 @@ std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) con
                             (zone.gold && !sight.traderPaid && sight.levelNumber == 0 && !sight.trader);
         if (!options_.buying && !needed)
             continue;
+        // Silver for a building or an upgrade is saved up until it pays the whole of what is owed: a walk back to
+        // the camp for one coin wastes the stage, and what is paid into a building is lost when the level ends.
+        if (!zone.gold && !needed && wallet < zone.owed)
+            continue;
         if (zone.gold && sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap)
             continue;  // the hero is at this level's cap
         if (ZoneIgnored(zone.centre, sight.time))
             continue;
         payable.push_back(zone);
     }
-    const PayZone* zone = Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
+    // The camp's arrow names the next purchase, and a careful player follows it: what was begun is finished and
+    // new buildings come before upgrades. Otherwise the nearest zone is paid.
+    const auto pointed = std::find_if(payable.begin(), payable.end(), [](const PayZone& z) { return z.nextPurchase; });
+    const PayZone* zone =
+        pointed != payable.end() ? &*pointed : Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
     if (zone == nullptr)
         return std::nullopt;
     const float radius = std::max(0.3f, std::min(zone->extents.x, zone->extents.z) * 0.5f);

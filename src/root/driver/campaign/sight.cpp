@@ -92,7 +92,7 @@ void ReadZones(GameContext& game, Sight& sight) {
         if (box.extents == engine::Vec3(0))
             continue;  // switched off
         const int paid = zone.currentCurrency().value;
-        PayZone pay{box.center, box.extents, 0, false, ""};
+        PayZone pay{box.center, box.extents, 0, false, "", zone.isHighestPriority()};
         const bool bought = HoldsTrue(zone, &GameEntity::hasBuildPurchased, &GameEntity::buildPurchased);
         const bool hidden = HoldsTrue(zone, &GameEntity::hasBuildHide, &GameEntity::buildHide);
         const bool active = !zone.hasActive() || zone.active().value;

@@ -19,6 +19,8 @@ struct PayZone {
     int owed = 0;  // coins still to pay
     bool gold = false;
     std::string what;
+    // The camp's guidance arrow points at it as the next thing to buy.
+    bool nextPurchase = false;
 };
 
 struct Sight {
