@@ -413,8 +413,32 @@ private:
                 Shot(*driver, name);
             else
                 Miss(name, "no battle started: " + bot.why());
+            if (level.number == 1)
+                FlagMarker(*driver, bot);
             Finish(*driver, name);
         }
+    }
+
+    // Once the stage is cleared the marker on the screen leads to the winner flag.
+    void FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
+        auto available = [&] {
+            for (GameEntity flag : All(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+                if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
+                    return true;
+            return false;
+        };
+        if (!PlayUntil(driver, bot, available, 240))
+            return (void)Miss("winner_flag_marker", "the stage's flag never became available: " + bot.why());
+        // The marker draws under the interface, so the picture waits (a little) for it to leave the counters' band.
+        auto clear = [&] {
+            for (GameEntity flag : All(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+                if (flag.hasWinnerFlagUIPointPosition() &&
+                    flag.winnerFlagUIPointPosition().value.y < 0.7f * static_cast<float>(driver.settings().height))
+                    return true;
+            return false;
+        };
+        PlayUntil(driver, bot, clear, 10);
+        Shot(driver, "winner_flag_marker");
     }
 
     // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
