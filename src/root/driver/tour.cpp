@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "game/levels/flag/winner_flag_view.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
@@ -429,15 +430,14 @@ private:
         };
         if (!PlayUntil(driver, bot, available, 240))
             return (void)Miss("winner_flag_marker", "the stage's flag never became available: " + bot.why());
-        // The marker draws under the interface, so the picture waits (a little) for it to leave the counters' band.
-        auto clear = [&] {
-            for (GameEntity flag : All(driver.game()->contexts().game, GameMatcher::WinnerFlag))
-                if (flag.hasWinnerFlagUIPointPosition() &&
-                    flag.winnerFlagUIPointPosition().value.y < 0.7f * static_cast<float>(driver.settings().height))
-                    return true;
-            return false;
+        // The marker grows in once the flag is free, and shrinks away again as the hero comes near the flag.
+        auto whole = [&] {
+            const auto* view = driver.game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+            const engine::SceneObject* marker = view != nullptr ? view->uiMarkerGO.get() : nullptr;
+            return marker != nullptr && marker->activeInHierarchy() && marker->transform().localScale().x > 0.99f;
         };
-        PlayUntil(driver, bot, clear, 10);
+        if (!WaitUntil(driver, whole, 2))
+            return (void)Miss("winner_flag_marker", "the flag's marker did not show");
         Shot(driver, "winner_flag_marker");
     }
 
