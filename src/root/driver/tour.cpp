@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/ui_burst.h"
+#include "game/levels/flag/winner_flag_view.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
@@ -430,6 +431,8 @@ private:
                 Shot(*driver, name);
             else
                 Miss(name, "no battle started: " + bot.why());
+            if (level.number == 1)
+                FlagMarker(*driver, bot);
             Finish(*driver, name);
         }
     }
@@ -613,6 +616,27 @@ private:
             Miss("battle_golem", "the golem did not go into battle: " + bot.why());
         }
         Finish(*driver, "camp buildings");
+    }
+
+    // Once the stage is cleared the marker on the screen leads to the winner flag.
+    void FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
+        auto available = [&] {
+            for (GameEntity flag : All(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+                if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
+                    return true;
+            return false;
+        };
+        if (!PlayUntil(driver, bot, available, 240))
+            return (void)Miss("winner_flag_marker", "the stage's flag never became available: " + bot.why());
+        // The marker grows in once the flag is free, and shrinks away again as the hero comes near the flag.
+        auto whole = [&] {
+            const auto* view = driver.game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+            const engine::SceneObject* marker = view != nullptr ? view->uiMarkerGO.get() : nullptr;
+            return marker != nullptr && marker->activeInHierarchy() && marker->transform().localScale().x > 0.99f;
+        };
+        if (!WaitUntil(driver, whole, 2))
+            return (void)Miss("winner_flag_marker", "the flag's marker did not show");
+        Shot(driver, "winner_flag_marker");
     }
 
     // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
