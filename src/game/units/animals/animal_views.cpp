@@ -24,7 +24,7 @@ void Animal::Bind(engine::FieldBinder& b) {
     b.Field("offset", offset);
     b.Field("healthBar", healthBar);
     b.Field("slider", slider);
-    b.Field("SmokeBomb", SmokeBomb);
+    b.Optional("SmokeBomb", SmokeBomb, "no rule plays it");
 }
 
 void Animal::Init(GameEntity entity) {
