@@ -144,7 +144,7 @@ void AnimalWarrior::Bind(engine::FieldBinder& b) {
     b.Field("AttackRange", AttackRange);
     b.Field("AttackRecharge", AttackRecharge);
     b.Field("AttackDuration", AttackDuration);
-    b.Field("_attackVFX", _attackVFX);
+    b.Optional("_attackVFX", _attackVFX, "the tiger may strike without an effect");
     b.Field("AbilityDuration", AbilityDuration);
     b.Field("AbilityCooldown", AbilityCooldown);
 }
