@@ -57,13 +57,13 @@ void WinnerFlagView::Bind(engine::FieldBinder& b) {
     b.Field("WinnerFlagSprite", WinnerFlagSprite);
     b.Field("Portalsprite", Portalsprite);
     b.Field("flagDistance", flagDistance);
-    b.Field("TraderView", TraderView);
+    b.Optional("TraderView", TraderView, "a flag with no trader at it");
     b.Field("PortalParticle", PortalParticle);
     b.Field("PortalObject", PortalObject);
     b.Field("_markerCanvas", _markerCanvas);
     b.Field("_botWaitWinnerFlag", _botWaitWinnerFlag);
     b.Field("endMoveDownValue", endMoveDownValue);
-    b.Field("fenceFeedbacks", fenceFeedbacks);
+    b.Optional("fenceFeedbacks", fenceFeedbacks, "the celebration plays its particles without it");
 }
 
 engine::TweenManager& WinnerFlagView::tweens() const {

@@ -38,7 +38,8 @@ void EndermanHPbarView::Bind(engine::FieldBinder& b) {
 void Unit::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("animations", animations);
-    b.Field("meshRenderer", meshRenderer);
+    b.Optional("meshRenderer", meshRenderer,
+               "left empty, the renderer that the body's model makes on waking is looked up");
     b.Field("aiBaseView", aiBaseView);
     b.Field("weapons", weapons);
     b.Field("helmet", helmet);
