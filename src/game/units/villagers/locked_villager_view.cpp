@@ -40,8 +40,8 @@ std::span<const engine::EnumName> EnumNames(SpawnObjectType) {
 void VillagerView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("animator", animator);
-    b.Field("hat", hat);
-    b.Field("body", body);
+    b.Optional("hat", hat, "no rule of this scene changes the hat");
+    b.Optional("body", body, "left empty, the renderer on the villager's own object is used");
 }
 
 // The village names each trade's look; here a look is a box model, put on the body in place of the placed one.
@@ -69,7 +69,8 @@ void LockedVillagerView::Bind(engine::FieldBinder& b) {
     b.Field("Type", Type);
     b.Field("chest", chest);
     b.Field("fenceAnimator", fenceAnimator);
-    b.Field("enemyUnitAreas", enemyUnitAreas);
+    b.Optional("enemyUnitAreas", enemyUnitAreas,
+               "the cage is one template for every level; each level names its guards through VillagerGuards");
     b.Field("ObjectToSpawn", ObjectToSpawn);
     b.Field("PlayerDetectionArea", PlayerDetectionArea);
     b.Field("SmokeBomb", SmokeBomb);
