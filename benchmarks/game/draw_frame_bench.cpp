@@ -6,13 +6,15 @@
 // wait points hold (15) and two golems, the hero among them. Everyone is made hardy so nobody falls while frames
 // are timed.
 //
-// Only the drawing is timed; the game's own frame between two pictures runs with the clock stopped. The counters
-// are per frame: draw calls and triangles of every pass, the shadow pass's among them, and cpu_ms, the processor
-// time that all threads spent on the frame (software GL draws on several), which a busy machine does not inflate
-// as it does the wall-clock time.
+// Only the drawing is timed; the game's own frame between two pictures runs with the clock stopped. The time
+// reported is processor time: what every thread of the process spent on the frame (software GL shades on one
+// thread per core), which a busy machine inflates far less than the wall-clock time. Each frame is drawn twice, by
+// the shipped programs and by the baseline ones (as they were before the shading was made cheaper), in turns
+// of which goes first, so both see the same frames and the same load. Counters are per frame: cpu_ms (shipped),
+// baseline_cpu_ms, their ratio, wall_ms, and draw calls and triangles of every pass, the shadow pass's among them.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <time.h>
 
 #include <memory>
 #include <stdexcept>
@@ -30,6 +32,8 @@
 #include "game/units/model/unit.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+
+#include "baseline_programs.h"
 
 namespace {
 
@@ -117,29 +121,49 @@ private:
 
 // Processor time of every thread of the process so far, software GL's drawing threads among them, in ms.
 double ProcessCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
-    };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double WallMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // Times the drawing of frames; `step` runs the game's frame in between, untimed.
 template <typename Step>
 void TimeFrames(benchmark::State& state, GameFrames& frames, Step step) {
-    engine::Presenter presenter(frames.runtime(), true);
+    // One offscreen context for both, so that the game's meshes and textures serve them alike.
+    engine::Presenter shipped(frames.runtime(), true);
+    engine::Presenter baseline(frames.runtime(), false, BaselinePrograms());
     const engine::Vec2 size = frames.runtime().screenSize();
-    long long drawCalls = 0, triangles = 0, shadowCalls = 0, shadowTriangles = 0, drawn = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        step();
+    const auto draw = [&](engine::Presenter& presenter, double& cpu) {
         const double before = ProcessCpuMs();
-        state.ResumeTiming();
         presenter.DrawPicture(size, static_cast<float>(frames.runtime().clock().time()));
-        cpu += ProcessCpuMs() - before;
-        const engine::render::FrameStats& stats = presenter.stats();
+        const double spent = ProcessCpuMs() - before;
+        cpu += spent;
+        return spent;
+    };
+    long long drawCalls = 0, triangles = 0, shadowCalls = 0, shadowTriangles = 0, drawn = 0;
+    double cpu = 0, baselineCpu = 0, wall = 0;
+    for (auto _ : state) {
+        step();
+        double spent = 0;
+        if (drawn % 2 == 0) {
+            const double start = WallMs();
+            spent = draw(shipped, cpu);
+            wall += WallMs() - start;
+            draw(baseline, baselineCpu);
+        } else {
+            draw(baseline, baselineCpu);
+            const double start = WallMs();
+            spent = draw(shipped, cpu);
+            wall += WallMs() - start;
+        }
+        state.SetIterationTime(spent / 1e3);
+        const engine::render::FrameStats& stats = shipped.stats();
         drawCalls += stats.drawCalls;
         triangles += stats.triangles + stats.shadowTriangles;
         shadowCalls += stats.shadowDrawCalls;
@@ -147,12 +171,15 @@ void TimeFrames(benchmark::State& state, GameFrames& frames, Step step) {
         ++drawn;
     }
     frames.Check("the game logged a failure while frames were drawn");
-    const auto perFrame = [&](long long total) { return static_cast<double>(total) / static_cast<double>(drawn); };
-    state.counters["draw_calls"] = perFrame(drawCalls);
-    state.counters["cpu_ms"] = cpu / static_cast<double>(drawn);
-    state.counters["triangles"] = perFrame(triangles);
-    state.counters["shadow_calls"] = perFrame(shadowCalls);
-    state.counters["shadow_triangles"] = perFrame(shadowTriangles);
+    const auto perFrame = [&](double total) { return total / static_cast<double>(drawn); };
+    state.counters["cpu_ms"] = perFrame(cpu);
+    state.counters["baseline_cpu_ms"] = perFrame(baselineCpu);
+    state.counters["cpu_ratio"] = cpu / baselineCpu;
+    state.counters["wall_ms"] = perFrame(wall);
+    state.counters["draw_calls"] = perFrame(static_cast<double>(drawCalls));
+    state.counters["triangles"] = perFrame(static_cast<double>(triangles));
+    state.counters["shadow_calls"] = perFrame(static_cast<double>(shadowCalls));
+    state.counters["shadow_triangles"] = perFrame(static_cast<double>(shadowTriangles));
 }
 
 void DrawPlay(benchmark::State& state) {
@@ -193,7 +220,7 @@ void DrawBattle(benchmark::State& state) {
     TimeFrames(state, frames, [&] { frames.driver().RunFrames(1); });
 }
 
-BENCHMARK(DrawPlay)->Name("draw/play")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(DrawBattle)->Name("draw/battle")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(DrawPlay)->Name("draw/play")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(DrawBattle)->Name("draw/battle")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 }  // namespace

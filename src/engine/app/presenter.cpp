@@ -56,7 +56,7 @@ render::RenderCamera ToRenderCamera(const CameraRenderInfo& info) {
 
 }  // namespace
 
-Presenter::Presenter(Runtime& runtime, bool offscreen)
+Presenter::Presenter(Runtime& runtime, bool offscreen, const render::ProgramSources& programs)
     : world_(runtime.world()),
       portraits_(runtime.portraits()),
       models_(runtime.models()),
@@ -64,12 +64,13 @@ Presenter::Presenter(Runtime& runtime, bool offscreen)
       particles_(runtime.particles()) {
     if (offscreen)
         context_ = render::OffscreenContext::Create();
-    renderer_ = std::make_unique<render::Renderer>();
+    renderer_ = std::make_unique<render::Renderer>(programs);
     sceneRenderer_ = std::make_unique<render::SceneRenderer>(*renderer_);
     lighting_ = std::make_unique<render::Lighting>();
     frameStats_ = std::make_unique<render::FrameStats>();
     particleTexture_ = std::make_unique<render::Texture>(SoftDot(32), render::TextureFilter::Linear);
-    uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont);
+    uiPass_ = std::make_unique<render::UiPass>(runtime.sprites(), runtime.assetsFolder() / "fonts" / kInterfaceFont,
+                                               programs);
     uiPass_->pictures = [this](int id) -> const render::Texture* {
         auto it = cameraPictures_.find(id);
         return it != cameraPictures_.end() && it->second ? &it->second->color() : nullptr;

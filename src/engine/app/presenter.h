@@ -13,6 +13,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/geometry.h"
+#include "engine/render/shader_sources.h"
 
 namespace engine {
 
@@ -39,8 +40,9 @@ struct Lighting;
 class Presenter {
 public:
     // With `offscreen` set, the presenter makes its own GL context and draws into a picture of the screen's size.
-    // Throws RenderError when GL ES 3.0 or the interface font is unavailable.
-    Presenter(Runtime& runtime, bool offscreen);
+    // Without it, the presenter draws into the context current at each call. `programs` are the shipped ones
+    // unless a benchmark measures others. Throws RenderError when GL ES 3.0 or the interface font is unavailable.
+    Presenter(Runtime& runtime, bool offscreen, const render::ProgramSources& programs = {});
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;

@@ -117,12 +117,12 @@ std::size_t PartsHash(const DrawItem& item, const std::vector<glm::mat4>& parts)
 }  // namespace
 
 struct Renderer::Impl {
-    Impl()
-        : lit(Shader("lit", shaders::kMeshVertex, shaders::kLitFragment)),
-          unlit(Shader("unlit", shaders::kMeshVertex, shaders::kUnlitFragment)),
-          water(Shader("water", shaders::kMeshVertex, shaders::kWaterFragment)),
-          depth("depth", shaders::kDepthVertex, shaders::kDepthFragment),
-          sprite("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) {
+    explicit Impl(const ProgramSources& programs)
+        : lit(Shader("lit", programs.meshVertex, programs.litFragment)),
+          unlit(Shader("unlit", programs.meshVertex, programs.unlitFragment)),
+          water(Shader("water", programs.meshVertex, programs.waterFragment)),
+          depth("depth", programs.depthVertex, programs.depthFragment),
+          sprite("sprite", programs.spriteVertex, programs.spriteFragment) {
         Image white(1, 1);
         white.Set(0, 0, {1, 1, 1, 1});
         whiteTexture = std::make_unique<Texture>(white);
@@ -197,7 +197,7 @@ struct Renderer::Impl {
     std::vector<glm::mat4> instanceScratch;
 };
 
-Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::Renderer(const ProgramSources& programs) : impl_(std::make_unique<Impl>(programs)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Render(const DrawList& list, const RenderCamera& camera, const Lighting& lighting, int viewportWidth,

@@ -13,6 +13,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/lighting.h"
 #include "engine/render/render_camera.h"
+#include "engine/render/shader_sources.h"
 
 namespace engine::render {
 
@@ -38,7 +39,7 @@ struct FrameStats {
 
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(const ProgramSources& programs = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -11,5 +11,26 @@ extern const char* const kDepthVertex;    // shadow map
 extern const char* const kDepthFragment;
 extern const char* const kSpriteVertex;    // screen and world quads
 extern const char* const kSpriteFragment;  // images, and glyphs with an outline
+extern const char* const kInterfaceVertex;
+extern const char* const kInterfaceFragment;  // sprites of a sheet and outlined glyphs, mixed in one batch
 
 }  // namespace engine::render::shaders
+
+namespace engine::render {
+
+// The sources of every program a presenter draws with; the defaults are the shipped ones. The draw benchmarks hand
+// in others to time them beside these on the same frames.
+struct ProgramSources {
+    const char* meshVertex = shaders::kMeshVertex;
+    const char* litFragment = shaders::kLitFragment;
+    const char* unlitFragment = shaders::kUnlitFragment;
+    const char* waterFragment = shaders::kWaterFragment;
+    const char* depthVertex = shaders::kDepthVertex;
+    const char* depthFragment = shaders::kDepthFragment;
+    const char* spriteVertex = shaders::kSpriteVertex;
+    const char* spriteFragment = shaders::kSpriteFragment;
+    const char* interfaceVertex = shaders::kInterfaceVertex;
+    const char* interfaceFragment = shaders::kInterfaceFragment;
+};
+
+}  // namespace engine::render

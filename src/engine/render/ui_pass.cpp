@@ -6,12 +6,14 @@
 
 namespace engine::render {
 
-UiPass::UiPass(const UiSpriteSet& sprites, const std::filesystem::path& fontFile, int fontPixels, int outlinePixels)
+UiPass::UiPass(const UiSpriteSet& sprites, const std::filesystem::path& fontFile, const ProgramSources& programs,
+               int fontPixels, int outlinePixels)
     : sprites_(sprites),
       font_(fontFile, fontPixels, outlinePixels),
       fontFolder_(fontFile.parent_path()),
       fontPixels_(fontPixels),
-      outlinePixels_(outlinePixels) {}
+      outlinePixels_(outlinePixels),
+      programs_(programs) {}
 
 UiPass::~UiPass() = default;
 
@@ -34,7 +36,7 @@ UiGlyphFont* UiPass::NamedFont(std::string_view name) {
 
 void UiPass::Draw(const World& world, RenderTexture* target, Vec2 screenSize, const glm::mat4& viewProjection) {
     if (!renderer_)
-        renderer_ = std::make_unique<UiRenderer>();
+        renderer_ = std::make_unique<UiRenderer>(programs_);
     renderer_->pictures = pictures;
     BuildUiMesh(world, &font_, &sprites_, mesh_, look, [this](std::string_view name) { return NamedFont(name); });
     if (target != nullptr)

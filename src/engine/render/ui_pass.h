@@ -13,6 +13,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/render/shader_sources.h"
 #include "engine/render/ui_glyph_font.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/ui_draw.h"
@@ -32,8 +33,8 @@ class UiPass {
 public:
     // The sprite set must outlive the pass. Throws RenderError when the font cannot be read. Texts that name a
     // font of their own find it beside the interface font, read at its first use.
-    UiPass(const UiSpriteSet& sprites, const std::filesystem::path& fontFile, int fontPixels = 56,
-           int outlinePixels = 5);
+    UiPass(const UiSpriteSet& sprites, const std::filesystem::path& fontFile, const ProgramSources& programs = {},
+           int fontPixels = 56, int outlinePixels = 5);
     ~UiPass();
 
     // A font beside the interface font by its file name; nullptr (and one warning) when it cannot be read.
@@ -55,6 +56,7 @@ private:
     UiGlyphFont font_;
     std::filesystem::path fontFolder_;
     int fontPixels_, outlinePixels_;
+    ProgramSources programs_;
     std::map<std::string, std::unique_ptr<UiGlyphFont>, std::less<>> namedFonts_;
     std::unique_ptr<UiRenderer> renderer_;  // made at the first draw, when a context is current
     UiMesh mesh_;

@@ -13,6 +13,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/render/shader_sources.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace engine::render {
@@ -22,7 +23,7 @@ class Texture;
 
 class UiRenderer {
 public:
-    UiRenderer();
+    explicit UiRenderer(const ProgramSources& programs = {});
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
