@@ -7,6 +7,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -71,8 +72,8 @@ const glm::mat4 kIdentity(1.0f);
 struct Look {
     int shader;
     const Texture* texture;
-    float r, g, b, a, greyscale, hit, buff;
-    auto Tie() const { return std::tie(shader, texture, r, g, b, a, greyscale, hit, buff); }
+    float r, g, b, a, tintR, tintG, tintB, greyscale, hit, buff;
+    auto Tie() const { return std::tie(shader, texture, r, g, b, a, tintR, tintG, tintB, greyscale, hit, buff); }
     bool operator<(const Look& other) const { return Tie() < other.Tie(); }
     bool operator==(const Look& other) const { return Tie() == other.Tie(); }
 };
@@ -80,12 +81,16 @@ struct Look {
 Look LookOf(const DrawItem& item) {
     const Material& m = *item.material;
     const Color c = m.color();
+    const Color tint = m.tint();
     return {static_cast<int>(m.shader()),
             m.texture() ? m.texture().get() : item.texture,
             c.r,
             c.g,
             c.b,
             c.a,
+            tint.r,
+            tint.g,
+            tint.b,
             m.GetFloat(ShaderProperty::kGreyscale),
             m.GetFloat(ShaderProperty::kHitColorIntensity),
             m.GetFloat(ShaderProperty::kBuffColorIntensity)};
@@ -113,6 +118,12 @@ std::size_t PartsHash(const DrawItem& item, const std::vector<glm::mat4>& parts)
             }
     return hash;
 }
+
+// Opaque items that share one draw, with the distance of the nearest from the eye.
+struct OpaqueRun {
+    float distance;
+    size_t begin, end;
+};
 
 }  // namespace
 
@@ -188,7 +199,8 @@ struct Renderer::Impl {
     GlBuffer spriteVertices;
     GlBuffer spriteIndices;
     size_t spriteIndexQuads = 0;
-    std::vector<size_t> visible, transparent, casters;
+    std::vector<size_t> visible, transparent, casters, ordered;
+    std::vector<OpaqueRun> runs;
     std::vector<Look> looks;         // by item, for sorting and batching
     std::vector<std::size_t> poses;  // by item: the hash of its part matrices
     std::vector<SpriteVertex> spriteScratch;
@@ -447,12 +459,28 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         }
     };
 
-    // Opaque: grouped by program, texture and look, then mesh and pose; front to back within a group is not worth
-    // the sort.
+    // Opaque: grouped by program, texture and look, then mesh and pose, so that copies share a draw.
     std::sort(r.visible.begin(), r.visible.end(), [&](size_t a, size_t b) {
         return std::tie(r.looks[a], items[a].mesh, r.poses[a]) < std::tie(r.looks[b], items[b].mesh, r.poses[b]);
     });
-    drawItems(r.visible, true);
+    // Then the runs nearest first, so that the depth test turns hidden pixels away before they are shaded; the runs
+    // stay whole, so the draw calls are the same.
+    r.runs.clear();
+    for (size_t begin = 0; begin < r.visible.size();) {
+        const size_t end = runEnd(r.visible, begin);
+        float nearest = std::numeric_limits<float>::max();
+        for (size_t i = begin; i < end; ++i)
+            nearest = std::min(nearest, glm::distance(items[r.visible[i]].worldBounds.center, camera.position));
+        r.runs.push_back({nearest, begin, end});
+        begin = end;
+    }
+    std::stable_sort(r.runs.begin(), r.runs.end(),
+                     [](const OpaqueRun& a, const OpaqueRun& b) { return a.distance < b.distance; });
+    r.ordered.clear();
+    for (const OpaqueRun& run : r.runs)
+        r.ordered.insert(r.ordered.end(), r.visible.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                         r.visible.begin() + static_cast<std::ptrdiff_t>(run.end));
+    drawItems(r.ordered, true);
 
     // Transparent: far to near.
     std::sort(r.transparent.begin(), r.transparent.end(), [&](size_t a, size_t b) {

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a DrawList for a camera: culls by layer mask and view volume, renders the sun's shadow map, draws opaque
-// surfaces sorted by shader, texture and look (so state changes and draw calls stay few; copies of one mesh in one
-// pose whose materials look the same share an instanced draw, whether or not they share the material object), then
+// surfaces grouped by shader, texture and look (so draw calls stay few; copies of one mesh in one pose whose
+// materials look the same share an instanced draw, whether or not they share the material object), the groups
+// nearest first (so hidden pixels are not shaded), then
 // water and other transparent surfaces back to front, world sprites and text, and last screen sprites and text on
 // top.
 //

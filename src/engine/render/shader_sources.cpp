@@ -2,7 +2,11 @@
 
 namespace engine::render::shaders {
 
-// Shared by the lit, unlit and water programs: the fragment code of each reads the same outputs.
+// Shared by the lit, unlit and water programs; each program's fragment code reads only the outputs it needs, and
+// the rest are dropped when it is linked. Every face of a box is flat, so the lit program's light, which depends only
+// on the face's normal, is worked out here for three or four corners instead of for every pixel; what is left for the
+// pixels is the texture and the shadow. Haze and the buff's rim glow vary little over a face and are worked out here
+// too.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,84 +19,102 @@ uniform mat4 uModel;
 uniform mat4 uParts[24];
 uniform mat4 uShadowMatrix;
 uniform float uInstanced;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uTint;
+uniform float uHit;
+uniform float uBuff;
+uniform vec3 uSunDirection; uniform vec3 uSunColor; uniform vec3 uSkyColor; uniform vec3 uGroundColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor; uniform vec2 uFogRange; uniform vec3 uEye;
+uniform vec2 uViewport; uniform float uVignette;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
-out vec4 vShadow;
+out vec3 vShadow;  // the point in the shadow map: x and y across it, z its depth, each 0 to 1
+// The lit colour is texture * (vSunLight * shadow + vSkyLight) + vGlow.
+out vec3 vSunLight;
+out vec3 vSkyLight;
+out vec3 vGlow;
 void main() {
     mat4 m = (uInstanced > 0.5 ? aInstance : uModel) * uParts[int(aPart + 0.5)];
     vec4 world = m * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(mat3(m) * aNormal);
     vUv = aUv;
     vColor = aColor;
-    vShadow = uShadowMatrix * world;
+    // The sun's projection is orthographic, so w stays 1.
+    vShadow = (uShadowMatrix * world).xyz * 0.5 + 0.5;
     gl_Position = uViewProjection * world;
+
+    vec3 n = normalize(mat3(m) * aNormal);
+    vec3 albedo = aColor.rgb * uColor.rgb * uTint;
+    float sun = max(dot(n, -uSunDirection), 0.0);
+    vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * aColor.a;  // alpha holds the corner's occlusion
+    // A buff glows warm and brightest at the silhouette.
+    float rim = 1.0 - max(dot(n, normalize(uCameraPosition - world.xyz)), 0.0);
+    vec3 glow = vec3(1.0, 0.78, 0.25) * uBuff * (0.35 + 0.65 * rim * rim);
+    // A hit flashes towards the material colour (white or red), and haze covers all of it with distance.
+    float hit = clamp(uHit, 0.0, 1.0);
+    float fog = smoothstep(uFogRange.x, uFogRange.y, length(world.xyz - uEye));
+    float keep = (1.0 - hit) * (1.0 - fog);
+    // The corners of the screen darken; a corner behind the eye counts as at the edge.
+    vec2 q = gl_Position.w > 0.0 ? gl_Position.xy / gl_Position.w * 0.5 : vec2(1.0);
+    q.x *= uViewport.x / uViewport.y;
+    float shade = 1.0 - uVignette * smoothstep(0.18, 0.75, length(q));
+    vSunLight = albedo * uSunColor * (sun * keep * shade);
+    vSkyLight = albedo * sky * (keep * shade);
+    vGlow = ((glow * (1.0 - hit) + uColor.rgb * hit) * (1.0 - fog) + uFogColor * fog) * shade;
 }
 )";
 
-#define FLAGSTEAD_COMMON_FRAGMENT                                                                              \
-    "precision highp float;\n"                                                                                 \
-    "precision mediump sampler2DShadow;\n"                                                                     \
-    "in vec3 vNormal; in vec2 vUv; in vec4 vColor; in vec3 vWorld; in vec4 vShadow;\n"                         \
-    "uniform sampler2D uTexture;\n"                                                                            \
-    "uniform sampler2DShadow uShadowMap;\n"                                                                    \
-    "uniform float uShadowOn; uniform float uShadowStrength; uniform vec2 uShadowTexel;\n"                     \
-    "uniform vec4 uColor;\n"                                                                                   \
-    "uniform vec3 uTint;\n"                                                                                    \
-    "uniform float uGreyscale;\n"                                                                              \
-    "uniform vec3 uSunDirection; uniform vec3 uSunColor; uniform vec3 uSkyColor; uniform vec3 uGroundColor;\n" \
-    "uniform vec2 uViewport; uniform float uVignette;\n"                                                       \
-    "uniform vec3 uFogColor; uniform vec2 uFogRange; uniform vec3 uEye;\n"                                     \
-    "out vec4 fragColor;\n"                                                                                    \
-    "float Shadow() {\n"                                                                                       \
-    "    if (uShadowOn < 0.5) return 1.0;\n"                                                                   \
-    "    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;\n"                                                      \
-    "    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n"                \
-    "    float lit = 0.0;\n"                                                                                   \
-    "    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z));\n"                   \
-    "    lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, p.z));\n"                    \
-    "    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, p.z));\n"                    \
-    "    lit += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));\n"                     \
-    "    return mix(1.0, lit * 0.25, uShadowStrength);\n"                                                      \
-    "}\n"                                                                                                      \
-    "vec3 Finish(vec3 c) {\n"                                                                                  \
-    "    float fog = smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uEye));\n"                           \
-    "    c = mix(c, uFogColor, fog);\n"                                                                        \
-    "    float grey = dot(c, vec3(0.299, 0.587, 0.114));\n"                                                    \
-    "    c = mix(c, vec3(grey), uGreyscale);\n"                                                                \
-    "    vec2 q = gl_FragCoord.xy / uViewport - 0.5;\n"                                                        \
-    "    q.x *= uViewport.x / uViewport.y;\n"                                                                  \
-    "    float v = smoothstep(0.18, 0.75, length(q));\n"                                                       \
-    "    return c * (1.0 - uVignette * v);\n"                                                                  \
+#define FLAGSTEAD_COMMON_FRAGMENT                                                                                  \
+    "precision highp float;\n"                                                                                     \
+    "precision mediump sampler2DShadow;\n"                                                                         \
+    "in vec2 vUv; in vec4 vColor; in vec3 vWorld; in vec3 vShadow;\n"                                              \
+    "uniform sampler2D uTexture;\n"                                                                                \
+    "uniform sampler2DShadow uShadowMap;\n"                                                                        \
+    "uniform float uShadowOn; uniform float uShadowStrength; uniform vec2 uShadowTexel;\n"                         \
+    "uniform vec4 uColor;\n"                                                                                       \
+    "uniform vec3 uTint;\n"                                                                                        \
+    "uniform float uGreyscale;\n"                                                                                  \
+    "uniform vec3 uSunDirection; uniform vec3 uSunColor; uniform vec3 uSkyColor;\n"                                \
+    "uniform vec2 uViewport; uniform float uVignette;\n"                                                           \
+    "uniform vec3 uFogColor; uniform vec2 uFogRange; uniform vec3 uEye;\n"                                         \
+    "out vec4 fragColor;\n"                                                                                        \
+    "float Shadow() {\n"                                                                                           \
+    "    vec3 p = vShadow;\n"                                                                                      \
+    "    if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n" \
+    "    float lit = texture(uShadowMap, p) * 4.0;\n"                                                              \
+    "    return mix(1.0, lit * 0.25, uShadowStrength);\n"                                                          \
+    "}\n"                                                                                                          \
+    "vec3 Fog(vec3 c) {\n"                                                                                         \
+    "    return mix(c, uFogColor, smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uEye)));\n"                 \
+    "}\n"                                                                                                          \
+    "vec3 Grey(vec3 c) {\n"                                                                                        \
+    "    return mix(c, vec3(dot(c, vec3(0.299, 0.587, 0.114))), uGreyscale);\n"                                    \
+    "}\n"                                                                                                          \
+    "vec3 Finish(vec3 c) {\n"                                                                                      \
+    "    c = Grey(c);\n"                                                                                           \
+    "    vec2 q = gl_FragCoord.xy / uViewport - 0.5;\n"                                                            \
+    "    q.x *= uViewport.x / uViewport.y;\n"                                                                      \
+    "    float v = smoothstep(0.18, 0.75, length(q));\n"                                                           \
+    "    return c * (1.0 - uVignette * v);\n"                                                                      \
     "}\n"
 
 const char* const kLitFragment = "#version 300 es\n" FLAGSTEAD_COMMON_FRAGMENT R"(
-uniform float uHit;
-uniform float uBuff;
-uniform vec3 uCameraPosition;
+in vec3 vSunLight;
+in vec3 vSkyLight;
+in vec3 vGlow;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    vec3 albedo = texel.rgb * vColor.rgb * uColor.rgb * uTint;
-    vec3 n = normalize(vNormal);
-    float sun = max(dot(n, -uSunDirection), 0.0) * Shadow();
-    vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-    float occlusion = vColor.a;
-    vec3 c = albedo * (uSunColor * sun + sky * occlusion);
-    // A buff glows warm and brightest at the silhouette.
-    float rim = 1.0 - max(dot(n, normalize(uCameraPosition - vWorld)), 0.0);
-    c += vec3(1.0, 0.78, 0.25) * uBuff * (0.35 + 0.65 * rim * rim);
-    // A hit flashes towards the material colour (white or red).
-    c = mix(c, uColor.rgb, clamp(uHit, 0.0, 1.0));
-    fragColor = vec4(Finish(c), texel.a * uColor.a);
+    vec3 c = texel.rgb * (vSunLight * Shadow() + vSkyLight) + vGlow;
+    fragColor = vec4(Grey(c), texel.a * uColor.a);
 }
 )";
 
 const char* const kUnlitFragment = "#version 300 es\n" FLAGSTEAD_COMMON_FRAGMENT R"(
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    fragColor = vec4(Finish(texel.rgb * vColor.rgb * uColor.rgb * uTint), texel.a * uColor.a);
+    fragColor = vec4(Finish(Fog(texel.rgb * vColor.rgb * uColor.rgb * uTint)), texel.a * uColor.a);
 }
 )";
 
@@ -122,7 +144,7 @@ void main() {
     float ring = smoothstep(0.025, 0.0, abs(shore - band - 0.08 - 0.02 * sin(uTime * 1.1 + p.x * 0.5))) * 0.7;
     c = mix(c, vec3(0.97, 0.99, 1.0), clamp(foam + ring, 0.0, 1.0));
     float alpha = mix(0.72, 0.92, smoothstep(0.0, 0.5, shore));
-    fragColor = vec4(Finish(c), max(alpha, foam));
+    fragColor = vec4(Finish(Fog(c)), max(alpha, foam));
 }
 )";
 

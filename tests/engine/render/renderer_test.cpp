@@ -80,6 +80,19 @@ TEST_F(RendererTest, CopiesOfOneMeshAndMaterialShareAnInstancedDraw) {
     EXPECT_EQ(renderer.stats().triangles, 4 * 12);
 }
 
+// Armour of one model in several metals differs only by its tint: the copies must not share one draw.
+TEST_F(RendererTest, MaterialsThatDifferOnlyInTintDrawApart) {
+    Material leather("leather", ShaderKind::Unlit), gold("gold", ShaderKind::Unlit);
+    leather.SetTint({1, 0, 0, 1});
+    gold.SetTint({0, 0, 1, 1});
+    list.AddMesh(cube, leather, glm::translate(glm::mat4(1.0f), Vec3(-3, 0, 0)));
+    list.AddMesh(cube, gold, glm::translate(glm::mat4(1.0f), Vec3(3, 0, 0)));
+    Image image = Draw();
+    EXPECT_EQ(image.At(8, 32), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.At(56, 32), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+}
+
 TEST_F(RendererTest, CullsByViewVolumeAndLayerMask) {
     Material plain("plain");
     list.AddMesh(cube, plain, glm::mat4(1.0f), 0);
