@@ -16,6 +16,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -148,20 +149,22 @@ void TimeFrames(benchmark::State& state, GameFrames& frames, Step step) {
     };
     long long drawCalls = 0, triangles = 0, shadowCalls = 0, shadowTriangles = 0, drawn = 0;
     double cpu = 0, baselineCpu = 0, wall = 0;
+    std::vector<double> ratios;  // of each frame, shipped to baseline
     for (auto _ : state) {
         step();
-        double spent = 0;
+        double spent = 0, baselineSpent = 0;
         if (drawn % 2 == 0) {
             const double start = WallMs();
             spent = draw(shipped, cpu);
             wall += WallMs() - start;
-            draw(baseline, baselineCpu);
+            baselineSpent = draw(baseline, baselineCpu);
         } else {
-            draw(baseline, baselineCpu);
+            baselineSpent = draw(baseline, baselineCpu);
             const double start = WallMs();
             spent = draw(shipped, cpu);
             wall += WallMs() - start;
         }
+        ratios.push_back(spent / baselineSpent);
         state.SetIterationTime(spent / 1e3);
         const engine::render::FrameStats& stats = shipped.stats();
         drawCalls += stats.drawCalls;
@@ -174,7 +177,10 @@ void TimeFrames(benchmark::State& state, GameFrames& frames, Step step) {
     const auto perFrame = [&](double total) { return total / static_cast<double>(drawn); };
     state.counters["cpu_ms"] = perFrame(cpu);
     state.counters["baseline_cpu_ms"] = perFrame(baselineCpu);
-    state.counters["cpu_ratio"] = cpu / baselineCpu;
+    // The median of the frames' ratios: the two drawings of one frame are moments apart, so a load that comes and
+    // goes moves both, and the median ignores the frames where it changed between them.
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["cpu_ratio"] = ratios[ratios.size() / 2];
     state.counters["wall_ms"] = perFrame(wall);
     state.counters["draw_calls"] = perFrame(static_cast<double>(drawCalls));
     state.counters["triangles"] = perFrame(static_cast<double>(triangles));
