@@ -164,6 +164,7 @@ engine::render::ProgramSources BaselinePrograms() {
     programs.litFragment = kBaselineLitFragment;
     programs.unlitFragment = kBaselineUnlitFragment;
     programs.waterFragment = kBaselineWaterFragment;
-    programs.interfaceFragment = kBaselineInterfaceFragment;
+    programs.interfaceSpriteFragment = kBaselineInterfaceFragment;
+    programs.interfaceGlyphFragment = kBaselineInterfaceFragment;
     return programs;
 }

@@ -231,32 +231,41 @@ void main() {
 }
 )";
 
+const char* const kInterfaceSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vEffect;
+uniform sampler2D uSprites;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uSprites, vUv) * vColor;
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(grey), vEffect.y);
+    fragColor = c;
+}
+)";
+
 // Glyph atlases keep the fill coverage in red and the outline coverage (fill included) in green. Four taps
 // spread over the pixel's footprint keep small text smooth when the atlas is drawn smaller than it was made.
-const char* const kInterfaceFragment = R"(#version 300 es
+const char* const kInterfaceGlyphFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
 in vec4 vEffect;
-uniform sampler2D uSprites;
 uniform sampler2D uGlyphs;
 out vec4 fragColor;
 void main() {
-    vec4 c;
-    if (vEffect.x > 0.5) {
-        vec2 dx = dFdx(vUv) * 0.25;
-        vec2 dy = dFdy(vUv) * 0.25;
-        vec2 t = texture(uGlyphs, vUv + dx + dy).rg + texture(uGlyphs, vUv - dx + dy).rg
-               + texture(uGlyphs, vUv + dx - dy).rg + texture(uGlyphs, vUv - dx - dy).rg;
-        t *= 0.25;
-        float fill = t.r * vColor.a;
-        float edge = t.g * vOutline.a * (1.0 - fill);
-        float a = fill + edge;
-        c = vec4((vColor.rgb * fill + vOutline.rgb * edge) / max(a, 0.0001), a);
-    } else {
-        c = texture(uSprites, vUv) * vColor;
-    }
+    vec2 dx = dFdx(vUv) * 0.25;
+    vec2 dy = dFdy(vUv) * 0.25;
+    vec2 t = texture(uGlyphs, vUv + dx + dy).rg + texture(uGlyphs, vUv - dx + dy).rg
+           + texture(uGlyphs, vUv + dx - dy).rg + texture(uGlyphs, vUv - dx - dy).rg;
+    t *= 0.25;
+    float fill = t.r * vColor.a;
+    float edge = t.g * vOutline.a * (1.0 - fill);
+    float a = fill + edge;
+    vec4 c = vec4((vColor.rgb * fill + vOutline.rgb * edge) / max(a, 0.0001), a);
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(grey), vEffect.y);
     fragColor = c;

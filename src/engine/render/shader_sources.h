@@ -12,7 +12,8 @@ extern const char* const kDepthFragment;
 extern const char* const kSpriteVertex;    // screen and world quads
 extern const char* const kSpriteFragment;  // images, and glyphs with an outline
 extern const char* const kInterfaceVertex;
-extern const char* const kInterfaceFragment;  // sprites of a sheet and outlined glyphs, mixed in one batch
+extern const char* const kInterfaceSpriteFragment;  // images of a sprite sheet
+extern const char* const kInterfaceGlyphFragment;   // outlined glyphs of a font
 
 }  // namespace engine::render::shaders
 
@@ -30,7 +31,9 @@ struct ProgramSources {
     const char* spriteVertex = shaders::kSpriteVertex;
     const char* spriteFragment = shaders::kSpriteFragment;
     const char* interfaceVertex = shaders::kInterfaceVertex;
-    const char* interfaceFragment = shaders::kInterfaceFragment;
+    // The interface's sprites and glyphs; when both are one program, it draws each batch in one call.
+    const char* interfaceSpriteFragment = shaders::kInterfaceSpriteFragment;
+    const char* interfaceGlyphFragment = shaders::kInterfaceGlyphFragment;
 };
 
 }  // namespace engine::render

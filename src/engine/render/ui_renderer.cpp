@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -13,6 +14,7 @@
 #include "engine/render/shader_sources.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_glyph_font.h"
+#include "engine/render/ui_kind_order.h"
 #include "engine/render/vertex_layout.h"
 #include "engine/ui/sprite.h"
 
@@ -25,11 +27,24 @@ struct UploadedSheet {
     std::uint64_t version = 0;
 };
 
+// One interface program with its uniforms.
+struct UiProgram {
+    UiProgram(const char* name, const char* vertex, const char* fragment) : shader(name, vertex, fragment) {
+        matrix = shader.Uniform("uMatrix");
+        sprites = shader.Uniform("uSprites");
+        glyphs = shader.Uniform("uGlyphs");
+    }
+    Shader shader;
+    int matrix, sprites, glyphs;
+};
+
 }  // namespace
 
 struct UiRenderer::Impl {
     explicit Impl(const ProgramSources& programs)
-        : shader("interface", programs.interfaceVertex, programs.interfaceFragment) {
+        : sprite("interface sprites", programs.interfaceVertex, programs.interfaceSpriteFragment) {
+        if (programs.interfaceGlyphFragment != programs.interfaceSpriteFragment)
+            glyph.emplace("interface glyphs", programs.interfaceVertex, programs.interfaceGlyphFragment);
         Image white(1, 1);
         white.Set(0, 0, {1, 1, 1, 1});
         whiteTexture = std::make_unique<Texture>(white);
@@ -40,18 +55,18 @@ struct UiRenderer::Impl {
                           {4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, outline)},
                           {4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, effect)}});
         glBindVertexArray(0);
-        matrix = shader.Uniform("uMatrix");
-        sprites = shader.Uniform("uSprites");
-        glyphs = shader.Uniform("uGlyphs");
     }
 
-    Shader shader;
-    int matrix, sprites, glyphs;
+    // The program for sprites, or for both kinds when glyphs have none of their own.
+    UiProgram sprite;
+    std::optional<UiProgram> glyph;
     std::unique_ptr<Texture> whiteTexture;
     GlVertexArray vao;
     GlBuffer vertices;
     GlBuffer indices;
-    std::size_t indexQuads = 0;
+    std::vector<std::uint32_t> order;  // quads in drawing order
+    std::vector<UiKindRun> runs;
+    std::vector<std::size_t> batchRuns;  // where each batch's runs end
     std::vector<std::uint32_t> indexScratch;
     std::unordered_map<ObjectId, UploadedSheet> sheets;
 };
@@ -109,37 +124,53 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
     glBindBuffer(GL_ARRAY_BUFFER, r.vertices.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(UiVertex)),
                  mesh.vertices.data(), GL_STREAM_DRAW);
-    std::size_t quads = mesh.quadCount();
-    if (quads > r.indexQuads) {
-        r.indexScratch.clear();
-        for (std::uint32_t q = 0; q < quads; ++q)
-            r.indexScratch.insert(r.indexScratch.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.indices.get());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indexScratch.size() * 4), r.indexScratch.data(),
-                     GL_STATIC_DRAW);
-        r.indexQuads = quads;
+    // Quads in drawing order, runs of one kind a draw each (a whole batch, when one program draws both kinds).
+    r.order.clear();
+    r.runs.clear();
+    r.batchRuns.clear();
+    for (const UiBatch& batch : mesh.batches) {
+        if (r.glyph) {
+            OrderBatchByKind(mesh, batch, r.order, r.runs);
+        } else {
+            r.runs.push_back({false, static_cast<std::uint32_t>(r.order.size()), batch.quadCount});
+            for (std::uint32_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q)
+                r.order.push_back(q);
+        }
+        r.batchRuns.push_back(r.runs.size());
     }
+    r.indexScratch.clear();
+    for (std::uint32_t q : r.order)
+        r.indexScratch.insert(r.indexScratch.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indexScratch.size() * 4), r.indexScratch.data(),
+                 GL_STREAM_DRAW);
 
-    r.shader.Use();
-    glUniform1i(r.sprites, 0);
-    glUniform1i(r.glyphs, 1);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glm::mat4 screen = glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-    int mode = -1;  // 0 screen, 1 world
-    for (const UiBatch& batch : mesh.batches) {
-        int wanted = batch.world ? 1 : 0;
-        if (wanted != mode) {
-            mode = wanted;
-            glUniformMatrix4fv(r.matrix, 1, GL_FALSE, glm::value_ptr(batch.world ? worldViewProjection : screen));
-            if (batch.world) {
-                glEnable(GL_DEPTH_TEST);
-                glDepthFunc(GL_LEQUAL);
-            } else {
-                glDisable(GL_DEPTH_TEST);
-            }
+    const glm::mat4 screen =
+        glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    const UiProgram* program = nullptr;
+    bool world = false;
+    auto use = [&](const UiProgram& wanted, bool wantedWorld) {
+        if (&wanted == program && wantedWorld == world)
+            return;
+        program = &wanted;
+        world = wantedWorld;
+        wanted.shader.Use();
+        glUniform1i(wanted.sprites, 0);
+        glUniform1i(wanted.glyphs, 1);
+        glUniformMatrix4fv(wanted.matrix, 1, GL_FALSE, glm::value_ptr(world ? worldViewProjection : screen));
+    };
+    std::size_t run = 0;
+    for (std::size_t b = 0; b < mesh.batches.size(); ++b) {
+        const UiBatch& batch = mesh.batches[b];
+        if (batch.world) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
         }
         if (batch.clipped) {
             glEnable(GL_SCISSOR_TEST);
@@ -160,10 +191,14 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
             static_cast<UiGlyphFont*>(batch.font)->atlas().texture().Bind(1);
         else
             r.whiteTexture->Bind(1);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstQuad) * 6 * 4));
-        ++drawCalls_;
-        triangles_ += static_cast<int>(batch.quadCount * 2);
+        for (; run < r.batchRuns[b]; ++run) {
+            const UiKindRun& kind = r.runs[run];
+            use(kind.glyphs && r.glyph ? *r.glyph : r.sprite, batch.world);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(kind.count * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(kind.first) * 6 * 4));
+            ++drawCalls_;
+            triangles_ += static_cast<int>(kind.count * 2);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -1,5 +1,7 @@
 #pragma once
-// Draws the interface mesh: one draw call a batch, screen batches in window pixels on top of everything, world
+// Draws the interface mesh: sprites and glyphs with a program each, so that a pixel pays only for the taps of its
+// own kind, and a batch in as few draw calls as keep the picture (see ui_kind_order.h); screen batches in window
+// pixels on top of everything, world
 // batches with the camera's matrix (depth tested, not written), scissor for clipped batches. Sprite sheets are
 // uploaded on first use and again when they change; glyphs come from the fonts' atlases.
 //
