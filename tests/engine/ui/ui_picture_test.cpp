@@ -63,8 +63,8 @@ TEST(UiPicture, SamplePanelDrawsWithinTheScreenInFewCalls) {
         Image image = target.ReadPixels();
         SavePng(image, render::testing::BuildFolder() / "ui" / fmt::format("panel_{}x{}.png", shot.width, shot.height));
 
-        EXPECT_LE(uiRenderer.drawCalls(), 4)
-            << "one draw for the panel and one for the clipped list, with a little slack";
+        EXPECT_LE(uiRenderer.drawCalls(), 6) << "sprites and glyphs, a draw each, for the panel and for the clipped "
+                                                "list, with a little slack for text a sprite covers";
         auto& canvas = *panel.canvas->GetBehaviour<Canvas>();
         // The whole panel, ribbon and close button included, stays on the screen.
         for (const char* path : {"Canvas/Panel/Ribbon", "Canvas/Panel/Close", "Canvas/Panel/Continue"}) {
