@@ -180,7 +180,7 @@ TEST(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSword)
 
 // The desert at hero level 4, one below its cap: once the golem works are bought, the board over their own upgrade
 // zone says "5", and the board over the bot house's zone, which shares the zone's index, stays down. The hero's
-// next level lifts the board and opens the zone; 20 silver there raise the works a step, and the annex shows.
+// next level lifts the board and opens the zone; 20 silver there raise the works a step, and the tower shows.
 TEST(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks) {
     playtest::RunSettings settings;
     settings.adverts = "none";
@@ -216,9 +216,9 @@ TEST(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks)
     ASSERT_TRUE(StandIn(driver, zone, [&] { return works.buildUpgradeLevel().value == 1; })) << driver.failureText();
     EXPECT_EQ(zone.dataKey().value, "GolemUpgrade_0");
     driver.RunFrames(kFramesPerSecond);
-    const engine::SceneTransform* annex = works.transform().value->Find("Level1");
-    ASSERT_NE(annex, nullptr);
-    EXPECT_TRUE(annex->object().activeInHierarchy()) << "the raised works show their second furnace";
+    const engine::SceneTransform* tower = works.transform().value->Find("Level1");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_TRUE(tower->object().activeInHierarchy()) << "the raised works show their tower";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
