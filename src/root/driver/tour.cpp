@@ -72,6 +72,12 @@ std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
     return found;
 }
 
+std::vector<UiEntity> All(UiContext& ui, const Matcher& matcher) {
+    std::vector<UiEntity> found;
+    ui.GetEntities(ui.GetGroup(matcher), found);
+    return found;
+}
+
 float Flat(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
@@ -532,6 +538,29 @@ private:
                 Walk(*driver, chest.position().value + engine::Vec3{-1.0f, 0, 2.6f}, 0.5f, 8);
             driver->RunFrames(30);
             Shot(*driver, "villager_skin_chest");
+            // The hero stands on the gift, which opens the quick offer of the outfit it holds.
+            UiContext& ui = driver->game()->contexts().ui;
+            auto offerOpen = [&] {
+                for (UiEntity panel : All(ui, UiMatcher::SkinFastOfferVendor))
+                    if (panel.hasVendorUIActivity() && panel.vendorUIActivity().Value)
+                        return true;
+                return false;
+            };
+            GameEntity gift;
+            for (GameEntity g : All(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+                if (g.hasLinkedChestEntity())
+                    gift = g;
+            // The script's steering slows the hero down as it comes, so it stops on the small gift.
+            const engine::Vec3 at = gift.null() ? engine::Vec3{0.0f} : gift.bounds().value.center;
+            const bool reached = !gift.null() && driver->Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z));
+            driver->LiftFinger();
+            if (reached && WaitUntil(*driver, offerOpen, 5)) {
+                driver->RunFrames(40);
+                Shot(*driver, "window_skin_gift_offer");
+            } else {
+                Miss("window_skin_gift_offer",
+                     !reached ? "the hero did not reach the gift" : "standing on the gift opened no quick skin offer");
+            }
         } else {
             Miss("villager_skin_chest", "no skin chest let out its gift: " + bot.why());
         }
