@@ -162,6 +162,7 @@ engine::render::ProgramSources BaselinePrograms() {
     engine::render::ProgramSources programs;
     programs.meshVertex = kBaselineMeshVertex;
     programs.litFragment = kBaselineLitFragment;
+    programs.plainLitFragment = kBaselineLitFragment;
     programs.unlitFragment = kBaselineUnlitFragment;
     programs.waterFragment = kBaselineWaterFragment;
     programs.interfaceSpriteFragment = kBaselineInterfaceFragment;

@@ -130,6 +130,7 @@ struct OpaqueRun {
 struct Renderer::Impl {
     explicit Impl(const ProgramSources& programs)
         : lit(Shader("lit", programs.meshVertex, programs.litFragment)),
+          plainLit(Shader("plain lit", programs.meshVertex, programs.plainLitFragment)),
           unlit(Shader("unlit", programs.meshVertex, programs.unlitFragment)),
           water(Shader("water", programs.meshVertex, programs.waterFragment)),
           depth("depth", programs.depthVertex, programs.depthFragment),
@@ -188,7 +189,7 @@ struct Renderer::Impl {
         shadowSize = size;
     }
 
-    MeshProgram lit, unlit, water;
+    MeshProgram lit, plainLit, unlit, water;
     Shader depth;
     Shader sprite;
     std::unique_ptr<Texture> whiteTexture;
@@ -388,6 +389,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
 
     glm::mat4 viewProjection = camera.viewProjection();
     Vec3 sunDirection = glm::normalize(lighting.sunDirection);
+    const bool haze = lighting.fogEnd > lighting.fogStart;
     auto setFrame = [&](const MeshProgram& p) {
         p.shader.Use();
         glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -407,16 +409,18 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         glUniform3fv(p.cameraPosition, 1, glm::value_ptr(camera.position));
         glUniform1f(p.time, time_);
         glUniform3fv(p.fogColor, 1, glm::value_ptr(Rgb(lighting.fogColor)));
-        bool fog = lighting.fogEnd > lighting.fogStart;
-        glUniform2f(p.fogRange, fog ? lighting.fogStart : 1e8f, fog ? lighting.fogEnd : 2e8f);
+        glUniform2f(p.fogRange, haze ? lighting.fogStart : 1e8f, haze ? lighting.fogEnd : 2e8f);
         glUniform3fv(p.eye, 1, glm::value_ptr(camera.position));
         glUniform1f(p.instanced, 0.0f);
     };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? r.shadowTexture.get() : 0);
 
-    auto programOf = [&](ShaderKind kind) -> MeshProgram& {
-        return kind == ShaderKind::Water ? r.water : kind == ShaderKind::Unlit ? r.unlit : r.lit;
+    // Most lit surfaces have no glow, flash, grey or haze, and a program without them.
+    auto programOf = [&](ShaderKind kind, const Look& look) -> MeshProgram& {
+        if (kind == ShaderKind::Lit)
+            return haze || look.hit != 0 || look.buff != 0 || look.greyscale != 0 ? r.lit : r.plainLit;
+        return kind == ShaderKind::Water ? r.water : r.unlit;
     };
     // Items that share one instanced draw: one mesh in one pose with one look.
     auto runEnd = [&](const std::vector<size_t>& order, size_t begin) {
@@ -433,7 +437,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         for (size_t begin = 0; begin < order.size();) {
             const DrawItem& item = items[order[begin]];
             size_t end = instancing ? runEnd(order, begin) : begin + 1;
-            MeshProgram& wanted = programOf(item.material->shader());
+            MeshProgram& wanted = programOf(item.material->shader(), r.looks[order[begin]]);
             if (&wanted != program) {
                 program = &wanted;
                 setFrame(wanted);

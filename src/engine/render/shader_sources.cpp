@@ -111,6 +111,15 @@ void main() {
 }
 )";
 
+const char* const kPlainLitFragment = "#version 300 es\n" FLAGSTEAD_COMMON_FRAGMENT R"(
+in vec3 vSunLight;
+in vec3 vSkyLight;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    fragColor = vec4(texel.rgb * (vSunLight * Shadow() + vSkyLight), texel.a * uColor.a);
+}
+)";
+
 const char* const kUnlitFragment = "#version 300 es\n" FLAGSTEAD_COMMON_FRAGMENT R"(
 void main() {
     vec4 texel = texture(uTexture, vUv);

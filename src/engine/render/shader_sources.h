@@ -3,8 +3,9 @@
 
 namespace engine::render::shaders {
 
-extern const char* const kMeshVertex;   // lit, unlit and water surfaces; part matrices for box models
-extern const char* const kLitFragment;  // sun, sky, shadow, occlusion, hit flash, buff glow, greyscale
+extern const char* const kMeshVertex;        // lit, unlit and water surfaces; part matrices for box models
+extern const char* const kLitFragment;       // sun, sky, shadow, occlusion, hit flash, buff glow, haze, greyscale
+extern const char* const kPlainLitFragment;  // sun, sky, shadow and occlusion alone
 extern const char* const kUnlitFragment;
 extern const char* const kWaterFragment;  // tint, ripples, shallows, moving foam at the shore
 extern const char* const kDepthVertex;    // shadow map
@@ -24,6 +25,7 @@ namespace engine::render {
 struct ProgramSources {
     const char* meshVertex = shaders::kMeshVertex;
     const char* litFragment = shaders::kLitFragment;
+    const char* plainLitFragment = shaders::kPlainLitFragment;
     const char* unlitFragment = shaders::kUnlitFragment;
     const char* waterFragment = shaders::kWaterFragment;
     const char* depthVertex = shaders::kDepthVertex;
