@@ -17,6 +17,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -135,7 +137,7 @@ double WallMs() {
 
 // Times the drawing of frames; `step` runs the game's frame in between, untimed.
 template <typename Step>
-void TimeFrames(benchmark::State& state, GameFrames& frames, Step step) {
+void TimeFrames(benchmark::State& state, GameFrames& frames, Step step, const std::string& name) {
     // One offscreen context for both, so that the game's meshes and textures serve them alike.
     engine::Presenter shipped(frames.runtime(), true);
     engine::Presenter baseline(frames.runtime(), false, BaselinePrograms());
@@ -174,6 +176,12 @@ void TimeFrames(benchmark::State& state, GameFrames& frames, Step step) {
         ++drawn;
     }
     frames.Check("the game logged a failure while frames were drawn");
+    // FLAGSTEAD_DRAW_SHOTS names a folder for the last frame as both programs draw it, to hold side by side.
+    if (const char* folder = std::getenv("FLAGSTEAD_DRAW_SHOTS")) {
+        const float time = static_cast<float>(frames.runtime().clock().time());
+        shipped.SaveScreenshot(size, time, std::filesystem::path(folder) / (name + "_shipped.png"));
+        baseline.SaveScreenshot(size, time, std::filesystem::path(folder) / (name + "_baseline.png"));
+    }
     const auto perFrame = [&](double total) { return total / static_cast<double>(drawn); };
     state.counters["cpu_ms"] = perFrame(cpu);
     state.counters["baseline_cpu_ms"] = perFrame(baselineCpu);
@@ -194,14 +202,17 @@ void DrawPlay(benchmark::State& state) {
     // Towards the first squad and back, so the camera moves over base and stage.
     const engine::Vec3 ends[2] = {{0, 0, 10}, {0, 0, -10}};
     int leg = 0, stepsOnLeg = 0;
-    TimeFrames(state, frames, [&] {
-        if (++stepsOnLeg > 240) {
-            stepsOnLeg = 0;
-            leg ^= 1;
-        }
-        if (!frames.driver().HoldStickTowards(ends[leg]))
-            throw std::runtime_error("there is no hero to walk");
-    });
+    TimeFrames(
+        state, frames,
+        [&] {
+            if (++stepsOnLeg > 240) {
+                stepsOnLeg = 0;
+                leg ^= 1;
+            }
+            if (!frames.driver().HoldStickTowards(ends[leg]))
+                throw std::runtime_error("there is no hero to walk");
+        },
+        "play");
 }
 
 void DrawBattle(benchmark::State& state) {
@@ -223,7 +234,8 @@ void DrawBattle(benchmark::State& state) {
         throw std::runtime_error("the battle is not on");
     state.counters["enemies"] = frames.Alive(GameMatcher::Enemy);
     state.counters["bots"] = frames.Alive(GameMatcher::Bot);
-    TimeFrames(state, frames, [&] { frames.driver().RunFrames(1); });
+    TimeFrames(
+        state, frames, [&] { frames.driver().RunFrames(1); }, "battle");
 }
 
 BENCHMARK(DrawPlay)->Name("draw/play")->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
