@@ -398,6 +398,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         glUniform1i(p.shadowMap, 1);
         glUniform1f(p.shadowOn, shadows ? 1.0f : 0.0f);
         glUniform1f(p.shadowStrength, lighting.shadowStrength);
+        // No shipped program reads the texel size any more; the draw benchmarks' earlier programs still do.
         glUniform2f(p.shadowTexel, 1.0f / static_cast<float>(std::max(r.shadowSize, 1)),
                     1.0f / static_cast<float>(std::max(r.shadowSize, 1)));
         glUniform3fv(p.sunDirection, 1, glm::value_ptr(sunDirection));

@@ -66,13 +66,15 @@ void main() {
 }
 )";
 
+// The shadow is one tap of the map, whose linear comparison blends the four nearest depth tests, so its edges are
+// about a texel soft. Four taps spread over two texels were softer, but cost a tenth of a frame on software GL.
 #define FLAGSTEAD_COMMON_FRAGMENT                                                                                  \
     "precision highp float;\n"                                                                                     \
     "precision mediump sampler2DShadow;\n"                                                                         \
     "in vec2 vUv; in vec4 vColor; in vec3 vWorld; in vec3 vShadow;\n"                                              \
     "uniform sampler2D uTexture;\n"                                                                                \
     "uniform sampler2DShadow uShadowMap;\n"                                                                        \
-    "uniform float uShadowOn; uniform float uShadowStrength; uniform vec2 uShadowTexel;\n"                         \
+    "uniform float uShadowOn; uniform float uShadowStrength;\n"                                                    \
     "uniform vec4 uColor;\n"                                                                                       \
     "uniform vec3 uTint;\n"                                                                                        \
     "uniform float uGreyscale;\n"                                                                                  \
@@ -83,8 +85,7 @@ void main() {
     "float Shadow() {\n"                                                                                           \
     "    vec3 p = vShadow;\n"                                                                                      \
     "    if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n" \
-    "    float lit = texture(uShadowMap, p) * 4.0;\n"                                                              \
-    "    return mix(1.0, lit * 0.25, uShadowStrength);\n"                                                          \
+    "    return mix(1.0, texture(uShadowMap, p), uShadowStrength);\n"                                              \
     "}\n"                                                                                                          \
     "vec3 Fog(vec3 c) {\n"                                                                                         \
     "    return mix(c, uFogColor, smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uEye)));\n"                 \
