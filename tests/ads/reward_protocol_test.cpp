@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/interstitial/interstitial_count_down.h"
+#include "engine/ecs/members.h"
 #include "game/levels/bonus/resurrection_window.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "services/offers_fixture.h"
@@ -166,7 +167,7 @@ TEST(RewardProtocol, TheVillageIncomeGrantKeepsWhatAccruedDuringTheAdvert) {
     bool paid = false;
     engine::ecs::Group& requests = game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest);
     std::vector<GameEntity> found;
-    game.GetEntities(requests, found);
+    found = engine::ecs::Members(game, requests);
     for (GameEntity e : found)
         paid = paid || e.metaCurrencyAmountChangeRequest().Value == 300;
     EXPECT_TRUE(paid);

@@ -646,10 +646,7 @@ private:
             o << "class " << C << " : public engine::ecs::Context {\npublic:\n    " << C << "() : Context(" << ctx.name
               << "ContextInfo()) {}\n    " << E << " CreateEntity() { return {*this, Context::CreateEntity()}; }\n"
               << "    " << E << " Wrap(engine::ecs::EntityId id) { return {*this, id}; }\n"
-              << "    // Fills the caller's buffer with the group's members, in their order.\n"
-              << "    void GetEntities(engine::ecs::Group& group, std::vector<" << E << ">& out) {\n"
-              << "        group.Snapshot(ids_);\n        out.clear();\n        for (auto id : ids_)\n"
-              << "            out.push_back({*this, id});\n    }\n";
+              << "    // A group's members are walked with engine::ecs::Members (engine/ecs/members.h).\n";
             for (const Slot& s : ctx.slots) {
                 if (!s.eventKind.empty() || !s.component->unique)
                     continue;
@@ -690,7 +687,7 @@ private:
                   << "Entity();\n        if (holder.null())\n            ThrowMissing(holder.id(), " << S
                   << ", \"read the unique\");\n        return holder;\n    }\n";
             }
-            o << "\nprivate:\n    std::vector<engine::ecs::EntityId> ids_;\n};\n\n";
+            o << "};\n\n";
             o << "inline " << E << "::" << E << "(" << C
               << "& context, engine::ecs::EntityId id) : EntityBase(context, id) {}\n\n";
             o << "// The context's event systems, run as one table.\nclass " << ctx.name

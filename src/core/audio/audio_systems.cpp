@@ -55,7 +55,7 @@ public:
     explicit FadeVolumeSystem(AudioContext& audio) : audio_(audio), fading_(audio.GetGroup(AudioMatcher::FadeVolume)) {}
 
     void Execute() override {
-        audio_.GetEntities(fading_, buffer_);
+        buffer_ = engine::ecs::Members(audio_, fading_);
         for (AudioEntity e : buffer_) {
             if (!e.hasVolume())
                 continue;
@@ -107,7 +107,7 @@ public:
           clock_(clock) {}
 
     void Execute() override {
-        audio_.GetEntities(delayed_, buffer_);
+        buffer_ = engine::ecs::Members(audio_, delayed_);
         for (AudioEntity e : buffer_) {
             if (clock_.time() < e.delayPlay().value)
                 continue;
@@ -161,7 +161,7 @@ public:
           mainTrack_(Channels(audio).mainTrack) {}
 
     void Execute() override {
-        audio_.GetEntities(playing_, buffer_);
+        buffer_ = engine::ecs::Members(audio_, playing_);
         for (AudioEntity e : buffer_) {
             const float left = e.clipLength().value - clock_.deltaTime();
             if (left <= 0) {

@@ -10,6 +10,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
 #include "engine/scene/scene_object.h"
@@ -68,7 +69,7 @@ struct SaveSpec {
 
 std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
     std::vector<GameEntity> found;
-    game.GetEntities(game.GetGroup(matcher), found);
+    found = engine::ecs::Members(game, game.GetGroup(matcher));
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/advertising/ad_mediation_platform.h"
@@ -172,7 +173,7 @@ public:
     AdvReloadFailedDelayCounter(AdvContext& adv, const engine::FrameClock& clock)
         : adv_(adv), waiting_(adv.GetGroup(AdvMatcher::AdvRetryAttemptTime)), clock_(clock) {}
     void Execute() override {
-        adv_.GetEntities(waiting_, buffer_);
+        buffer_ = engine::ecs::Members(adv_, waiting_);
         const float now = static_cast<float>(clock_.unscaledTime());
         for (AdvEntity e : buffer_) {
             if (e.advRetryAttemptTime().value > now)
@@ -198,7 +199,7 @@ public:
 private:
     bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
-        adv_.GetEntities(results_, buffer_);
+        buffer_ = engine::ecs::Members(adv_, results_);
         for (AdvEntity e : buffer_)
             e.Destroy();
     }
@@ -445,7 +446,7 @@ private:
     bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         Service(adv_).DisableBannerAndInterstitialAd();
-        adv_.GetEntities(formats_, buffer_);
+        buffer_ = engine::ecs::Members(adv_, formats_);
         for (AdvEntity e : buffer_)
             e.Destroy();
     }

@@ -74,7 +74,7 @@ protected:
     void Step(int flag) {
         const float now = static_cast<float>(clock_.time());
         const int threshold = std::max(1, config_.Threshold);
-        for (GameEntity e : ready_.entities()) {
+        for (GameEntity e : engine::ecs::Members(ready_)) {
             int n = e.feedbacksAmount().Value + 1;
             n = n < 0 ? 0 : std::min(n, threshold);
             game_.SetFlag(e.id(), flag, true);
@@ -87,7 +87,7 @@ protected:
     GameContext& game_;
     const engine::FrameClock& clock_;
     const FeedbacksConfig& config_;
-    engine::ecs::WalkedGroup<GameContext> ready_;
+    engine::ecs::BoundGroup<GameContext> ready_;
 };
 
 class MoneyPickupFeedbackRequestSystem final : public ReactiveSystem<GameEntity>, private PacedFeedback {
@@ -132,13 +132,13 @@ private:
     bool Filter(UiEntity e) const override { return e.isUiSpendGold(); }
     void Execute(Entities spends) override {
         for (std::size_t i = 0; i < spends.size(); ++i)
-            for (GameEntity e : ready_.entities()) {
+            for (GameEntity e : engine::ecs::Members(ready_)) {
                 e.playFeedbackCoinSpend(true);
                 e.AddFeedbackDelay(static_cast<float>(clock_.time()) + kVendorDelay);
             }
     }
     const engine::FrameClock& clock_;
-    engine::ecs::WalkedGroup<GameContext> ready_;
+    engine::ecs::BoundGroup<GameContext> ready_;
 };
 
 // Ends the hold-back once its time has come.
@@ -148,14 +148,14 @@ public:
         : clock_(clock),
           delayed_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbackDelay})) {}
     void Execute() override {
-        for (GameEntity e : delayed_.entities())
+        for (GameEntity e : engine::ecs::Members(delayed_))
             if (e.feedbackDelay().Value <= static_cast<float>(clock_.time()))
                 e.RemoveFeedbackDelay();
     }
 
 private:
     const engine::FrameClock& clock_;
-    engine::ecs::WalkedGroup<GameContext> delayed_;
+    engine::ecs::BoundGroup<GameContext> delayed_;
 };
 
 // A pause in the coins ends the streak.
@@ -165,7 +165,7 @@ public:
         : clock_(clock),
           streaks_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FatigueDuration})) {}
     void Execute() override {
-        for (GameEntity e : streaks_.entities())
+        for (GameEntity e : engine::ecs::Members(streaks_))
             if (e.fatigueDuration().Value <= static_cast<float>(clock_.time())) {
                 e.RemoveFatigueDuration();
                 e.ReplaceFeedbacksAmount(0);
@@ -174,7 +174,7 @@ public:
 
 private:
     const engine::FrameClock& clock_;
-    engine::ecs::WalkedGroup<GameContext> streaks_;
+    engine::ecs::BoundGroup<GameContext> streaks_;
 };
 
 // A rule that raises one play flag on the feedback entity for the entities its trigger gathered and its filter
@@ -349,7 +349,7 @@ private:
             const int flag = FlagOf(animal.animalPlaySound().value);
             if (flag < 0)
                 continue;
-            for (GameEntity e : feedbacks_.entities())
+            for (GameEntity e : engine::ecs::Members(feedbacks_))
                 context().SetFlag(e.id(), flag, true);
         }
     }
@@ -371,7 +371,7 @@ private:
     }
     UiContext& ui_;
     Group& shop_;
-    engine::ecs::WalkedGroup<GameContext> feedbacks_;
+    engine::ecs::BoundGroup<GameContext> feedbacks_;
 };
 
 }  // namespace
@@ -386,12 +386,11 @@ FeedbacksSystems::FeedbacksSystems(GameContext& game, UiContext& ui, engine::Wor
     Add<FeedbackDelayHandlingSystem>(game, clock);
     Add<FeedbackFatigueDurationHandlingSystem>(game, clock);
     for (FeedbackRow& row : FeedbackRows(game)) {
-        auto feedbacks =
-            std::make_shared<engine::ecs::WalkedGroup<GameContext>>(game, GameMatcher::FeedbacksCollection);
+        auto feedbacks = std::make_shared<engine::ecs::BoundGroup<GameContext>>(game, GameMatcher::FeedbacksCollection);
         Add<engine::ecs::Rule<GameEntity>>(
             row.name, game, std::move(row.triggers), std::move(row.filter),
             [&game, flag = row.flag, feedbacks](engine::ecs::Rule<GameEntity>::Entities) {
-                for (GameEntity e : feedbacks->entities())
+                for (GameEntity e : engine::ecs::Members(*feedbacks))
                     game.SetFlag(e.id(), flag, true);
             });
     }

@@ -4,6 +4,7 @@
 #include "core/input/button_systems.h"
 #include "core/input/ui_button.h"
 #include "engine/core/log.h"
+#include "engine/ecs/members.h"
 #include "engine/ui/graphic.h"
 
 namespace core_test {
@@ -119,7 +120,7 @@ protected:
     }
     std::vector<UiEntity> abilityRequests() {
         std::vector<UiEntity> out;
-        contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::AbilityButtonVisibilityChangeRequest), out);
+        out = engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(UiMatcher::AbilityButtonVisibilityChangeRequest));
         return out;
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
+#include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -35,7 +36,7 @@ bool Active(GameEntity e) {
 // The one camera of an index; the rig must hold exactly one.
 GameEntity CameraOf(GameGroup& cameras, int index) {
     GameEntity found;
-    for (GameEntity camera : cameras.entities()) {
+    for (GameEntity camera : engine::ecs::Members(cameras)) {
         if (camera.virtualCameraIndex().value != index)
             continue;
         if (!found.null())
@@ -72,7 +73,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities loaded) override {
         for (std::size_t i = 0; i < loaded.size(); ++i)
-            for (GameEntity airport : airports_.entities()) {
+            for (GameEntity airport : engine::ecs::Members(airports_)) {
                 if (airport.availability().Value || !airport.hasTimerReady() || airport.timerReady().value != 0)
                     continue;
                 airport.ReplaceAvailability(true);
@@ -99,11 +100,11 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport(); }
     void Execute(GameEntities) override {
-        for (GameEntity e : strike_.entities()) {
+        for (GameEntity e : engine::ecs::Members(strike_)) {
             if (e.isElytraAirport()) {
                 if (e.hasElytraPlayerWaitingPoint())
                     if (engine::SceneTransform* point = e.elytraPlayerWaitingPoint().value.get())
-                        for (GameEntity hero : heroes_.entities())
+                        for (GameEntity hero : engine::ecs::Members(heroes_))
                             hero.ReplacePosition(point->position());
                 e.ReplaceAvailability(false);
                 e.systemTriggerSaveData(true);
@@ -111,7 +112,7 @@ private:
             if (e.isElytraTargetCross())
                 FollowWith(cameras_, kElytraCamera, e.hasTransform() ? e.transform().value : nullptr);
             e.ReplaceElytraActive(true);
-            for (GameEntity hero : heroes_.entities())
+            for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceVisibilityDisabled(true);
             game_.CreateEntity().AddRequestSetVirtualCameraLive(kElytraCamera);
             e.isElytraStartingProcess(true);
@@ -143,15 +144,15 @@ private:
         for (GameEntity player : players) {
             player.ReplaceElytraActive(false);
             player.isElytraEndingProcess(false);
-            for (GameEntity airport : airports_.entities()) {
+            for (GameEntity airport : engine::ecs::Members(airports_)) {
                 airport.ReplaceTimerReady(reloadSeconds_);
                 airport.ReplaceElytraActive(false);
                 airport.ReplaceAvailability(true);
                 airport.systemTriggerSaveData(true);
             }
-            for (GameEntity hero : heroes_.entities())
+            for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceVisibilityDisabled(false);
-            if (launchers_.entities().empty())
+            if (engine::ecs::Members(launchers_).empty())
                 game_.CreateEntity().AddRequestSetVirtualCameraLive(kGameCamera);
         }
     }
@@ -174,7 +175,7 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        for (GameEntity e : strike_.entities()) {
+        for (GameEntity e : engine::ecs::Members(strike_)) {
             if (e.isElytraTargetCross()) {
                 e.ReplaceMobility(false);
                 e.isElytraEndingProcess(true);
@@ -198,7 +199,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isElytraTargetCross() && !Active(e); }
     void Execute(GameEntities) override {
-        for (GameEntity player : players_.entities())
+        for (GameEntity player : engine::ecs::Members(players_))
             if (Active(player))
                 player.isElytraEndingProcess(true);
     }
@@ -218,12 +219,12 @@ private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild(); }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        GameEntity first = airports_.first();
+        GameEntity first = engine::ecs::FirstMember(airports_);
         if (profile.null() || first.null() || !profile.hasUserDataGameLevelNumber())
             return;
         if (profile.userDataGameLevelNumber().value < first.elytraUnlockLevelNumber().value)
             return;
-        for (GameEntity airport : airports_.entities()) {
+        for (GameEntity airport : engine::ecs::Members(airports_)) {
             if (airport.hasSetActive() && airport.setActive().value)
                 continue;
             airport.ReplaceActive(true);
@@ -252,7 +253,7 @@ private:
             if (!joystick.joystickActive().value)
                 continue;
             const engine::Vec2 d = joystick.joystickDirection().value;
-            for (GameEntity cross : crosses_.entities()) {
+            for (GameEntity cross : engine::ecs::Members(crosses_)) {
                 if (!Active(cross))
                     continue;
                 const float a = cross.accelerationCurve().value.Evaluate(d.x * d.x + d.y * d.y);
@@ -276,7 +277,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && e.hasTimerReady(); }
     void Execute(GameEntities airports) override {
         for (GameEntity airport : airports)
-            if (airport.timerReady().value == 0 && !enemies_.entities().empty())
+            if (airport.timerReady().value == 0 && !engine::ecs::Members(enemies_).empty())
                 airport.isElytraNeedToActivate(true);
     }
 
@@ -307,7 +308,7 @@ private:
                 if (timer >= 1 && rewards.isRewardElitraReady())
                     rewards.isRewardElitraReady(false);
             }
-            if (timer == 0 && airport.isPlayerInsideDetectionArea() && !enemies_.entities().empty())
+            if (timer == 0 && airport.isPlayerInsideDetectionArea() && !engine::ecs::Members(enemies_).empty())
                 airport.isElytraNeedToActivate(true);
             airport.systemTriggerSaveData(true);
         }
@@ -329,11 +330,11 @@ private:
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             if (request.isElytraLevelUp())
-                for (GameEntity player : players_.entities())
+                for (GameEntity player : engine::ecs::Members(players_))
                     if (player.elytraLevelUpgrade().value < player.elytraMaxLevelUpgrade().value)
                         player.ReplaceElytraLevelUpgrade(player.elytraLevelUpgrade().value + 1);
             if (request.isElytraLevelDown())
-                for (GameEntity player : players_.entities())
+                for (GameEntity player : engine::ecs::Members(players_))
                     if (player.elytraLevelUpgrade().value >= 0)
                         player.ReplaceElytraLevelUpgrade(player.elytraLevelUpgrade().value - 1);
         }
@@ -373,8 +374,8 @@ public:
           players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::DestinationReached})) {}
 
     void Execute() override {
-        for (GameEntity cross : crosses_.entities())
-            for (GameEntity player : players_.entities()) {
+        for (GameEntity cross : engine::ecs::Members(crosses_))
+            for (GameEntity player : engine::ecs::Members(players_)) {
                 const float q = SqrDistance(units::ScenePosition(cross), units::ScenePosition(player));
                 const bool reached = player.destinationReached().value;
                 if (q > 3.0f && reached)
@@ -413,7 +414,7 @@ public:
                                              GameMatcher::ElytraAttackTimeCounter})) {}
 
     void Execute() override {
-        for (GameEntity player : players_.entities()) {
+        for (GameEntity player : engine::ecs::Members(players_)) {
             float counter = player.elytraAttackTimeCounter().value;
             if (counter > 0) {
                 counter -= clock_.deltaTime();
@@ -444,11 +445,11 @@ private:
     }
     void Execute(GameEntities players) override {
         for (GameEntity player : players)
-            for (GameEntity cross : crosses_.entities()) {
+            for (GameEntity cross : engine::ecs::Members(crosses_)) {
                 const float range = cross.elytraAttackRange().value;
                 const engine::Vec3 centre = units::ScenePosition(cross);
                 std::vector<int> targets;
-                for (GameEntity enemy : enemies_.entities())
+                for (GameEntity enemy : engine::ecs::Members(enemies_))
                     if (SqrDistance(units::ScenePosition(enemy), centre) <= range * range)
                         targets.push_back(enemy.hashCode().value);
                 player.ReplaceElytraAttackTargetsList(targets);
@@ -477,7 +478,7 @@ private:
         for (GameEntity player : players) {
             const int first = player.elytraAttackTargetsList().value.front();
             GameEntity aim;
-            for (GameEntity enemy : enemies_.entities())
+            for (GameEntity enemy : engine::ecs::Members(enemies_))
                 if (enemy.hashCode().value == first) {
                     aim = enemy;
                     break;
@@ -523,7 +524,7 @@ public:
           bombs_(game, Matcher(GameMatcher::ElytraProjectile).NoneOf({GameMatcher::ElytraProjectileGrounded})) {}
 
     void Execute() override {
-        for (GameEntity bomb : bombs_.entities()) {
+        for (GameEntity bomb : engine::ecs::Members(bombs_)) {
             const engine::Vec3 at = units::ScenePosition(bomb);
             if (at.y > 0)
                 continue;
@@ -551,11 +552,11 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities bombs) override {
         for (std::size_t i = 0; i < bombs.size(); ++i)
-            for (GameEntity player : players_.entities()) {
+            for (GameEntity player : engine::ecs::Members(players_)) {
                 const int damage = player.hasDamage() ? player.damage().value : 0;
                 const int toEnderman = player.hasDamageToEnderMan() ? player.damageToEnderMan().value : damage;
                 for (int target : player.elytraAttackTargetsList().value)
-                    for (GameEntity enemy : enemies_.entities()) {
+                    for (GameEntity enemy : engine::ecs::Members(enemies_)) {
                         if (enemy.hashCode().value != target)
                             continue;
                         GameEntity hit = game_.CreateEntity();
@@ -585,7 +586,7 @@ private:
         auto* loader = world_.TryService<engine::SceneLoader>();
         for (GameEntity request : requests) {
             if (loader != nullptr && explosion_ != nullptr)
-                for (std::size_t i = 0; i < airports_.entities().size(); ++i) {
+                for (std::size_t i = 0; i < engine::ecs::Members(airports_).size(); ++i) {
                     engine::SceneObject& fx =
                         loader->Instantiate(*explosion_, request.elytraShowExplosionRequest().value, engine::Quat{},
                                             &InstanceHeap::Parent(world_));
@@ -643,10 +644,10 @@ public:
 
     void Execute() override {
         const float now = static_cast<float>(clock_.time());
-        for (GameEntity airport : airports_.entities()) {
+        for (GameEntity airport : engine::ecs::Members(airports_)) {
             if (now < airport.elytraDanceLastTime().value + airport.elytraDanceCooldown().value)
                 continue;
-            for (GameEntity hero : heroes_.entities())
+            for (GameEntity hero : engine::ecs::Members(heroes_))
                 if (SqrDistance(units::ScenePosition(hero), units::ScenePosition(airport)) <= kDanceDistanceSqr)
                     airport.ReplaceElytraDanceLastTime(now);
         }
@@ -664,7 +665,7 @@ public:
     ElytraOfferLevelsInitializeSystem(GameContext& game, int maxLevel)
         : maxLevel_(maxLevel), players_(game, GameMatcher::ElytraPlayer) {}
     void Initialize() override {
-        for (GameEntity player : players_.entities())
+        for (GameEntity player : engine::ecs::Members(players_))
             player.ReplaceElytraMaxLevelUpgrade(maxLevel_);
     }
 
@@ -718,7 +719,7 @@ public:
                                              GameMatcher::StartPoint})) {}
 
     void Execute() override {
-        for (GameEntity cross : crosses_.entities())
+        for (GameEntity cross : engine::ecs::Members(crosses_))
             if (SqrDistance(units::ScenePosition(cross), cross.startPoint().value) < 0.25f)
                 cross.ReplaceElytraActive(true);
     }
@@ -738,11 +739,11 @@ public:
                                        GameMatcher::ElytraAngleSpeed, GameMatcher::MovementSpeed})) {}
 
     void Execute() override {
-        GameEntity cross = crosses_.first();
+        GameEntity cross = engine::ecs::FirstMember(crosses_);
         if (cross.null())
             return;
         const float dt = clock_.deltaTime();
-        for (GameEntity player : players_.entities()) {
+        for (GameEntity player : engine::ecs::Members(players_)) {
             if (!Active(player))
                 continue;
             const engine::Vec3 here = player.position().value;

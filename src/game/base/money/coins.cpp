@@ -1,6 +1,7 @@
 // Coins come and go: a request becomes a coin with its view, dying units drop coins, the hero's carried coins
 // scatter when it dies, and the level clean-ups clear what the next level must not see.
 #include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
@@ -371,7 +372,7 @@ public:
           group_(
               s.game().GetGroup(GameMatcher::AllOf({GameMatcher::Money, GameMatcher::AfterPlayerDropMoneyLevitate}))) {}
     void Execute() override {
-        game_.GetEntities(group_, buffer_);
+        buffer_ = engine::ecs::Members(game_, group_);
         for (GameEntity coin : buffer_)
             coin.isLevitateMoney(true);
     }

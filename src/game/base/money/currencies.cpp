@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/ecs/members.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/wallet.h"
 
@@ -13,9 +14,9 @@ using engine::ecs::ReactiveSystem;
 
 std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
     std::vector<UiEntity> rows;
-    ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
-                                                 withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive})),
-                   rows);
+    rows = engine::ecs::Members(
+        ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
+                                          withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive})));
     return rows;
 }
 

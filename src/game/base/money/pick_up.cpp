@@ -6,6 +6,7 @@
 
 #include "core/common/ui_camera_view.h"
 #include "engine/camera/camera.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
@@ -103,7 +104,7 @@ public:
 
     void Execute() override {
         GameContext& game = s_.game();
-        game.GetEntities(heroes_, heroBuffer_);
+        heroBuffer_ = engine::ecs::Members(game, heroes_);
         for (GameEntity hero : heroBuffer_) {
             const engine::Vec3 p = WorldPosition(hero);
             const float r = Radius(hero);
@@ -116,7 +117,7 @@ private:
     // True when the limit was reached, which ends the pick-up for this frame.
     bool Take(engine::ecs::Group& group, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        game.GetEntities(group, coinBuffer_);
+        coinBuffer_ = engine::ecs::Members(game, group);
         for (GameEntity coin : coinBuffer_) {
             if (!ActiveInHierarchy(coin) || !InRange(p, coin, r))
                 continue;

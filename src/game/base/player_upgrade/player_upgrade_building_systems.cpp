@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/curve.h"
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "game/base/bot_spawn/building_rules.h"
 
@@ -15,7 +16,7 @@ constexpr int kPriceBeyondList = 250;
 constexpr float kLevelUpPause = 2.0f;
 
 void SetJoysticks(GameGroup& joysticks, bool active) {
-    for (GameEntity joystick : joysticks.entities())
+    for (GameEntity joystick : engine::ecs::Members(joysticks))
         joystick.ReplaceJoystickActive(active);
 }
 
@@ -32,7 +33,7 @@ public:
 
     void Execute() override {
         const float dt = clock_.deltaTime();
-        for (GameEntity zone : zones_.entities()) {
+        for (GameEntity zone : engine::ecs::Members(zones_)) {
             const float left = zone.timerActionPrepared().value - dt;
             zone.ReplaceTimerActionPrepared(std::max(left, 0.0f));
             if (left <= 0) {
@@ -64,7 +65,7 @@ private:
         if (profile.null() || !profile.hasUserDataPlayerLevel())
             return;
         const int level = profile.userDataPlayerLevel().value;
-        for (GameEntity zone : zones_.entities()) {
+        for (GameEntity zone : engine::ecs::Members(zones_)) {
             const std::vector<int> prices = zone.playerUpgradeZoneNextLevelMultiplyList().value;
             const int n = static_cast<int>(prices.size());
             if (firstRun_)
@@ -128,7 +129,7 @@ private:
         return e.isUserData() && e.hasUserDataMaxPlayerLevelReached() && e.userDataMaxPlayerLevelReached().value;
     }
     void Execute(GameEntities) override {
-        for (GameEntity zone : occupied_.entities())
+        for (GameEntity zone : engine::ecs::Members(occupied_))
             zone.isPulseAnimationAreaActivate(false);
     }
 
@@ -156,7 +157,7 @@ private:
             return;
         const float tick = tickByLevel_.Evaluate(static_cast<float>(profile.userDataPlayerLevel().value));
         for (std::size_t i = 0; i < zones.size(); ++i)
-            for (GameEntity hero : heroes_.entities())
+            for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceTimerMoveCurrency(tick);
     }
 

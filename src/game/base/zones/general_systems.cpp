@@ -34,8 +34,8 @@ public:
         : game_(game), zones_(game.GetGroup(GameMatcher::Bounds)), heroes_(game.GetGroup(GameMatcher::Player)) {}
 
     void Execute() override {
-        game_.GetEntities(zones_, zoneBuffer_);
-        game_.GetEntities(heroes_, heroBuffer_);
+        zoneBuffer_ = engine::ecs::Members(game_, zones_);
+        heroBuffer_ = engine::ecs::Members(game_, heroes_);
         for (GameEntity zone : zoneBuffer_) {
             const engine::Bounds& b = zone.bounds().value;
             for (GameEntity hero : heroBuffer_) {
@@ -204,7 +204,7 @@ public:
         elapsed_ += clock_.deltaTime();
         if (elapsed_ <= 1.0f)
             return;
-        game_.GetEntities(timers_, buffer_);
+        buffer_ = engine::ecs::Members(game_, timers_);
         for (GameEntity e : buffer_) {
             if (e.timerReady().value < 1 || Hidden(e))
                 continue;

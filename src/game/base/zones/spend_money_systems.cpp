@@ -1,5 +1,6 @@
 #include "game/base/zones/spend_money_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "game/base/money/wallet.h"
 #include "game/base/zones/coin_tick_countdown.h"
@@ -196,9 +197,9 @@ private:
                 const int count = (zone.hasStorageItemCount() ? zone.storageItemCount().value : 0) + 1;
                 zone.ReplaceStorageItemCount(count);
                 std::vector<UiEntity> widgets;
-                contexts_.ui.GetEntities(
-                    contexts_.ui.GetGroup(UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount})),
-                    widgets);
+                widgets = engine::ecs::Members(
+                    contexts_.ui,
+                    contexts_.ui.GetGroup(UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount})));
                 for (UiEntity widget : widgets) {
                     widget.ReplaceStorageItemCount(count);
                     widget.systemTriggerUISaveData(true);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/rotation.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"
@@ -78,8 +79,8 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(Entities collected) override {
         std::vector<GameEntity> buildings, zones;
-        game_.GetEntities(buildings_, buildings);
-        game_.GetEntities(zones_, zones);
+        buildings = engine::ecs::Members(game_, buildings_);
+        zones = engine::ecs::Members(game_, zones_);
         if (!LevelStarted(game_)) {
             for (GameEntity building : buildings)
                 building.isHighestPriority(false);

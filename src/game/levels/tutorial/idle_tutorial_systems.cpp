@@ -1,6 +1,7 @@
 #include "game/levels/tutorial/idle_tutorial_systems.h"
 
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
 namespace idle_tutorial {
@@ -61,7 +62,7 @@ public:
     explicit TutorialTimerExecute(GameContext& game)
         : game_(game), timers_(game.GetGroup(GameMatcher::TutorialTimerCounter)) {}
     void Execute() override {
-        game_.GetEntities(timers_, buffer_);
+        buffer_ = engine::ecs::Members(game_, timers_);
         for (GameEntity timer : buffer_) {
             if (timer.tutorialTimerCounter().value <= 0) {
                 timer.RemoveTutorialTimerCounter();

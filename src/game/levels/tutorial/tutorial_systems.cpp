@@ -5,6 +5,7 @@
 
 #include "core/configs/core_read_configs.h"
 #include "engine/core/rotation.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -490,9 +491,9 @@ public:
     void Execute() override {
         if (!LevelStarted(game_))
             return;
-        game_.GetEntities(arrows_, arrows_buffer_);
-        game_.GetEntities(players_, players_buffer_);
-        game_.GetEntities(targets_, targets_buffer_);
+        arrows_buffer_ = engine::ecs::Members(game_, arrows_);
+        players_buffer_ = engine::ecs::Members(game_, players_);
+        targets_buffer_ = engine::ecs::Members(game_, targets_);
         const engine::Vec3 hero = players_buffer_.empty() ? engine::Vec3(0.0f) : ScenePosition(players_buffer_.front());
         engine::Vec3 target(0.0f);
         for (GameEntity t : targets_buffer_)
@@ -605,7 +606,7 @@ public:
 
     void Execute() override {
         const bool any = !targets_.empty();
-        game_.GetEntities(pointers_, buffer_);
+        buffer_ = engine::ecs::Members(game_, pointers_);
         for (GameEntity pointer : buffer_)
             if (pointer.arrowPointerEnabled().value != any)
                 pointer.ReplaceArrowPointerEnabled(any);

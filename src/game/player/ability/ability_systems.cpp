@@ -36,7 +36,7 @@ void ShowButtons(UiContext& ui, bool visible) {
 // Starts Blade Fury on every ready ability whose hero is not in another ability; false when none was ready.
 bool StartBladeFury(GameGroup& abilities, const AbilitiesConfig& config) {
     bool started = false;
-    for (GameEntity ability : abilities.entities()) {
+    for (GameEntity ability : engine::ecs::Members(abilities)) {
         if (!ability.hasAbilityCounter() || ability.abilityType().Value != AbilityType::BladeFury ||
             ability.abilityStateType().Value != AbilityStateType::Expecting)
             continue;
@@ -117,7 +117,7 @@ private:
         return e.hasUserDataGameLevelNumber() && e.userDataGameLevelNumber().value == 0;
     }
     void Execute(GameEntities) override {
-        for (GameEntity ability : charged_.entities()) {
+        for (GameEntity ability : engine::ecs::Members(charged_)) {
             ability.ReplaceAbilityTime(0);
             ability.ReplaceAbilityCounter(2);
         }
@@ -140,7 +140,7 @@ private:
         const bool unlocked =
             profile.alive() && profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value > 1;
         for (UiEntity request : requests) {
-            ui_.GetEntities(buttons_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, buttons_);
             for (UiEntity button : buffer_) {
                 button.ReplaceSetActive(request.abilityButtonVisibilityChangeRequest().IsVisible);
                 if (unlocked)
@@ -166,11 +166,11 @@ public:
 private:
     bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities) override {
-        for (GameEntity ability : charged_.entities()) {
+        for (GameEntity ability : engine::ecs::Members(charged_)) {
             ability.ReplaceAbilityTime(0);
             ability.ReplaceAbilityCounter(ability.abilityCounter().Value + 3);
         }
-        ui_.GetEntities(buttons_, buffer_);
+        buffer_ = engine::ecs::Members(ui_, buttons_);
         for (UiEntity button : buffer_)
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(false);
     }
@@ -190,7 +190,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
     void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles)
-            for (GameEntity ability : charged_.entities()) {
+            for (GameEntity ability : engine::ecs::Members(charged_)) {
                 if (profile.userDataPlayerLevel().value == 2)
                     ability.ReplaceAbilityCounter(2);
                 else
@@ -211,7 +211,7 @@ public:
 private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        ui_.GetEntities(buttons_, buffer_);
+        buffer_ = engine::ecs::Members(ui_, buttons_);
         for (UiEntity button : buffer_)
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(true);
     }
@@ -232,7 +232,7 @@ public:
 
     void Execute() override {
         const float dt = world_.service<engine::FrameClock>().deltaTime();
-        for (GameEntity ability : abilities_.entities()) {
+        for (GameEntity ability : engine::ecs::Members(abilities_)) {
             GameEntity reward = game_.bladeFuryRewardGroupEntity();
             const int charges = ability.hasAbilityCounter() ? ability.abilityCounter().Value : 0;
             if (charges == 0 || Idle(ability)) {
@@ -272,7 +272,7 @@ public:
                 reward.isAbilityTimerIsReady(remaining == 0.0f &&
                                              ability.abilityStateType().Value == AbilityStateType::Expecting &&
                                              ability.abilityCounter().Value > 0);
-            ui_.GetEntities(buttons_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, buttons_);
             for (UiEntity button : buffer_) {
                 button.ReplaceAbilityReloadPercentage(fill);
                 button.ReplaceAbilityNumberOfUses(ability.abilityCounter().Value);
@@ -310,7 +310,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAbilityResetting(); }
     void Execute(GameEntities resets) override {
         for (GameEntity reset : resets)
-            for (GameEntity ability : abilities_.entities()) {
+            for (GameEntity ability : engine::ecs::Members(abilities_)) {
                 GameEntity holder = ability.abilityHolder().HolderEntity;
                 if (holder.alive())
                     holder.ReplaceAbilityType(AbilityType::None);
@@ -339,7 +339,7 @@ private:
     void Execute(UiEntities requests) override {
         for (UiEntity request : requests) {
             const bool tutorial = request.abilityButtonTutorAnimationChangeRequest().Value;
-            ui_.GetEntities(buttons_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, buttons_);
             for (UiEntity button : buffer_) {
                 if (tutorial) {
                     button.ReplaceAbilityButtonAnimationSettings(0.5f, 0.75f, 0.9f, 1.0f, 0.1f, 1.1f, 1.0f, 0.3f, 0.2f);
@@ -349,7 +349,7 @@ private:
                 }
             }
             if (tutorial)
-                for (GameEntity ability : timed_.entities())
+                for (GameEntity ability : engine::ecs::Members(timed_))
                     ability.ReplaceAbilityTime(0);
         }
     }
@@ -406,7 +406,7 @@ private:
 
     void Execute(UiEntities buttons) override {
         for (UiEntity button : buttons) {
-            for (GameEntity hero : heroes_.entities()) {
+            for (GameEntity hero : engine::ecs::Members(heroes_)) {
                 hero.ReplaceAbilityType(AbilityType::None);
                 GameEntity ability = game_.CreateEntity();
                 ability.AddAbilityHolder(hero);
@@ -454,7 +454,7 @@ private:
     bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
-            for (GameEntity ability : abilities_.entities()) {
+            for (GameEntity ability : engine::ecs::Members(abilities_)) {
                 if (ability.abilityType().Value != AbilityType::BladeFury)
                     continue;
                 ability.ReplaceAbilityStateType(AbilityStateType::Reloading);

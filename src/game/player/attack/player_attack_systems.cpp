@@ -57,12 +57,12 @@ public:
           enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
 
     void Execute() override {
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             const engine::Vec3 at = PositionOf(hero);
             const float r = hero.attackRange().value;
             float best = -1.0f;
             GameEntity chosen;
-            for (GameEntity enemy : enemies_.entities()) {
+            for (GameEntity enemy : engine::ecs::Members(enemies_)) {
                 if (!enemy.hasHashCode())
                     continue;
                 const float d = GameTools::GetFlatSqrDistance(at, PositionOf(enemy));
@@ -109,7 +109,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (now < hero.attackDurationCounter().value)
                 continue;
             hero.RemoveAttackDurationCounter();
@@ -141,7 +141,7 @@ private:
         for (GameEntity hero : heroes) {
             targets_.clear();
             const int n = hero.playerBuffAoeAttack().value;
-            for (GameEntity unit : units_.entities()) {
+            for (GameEntity unit : engine::ecs::Members(units_)) {
                 if (static_cast<int>(targets_.size()) >= n || n == 1)
                     break;
                 if (SameKind(hero, unit) || !unit.hasHashCode())
@@ -189,7 +189,7 @@ private:
                 continue;
             hero.RemoveAttackRangeTarget();
             targets_.clear();
-            for (GameEntity unit : units_.entities()) {
+            for (GameEntity unit : engine::ecs::Members(units_)) {
                 if ((hero.isBot() && unit.isBot()) || (hero.isEnemy() && unit.isEnemy()) || !unit.hasHashCode())
                     continue;
                 if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(unit), hero.attackRange().value))
@@ -230,7 +230,7 @@ private:
         for (GameEntity hero : heroes) {
             const int id = hero.attackRangeTarget().value;
             GameEntity target;
-            for (GameEntity unit : units_.entities())
+            for (GameEntity unit : engine::ecs::Members(units_))
                 if (unit.hasHashCode() && unit.hashCode().value == id)
                     target = unit;
             // No target left to shoot at: the hero lets it go, so its search goes on.
@@ -296,7 +296,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (now < hero.attackRechargeCounter().value)
                 continue;
             hero.RemoveAttackRechargeCounter();
@@ -317,13 +317,13 @@ public:
           enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
 
     void Execute() override {
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (!hero.isPlayerBeyondFrontBorderLine()) {
                 hero.RemoveAttackRangeTarget();
                 continue;
             }
             const int id = hero.attackRangeTarget().value;
-            for (GameEntity enemy : enemies_.entities()) {
+            for (GameEntity enemy : engine::ecs::Members(enemies_)) {
                 if (!enemy.hasHashCode() || enemy.hashCode().value != id)
                     continue;
                 const float range = hero.hasAttackRange() ? hero.attackRange().value : 0.0f;

@@ -31,7 +31,7 @@ private:
 
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
-            GameEntity level = levels_.first();
+            GameEntity level = engine::ecs::FirstMember(levels_);
             if (level.alive() && level.isBonusLevel()) {
                 ui_.CreateEntity().isResurrectionWindowOpeningEvent(true);
             } else {
@@ -63,7 +63,7 @@ private:
     void Execute(GameEntities events) override {
         for (GameEntity event : events) {
             const float wait = event.hasDelay() ? event.delay().value : 0.0f;
-            for (GameEntity hero : heroes_.entities()) {
+            for (GameEntity hero : engine::ecs::Members(heroes_)) {
                 // A second respawn while one waits keeps the first wait.
                 if (!hero.hasDelay())
                     hero.AddDelay(Now(world_) + wait);
@@ -84,7 +84,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : heroes_.entities())
+        for (GameEntity hero : engine::ecs::Members(heroes_))
             if (hero.delay().value <= now)
                 hero.RemoveDelay();
     }
@@ -118,7 +118,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (!hero.hasPlayerDelayTimerForHealCounter() || !hero.hasHealth() || !hero.hasMaxHealth() ||
                 !hero.hasPlayerView() || !hero.playerView().value)
                 continue;

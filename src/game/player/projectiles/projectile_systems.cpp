@@ -206,7 +206,7 @@ public:
 
     void Execute() override {
         const float dt = world_.service<engine::FrameClock>().deltaTime();
-        for (GameEntity p : projectiles_.entities()) {
+        for (GameEntity p : engine::ecs::Members(projectiles_)) {
             const float flown = p.projectileFlyTime().value;
             const float duration = p.projectileDuration().value;
             const float t = duration > 0 ? std::clamp((flown + dt) / duration, 0.0f, 1.0f) : 1.0f;
@@ -246,7 +246,7 @@ private:
 };
 
 GameEntity LivingUnit(GameGroup& units, int id) {
-    for (GameEntity unit : units.entities())
+    for (GameEntity unit : engine::ecs::Members(units))
         if (unit.hasHashCode() && unit.hashCode().value == id)
             return unit;
     return {};
@@ -319,7 +319,7 @@ private:
             const engine::Vec3 at =
                 p.hasTransform() && p.transform().value ? p.transform().value->position() : p.position().value;
             const float range = p.hasProjectileDamageRange() ? p.projectileDamageRange().value : 0.0f;
-            for (GameEntity unit : units_.entities()) {
+            for (GameEntity unit : engine::ecs::Members(units_)) {
                 if (unit.isAnimal() || !unit.hasHashCode())
                     continue;
                 const bool otherSide = strikesEnemies_ ? (!unit.isBot() && !unit.isPlayer()) : !unit.isEnemy();
@@ -355,7 +355,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity p : projectiles_.entities()) {
+        for (GameEntity p : engine::ecs::Members(projectiles_)) {
             if (p.delay().value > now)
                 continue;
             p.RemoveDelay();

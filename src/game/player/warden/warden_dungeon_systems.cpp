@@ -21,7 +21,7 @@ int NextLevelNumber(GameContext& game) {
 }
 
 void SetStick(GameGroup& sticks, bool active) {
-    GameEntity stick = sticks.first();
+    GameEntity stick = engine::ecs::FirstMember(sticks);
     if (stick.alive())
         stick.ReplaceJoystickActive(active);
 }
@@ -31,7 +31,7 @@ class DungeonRule : public engine::ecs::ReactiveSystem<GameEntity> {
 protected:
     DungeonRule(GameContext& game, std::vector<engine::ecs::Trigger> triggers)
         : ReactiveSystem(game, std::move(triggers)), dungeons_(game, GameMatcher::WardenDungeonButton) {}
-    const std::vector<GameEntity>& dungeons() { return dungeons_.entities(); }
+    std::vector<GameEntity> dungeons() const { return engine::ecs::Members(dungeons_); }
 
 private:
     GameGroup dungeons_;
@@ -193,7 +193,7 @@ private:
     }
     void Execute(GameEntities dungeons) override {
         for (GameEntity dungeon : dungeons)
-            for (GameEntity level : levels_.entities()) {
+            for (GameEntity level : engine::ecs::Members(levels_)) {
                 if (level.isBonusLevel())
                     continue;
                 dungeon.isWardenDungeonUPAnimation(true);
@@ -229,7 +229,7 @@ private:
                 dungeon.isWardenDungeonUPAnimation(false);
                 dungeon.ReplaceWardenDungeonActive(true);
                 GameContext* game = &game_;
-                GameEntity stick = sticks_.first();
+                GameEntity stick = engine::ecs::FirstMember(sticks_);
                 world_.service<engine::TweenManager>()
                     .Value<float>(0.0f, 1.0f, 1.0f, engine::Ease::Linear, [](float) {})
                     .OnComplete([game, stick] {
@@ -244,7 +244,7 @@ private:
                 dungeon.isWardenDungeonStartMovePlayerAnimation(false);
                 dungeon.isWardenDungeonDownAnimation(true);
                 dungeon.isWardenDungeonPlayAnimation(true);
-                GameEntity hero = heroes_.first();
+                GameEntity hero = engine::ecs::FirstMember(heroes_);
                 if (hero.alive()) {
                     hero.ReplaceVisibilityDisabled(false);
                     hero.ReplaceWardenActive(true);
@@ -380,7 +380,7 @@ private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
     void Execute(AdvEntities adverts) override {
         for (AdvEntity advert : adverts)
-            for (GameEntity dungeon : dungeons_.entities())
+            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
                 dungeon.isRewardReady(advert.advState().value == AdvState::Ready);
     }
     GameGroup dungeons_;

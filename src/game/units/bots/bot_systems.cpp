@@ -6,6 +6,7 @@
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
 #include "engine/camera/camera.h"
+#include "engine/ecs/members.h"
 #include "engine/time/random.h"
 #include "game/units/bots/bot_spawning.h"
 #include "game/units/pathfinding/ai_path_views.h"
@@ -432,7 +433,7 @@ public:
     void Execute() override {
         if (standing_.empty())
             return;
-        game_.GetEntities(standing_, bots_);
+        bots_ = engine::ecs::Members(game_, standing_);
         for (GameEntity bot : bots_) {
             if (bot.isMoveStateOnWaitPoint())
                 bot.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
@@ -735,11 +736,11 @@ public:
     void Execute() override {
         if (heroes_.empty())
             return;
-        game_.GetEntities(heroes_, heroBuffer_);
+        heroBuffer_ = engine::ecs::Members(game_, heroes_);
         for (GameEntity hero : heroBuffer_) {
             const float r = hero.playerBuffRadius().value;
             const Vec3 centre = ScenePosition(hero);
-            game_.GetEntities(bots_, botBuffer_);
+            botBuffer_ = engine::ecs::Members(game_, bots_);
             for (GameEntity bot : botBuffer_) {
                 const bool inside = GameTools::GetFlatSqrDistance(centre, ScenePosition(bot)) <= r * r;
                 if (inside && !bot.isBuffActive() && bot.isCombatMode()) {
@@ -825,7 +826,7 @@ public:
     void Execute() override {
         if (cameras_.empty())
             return;
-        game_.GetEntities(cameras_, cameraBuffer_);
+        cameraBuffer_ = engine::ecs::Members(game_, cameras_);
         for (GameEntity camera : cameraBuffer_) {
             engine::Camera* c = camera.gameRendererCamera().value.get();
             if (c == nullptr)
@@ -833,7 +834,7 @@ public:
             const engine::Quat q = c->transform().rotation();
             Face(buffedWarriors_, q);
             Face(endermen_, q);
-            game_.GetEntities(spits_, buffer_);
+            buffer_ = engine::ecs::Members(game_, spits_);
             for (GameEntity spit : buffer_)
                 spit.ReplaceProjectileRotationToCamera(q);
             Face(animals_, q);
@@ -842,7 +843,7 @@ public:
 
 private:
     void Face(engine::ecs::Group& images, engine::Quat q) {
-        game_.GetEntities(images, buffer_);
+        buffer_ = engine::ecs::Members(game_, images);
         for (GameEntity unit : buffer_)
             unit.ReplaceUIBuffImageRotation(q);
     }

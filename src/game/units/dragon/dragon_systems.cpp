@@ -2,6 +2,7 @@
 
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
@@ -90,7 +91,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, dragons_);
+        dragons_ = engine::ecs::Members(game_, group_);
         GameEntity current = game_.currentGameEntity();
         const bool noEnemies =
             !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/ecs/members.h"
 #include "game/units/model/unit_services.h"
 
 namespace {
@@ -14,7 +15,7 @@ using engine::ecs::ReactiveSystem;
 // anyone in range after a candidate standing exactly on the origin.
 GameEntity Nearest(GameContext& game, engine::ecs::Group& candidates, std::vector<GameEntity>& buffer,
                    engine::Vec3 origin, float range) {
-    game.GetEntities(candidates, buffer);
+    buffer = engine::ecs::Members(game, candidates);
     GameEntity best;
     float bestDistance = -1;
     for (GameEntity candidate : buffer) {
@@ -203,7 +204,7 @@ public:
         if (group_.empty())
             return;
         static const engine::Quat facingBase = glm::angleAxis(glm::radians(180.0f), engine::Vec3(0, 1, 0));
-        game_.GetEntities(group_, enemies_);
+        enemies_ = engine::ecs::Members(game_, group_);
         for (GameEntity enemy : enemies_)
             enemy.ReplaceRotation(facingBase);
     }

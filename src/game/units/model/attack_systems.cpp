@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/configs/game_config.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/random.h"
 #include "game/player/projectiles/projectile_views.h"
@@ -60,7 +61,7 @@ protected:
     void Run(Due due, Act act) {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, units_);
+        units_ = engine::ecs::Members(game_, group_);
         // Deadlines are kept as floats: compare in the same precision, so a zero wait is due at once.
         const float now = static_cast<float>(units::Now(services_));
         for (GameEntity unit : units_)
@@ -140,7 +141,7 @@ private:
             const engine::Vec3 origin = units::ScenePosition(attacker);
             const engine::Vec3 forward = Forward(attacker);
             const float range = attacker.attackRange().value;
-            game_.GetEntities(group_, candidates_);
+            candidates_ = engine::ecs::Members(game_, group_);
             for (GameEntity other : candidates_) {
                 if (attacker.isEnderman() ? other.isEnemy() : (other.isBot() || other.isPlayer()))
                     continue;
@@ -346,7 +347,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, attackers_);
+        attackers_ = engine::ecs::Members(game_, group_);
         for (GameEntity attacker : attackers_) {
             GameEntity target = units::FindInGroup(game_, targets_, attacker.attackRangeTarget().value);
             if (target.null() || target.isDragon() || !attacker.hasRotation())

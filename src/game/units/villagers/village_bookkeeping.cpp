@@ -1,6 +1,7 @@
 #include "game/units/villagers/village_bookkeeping.h"
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ private:
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             const float scale = 1.0f / e.metaImprovements().ArmoryWorkSpeedMultiplier;
-            game_.GetEntities(armouries_, buffer_);
+            buffer_ = engine::ecs::Members(game_, armouries_);
             for (GameEntity armoury : buffer_)
                 armoury.ReplaceTimeScale(scale);
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
@@ -113,7 +114,7 @@ private:
             GameEntity profile = game_.userDataEntity();
             const bool below =
                 !profile.null() && profile.userDataGameLevelNumber().value < config_.RequiredLevelNumberForActivation;
-            ui_.GetEntities(offers_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, offers_);
             for (UiEntity offer : buffer_) {
                 offer.ReplaceSetActive(!below);
                 offer.ReplaceMetaCurrencyMultiplicationOfferTime(ready ? config_.NoThanksButtonAppearanceDelay : 0.0f);
@@ -121,7 +122,7 @@ private:
                 if (below && reward == 0 && !offer.hasMetaCurrencyMultiplicationOfferChoiceEvent())
                     offer.AddMetaCurrencyMultiplicationOfferChoiceEvent(false);
             }
-            ui_.GetEntities(displays_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, displays_);
             for (UiEntity display : buffer_)
                 display.ReplaceMultiplier(1);
             request.Destroy();
@@ -150,7 +151,7 @@ public:
                                 UiMatcher::Functionality}))) {}
 
     void Execute() override {
-        ui_.GetEntities(offers_, buffer_);
+        buffer_ = engine::ecs::Members(ui_, offers_);
         for (UiEntity offer : buffer_) {
             if (!offer.functionality().Value) {
                 // A frozen offer keeps its aim and its time, yet a decline it was given stays in reach.
@@ -238,7 +239,7 @@ private:
             const int total = meta::RoundHalfToEven(static_cast<double>(multiplier) * base);
             if (total - base > 0)
                 game_.CreateEntity().AddMetaCurrencyAmountChangeRequest(total - base);
-            ui_.GetEntities(displays_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, displays_);
             for (UiEntity display : buffer_) {
                 display.ReplaceUIPlayerMoneyValue(total);
                 display.ReplaceMultiplier(multiplier);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_rect.h"

@@ -1,6 +1,7 @@
 // Spawners reserve wait points, count their timers and make bots; a battle's end frees every wait point.
 #include "allies_test_support.h"
 #include "core/configs/game_config.h"
+#include "engine/ecs/members.h"
 #include "game/units/bots/bot_systems.h"
 #include "game/units/bots/bot_views.h"
 #include "game/units/pathfinding/ally_services.h"
@@ -61,7 +62,7 @@ protected:
 
     std::vector<GameEntity> Requests() {
         std::vector<GameEntity> out;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::RequestCreateGameElement), out);
+        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::RequestCreateGameElement));
         return out;
     }
 
