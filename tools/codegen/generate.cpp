@@ -583,6 +583,18 @@ private:
                   << S << ")); }\n    bool has" << N << "() const { return HasSlot(" << S << "); }\n    void Add" << N
                   << "(" << Params(s) << ") const;\n    void Replace" << N << "(" << Params(s)
                   << ") const;\n    void Remove" << N << "() const { RemoveSlot(" << S << "); }\n";
+                if (s.eventKind.empty() && s.component->fields.size() == 1) {
+                    // A list or a map is edited through a copy that is then put back with a replace, so every
+                    // listener and group hears the edit; there is no other way to change it in place.
+                    const Field& f = s.component->fields[0];
+                    const std::string head = f.type.substr(0, f.type.find('<'));
+                    if (head == "list" || head == "map") {
+                        member("Edit" + N, s);
+                        o << "    template <class Edit>\n    void Edit" << N << "(Edit&& edit) const {\n        auto "
+                          << f.name << " = " << b << "()." << f.name << ";\n        edit(" << f.name
+                          << ");\n        Replace" << N << "(std::move(" << f.name << "));\n    }\n";
+                    }
+                }
                 if (!s.eventKind.empty())
                     o << "    void Add" << N << "(::" << s.interface << "& listener) const;\n    void Remove" << N
                       << "(::" << s.interface << "& listener, bool removeComponentWhenEmpty) const;\n";

@@ -153,9 +153,8 @@ private:
             contexts_.meta.CreateEntity().isBattlePassViewUpdateRequest(true);
             if (game.hasReceivedBattlePassRewards()) {
                 GameEntity track = game.receivedBattlePassRewardsEntity();
-                auto& claimed = const_cast<std::vector<int>&>(track.receivedBattlePassRewards().Value);
-                claimed.push_back(reward.index().value);
-                track.ReplaceReceivedBattlePassRewards(claimed);
+                track.EditReceivedBattlePassRewards(
+                    [&reward](std::vector<int>& claimed) { claimed.push_back(reward.index().value); });
                 track.systemTriggerSaveData(true);
             }
             reward.isBattlePassRewardReceivingEvent(true);

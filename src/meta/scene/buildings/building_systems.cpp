@@ -128,10 +128,8 @@ private:
         contexts_.game.CreateEntity().AddMetaCurrencyAmountChangeRequest(-cost);
         if (GameEntity feedbacks = contexts_.game.feedbacksCollectionEntity(); !feedbacks.null())
             feedbacks.playFeedbackMetaBuildingUpgrade(true);
-        // Edited where it stands, then handed back so that the bookkeeping hears the new level.
-        auto& buildings = const_cast<BuildingMap&>(profile.metaBuildingDataSet().Value);
-        buildings[type].Level = level;
-        profile.ReplaceMetaBuildingDataSet(buildings);
+        // The bookkeeping hears the new level.
+        profile.EditMetaBuildingDataSet([type, level](BuildingMap& buildings) { buildings[type].Level = level; });
         profile.systemTriggerSaveData(true);
         AnalyticContext& analytic = contexts_.analytic;
         if (analytic.hasEventAnalyticsService())

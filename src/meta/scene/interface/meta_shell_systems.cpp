@@ -33,11 +33,11 @@ private:
     }
 
     void Settle(GameEntity profile) const {
+        // Villagers move from the rescued counts to the settled ones and into the buildings; all three are put
+        // back, so that their listeners hear it, and saved together.
         VillagerCounts settled = profile.settledVillagersData().Value;
-        // The rescued counts and the building records are edited where they stand and saved with the settled map.
-        auto& rescued = const_cast<VillagerCounts&>(profile.rescuedVillagersData().Value);
-        auto& buildings =
-            const_cast<std::map<BuildingType, BuildingProgressData>&>(profile.metaBuildingDataSet().Value);
+        VillagerCounts rescued = profile.rescuedVillagersData().Value;
+        std::map<BuildingType, BuildingProgressData> buildings = profile.metaBuildingDataSet().Value;
         int free = 0;
         const int houseLevel = buildings[BuildingType::House].Level;
         if (houseLevel >= 1 && houseLevel <= static_cast<int>(config_.HouseCapacityList.size()))
@@ -77,6 +77,8 @@ private:
             rescued[VillagerType::Usual] -= moved;
             settled[VillagerType::Usual] += moved;
         }
+        profile.ReplaceRescuedVillagersData(std::move(rescued));
+        profile.ReplaceMetaBuildingDataSet(std::move(buildings));
         profile.ReplaceSettledVillagersData(std::move(settled));
         profile.systemTriggerSaveData(true);
     }
