@@ -1,13 +1,6 @@
 #include "ecs/contexts.h"
 
-#include <memory>
-
 namespace {
-
-// The one static of the entity layer: which root the views reach, and the root made for callers that never
-// installed one.
-Contexts* gInstalled = nullptr;
-std::unique_ptr<Contexts> gFallback;
 
 std::int64_t HashCodeKey(const void* record) {
     return static_cast<const ecs::HashCode*>(record)->value;
@@ -32,26 +25,6 @@ std::array<engine::ecs::Context*, 9> Contexts::allContexts() {
 void Contexts::Reset() {
     for (engine::ecs::Context* context : allContexts())
         context->DestroyAllEntities();
-}
-
-Contexts& Contexts::sharedInstance() {
-    if (gInstalled != nullptr)
-        return *gInstalled;
-    if (!gFallback)
-        gFallback = std::make_unique<Contexts>();
-    return *gFallback;
-}
-
-void Contexts::ResetSharedInstance() {
-    gFallback.reset();
-}
-
-Contexts::Installation::Installation(Contexts& contexts) : previous_(gInstalled) {
-    gInstalled = &contexts;
-}
-
-Contexts::Installation::~Installation() {
-    gInstalled = previous_;
 }
 
 GameEntity GetEntityWithHashCode(GameContext& context, int value) {

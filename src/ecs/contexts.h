@@ -1,9 +1,9 @@
 #pragma once
 // The root of all entity state: the nine contexts, made together and kept for the life of a run.
 //
-// Promise: the application object owns one Contexts a run and installs it as the shared instance for the views
-// and routines that cannot be handed it; a test may boot, quit and boot again with a fresh one. The Game, Ui and
-// Meta contexts index their entities by HashCode; a second live entity presenting a held key is refused.
+// Promise: the application object owns one Contexts a run and hands it to what needs it (views reach it through
+// the run's ViewRegistry); there is no shared instance, so a test may boot, quit and boot again with a fresh one. The
+// Game, Ui and Meta contexts index their entities by HashCode; a second live entity presenting a held key is refused.
 
 #include <array>
 #include <optional>
@@ -32,22 +32,6 @@ public:
     std::array<engine::ecs::Context*, 9> allContexts();
     // Destroys every entity of every context, in field order.
     void Reset();
-
-    // The installed root; when none is installed, one is made on first use and kept until ResetSharedInstance().
-    static Contexts& sharedInstance();
-    static void ResetSharedInstance();
-
-    // Installs a root as the shared instance for its lifetime and puts back the previous one after.
-    class Installation {
-    public:
-        explicit Installation(Contexts& contexts);
-        Installation(const Installation&) = delete;
-        Installation& operator=(const Installation&) = delete;
-        ~Installation();
-
-    private:
-        Contexts* previous_;
-    };
 
 private:
     void InitializeEntityIndices();

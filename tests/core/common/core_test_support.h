@@ -71,7 +71,6 @@ protected:
 
     engine::Vec2 screen{1080.0f, 1920.0f};
     Contexts contexts;
-    Contexts::Installation installed{contexts};
     engine::World world;
     engine::InputState input;
     engine::SimulatedInput finger{input};
