@@ -91,9 +91,7 @@ BENCHMARK(BM_Idle)->Name("ecs/idle");
 void BM_IdleTables(benchmark::State& state) {
     Contexts contexts;
     engine::ecs::Systems systems;
-    systems.Add<ContextEventSystems>(contexts);
-    systems.Add<GameCleanupSystems>(contexts.game);
-    systems.Add<UiCleanupSystems>(contexts.ui);
+    AddContextTables(systems, contexts);
     for (auto _ : state) {
         systems.Execute();
         systems.Cleanup();

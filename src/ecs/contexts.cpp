@@ -39,12 +39,17 @@ MetaEntity GetEntityWithHashCode(MetaContext& context, int value) {
     return context.Wrap(context.FindInIndex(Contexts::HashCode, value));
 }
 
-ContextEventSystems::ContextEventSystems(Contexts& contexts) {
-    Add<AdvEventSystems>(contexts.adv);
-    Add<AnalyticEventSystems>(contexts.analytic);
-    Add<GameEventSystems>(contexts.game);
-    Add<InputEventSystems>(contexts.input);
-    Add<MetaEventSystems>(contexts.meta);
-    Add<StateEventSystems>(contexts.state);
-    Add<UiEventSystems>(contexts.ui);
+void AddContextTables(engine::ecs::Systems& list, Contexts& contexts) {
+    list.Add<AdvEventSystems>(contexts.adv);
+    list.Add<AdvCleanupSystems>(contexts.adv);
+    list.Add<AnalyticEventSystems>(contexts.analytic);
+    list.Add<AnalyticCleanupSystems>(contexts.analytic);
+    list.Add<GameEventSystems>(contexts.game);
+    list.Add<GameCleanupSystems>(contexts.game);
+    list.Add<InputCleanupSystems>(contexts.input);
+    list.Add<InputEventSystems>(contexts.input);
+    list.Add<StateEventSystems>(contexts.state);
+    list.Add<StateCleanupSystems>(contexts.state);
+    list.Add<UiEventSystems>(contexts.ui);
+    list.Add<UiCleanupSystems>(contexts.ui);
 }

@@ -42,8 +42,7 @@ GameEntity GetEntityWithHashCode(GameContext& context, int value);
 UiEntity GetEntityWithHashCode(UiContext& context, int value);
 MetaEntity GetEntityWithHashCode(MetaContext& context, int value);
 
-// Every context's event systems, in the order the frame runs them.
-class ContextEventSystems : public engine::ecs::Feature {
-public:
-    explicit ContextEventSystems(Contexts& contexts);
-};
+// Adds the generated event and cleanup tables of the contexts to a list, in the order the game's frame runs them
+// (its top list ends with them; the village runs its own Meta tables). A test or benchmark that runs a frame adds
+// the same.
+void AddContextTables(engine::ecs::Systems& list, Contexts& contexts);

@@ -267,16 +267,5 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     Add<GameSystems>(contexts, gameConfig, run);
     Add<TearDownSystems>(contexts);
 
-    Add<AdvEventSystems>(contexts.adv);
-    Add<AdvCleanupSystems>(contexts.adv);
-    Add<AnalyticEventSystems>(contexts.analytic);
-    Add<AnalyticCleanupSystems>(contexts.analytic);
-    Add<GameEventSystems>(contexts.game);
-    Add<GameCleanupSystems>(contexts.game);
-    Add<InputCleanupSystems>(contexts.input);
-    Add<InputEventSystems>(contexts.input);
-    Add<StateEventSystems>(contexts.state);
-    Add<StateCleanupSystems>(contexts.state);
-    Add<UiEventSystems>(contexts.ui);
-    Add<UiCleanupSystems>(contexts.ui);
+    AddContextTables(*this, contexts);
 }

@@ -119,7 +119,7 @@ TEST_F(ProjectileTest, AnArrowFliesItsDurationAndLandsAboveItsTarget) {
     input.BeginFrame();
     clock.BeginFrame(0.9);
     systems.Execute();
-    events.Execute();
+    tables.Execute();
     Finish(systems);
     EXPECT_TRUE(arrow.isProjectileReachedDistance());
     EXPECT_NEAR(glm::distance(arrow.position().value, engine::Vec3(0, above, 10)), 0.0f, 1e-4f);
