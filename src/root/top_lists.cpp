@@ -243,7 +243,7 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                          gameConfig.TimerForDragonDespawn()});
 
     Add<ApplicationStateTransitionSystems>(
-        contexts.state, contexts.game, contexts.ui, contexts.meta,
+        contexts.state, contexts.game,
         ApplicationStateSettings{gameConfig, run.configs.GetConfig<BonusLevelSettingsConfig>(),
                                  run.configs.GetConfig<MetaConfig>(), run.runtime.clock(), [&contexts, &run] {
                                      return MakeMetaStateProcessingSystem(contexts, VillageSwitchSettings(run),
@@ -265,7 +265,8 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     }
 
     Add<GameSystems>(contexts, gameConfig, run);
-    Add<TearDownSystems>(contexts);
+    // Stands in the top list under its name and stays empty.
+    Add<Feature>("TearDownSystems");
 
     AddContextTables(*this, contexts);
 }

@@ -234,7 +234,6 @@ private:
 }  // namespace
 
 ApplicationStateTransitionSystems::ApplicationStateTransitionSystems(StateContext& state, GameContext& game,
-                                                                     UiContext& /*ui*/, MetaContext& /*meta*/,
                                                                      const ApplicationStateSettings& settings) {
     Add<ApplicationInitializeSystem>(state, game);
     if (settings.makeMetaStateProcessing)
