@@ -831,7 +831,7 @@ private:
             const std::vector<GameEntity> dragons = All(game, GameMatcher::Dragon);
             if (!hero || dragons.empty())
                 return (void)driver.RunFrames(1);
-            engine::Vec3 to = units::ScenePosition(dragons.front());
+            engine::Vec3 to = ScenePosition(dragons.front());
             to.y = 0;
             to.z += 3;
             if (Flat(to, *hero) < 1.0f) {
@@ -850,10 +850,10 @@ private:
             const std::vector<GameEntity> crosses = All(game, GameMatcher::ElytraTargetCross);
             if (crosses.empty())
                 return std::nullopt;
-            const engine::Vec3 cross = units::ScenePosition(crosses.front());
+            const engine::Vec3 cross = ScenePosition(crosses.front());
             std::optional<engine::Vec3> nearest;
             for (GameEntity enemy : All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive}))) {
-                const engine::Vec3 at = units::ScenePosition(enemy);
+                const engine::Vec3 at = ScenePosition(enemy);
                 if (!nearest || Flat(at, cross) < Flat(*nearest, cross))
                     nearest = at;
             }

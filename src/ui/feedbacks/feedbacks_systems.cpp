@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
@@ -22,11 +23,6 @@ using engine::ecs::Trigger;
 constexpr float kWalkSpeed = 0.2f;
 // The fixed hold-back after gold paid into a vendor button.
 constexpr float kVendorDelay = 0.2f;
-
-bool Started(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return !current.null() && current.isGameStarted();
-}
 
 bool Warden(GameEntity e) {
     return e.hasWardenActive() && e.wardenActive().value;
@@ -112,7 +108,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return e.hasCurrentCurrency() && e.currentCurrency().value >= 1 && Started(game_);
+        return e.hasCurrentCurrency() && e.currentCurrency().value >= 1 && GameStarted(game_);
     }
     void Execute(Entities paid) override {
         for (std::size_t i = 0; i < paid.size(); ++i)
@@ -218,7 +214,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
          {GameMatcher::BuildPurchased.Added()},
          Lookup::FeedbackBuildingPurchased,
          [&game](GameEntity e) {
-             return Started(game) && e.hasBuildPurchased() && e.buildPurchased().value &&
+             return GameStarted(game) && e.hasBuildPurchased() && e.buildPurchased().value &&
                     (e.isBotSpawnPoint() || e.isGolemSpawnBuilding() || e.isArmoury());
          }},
         {"BigMagicSwordFeedbackSystem",
@@ -240,7 +236,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
         {"RescueVillagerFeedbackSystem",
          {GameMatcher::FreeVillager.Added()},
          Lookup::FeedbackRescueVillager,
-         [&game](GameEntity e) { return Started(game) && e.isVillager() && !e.isLockedVillager(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isVillager() && !e.isLockedVillager(); }},
         {"ElytraActiveFeedbackSystem",
          {GameMatcher::ElytraActive.Added()},
          Lookup::FeedbackElytraActive,
@@ -263,12 +259,12 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
         {"ZombieAndWitchDeathFeedbackSystem",
          {GameMatcher::Alive.Removed()},
          Lookup::FeedbackZombieAndWitchDeathSound,
-         [&game](GameEntity e) { return Started(game) && ((e.isEnemy() && e.isWarrior()) || e.isWitch()); }},
+         [&game](GameEntity e) { return GameStarted(game) && ((e.isEnemy() && e.isWarrior()) || e.isWitch()); }},
         {"TraderSoundFeedbackSystem",
          {GameMatcher::TraderActive.Added()},
          Lookup::FeedbackTraderSound,
          [&game](GameEntity e) {
-             return Started(game) && e.isTrader() && e.hasTraderActive() && e.traderActive().value;
+             return GameStarted(game) && e.isTrader() && e.hasTraderActive() && e.traderActive().value;
          }},
         {"TNTFlySoundFeedbackSystem",
          {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()},
@@ -281,23 +277,23 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
         {"PiglinsDieFeedbackSystem",
          {GameMatcher::Alive.Removed()},
          Lookup::FeedbackPiglinsDie,
-         [&game](GameEntity e) { return Started(game) && e.isBot() && e.isWarrior(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isBot() && e.isWarrior(); }},
         {"GolemFallFeedbackSystem",
          {GameMatcher::Death.Added()},
          Lookup::FeedbackGolemFall,
-         [&game](GameEntity e) { return Started(game) && e.isBot() && e.isIronGolem(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isBot() && e.isIronGolem(); }},
         {"EndermanFallFeedbackSystem",
          {GameMatcher::Death.Added()},
          Lookup::FeedbackEndermanFall,
-         [&game](GameEntity e) { return Started(game) && e.isEnemy() && e.isEnderman(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isEnemy() && e.isEnderman(); }},
         {"SpidersDieFeedbackSystem",
          {GameMatcher::Death.Added()},
          Lookup::FeedbackSpiderDie,
-         [&game](GameEntity e) { return Started(game) && e.isEnemy() && e.isSpidy(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isEnemy() && e.isSpidy(); }},
         {"PiglinsSpawnFeedbackSystem",
          {GameMatcher::BotSpawnPointSpawnBot.Added()},
          Lookup::FeedbackPiglinsSpawn,
-         [&game](GameEntity e) { return Started(game) && e.isBotSpawnPoint() && e.hasSpawnPoint(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isBotSpawnPoint() && e.hasSpawnPoint(); }},
         {"WardenSpawnFeedbackSystem",
          {GameMatcher::StartTransformToWarden.Added()},
          Lookup::FeedbackWardenSpawn,
@@ -339,7 +335,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return e.isAnimal() && e.hasAnimalPlaySound() && Started(context()) && !e.isCombatMode();
+        return e.isAnimal() && e.hasAnimalPlaySound() && GameStarted(context()) && !e.isCombatMode();
     }
     void Execute(Entities animals) override {
         UiEntity shop = engine::ecs::FirstMember(ui_, shop_);

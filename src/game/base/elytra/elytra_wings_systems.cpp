@@ -13,6 +13,7 @@
 #include "engine/time/frame_clock.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
+#include "game/units/model/hit_request.h"
 #include "game/units/model/unit_services.h"
 
 namespace {
@@ -376,7 +377,7 @@ public:
     void Execute() override {
         for (GameEntity cross : engine::ecs::Members(crosses_))
             for (GameEntity player : engine::ecs::Members(players_)) {
-                const float q = SqrDistance(units::ScenePosition(cross), units::ScenePosition(player));
+                const float q = SqrDistance(ScenePosition(cross), ScenePosition(player));
                 const bool reached = player.destinationReached().value;
                 if (q > 3.0f && reached)
                     player.ReplaceDestinationReached(false);
@@ -447,10 +448,10 @@ private:
         for (GameEntity player : players)
             for (GameEntity cross : engine::ecs::Members(crosses_)) {
                 const float range = cross.elytraAttackRange().value;
-                const engine::Vec3 centre = units::ScenePosition(cross);
+                const engine::Vec3 centre = ScenePosition(cross);
                 std::vector<int> targets;
                 for (GameEntity enemy : engine::ecs::Members(enemies_))
-                    if (SqrDistance(units::ScenePosition(enemy), centre) <= range * range)
+                    if (SqrDistance(ScenePosition(enemy), centre) <= range * range)
                         targets.push_back(enemy.hashCode().value);
                 player.ReplaceElytraAttackTargetsList(targets);
             }
@@ -488,13 +489,13 @@ private:
             GameEntity bomb = game_.CreateEntity();
             if (ElytraProjectileView* view = MakeBomb(player)) {
                 view->Init(bomb);
-                view->transform().SetPosition(units::ScenePosition(player));
+                view->transform().SetPosition(ScenePosition(player));
                 view->transform().SetLocalScale(engine::Vec3{1.0f});
             } else {
                 bomb.isElytraProjectile(true);
-                bomb.AddPosition(units::ScenePosition(player));
+                bomb.AddPosition(ScenePosition(player));
             }
-            bomb.ReplaceElytraProjectileMovementDirection(units::ScenePosition(aim));
+            bomb.ReplaceElytraProjectileMovementDirection(ScenePosition(aim));
             player.isElytraAttack(true);
             player.ReplaceElytraBombsCount(player.elytraBombsCount().value - 1);
         }
@@ -525,7 +526,7 @@ public:
 
     void Execute() override {
         for (GameEntity bomb : engine::ecs::Members(bombs_)) {
-            const engine::Vec3 at = units::ScenePosition(bomb);
+            const engine::Vec3 at = ScenePosition(bomb);
             if (at.y > 0)
                 continue;
             bomb.isElytraProjectileHitDamageTrigger(true);
@@ -559,10 +560,7 @@ private:
                     for (GameEntity enemy : engine::ecs::Members(enemies_)) {
                         if (enemy.hashCode().value != target)
                             continue;
-                        GameEntity hit = game_.CreateEntity();
-                        hit.isHit(true);
-                        hit.AddDamage(enemy.isEnderman() ? toEnderman : damage);
-                        hit.AddHitTargetId(target);
+                        RaiseHit(game_, enemy.isEnderman() ? toEnderman : damage, target);
                     }
             }
     }
@@ -648,7 +646,7 @@ public:
             if (now < airport.elytraDanceLastTime().value + airport.elytraDanceCooldown().value)
                 continue;
             for (GameEntity hero : engine::ecs::Members(heroes_))
-                if (SqrDistance(units::ScenePosition(hero), units::ScenePosition(airport)) <= kDanceDistanceSqr)
+                if (SqrDistance(ScenePosition(hero), ScenePosition(airport)) <= kDanceDistanceSqr)
                     airport.ReplaceElytraDanceLastTime(now);
         }
     }
@@ -720,7 +718,7 @@ public:
 
     void Execute() override {
         for (GameEntity cross : engine::ecs::Members(crosses_))
-            if (SqrDistance(units::ScenePosition(cross), cross.startPoint().value) < 0.25f)
+            if (SqrDistance(ScenePosition(cross), cross.startPoint().value) < 0.25f)
                 cross.ReplaceElytraActive(true);
     }
 
@@ -747,7 +745,7 @@ public:
             if (!Active(player))
                 continue;
             const engine::Vec3 here = player.position().value;
-            const engine::Vec3 to = units::ScenePosition(cross) - here;
+            const engine::Vec3 to = ScenePosition(cross) - here;
             const float bearing = std::atan2(to.x, to.z) * 57.29578f;
             const engine::Vec3 euler = engine::EulerDegreesFromQuat(player.rotation().value);
             float d = std::fmod(bearing - euler.y, 360.0f);

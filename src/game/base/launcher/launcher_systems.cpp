@@ -141,11 +141,11 @@ private:
     bool Filter(GameEntity e) const override { return e.isLauncher(); }
     void Execute(GameEntities launchers) override {
         for (GameEntity base : engine::ecs::Members(bases_))
-            basePosition_ = units::ScenePosition(base);
+            basePosition_ = ScenePosition(base);
         for (GameEntity launcher : launchers) {
             std::vector<LauncherTargetArea> candidates;
             for (GameEntity area : engine::ecs::Members(areas_)) {
-                const engine::Vec3 p = units::ScenePosition(area);
+                const engine::Vec3 p = ScenePosition(area);
                 const float dx = p.x - basePosition_.x;
                 const float dz = p.z - basePosition_.z;
                 candidates.push_back({p, dx * dx + dz * dz, area.squadCount().value});
@@ -200,7 +200,7 @@ private:
             const auto& alive = engine::ecs::Members(enemies_);
             const bool anyAlive = !alive.empty();
             for (GameEntity enemy : alive) {
-                const engine::Vec3 d = units::ScenePosition(enemy) - landing;
+                const engine::Vec3 d = ScenePosition(enemy) - landing;
                 if (d.x * d.x + d.y * d.y + d.z * d.z < distance_ * distance_)
                     enemy.ReplaceHealth(0);
             }
@@ -310,7 +310,7 @@ public:
         if (current.null() || !current.isGameStarted())
             return;
         for (GameEntity launcher : engine::ecs::Members(launchers_))
-            launcher.ReplaceLauncherCurveMove(units::ScenePosition(launcher), launcher.endPoisitionLauncher().value);
+            launcher.ReplaceLauncherCurveMove(ScenePosition(launcher), launcher.endPoisitionLauncher().value);
     }
 
 private:

@@ -23,12 +23,6 @@ engine::SceneTransform* TransformOf(GameEntity e) {
     return e.hasTransform() ? e.transform().value.get() : nullptr;
 }
 
-engine::Vec3 WorldPosition(GameEntity e) {
-    if (engine::SceneTransform* t = TransformOf(e))
-        return t->position();
-    return e.hasPosition() ? e.position().value : engine::Vec3{0.0f};
-}
-
 void Reparent(GameEntity coin, engine::SceneTransform* parent) {
     if (engine::SceneTransform* t = TransformOf(coin))
         t->SetParent(parent, true);
@@ -218,7 +212,7 @@ private:
     void Execute(GameEntities units) override {
         engine::Random& random = s_.random();
         for (GameEntity unit : units) {
-            const engine::Vec3 p = WorldPosition(unit);
+            const engine::Vec3 p = ScenePosition(unit);
             if (unit.isEnderman()) {
                 for (int i = 0; i < s_.settings.enderanGoldDrop; ++i) {
                     const float h = random.Range(0.15f, 0.3f);
@@ -303,7 +297,7 @@ private:
         const Matcher carried = GameMatcher::AllOf({GameMatcher::Money})
                                     .AnyOf({GameMatcher::StackedMoney, GameMatcher::TweenAnimationPlaying});
         for (GameEntity hero : heroes) {
-            const engine::Vec3 p = WorldPosition(hero);
+            const engine::Vec3 p = ScenePosition(hero);
             const int goldShown = ShownCarriedCoins(game, true);
             const int silverShown = ShownCarriedCoins(game, false);
             for (GameEntity coin : Members(game, carried)) {

@@ -40,7 +40,7 @@ GameEntity ChooseCoin(GameContext& game, bool gold) {
 }
 
 void SendToZone(MoneyServices& s, GameEntity coin, GameEntity zone) {
-    const engine::Vec3 target = WorldPosition(zone);
+    const engine::Vec3 target = ScenePosition(zone);
     const bool gold = coin.isGold();
     const int shown = ShownCarriedCoins(s.game(), gold);
     coin.isStackedMoney(false);
@@ -134,7 +134,7 @@ private:
         GameEntity wallet = WalletProfile(game);
         GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}));
         for (GameEntity coin : coins) {
-            engine::Vec3 start = WorldPosition(hero);
+            engine::Vec3 start = ScenePosition(hero);
             if (hero.hasSpendingIngotPoint())
                 if (engine::SceneTransform* point = hero.spendingIngotPoint().value.get())
                     start = point->position();

@@ -33,7 +33,7 @@ public:
 
     void Execute() override {
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
-            const engine::Vec3 p = units::ScenePosition(hero);
+            const engine::Vec3 p = ScenePosition(hero);
             for (GameEntity storage : engine::ecs::Members(storages_)) {
                 if (!Open(storage))
                     continue;
@@ -134,7 +134,7 @@ private:
             coin.isSilver(true);
             coin.isStorageSilver(true);
             coin.isUnStackedMoney(true);
-            coin.AddPosition(units::ScenePosition(storage) + kCoinOffset);
+            coin.AddPosition(ScenePosition(storage) + kCoinOffset);
             storage.ReplaceStorageItemCount(storage.storageItemCount().value - 1);
             storage.isTimerMoveCurrencyStart(true);
         }

@@ -3,6 +3,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/base/money/wallet.h"
 #include "game/levels/camera/game_camera_systems.h"
 
@@ -17,12 +18,9 @@ int PlayerLevel(GameContext& game) {
     return profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
 }
 
-bool Bought(GameEntity e) {
-    return e.hasBuildPurchased() && e.buildPurchased().value;
-}
-bool Hidden(GameEntity e) {
-    return e.hasBuildHide() && e.buildHide().value;
-}
+using base_buildings::Bought;
+using base_buildings::HeldBack;
+
 bool IsActive(GameEntity e) {
     return e.hasActive() && e.active().value;
 }
@@ -106,7 +104,7 @@ private:
             if (!Bought(first))
                 return;
         for (GameEntity b : Members(game_, GameMatcher::Build))
-            if (Releasable(b) && Hidden(b) && IsActive(b))
+            if (Releasable(b) && HeldBack(b) && IsActive(b))
                 b.ReplaceBuildHide(false);
     }
     GameContext& game_;
@@ -126,7 +124,7 @@ private:
                 return;
             for (GameEntity b :
                  Members(game_, GameMatcher::AllOf({GameMatcher::Build}).NoneOf({GameMatcher::FirstBuild})))
-                if (Releasable(b) && Hidden(b))
+                if (Releasable(b) && HeldBack(b))
                     b.ReplaceBuildHide(false);
         }
     }
@@ -206,7 +204,7 @@ public:
             return;
         buffer_ = engine::ecs::Members(game_, timers_);
         for (GameEntity e : buffer_) {
-            if (e.timerReady().value < 1 || Hidden(e))
+            if (e.timerReady().value < 1 || HeldBack(e))
                 continue;
             e.ReplaceTimerReady(e.timerReady().value - 1);
             e.systemTriggerSaveData(true);

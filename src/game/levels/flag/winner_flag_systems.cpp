@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
 #include "engine/camera/camera.h"
@@ -14,15 +15,11 @@
 #include "game/levels/flag/offered_money_window_view.h"
 #include "game/levels/table/level_tables.h"
 #include "game/units/model/unit_services.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-
-bool AdvertReady(AdvContext& adv) {
-    return adv.isAdvRewarded() && adv.advRewardedEntity().hasAdvState() &&
-           adv.advRewardedEntity().advState().value == AdvState::Ready;
-}
 
 int AliveEnemies(GameContext& game) {
     GameEntity current = game.currentGameEntity();
@@ -31,10 +28,6 @@ int AliveEnemies(GameContext& game) {
 
 bool HasAliveEnemiesCount(GameContext& game) {
     return game.isStaticCurrentGame() && game.currentGameEntity().hasAliveEnemiesCount();
-}
-
-bool GameStarted(GameContext& game) {
-    return game.isStaticCurrentGame() && game.currentGameEntity().isGameStarted();
 }
 
 void StartCapture(GameEntity flag) {
@@ -164,7 +157,7 @@ private:
                e.availableWinnerFlag().value;
     }
     void Execute(Entities flags) override {
-        const bool ready = AdvertReady(contexts_.adv);
+        const bool ready = RewardedAdvertReady(contexts_.adv);
         for (GameEntity flag : flags)
             for (UiEntity window : Members(
                      contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::UIRewardReady}))) {
@@ -188,7 +181,7 @@ public:
     void Execute() override {
         if (!GameStarted(contexts_.game))
             return;
-        const bool ready = AdvertReady(contexts_.adv);
+        const bool ready = RewardedAdvertReady(contexts_.adv);
         for (UiEntity window : Members(contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow,
                                                                          UiMatcher::OfferedMoneyWindowTimer}))) {
             OfferedMoneyWindowView* view = window.uIOfferedMoneyWindow().value.get();
@@ -551,8 +544,8 @@ public:
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
                     continue;
-                const engine::Vec3 a = units::ScenePosition(player);
-                const engine::Vec3 b = units::ScenePosition(flag);
+                const engine::Vec3 a = ScenePosition(player);
+                const engine::Vec3 b = ScenePosition(flag);
                 const float d = (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
                 const bool near = flag.playerInFlagDistance().value;
                 if (flag.flagDistance().value <= d && near)
@@ -568,8 +561,8 @@ public:
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
                     continue;
-                const engine::Vec3 from = units::ScenePosition(player);
-                const engine::Vec3 to = units::ScenePosition(flag);
+                const engine::Vec3 from = ScenePosition(player);
+                const engine::Vec3 to = ScenePosition(flag);
                 const float length = glm::length(to - from);
                 engine::Ray ray{from, length < 0.00001f ? engine::Vec3(0.0f) : (to - from) / length};
                 float best = length;

@@ -81,7 +81,7 @@ private:
         std::vector<GameEntity> buildings, zones;
         buildings = engine::ecs::Members(game_, buildings_);
         zones = engine::ecs::Members(game_, zones_);
-        if (!LevelStarted(game_)) {
+        if (!GameStarted(game_)) {
             for (GameEntity building : buildings)
                 building.isHighestPriority(false);
             return;
@@ -200,7 +200,7 @@ private:
     Facts Gather() {
         Facts f;
         using GM = GameMatcher;
-        f.started = LevelStarted(game_);
+        f.started = GameStarted(game_);
         f.hero = First(GM::AllOf({GM::Player, GM::Transform}));
         f.zone = First(GM::AllOf({GM::PlayerUpgradeZone, GM::Transform}));
         f.attackPoint = First(GM::AllOf({GM::StartAttackPoint, GM::Transform}));

@@ -81,7 +81,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusTutorialCurrentStep.Added()), game_(game), ui_(ui), world_(world) {}
 
 private:
-    bool Filter(GameEntity e) const override { return BonusTutorialRunning(e) && LevelStarted(game_); }
+    bool Filter(GameEntity e) const override { return BonusTutorialRunning(e) && GameStarted(game_); }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())

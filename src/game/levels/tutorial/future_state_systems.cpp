@@ -141,7 +141,7 @@ private:
             const std::vector<GameEntity> buildings = Members(game_, buildings_);
             for (GameEntity building : buildings) {
                 if (building.hasActive() && building.active().value && !config_.DisbaleCutscenes() &&
-                    LevelStarted(game_))
+                    GameStarted(game_))
                     StartReveal(game_, building, kind_.camera, kind_.seconds);
                 (game_.userDataEntity().*kind_.markShown)(true);
             }

@@ -38,7 +38,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUserData() && MainTutorialRunning(e); }
     void Execute(Entities profiles) override {
         for (std::size_t i = 0; i < profiles.size(); ++i)
-            if (!LevelStarted(game_))
+            if (!GameStarted(game_))
                 game_.CreateEntity().isTutorialFakeChangeStepRequest(true);
     }
     GameContext& game_;
@@ -114,7 +114,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return MainTutorialRunning(e) && LevelStarted(game_) && !e.isBonusLevelLaunch();
+        return MainTutorialRunning(e) && GameStarted(game_) && !e.isBonusLevelLaunch();
     }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
@@ -233,7 +233,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild() && e.buildPurchased().value; }
     void Execute(Entities buildings) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 0) || !LevelStarted(game_) || MainStep(profile) != 1)
+        if (!RunningOn(profile, 0) || !GameStarted(game_) || MainStep(profile) != 1)
             return;
         for (GameEntity building : buildings) {
             building.isTargetPoint(false);
@@ -489,7 +489,7 @@ public:
           targets_(game.GetGroup(GameMatcher::TargetPoint)) {}
 
     void Execute() override {
-        if (!LevelStarted(game_))
+        if (!GameStarted(game_))
             return;
         arrows_buffer_ = engine::ecs::Members(game_, arrows_);
         players_buffer_ = engine::ecs::Members(game_, players_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/common/current_game.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -14,11 +15,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-bool GameStarted(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return current.alive() && current.isGameStarted();
-}
 
 // The ability entities, and those with a time and charges.
 Matcher AbilityMatcher() {

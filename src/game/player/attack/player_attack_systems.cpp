@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
@@ -10,25 +12,11 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "game/player/projectiles/projectile_views.h"
+#include "game/units/model/hit_request.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-
-float Now(engine::World& world) {
-    return static_cast<float>(world.service<engine::FrameClock>().time());
-}
-
-engine::Vec3 PositionOf(GameEntity e) {
-    return e.hasTransform() && e.transform().value ? e.transform().value->position() : engine::Vec3(0.0f);
-}
-
-void RaiseHit(GameContext& game, int damage, int target) {
-    GameEntity hit = game.CreateEntity();
-    hit.isHit(true);
-    hit.AddDamage(damage);
-    hit.AddHitTargetId(target);
-}
 
 bool SameKind(GameEntity a, GameEntity b) {
     return (a.isBot() && b.isBot()) || (a.isEnemy() && b.isEnemy()) || (a.isPlayer() && b.isPlayer());
@@ -40,7 +28,7 @@ bool InFront(GameEntity hero, GameEntity unit) {
     if (!hero.hasTransform() || !hero.transform().value)
         return false;
     const engine::Vec3 forward = hero.transform().value->forward();
-    const engine::Vec3 to = PositionOf(unit) - PositionOf(hero);
+    const engine::Vec3 to = ScenePosition(unit) - ScenePosition(hero);
     if (to.x == 0.0f && to.z == 0.0f)
         return true;
     const float angle = std::atan2(forward.z * to.x - forward.x * to.z, forward.x * to.x + forward.z * to.z);
@@ -58,14 +46,14 @@ public:
 
     void Execute() override {
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
-            const engine::Vec3 at = PositionOf(hero);
+            const engine::Vec3 at = ScenePosition(hero);
             const float r = hero.attackRange().value;
             float best = -1.0f;
             GameEntity chosen;
             for (GameEntity enemy : engine::ecs::Members(enemies_)) {
                 if (!enemy.hasHashCode())
                     continue;
-                const float d = GameTools::GetFlatSqrDistance(at, PositionOf(enemy));
+                const float d = GameTools::GetFlatSqrDistance(at, ScenePosition(enemy));
                 if (d > r * r || (best > 0.0f && d > best))
                     continue;
                 chosen = enemy;
@@ -146,7 +134,7 @@ private:
                     break;
                 if (SameKind(hero, unit) || !unit.hasHashCode())
                     continue;
-                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(unit), hero.attackRange().value))
+                if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(unit), hero.attackRange().value))
                     continue;
                 if (!InFront(hero, unit))
                     continue;
@@ -192,7 +180,7 @@ private:
             for (GameEntity unit : engine::ecs::Members(units_)) {
                 if ((hero.isBot() && unit.isBot()) || (hero.isEnemy() && unit.isEnemy()) || !unit.hasHashCode())
                     continue;
-                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(unit), hero.attackRange().value))
+                if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(unit), hero.attackRange().value))
                     continue;
                 if (!InFront(hero, unit))
                     continue;
@@ -238,7 +226,7 @@ private:
                 hero.RemoveAttackRangeTarget();
                 continue;
             }
-            const engine::Vec3 p = PositionOf(hero);
+            const engine::Vec3 p = ScenePosition(hero);
             const engine::Vec3 q = target.transform().value->position();
             const float r = hero.attackRange().value;
             const engine::Vec3 d = p - q;
@@ -327,7 +315,7 @@ public:
                 if (!enemy.hasHashCode() || enemy.hashCode().value != id)
                     continue;
                 const float range = hero.hasAttackRange() ? hero.attackRange().value : 0.0f;
-                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(enemy), range))
+                if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(enemy), range))
                     hero.RemoveAttackRangeTarget();
                 break;
             }

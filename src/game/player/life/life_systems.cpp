@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/game_time.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
@@ -11,10 +12,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-float Now(engine::World& world) {
-    return static_cast<float>(world.service<engine::FrameClock>().time());
-}
 
 // The hero died: on a bonus level the resurrection window opens, elsewhere its respawn wait begins.
 class PlayerDeathReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/game_time.h"
 #include "core/tools/game_tools_bezier.h"
 #include "core/tools/game_tools_geometry.h"
 #include "core/views/instance_heap.h"
@@ -17,6 +18,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/player/projectiles/projectile_views.h"
+#include "game/units/model/hit_request.h"
 
 namespace {
 
@@ -24,10 +26,6 @@ using engine::ecs::Matcher;
 
 constexpr float kMissedArrowWait = 3.0f;
 constexpr float kLandedWait = 5.0f;
-
-float Now(engine::World& world) {
-    return static_cast<float>(world.service<engine::FrameClock>().time());
-}
 
 engine::Quat LookAlong(engine::Vec3 from, engine::Vec3 to) {
     const engine::Vec3 d = to - from;
@@ -250,13 +248,6 @@ GameEntity LivingUnit(GameGroup& units, int id) {
         if (unit.hasHashCode() && unit.hashCode().value == id)
             return unit;
     return {};
-}
-
-void RaiseHit(GameContext& game, int damage, int target) {
-    GameEntity hit = game.CreateEntity();
-    hit.isHit(true);
-    hit.AddDamage(damage);
-    hit.AddHitTargetId(target);
 }
 
 // An arrow lands: a miss only waits to be cleared; a hit raises its hit and sticks in a target still alive.

@@ -1,5 +1,6 @@
 #include "game/player/warden/warden_dungeon_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
@@ -9,11 +10,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-bool GameStarted(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return current.alive() && current.isGameStarted();
-}
 
 int NextLevelNumber(GameContext& game) {
     GameEntity profile = game.userDataEntity();

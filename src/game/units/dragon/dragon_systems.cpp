@@ -41,7 +41,7 @@ private:
     void Summon(GameEntity hero, const engine::SceneTemplate* dragon) {
         if (dragon == nullptr || services_.world == nullptr)
             return;
-        const engine::Vec3 at = units::ScenePosition(hero);
+        const engine::Vec3 at = ScenePosition(hero);
         auto& loader = services_.world->service<engine::SceneLoader>();
         engine::SceneObject& copy = loader.Instantiate(*dragon, at + kFirstPlacement, engine::Quat(1, 0, 0, 0),
                                                        &InstanceHeap::Parent(*services_.world));
@@ -203,7 +203,7 @@ private:
         const auto heroes = Members(game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Unit}));
         if (tweens == nullptr || heroes.empty())
             return;
-        const engine::Vec3 at = units::ScenePosition(heroes.front());
+        const engine::Vec3 at = ScenePosition(heroes.front());
         for (GameEntity dragon :
              Members(game_, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Dragon, GameMatcher::Alive,
                                                 GameMatcher::DragonExhausted}))) {

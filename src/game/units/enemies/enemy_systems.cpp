@@ -19,7 +19,7 @@ GameEntity Nearest(GameContext& game, engine::ecs::Group& candidates, std::vecto
     GameEntity best;
     float bestDistance = -1;
     for (GameEntity candidate : buffer) {
-        const engine::Vec3 at = units::ScenePosition(candidate);
+        const engine::Vec3 at = ScenePosition(candidate);
         const float dx = at.x - origin.x;
         const float dz = at.z - origin.z;
         const float d = dx * dx + dz * dz;
@@ -111,8 +111,7 @@ private:
     }
     void Execute(Entities enemies) override {
         for (GameEntity enemy : enemies) {
-            GameEntity target =
-                Nearest(game_, candidates_, buffer_, units::ScenePosition(enemy), enemy.attackRange().value);
+            GameEntity target = Nearest(game_, candidates_, buffer_, ScenePosition(enemy), enemy.attackRange().value);
             if (!target.null()) {
                 enemy.ReplaceAttackRangeTarget(target.hashCode().value);
                 enemy.isStartAttack(true);

@@ -11,6 +11,7 @@
 #include "game/player/projectiles/projectile_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
+#include "game/units/model/hit_request.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ using engine::ecs::ReactiveSystem;
 constexpr float kConeHalfAngleDegrees = 45.0f;
 constexpr float kAttackerTurnDegrees = 180.0f;
 constexpr float kAnimalTurnDegrees = 45.0f;
-
-GameEntity NewHit(GameContext& game, int damage, int target) {
-    GameEntity hit = game.CreateEntity();
-    hit.isHit(true);
-    hit.AddDamage(damage);
-    hit.AddHitTargetId(target);
-    return hit;
-}
 
 int Blow(GameEntity attacker) {
     return attacker.damage().value + attacker.buffDamage().value;
@@ -119,7 +112,7 @@ public:
 private:
     void Execute(Entities attackers) override {
         for (GameEntity attacker : attackers)
-            NewHit(game_, Blow(attacker), attacker.attackRangeTarget().value);
+            RaiseHit(game_, Blow(attacker), attacker.attackRangeTarget().value);
     }
     GameContext& game_;
 };
@@ -138,14 +131,14 @@ private:
         for (GameEntity attacker : attackers) {
             attacker.RemoveAttackRangeTarget();
             struck_.clear();
-            const engine::Vec3 origin = units::ScenePosition(attacker);
+            const engine::Vec3 origin = ScenePosition(attacker);
             const engine::Vec3 forward = Forward(attacker);
             const float range = attacker.attackRange().value;
             candidates_ = engine::ecs::Members(game_, group_);
             for (GameEntity other : candidates_) {
                 if (attacker.isEnderman() ? other.isEnemy() : (other.isBot() || other.isPlayer()))
                     continue;
-                const engine::Vec3 at = units::ScenePosition(other);
+                const engine::Vec3 at = ScenePosition(other);
                 const float dx = at.x - origin.x;
                 const float dz = at.z - origin.z;
                 if (dx * dx + dz * dz > range * range)
@@ -154,7 +147,7 @@ private:
                     struck_.push_back(other.hashCode().value);
             }
             for (int target : struck_)
-                NewHit(game_, Blow(attacker), target);
+                RaiseHit(game_, Blow(attacker), target);
         }
     }
 
@@ -195,8 +188,8 @@ protected:
         GameEntity target = units::FindInGroup(game_, units::AliveFighters(), shooter.attackRangeTarget().value);
         if (target.null())
             return {};
-        const engine::Vec3 from = units::ScenePosition(shooter);
-        const engine::Vec3 to = units::ScenePosition(target);
+        const engine::Vec3 from = ScenePosition(shooter);
+        const engine::Vec3 to = ScenePosition(target);
         const engine::Vec3 d = to - from;
         const float range = shooter.attackRange().value;
         const float relative = range > 0 ? glm::dot(d, d) / (range * range) : 0.0f;
@@ -245,7 +238,7 @@ private:
                                                  : KindMark([](GameEntity e) { e.isProjectileArrow(true); }));
             if (request.null())
                 continue;
-            request.AddPosition(units::ScenePosition(shooter));
+            request.AddPosition(ScenePosition(shooter));
             if (targetEntity_.hasTransform())
                 request.AddProjectileTargetTransform(targetEntity_.transform().value);
             shooter.RemoveAttackRangeTarget();
@@ -352,8 +345,8 @@ public:
             GameEntity target = units::FindInGroup(game_, targets_, attacker.attackRangeTarget().value);
             if (target.null() || target.isDragon() || !attacker.hasRotation())
                 continue;
-            const engine::Vec3 from = units::ScenePosition(attacker);
-            const engine::Vec3 to = units::ScenePosition(target);
+            const engine::Vec3 from = ScenePosition(attacker);
+            const engine::Vec3 to = ScenePosition(target);
             const float dx = to.x - from.x;
             const float dz = to.z - from.z;
             const float l = std::sqrt(dx * dx + dz * dz);

@@ -12,13 +12,9 @@
 #include "engine/ui/ui_rect.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/rounding.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
-
-bool RewardedAdvertReady(AdvContext& adv) {
-    AdvEntity rewarded = adv.advRewardedEntity();
-    return !rewarded.null() && rewarded.hasAdvState() && rewarded.advState().value == AdvState::Ready;
-}
 
 engine::ecs::Matcher RewardDisplays() {
     return UiMatcher::AllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerMoneyValue,

@@ -22,13 +22,9 @@ namespace {
 
 using BuildingMap = std::map<BuildingType, BuildingProgressData>;
 
-engine::Sprite* FindSprite(const engine::World& world, const std::string& name) {
-    if (name.empty())
-        return nullptr;
-    const auto* resources = world.TryService<engine::Resources>();
-    return resources == nullptr ? nullptr
-                                : static_cast<engine::Sprite*>(resources->assets().Find(typeid(engine::Sprite), name));
-}
+using meta::FindSprite;
+using meta::SetText;
+using meta::Show;
 
 bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) {
     const int i = level - 1;
@@ -38,16 +34,6 @@ bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) 
     }
     cost = 0;
     return false;
-}
-
-void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-void Show(const engine::Ref<engine::UiImage>& image, bool shown) {
-    if (image)
-        image->object().SetActive(shown);
 }
 
 class BuildingInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {

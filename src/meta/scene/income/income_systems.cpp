@@ -125,7 +125,7 @@ private:
                e.availability().Value;
     }
     void Execute(Entities entities) override {
-        const bool ready = meta::RewardedAdvertReady(contexts_.adv);
+        const bool ready = RewardedAdvertReady(contexts_.adv);
         for (GameEntity income : entities) {
             const float amount = income.metaUncollectedIncome().Value;
             const float capacity = income.metaTotalIncomeData().Value.Capacity;
@@ -208,7 +208,7 @@ private:
     }
 
     void CollectThroughAdvert(float amount, float multiplier) {
-        if (meta::RewardedAdvertReady(contexts_.adv)) {
+        if (RewardedAdvertReady(contexts_.adv)) {
             GameEntity asker = contexts_.game.CreateEntity();
             asker.AddMetaAdIncomeCollection(meta::TruncateToInt(amount), multiplier);
             asker.isWaitAdvResult(true);

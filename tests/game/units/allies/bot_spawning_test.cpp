@@ -239,7 +239,7 @@ TEST_F(BotSpawningTest, OnTheFirstLevelTheFirstPurchaseFillsEveryOpenPointAtOnce
     Frame();
     const std::vector<GameEntity> made = Requests();
     ASSERT_EQ(made.size(), 2u);  // the spawn of the same frame is left out
-    EXPECT_EQ(made[0].position().value, allies::ScenePosition(a));
+    EXPECT_EQ(made[0].position().value, ScenePosition(a));
     EXPECT_EQ(made[1].botWaitPointIndex().value, 2);
     EXPECT_FALSE(golem.botWaitPointPositionEmpty().value);
     EXPECT_TRUE(building.isBuildPurchasedOnFirstStageForFirstTime());
