@@ -136,11 +136,15 @@ private:
 };
 
 // Whether a launch or a flight plays now, mirrored on every dungeon.
-class NotPlayingMirror : public DungeonRule {
+class NotPlayingMirror final : public DungeonRule, public engine::ecs::INamedSystem {
 public:
-    NotPlayingMirror(GameContext& game, const engine::ecs::SlotMatcher& playing, bool (*isPlaying)(GameEntity),
-                     void (*setNotPlaying)(GameEntity, bool))
-        : DungeonRule(game, {playing.AddedOrRemoved()}), isPlaying_(isPlaying), setNotPlaying_(setNotPlaying) {}
+    NotPlayingMirror(const char* name, GameContext& game, const engine::ecs::SlotMatcher& playing,
+                     bool (*isPlaying)(GameEntity), void (*setNotPlaying)(GameEntity, bool))
+        : DungeonRule(game, {playing.AddedOrRemoved()}),
+          name_(name),
+          isPlaying_(isPlaying),
+          setNotPlaying_(setNotPlaying) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity) const override { return true; }
@@ -149,24 +153,9 @@ private:
             for (GameEntity dungeon : dungeons())
                 setNotPlaying_(dungeon, !isPlaying_(source));
     }
+    const char* name_;
     bool (*isPlaying_)(GameEntity);
     void (*setNotPlaying_)(GameEntity, bool);
-};
-
-class TntPlayAnimationReactiveSystem final : public NotPlayingMirror {
-public:
-    explicit TntPlayAnimationReactiveSystem(GameContext& game)
-        : NotPlayingMirror(
-              game, GameMatcher::LaunchAnimationPlaying, [](GameEntity e) { return e.isLaunchAnimationPlaying(); },
-              [](GameEntity d, bool v) { d.isTntAnimationNotPlaying(v); }) {}
-};
-
-class ElitraPlayAnimationReactiveSystem final : public NotPlayingMirror {
-public:
-    explicit ElitraPlayAnimationReactiveSystem(GameContext& game)
-        : NotPlayingMirror(
-              game, GameMatcher::ElitraAnimationPlaying, [](GameEntity e) { return e.isElitraAnimationPlaying(); },
-              [](GameEntity d, bool v) { d.isElitraAnimationNotPlaying(v); }) {}
 };
 
 // The timer has run and nothing else plays: the dungeon rises, on a main level only.
@@ -392,8 +381,14 @@ WardenDungeonReactiveSystems::WardenDungeonReactiveSystems(Contexts& contexts, e
     Add<WardenDungeonUnwrapBaseReactiveSystem>(game);
     Add<StartTimerWardenDungeonReactiveSystem>(game, config);
     Add<TimerWardenDungeonReactiveSystem>(game, world);
-    Add<TntPlayAnimationReactiveSystem>(game);
-    Add<ElitraPlayAnimationReactiveSystem>(game);
+    Add<NotPlayingMirror>(
+        "TntPlayAnimationReactiveSystem", game, GameMatcher::LaunchAnimationPlaying,
+        [](GameEntity e) { return e.isLaunchAnimationPlaying(); },
+        [](GameEntity d, bool v) { d.isTntAnimationNotPlaying(v); });
+    Add<NotPlayingMirror>(
+        "ElitraPlayAnimationReactiveSystem", game, GameMatcher::ElitraAnimationPlaying,
+        [](GameEntity e) { return e.isElitraAnimationPlaying(); },
+        [](GameEntity d, bool v) { d.isElitraAnimationNotPlaying(v); });
     Add<StartUpWardenDungeonAnimationReactiveSystem>(game, config);
     Add<EndWardenDungeonAnimationReasctiveSystem>(game, world);
     Add<PlayerInWardenDungeonDetectionAreaReactiveSystem>(game);

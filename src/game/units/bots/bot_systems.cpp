@@ -381,12 +381,15 @@ private:
 };
 
 // Arrival at the wait point or the finish point: the walking mark gives way to the standing one.
-class BotReachedPlaceReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class BotReachedPlaceReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                         public engine::ecs::INamedSystem {
 public:
-    BotReachedPlaceReactSystem(GameContext& game, bool finish, bool needsAlive)
+    BotReachedPlaceReactSystem(const char* name, GameContext& game, bool finish, bool needsAlive)
         : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()),
+          name_(name),
           finish_(finish),
           needsAlive_(needsAlive) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -407,18 +410,9 @@ private:
         }
     }
 
+    const char* name_;
     bool finish_;
     bool needsAlive_;
-};
-
-class BotReachedWaitPointReactSystem final : public BotReachedPlaceReactSystem {
-public:
-    explicit BotReachedWaitPointReactSystem(GameContext& game) : BotReachedPlaceReactSystem(game, false, false) {}
-};
-
-class BotReachedFinishWaitPointReactSystem final : public BotReachedPlaceReactSystem {
-public:
-    explicit BotReachedFinishWaitPointReactSystem(GameContext& game) : BotReachedPlaceReactSystem(game, true, true) {}
 };
 
 // Standing bots face the enemy on their wait points and the base on their finish points, every frame.
@@ -649,10 +643,15 @@ private:
 
 // The nearest living enemy at any distance becomes the chase target on the slow pulse; with `unique` an enemy that
 // another bot already chases is passed over. Neither is registered: squads give the bots their chase targets.
-class BotSearchEnemyInAgroRangeRule : public engine::ecs::ReactiveSystem<GameEntity> {
+class BotSearchEnemyInAgroRangeRule final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                            public engine::ecs::INamedSystem {
 public:
-    BotSearchEnemyInAgroRangeRule(GameContext& game, bool unique)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()), game_(game), unique_(unique) {}
+    BotSearchEnemyInAgroRangeRule(const char* name, GameContext& game, bool unique)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
+          name_(name),
+          game_(game),
+          unique_(unique) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isCombatMode() && e.isAlive(); }
@@ -683,18 +682,9 @@ private:
         return false;
     }
 
+    const char* name_;
     GameContext& game_;
     bool unique_;
-};
-
-class BotSearchEnemyInAgroRangeSystem final : public BotSearchEnemyInAgroRangeRule {
-public:
-    explicit BotSearchEnemyInAgroRangeSystem(GameContext& game) : BotSearchEnemyInAgroRangeRule(game, false) {}
-};
-
-class BotSearchUniqueEnemyInAgroRangeSystem final : public BotSearchEnemyInAgroRangeRule {
-public:
-    explicit BotSearchUniqueEnemyInAgroRangeSystem(GameContext& game) : BotSearchEnemyInAgroRangeRule(game, true) {}
 };
 
 // The spawn timer as a reactive rule that re-triggers itself, without the village's multiplier; registered nowhere.
@@ -873,7 +863,7 @@ BotSystems::BotSystems(Contexts& contexts, const AllyServices& services, const A
     Add<SpawnBotAfterFirstBuildOnFirstStageReactSystem>(game);
     Add<SpawnPointSpawnBotSystem>(game, services);
     Add<BotChargeToTheBattleSystem>(game);
-    Add<BotReachedWaitPointReactSystem>(game);
+    Add<BotReachedPlaceReactSystem>("BotReachedWaitPointReactSystem", game, false, false);
     Add<BotCheckAvailableWeaponInArmouryBuildSystem>(game);
     Add<BotReachedArmouryPointSystem>(game);
     Add<ArmouryUpgradeLevelReactSystem>(game);
@@ -886,7 +876,7 @@ BotSystems::BotSystems(Contexts& contexts, const AllyServices& services, const A
     Add<BotAimOnWaitPointSystem>(game);
     Add<NewBotCreatedReactSystem>(game);
     Add<BotKnowThatAllEnemyIsDeadReactSystem>(game);
-    Add<BotReachedFinishWaitPointReactSystem>(game);
+    Add<BotReachedPlaceReactSystem>("BotReachedFinishWaitPointReactSystem", game, true, true);
 }
 
 std::unique_ptr<engine::ecs::ISystem> MakeClearAllWaitPointReactiveSystem(Contexts& contexts) {
@@ -908,8 +898,9 @@ std::unique_ptr<engine::ecs::ISystem> MakeBuffImageRotateExecuteSystem(Contexts&
 
 std::unique_ptr<engine::ecs::ISystem> MakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique) {
     if (unique)
-        return std::make_unique<BotSearchUniqueEnemyInAgroRangeSystem>(contexts.game);
-    return std::make_unique<BotSearchEnemyInAgroRangeSystem>(contexts.game);
+        return std::make_unique<BotSearchEnemyInAgroRangeRule>("BotSearchUniqueEnemyInAgroRangeSystem", contexts.game,
+                                                               true);
+    return std::make_unique<BotSearchEnemyInAgroRangeRule>("BotSearchEnemyInAgroRangeSystem", contexts.game, false);
 }
 
 std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerReactiveSystem(Contexts& contexts,
