@@ -72,7 +72,6 @@ public:
     IdleSystem(GameContext& game, int slot) : ReactiveSystem(game, engine::ecs::SlotMatcher{slot}.Added()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {}
 };
 

@@ -18,7 +18,6 @@ public:
         : ReactiveSystem(game, flag.Added()), count_(count) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override { count_ += static_cast<int>(entities.size()); }
     int& count_;
 };
@@ -29,7 +28,6 @@ public:
         : ReactiveSystem(ui, flag.Added()), count_(count) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities entities) override { count_ += static_cast<int>(entities.size()); }
     int& count_;
 };

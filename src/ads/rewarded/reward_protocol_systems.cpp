@@ -209,7 +209,6 @@ public:
 
 private:
     const char* name_;
-    bool Filter(E) const override { return true; }
     void Execute(std::span<const E> entities) override {
         for (E e : entities)
             if (e.alive() && !e.hasNotAvailableRewardTimer())

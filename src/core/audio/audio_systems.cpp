@@ -131,7 +131,6 @@ public:
         : ReactiveSystem(state, StateMatcher::MainMenu.Added()), audio_(audio), config_(config) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         AudioEntity request = audio_.CreateEntity();
         request.isLoop(true);
@@ -293,7 +292,6 @@ public:
           config_(config) {}
 
 private:
-    bool Filter(InputEntity) const override { return true; }
     void Execute(InputEntities presses) override {
         for (std::size_t i = 0; i < presses.size(); ++i)
             AudioConfig::CreateSound(audio_, config_.buttonSound, 0.0f, 0.0);

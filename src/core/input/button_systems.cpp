@@ -13,7 +13,6 @@ using engine::ecs::Matcher;
 class ButtonReactSystem : public engine::ecs::ReactiveSystem<InputEntity> {
 protected:
     ButtonReactSystem(InputContext& input, engine::ecs::SlotMatcher flag) : ReactiveSystem(input, flag.Added()) {}
-    bool Filter(InputEntity) const override { return true; }
 };
 
 using UiGroup = engine::ecs::BoundGroup<UiContext>;

@@ -217,7 +217,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Game.Added()), _joystickGroup(game, GameMatcher::Joystick) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override { SetActive(_joystickGroup, true); }
 
     GameGroup _joystickGroup;
@@ -231,7 +230,6 @@ public:
           _joystickGroup(game, GameMatcher::Joystick) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             SetActive(_joystickGroup, true);
@@ -247,7 +245,6 @@ public:
           _joystickGroup(game, GameMatcher::Joystick) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             SetActive(_joystickGroup, false);

@@ -276,7 +276,6 @@ public:
           clock_(clock) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             ShowVillagerCounters(ui_, game_, true);
@@ -297,7 +296,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Victory.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         ShowVillagerCounters(ui_, game_, false);
         game_.userDataEntity().systemTriggerSaveData(true);
@@ -340,7 +338,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Defeat.Added()) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {}
 };
 
@@ -350,7 +347,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Restart.Added()) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {}
 };
 

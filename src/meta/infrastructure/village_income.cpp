@@ -56,7 +56,6 @@ public:
               meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             const auto& buildings = e.metaBuildingDataSet().Value;

@@ -75,7 +75,6 @@ public:
 
 private:
     const char* name_;
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         AdvEntity banner = adv_.advBannerEntity();
         if (banner.null())
@@ -91,7 +90,6 @@ public:
     explicit AdvShowInterstitial(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvShowInterstitial.Added()) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         AdvEntity format = adv_.advInterstitialEntity();
         if (format.null())
@@ -109,7 +107,6 @@ public:
     explicit AdvShowRewarded(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvShowRewarded.Added()) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         AdvEntity format = adv_.advRewardedEntity();
         if (format.null() || !StateIs(format, AdvState::Ready))
@@ -197,7 +194,6 @@ public:
         : AdvReactive(adv, AdvMatcher::AdvRewardReceived.Added()), results_(adv.GetGroup(AdvMatcher::AdvReward)) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         buffer_ = engine::ecs::Members(adv_, results_);
         for (AdvEntity e : buffer_)
@@ -443,7 +439,6 @@ public:
           formats_(adv.GetGroup(Matcher::MakeAnyOf({AdvMatcher::AdvBanner, AdvMatcher::AdvInterstitial}))) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         Service(adv_).DisableBannerAndInterstitialAd();
         buffer_ = engine::ecs::Members(adv_, formats_);

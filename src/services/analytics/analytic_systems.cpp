@@ -379,7 +379,6 @@ public:
     std::string_view name() const override { return name_; }
 
 private:
-    bool Filter(AnalyticEntity) const override { return true; }
     void Execute(AnalyticEntities entities) override {
         for (AnalyticEntity e : entities)
             if (e.alive())
@@ -401,7 +400,6 @@ public:
         : ReactiveSystem(analytic, AnalyticMatcher::ApplicationPauseEvent.Added()), analytic_(analytic) {}
 
 private:
-    bool Filter(AnalyticEntity) const override { return true; }
     void Execute(AnalyticEntities entities) override {
         for (AnalyticEntity e : entities)
             if (e.alive() && e.hasApplicationPauseEvent())
@@ -416,7 +414,6 @@ public:
         : ReactiveSystem(analytic, AnalyticMatcher::AdvDisplayedEvent.Added()), log_(log) {}
 
 private:
-    bool Filter(AnalyticEntity) const override { return true; }
     void Execute(AnalyticEntities entities) override {
         for (AnalyticEntity e : entities) {
             if (!e.alive())

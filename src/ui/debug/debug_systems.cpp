@@ -12,7 +12,6 @@ using engine::ecs::ReactiveSystem;
 class DbgRequestSystem : public ReactiveSystem<GameEntity> {
 protected:
     DbgRequestSystem(GameContext& game, engine::ecs::SlotMatcher flag) : ReactiveSystem(game, flag.Added()) {}
-    bool Filter(GameEntity) const override { return true; }
 };
 
 // Every living enemy drops to no health and every villager is freed.

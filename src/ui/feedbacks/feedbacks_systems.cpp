@@ -49,7 +49,6 @@ public:
         : ReactiveSystem(game, GameMatcher::RelocatingMoney.Added()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities coins) override {
         for (std::size_t i = 0; i < coins.size(); ++i)
             context().CreateEntity().isRequestMoneyPickingFeedback(true);
@@ -92,7 +91,6 @@ public:
         : ReactiveSystem(game, GameMatcher::RequestMoneyPickingFeedback.Added()), PacedFeedback(game, clock, config) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (GameEntity request : requests) {
             Step(GameComponentsLookup::FeedbackCoinPickup);

@@ -84,7 +84,6 @@ public:
           pads_(ui, UiMatcher::UIAttackPad) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         // A level without a start point has no pad to offer.
         GameEntity point = engine::ecs::FirstMember(game_, startPoints_);

@@ -20,7 +20,6 @@ public:
                                .NoneOf({GameMatcher::FreeVillager, GameMatcher::LockedVillager})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         for (GameEntity hero : engine::ecs::Members(heroes_))
             for (GameEntity villager : engine::ecs::Members(villagers_))

@@ -23,7 +23,6 @@ public:
           grids_(ui, Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             float height = 0;
@@ -90,7 +89,6 @@ public:
     std::string_view name() const override { return name_; }
 
 protected:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities) override {
         for (UiEntity row : engine::ecs::Members(rows_))
             row.ReplaceSetActive(show_);
@@ -127,7 +125,6 @@ public:
           grids_(ui, UiMatcher::MoneyGrid) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities states) override {
         for (StateEntity state : states)
             for (UiEntity grid : engine::ecs::Members(grids_))

@@ -104,7 +104,6 @@ public:
           buttons_(ui.GetGroup(UiMatcher::SettingsRateUsButton)) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
         UiEntity button = engine::ecs::FirstMember(context(), buttons_);
         if (!button.null())
@@ -122,7 +121,6 @@ public:
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameContext& game = context();
         GameEntity profile = game.userDataEntity();

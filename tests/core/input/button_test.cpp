@@ -17,7 +17,6 @@ public:
         : ReactiveSystem(input, trigger), count_(count) {}
 
 private:
-    bool Filter(InputEntity) const override { return true; }
     void Execute(InputEntities entities) override { count_ += static_cast<int>(entities.size()); }
     int& count_;
 };
@@ -128,7 +127,6 @@ protected:
         StepCounter(GameContext& game, int& count)
             : ReactiveSystem(game, GameMatcher::TutorialCurrentStep.Added()), count_(count) {}
         using ReactiveSystem::Execute;
-        bool Filter(GameEntity) const override { return true; }
         void Execute(GameEntities entities) override { count_ += static_cast<int>(entities.size()); }
         int& count_;
     };

@@ -82,7 +82,6 @@ TEST(Trader, StandingInTheZoneRaisesTheEntryForOneFrame) {
     struct Watch final : engine::ecs::ReactiveSystem<GameEntity> {
         Watch(GameContext& g, bool& r)
             : ReactiveSystem(g, GameMatcher::PlayerInsideVendorActivateZone.Added()), r_(r) {}
-        bool Filter(GameEntity) const override { return true; }
         void Execute(GameEntities) override { r_ = true; }
         bool& r_;
     } watch(w.contexts->game, raised);

@@ -28,7 +28,6 @@ public:
     }
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
         if (!facts.known || !facts.firstBuildFound)
@@ -90,7 +89,6 @@ public:
         : ReactiveSystem(game, std::move(trigger)), apply_(apply), armouries_(game, GameMatcher::Armoury) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             for (GameEntity armoury : engine::ecs::Members(armouries_))
@@ -139,7 +137,6 @@ public:
                                                GameMatcher::ArmouryResourceEmpty})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity armoury : engine::ecs::Members(armouries_)) {
             const bool run = !armoury.armouryResourceEmpty().value && !armoury.armouryFullWeapon().value;

@@ -23,7 +23,6 @@ public:
                                            GameMatcher::BotSpawnPointLockShow, GameMatcher::PlayerLevelForActive})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
         if (!facts.known)
@@ -66,7 +65,6 @@ public:
           held_(game, GameMatcher::BuildPurchasedOnFirstStageForFirstTime) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity building : engine::ecs::Members(held_))
             building.isBuildPurchasedOnFirstStageForFirstTime(false);

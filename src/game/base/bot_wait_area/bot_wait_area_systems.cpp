@@ -19,7 +19,6 @@ public:
                            .NoneOf({GameMatcher::OpenAllWaitPoints})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel())

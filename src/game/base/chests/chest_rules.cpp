@@ -198,7 +198,6 @@ public:
           s_(s) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         for (GameEntity chest : Members(s_.game(), GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack})))
             chest.Destroy();
@@ -286,7 +285,6 @@ public:
           s_(s) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         for (size_t i = 0; i < Members(s_.game(), SkinObjects()).size(); ++i)
             s_.game().CreateEntity().isObjectFromCleanupEvent(true);
@@ -300,7 +298,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::ObjectFromCleanupEvent.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity object : Members(s_.game(), SkinObjects()))
             object.Destroy();

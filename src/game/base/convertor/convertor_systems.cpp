@@ -43,7 +43,6 @@ public:
           convertors_(game, GameMatcher::Convertor) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataMaxPlayerLevelReached())

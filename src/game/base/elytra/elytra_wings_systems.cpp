@@ -71,7 +71,6 @@ public:
           airports_(game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::Availability})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities loaded) override {
         for (std::size_t i = 0; i < loaded.size(); ++i)
             for (GameEntity airport : engine::ecs::Members(airports_)) {
@@ -174,7 +173,6 @@ public:
           cameras_(game, Cameras()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity e : engine::ecs::Members(strike_)) {
             if (e.isElytraTargetCross()) {
@@ -327,7 +325,6 @@ public:
                                              GameMatcher::ElytraMaxLevelUpgrade})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             if (request.isElytraLevelUp())
@@ -550,7 +547,6 @@ public:
           enemies_(game, LivingEnemies().AllOf({GameMatcher::HashCode})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities bombs) override {
         for (std::size_t i = 0; i < bombs.size(); ++i)
             for (GameEntity player : engine::ecs::Members(players_)) {

@@ -107,7 +107,6 @@ public:
         : ReactiveSystem(game, GameMatcher::GolemWaitAreaActive.Added()), points_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities areas) override {
         std::vector<GameEntity> golemPoints;
         for (GameEntity point : points_.InOrder())

@@ -224,7 +224,6 @@ public:
           cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities launchers) override {
         for (GameEntity launcher : launchers) {
             for (GameEntity cross : engine::ecs::Members(crosses_)) {
@@ -258,7 +257,6 @@ public:
           cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity tnt = engine::ecs::FirstMember(tnt_);
         if (!tnt.null())

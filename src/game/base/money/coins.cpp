@@ -150,7 +150,6 @@ public:
           s_(s) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities states) override {
         for (size_t i = 0; i < states.size(); ++i)
             s_.game().CreateEntity().isSavedMoneyCleanupEvent(true);
@@ -165,7 +164,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::SavedMoneyCleanupEvent.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         GameContext& game = s_.game();
         for (size_t i = 0; i < events.size(); ++i) {

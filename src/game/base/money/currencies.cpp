@@ -90,7 +90,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::UserDataHardCurrency.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities changed) override {
         for (size_t i = 0; i < changed.size(); ++i) {
             GameEntity profile = s_.game().userDataEntity();

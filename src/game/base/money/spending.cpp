@@ -67,7 +67,6 @@ public:
     explicit DecreaseGoldSystem(MoneyServices& s) : ReactiveSystem(s.game(), GameMatcher::SpendGold.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
         const Matcher zones =
@@ -95,7 +94,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::SpendSilver.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         SendSilverTo(s_, GameMatcher::AllOf({GameMatcher::Active, GameMatcher::PlayerInsideDetectionArea})
                              .AnyOf({GameMatcher::Build, GameMatcher::BuildUpgradeZone}));
@@ -109,7 +107,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::PutSilver.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (const auto& kind : {GameMatcher::Armoury, GameMatcher::Storage}) {
             if (!SendSilverTo(s_, GameMatcher::AllOf({kind, GameMatcher::PlayerInsideDetectionArea})))
@@ -223,7 +220,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::TransferredMoneyPlacementRequest.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
         GameEntity pile = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney,

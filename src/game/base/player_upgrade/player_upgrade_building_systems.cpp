@@ -59,7 +59,6 @@ public:
                            {GameMatcher::PlayerUpgradeZone, GameMatcher::PlayerUpgradeZoneNextLevelMultiplyList})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel())
@@ -174,7 +173,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CheckPlayerMaxLevelReached.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests)
             request.toDoCheckPlayerMaxLevelReached(false);

@@ -176,7 +176,6 @@ public:
           storages_(game, Matcher::MakeAllOf({GameMatcher::Storage, GameMatcher::StorageLevelUpgrade})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests)
             for (GameEntity storage : engine::ecs::Members(storages_)) {
@@ -198,7 +197,6 @@ public:
         : ReactiveSystem(game, GameMatcher::StorageLevelUpgrade.Added()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {}
 };
 
@@ -285,7 +283,6 @@ public:
               ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate}))) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         GameEntity profile = game_.userDataEntity();
         const int level =

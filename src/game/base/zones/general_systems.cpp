@@ -158,7 +158,6 @@ public:
         : ReactiveSystem(state, {StateMatcher::CompleteLevel.Added(), StateMatcher::Victory.Added()}), game_(game) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone))
             zone.toDoCheckPlayerMaxLevelReached(true);
@@ -249,7 +248,6 @@ public:
         : ReactiveSystem(game, GameMatcher::RewardReady.AddedOrRemoved()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities sources) override {
         const bool ready = sources.back().isRewardReady();
         const Matcher groups = GameMatcher::AnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
@@ -266,7 +264,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::RewardReady.AddedOrRemoved()), ui_(ui) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities sources) override {
         for (UiEntity source : sources) {
             const bool ready = source.isRewardReady();

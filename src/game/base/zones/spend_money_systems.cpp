@@ -182,7 +182,6 @@ public:
         : ReactiveSystem(contexts.game, GameMatcher::PutSilver.Added()), contexts_(contexts), pass_(pass) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         for (GameEntity zone : Members(game, GameMatcher::PlayerInsideDetectionArea)) {
@@ -224,7 +223,6 @@ public:
           pass_(pass) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity wallet = WalletProfile(game_);
         if constexpr (Gold)
@@ -249,7 +247,6 @@ public:
           pass_(pass) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         if (!pass_.tookCoin)
             return;

@@ -66,7 +66,6 @@ public:
         : ReactiveSystem(input, InputMatcher::ButtonCloseBonusLevelUIShowMessage.Added()), ui_(ui) {}
 
 private:
-    bool Filter(InputEntity) const override { return true; }
     void Execute(Entities) override {
         for (UiEntity panel : Members(ui_, UiMatcher::ShowMessageUI))
             panel.ReplaceVendorUIActivity(false);

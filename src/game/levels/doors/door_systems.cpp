@@ -237,7 +237,6 @@ public:
           prefs_(prefs) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         const std::vector<GameEntity> locks =
             Members(game_, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));

@@ -129,7 +129,6 @@ public:
         : ReactiveSystem(game, GameMatcher::AvailableWinnerFlag.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities flags) override {
         GameEntity profile = game_.userDataEntity();
         const bool portal = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
@@ -210,7 +209,6 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::AcceptOfferedMoneyEvent.Added()), contexts_(contexts) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities windows) override {
         for (UiEntity window : windows) {
             if (window.hasOfferedMoneyWindowTimer())
@@ -237,7 +235,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::RejectOfferedMoneyEvent.Added()), game_(game) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities windows) override {
         for (UiEntity window : windows)
             if (window.hasOfferedMoneyWindowTimer())
@@ -254,7 +251,6 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::GetOfferedMoneyEvent.Added()), contexts_(contexts), config_(config) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = contexts_.game.userDataEntity();
         if (profile.hasUserDataOfferedSilverMultiplayer())
@@ -491,7 +487,6 @@ public:
         : ReactiveSystem(game, GameMatcher::FreeVillager.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             const int locked = static_cast<int>(

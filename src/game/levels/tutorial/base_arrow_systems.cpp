@@ -56,7 +56,6 @@ public:
         : ReactiveSystem(game, GameMatcher::TargetPoint.AddedOrRemoved()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         for (GameEntity arrow : BaseArrows(game_, false))
             arrow.ReplaceArrowPointerEnabled(true);
@@ -76,7 +75,6 @@ public:
           zones_(game.GetGroup(GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Active}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities collected) override {
         std::vector<GameEntity> buildings, zones;
         buildings = engine::ecs::Members(game_, buildings_);
@@ -315,7 +313,6 @@ public:
         : ReactiveSystem(game, GameMatcher::RequestVerticalPointerForHighestBuild.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         for (GameEntity arrow : BaseArrows(game_, true))
             arrow.ReplaceArrowPointerEnabled(false);

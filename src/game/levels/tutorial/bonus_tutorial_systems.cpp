@@ -45,7 +45,6 @@ public:
         : ReactiveSystem(game, GameMatcher::UserDataLevelType.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         ClearTargets(game_);
         GameEntity profile = game_.userDataEntity();

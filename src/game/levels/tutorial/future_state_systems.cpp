@@ -52,7 +52,6 @@ public:
         : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimerEnd.Added()), game_(game), config_(config) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities ends) override {
         for (std::size_t i = 0; i < ends.size(); ++i) {
             // A bonus level reveals nothing, but the zone that waited for the animation is released all the same.

@@ -15,7 +15,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile) || LevelNumber(profile) != 2 || MainStep(profile) != 15)
@@ -32,7 +31,6 @@ public:
         : ReactiveSystem(game, GameMatcher::PlayerLevelUp.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (MainTutorialRunning(profile) && LevelNumber(profile) == 0 && profile.hasUserDataPlayerLevel() &&

@@ -96,7 +96,6 @@ public:
         : ReactiveSystem(game, GameMatcher::MarkStepAsComplete.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasTutorialCurrentStep())
@@ -367,7 +366,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities villagers) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
@@ -435,7 +433,6 @@ public:
               game.GetGroup(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraUnlockLevelNumber}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile))
@@ -544,7 +541,6 @@ public:
               GameMatcher::AllOf({GameMatcher::VerticalPointer}).NoneOf({GameMatcher::VerticalShowOnBaseArrow}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities targets) override {
         for (GameEntity target : targets) {
             const std::vector<GameEntity> old = Members(game_, oldTargets_);

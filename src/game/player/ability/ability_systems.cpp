@@ -54,7 +54,6 @@ public:
         : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities levels) override {
         for (std::size_t i = 0; i < levels.size(); ++i)
             game_.CreateEntity().AddAbilityResetting(true);
@@ -160,7 +159,6 @@ public:
           buttons_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses}))) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities) override {
         for (GameEntity ability : engine::ecs::Members(charged_)) {
             ability.ReplaceAbilityTime(0);
@@ -205,7 +203,6 @@ public:
           buttons_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         buffer_ = engine::ecs::Members(ui_, buttons_);
         for (UiEntity button : buffer_)
@@ -361,7 +358,6 @@ public:
         : ReactiveSystem(game, GameMatcher::LevelResetEvent.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             game_.CreateEntity().isAbilityLoadingEvent(true);
@@ -375,7 +371,6 @@ public:
         : ReactiveSystem(input, InputMatcher::ButtonStartGame.Added()), game_(game) {}
 
 private:
-    bool Filter(InputEntity) const override { return true; }
     void Execute(InputEntities taps) override {
         for (std::size_t i = 0; i < taps.size(); ++i)
             game_.CreateEntity().isAbilityLoadingEvent(true);
@@ -447,7 +442,6 @@ public:
           abilities_(game, AbilityMatcher()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             for (GameEntity ability : engine::ecs::Members(abilities_)) {
@@ -498,7 +492,6 @@ public:
                                                GameMatcher::AbilityTime, GameMatcher::AbilityCounter})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override { StartBladeFury(abilities_, config_); }
     const AbilitiesConfig& config_;
     GameGroup abilities_;

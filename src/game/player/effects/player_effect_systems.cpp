@@ -98,7 +98,6 @@ public:
           widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities chests) override {
         GameEntity hero = engine::ecs::FirstMember(heroes_);
         UiEntity widget = FirstMember(ui_, widgets_);
@@ -131,7 +130,6 @@ public:
           widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity chest : engine::ecs::Members(chests_))
             chest.isSpeedEffectUsed(true);

@@ -130,7 +130,6 @@ public:
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Position, GameMatcher::MaxHealth})) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         for (GameEntity hero : engine::ecs::Members(heroes_))
             hero.isPlayerRestoreInitialState(true);
@@ -273,8 +272,6 @@ public:
           heroes_(game, GameMatcher::Player) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities requests) override {
         GameEntity hero = engine::ecs::FirstMember(heroes_);
         if (hero.null())

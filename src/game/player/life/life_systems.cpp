@@ -55,8 +55,6 @@ public:
           heroes_(game, GameMatcher::Player) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities events) override {
         for (GameEntity event : events) {
             const float wait = event.hasDelay() ? event.delay().value : 0.0f;

@@ -214,7 +214,6 @@ public:
                   Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override { ZeroMoveBlend(heroes_); }
 
     GameGroup heroes_;
@@ -230,8 +229,6 @@ public:
           portals_(game, GameMatcher::LevelChangePortal) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities) override {
         // Only a single portal names where a returning hero comes back; without one (or with several) the hero
         // starts at the start point like on any other load, never where it stood on the bonus level.

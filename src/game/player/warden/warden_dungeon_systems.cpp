@@ -40,7 +40,6 @@ public:
         : DungeonRule(game, {GameMatcher::AliveEnemiesCount.Added()}) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities counters) override {
         for (GameEntity counter : counters)
             for (GameEntity dungeon : dungeons()) {
@@ -147,7 +146,6 @@ public:
     std::string_view name() const override { return name_; }
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities sources) override {
         for (GameEntity source : sources)
             for (GameEntity dungeon : dungeons())
@@ -324,7 +322,6 @@ public:
         : DungeonRule(game, {GameMatcher::WardenDungeonShowReward.Added()}), analytic_(analytic), adv_(adv) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity dungeon : dungeons()) {
             dungeon.isWardenDungeonShowReward(false);

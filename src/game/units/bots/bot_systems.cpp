@@ -47,8 +47,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CheckEmptyBotWaitPoint.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities spawners) override {
         for (GameEntity spawner : spawners) {
             if (spawner.isBotSpawnPoint()) {
@@ -237,8 +235,6 @@ public:
         : ReactiveSystem(game, GameMatcher::StartClearAllWaitPoint.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities) override {
         for (GameEntity point : Members(game_, points_))
             if (!point.botWaitPointPositionEmpty().value)
@@ -478,8 +474,6 @@ public:
         : ReactiveSystem(game, GameMatcher::LevelEnd.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities) override {
         const std::vector<GameEntity> fighters = Members(game_, fighters_), golems = Members(game_, golems_);
         for (GameEntity area : Members(game_, GameMatcher::BotFinishPointArea)) {
@@ -558,8 +552,6 @@ public:
         : ReactiveSystem(game, {GameMatcher::CombatMode.Added(), GameMatcher::SquadDeath.Added()}), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities) override {
         const std::vector<GameEntity> bots = Members(game_, AliveBots());
         if (bots.empty())

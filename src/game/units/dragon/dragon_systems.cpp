@@ -26,7 +26,6 @@ public:
         : ReactiveSystem(game, GameMatcher::SpawnDragon.Added()), game_(game), services_(services) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities requests) override {
         const engine::SceneTemplate* dragon = services_.config.DragonPrefab;
         for (std::size_t i = 0; i < requests.size(); ++i)
@@ -118,7 +117,6 @@ public:
         : ReactiveSystem(game, GameMatcher::DragonExhausted.Added()), game_(game), services_(services) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities dragons) override {
         for (GameEntity dragon : dragons) {
             dragon.isCombatMode(false);
@@ -165,7 +163,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities requests) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasDragonBuffLevel())
@@ -196,7 +193,6 @@ public:
           services_(services) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         engine::TweenManager* tweens =
             services_.world != nullptr ? services_.world->TryService<engine::TweenManager>() : nullptr;

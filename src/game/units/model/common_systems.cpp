@@ -366,7 +366,6 @@ public:
                   .NoneOf({GameMatcher::Invulnerable, GameMatcher::Dragon})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities hits) override {
         for (GameEntity hit : hits) {
             if (hit.hasHitTargetId() && hit.hitTargetId().value != 0 && hit.hasDamage()) {
@@ -435,7 +434,6 @@ public:
         : ReactiveSystem(game, GameMatcher::BattleStart.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         for (GameEntity e : Members(game_, GameMatcher::CurrentGame))
             e.isCombatMode(true);
@@ -461,7 +459,6 @@ public:
           ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities ends) override {
         for (GameEntity end : ends) {
             for (GameEntity e : Members(game_, GameMatcher::CurrentGame))
@@ -529,7 +526,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity current = game_.currentGameEntity();
         if (!current.null())

@@ -34,7 +34,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities captures) override {
         GameEntity profile = game_.userDataEntity();
         for (std::size_t i = 0; i < captures.size(); ++i) {
@@ -91,7 +90,6 @@ public:
         : ReactiveSystem(game, GameMatcher::SettledVillagersData.Added()), game_(game), meta_(meta) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             int total = 0;
@@ -120,7 +118,6 @@ public:
         : ReactiveSystem(game, GameMatcher::MetaBuildingDataSet.Added()), game_(game), config_(config) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             const auto& buildings = e.metaBuildingDataSet().Value;
@@ -149,7 +146,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             const float scale = 1.0f / e.metaImprovements().ArmoryWorkSpeedMultiplier;

@@ -61,7 +61,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::MetaCurrencyMultiplier.Added()), ui_(ui), adv_(adv), analytic_(analytic) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities offers) override {
         for (UiEntity offer : offers) {
             MetaCurrencyMultiplier* view = offer.metaCurrencyMultiplier().Value.get();
@@ -101,7 +100,6 @@ public:
           displays_(ui_.GetGroup(RewardDisplays())) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (UiEntity request : requests) {
             const int reward = request.metaCurrencyMultiplicationOfferRequest().BaseReward;

@@ -69,7 +69,6 @@ public:
           masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities taps) override {
         for (std::size_t i = 0; i < taps.size(); ++i) {
             PutPointersAway(ui_, hands_, masks_, buffer_);

@@ -28,7 +28,6 @@ public:
           openButtons_(contexts.meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities windows) override {
         for (MetaEntity window : windows)
             Fill(window);
@@ -223,7 +222,6 @@ public:
           windows_(meta.GetGroup(MetaMatcher::BattlePassView)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (MetaEntity request : requests) {
             const bool open = request.battlePassStatusChangeRequest().Status;
@@ -260,7 +258,6 @@ public:
           openButtons_(meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Refresh();

@@ -212,7 +212,6 @@ public:
               meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity}))) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             for (MetaEntity building : Members(meta_, buildings_))

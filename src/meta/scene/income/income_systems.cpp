@@ -90,7 +90,6 @@ public:
           earning_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::IncomeData}))) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         const float perMinute = game_.hasMetaTotalIncomeData() ? game_.metaTotalIncomeData().Value.IncomePerMinute : 0;
         for (std::size_t i = 0; i < requests.size(); ++i)
@@ -193,7 +192,6 @@ public:
           windows_(contexts.meta.GetGroup(MetaMatcher::IncomeWindow)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         GameContext& game = contexts_.game;
         for (MetaEntity request : requests) {

@@ -23,7 +23,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::SettledVillagersUpdateRequest.Added()), game_(game), config_(config) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
@@ -144,7 +143,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::InfoPanel.Added()), game_(game) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities panels) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
@@ -212,7 +210,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::MetaLoadingEvent.Added()), game_(game), meta_(meta) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities events) override {
         for (std::size_t i = 0; i < events.size(); ++i) {
             if (GameEntity current = game_.currentGameEntity(); !current.null())
@@ -238,7 +235,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::MetaUnloadingEvent.Added()), game_(game), meta_(meta), tweens_(tweens) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities events) override {
         for (std::size_t i = 0; i < events.size(); ++i) {
             meta::KillVillageTweens(tweens_);

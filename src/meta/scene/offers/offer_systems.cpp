@@ -20,7 +20,6 @@ public:
           amounts_(meta.GetGroup(MetaMatcher::VillagerRewardAmount)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities villagers) override {
         for (MetaEntity villager : villagers) {
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
@@ -180,7 +179,6 @@ public:
               MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus}))) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities) override {
         for (MetaEntity villager : Members(meta_, villagers_))
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
