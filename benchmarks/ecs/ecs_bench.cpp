@@ -72,7 +72,6 @@ public:
     IdleSystem(GameContext& game, int slot) : ReactiveSystem(game, engine::ecs::SlotMatcher{slot}.Added()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {}
 };
 
@@ -91,9 +90,7 @@ BENCHMARK(BM_Idle)->Name("ecs/idle");
 void BM_IdleTables(benchmark::State& state) {
     Contexts contexts;
     engine::ecs::Systems systems;
-    systems.Add<ContextEventSystems>(contexts);
-    systems.Add<GameCleanupSystems>(contexts.game);
-    systems.Add<UiCleanupSystems>(contexts.ui);
+    AddContextTables(systems, contexts);
     for (auto _ : state) {
         systems.Execute();
         systems.Cleanup();

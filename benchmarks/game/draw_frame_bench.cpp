@@ -27,6 +27,7 @@
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_loader.h"
@@ -104,9 +105,9 @@ public:
 
     void MakeFightersHardy() {
         std::vector<GameEntity> fighters;
-        game().GetEntities(game().GetGroup(GameMatcher::AllOf({GameMatcher::Health})
-                                               .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})),
-                           fighters);
+        fighters = engine::ecs::Members(
+            game(), game().GetGroup(GameMatcher::AllOf({GameMatcher::Health})
+                                        .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})));
         for (GameEntity unit : fighters) {
             unit.ReplaceMaxHealth(kHardy);
             unit.ReplaceHealth(kHardy);

@@ -10,6 +10,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/nav/navigation.h"
 #include "engine/nav/path_agent.h"
 #include "engine/resources/resources.h"
@@ -103,9 +104,9 @@ private:
 
     static std::vector<GameEntity> Fighters(GameContext& game) {
         std::vector<GameEntity> out;
-        game.GetEntities(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
-                                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})),
-                         out);
+        out = engine::ecs::Members(
+            game, game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
+                                    .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})));
         return out;
     }
 

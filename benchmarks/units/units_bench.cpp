@@ -38,8 +38,7 @@ struct Battle {
         contexts.game.ReplaceEnemySpawnCounter(units);
         systems.Add<CommonSystems>(contexts.game, contexts.ui, services);
         systems.Add<EnemySystems>(contexts.game);
-        systems.Add<ContextEventSystems>(contexts);
-        systems.Add<GameCleanupSystems>(contexts.game);
+        AddContextTables(systems, contexts);
         for (int i = 0; i < units; ++i) {
             const bool enemy = i % 2 == 0;
             const float x = static_cast<float>((i / 2) % 20) * 1.2f - 12.0f;

@@ -1,13 +1,6 @@
 #include "ecs/contexts.h"
 
-#include <memory>
-
 namespace {
-
-// The one static of the entity layer: which root the views reach, and the root made for callers that never
-// installed one.
-Contexts* gInstalled = nullptr;
-std::unique_ptr<Contexts> gFallback;
 
 std::int64_t HashCodeKey(const void* record) {
     return static_cast<const ecs::HashCode*>(record)->value;
@@ -34,26 +27,6 @@ void Contexts::Reset() {
         context->DestroyAllEntities();
 }
 
-Contexts& Contexts::sharedInstance() {
-    if (gInstalled != nullptr)
-        return *gInstalled;
-    if (!gFallback)
-        gFallback = std::make_unique<Contexts>();
-    return *gFallback;
-}
-
-void Contexts::ResetSharedInstance() {
-    gFallback.reset();
-}
-
-Contexts::Installation::Installation(Contexts& contexts) : previous_(gInstalled) {
-    gInstalled = &contexts;
-}
-
-Contexts::Installation::~Installation() {
-    gInstalled = previous_;
-}
-
 GameEntity GetEntityWithHashCode(GameContext& context, int value) {
     return context.Wrap(context.FindInIndex(Contexts::HashCode, value));
 }
@@ -66,12 +39,17 @@ MetaEntity GetEntityWithHashCode(MetaContext& context, int value) {
     return context.Wrap(context.FindInIndex(Contexts::HashCode, value));
 }
 
-ContextEventSystems::ContextEventSystems(Contexts& contexts) {
-    Add<AdvEventSystems>(contexts.adv);
-    Add<AnalyticEventSystems>(contexts.analytic);
-    Add<GameEventSystems>(contexts.game);
-    Add<InputEventSystems>(contexts.input);
-    Add<MetaEventSystems>(contexts.meta);
-    Add<StateEventSystems>(contexts.state);
-    Add<UiEventSystems>(contexts.ui);
+void AddContextTables(engine::ecs::Systems& list, Contexts& contexts) {
+    list.Add<AdvEventSystems>(contexts.adv);
+    list.Add<AdvCleanupSystems>(contexts.adv);
+    list.Add<AnalyticEventSystems>(contexts.analytic);
+    list.Add<AnalyticCleanupSystems>(contexts.analytic);
+    list.Add<GameEventSystems>(contexts.game);
+    list.Add<GameCleanupSystems>(contexts.game);
+    list.Add<InputCleanupSystems>(contexts.input);
+    list.Add<InputEventSystems>(contexts.input);
+    list.Add<StateEventSystems>(contexts.state);
+    list.Add<StateCleanupSystems>(contexts.state);
+    list.Add<UiEventSystems>(contexts.ui);
+    list.Add<UiCleanupSystems>(contexts.ui);
 }

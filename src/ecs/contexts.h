@@ -1,9 +1,9 @@
 #pragma once
 // The root of all entity state: the nine contexts, made together and kept for the life of a run.
 //
-// Promise: the application object owns one Contexts a run and installs it as the shared instance for the views
-// and routines that cannot be handed it; a test may boot, quit and boot again with a fresh one. The Game, Ui and
-// Meta contexts index their entities by HashCode; a second live entity presenting a held key is refused.
+// Promise: the application object owns one Contexts a run and hands it to what needs it (views reach it through
+// the run's ViewRegistry); there is no shared instance, so a test may boot, quit and boot again with a fresh one. The
+// Game, Ui and Meta contexts index their entities by HashCode; a second live entity presenting a held key is refused.
 
 #include <array>
 #include <optional>
@@ -33,22 +33,6 @@ public:
     // Destroys every entity of every context, in field order.
     void Reset();
 
-    // The installed root; when none is installed, one is made on first use and kept until ResetSharedInstance().
-    static Contexts& sharedInstance();
-    static void ResetSharedInstance();
-
-    // Installs a root as the shared instance for its lifetime and puts back the previous one after.
-    class Installation {
-    public:
-        explicit Installation(Contexts& contexts);
-        Installation(const Installation&) = delete;
-        Installation& operator=(const Installation&) = delete;
-        ~Installation();
-
-    private:
-        Contexts* previous_;
-    };
-
 private:
     void InitializeEntityIndices();
 };
@@ -58,8 +42,7 @@ GameEntity GetEntityWithHashCode(GameContext& context, int value);
 UiEntity GetEntityWithHashCode(UiContext& context, int value);
 MetaEntity GetEntityWithHashCode(MetaContext& context, int value);
 
-// Every context's event systems, in the order the frame runs them.
-class ContextEventSystems : public engine::ecs::Feature {
-public:
-    explicit ContextEventSystems(Contexts& contexts);
-};
+// Adds the generated event and cleanup tables of the contexts to a list, in the order the game's frame runs them
+// (its top list ends with them; the village runs its own Meta tables). A test or benchmark that runs a frame adds
+// the same.
+void AddContextTables(engine::ecs::Systems& list, Contexts& contexts);

@@ -13,5 +13,5 @@ using IExecuteSystem = engine::ecs::IExecuteSystem;
 using ICleanupSystem = engine::ecs::ICleanupSystem;
 using ITearDownSystem = engine::ecs::ITearDownSystem;
 
-// A Game group walked through a kept copy (see engine::ecs::WalkedGroup).
-using GameGroup = engine::ecs::WalkedGroup<GameContext>;
+// A Game group walked through a kept copy (see engine::ecs::BoundGroup).
+using GameGroup = engine::ecs::BoundGroup<GameContext>;

@@ -20,12 +20,6 @@
 #include "services/consent/user_consent_manager.h"
 #include "services/local_services.h"
 
-class ContextsInstallation {
-public:
-    explicit ContextsInstallation(Contexts& contexts) : installation(contexts) {}
-    Contexts::Installation installation;
-};
-
 namespace identity = Tolvan::Application::Identity;
 
 engine::Result<std::unique_ptr<Application>> Application::Create(const ApplicationOptions& options) {
@@ -35,7 +29,6 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     std::unique_ptr<Application> app(new Application());
     app->options_ = options;
     app->contexts_ = std::make_unique<Contexts>();
-    app->installation_ = std::make_unique<ContextsInstallation>(*app->contexts_);
     app->runtime_ = std::move(runtime.value());
     engine::Runtime& rt = *app->runtime_;
     // Without debug the game hears no keyboard.

@@ -65,7 +65,6 @@ private:
     // Outlives the contexts, whose adapters hold on to it.
     std::unique_ptr<LocalServices> localServices_;
     std::unique_ptr<Contexts> contexts_;
-    std::unique_ptr<class ContextsInstallation> installation_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<AppRun> run_;
     // Which view each entity is linked to, for this run; it goes before the world it serves.

@@ -243,7 +243,7 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                          gameConfig.TimerForDragonDespawn()});
 
     Add<ApplicationStateTransitionSystems>(
-        contexts.state, contexts.game, contexts.ui, contexts.meta,
+        contexts.state, contexts.game,
         ApplicationStateSettings{gameConfig, run.configs.GetConfig<BonusLevelSettingsConfig>(),
                                  run.configs.GetConfig<MetaConfig>(), run.runtime.clock(), [&contexts, &run] {
                                      return MakeMetaStateProcessingSystem(contexts, VillageSwitchSettings(run),
@@ -265,18 +265,8 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     }
 
     Add<GameSystems>(contexts, gameConfig, run);
-    Add<TearDownSystems>(contexts);
+    // Stands in the top list under its name and stays empty.
+    Add<Feature>("TearDownSystems");
 
-    Add<AdvEventSystems>(contexts.adv);
-    Add<AdvCleanupSystems>(contexts.adv);
-    Add<AnalyticEventSystems>(contexts.analytic);
-    Add<AnalyticCleanupSystems>(contexts.analytic);
-    Add<GameEventSystems>(contexts.game);
-    Add<GameCleanupSystems>(contexts.game);
-    Add<InputCleanupSystems>(contexts.input);
-    Add<InputEventSystems>(contexts.input);
-    Add<StateEventSystems>(contexts.state);
-    Add<StateCleanupSystems>(contexts.state);
-    Add<UiEventSystems>(contexts.ui);
-    Add<UiCleanupSystems>(contexts.ui);
+    AddContextTables(*this, contexts);
 }

@@ -12,12 +12,6 @@ public:
     GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run);
 };
 
-// Stands in the top list and stays empty.
-class TearDownSystems final : public Feature {
-public:
-    explicit TearDownSystems(Contexts& contexts) { (void)contexts; }
-};
-
 class GameCoreSystems final : public Feature {
 public:
     GameCoreSystems(Contexts& contexts, AppRun& run);

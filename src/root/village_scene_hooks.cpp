@@ -5,6 +5,7 @@
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -47,7 +48,7 @@ VillageSceneHooks MakeVillageSceneHooks(AppRun& run) {
     hooks.setGameCamerasActive = [&run, &rt](bool active) {
         GameContext& game = run.contexts.game;
         std::vector<GameEntity> holders;
-        game.GetEntities(game.GetGroup(GameMatcher::GameRendererCamera), holders);
+        holders = engine::ecs::Members(game, game.GetGroup(GameMatcher::GameRendererCamera));
         for (GameEntity holder : holders)
             if (engine::Camera* camera = holder.gameRendererCamera().value.get())
                 camera->object().SetActive(active);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/interstitial/interstitial_count_down.h"
+#include "engine/ecs/members.h"
 #include "game/levels/bonus/resurrection_window.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "services/offers_fixture.h"
@@ -17,7 +18,6 @@ public:
         : ReactiveSystem(game, flag.Added()), count_(count) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override { count_ += static_cast<int>(entities.size()); }
     int& count_;
 };
@@ -28,7 +28,6 @@ public:
         : ReactiveSystem(ui, flag.Added()), count_(count) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities entities) override { count_ += static_cast<int>(entities.size()); }
     int& count_;
 };
@@ -166,7 +165,7 @@ TEST(RewardProtocol, TheVillageIncomeGrantKeepsWhatAccruedDuringTheAdvert) {
     bool paid = false;
     engine::ecs::Group& requests = game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest);
     std::vector<GameEntity> found;
-    game.GetEntities(requests, found);
+    found = engine::ecs::Members(game, requests);
     for (GameEntity e : found)
         paid = paid || e.metaCurrencyAmountChangeRequest().Value == 300;
     EXPECT_TRUE(paid);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -23,7 +24,7 @@ float FlatDistance(GameEntity a, GameEntity b) {
 template <typename Entity, typename Context>
 std::vector<Entity> All(Context& context, const engine::ecs::Matcher& matcher) {
     std::vector<Entity> out;
-    context.GetEntities(context.GetGroup(matcher), out);
+    out = engine::ecs::Members(context, context.GetGroup(matcher));
     return out;
 }
 

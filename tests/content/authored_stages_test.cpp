@@ -124,7 +124,7 @@ TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
     // The camp's warriors come from a pool that keeps each one's bar and tweens for its next turn; they are no part
     // of the stage, so here the camp sends none.
     std::vector<GameEntity> spawners;
-    game.GetEntities(game.GetGroup(GameMatcher::BotUnitPrefab), spawners);
+    spawners = engine::ecs::Members(game, game.GetGroup(GameMatcher::BotUnitPrefab));
     for (GameEntity spawner : spawners)
         spawner.RemoveBotUnitPrefab();
     auto reload = [&] {

@@ -22,7 +22,7 @@ TEST(LevelZeroScenario, TheStarterStackPaysForTheFirstBotHouseAndItsBotsTakeTheW
 
 int Count(GameContext& game, const engine::ecs::Matcher& matcher) {
     std::vector<GameEntity> found;
-    game.GetEntities(game.GetGroup(matcher), found);
+    found = engine::ecs::Members(game, game.GetGroup(matcher));
     return static_cast<int>(found.size());
 }
 
@@ -39,9 +39,9 @@ TEST(LevelZeroScenario, TakenCoinsRideOnTheHerosBack) {
     ASSERT_TRUE(hero.hasTransform());
     const engine::Vec3 heroAt = hero.transform().value->position();
     std::vector<GameEntity> carried;
-    game.GetEntities(game.GetGroup(GameMatcher::AllOf(
-                         {GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedMoney, GameMatcher::Transform})),
-                     carried);
+    carried = engine::ecs::Members(
+        game, game.GetGroup(GameMatcher::AllOf(
+                  {GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedMoney, GameMatcher::Transform})));
     ASSERT_EQ(static_cast<int>(carried.size()), game.userDataEntity().userDataSilver().value);
     ASSERT_FALSE(carried.empty());
     for (GameEntity coin : carried) {
@@ -68,8 +68,8 @@ TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
     const int fallen = 20 - game.currentGameEntity().aliveEnemiesCount().value;
     EXPECT_EQ(Count(game, gold) - goldBefore, fallen) << "one gold coin for each fallen enemy";
     std::vector<GameEntity> bots;
-    game.GetEntities(game.GetGroup(GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})),
-                     bots);
+    bots = engine::ecs::Members(
+        game, game.GetGroup(GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})));
     ASSERT_FALSE(bots.empty());
     for (GameEntity bot : bots)
         EXPECT_GT(bot.transform().value->position().z, 0.0f) << "every living bot is out beyond the border";

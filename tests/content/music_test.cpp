@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ecs/members.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -14,7 +15,7 @@ namespace {
 std::vector<AudioEntity> MusicChannels(playtest::Driver& driver) {
     AudioContext& audio = driver.game()->contexts().audio;
     std::vector<AudioEntity> channels;
-    audio.GetEntities(audio.GetGroup(AudioMatcher::MusicChannel), channels);
+    channels = engine::ecs::Members(audio, audio.GetGroup(AudioMatcher::MusicChannel));
     return channels;
 }
 

@@ -27,7 +27,6 @@ public:
         : engine::ecs::ReactiveSystem<E>(context, trigger), batches_(batches) {}
 
 private:
-    bool Filter(E) const override { return true; }
     void Execute(std::span<const E> entities) override { batches_.emplace_back(entities.begin(), entities.end()); }
     std::vector<std::vector<E>>& batches_;
 };

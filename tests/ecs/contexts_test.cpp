@@ -1,26 +1,8 @@
-// The root of the contexts: sharing, unique components and the HashCode indices.
+// The root of the contexts: unique components and the HashCode indices.
 #include "ecs_test_support.h"
 
 namespace ecs_test {
 namespace {
-
-TEST(ContextsRootTest, InstalledRootIsSharedAndRestored) {
-    Contexts first;
-    {
-        Contexts::Installation installed(first);
-        EXPECT_EQ(&Contexts::sharedInstance(), &first);
-        Contexts second;
-        {
-            Contexts::Installation nested(second);
-            EXPECT_EQ(&Contexts::sharedInstance(), &second);
-        }
-        EXPECT_EQ(&Contexts::sharedInstance(), &first);
-    }
-    Contexts& fallback = Contexts::sharedInstance();
-    EXPECT_NE(&fallback, &first);
-    EXPECT_EQ(&Contexts::sharedInstance(), &fallback);
-    Contexts::ResetSharedInstance();
-}
 
 TEST(ContextsRootTest, AllContextsInFieldOrderWithIndicesOnThree) {
     Contexts contexts;

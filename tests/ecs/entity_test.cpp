@@ -1,4 +1,4 @@
-// Entity handles: what a live, removed and destroyed entity allows.
+// Entity handles: what a live, removed and destroyed entity allows, and walking the groups they are in.
 #include "ecs_test_support.h"
 
 namespace ecs_test {
@@ -191,6 +191,55 @@ TEST_F(EntityTest, ComponentAddedWhileTheEntityIsDestroyedGoesWithIt) {
     EXPECT_EQ(reused.id().index, unit.id().index);
     EXPECT_FALSE(reused.hasTimer());
     EXPECT_FALSE(reused.hasHealth());
+}
+
+// Walking a group: each walk is a copy of its own, so a walk inside a walk of the same group, or one that changes
+// the group, leaves the outer walk as it was.
+using MembersTest = ContextsTest;
+
+std::vector<int> Healths(const std::vector<GameEntity>& entities) {
+    std::vector<int> out;
+    for (GameEntity e : entities)
+        out.push_back(e.alive() ? e.health().value : -1);
+    return out;
+}
+
+TEST_F(MembersTest, NestedWalkOfOneGroupKeepsTheOuterWalk) {
+    for (int value : {1, 2, 3})
+        game.CreateEntity().AddHealth(value);
+    engine::ecs::BoundGroup<GameContext> bound(game, GameMatcher::Health);
+
+    std::vector<std::pair<int, int>> pairs;
+    for (GameEntity outer : engine::ecs::Members(bound)) {
+        if (!outer.alive()) {
+            pairs.emplace_back(-1, -1);
+            continue;
+        }
+        // The inner walk changes the group under the outer one: it destroys a member and adds another.
+        for (GameEntity inner : engine::ecs::Members(bound)) {
+            pairs.emplace_back(outer.health().value, inner.health().value);
+            if (outer.health().value == 1 && inner.health().value == 3) {
+                inner.Destroy();
+                game.CreateEntity().AddHealth(10);
+            }
+        }
+    }
+    const std::vector<std::pair<int, int>> expected = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 10}, {-1, -1}};
+    EXPECT_EQ(pairs, expected);
+}
+
+TEST_F(MembersTest, AWalkIsACopyThatOutlivesChangesToTheGroup) {
+    GameEntity a = game.CreateEntity();
+    a.AddHealth(1);
+    game.CreateEntity().AddHealth(2);
+    const std::vector<GameEntity> first = engine::ecs::Members(game, GameMatcher::Health);
+    a.Destroy();
+    game.CreateEntity().AddHealth(3);
+    const std::vector<GameEntity> second = engine::ecs::Members(game, GameMatcher::Health);
+    EXPECT_EQ(Healths(first), (std::vector<int>{-1, 2}));
+    EXPECT_EQ(Healths(second), (std::vector<int>{2, 3}));
+    EXPECT_EQ(engine::ecs::FirstMember(game, GameMatcher::Health).health().value, 2);
+    EXPECT_TRUE(engine::ecs::FirstMember(game, GameMatcher::Timer).null());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Generated event systems: who is called, with what, and in which order.
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ecs_test_support.h"
 
@@ -161,6 +164,43 @@ TEST_F(EventTest, ListenerMustBeAView) {
         void OnHealth(GameEntity, int) override {}
     } bare;
     EXPECT_THROW(game.CreateEntity().AddHealthListener(bare), engine::ecs::EcsError);
+}
+
+using BuffTable = std::map<ButtonType, std::pair<int, int>>;
+
+class BuffTableView final : public engine::Object, public IUiBuffElementsListener {
+public:
+    void OnUiBuffElements(UiEntity, const BuffTable& value) override { heard.push_back(value); }
+    std::vector<BuffTable> heard;
+};
+
+// A list or a map edited in place is put back with a replace: its listeners and the reactive rules on it hear
+// the edited value.
+TEST(EditInPlaceTest, ListenersAndReactiveRulesHearTheEdit) {
+    Contexts contexts;
+    UiEventSystems events{contexts.ui};
+    UiEntity table = contexts.ui.CreateEntity();
+    table.AddUiBuffElements(BuffTable{{ButtonType::Speed, {1, 10}}});
+    BuffTableView view;
+    table.AddUiBuffElementsListener(view);
+    events.Execute();
+    ASSERT_EQ(view.heard.size(), 1u);
+
+    table.EditUiBuffElements([](BuffTable& buffs) { buffs[ButtonType::Aura] = {2, 20}; });
+    events.Execute();
+    ASSERT_EQ(view.heard.size(), 2u);
+    EXPECT_EQ(view.heard[1], (BuffTable{{ButtonType::Speed, {1, 10}}, {ButtonType::Aura, {2, 20}}}));
+
+    std::vector<std::vector<GameEntity>> batches;
+    engine::ecs::Systems rules;
+    rules.Add<RecordingSystem>(contexts.game, GameMatcher::ReceivedBattlePassRewards.Added(), batches);
+    GameEntity track = contexts.game.SetReceivedBattlePassRewards(std::vector<int>{3});
+    rules.Execute();
+    track.EditReceivedBattlePassRewards([](std::vector<int>& claimed) { claimed.push_back(5); });
+    rules.Execute();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_TRUE(batches[1].at(0) == track);
+    EXPECT_EQ(track.receivedBattlePassRewards().Value, (std::vector<int>{3, 5}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ecs_test_support.h"
+#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/ecs/rule_tally.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -91,7 +92,8 @@ TEST_F(Multiplier, BelowTheVillageLevelTheOfferClosesItselfAndTheContinueButtonS
     contexts.ui.CreateEntity().AddMetaCurrencyMultiplicationOfferRequest(0);
     core_test::CoreTest::Execute(systems);
     std::vector<UiEntity> requests;
-    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::ContinueGameButtonVisibilityChangeRequest), requests);
+    requests =
+        engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(UiMatcher::ContinueGameButtonVisibilityChangeRequest));
     ASSERT_FALSE(requests.empty());
     EXPECT_TRUE(requests.back().continueGameButtonVisibilityChangeRequest().Value);
     EXPECT_FALSE(offer.setActive().value);

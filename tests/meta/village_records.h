@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/common/core_test_support.h"
+#include "engine/ecs/members.h"
 
 namespace meta_test {
 
@@ -35,7 +36,8 @@ protected:
     // The amounts of the village currency changes asked for and not yet carried out, in the order asked.
     std::vector<int> CurrencyRequests() {
         std::vector<GameEntity> requests;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest), requests);
+        requests =
+            engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest));
         std::vector<int> amounts;
         for (GameEntity request : requests)
             amounts.push_back(request.metaCurrencyAmountChangeRequest().Value);

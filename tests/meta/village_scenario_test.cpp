@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
@@ -54,12 +55,12 @@ protected:
     // Whether the village window marked by that component is open.
     bool Open(const engine::ecs::Matcher& window) {
         std::vector<MetaEntity> found;
-        contexts().meta.GetEntities(contexts().meta.GetGroup(window), found);
+        found = engine::ecs::Members(contexts().meta, contexts().meta.GetGroup(window));
         return !found.empty() && found.front().setActive().value;
     }
     bool JoystickActive() {
         std::vector<GameEntity> sticks;
-        contexts().game.GetEntities(contexts().game.GetGroup(GameMatcher::JoystickActive), sticks);
+        sticks = engine::ecs::Members(contexts().game, contexts().game.GetGroup(GameMatcher::JoystickActive));
         return !sticks.empty() && sticks.front().joystickActive().value && !sticks.front().isTimeStopper();
     }
     void Leave() {
@@ -146,7 +147,7 @@ TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
     Shot("village_villagers");
     Play({"tap RewardsButton", "wait 30"});
     std::vector<MetaEntity> rewards;
-    contexts().meta.GetEntities(contexts().meta.GetGroup(MetaMatcher::Received), rewards);
+    rewards = engine::ecs::Members(contexts().meta, contexts().meta.GetGroup(MetaMatcher::Received));
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards.front().index().value, claimed.front());
 }

@@ -1,4 +1,5 @@
 // The advertising systems over the local mediation: set-up, load and retry, show and its answers.
+#include "engine/ecs/members.h"
 #include "offers_fixture.h"
 #include "services/advertising/ad_mediation_service.h"
 
@@ -62,7 +63,7 @@ TEST_P(AdvShowTest, AShownAdvertEndsInExactlyOneResultAndReloads) {
         w.Frame();
         sawClose = sawClose || w.rewardedState() == AdvState::Close || w.rewardedState() == AdvState::Empty;
         engine::ecs::Group& group = w.contexts->adv.GetGroup(AdvMatcher::AdvReward);
-        w.contexts->adv.GetEntities(group, results);
+        results = engine::ecs::Members(w.contexts->adv, group);
         if (!results.empty())
             break;
     }

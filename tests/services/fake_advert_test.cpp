@@ -1,5 +1,6 @@
 // In the real game a shown advert puts up its stand-in, which holds game time until the advert ends.
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "root/app_test_support.h"
@@ -29,7 +30,7 @@ TEST(FakeAdvert, AShownAdvertCoversTheGameHoldsTimeAndPaysAtTheEnd) {
     for (int i = 0; i < 60 * 4 && !paid; ++i) {
         app->RunFrame();
         std::vector<AdvEntity> results;
-        adv.GetEntities(adv.GetGroup(AdvMatcher::AdvRewardOk), results);
+        results = engine::ecs::Members(adv, adv.GetGroup(AdvMatcher::AdvRewardOk));
         paid = !results.empty();
     }
     EXPECT_TRUE(paid);

@@ -1,5 +1,6 @@
 // The health panels and the money grid: when they show, and what keeps them hidden.
 #include "core/common/core_test_support.h"
+#include "engine/ecs/members.h"
 #include "engine/ui/canvas.h"
 #include "ui/hud/hud_systems.h"
 #include "ui/hud/money_systems.h"
@@ -37,7 +38,7 @@ protected:
     }
     UiEntity ui_First(engine::ecs::SlotMatcher flag) {
         std::vector<UiEntity> found;
-        contexts.ui.GetEntities(contexts.ui.GetGroup(flag), found);
+        found = engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(flag));
         return found.empty() ? UiEntity() : found.front();
     }
     // Whether the panel was asked to show in this frame.

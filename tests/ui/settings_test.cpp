@@ -3,6 +3,7 @@
 #include "core/common/core_test_support.h"
 #include "core/common/time_stopper_systems.h"
 #include "core/storage/data_storage_systems.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/device.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -151,7 +152,7 @@ TEST_F(SettingsTest, ClosingWithoutARatingReportsNoneAndKeepsTheButton) {
     auto& reports = contexts.analytic.GetGroup(AnalyticMatcher::RateUsAnalytic);
     ASSERT_EQ(reports.size(), 1u);
     std::vector<AnalyticEntity> buffer;
-    contexts.analytic.GetEntities(reports, buffer);
+    buffer = engine::ecs::Members(contexts.analytic, reports);
     EXPECT_EQ(buffer[0].rateUsResultAnalytics().value, 0);
     EXPECT_EQ(buffer[0].rateUsReasonAnalytics().value, "setting_screen");
     Finish(*systems);

@@ -583,6 +583,18 @@ private:
                   << S << ")); }\n    bool has" << N << "() const { return HasSlot(" << S << "); }\n    void Add" << N
                   << "(" << Params(s) << ") const;\n    void Replace" << N << "(" << Params(s)
                   << ") const;\n    void Remove" << N << "() const { RemoveSlot(" << S << "); }\n";
+                if (s.eventKind.empty() && s.component->fields.size() == 1) {
+                    // A list or a map is edited through a copy that is then put back with a replace, so every
+                    // listener and group hears the edit; there is no other way to change it in place.
+                    const Field& f = s.component->fields[0];
+                    const std::string head = f.type.substr(0, f.type.find('<'));
+                    if (head == "list" || head == "map") {
+                        member("Edit" + N, s);
+                        o << "    template <class Edit>\n    void Edit" << N << "(Edit&& edit) const {\n        auto "
+                          << f.name << " = " << b << "()." << f.name << ";\n        edit(" << f.name
+                          << ");\n        Replace" << N << "(std::move(" << f.name << "));\n    }\n";
+                    }
+                }
                 if (!s.eventKind.empty())
                     o << "    void Add" << N << "(::" << s.interface << "& listener) const;\n    void Remove" << N
                       << "(::" << s.interface << "& listener, bool removeComponentWhenEmpty) const;\n";
@@ -646,10 +658,7 @@ private:
             o << "class " << C << " : public engine::ecs::Context {\npublic:\n    " << C << "() : Context(" << ctx.name
               << "ContextInfo()) {}\n    " << E << " CreateEntity() { return {*this, Context::CreateEntity()}; }\n"
               << "    " << E << " Wrap(engine::ecs::EntityId id) { return {*this, id}; }\n"
-              << "    // Fills the caller's buffer with the group's members, in their order.\n"
-              << "    void GetEntities(engine::ecs::Group& group, std::vector<" << E << ">& out) {\n"
-              << "        group.Snapshot(ids_);\n        out.clear();\n        for (auto id : ids_)\n"
-              << "            out.push_back({*this, id});\n    }\n";
+              << "    // A group's members are walked with engine::ecs::Members (engine/ecs/members.h).\n";
             for (const Slot& s : ctx.slots) {
                 if (!s.eventKind.empty() || !s.component->unique)
                     continue;
@@ -690,7 +699,7 @@ private:
                   << "Entity();\n        if (holder.null())\n            ThrowMissing(holder.id(), " << S
                   << ", \"read the unique\");\n        return holder;\n    }\n";
             }
-            o << "\nprivate:\n    std::vector<engine::ecs::EntityId> ids_;\n};\n\n";
+            o << "};\n\n";
             o << "inline " << E << "::" << E << "(" << C
               << "& context, engine::ecs::EntityId id) : EntityBase(context, id) {}\n\n";
             o << "// The context's event systems, run as one table.\nclass " << ctx.name

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ads/rewarded/reward_config.h"
+#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 
 using engine::ecs::Group;
@@ -52,7 +53,7 @@ struct Schedule {
             e.ReplaceInterstitialTimer(to);
     }
     const std::vector<UiEntity>& Ui(Group& group) {
-        ui.GetEntities(group, uiBuffer);
+        uiBuffer = engine::ecs::Members(ui, group);
         return uiBuffer;
     }
     void RemoveCountDowns() {
@@ -152,7 +153,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<GameEntity>>("InterstitialTimerPauseOrStartReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::OnApplicationPause.AddedOrRemoved()}, nullptr,
                                [&s](GameEntitiesSpan) {
-                                   s.game.GetEntities(s.players, s.gameBuffer);
+                                   s.gameBuffer = engine::ecs::Members(s.game, s.players);
                                    if (!s.gameBuffer.empty())
                                        s.gameBuffer.front().ReplaceVelocityRatio(0);
                                });

@@ -6,6 +6,7 @@
 #include "ads/rewarded/player_bonus_views.h"
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
+#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -64,11 +65,11 @@ struct Bonus {
     }
 
     const std::vector<UiEntity>& Ui(Group& g) {
-        ui.GetEntities(g, uiBuffer);
+        uiBuffer = engine::ecs::Members(ui, g);
         return uiBuffer;
     }
     const std::vector<GameEntity>& Game(Group& g) {
-        game.GetEntities(g, gameBuffer);
+        gameBuffer = engine::ecs::Members(game, g);
         return gameBuffer;
     }
     bool GameStarted() {
@@ -165,7 +166,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                    if (b.WardenDungeonWaits())
                                        return;
                                    GameEntity click = clicks.front();
-                                   b.game.GetEntities(b.launchers, b.otherBuffer);
+                                   b.otherBuffer = engine::ecs::Members(b.game, b.launchers);
                                    for (GameEntity launcher : b.otherBuffer) {
                                        if (click.isRewardTNTReady()) {
                                            launcher.isStartLaunch(true);
@@ -198,7 +199,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                    if (b.WardenDungeonWaits())
                                        return;
                                    GameEntity click = clicks.front();
-                                   b.game.GetEntities(b.airports, b.otherBuffer);
+                                   b.otherBuffer = engine::ecs::Members(b.game, b.airports);
                                    for (GameEntity airport : b.otherBuffer) {
                                        if (click.isRewardElitraReady()) {
                                            airport.isElytraNeedToActivate(true);

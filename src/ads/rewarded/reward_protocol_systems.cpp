@@ -1,6 +1,7 @@
 #include "ads/rewarded/reward_protocol_systems.h"
 
 #include "core/tools/game_tools_numbers.h"
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "services/analytics/analytics_service.h"
 
@@ -30,17 +31,17 @@ private:
 
     void Execute(AdvEntities results) override {
         GameEntity group = contexts_.game.tNTAndElitraRewardGroupEntity();
-        contexts_.game.GetEntities(joysticks_, games_);
+        games_ = engine::ecs::Members(contexts_.game, joysticks_);
         GameEntity joystick = games_.empty() ? GameEntity() : games_.front();
         for (AdvEntity result : results) {
-            contexts_.game.GetEntities(gameAskers_, games_);
-            contexts_.ui.GetEntities(uiAskers_, uis_);
+            games_ = engine::ecs::Members(contexts_.game, gameAskers_);
+            uis_ = engine::ecs::Members(contexts_.ui, uiAskers_);
             if (!games_.empty()) {
                 GrantGame(games_.front(), group, joystick);
             } else if (!uis_.empty()) {
                 GrantUi(uis_.front());
             } else {
-                contexts_.ui.GetEntities(dragonButtons_, uis_);
+                uis_ = engine::ecs::Members(contexts_.ui, dragonButtons_);
                 if (!uis_.empty() && uis_.front().isWaitAdvResult()) {
                     contexts_.game.CreateEntity().isSpawnDragon(true);
                     uis_.front().isWaitAdvResult(false);
@@ -49,10 +50,10 @@ private:
             result.requestAdvRewardReceived(true);
         }
         // Askers that lost to the one paid in this pass give up their mark; the dragon keeps its own.
-        contexts_.game.GetEntities(gameAskers_, games_);
+        games_ = engine::ecs::Members(contexts_.game, gameAskers_);
         for (GameEntity e : games_)
             e.isWaitAdvResult(false);
-        contexts_.ui.GetEntities(uiAskers_, uis_);
+        uis_ = engine::ecs::Members(contexts_.ui, uiAskers_);
         for (UiEntity e : uis_)
             e.isWaitAdvResult(false);
     }
@@ -149,7 +150,7 @@ private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewardRejected() && !e.isAdvRewardOk(); }
 
     void Execute(AdvEntities) override {
-        contexts_.game.GetEntities(gameAskers_, games_);
+        games_ = engine::ecs::Members(contexts_.game, gameAskers_);
         for (GameEntity asker : games_) {
             if (asker.hasMetaCurrencyReward()) {
                 // The village's offer goes back to reloading whether or not the advert was watched.
@@ -161,15 +162,15 @@ private:
                 asker.isWaitAdvResult(false);
             }
         }
-        contexts_.ui.GetEntities(uiAskers_, uis_);
+        uis_ = engine::ecs::Members(contexts_.ui, uiAskers_);
         for (UiEntity asker : uis_) {
             if (asker.isSkinBuffButton() || asker.isAnimalBuffButton()) {
-                contexts_.ui.GetEntities(interactables_, others_);
+                others_ = engine::ecs::Members(contexts_.ui, interactables_);
                 for (UiEntity e : others_)
                     e.ReplaceVendorChangeInteractableButton(true);
             }
             if (asker.hasEnumButton()) {
-                contexts_.ui.GetEntities(panels_, others_);
+                others_ = engine::ecs::Members(contexts_.ui, panels_);
                 for (UiEntity e : others_)
                     if (e.hasUIVendorBuffButtonBlock() && e.uIVendorBuffButtonBlock().value)
                         e.ReplaceUIVendorBuffButtonBlock(false);
@@ -182,7 +183,7 @@ private:
                 asker.ReplaceMetaCurrencyMultiplicationOfferTime(0);
             asker.isWaitAdvResult(false);
         }
-        contexts_.ui.GetEntities(dragonButtons_, uis_);
+        uis_ = engine::ecs::Members(contexts_.ui, dragonButtons_);
         for (UiEntity e : uis_)
             e.isWaitAdvResult(false);
     }
@@ -208,7 +209,6 @@ public:
 
 private:
     const char* name_;
-    bool Filter(E) const override { return true; }
     void Execute(std::span<const E> entities) override {
         for (E e : entities)
             if (e.alive() && !e.hasNotAvailableRewardTimer())

@@ -7,6 +7,7 @@
 
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
+#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
 
@@ -43,7 +44,7 @@ bool Shown(UiEntity button) {
 }
 
 bool HeroInWardenForm(GameContext& game, Group& players, std::vector<GameEntity>& buffer) {
-    game.GetEntities(players, buffer);
+    buffer = engine::ecs::Members(game, players);
     return !buffer.empty() && buffer.front().hasWardenActive() && buffer.front().wardenActive().value;
 }
 
@@ -78,15 +79,15 @@ struct Reward {
 
     // The members as they stand now, in a buffer kept between walks.
     const std::vector<GameEntity>& Groups() {
-        game.GetEntities(groups, gameBuffer);
+        gameBuffer = engine::ecs::Members(game, groups);
         return gameBuffer;
     }
     const std::vector<UiEntity>& Buttons(Group& group) {
-        ui.GetEntities(group, uiBuffer);
+        uiBuffer = engine::ecs::Members(ui, group);
         return uiBuffer;
     }
     UiEntity First(Group& group) {
-        ui.GetEntities(group, uiBuffer);
+        uiBuffer = engine::ecs::Members(ui, group);
         return uiBuffer.empty() ? UiEntity() : uiBuffer.front();
     }
     bool WardenForm() { return HeroInWardenForm(game, players, heroBuffer); }
@@ -350,7 +351,7 @@ void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, s
         [&r, &buildings, &buttons, setReady, active, gate](Entities entities) {
             GameEntity group = entities.front();
             UiEntity button = r.First(buttons);
-            r.game.GetEntities(buildings, r.otherBuffer);
+            r.otherBuffer = engine::ecs::Members(r.game, buildings);
             for (GameEntity building : r.otherBuffer) {
                 if (building.timerReady().value != 0 || (!button.null() && Shown(button)))
                     continue;
@@ -461,7 +462,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added(), GameMatcher::ClickOnElitraReward.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
         [&r](Entities) {
-            r.game.GetEntities(r.wardenButtons, r.otherBuffer);
+            r.otherBuffer = engine::ecs::Members(r.game, r.wardenButtons);
             for (GameEntity w : r.otherBuffer)
                 if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
                     return;

@@ -32,7 +32,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (std::size_t i = 0; i < entities.size(); ++i)
             game_.CreateEntity().AddLoadingScreenCheckRequest(false);
@@ -94,7 +93,6 @@ private:
         if (e.hasTransition())
             noted_.emplace_back(entity, e.transition().Duration);
     }
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (StateEntity e : entities) {
             float duration = 0;
@@ -163,7 +161,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Game.Added()), game_(game) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (std::size_t i = 0; i < entities.size(); ++i) {
             GameEntity current = game_.currentGameEntity();
@@ -189,7 +186,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Restart.Added()) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (StateEntity e : entities)
             if (e.alive())
@@ -204,7 +200,6 @@ public:
         : ReactiveSystem(state, StateMatcher::CompleteLevel.Added()), game_(game) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (StateEntity e : entities) {
             game_.CreateEntity().eventLoadNextGameLevel(true);
@@ -222,7 +217,6 @@ public:
         : ReactiveSystem(state, StateMatcher::MainMenu.Added()), game_(game) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (!profile.null() && profile.hasUserDataLevelTypeChangeRequest())
@@ -234,7 +228,6 @@ private:
 }  // namespace
 
 ApplicationStateTransitionSystems::ApplicationStateTransitionSystems(StateContext& state, GameContext& game,
-                                                                     UiContext& /*ui*/, MetaContext& /*meta*/,
                                                                      const ApplicationStateSettings& settings) {
     Add<ApplicationInitializeSystem>(state, game);
     if (settings.makeMetaStateProcessing)

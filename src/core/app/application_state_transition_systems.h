@@ -27,6 +27,5 @@ struct ApplicationStateSettings {
 
 class ApplicationStateTransitionSystems final : public Feature {
 public:
-    ApplicationStateTransitionSystems(StateContext& state, GameContext& game, UiContext& ui, MetaContext& meta,
-                                      const ApplicationStateSettings& settings);
+    ApplicationStateTransitionSystems(StateContext& state, GameContext& game, const ApplicationStateSettings& settings);
 };

@@ -55,7 +55,7 @@ public:
     explicit FadeVolumeSystem(AudioContext& audio) : audio_(audio), fading_(audio.GetGroup(AudioMatcher::FadeVolume)) {}
 
     void Execute() override {
-        audio_.GetEntities(fading_, buffer_);
+        buffer_ = engine::ecs::Members(audio_, fading_);
         for (AudioEntity e : buffer_) {
             if (!e.hasVolume())
                 continue;
@@ -107,7 +107,7 @@ public:
           clock_(clock) {}
 
     void Execute() override {
-        audio_.GetEntities(delayed_, buffer_);
+        buffer_ = engine::ecs::Members(audio_, delayed_);
         for (AudioEntity e : buffer_) {
             if (clock_.time() < e.delayPlay().value)
                 continue;
@@ -131,7 +131,6 @@ public:
         : ReactiveSystem(state, StateMatcher::MainMenu.Added()), audio_(audio), config_(config) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         AudioEntity request = audio_.CreateEntity();
         request.isLoop(true);
@@ -161,7 +160,7 @@ public:
           mainTrack_(Channels(audio).mainTrack) {}
 
     void Execute() override {
-        audio_.GetEntities(playing_, buffer_);
+        buffer_ = engine::ecs::Members(audio_, playing_);
         for (AudioEntity e : buffer_) {
             const float left = e.clipLength().value - clock_.deltaTime();
             if (left <= 0) {
@@ -293,7 +292,6 @@ public:
           config_(config) {}
 
 private:
-    bool Filter(InputEntity) const override { return true; }
     void Execute(InputEntities presses) override {
         for (std::size_t i = 0; i < presses.size(); ++i)
             AudioConfig::CreateSound(audio_, config_.buttonSound, 0.0f, 0.0);

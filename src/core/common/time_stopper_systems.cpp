@@ -1,5 +1,6 @@
 #include "core/common/time_stopper_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 
 GameTimeStopperProcessingSystem::GameTimeStopperProcessingSystem(GameContext& gameContext, UiContext& uiContext,
@@ -27,7 +28,7 @@ UiTimeStopperProcessingSystem::UiTimeStopperProcessingSystem(UiContext& uiContex
 void UiTimeStopperProcessingSystem::Execute(UiEntities) {
     const bool stopped = !_gameTimeStopperEntityGroup.empty() || !_uiTimeStopperEntityGroup.empty();
     clock_.SetTimeScale(stopped ? 0.0f : 1.0f);
-    _gameContext.GetEntities(_joystickEntityGroup, joysticks_);
+    joysticks_ = engine::ecs::Members(_gameContext, _joystickEntityGroup);
     for (GameEntity joystick : joysticks_)
         joystick.ReplaceJoystickActive(!stopped);
 }

@@ -14,7 +14,6 @@ public:
     GameTimeStopperProcessingSystem(GameContext& gameContext, UiContext& uiContext, engine::FrameClock& clock);
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override;
 
     engine::ecs::Group& _gameTimeStopperEntityGroup;
@@ -27,7 +26,6 @@ public:
     UiTimeStopperProcessingSystem(UiContext& uiContext, GameContext& gameContext, engine::FrameClock& clock);
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities entities) override;
 
     GameContext& _gameContext;

@@ -33,15 +33,6 @@ public:
     float BezierHandleToUIHeightRatio() const { return bezierHandleToUIHeightRatio; }
     const engine::SceneTemplate* ArrowPrefab() const { return arrowPrefab; }
 
-    // The first bot template that `matches` (the caller's test of the template's kind), or null.
-    template <class Predicate>
-    const engine::SceneTemplate* GetUnit(Predicate matches) const {
-        for (const engine::SceneTemplate* bot : bots)
-            if (bot != nullptr && matches(*bot))
-                return bot;
-        return nullptr;
-    }
-
     // Read-write in the record; the game only reads them.
     int secondMoneyStackAmount = 10;
     int thirdMoneyStackAmount = 10;

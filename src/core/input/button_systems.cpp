@@ -13,10 +13,9 @@ using engine::ecs::Matcher;
 class ButtonReactSystem : public engine::ecs::ReactiveSystem<InputEntity> {
 protected:
     ButtonReactSystem(InputContext& input, engine::ecs::SlotMatcher flag) : ReactiveSystem(input, flag.Added()) {}
-    bool Filter(InputEntity) const override { return true; }
 };
 
-using UiGroup = engine::ecs::WalkedGroup<UiContext>;
+using UiGroup = engine::ecs::BoundGroup<UiContext>;
 
 // Back to the main menu.
 class ButtonOpenMainMenuReactSystem final : public ButtonReactSystem {
@@ -62,9 +61,9 @@ public:
 private:
     void Execute(InputEntities) override {
         _stateContext.appStateEntity().transitionGame(true);
-        for (GameEntity e : _wardenDungeonEntitiesGroup.entities())
+        for (GameEntity e : engine::ecs::Members(_wardenDungeonEntitiesGroup))
             e.isWardenDungeonPressTapToStart(true);
-        for (GameEntity e : _rewardGroupEntities.entities())
+        for (GameEntity e : engine::ecs::Members(_rewardGroupEntities))
             e.isButtonTapToStartPress(true);
         GameEntity profile = _gameContext.userDataEntity();
         if (profile.isBonusLevelLaunch())
@@ -126,7 +125,7 @@ private:
     void Execute(InputEntities) override {
         _stateContext.appStateEntity().transitionCompleteLevel(true);
         _gameContext.currentGameEntity().isGameStarted(false);
-        for (GameEntity e : _rewardGroupEntities.entities())
+        for (GameEntity e : engine::ecs::Members(_rewardGroupEntities))
             e.isButtonTapToStartPress(false);
     }
     StateContext& _stateContext;
@@ -168,7 +167,7 @@ public:
 
 private:
     void Execute(InputEntities) override {
-        for (UiEntity e : vendors_.entities())
+        for (UiEntity e : engine::ecs::Members(vendors_))
             e.ReplaceVendorUIActivity(false);
     }
     UiGroup vendors_;
@@ -184,14 +183,14 @@ public:
 
 private:
     void Execute(InputEntities) override {
-        for (UiEntity e : panels_.entities()) {
+        for (UiEntity e : engine::ecs::Members(panels_)) {
             if (!e.hasVendorUIActivity() || !e.vendorUIActivity().Value)
                 continue;
             if (e.isSkinFastOfferVendor())
                 e.isTimeStopper(false);
             e.ReplaceVendorUIActivity(false);
         }
-        for (UiEntity e : _skinShopButtonEntityGroup.entities())
+        for (UiEntity e : engine::ecs::Members(_skinShopButtonEntityGroup))
             if (e.hasRectTransform())
                 if (engine::UiRect* rect = e.rectTransform().value.get())
                     rect->object().SetActive(true);

@@ -87,7 +87,7 @@ private:
     void Execute(InputEntities touches) override {
         for (InputEntity touch : touches) {
             const engine::Vec2 p = touch.touchDownPosition().value;
-            for (GameEntity joystick : _joystickGroup.entities()) {
+            for (GameEntity joystick : engine::ecs::Members(_joystickGroup)) {
                 engine::UiRect* baseRect = joystick.joystickBaseRect().value.get();
                 engine::UiRect* background = joystick.joystickBackground().value.get();
                 const engine::Canvas* canvas =
@@ -125,7 +125,7 @@ private:
     void Execute(InputEntities touches) override {
         for (InputEntity touch : touches) {
             const engine::Vec2 t = touch.touchMovePosition().value;
-            for (GameEntity joystick : _joystickGroup.entities())
+            for (GameEntity joystick : engine::ecs::Members(_joystickGroup))
                 Move(joystick, t);
         }
     }
@@ -166,7 +166,7 @@ private:
     bool Filter(InputEntity e) const override { return e.hasTouchPhase() && e.touchPhase().value == TouchPhase::Ended; }
 
     void Execute(InputEntities) override {
-        for (GameEntity joystick : _joystickGroup.entities()) {
+        for (GameEntity joystick : engine::ecs::Members(_joystickGroup)) {
             joystick.ReplaceJoystickBackgroundSetActive(false);
             joystick.ReplaceJoystickHandleSetActive(false);
             joystick.ReplaceJoystickInput({0.0f, 0.0f});
@@ -206,7 +206,7 @@ private:
 };
 
 void SetActive(GameGroup& group, bool active) {
-    for (GameEntity joystick : group.entities())
+    for (GameEntity joystick : engine::ecs::Members(group))
         joystick.ReplaceJoystickActive(active);
 }
 
@@ -217,7 +217,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Game.Added()), _joystickGroup(game, GameMatcher::Joystick) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override { SetActive(_joystickGroup, true); }
 
     GameGroup _joystickGroup;
@@ -231,7 +230,6 @@ public:
           _joystickGroup(game, GameMatcher::Joystick) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             SetActive(_joystickGroup, true);
@@ -247,7 +245,6 @@ public:
           _joystickGroup(game, GameMatcher::Joystick) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             SetActive(_joystickGroup, false);

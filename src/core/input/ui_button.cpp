@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "core/views/view_registry.h"
 #include "engine/core/log.h"
 #include "engine/scene/field_binder.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 
 std::span<const engine::EnumName> EnumNames(UIButton::ActionType) {
@@ -69,7 +71,7 @@ void UIButton::Reaction() {
         engine::Log::Error("button \"{}\": \"{}\" is not a flag of the Input context", object().name(), componentName);
         return;
     }
-    InputContext& input = Contexts::sharedInstance().input;
+    InputContext& input = world().service<ViewRegistry>().contexts().input;
     _inputEntity = input.CreateEntity();
     input.SetFlag(_inputEntity.id(), index - 1, true);
 }

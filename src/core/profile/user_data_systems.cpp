@@ -15,11 +15,12 @@ namespace {
 
 using engine::ecs::ReactiveSystem;
 
-template <class Enum, int count>
+// Every member of the generated enumeration, each at zero.
+template <class Enum>
 std::map<Enum, int> EveryKindAtZero() {
     std::map<Enum, int> map;
-    for (int kind = 0; kind < count; ++kind)
-        map[static_cast<Enum>(kind)] = 0;
+    for (const engine::EnumName& name : EnumNames(Enum{}))
+        map[static_cast<Enum>(name.value)] = 0;
     return map;
 }
 
@@ -85,10 +86,10 @@ public:
         profile.AddBonusTutorialEnded(false);
         profile.AddBonusTutorialCurrentStep(1000);
         profile.AddMetaBuildingDataSet(EveryBuildingUnbuilt());
-        profile.AddSettledVillagersData(EveryKindAtZero<VillagerType, kVillagerKinds>());
+        profile.AddSettledVillagersData(EveryKindAtZero<VillagerType>());
         profile.AddSettledVillagerNumber(0);
-        profile.AddRescuedVillagersData(EveryKindAtZero<VillagerType, kVillagerKinds>());
-        profile.AddRescuedVillagerTemporaryBuffer(EveryKindAtZero<VillagerType, kVillagerKinds>());
+        profile.AddRescuedVillagersData(EveryKindAtZero<VillagerType>());
+        profile.AddRescuedVillagerTemporaryBuffer(EveryKindAtZero<VillagerType>());
         profile.AddRescuedVillagersDataRecoveringStatus(false);
         profile.AddPreviousVillagerNumberOnRoutines(0);
         profile.AddExpectedMetaReward(0);
@@ -104,9 +105,6 @@ public:
     }
 
 private:
-    static constexpr int kVillagerKinds = 8;
-    static constexpr int kBuildingKinds = 7;
-
     std::vector<std::string> VendorBuffNames() const {
         std::vector<std::string> names;
         for (ButtonType kind : settings_.vendorBuffOffers)
@@ -116,8 +114,8 @@ private:
 
     static std::map<BuildingType, BuildingProgressData> EveryBuildingUnbuilt() {
         std::map<BuildingType, BuildingProgressData> map;
-        for (int kind = 0; kind < kBuildingKinds; ++kind)
-            map[static_cast<BuildingType>(kind)] = BuildingProgressData{0, false};
+        for (const engine::EnumName& name : EnumNames(BuildingType{}))
+            map[static_cast<BuildingType>(name.value)] = BuildingProgressData{0, false};
         return map;
     }
 
@@ -278,7 +276,6 @@ public:
           clock_(clock) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             ShowVillagerCounters(ui_, game_, true);
@@ -299,7 +296,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Victory.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         ShowVillagerCounters(ui_, game_, false);
         game_.userDataEntity().systemTriggerSaveData(true);
@@ -342,7 +338,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Defeat.Added()) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {}
 };
 
@@ -352,7 +347,6 @@ public:
         : ReactiveSystem(state, StateMatcher::Restart.Added()) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {}
 };
 

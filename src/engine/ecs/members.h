@@ -1,6 +1,7 @@
 #pragma once
-// The members of a group as they stand now, copied so that the caller may change or destroy them while it walks.
-// A context type C is a generated one: it makes its own entity handles and fills a buffer with a group's members.
+// Walking a group: every walk is a copy of the members as they stand now, which the caller owns, so it may change
+// or destroy them while it walks, and a walk inside a walk of the same group sees its own copy.
+// A context type C is a generated one: it wraps ids in its own entity handles.
 
 #include <utility>
 #include <vector>
@@ -11,9 +12,15 @@
 namespace engine::ecs {
 
 template <class C>
-auto Members(C& context, Group& group) {
-    std::vector<decltype(context.CreateEntity())> out;
-    context.GetEntities(group, out);
+auto Members(C& context, const Group& group) {
+    // The ids are read into a scratch buffer and wrapped at once: nothing runs between the two, so one buffer a
+    // thread serves every walk, nested or not.
+    thread_local std::vector<EntityId> ids;
+    group.Snapshot(ids);
+    std::vector<decltype(context.Wrap(EntityId{}))> out;
+    out.reserve(ids.size());
+    for (const EntityId id : ids)
+        out.push_back(context.Wrap(id));
     return out;
 }
 
@@ -24,9 +31,9 @@ auto Members(C& context, const Matcher& matcher) {
 
 // The first member in the group's order, or a null handle.
 template <class C>
-auto FirstMember(C& context, Group& group) {
+auto FirstMember(C& context, const Group& group) {
     const auto members = Members(context, group);
-    return members.empty() ? decltype(context.CreateEntity()){} : members.front();
+    return members.empty() ? decltype(context.Wrap(EntityId{})){} : members.front();
 }
 
 template <class C>
@@ -34,28 +41,29 @@ auto FirstMember(C& context, const Matcher& matcher) {
     return FirstMember(context, context.GetGroup(matcher));
 }
 
-// A group walked through a copy that it keeps between walks, for a rule that walks the same group every frame and
-// may change it meanwhile.
+// A group kept with its context, for a rule that walks the same group every frame: `Members(bound)` is the walk.
 template <class C>
-class WalkedGroup {
+class BoundGroup {
 public:
-    using Entity = decltype(std::declval<C&>().CreateEntity());
+    using Entity = decltype(std::declval<C&>().Wrap(EntityId{}));
 
-    WalkedGroup(C& context, const Matcher& matcher) : context_(context), group_(context.GetGroup(matcher)) {}
-    const std::vector<Entity>& entities() {
-        context_.GetEntities(group_, buffer_);
-        return buffer_;
-    }
-    // The first member in the group's order, or a null handle.
-    Entity first() {
-        const auto& all = entities();
-        return all.empty() ? Entity{} : all.front();
-    }
+    BoundGroup(C& context, const Matcher& matcher) : context_(context), group_(context.GetGroup(matcher)) {}
+    C& context() const { return context_; }
+    const Group& group() const { return group_; }
 
 private:
     C& context_;
     Group& group_;
-    std::vector<Entity> buffer_;
 };
+
+template <class C>
+auto Members(const BoundGroup<C>& bound) {
+    return Members(bound.context(), bound.group());
+}
+
+template <class C>
+auto FirstMember(const BoundGroup<C>& bound) {
+    return FirstMember(bound.context(), bound.group());
+}
 
 }  // namespace engine::ecs

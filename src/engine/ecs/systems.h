@@ -173,7 +173,8 @@ protected:
     ReactiveSystem(typename E::ContextType& context, std::vector<Trigger> triggers)
         : context_(context), collector_(context, std::move(triggers)) {}
 
-    virtual bool Filter(E entity) const = 0;
+    // Which collected entities the rule takes; a rule that names no filter takes them all.
+    virtual bool Filter(E /*entity*/) const { return true; }
     virtual void Execute(Entities entities) = 0;
 
     typename E::ContextType& context() const { return context_; }

@@ -48,7 +48,6 @@ public:
         : ReactiveSystem(game, GameMatcher::FirstBotCreated.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity pad : Members(
                  game_, GameMatcher::AllOf({GameMatcher::StartAttackPoint, GameMatcher::PlayerInsideDetectionArea})))
@@ -63,7 +62,6 @@ public:
         : ReactiveSystem(game, GameMatcher::BotWaitPointPositionEmpty.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity pad = FirstMember(game_, GameMatcher::StartAttackPoint);
         if (pad.null())

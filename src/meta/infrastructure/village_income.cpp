@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 #include "engine/time/date_time_source.h"
 #include "engine/time/frame_clock.h"
 
@@ -55,7 +56,6 @@ public:
               meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             const auto& buildings = e.metaBuildingDataSet().Value;
@@ -67,7 +67,7 @@ private:
                 sight < 1
                     ? 0.0f
                     : static_cast<float>(config_.IncomeCollectionDurationList.at(static_cast<std::size_t>(sight - 1)));
-            meta_.GetEntities(villageBuildings_, village_);
+            village_ = engine::ecs::Members(meta_, villageBuildings_);
             IncomeData total;
             for (const auto& [type, progress] : buildings) {
                 MetaEntity building = VillageBuilding(type);

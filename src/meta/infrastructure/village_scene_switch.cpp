@@ -30,8 +30,6 @@ public:
           ui_(contexts.ui) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
-
     void Execute(Entities entities) override {
         for (StateEntity state : entities) {
             const bool entering = state.alive() && state.isMeta();

@@ -11,6 +11,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace meta {
 
@@ -49,12 +50,6 @@ inline void Show(const engine::Ref<engine::SceneObject>& part, bool shown) {
 inline void SetInteractable(const engine::Ref<engine::UiButton>& button, bool interactable) {
     if (button)
         button->interactable = interactable;
-}
-
-// Whether the rewarded advert is loaded and can be shown now.
-inline bool RewardedAdvertReady(AdvContext& adv) {
-    AdvEntity rewarded = adv.advRewardedEntity();
-    return !rewarded.null() && rewarded.hasAdvState() && rewarded.advState().value == AdvState::Ready;
 }
 
 // Marks the rewarded advert funnel with the village placement that asked for an advert.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 
 namespace playtest {
@@ -27,8 +28,8 @@ ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, co
 std::optional<engine::Vec3> ApplicationSession::heroPosition() {
     GameContext& game = application_->contexts().game;
     std::vector<GameEntity> heroes;
-    game.GetEntities(game.GetGroup(engine::ecs::Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform})),
-                     heroes);
+    heroes = engine::ecs::Members(
+        game, game.GetGroup(engine::ecs::Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform})));
     for (GameEntity hero : heroes)
         if (engine::SceneTransform* t = hero.transform().value.get())
             return t->position();

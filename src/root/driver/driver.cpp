@@ -137,23 +137,16 @@ std::optional<engine::Vec2> GameSession::WorldToScreen(engine::Vec3 world) {
     return engine::Vec2(screen.x, screen.y);
 }
 
-struct RuntimeSession::Installed {
-    explicit Installed(Contexts& contexts) : installation(contexts) {}
-    Contexts::Installation installation;
-};
-
 RuntimeSession::RuntimeSession(const engine::RuntimeOptions& options) : contexts_(std::make_unique<Contexts>()) {
     auto runtime = engine::Runtime::Create(options);
     if (!runtime)
         throw std::runtime_error("the engine did not start: " + runtime.error().message);
     runtime_ = std::move(runtime.value());
-    installed_ = std::make_unique<Installed>(*contexts_);
 }
 
 // The world goes before the contexts its behaviours may still reach.
 RuntimeSession::~RuntimeSession() {
     runtime_.reset();
-    installed_.reset();
 }
 
 bool IsAdvertsMode(std::string_view mode) {

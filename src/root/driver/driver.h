@@ -96,8 +96,8 @@ public:
     virtual engine::Presenter* presenter() { return nullptr; }
 };
 
-// A runtime made from the driver's options and a fresh set of contexts, installed as the shared instance: the
-// engine alone, for a boot that builds its game on top (and for tests).
+// A runtime made from the driver's options and a fresh set of contexts: the engine alone, for a boot that builds its
+// game on top (and for tests).
 class RuntimeSession : public GameSession {
 public:
     // Throws std::runtime_error when the engine does not start.
@@ -110,8 +110,6 @@ public:
 private:
     std::unique_ptr<Contexts> contexts_;
     std::unique_ptr<engine::Runtime> runtime_;
-    struct Installed;
-    std::unique_ptr<Installed> installed_;
 };
 
 // Boots the game for a run: headless runtime options (seed, data folder, size) come made; the settings carry the

@@ -11,6 +11,7 @@
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/core/log.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
@@ -281,10 +282,9 @@ std::string Monkey::Check() {
         return "the game is not running";
     GameContext& game = driver_.game()->contexts().game;
     std::vector<GameEntity> holders;
-    game.GetEntities(game.GetGroup(engine::ecs::Matcher::MakeAnyOf(
-                         {GameMatcher::UserDataGold, GameMatcher::UserDataSilver, GameMatcher::UserDataHardCurrency,
-                          GameMatcher::UserDataMetaCurrency})),
-                     holders);
+    holders = engine::ecs::Members(game, game.GetGroup(engine::ecs::Matcher::MakeAnyOf(
+                                             {GameMatcher::UserDataGold, GameMatcher::UserDataSilver,
+                                              GameMatcher::UserDataHardCurrency, GameMatcher::UserDataMetaCurrency})));
     for (GameEntity holder : holders)
         for (const WalletPart& part : kWallet)
             if (part.read(holder) < 0)
@@ -299,7 +299,7 @@ std::string Monkey::CheckDeadEnd() {
     GameContext& game = driver_.game()->contexts().game;
     bool heroDead = false;
     std::vector<GameEntity> heroes;
-    game.GetEntities(game.GetGroup(GameMatcher::Player), heroes);
+    heroes = engine::ecs::Members(game, game.GetGroup(GameMatcher::Player));
     for (GameEntity hero : heroes)
         heroDead = heroDead || !hero.isAlive();
     const std::vector<std::string> tappable = driver_.TappableButtons();

@@ -10,6 +10,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
 #include "engine/scene/scene_object.h"
@@ -68,14 +69,12 @@ struct SaveSpec {
 
 std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
     std::vector<GameEntity> found;
-    game.GetEntities(game.GetGroup(matcher), found);
+    found = engine::ecs::Members(game, game.GetGroup(matcher));
     return found;
 }
 
 std::vector<UiEntity> All(UiContext& ui, const Matcher& matcher) {
-    std::vector<UiEntity> found;
-    ui.GetEntities(ui.GetGroup(matcher), found);
-    return found;
+    return engine::ecs::Members(ui, matcher);
 }
 
 float Flat(engine::Vec3 a, engine::Vec3 b) {
@@ -934,7 +933,7 @@ private:
             const std::vector<GameEntity> dragons = All(game, GameMatcher::Dragon);
             if (!hero || dragons.empty())
                 return (void)driver.RunFrames(1);
-            engine::Vec3 to = units::ScenePosition(dragons.front());
+            engine::Vec3 to = ScenePosition(dragons.front());
             to.y = 0;
             to.z += 3;
             if (Flat(to, *hero) < 1.0f) {
@@ -953,10 +952,10 @@ private:
             const std::vector<GameEntity> crosses = All(game, GameMatcher::ElytraTargetCross);
             if (crosses.empty())
                 return std::nullopt;
-            const engine::Vec3 cross = units::ScenePosition(crosses.front());
+            const engine::Vec3 cross = ScenePosition(crosses.front());
             std::optional<engine::Vec3> nearest;
             for (GameEntity enemy : All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive}))) {
-                const engine::Vec3 at = units::ScenePosition(enemy);
+                const engine::Vec3 at = ScenePosition(enemy);
                 if (!nearest || Flat(at, cross) < Flat(*nearest, cross))
                     nearest = at;
             }

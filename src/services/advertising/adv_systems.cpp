@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/advertising/ad_mediation_platform.h"
@@ -74,7 +75,6 @@ public:
 
 private:
     const char* name_;
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         AdvEntity banner = adv_.advBannerEntity();
         if (banner.null())
@@ -90,7 +90,6 @@ public:
     explicit AdvShowInterstitial(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvShowInterstitial.Added()) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         AdvEntity format = adv_.advInterstitialEntity();
         if (format.null())
@@ -108,7 +107,6 @@ public:
     explicit AdvShowRewarded(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvShowRewarded.Added()) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         AdvEntity format = adv_.advRewardedEntity();
         if (format.null() || !StateIs(format, AdvState::Ready))
@@ -172,7 +170,7 @@ public:
     AdvReloadFailedDelayCounter(AdvContext& adv, const engine::FrameClock& clock)
         : adv_(adv), waiting_(adv.GetGroup(AdvMatcher::AdvRetryAttemptTime)), clock_(clock) {}
     void Execute() override {
-        adv_.GetEntities(waiting_, buffer_);
+        buffer_ = engine::ecs::Members(adv_, waiting_);
         const float now = static_cast<float>(clock_.unscaledTime());
         for (AdvEntity e : buffer_) {
             if (e.advRetryAttemptTime().value > now)
@@ -196,9 +194,8 @@ public:
         : AdvReactive(adv, AdvMatcher::AdvRewardReceived.Added()), results_(adv.GetGroup(AdvMatcher::AdvReward)) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
-        adv_.GetEntities(results_, buffer_);
+        buffer_ = engine::ecs::Members(adv_, results_);
         for (AdvEntity e : buffer_)
             e.Destroy();
     }
@@ -442,10 +439,9 @@ public:
           formats_(adv.GetGroup(Matcher::MakeAnyOf({AdvMatcher::AdvBanner, AdvMatcher::AdvInterstitial}))) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override {
         Service(adv_).DisableBannerAndInterstitialAd();
-        adv_.GetEntities(formats_, buffer_);
+        buffer_ = engine::ecs::Members(adv_, formats_);
         for (AdvEntity e : buffer_)
             e.Destroy();
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/views/view_registry.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -36,7 +37,7 @@ void FakeAdvCanvas::Awake() {
     if (fillProcess)
         fillProcess->SetFillAmount(0);
     ShowTime();
-    stopper_ = Contexts::sharedInstance().game.CreateEntity();
+    stopper_ = world().service<ViewRegistry>().contexts().game.CreateEntity();
     stopper_.isTimeStopper(true);
 }
 

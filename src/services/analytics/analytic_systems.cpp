@@ -8,6 +8,7 @@
 #include "core/app/app_run.h"
 #include "core/tools/game_tools_numbers.h"
 #include "core/tools/game_tools_text.h"
+#include "engine/ecs/members.h"
 #include "services/analytics/analytics_adapters.h"
 #include "services/analytics/local_event_log.h"
 
@@ -22,7 +23,7 @@ IAnalyticsService& EventService(AnalyticContext& analytic) {
 }
 
 bool VendorPanelOpen(UiContext& ui, Group& vendors, std::vector<UiEntity>& buffer) {
-    ui.GetEntities(vendors, buffer);
+    buffer = engine::ecs::Members(ui, vendors);
     return std::any_of(buffer.begin(), buffer.end(),
                        [](UiEntity e) { return e.hasVendorUIActivity() && e.vendorUIActivity().Value; });
 }
@@ -340,7 +341,7 @@ private:
             e.isAdvFailedDisplay(false);
             e.isAdvClicked(false);
             e.ReplaceAnalyticStep(AnalyticStep::Default);
-            game_.GetEntities(interstitials_, games_);
+            games_ = engine::ecs::Members(game_, interstitials_);
             if (!games_.empty() && !VendorPanelOpen(ui_, vendors_, uis_))
                 games_.front().isInterstitialTimerPause(false);
         }
@@ -378,7 +379,6 @@ public:
     std::string_view name() const override { return name_; }
 
 private:
-    bool Filter(AnalyticEntity) const override { return true; }
     void Execute(AnalyticEntities entities) override {
         for (AnalyticEntity e : entities)
             if (e.alive())
@@ -400,7 +400,6 @@ public:
         : ReactiveSystem(analytic, AnalyticMatcher::ApplicationPauseEvent.Added()), analytic_(analytic) {}
 
 private:
-    bool Filter(AnalyticEntity) const override { return true; }
     void Execute(AnalyticEntities entities) override {
         for (AnalyticEntity e : entities)
             if (e.alive() && e.hasApplicationPauseEvent())
@@ -415,7 +414,6 @@ public:
         : ReactiveSystem(analytic, AnalyticMatcher::AdvDisplayedEvent.Added()), log_(log) {}
 
 private:
-    bool Filter(AnalyticEntity) const override { return true; }
     void Execute(AnalyticEntities entities) override {
         for (AnalyticEntity e : entities) {
             if (!e.alive())

@@ -12,7 +12,6 @@ using engine::ecs::ReactiveSystem;
 class DbgRequestSystem : public ReactiveSystem<GameEntity> {
 protected:
     DbgRequestSystem(GameContext& game, engine::ecs::SlotMatcher flag) : ReactiveSystem(game, flag.Added()) {}
-    bool Filter(GameEntity) const override { return true; }
 };
 
 // Every living enemy drops to no health and every villager is freed.
@@ -25,13 +24,13 @@ public:
 
 private:
     void Execute(Entities) override {
-        for (GameEntity enemy : enemies_.entities())
+        for (GameEntity enemy : engine::ecs::Members(enemies_))
             enemy.ReplaceHealth(0);
-        for (GameEntity villager : villagers_.entities())
+        for (GameEntity villager : engine::ecs::Members(villagers_))
             villager.isFreeVillager(true);
     }
-    engine::ecs::WalkedGroup<GameContext> enemies_;
-    engine::ecs::WalkedGroup<GameContext> villagers_;
+    engine::ecs::BoundGroup<GameContext> enemies_;
+    engine::ecs::BoundGroup<GameContext> villagers_;
 };
 
 // With the level cleared, the hero stands at the winner flag (the last one, if there are several).
@@ -47,14 +46,14 @@ private:
     void Execute(Entities) override {
         if (enemies_.size() > 0)
             return;
-        for (GameEntity hero : heroes_.entities())
-            for (GameEntity flag : flags_.entities())
+        for (GameEntity hero : engine::ecs::Members(heroes_))
+            for (GameEntity flag : engine::ecs::Members(flags_))
                 if (engine::SceneTransform* at = flag.transform().value.get())
                     hero.ReplacePosition(at->position());
     }
     Group& enemies_;
-    engine::ecs::WalkedGroup<GameContext> heroes_;
-    engine::ecs::WalkedGroup<GameContext> flags_;
+    engine::ecs::BoundGroup<GameContext> heroes_;
+    engine::ecs::BoundGroup<GameContext> flags_;
 };
 
 // Ten gems, and ten gold and ten silver into the wallet of the level being played.
@@ -80,7 +79,8 @@ private:
         return GameEntity();
     }
     void Execute(Entities) override {
-        for (std::size_t i = 0; i < heroes_.entities().size(); ++i) {
+        const std::size_t heroes = engine::ecs::Members(heroes_).size();
+        for (std::size_t i = 0; i < heroes; ++i) {
             context().CreateEntity().AddHardCurrencyAmountChangeRequest(kAmount);
             if (GameEntity wallet = Wallet(); !wallet.null()) {
                 wallet.ReplaceUserDataGold((wallet.hasUserDataGold() ? wallet.userDataGold().value : 0) + kAmount);
@@ -93,7 +93,7 @@ private:
             }
         }
     }
-    engine::ecs::WalkedGroup<GameContext> heroes_;
+    engine::ecs::BoundGroup<GameContext> heroes_;
 };
 
 class DbgPlayerEquipHandler final : public DbgRequestSystem {
@@ -104,10 +104,10 @@ public:
 
 private:
     void Execute(Entities) override {
-        for (GameEntity hero : heroes_.entities())
+        for (GameEntity hero : engine::ecs::Members(heroes_))
             hero.ReplaceIsPlayerEquip(!(hero.hasIsPlayerEquip() && hero.isPlayerEquip().value));
     }
-    engine::ecs::WalkedGroup<GameContext> heroes_;
+    engine::ecs::BoundGroup<GameContext> heroes_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/app/app_run.h"
+#include "core/views/view_registry.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -23,7 +24,7 @@ void Paint(const engine::Ref<engine::UiImage>& image, engine::Color color) {
 }  // namespace
 
 void DbgButton::OnPointerClick(const engine::PointerEvent&) {
-    GameContext& game = Contexts::sharedInstance().game;
+    GameContext& game = world().service<ViewRegistry>().contexts().game;
     game.SetFlag(game.CreateEntity().id(), flag_, true);
 }
 
@@ -118,8 +119,7 @@ void UIBuffsInfoCheat::Bind(engine::FieldBinder& b) {
 }
 
 void UIBuffsInfoCheat::Awake() {
-    _gameContext = &Contexts::sharedInstance().game;
-    GameEntity listener = _gameContext->CreateEntity();
+    GameEntity listener = world().service<ViewRegistry>().contexts().game.CreateEntity();
     listener.AddAnyElytraLevelUpgradeListener(*this);
     listener.AddAnyStorageLevelUpgradeListener(*this);
     listener.AddAnyPlayerAoeAttackLevelUpgradeListener(*this);
@@ -163,7 +163,7 @@ void UIBuffsInfoCheat::OnAnyDragonBuffLevel(GameEntity e, int v) {
 }
 
 void UIBuffsInfoCheat::Request(int flag) {
-    GameContext& game = _gameContext != nullptr ? *_gameContext : Contexts::sharedInstance().game;
+    GameContext& game = world().service<ViewRegistry>().contexts().game;
     game.SetFlag(game.CreateEntity().id(), flag, true);
 }
 

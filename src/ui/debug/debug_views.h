@@ -139,7 +139,6 @@ protected:
 
 private:
     void Request(int flag);
-    GameContext* _gameContext = nullptr;
 };
 
 class UIDebugInfo final : public UIElement, public IUIDebugInfoLevelNumberTextListener {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
@@ -22,11 +23,6 @@ using engine::ecs::Trigger;
 constexpr float kWalkSpeed = 0.2f;
 // The fixed hold-back after gold paid into a vendor button.
 constexpr float kVendorDelay = 0.2f;
-
-bool Started(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return !current.null() && current.isGameStarted();
-}
 
 bool Warden(GameEntity e) {
     return e.hasWardenActive() && e.wardenActive().value;
@@ -53,7 +49,6 @@ public:
         : ReactiveSystem(game, GameMatcher::RelocatingMoney.Added()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities coins) override {
         for (std::size_t i = 0; i < coins.size(); ++i)
             context().CreateEntity().isRequestMoneyPickingFeedback(true);
@@ -74,7 +69,7 @@ protected:
     void Step(int flag) {
         const float now = static_cast<float>(clock_.time());
         const int threshold = std::max(1, config_.Threshold);
-        for (GameEntity e : ready_.entities()) {
+        for (GameEntity e : engine::ecs::Members(ready_)) {
             int n = e.feedbacksAmount().Value + 1;
             n = n < 0 ? 0 : std::min(n, threshold);
             game_.SetFlag(e.id(), flag, true);
@@ -87,7 +82,7 @@ protected:
     GameContext& game_;
     const engine::FrameClock& clock_;
     const FeedbacksConfig& config_;
-    engine::ecs::WalkedGroup<GameContext> ready_;
+    engine::ecs::BoundGroup<GameContext> ready_;
 };
 
 class MoneyPickupFeedbackRequestSystem final : public ReactiveSystem<GameEntity>, private PacedFeedback {
@@ -96,7 +91,6 @@ public:
         : ReactiveSystem(game, GameMatcher::RequestMoneyPickingFeedback.Added()), PacedFeedback(game, clock, config) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (GameEntity request : requests) {
             Step(GameComponentsLookup::FeedbackCoinPickup);
@@ -112,7 +106,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return e.hasCurrentCurrency() && e.currentCurrency().value >= 1 && Started(game_);
+        return e.hasCurrentCurrency() && e.currentCurrency().value >= 1 && GameStarted(game_);
     }
     void Execute(Entities paid) override {
         for (std::size_t i = 0; i < paid.size(); ++i)
@@ -132,13 +126,13 @@ private:
     bool Filter(UiEntity e) const override { return e.isUiSpendGold(); }
     void Execute(Entities spends) override {
         for (std::size_t i = 0; i < spends.size(); ++i)
-            for (GameEntity e : ready_.entities()) {
+            for (GameEntity e : engine::ecs::Members(ready_)) {
                 e.playFeedbackCoinSpend(true);
                 e.AddFeedbackDelay(static_cast<float>(clock_.time()) + kVendorDelay);
             }
     }
     const engine::FrameClock& clock_;
-    engine::ecs::WalkedGroup<GameContext> ready_;
+    engine::ecs::BoundGroup<GameContext> ready_;
 };
 
 // Ends the hold-back once its time has come.
@@ -148,14 +142,14 @@ public:
         : clock_(clock),
           delayed_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbackDelay})) {}
     void Execute() override {
-        for (GameEntity e : delayed_.entities())
+        for (GameEntity e : engine::ecs::Members(delayed_))
             if (e.feedbackDelay().Value <= static_cast<float>(clock_.time()))
                 e.RemoveFeedbackDelay();
     }
 
 private:
     const engine::FrameClock& clock_;
-    engine::ecs::WalkedGroup<GameContext> delayed_;
+    engine::ecs::BoundGroup<GameContext> delayed_;
 };
 
 // A pause in the coins ends the streak.
@@ -165,7 +159,7 @@ public:
         : clock_(clock),
           streaks_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FatigueDuration})) {}
     void Execute() override {
-        for (GameEntity e : streaks_.entities())
+        for (GameEntity e : engine::ecs::Members(streaks_))
             if (e.fatigueDuration().Value <= static_cast<float>(clock_.time())) {
                 e.RemoveFatigueDuration();
                 e.ReplaceFeedbacksAmount(0);
@@ -174,7 +168,7 @@ public:
 
 private:
     const engine::FrameClock& clock_;
-    engine::ecs::WalkedGroup<GameContext> streaks_;
+    engine::ecs::BoundGroup<GameContext> streaks_;
 };
 
 // A rule that raises one play flag on the feedback entity for the entities its trigger gathered and its filter
@@ -218,7 +212,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
          {GameMatcher::BuildPurchased.Added()},
          Lookup::FeedbackBuildingPurchased,
          [&game](GameEntity e) {
-             return Started(game) && e.hasBuildPurchased() && e.buildPurchased().value &&
+             return GameStarted(game) && e.hasBuildPurchased() && e.buildPurchased().value &&
                     (e.isBotSpawnPoint() || e.isGolemSpawnBuilding() || e.isArmoury());
          }},
         {"BigMagicSwordFeedbackSystem",
@@ -240,7 +234,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
         {"RescueVillagerFeedbackSystem",
          {GameMatcher::FreeVillager.Added()},
          Lookup::FeedbackRescueVillager,
-         [&game](GameEntity e) { return Started(game) && e.isVillager() && !e.isLockedVillager(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isVillager() && !e.isLockedVillager(); }},
         {"ElytraActiveFeedbackSystem",
          {GameMatcher::ElytraActive.Added()},
          Lookup::FeedbackElytraActive,
@@ -263,12 +257,12 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
         {"ZombieAndWitchDeathFeedbackSystem",
          {GameMatcher::Alive.Removed()},
          Lookup::FeedbackZombieAndWitchDeathSound,
-         [&game](GameEntity e) { return Started(game) && ((e.isEnemy() && e.isWarrior()) || e.isWitch()); }},
+         [&game](GameEntity e) { return GameStarted(game) && ((e.isEnemy() && e.isWarrior()) || e.isWitch()); }},
         {"TraderSoundFeedbackSystem",
          {GameMatcher::TraderActive.Added()},
          Lookup::FeedbackTraderSound,
          [&game](GameEntity e) {
-             return Started(game) && e.isTrader() && e.hasTraderActive() && e.traderActive().value;
+             return GameStarted(game) && e.isTrader() && e.hasTraderActive() && e.traderActive().value;
          }},
         {"TNTFlySoundFeedbackSystem",
          {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()},
@@ -281,23 +275,23 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
         {"PiglinsDieFeedbackSystem",
          {GameMatcher::Alive.Removed()},
          Lookup::FeedbackPiglinsDie,
-         [&game](GameEntity e) { return Started(game) && e.isBot() && e.isWarrior(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isBot() && e.isWarrior(); }},
         {"GolemFallFeedbackSystem",
          {GameMatcher::Death.Added()},
          Lookup::FeedbackGolemFall,
-         [&game](GameEntity e) { return Started(game) && e.isBot() && e.isIronGolem(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isBot() && e.isIronGolem(); }},
         {"EndermanFallFeedbackSystem",
          {GameMatcher::Death.Added()},
          Lookup::FeedbackEndermanFall,
-         [&game](GameEntity e) { return Started(game) && e.isEnemy() && e.isEnderman(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isEnemy() && e.isEnderman(); }},
         {"SpidersDieFeedbackSystem",
          {GameMatcher::Death.Added()},
          Lookup::FeedbackSpiderDie,
-         [&game](GameEntity e) { return Started(game) && e.isEnemy() && e.isSpidy(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isEnemy() && e.isSpidy(); }},
         {"PiglinsSpawnFeedbackSystem",
          {GameMatcher::BotSpawnPointSpawnBot.Added()},
          Lookup::FeedbackPiglinsSpawn,
-         [&game](GameEntity e) { return Started(game) && e.isBotSpawnPoint() && e.hasSpawnPoint(); }},
+         [&game](GameEntity e) { return GameStarted(game) && e.isBotSpawnPoint() && e.hasSpawnPoint(); }},
         {"WardenSpawnFeedbackSystem",
          {GameMatcher::StartTransformToWarden.Added()},
          Lookup::FeedbackWardenSpawn,
@@ -339,7 +333,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return e.isAnimal() && e.hasAnimalPlaySound() && Started(context()) && !e.isCombatMode();
+        return e.isAnimal() && e.hasAnimalPlaySound() && GameStarted(context()) && !e.isCombatMode();
     }
     void Execute(Entities animals) override {
         UiEntity shop = engine::ecs::FirstMember(ui_, shop_);
@@ -349,7 +343,7 @@ private:
             const int flag = FlagOf(animal.animalPlaySound().value);
             if (flag < 0)
                 continue;
-            for (GameEntity e : feedbacks_.entities())
+            for (GameEntity e : engine::ecs::Members(feedbacks_))
                 context().SetFlag(e.id(), flag, true);
         }
     }
@@ -371,7 +365,7 @@ private:
     }
     UiContext& ui_;
     Group& shop_;
-    engine::ecs::WalkedGroup<GameContext> feedbacks_;
+    engine::ecs::BoundGroup<GameContext> feedbacks_;
 };
 
 }  // namespace
@@ -386,12 +380,11 @@ FeedbacksSystems::FeedbacksSystems(GameContext& game, UiContext& ui, engine::Wor
     Add<FeedbackDelayHandlingSystem>(game, clock);
     Add<FeedbackFatigueDurationHandlingSystem>(game, clock);
     for (FeedbackRow& row : FeedbackRows(game)) {
-        auto feedbacks =
-            std::make_shared<engine::ecs::WalkedGroup<GameContext>>(game, GameMatcher::FeedbacksCollection);
+        auto feedbacks = std::make_shared<engine::ecs::BoundGroup<GameContext>>(game, GameMatcher::FeedbacksCollection);
         Add<engine::ecs::Rule<GameEntity>>(
             row.name, game, std::move(row.triggers), std::move(row.filter),
             [&game, flag = row.flag, feedbacks](engine::ecs::Rule<GameEntity>::Entities) {
-                for (GameEntity e : feedbacks->entities())
+                for (GameEntity e : engine::ecs::Members(*feedbacks))
                     game.SetFlag(e.id(), flag, true);
             });
     }

@@ -36,11 +36,11 @@ private:
             return;
         const bool battle =
             current.hasAliveBotsCount() && current.aliveBotsCount().value > 0 && current.aliveEnemiesCount().value > 0;
-        for (UiEntity pad : pads_.entities())
+        for (UiEntity pad : engine::ecs::Members(pads_))
             pad.isUIAttackPadShow(battle);
     }
     GameContext& game_;
-    engine::ecs::WalkedGroup<UiContext> pads_;
+    engine::ecs::BoundGroup<UiContext> pads_;
 };
 
 // Hides every pad; what triggers it is the subclass's.
@@ -49,10 +49,10 @@ protected:
     HidePadsSystem(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger)
         : ReactiveSystem(game, std::move(trigger)), pads_(ui, UiMatcher::UIAttackPad) {}
     void Execute(Entities) override {
-        for (UiEntity pad : pads_.entities())
+        for (UiEntity pad : engine::ecs::Members(pads_))
             pad.isUIAttackPadHide(true);
     }
-    engine::ecs::WalkedGroup<UiContext> pads_;
+    engine::ecs::BoundGroup<UiContext> pads_;
 };
 
 class UIAttackPadHideReactSystem final : public HidePadsSystem {
@@ -84,7 +84,6 @@ public:
           pads_(ui, UiMatcher::UIAttackPad) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         // A level without a start point has no pad to offer.
         GameEntity point = engine::ecs::FirstMember(game_, startPoints_);
@@ -93,7 +92,7 @@ private:
         GameEntity current = game_.currentGameEntity();
         const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
         for (GameEntity e : entities)
-            for (UiEntity pad : pads_.entities()) {
+            for (UiEntity pad : engine::ecs::Members(pads_)) {
                 if (e.isLaunchAnimationPlaying() || e.isElitraAnimationPlaying())
                     pad.isUIAttackPadHide(true);
                 else if (enemies)
@@ -102,7 +101,7 @@ private:
     }
     GameContext& game_;
     Group& startPoints_;
-    engine::ecs::WalkedGroup<UiContext> pads_;
+    engine::ecs::BoundGroup<UiContext> pads_;
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ public:
         wardenPanel.AddUIWardenHUDTimeToHide(warden->TimeBeforeStartHide());
         wardenPanel.AddUIWardenHUDHideListener(*warden);
         wardenPanel.AddUIWardenHUDShowListener(*warden);
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             hero.AddHealthListener(*player);
             hero.AddArmorListener(*player);
             hero.AddWardenHealhListener(*warden);
@@ -54,7 +54,7 @@ public:
 private:
     UiContext& ui_;
     engine::World& world_;
-    engine::ecs::WalkedGroup<GameContext> heroes_;
+    engine::ecs::BoundGroup<GameContext> heroes_;
 };
 
 // A change of the hero's health shows its panel (the warden's while in that form) until a deadline.
@@ -73,13 +73,13 @@ private:
         const float now = static_cast<float>(clock_.time());
         for (GameEntity hero : heroes) {
             if (Warden(hero) && hero.hasWardenHealh() && hero.wardenHealh().value > 0) {
-                for (UiEntity panel : wardens_.entities()) {
+                for (UiEntity panel : engine::ecs::Members(wardens_)) {
                     panel.isUIWardenHUDShow(true);
                     panel.ReplaceUIWardenHUDTimeToHideCounter(panel.uIWardenHUDTimeToHide().value + now);
                 }
                 continue;
             }
-            for (UiEntity panel : players_.entities()) {
+            for (UiEntity panel : engine::ecs::Members(players_)) {
                 // The health that comes with a level-up shows no panel.
                 if (hero.isDontShowHUDAfterLevelUp()) {
                     hero.isDontShowHUDAfterLevelUp(false);
@@ -91,8 +91,8 @@ private:
         }
     }
     const engine::FrameClock& clock_;
-    engine::ecs::WalkedGroup<UiContext> players_;
-    engine::ecs::WalkedGroup<UiContext> wardens_;
+    engine::ecs::BoundGroup<UiContext> players_;
+    engine::ecs::BoundGroup<UiContext> wardens_;
 };
 
 // The deadline passes: the panel fades out.
@@ -108,15 +108,15 @@ public:
 
     void Execute() override {
         const float now = static_cast<float>(clock_.time());
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (Warden(hero)) {
-                for (UiEntity panel : wardens_.entities())
+                for (UiEntity panel : engine::ecs::Members(wardens_))
                     if (panel.uIWardenHUDTimeToHideCounter().value <= now) {
                         panel.RemoveUIWardenHUDTimeToHideCounter();
                         panel.isUIWardenHUDHide(true);
                     }
             } else {
-                for (UiEntity panel : players_.entities())
+                for (UiEntity panel : engine::ecs::Members(players_))
                     if (panel.uIPlayerHUDTimeToHideCounter().value <= now) {
                         panel.RemoveUIPlayerHUDTimeToHideCounter();
                         panel.isUIPlayerHUDHide(true);
@@ -127,9 +127,9 @@ public:
 
 private:
     const engine::FrameClock& clock_;
-    engine::ecs::WalkedGroup<GameContext> heroes_;
-    engine::ecs::WalkedGroup<UiContext> players_;
-    engine::ecs::WalkedGroup<UiContext> wardens_;
+    engine::ecs::BoundGroup<GameContext> heroes_;
+    engine::ecs::BoundGroup<UiContext> players_;
+    engine::ecs::BoundGroup<UiContext> wardens_;
 };
 
 // While the joystick is off (a banner, a reveal, a window) a panel that was about to show hides instead.
@@ -142,19 +142,19 @@ public:
           wardens_(ui, Matcher::MakeAllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDShow})) {}
 
     void Execute() override {
-        for (GameEntity stick : sticks_.entities()) {
+        for (GameEntity stick : engine::ecs::Members(sticks_)) {
             if (stick.joystickActive().value)
                 continue;
-            for (GameEntity hero : heroes_.entities()) {
+            for (GameEntity hero : engine::ecs::Members(heroes_)) {
                 if (Warden(hero)) {
-                    for (UiEntity panel : wardens_.entities()) {
+                    for (UiEntity panel : engine::ecs::Members(wardens_)) {
                         panel.isUIWardenHUDShow(false);
                         panel.isUIWardenHUDHide(true);
                         if (panel.hasUIWardenHUDTimeToHideCounter())
                             panel.RemoveUIWardenHUDTimeToHideCounter();
                     }
                 } else {
-                    for (UiEntity panel : players_.entities()) {
+                    for (UiEntity panel : engine::ecs::Members(players_)) {
                         panel.isUIPlayerHUDShow(false);
                         panel.isUIPlayerHUDHide(true);
                         if (panel.hasUIPlayerHUDTimeToHideCounter())
@@ -166,10 +166,10 @@ public:
     }
 
 private:
-    engine::ecs::WalkedGroup<GameContext> sticks_;
-    engine::ecs::WalkedGroup<GameContext> heroes_;
-    engine::ecs::WalkedGroup<UiContext> players_;
-    engine::ecs::WalkedGroup<UiContext> wardens_;
+    engine::ecs::BoundGroup<GameContext> sticks_;
+    engine::ecs::BoundGroup<GameContext> heroes_;
+    engine::ecs::BoundGroup<UiContext> players_;
+    engine::ecs::BoundGroup<UiContext> wardens_;
 };
 
 class UIPlayerElytraCountReactSystem final : public ReactiveSystem<GameEntity> {
@@ -181,10 +181,10 @@ private:
     bool Filter(GameEntity e) const override { return e.hasElytraBombsCount(); }
     void Execute(Entities flyers) override {
         for (GameEntity flyer : flyers)
-            for (UiEntity counter : counters_.entities())
+            for (UiEntity counter : engine::ecs::Members(counters_))
                 counter.ReplaceUIPLayerElytraCount(flyer.elytraBombsCount().value);
     }
-    engine::ecs::WalkedGroup<UiContext> counters_;
+    engine::ecs::BoundGroup<UiContext> counters_;
 };
 
 // During a flight the bomb counter stands in for the villager counter.
@@ -204,16 +204,16 @@ private:
             return;
         for (GameEntity airport : airports) {
             const bool flying = airport.elytraActive().value;
-            for (UiEntity counter : counters_.entities())
-                for (UiEntity villager : villagers_.entities()) {
+            for (UiEntity counter : engine::ecs::Members(counters_))
+                for (UiEntity villager : engine::ecs::Members(villagers_)) {
                     counter.ReplaceSetActive(flying);
                     villager.ReplaceSetActive(!flying);
                 }
         }
     }
     GameContext& game_;
-    engine::ecs::WalkedGroup<UiContext> counters_;
-    engine::ecs::WalkedGroup<UiContext> villagers_;
+    engine::ecs::BoundGroup<UiContext> counters_;
+    engine::ecs::BoundGroup<UiContext> villagers_;
 };
 
 }  // namespace

@@ -20,14 +20,13 @@ public:
                                .NoneOf({GameMatcher::FreeVillager, GameMatcher::LockedVillager})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
-        for (GameEntity hero : heroes_.entities())
-            for (GameEntity villager : villagers_.entities())
+        for (GameEntity hero : engine::ecs::Members(heroes_))
+            for (GameEntity villager : engine::ecs::Members(villagers_))
                 villager.ReplaceVillagerMarkerVisibility(hero.isPlayerBeyondFrontBorderLine());
     }
-    engine::ecs::WalkedGroup<GameContext> heroes_;
-    engine::ecs::WalkedGroup<GameContext> villagers_;
+    engine::ecs::BoundGroup<GameContext> heroes_;
+    engine::ecs::BoundGroup<GameContext> villagers_;
 };
 
 }  // namespace

@@ -23,20 +23,19 @@ public:
           grids_(ui, Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             float height = 0;
-            for (UiEntity row : rows_.entities())
+            for (UiEntity row : engine::ecs::Members(rows_))
                 if (row.setActive().value && row.hasRectTransform())
                     if (const engine::UiRect* rect = row.rectTransform().value.get())
                         height += rect->sizeDelta.y;
-            for (UiEntity grid : grids_.entities())
+            for (UiEntity grid : engine::ecs::Members(grids_))
                 grid.ReplaceMoneyBackgroundSize({grid.moneyBackgroundSize().Value.x, height});
         }
     }
-    engine::ecs::WalkedGroup<UiContext> rows_;
-    engine::ecs::WalkedGroup<UiContext> grids_;
+    engine::ecs::BoundGroup<UiContext> rows_;
+    engine::ecs::BoundGroup<UiContext> grids_;
 };
 
 // A wallet's gold or silver reaches its rows (gold also the vendor buttons).
@@ -58,16 +57,16 @@ private:
     void Execute(Entities wallets) override {
         for (GameEntity wallet : wallets) {
             const int amount = gold_ ? wallet.userDataGold().value : wallet.userDataSilver().value;
-            for (UiEntity row : rows_.entities())
+            for (UiEntity row : engine::ecs::Members(rows_))
                 row.ReplaceUIPlayerMoneyValue(amount);
             if (gold_)
-                for (UiEntity button : buttons_.entities())
+                for (UiEntity button : engine::ecs::Members(buttons_))
                     button.ReplaceUserGoldForBuffButtonView(amount);
         }
     }
     const char* name_;
-    engine::ecs::WalkedGroup<UiContext> rows_;
-    engine::ecs::WalkedGroup<UiContext> buttons_;
+    engine::ecs::BoundGroup<UiContext> rows_;
+    engine::ecs::BoundGroup<UiContext> buttons_;
     bool gold_;
 };
 
@@ -90,13 +89,12 @@ public:
     std::string_view name() const override { return name_; }
 
 protected:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities) override {
-        for (UiEntity row : rows_.entities())
+        for (UiEntity row : engine::ecs::Members(rows_))
             row.ReplaceSetActive(show_);
     }
     const char* name_;
-    engine::ecs::WalkedGroup<UiContext> rows_;
+    engine::ecs::BoundGroup<UiContext> rows_;
     bool show_;
 };
 
@@ -127,13 +125,12 @@ public:
           grids_(ui, UiMatcher::MoneyGrid) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(Entities states) override {
         for (StateEntity state : states)
-            for (UiEntity grid : grids_.entities())
+            for (UiEntity grid : engine::ecs::Members(grids_))
                 grid.ReplaceSetActive(state.transitionGame());
     }
-    engine::ecs::WalkedGroup<UiContext> grids_;
+    engine::ecs::BoundGroup<UiContext> grids_;
 };
 
 // A row or the grid shown or hidden asks for a new background height, which the first rule gives next frame.
@@ -146,10 +143,10 @@ public:
 private:
     bool Filter(UiEntity e) const override { return e.isMoneyGrid() || e.isUIPlayerMoney(); }
     void Execute(Entities) override {
-        for (UiEntity grid : grids_.entities())
+        for (UiEntity grid : engine::ecs::Members(grids_))
             grid.isMoneyBackgroundUpdateRequest(true);
     }
-    engine::ecs::WalkedGroup<UiContext> grids_;
+    engine::ecs::BoundGroup<UiContext> grids_;
 };
 
 // The shop shows what would be left of the gems after buying the chosen offer.

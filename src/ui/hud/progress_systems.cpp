@@ -53,7 +53,7 @@ protected:
         return Progress(at.stages, at.stage, static_cast<int>(enemies_.size()), static_cast<int>(dead_.size()));
     }
     StageCount stages_;
-    engine::ecs::WalkedGroup<UiContext> bars_;
+    engine::ecs::BoundGroup<UiContext> bars_;
     Group& enemies_;
     Group& dead_;
 };
@@ -70,7 +70,7 @@ private:
         const bool bonus =
             !profile.null() && profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
         const float value = Now(Where(context(), stages_, bonus));
-        for (UiEntity bar : bars_.entities())
+        for (UiEntity bar : engine::ecs::Members(bars_))
             bar.ReplaceUIProgressBarValue(value);
     }
 };
@@ -87,7 +87,7 @@ private:
         for (GameEntity level : levels) {
             const StageOf at = Where(context(), stages_, level.isBonusLevel());
             bool reset = false;
-            for (UiEntity bar : bars_.entities()) {
+            for (UiEntity bar : engine::ecs::Members(bars_)) {
                 bar.ReplaceUIProgressReplaceFlags(at.stages);
                 const float shown = bar.hasUIProgressBarValue() ? bar.uIProgressBarValue().value : 0.0f;
                 reset = reset || (at.stage == 0 && at.stages >= 2 && shown > 0.99f);
@@ -111,12 +111,12 @@ private:
     }
     void Execute(Entities changes) override {
         for (std::size_t i = 0; i < changes.size(); ++i)
-            for (UiEntity counter : counters_.entities())
-                for (GameEntity flag : flags_.entities())
+            for (UiEntity counter : engine::ecs::Members(counters_))
+                for (GameEntity flag : engine::ecs::Members(flags_))
                     counter.ReplaceUIPlayerVillagerValue(flag.lockedVillagerCounter().value);
     }
-    engine::ecs::WalkedGroup<UiContext> counters_;
-    engine::ecs::WalkedGroup<GameContext> flags_;
+    engine::ecs::BoundGroup<UiContext> counters_;
+    engine::ecs::BoundGroup<GameContext> flags_;
 };
 
 // After a won level the map shows the page of the island just cleared.
@@ -138,13 +138,13 @@ private:
             return;
         for (GameEntity profile : profiles) {
             const int level = profile.userDataGameLevelForUI().value;
-            for (UiEntity map : maps_.entities()) {
+            for (UiEntity map : engine::ecs::Members(maps_)) {
                 const int perPage = map.uIMapIslandCount().value > 0 ? map.uIMapIslandCount().value : 1;
                 const int cur = std::max(0, (level - 2) % n);
                 map.ReplaceUIMapCurrentIndex(cur);
                 const int start = cur / perPage * perPage;
                 const bool lastOfPage = cur == start + perPage - 1;
-                for (UiEntity point : points_.entities()) {
+                for (UiEntity point : engine::ecs::Members(points_)) {
                     engine::SceneObject* object = ui_tools::ObjectOf(point);
                     if (object == nullptr)
                         continue;
@@ -165,8 +165,8 @@ private:
         }
     }
     const MapConfig& map_;
-    engine::ecs::WalkedGroup<UiContext> maps_;
-    engine::ecs::WalkedGroup<UiContext> points_;
+    engine::ecs::BoundGroup<UiContext> maps_;
+    engine::ecs::BoundGroup<UiContext> points_;
 };
 
 // Older rules the interface list leaves out (the newer bar they fed is not placed): the bar as the share of the
@@ -183,11 +183,11 @@ private:
             const int enemies =
                 profile.hasUserDataCurrentEnemyOnLevel() ? profile.userDataCurrentEnemyOnLevel().value : 0;
             const float killed = static_cast<float>(profile.listOfDeathEnemy().value.size());
-            for (UiEntity bar : bars_.entities())
+            for (UiEntity bar : engine::ecs::Members(bars_))
                 bar.ReplaceUIProgressBarValue(enemies > 0 ? killed / static_cast<float>(enemies) : 0.0f);
         }
     }
-    engine::ecs::WalkedGroup<UiContext> bars_;
+    engine::ecs::BoundGroup<UiContext> bars_;
 };
 
 class UpdateLevelProgressStageChangeReactSystem final : public ReactiveSystem<GameEntity> {
@@ -201,11 +201,11 @@ private:
     bool Filter(GameEntity e) const override { return e.isUserData(); }
     void Execute(Entities) override {
         const StageOf at = Where(context(), stages_, false);
-        for (UiEntity bar : bars_.entities())
+        for (UiEntity bar : engine::ecs::Members(bars_))
             bar.ReplaceUIProgressReplaceTotalStage(at.stages);
     }
     StageCount stages_;
-    engine::ecs::WalkedGroup<UiContext> bars_;
+    engine::ecs::BoundGroup<UiContext> bars_;
 };
 
 }  // namespace

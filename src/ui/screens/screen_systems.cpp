@@ -66,10 +66,10 @@ private:
     bool Filter(GameEntity e) const override { return e.isUserData() && e.hasUserDataGameLevelForUI(); }
     void Execute(Entities profiles) override {
         for (GameEntity profile : profiles)
-            for (UiEntity screen : screens_.entities())
+            for (UiEntity screen : engine::ecs::Members(screens_))
                 screen.ReplaceChangeGameLevel(profile.userDataGameLevelForUI().value);
     }
-    engine::ecs::WalkedGroup<UiContext> screens_;
+    engine::ecs::BoundGroup<UiContext> screens_;
 };
 
 // The kill-all banner's start or end reaches the current game, but only while the level is cleared and played.

@@ -63,19 +63,19 @@ private:
     void Execute(Entities requests) override {
         for (UiEntity request : requests) {
             const bool open = request.settingsScreenActivityStatus().IsActive;
-            for (UiEntity screen : screens_.entities()) {
+            for (UiEntity screen : engine::ecs::Members(screens_)) {
                 if (engine::SceneObject* object = ui_tools::ObjectOf(screen))
                     object->SetActive(open);
                 screen.isTimeStopper(open);
             }
-            for (UiEntity button : buttons_.entities())
+            for (UiEntity button : engine::ecs::Members(buttons_))
                 if (engine::SceneObject* object = ui_tools::ObjectOf(button))
                     object->SetActive(!open);
             request.Destroy();
         }
     }
-    engine::ecs::WalkedGroup<UiContext> screens_;
-    engine::ecs::WalkedGroup<UiContext> buttons_;
+    engine::ecs::BoundGroup<UiContext> screens_;
+    engine::ecs::BoundGroup<UiContext> buttons_;
 };
 
 // A switch's state reaches the feedback entity and is saved under the switch's key. `state` reads the switch's
@@ -84,12 +84,12 @@ void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, 
                    const engine::ecs::Trigger& trigger, const Matcher& feedback,
                    const std::function<std::optional<bool>(UiEntity)>& state,
                    const std::function<void(GameEntity, bool)>& apply) {
-    auto feedbacks = std::make_shared<engine::ecs::WalkedGroup<GameContext>>(game, feedback);
+    auto feedbacks = std::make_shared<engine::ecs::BoundGroup<GameContext>>(game, feedback);
     list.Add<engine::ecs::Rule<UiEntity>>(
         name, ui, trigger, [state](UiEntity e) { return state(e).has_value(); },
         [feedbacks, state, apply](engine::ecs::Rule<UiEntity>::Entities switches) {
             for (UiEntity e : switches) {
-                for (GameEntity target : feedbacks->entities())
+                for (GameEntity target : engine::ecs::Members(*feedbacks))
                     apply(target, *state(e));
                 e.systemTriggerUISaveData(true);
             }
@@ -104,7 +104,6 @@ public:
           buttons_(ui.GetGroup(UiMatcher::SettingsRateUsButton)) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
         UiEntity button = engine::ecs::FirstMember(context(), buttons_);
         if (!button.null())
@@ -122,7 +121,6 @@ public:
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameContext& game = context();
         GameEntity profile = game.userDataEntity();
@@ -134,11 +132,11 @@ private:
         const bool cleared = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value < 1;
         if (!cleared)
             return;
-        for (GameEntity flag : flags_.entities())
+        for (GameEntity flag : engine::ecs::Members(flags_))
             flag.ReplaceAvailableWinnerFlag(!opening);
     }
     Group& sticks_;
-    engine::ecs::WalkedGroup<GameContext> flags_;
+    engine::ecs::BoundGroup<GameContext> flags_;
 };
 
 }  // namespace

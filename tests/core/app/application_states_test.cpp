@@ -63,7 +63,7 @@ protected:
         meta.SceneTransitionDuration = 0;
         systems.Add<HookSystem>(early);  // where input and the profile stand
         systems.Add<ApplicationStateTransitionSystems>(
-            contexts.state, contexts.game, contexts.ui, contexts.meta,
+            contexts.state, contexts.game,
             ApplicationStateSettings{
                 gameConfig, bonus, meta, clock, [this] {
                     // A village that is always there to leave.

@@ -5,6 +5,7 @@
 #include "core/audio/audio_systems.h"
 #include "core/common/core_test_support.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ecs/members.h"
 
 namespace core_test {
 namespace {
@@ -33,7 +34,7 @@ protected:
     }
     std::vector<AudioEntity> Channels(engine::ecs::SlotMatcher kind) {
         std::vector<AudioEntity> out;
-        contexts.audio.GetEntities(contexts.audio.GetGroup(kind), out);
+        out = engine::ecs::Members(contexts.audio, contexts.audio.GetGroup(kind));
         return out;
     }
     engine::AudioSource& SoundChannel(int i) { return *sounds.at(i).soundChannel().value; }

@@ -38,8 +38,9 @@ protected:
         world.SetService<engine::UiEventSystem>(&ui);
     }
 
-    // One frame: the touch of this frame, the interface, the systems' execute pass with the event systems last,
-    // the cleanup pass, then the objects destroyed meanwhile go. Tests that look at one-frame flags split it.
+    // One frame: the touch of this frame, the interface, the systems' execute pass with the event tables last,
+    // the cleanup pass with the cleanup tables last, then the objects destroyed meanwhile go. Tests that look at
+    // one-frame flags split it.
     void Frame(engine::ecs::Systems& systems) {
         Execute(systems);
         Finish(systems);
@@ -51,11 +52,11 @@ protected:
         if (input.touchCount() == 1)
             ui.Process(static_cast<engine::PointerPhase>(input.touch().phase), input.touch().position);
         systems.Execute();
-        events.Execute();
+        tables.Execute();
     }
     void Finish(engine::ecs::Systems& systems) {
         systems.Cleanup();
-        cleanups.Cleanup();
+        tables.Cleanup();
         tweens.Update(clock.deltaTime(), clock.unscaledDeltaTime());
         world.EndFrame();
     }
@@ -71,7 +72,6 @@ protected:
 
     engine::Vec2 screen{1080.0f, 1920.0f};
     Contexts contexts;
-    Contexts::Installation installed{contexts};
     engine::World world;
     engine::InputState input;
     engine::SimulatedInput finger{input};
@@ -81,16 +81,10 @@ protected:
     std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::InMemory();
     engine::UiEventSystem ui{world};
     ViewRegistry views{contexts, world};
-    // The generated event and cleanup lists of the contexts the core touches.
-    ContextEventSystems events{contexts};
-    struct Cleanups : engine::ecs::Systems {
-        explicit Cleanups(Contexts& c) {
-            Add<GameCleanupSystems>(c.game);
-            Add<InputCleanupSystems>(c.input);
-            Add<StateCleanupSystems>(c.state);
-            Add<UiCleanupSystems>(c.ui);
-        }
-    } cleanups{contexts};
+    // The generated event and cleanup tables, as the game's frame runs them.
+    struct Tables : engine::ecs::Systems {
+        explicit Tables(Contexts& c) { AddContextTables(*this, c); }
+    } tables{contexts};
 };
 
 }  // namespace core_test

@@ -4,6 +4,7 @@
 #include "core/input/button_systems.h"
 #include "core/input/ui_button.h"
 #include "engine/core/log.h"
+#include "engine/ecs/members.h"
 #include "engine/ui/graphic.h"
 
 namespace core_test {
@@ -16,7 +17,6 @@ public:
         : ReactiveSystem(input, trigger), count_(count) {}
 
 private:
-    bool Filter(InputEntity) const override { return true; }
     void Execute(InputEntities entities) override { count_ += static_cast<int>(entities.size()); }
     int& count_;
 };
@@ -119,7 +119,7 @@ protected:
     }
     std::vector<UiEntity> abilityRequests() {
         std::vector<UiEntity> out;
-        contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::AbilityButtonVisibilityChangeRequest), out);
+        out = engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(UiMatcher::AbilityButtonVisibilityChangeRequest));
         return out;
     }
 
@@ -127,7 +127,6 @@ protected:
         StepCounter(GameContext& game, int& count)
             : ReactiveSystem(game, GameMatcher::TutorialCurrentStep.Added()), count_(count) {}
         using ReactiveSystem::Execute;
-        bool Filter(GameEntity) const override { return true; }
         void Execute(GameEntities entities) override { count_ += static_cast<int>(entities.size()); }
         int& count_;
     };

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/core_test_support.h"
+#include "engine/ecs/members.h"
 
 namespace core_test {
 namespace {
@@ -214,7 +215,7 @@ TEST_F(SaveSystemsTest, SavedWarriorsFillTheFreeWaitPointsFromTheLowestIndex) {
     EXPECT_TRUE(game().isUnitsLoaded());
     EXPECT_FALSE(area.isBotWaitPointAreaFinishInit());
     std::vector<GameEntity> restored;
-    game().GetEntities(game().GetGroup(GameMatcher::SavedUnit), restored);
+    restored = engine::ecs::Members(game(), game().GetGroup(GameMatcher::SavedUnit));
     ASSERT_EQ(restored.size(), 2u);  // the archer and the golem do not come back
     EXPECT_EQ(restored[0].botWaitPointIndex().value, 0);
     EXPECT_EQ(restored[0].armorLevel().value, 2);
@@ -253,7 +254,7 @@ TEST_F(SaveSystemsTest, LooseCoinsComeBackAfterTheLevelsCoinsAreCleared) {
     game().CreateEntity().isMoneyCleanupEvent(true);
     core->Frame();
     std::vector<GameEntity> requests;
-    game().GetEntities(game().GetGroup(GameMatcher::RequestMoney), requests);
+    requests = engine::ecs::Members(game(), game().GetGroup(GameMatcher::RequestMoney));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].isSilver() && requests[0].isDroppedSilverMoney() && !requests[0].isGold());
     EXPECT_EQ(requests[0].position().value, (engine::Vec3{1, 2, 3}));
@@ -287,7 +288,7 @@ TEST_F(SaveSystemsRestartTest, AfterARestartThePileReturnsOnEveryStarterStackAnd
     EXPECT_TRUE(core->profile().listOfAliveBot().value.empty());
     EXPECT_EQ(store->GetInt("SavedUnitsCleanup"), 1);
     std::vector<GameEntity> coins;
-    core->game().GetEntities(core->game().GetGroup(GameMatcher::RequestMoney), coins);
+    coins = engine::ecs::Members(core->game(), core->game().GetGroup(GameMatcher::RequestMoney));
     ASSERT_EQ(coins.size(), 4u);
     EXPECT_EQ(coins[0].position().value, (engine::Vec3{1, 0.05f, 2}));
     EXPECT_TRUE(coins[0].isStarterMoney() && coins[0].isGold() && coins[0].isTransferredMoney());

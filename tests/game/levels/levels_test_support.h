@@ -91,12 +91,12 @@ protected:
     }
     int Count(const engine::ecs::Matcher& matcher) {
         std::vector<GameEntity> out;
-        contexts.game.GetEntities(contexts.game.GetGroup(matcher), out);
+        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(matcher));
         return static_cast<int>(out.size());
     }
     GameEntity First(const engine::ecs::Matcher& matcher) {
         std::vector<GameEntity> out;
-        contexts.game.GetEntities(contexts.game.GetGroup(matcher), out);
+        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(matcher));
         return out.empty() ? GameEntity{} : out.front();
     }
 

@@ -3,6 +3,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -21,10 +22,10 @@ TEST(ShippedLevels, TheFirstStageLoadsWithItsFlagGroundAndCameras) {
     EXPECT_NE(world.FindObject("lvl_meadow_0"), nullptr);
     GameContext& game = driver.game()->contexts().game;
     std::vector<GameEntity> flags;
-    game.GetEntities(game.GetGroup(GameMatcher::WinnerFlag), flags);
+    flags = engine::ecs::Members(game, game.GetGroup(GameMatcher::WinnerFlag));
     EXPECT_EQ(flags.size(), 1u);
     std::vector<GameEntity> cameras;
-    game.GetEntities(game.GetGroup(GameMatcher::VirtualCamera), cameras);
+    cameras = engine::ecs::Members(game, game.GetGroup(GameMatcher::VirtualCamera));
     EXPECT_EQ(cameras.size(), 15u);
     driver.Do("restart 10");
     driver.Do("wait 60");

@@ -1,5 +1,6 @@
 // Blade Fury from its button: charges, the fury's timing on the hero, its end, and its record across a restart.
 #include "core/storage/data_storage_systems.h"
+#include "engine/ecs/members.h"
 #include "engine/ui/button.h"
 #include "game/player/ability/abilities_config.h"
 #include "game/player/ability/ability_button.h"
@@ -31,7 +32,7 @@ protected:
     }
     GameEntity Ability() {
         std::vector<GameEntity> found;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::AbilityHolder), found);
+        found = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::AbilityHolder));
         return found.empty() ? GameEntity{} : found.front();
     }
     void Tap() {
@@ -40,8 +41,8 @@ protected:
     }
     int Reports() {
         std::vector<AnalyticEntity> found;
-        contexts.analytic.GetEntities(contexts.analytic.GetGroup(AnalyticMatcher::AbilityButtonUsedAnalyticEvent),
-                                      found);
+        found = engine::ecs::Members(contexts.analytic,
+                                     contexts.analytic.GetGroup(AnalyticMatcher::AbilityButtonUsedAnalyticEvent));
         return static_cast<int>(found.size());
     }
 

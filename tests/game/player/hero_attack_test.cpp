@@ -1,4 +1,5 @@
 // The hero's own fight: target search, charge, blow, recharge, the area blow, the warden's strike and the arrow.
+#include "engine/ecs/members.h"
 #include "game/player/hero_test_support.h"
 
 namespace hero_test {
@@ -18,7 +19,7 @@ protected:
     // The hit requests raised so far, taken away as the units would apply them.
     std::vector<Hit> TakeHits() {
         std::vector<GameEntity> raised;
-        contexts.game.GetEntities(*hits_, raised);
+        raised = engine::ecs::Members(contexts.game, *hits_);
         std::vector<Hit> out;
         for (GameEntity hit : raised) {
             out.push_back({hit.damage().value, hit.hitTargetId().value});
@@ -154,9 +155,9 @@ protected:
     }
     std::vector<GameEntity> Arrows() {
         std::vector<GameEntity> out;
-        contexts.game.GetEntities(contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
-                                      {GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow})),
-                                  out);
+        out = engine::ecs::Members(contexts.game,
+                                   contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
+                                       {GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow})));
         return out;
     }
 };

@@ -1,4 +1,5 @@
 // Dying, waiting, coming back at the start point, and healing outside the fight.
+#include "engine/ecs/members.h"
 #include "game/player/hero_test_support.h"
 
 namespace hero_test {
@@ -82,7 +83,7 @@ TEST_F(HeroLifeTest, OnABonusLevelDeathOpensTheResurrectionWindowInstead) {
     auto& group = contexts.ui.GetGroup(UiMatcher::ResurrectionWindowOpeningEvent);
     Kill();
     Execute(systems);
-    contexts.ui.GetEntities(group, windows);
+    windows = engine::ecs::Members(contexts.ui, group);
     opened = !windows.empty();
     Finish(systems);
     EXPECT_TRUE(opened);

@@ -1,4 +1,5 @@
 // The hero's entity as it is built: numbers from its view and the profile, its stacks, and the first pass.
+#include "engine/ecs/members.h"
 #include "game/player/hero_test_support.h"
 
 namespace hero_test {
@@ -42,7 +43,7 @@ TEST_F(HeroTest, ARangedHeroIsAnArcherWithItsAccuracyCurve) {
 TEST_F(HeroTest, EachStackGetsItsOwnEntityEmptyAndUnscaled) {
     Boot();
     std::vector<GameEntity> stacks;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Stack), stacks);
+    stacks = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Stack));
     ASSERT_EQ(stacks.size(), 2u);
     EXPECT_TRUE(stacks[0].isGold() && stacks[0].isGoldMoneyStack() && !stacks[0].isSilver());
     EXPECT_TRUE(stacks[1].isSilver() && stacks[1].isSilverMoneyStack() && !stacks[1].isGold());

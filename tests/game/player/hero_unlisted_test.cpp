@@ -1,6 +1,7 @@
 // The hero's pieces that no list of the game runs: the rest on an interstitial's start, the ability's enable
 // count-down and the floating money label. Their tests show what each would do.
 #include "engine/camera/camera.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -30,7 +31,7 @@ TEST_F(HeroTest, TheEnableCountDownSignalsOnceAfterThreeGameSecondsAndAPauseHold
     AbilityWillBeEnableAfterTimerExecuteSystem timer(contexts.ui, clock);
     auto signals = [&] {
         std::vector<UiEntity> found;
-        contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::AbilityActivateAfterTimer), found);
+        found = engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(UiMatcher::AbilityActivateAfterTimer));
         return found.size();
     };
     auto run = [&](float seconds) {

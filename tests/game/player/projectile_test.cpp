@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_registry.h"
 #include "engine/scene/scene_loader.h"
@@ -77,15 +78,14 @@ protected:
 
     std::vector<GameEntity> Flying() {
         std::vector<GameEntity> out;
-        contexts.game.GetEntities(contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
-                                      {GameMatcher::Projectile, GameMatcher::ProjectileFlyTime})),
-                                  out);
+        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
+                                                      {GameMatcher::Projectile, GameMatcher::ProjectileFlyTime})));
         return out;
     }
     // Target ids of the hit requests raised so far, taken away as the units would.
     std::vector<int> TakeHits() {
         std::vector<GameEntity> raised;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Hit), raised);
+        raised = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Hit));
         std::vector<int> ids;
         for (GameEntity hit : raised) {
             ids.push_back(hit.hitTargetId().value);
@@ -119,7 +119,7 @@ TEST_F(ProjectileTest, AnArrowFliesItsDurationAndLandsAboveItsTarget) {
     input.BeginFrame();
     clock.BeginFrame(0.9);
     systems.Execute();
-    events.Execute();
+    tables.Execute();
     Finish(systems);
     EXPECT_TRUE(arrow.isProjectileReachedDistance());
     EXPECT_NEAR(glm::distance(arrow.position().value, engine::Vec3(0, above, 10)), 0.0f, 1e-4f);

@@ -1,6 +1,7 @@
 // The warden dungeon through a level: buried at start, its timer with play, the rise, the button and the advert,
 // the payout's walk in, and the sink when no enemy is left.
 #include "core/common/detection_area.h"
+#include "engine/ecs/members.h"
 #include "game/player/hero_test_support.h"
 #include "game/player/warden/warden_dungeon_systems.h"
 #include "game/player/warden/warden_dungeon_view.h"
@@ -114,7 +115,7 @@ TEST_F(WardenDungeonTest, NoTimerBeforePlayOrOnABonusLevelNoRise) {
     Step();
     EXPECT_FALSE(dungeon().hasWardenDungeonTimer());
     std::vector<GameEntity> levels;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Level), levels);
+    levels = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Level));
     levels.front().isBonusLevel(true);
     dungeon().isGlobalRewardTimerReady(true);
     Step();

@@ -1,5 +1,6 @@
 // The shop's animal tab: the tutorial animal, a companion's death and its revival for one advert, the revival
 // offer's pause, and the fast skin offer's draw.
+#include "engine/ecs/members.h"
 #include "game/trade/shop/animal_offer_views.h"
 #include "trade_fixture.h"
 
@@ -56,8 +57,8 @@ struct AnimalShop {
     }
     int Reports() {
         std::vector<AnalyticEntity> out;
-        w.contexts->analytic.GetEntities(w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent),
-                                         out);
+        out = engine::ecs::Members(w.contexts->analytic,
+                                   w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent));
         return static_cast<int>(out.size());
     }
 
@@ -109,8 +110,8 @@ TEST(AnimalShopTab, ADeadCompanionIsSpentUntilOneAdvertRevivesIt) {
     EXPECT_FALSE(s.buttons[2].buffIsSpent().value);
     EXPECT_EQ(s.shop.animalIndexChosen().value, 2) << "chosen again";
     std::vector<AnalyticEntity> reports;
-    w.contexts->analytic.GetEntities(w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent),
-                                     reports);
+    reports = engine::ecs::Members(w.contexts->analytic,
+                                   w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent));
     ASSERT_EQ(static_cast<int>(reports.size()), before + 1);
     EXPECT_TRUE(reports.back().reUnlockBuffAnalytic().value);
     w.systems.Cleanup();

@@ -5,6 +5,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -59,7 +60,7 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
     // The chosen companion follows the hero.
     GameContext& game = driver.game()->contexts().game;
     std::vector<GameEntity> animals;
-    game.GetEntities(game.GetGroup(GameMatcher::Animal), animals);
+    animals = engine::ecs::Members(game, game.GetGroup(GameMatcher::Animal));
     int active = 0;
     for (GameEntity a : animals)
         if (a.hasActivateAnimal() && a.activateAnimal().value) {
@@ -82,7 +83,7 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     UiContext& ui = driver.game()->contexts().ui;
     std::vector<UiEntity> stoppers;
-    ui.GetEntities(ui.GetGroup(UiMatcher::TimeStopper), stoppers);
+    stoppers = engine::ecs::Members(ui, ui.GetGroup(UiMatcher::TimeStopper));
     EXPECT_TRUE(stoppers.empty()) << "the game runs again";
 
     // The hero in the level wears the skin's pieces.
@@ -139,7 +140,7 @@ TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
     UiContext& ui = driver.game()->contexts().ui;
     auto stopped = [&ui] {
         std::vector<UiEntity> stoppers;
-        ui.GetEntities(ui.GetGroup(UiMatcher::TimeStopper), stoppers);
+        stoppers = engine::ecs::Members(ui, ui.GetGroup(UiMatcher::TimeStopper));
         return !stoppers.empty();
     };
     ASSERT_TRUE(Play(driver,
@@ -164,7 +165,7 @@ TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
     auto* view = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
     ASSERT_NE(view, nullptr);
     std::vector<GameEntity> heroes;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Player), heroes);
+    heroes = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Player));
     ASSERT_EQ(heroes.size(), 1u);
     const std::vector<std::string> skins = {"royal",    "ranger",    "frost", "ember", "swift",
                                             "guardian", "berserker", "scout", "shadow"};
@@ -180,10 +181,10 @@ TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
     }
 
     std::vector<UiEntity> shops;
-    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::AnimalUiVendor), shops);
+    shops = engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(UiMatcher::AnimalUiVendor));
     ASSERT_EQ(shops.size(), 1u);
     std::vector<GameEntity> animals;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Animal), animals);
+    animals = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Animal));
     ASSERT_EQ(animals.size(), 6u);
     for (int chosen = 1; chosen <= 6; ++chosen) {
         shops[0].ReplaceAnimalIndexChosen(chosen);
@@ -215,9 +216,9 @@ TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     Contexts& contexts = driver.game()->contexts();
     std::vector<GameEntity> gameStoppers;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::TimeStopper), gameStoppers);
+    gameStoppers = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::TimeStopper));
     std::vector<UiEntity> uiStoppers;
-    contexts.ui.GetEntities(contexts.ui.GetGroup(UiMatcher::TimeStopper), uiStoppers);
+    uiStoppers = engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(UiMatcher::TimeStopper));
     EXPECT_TRUE(gameStoppers.empty() && uiStoppers.empty()) << "the game runs again";
 }
 

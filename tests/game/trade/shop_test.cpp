@@ -1,4 +1,5 @@
 // The shop's first rules: paying an entry in gems, the skin trader opening the shop, and its padlock.
+#include "engine/ecs/members.h"
 #include "game/trade/shop/skin_shop_button.h"
 #include "trade_fixture.h"
 
@@ -16,7 +17,8 @@ UiEntity GemSkin(TradeWorld& w, int price) {
 
 int GemRequests(TradeWorld& w) {
     std::vector<GameEntity> out;
-    w.contexts->game.GetEntities(w.contexts->game.GetGroup(GameMatcher::HardCurrencyAmountChangeRequest), out);
+    out =
+        engine::ecs::Members(w.contexts->game, w.contexts->game.GetGroup(GameMatcher::HardCurrencyAmountChangeRequest));
     int total = 0;
     for (GameEntity e : out)
         total += e.hardCurrencyAmountChangeRequest().Value;
@@ -173,7 +175,8 @@ TEST(SkinShopTab, ATwoAdvertSkinUnlocksOnTheSecondGrantAndIsWorn) {
     EXPECT_EQ(s.shop.skinIndexChosen().value, 1);
     EXPECT_EQ(s.hero.playerSkinNumber().value, 1) << "worn at once";
     std::vector<AnalyticEntity> reports;
-    w.contexts->analytic.GetEntities(w.contexts->analytic.GetGroup(AnalyticMatcher::SkinUnlockAnalyticEvent), reports);
+    reports = engine::ecs::Members(w.contexts->analytic,
+                                   w.contexts->analytic.GetGroup(AnalyticMatcher::SkinUnlockAnalyticEvent));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].skiNnameAnalytic().value, "skin_shadow");
     EXPECT_EQ(reports[0].skinRarityAnalytic().value, "rare");

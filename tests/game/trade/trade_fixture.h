@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
@@ -147,7 +148,7 @@ struct TradeWorld {
     }
     int CountOf(engine::ecs::SlotMatcher matcher) {
         std::vector<GameEntity> out;
-        contexts->game.GetEntities(contexts->game.GetGroup(matcher), out);
+        out = engine::ecs::Members(contexts->game, contexts->game.GetGroup(matcher));
         return static_cast<int>(out.size());
     }
 

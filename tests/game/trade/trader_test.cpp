@@ -1,4 +1,5 @@
 // The trader's presence and the advert buttons of its panel.
+#include "engine/ecs/members.h"
 #include "game/trade/panel/vendor_ui_hud_rules.h"
 #include "trade_fixture.h"
 
@@ -81,7 +82,6 @@ TEST(Trader, StandingInTheZoneRaisesTheEntryForOneFrame) {
     struct Watch final : engine::ecs::ReactiveSystem<GameEntity> {
         Watch(GameContext& g, bool& r)
             : ReactiveSystem(g, GameMatcher::PlayerInsideVendorActivateZone.Added()), r_(r) {}
-        bool Filter(GameEntity) const override { return true; }
         void Execute(GameEntities) override { r_ = true; }
         bool& r_;
     } watch(w.contexts->game, raised);
@@ -101,7 +101,7 @@ TEST(Trader, AnAdvertTapAsksOnceWhenReadyWaitsWhenNotAndIgnoresKindsWithoutAnAdv
     AnalyticEntity info = w.contexts->analytic.aDSAnalyticInformationRewardEntity();
     auto adverts = [&w] {
         std::vector<AdvEntity> out;
-        w.contexts->adv.GetEntities(w.contexts->adv.GetGroup(AdvMatcher::AdvShowRewarded), out);
+        out = engine::ecs::Members(w.contexts->adv, w.contexts->adv.GetGroup(AdvMatcher::AdvShowRewarded));
         return out.size();
     };
     UiEntity first = w.buttons[0];

@@ -2,6 +2,7 @@
 // bought or granted for an advert, and the wallet of a bonus level.
 #include <set>
 
+#include "engine/ecs/members.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "trade_fixture.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 int LevelUps(TradeWorld& w, ButtonType kind) {
     std::vector<GameEntity> out;
-    w.contexts->game.GetEntities(w.contexts->game.GetGroup(GameMatcher::RequestBuffLevelUp), out);
+    out = engine::ecs::Members(w.contexts->game, w.contexts->game.GetGroup(GameMatcher::RequestBuffLevelUp));
     int n = 0;
     for (GameEntity e : out)
         n += e.requestBuffLevelUp().value == kind ? 1 : 0;

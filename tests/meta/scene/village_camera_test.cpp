@@ -1,6 +1,7 @@
 // The village camera: a drag moves the offset inside the unit square after the first frames, and an offset left
 // near an edge drifts back.
 #include "engine/camera/virtual_camera.h"
+#include "engine/ecs/members.h"
 #include "meta/scene/camera/meta_camera_systems.h"
 #include "village_scene_test_support.h"
 
@@ -18,7 +19,7 @@ protected:
     }
     MetaEntity Input() {
         std::vector<MetaEntity> inputs;
-        contexts.meta.GetEntities(contexts.meta.GetGroup(MetaMatcher::MetaCameraOffset), inputs);
+        inputs = engine::ecs::Members(contexts.meta, contexts.meta.GetGroup(MetaMatcher::MetaCameraOffset));
         return inputs.at(0);
     }
     engine::Vec2 Offset() { return Input().metaCameraOffset().Value; }

@@ -1,5 +1,6 @@
 // The income window: what it shows of the store, the count when it changes, and collecting at once or through a
 // rewarded advert.
+#include "engine/ecs/members.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -130,7 +131,7 @@ TEST_F(IncomeWindow, TheAdvertButtonAsksForAnAdvertOrLocksTheWindowWhenNoneIsRea
     view->CollectionAdButton->Click();
     Frame();
     std::vector<GameEntity> askers;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::MetaAdIncomeCollection), askers);
+    askers = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::MetaAdIncomeCollection));
     ASSERT_EQ(askers.size(), 1u);
     EXPECT_EQ(askers[0].metaAdIncomeCollection().Income, 13);
     EXPECT_FLOAT_EQ(askers[0].metaAdIncomeCollection().Multiplier, config.IncomeCollectionAdMultiplier);

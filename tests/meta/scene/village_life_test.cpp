@@ -1,4 +1,5 @@
 // The walking villagers: how many there are, where they start, which of them appear, and how they walk.
+#include "engine/ecs/members.h"
 #include "engine/platform/assets.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/behaviour_registry.h"
@@ -46,7 +47,7 @@ protected:
     }
     std::vector<MetaEntity> Figures() {
         std::vector<MetaEntity> out;
-        contexts.meta.GetEntities(contexts.meta.GetGroup(MetaMatcher::VillagerView), out);
+        out = engine::ecs::Members(contexts.meta, contexts.meta.GetGroup(MetaMatcher::VillagerView));
         return out;
     }
     void Settled(int count, int houseLevel = 1) {

@@ -67,9 +67,11 @@ TEST_F(Offer, ATapPlaysTheAdvertOnlyWhileOneIsReadyAndTheVisitorWaits) {
     advert.ReplaceAdvState(AdvState::Ready);
     Frame();
     view->Click();
-    Frame();
+    // The request to show the advert lasts one frame: it is looked at before the frame's cleanup.
+    Execute(*systems);
     EXPECT_EQ(Askers(), 1);
     EXPECT_EQ(static_cast<int>(contexts.adv.GetGroup(AdvMatcher::AdvShowRewarded).size()), 1);
+    Finish(*systems);
 }
 
 TEST_F(Offer, TheEndOfTheAdvertSendsTheVisitorAway) {

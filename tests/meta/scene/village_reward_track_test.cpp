@@ -1,4 +1,5 @@
 // The reward track: the order and ids of its rewards, which are ready, and a claim paid in the frame it is made.
+#include "engine/ecs/members.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "meta/infrastructure/battle_pass_track.h"
@@ -62,8 +63,8 @@ protected:
     // The reward entities the window made, free and premium.
     std::vector<MetaEntity> Rewards() {
         std::vector<MetaEntity> out;
-        contexts.meta.GetEntities(
-            contexts.meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index})), out);
+        out = engine::ecs::Members(
+            contexts.meta, contexts.meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index})));
         return out;
     }
     int Ready() {

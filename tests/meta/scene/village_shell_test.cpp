@@ -1,4 +1,5 @@
 // Settling rescued villagers, the visit's loading and unloading, and the window scaling of the village.
+#include "engine/ecs/members.h"
 #include "meta/scene/meta_views.h"
 #include "village_scene_test_support.h"
 
@@ -60,11 +61,10 @@ TEST_F(Shell, LoadingStopsPlayAndAsksEveryViewToRefresh) {
     core_test::CoreTest::Execute(*systems);
     EXPECT_TRUE(contexts.game.currentGameEntity().isGameStopped());
     std::vector<MetaEntity> requests;
-    contexts.meta.GetEntities(
-        contexts.meta.GetGroup(
-            MetaMatcher::AllOf({MetaMatcher::BuildingInterfaceUpdateRequest, MetaMatcher::SettledVillagersUpdateRequest,
-                                MetaMatcher::BattlePassViewUpdateRequest, MetaMatcher::IncomeWindowUpdateRequest})),
-        requests);
+    requests = engine::ecs::Members(
+        contexts.meta, contexts.meta.GetGroup(MetaMatcher::AllOf(
+                           {MetaMatcher::BuildingInterfaceUpdateRequest, MetaMatcher::SettledVillagersUpdateRequest,
+                            MetaMatcher::BattlePassViewUpdateRequest, MetaMatcher::IncomeWindowUpdateRequest})));
     EXPECT_EQ(requests.size(), 1u);
     core_test::CoreTest::Finish(*systems);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/common/entity_position.h"
 #include "core/storage/save/save_systems.h"
 
 namespace core::save {
@@ -18,8 +19,6 @@ GameEntity ProfileOfLevelType(GameContext& game);
 // The bonus-level profile while the level type is Bonus, the main profile otherwise.
 GameEntity CurrentProfile(GameContext& game);
 bool InCombat(GameContext& game);
-// The scene position of an entity's transform, else its Position, else the origin.
-engine::Vec3 ScenePosition(GameEntity e);
 
 // Entities whose save a battle held back, each once, in the order they were held.
 class HeldBackSaves {

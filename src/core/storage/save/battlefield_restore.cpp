@@ -20,7 +20,6 @@ public:
 
 private:
     static constexpr const char* kKey = "SavedUnitsCleanup";
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             if (store_.GetInt(kKey, 0) != 0)
@@ -169,7 +168,6 @@ public:
         : ReactiveSystem(game, GameMatcher::MoneyCleanupEvent.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities levels) override {
         for (size_t i = 0; i < levels.size(); ++i) {
             for (const SavableMoneyOnBattlefield& record : TakeListAndRefreshWallet()) {
@@ -243,7 +241,6 @@ public:
         : ReactiveSystem(game, GameMatcher::VillagerInitEnded.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities villagers) override {
         for (GameEntity villager : villagers) {
             GameEntity profile = CurrentProfile(game_);
@@ -266,7 +263,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.AddedOrRemoved()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity profile : Members(game_, GameMatcher::UserData)) {
             const auto type = LevelTypeOf(game_);

@@ -59,7 +59,6 @@ public:
         : ReactiveSystem(game, GameMatcher::PickupWeapon.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         WriteAliveBots(game_,
                        GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::BotWaitPointIndex}));
@@ -91,9 +90,6 @@ class SaveEnemyUnitsReactiveSystem final : public DeadEnemySnapshotSystem {
 public:
     explicit SaveEnemyUnitsReactiveSystem(GameContext& game)
         : DeadEnemySnapshotSystem(game, GameMatcher::BattleEnd.Added()) {}
-
-private:
-    bool Filter(GameEntity) const override { return true; }
 };
 
 class SaveEnemyAfterKillNoneCombat final : public DeadEnemySnapshotSystem {
@@ -180,7 +176,6 @@ public:
         : ReactiveSystem(game, GameMatcher::FreeVillager.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         const auto villagers =
             Members(game_, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::FreeVillager, GameMatcher::Index}));

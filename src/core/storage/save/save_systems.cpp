@@ -33,13 +33,6 @@ bool InCombat(GameContext& game) {
     return game.currentGameEntity().isCombatMode();
 }
 
-engine::Vec3 ScenePosition(GameEntity e) {
-    if (e.hasTransform())
-        if (engine::SceneTransform* transform = e.transform().value.get())
-            return transform->position();
-    return e.hasPosition() ? e.position().value : engine::Vec3{};
-}
-
 void HeldBackSaves::Hold(GameEntity e) {
     if (std::find(held_.begin(), held_.end(), e) == held_.end())
         held_.push_back(e);

@@ -56,7 +56,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::ShowVendorRewardButton.Added()) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities buttons) override {
         for (UiEntity button : buttons)
             button.systemTriggerUISaveData(true);

@@ -1,5 +1,6 @@
 #include "game/base/air_field/air_field_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/base/air_field/air_field_view.h"
@@ -23,7 +24,7 @@ private:
 };
 
 bool ReadyWithEnemies(GameEntity field, GameGroup& enemies) {
-    return field.hasTimerReady() && field.timerReady().value == 0 && !enemies.entities().empty();
+    return field.hasTimerReady() && field.timerReady().value == 0 && !engine::ecs::Members(enemies).empty();
 }
 
 class CheckInsidePlayerInAirFieldReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ecs/members.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 namespace {
@@ -27,12 +28,11 @@ public:
     }
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
         if (!facts.known || !facts.firstBuildFound)
             return;
-        for (GameEntity armoury : armouries_.entities())
+        for (GameEntity armoury : engine::ecs::Members(armouries_))
             armoury.ReplaceArmouryPointLockShow(
                 base_buildings::ShowLockBoard(facts, armoury.playerLevelForActive().value));
     }
@@ -51,7 +51,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isArmoury() && base_buildings::Bought(e); }
     void Execute(GameEntities) override {
-        for (GameEntity hero : heroes_.entities())
+        for (GameEntity hero : engine::ecs::Members(heroes_))
             if (hero.hasTimerMoveCurrency())
                 hero.RemoveTimerMoveCurrency();
     }
@@ -89,10 +89,9 @@ public:
         : ReactiveSystem(game, std::move(trigger)), apply_(apply), armouries_(game, GameMatcher::Armoury) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
-            for (GameEntity armoury : armouries_.entities())
+            for (GameEntity armoury : engine::ecs::Members(armouries_))
                 apply_(armoury);
     }
 
@@ -138,9 +137,8 @@ public:
                                                GameMatcher::ArmouryResourceEmpty})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        for (GameEntity armoury : armouries_.entities()) {
+        for (GameEntity armoury : engine::ecs::Members(armouries_)) {
             const bool run = !armoury.armouryResourceEmpty().value && !armoury.armouryFullWeapon().value;
             if (!armoury.hasArmouryInstantiateWeapon() || armoury.armouryInstantiateWeapon().value != run)
                 armoury.ReplaceArmouryInstantiateWeapon(run);
@@ -181,7 +179,7 @@ private:
         for (GameEntity claim : claims) {
             GameEntity bot = FindBot(claim.claimWeapon().value);
             if (!bot.null()) {
-                for (GameEntity armoury : armouries_.entities()) {
+                for (GameEntity armoury : engine::ecs::Members(armouries_)) {
                     if (Available(armoury) < 1) {
                         bot.requestSetMoveStateGoToWaitPoint(true);
                     } else {
@@ -195,7 +193,7 @@ private:
     }
 
     GameEntity FindBot(int hashCode) {
-        for (GameEntity bot : warriors_.entities())
+        for (GameEntity bot : engine::ecs::Members(warriors_))
             if (bot.hashCode().value == hashCode)
                 return bot;
         return {};

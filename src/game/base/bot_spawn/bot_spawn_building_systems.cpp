@@ -1,5 +1,6 @@
 #include "game/base/bot_spawn/bot_spawn_building_systems.h"
 
+#include "engine/ecs/members.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 namespace {
@@ -22,12 +23,11 @@ public:
                                            GameMatcher::BotSpawnPointLockShow, GameMatcher::PlayerLevelForActive})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
         if (!facts.known)
             return;
-        for (GameEntity point : spawnPoints_.entities())
+        for (GameEntity point : engine::ecs::Members(spawnPoints_))
             point.ReplaceBotSpawnPointLockShow(
                 base_buildings::ShowLockBoard(facts, point.playerLevelForActive().value));
     }
@@ -65,9 +65,8 @@ public:
           held_(game, GameMatcher::BuildPurchasedOnFirstStageForFirstTime) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        for (GameEntity building : held_.entities())
+        for (GameEntity building : engine::ecs::Members(held_))
             building.isBuildPurchasedOnFirstStageForFirstTime(false);
     }
 

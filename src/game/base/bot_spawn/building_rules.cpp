@@ -1,4 +1,5 @@
 #include "game/base/bot_spawn/building_rules.h"
+#include "engine/ecs/members.h"
 
 #include <algorithm>
 
@@ -7,7 +8,7 @@ namespace base_buildings {
 using engine::ecs::Matcher;
 
 void StartHeroTick(GameGroup& heroes, float seconds) {
-    for (GameEntity hero : heroes.entities())
+    for (GameEntity hero : engine::ecs::Members(heroes))
         if (!hero.hasTimerMoveCurrency())
             hero.AddTimerMoveCurrency(seconds);
 }
@@ -62,7 +63,7 @@ LockBoardFacts ReadLockBoardFacts(GameContext& game, GameGroup& firstBuilds) {
     facts.levelCap =
         profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
     facts.gameLevelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
-    GameEntity first = firstBuilds.first();
+    GameEntity first = engine::ecs::FirstMember(firstBuilds);
     facts.firstBuildFound = !first.null();
     facts.firstBuildBought = facts.firstBuildFound && Bought(first);
     return facts;
@@ -78,7 +79,7 @@ WaitPoints::WaitPoints(GameContext& game)
                                         GameMatcher::BotWaitPointIndexPoint})) {}
 
 std::vector<GameEntity> WaitPoints::InOrder() {
-    std::vector<GameEntity> points = points_.entities();
+    std::vector<GameEntity> points = engine::ecs::Members(points_);
     std::stable_sort(points.begin(), points.end(), [](GameEntity a, GameEntity b) {
         return a.botWaitPointIndexPoint().value < b.botWaitPointIndexPoint().value;
     });
@@ -125,7 +126,7 @@ AvailableByPlayerLevelSystem::AvailableByPlayerLevelSystem(GameContext& game, co
 
 void AvailableByPlayerLevelSystem::Execute(GameEntities profiles) {
     for (GameEntity profile : profiles)
-        for (GameEntity building : buildings_.entities()) {
+        for (GameEntity building : engine::ecs::Members(buildings_)) {
             const bool reached = profile.userDataPlayerLevel().value >= building.playerLevelForActive().value;
             building.ReplaceActive(reached);
             building.ReplaceBuildHide(!reached);

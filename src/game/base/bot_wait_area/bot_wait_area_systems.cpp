@@ -1,5 +1,6 @@
 #include "game/base/bot_wait_area/bot_wait_area_systems.h"
 
+#include "engine/ecs/members.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 namespace {
@@ -18,13 +19,12 @@ public:
                            .NoneOf({GameMatcher::OpenAllWaitPoints})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel())
             return;
         const int level = profile.userDataPlayerLevel().value;
-        for (GameEntity area : areas_.entities()) {
+        for (GameEntity area : engine::ecs::Members(areas_)) {
             const std::vector<int> perLevel = area.addToOpenPointsPerLevel().value;
             const int max = area.maxBotWaitPoints().value;
             int count = 0;
@@ -88,7 +88,7 @@ private:
     }
     void Execute(GameEntities counts) override {
         for (GameEntity count : counts)
-            for (GameEntity zone : zones_.entities())
+            for (GameEntity zone : engine::ecs::Members(zones_))
                 zone.ReplaceSetActive(count.aliveEnemiesCount().value == 0);
     }
 

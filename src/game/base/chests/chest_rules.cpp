@@ -80,14 +80,14 @@ public:
     void Execute() override {
         GameContext& game = s_.game();
         for (GameEntity hero : Members(game, GameMatcher::Player)) {
-            const engine::Vec3 p = WorldPosition(hero);
+            const engine::Vec3 p = ScenePosition(hero);
             const Matcher money = GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack, GameMatcher::Count})
                                       .NoneOf({GameMatcher::Open, GameMatcher::Jumping});
             const Matcher skins =
                 GameMatcher::AllOf({GameMatcher::ChestSkin}).NoneOf({GameMatcher::Open, GameMatcher::Jumping});
             for (const Matcher& m : {money, skins})
                 for (GameEntity chest : Members(game, m)) {
-                    const engine::Vec3 d = WorldPosition(chest) - p;
+                    const engine::Vec3 d = ScenePosition(chest) - p;
                     if (d.x * d.x + d.y * d.y + d.z * d.z <= 1.5f * 1.5f)
                         chest.isChestOpeningEvent(true);
                 }
@@ -158,7 +158,7 @@ private:
                 r.isGold(gold);
                 r.isSilver(!gold);
                 r.isChestMoney(true);
-                r.AddPosition(view != nullptr ? view->GetSpawnPoint() : WorldPosition(chest));
+                r.AddPosition(view != nullptr ? view->GetSpawnPoint() : ScenePosition(chest));
                 r.AddLinkedChestEntity(chest);
                 r.AddIndex(i);
             };
@@ -198,7 +198,6 @@ public:
           s_(s) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         for (GameEntity chest : Members(s_.game(), GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack})))
             chest.Destroy();
@@ -286,7 +285,6 @@ public:
           s_(s) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         for (size_t i = 0; i < Members(s_.game(), SkinObjects()).size(); ++i)
             s_.game().CreateEntity().isObjectFromCleanupEvent(true);
@@ -300,7 +298,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::ObjectFromCleanupEvent.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity object : Members(s_.game(), SkinObjects()))
             object.Destroy();
@@ -323,7 +320,7 @@ private:
             if (view == nullptr)
                 continue;
             const engine::Vec3 d = s_.random().OnUnitSphere();
-            const engine::Vec3 c = WorldPosition(chest);
+            const engine::Vec3 c = ScenePosition(chest);
             object.ReplaceLocalRotation(engine::QuatFromEulerDegrees({0.0f, 90.0f, 0.0f}));
             engine::Ref<ObjectForChestView> ref(view);
             tw::Jump(s_.tweens(), view->transform(), {c.x + 2 * d.x, std::max(0.03f, c.y + 2 * d.y), c.z + 2 * d.z},
@@ -354,7 +351,7 @@ private:
                 GameEntity r = s_.game().CreateEntity();
                 r.isRequestObject(true);
                 r.isObjectShowSkin(true);
-                r.AddPosition(view != nullptr ? view->GetSpawnPoint() : WorldPosition(chest));
+                r.AddPosition(view != nullptr ? view->GetSpawnPoint() : ScenePosition(chest));
                 r.AddLinkedChestEntity(chest);
             }
         }

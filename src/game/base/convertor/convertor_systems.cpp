@@ -1,5 +1,6 @@
 #include "game/base/convertor/convertor_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -42,12 +43,11 @@ public:
           convertors_(game, GameMatcher::Convertor) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataMaxPlayerLevelReached())
             return;
-        for (GameEntity convertor : convertors_.entities())
+        for (GameEntity convertor : engine::ecs::Members(convertors_))
             convertor.ReplaceAvailableConvertor(profile.userDataMaxPlayerLevelReached().value);
     }
 
@@ -88,7 +88,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isMoney() && e.isSilver(); }
     void Execute(GameEntities coins) override {
-        GameEntity convertor = convertors_.first();
+        GameEntity convertor = engine::ecs::FirstMember(convertors_);
         if (convertor.null() || !convertor.hasSilverPileTransform())
             return;
         for (GameEntity coin : coins) {

@@ -5,6 +5,7 @@
 
 #include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
+#include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +13,7 @@
 #include "engine/time/frame_clock.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
+#include "game/units/model/hit_request.h"
 #include "game/units/model/unit_services.h"
 
 namespace {
@@ -35,7 +37,7 @@ bool Active(GameEntity e) {
 // The one camera of an index; the rig must hold exactly one.
 GameEntity CameraOf(GameGroup& cameras, int index) {
     GameEntity found;
-    for (GameEntity camera : cameras.entities()) {
+    for (GameEntity camera : engine::ecs::Members(cameras)) {
         if (camera.virtualCameraIndex().value != index)
             continue;
         if (!found.null())
@@ -69,10 +71,9 @@ public:
           airports_(game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::Availability})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities loaded) override {
         for (std::size_t i = 0; i < loaded.size(); ++i)
-            for (GameEntity airport : airports_.entities()) {
+            for (GameEntity airport : engine::ecs::Members(airports_)) {
                 if (airport.availability().Value || !airport.hasTimerReady() || airport.timerReady().value != 0)
                     continue;
                 airport.ReplaceAvailability(true);
@@ -99,11 +100,11 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport(); }
     void Execute(GameEntities) override {
-        for (GameEntity e : strike_.entities()) {
+        for (GameEntity e : engine::ecs::Members(strike_)) {
             if (e.isElytraAirport()) {
                 if (e.hasElytraPlayerWaitingPoint())
                     if (engine::SceneTransform* point = e.elytraPlayerWaitingPoint().value.get())
-                        for (GameEntity hero : heroes_.entities())
+                        for (GameEntity hero : engine::ecs::Members(heroes_))
                             hero.ReplacePosition(point->position());
                 e.ReplaceAvailability(false);
                 e.systemTriggerSaveData(true);
@@ -111,7 +112,7 @@ private:
             if (e.isElytraTargetCross())
                 FollowWith(cameras_, kElytraCamera, e.hasTransform() ? e.transform().value : nullptr);
             e.ReplaceElytraActive(true);
-            for (GameEntity hero : heroes_.entities())
+            for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceVisibilityDisabled(true);
             game_.CreateEntity().AddRequestSetVirtualCameraLive(kElytraCamera);
             e.isElytraStartingProcess(true);
@@ -143,15 +144,15 @@ private:
         for (GameEntity player : players) {
             player.ReplaceElytraActive(false);
             player.isElytraEndingProcess(false);
-            for (GameEntity airport : airports_.entities()) {
+            for (GameEntity airport : engine::ecs::Members(airports_)) {
                 airport.ReplaceTimerReady(reloadSeconds_);
                 airport.ReplaceElytraActive(false);
                 airport.ReplaceAvailability(true);
                 airport.systemTriggerSaveData(true);
             }
-            for (GameEntity hero : heroes_.entities())
+            for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceVisibilityDisabled(false);
-            if (launchers_.entities().empty())
+            if (engine::ecs::Members(launchers_).empty())
                 game_.CreateEntity().AddRequestSetVirtualCameraLive(kGameCamera);
         }
     }
@@ -172,9 +173,8 @@ public:
           cameras_(game, Cameras()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        for (GameEntity e : strike_.entities()) {
+        for (GameEntity e : engine::ecs::Members(strike_)) {
             if (e.isElytraTargetCross()) {
                 e.ReplaceMobility(false);
                 e.isElytraEndingProcess(true);
@@ -198,7 +198,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isElytraTargetCross() && !Active(e); }
     void Execute(GameEntities) override {
-        for (GameEntity player : players_.entities())
+        for (GameEntity player : engine::ecs::Members(players_))
             if (Active(player))
                 player.isElytraEndingProcess(true);
     }
@@ -218,12 +218,12 @@ private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild(); }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        GameEntity first = airports_.first();
+        GameEntity first = engine::ecs::FirstMember(airports_);
         if (profile.null() || first.null() || !profile.hasUserDataGameLevelNumber())
             return;
         if (profile.userDataGameLevelNumber().value < first.elytraUnlockLevelNumber().value)
             return;
-        for (GameEntity airport : airports_.entities()) {
+        for (GameEntity airport : engine::ecs::Members(airports_)) {
             if (airport.hasSetActive() && airport.setActive().value)
                 continue;
             airport.ReplaceActive(true);
@@ -252,7 +252,7 @@ private:
             if (!joystick.joystickActive().value)
                 continue;
             const engine::Vec2 d = joystick.joystickDirection().value;
-            for (GameEntity cross : crosses_.entities()) {
+            for (GameEntity cross : engine::ecs::Members(crosses_)) {
                 if (!Active(cross))
                     continue;
                 const float a = cross.accelerationCurve().value.Evaluate(d.x * d.x + d.y * d.y);
@@ -276,7 +276,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && e.hasTimerReady(); }
     void Execute(GameEntities airports) override {
         for (GameEntity airport : airports)
-            if (airport.timerReady().value == 0 && !enemies_.entities().empty())
+            if (airport.timerReady().value == 0 && !engine::ecs::Members(enemies_).empty())
                 airport.isElytraNeedToActivate(true);
     }
 
@@ -307,7 +307,7 @@ private:
                 if (timer >= 1 && rewards.isRewardElitraReady())
                     rewards.isRewardElitraReady(false);
             }
-            if (timer == 0 && airport.isPlayerInsideDetectionArea() && !enemies_.entities().empty())
+            if (timer == 0 && airport.isPlayerInsideDetectionArea() && !engine::ecs::Members(enemies_).empty())
                 airport.isElytraNeedToActivate(true);
             airport.systemTriggerSaveData(true);
         }
@@ -325,15 +325,14 @@ public:
                                              GameMatcher::ElytraMaxLevelUpgrade})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             if (request.isElytraLevelUp())
-                for (GameEntity player : players_.entities())
+                for (GameEntity player : engine::ecs::Members(players_))
                     if (player.elytraLevelUpgrade().value < player.elytraMaxLevelUpgrade().value)
                         player.ReplaceElytraLevelUpgrade(player.elytraLevelUpgrade().value + 1);
             if (request.isElytraLevelDown())
-                for (GameEntity player : players_.entities())
+                for (GameEntity player : engine::ecs::Members(players_))
                     if (player.elytraLevelUpgrade().value >= 0)
                         player.ReplaceElytraLevelUpgrade(player.elytraLevelUpgrade().value - 1);
         }
@@ -373,9 +372,9 @@ public:
           players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::DestinationReached})) {}
 
     void Execute() override {
-        for (GameEntity cross : crosses_.entities())
-            for (GameEntity player : players_.entities()) {
-                const float q = SqrDistance(units::ScenePosition(cross), units::ScenePosition(player));
+        for (GameEntity cross : engine::ecs::Members(crosses_))
+            for (GameEntity player : engine::ecs::Members(players_)) {
+                const float q = SqrDistance(ScenePosition(cross), ScenePosition(player));
                 const bool reached = player.destinationReached().value;
                 if (q > 3.0f && reached)
                     player.ReplaceDestinationReached(false);
@@ -413,7 +412,7 @@ public:
                                              GameMatcher::ElytraAttackTimeCounter})) {}
 
     void Execute() override {
-        for (GameEntity player : players_.entities()) {
+        for (GameEntity player : engine::ecs::Members(players_)) {
             float counter = player.elytraAttackTimeCounter().value;
             if (counter > 0) {
                 counter -= clock_.deltaTime();
@@ -444,12 +443,12 @@ private:
     }
     void Execute(GameEntities players) override {
         for (GameEntity player : players)
-            for (GameEntity cross : crosses_.entities()) {
+            for (GameEntity cross : engine::ecs::Members(crosses_)) {
                 const float range = cross.elytraAttackRange().value;
-                const engine::Vec3 centre = units::ScenePosition(cross);
+                const engine::Vec3 centre = ScenePosition(cross);
                 std::vector<int> targets;
-                for (GameEntity enemy : enemies_.entities())
-                    if (SqrDistance(units::ScenePosition(enemy), centre) <= range * range)
+                for (GameEntity enemy : engine::ecs::Members(enemies_))
+                    if (SqrDistance(ScenePosition(enemy), centre) <= range * range)
                         targets.push_back(enemy.hashCode().value);
                 player.ReplaceElytraAttackTargetsList(targets);
             }
@@ -477,7 +476,7 @@ private:
         for (GameEntity player : players) {
             const int first = player.elytraAttackTargetsList().value.front();
             GameEntity aim;
-            for (GameEntity enemy : enemies_.entities())
+            for (GameEntity enemy : engine::ecs::Members(enemies_))
                 if (enemy.hashCode().value == first) {
                     aim = enemy;
                     break;
@@ -487,13 +486,13 @@ private:
             GameEntity bomb = game_.CreateEntity();
             if (ElytraProjectileView* view = MakeBomb(player)) {
                 view->Init(bomb);
-                view->transform().SetPosition(units::ScenePosition(player));
+                view->transform().SetPosition(ScenePosition(player));
                 view->transform().SetLocalScale(engine::Vec3{1.0f});
             } else {
                 bomb.isElytraProjectile(true);
-                bomb.AddPosition(units::ScenePosition(player));
+                bomb.AddPosition(ScenePosition(player));
             }
-            bomb.ReplaceElytraProjectileMovementDirection(units::ScenePosition(aim));
+            bomb.ReplaceElytraProjectileMovementDirection(ScenePosition(aim));
             player.isElytraAttack(true);
             player.ReplaceElytraBombsCount(player.elytraBombsCount().value - 1);
         }
@@ -523,8 +522,8 @@ public:
           bombs_(game, Matcher(GameMatcher::ElytraProjectile).NoneOf({GameMatcher::ElytraProjectileGrounded})) {}
 
     void Execute() override {
-        for (GameEntity bomb : bombs_.entities()) {
-            const engine::Vec3 at = units::ScenePosition(bomb);
+        for (GameEntity bomb : engine::ecs::Members(bombs_)) {
+            const engine::Vec3 at = ScenePosition(bomb);
             if (at.y > 0)
                 continue;
             bomb.isElytraProjectileHitDamageTrigger(true);
@@ -548,20 +547,16 @@ public:
           enemies_(game, LivingEnemies().AllOf({GameMatcher::HashCode})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities bombs) override {
         for (std::size_t i = 0; i < bombs.size(); ++i)
-            for (GameEntity player : players_.entities()) {
+            for (GameEntity player : engine::ecs::Members(players_)) {
                 const int damage = player.hasDamage() ? player.damage().value : 0;
                 const int toEnderman = player.hasDamageToEnderMan() ? player.damageToEnderMan().value : damage;
                 for (int target : player.elytraAttackTargetsList().value)
-                    for (GameEntity enemy : enemies_.entities()) {
+                    for (GameEntity enemy : engine::ecs::Members(enemies_)) {
                         if (enemy.hashCode().value != target)
                             continue;
-                        GameEntity hit = game_.CreateEntity();
-                        hit.isHit(true);
-                        hit.AddDamage(enemy.isEnderman() ? toEnderman : damage);
-                        hit.AddHitTargetId(target);
+                        RaiseHit(game_, enemy.isEnderman() ? toEnderman : damage, target);
                     }
             }
     }
@@ -585,7 +580,7 @@ private:
         auto* loader = world_.TryService<engine::SceneLoader>();
         for (GameEntity request : requests) {
             if (loader != nullptr && explosion_ != nullptr)
-                for (std::size_t i = 0; i < airports_.entities().size(); ++i) {
+                for (std::size_t i = 0; i < engine::ecs::Members(airports_).size(); ++i) {
                     engine::SceneObject& fx =
                         loader->Instantiate(*explosion_, request.elytraShowExplosionRequest().value, engine::Quat{},
                                             &InstanceHeap::Parent(world_));
@@ -643,11 +638,11 @@ public:
 
     void Execute() override {
         const float now = static_cast<float>(clock_.time());
-        for (GameEntity airport : airports_.entities()) {
+        for (GameEntity airport : engine::ecs::Members(airports_)) {
             if (now < airport.elytraDanceLastTime().value + airport.elytraDanceCooldown().value)
                 continue;
-            for (GameEntity hero : heroes_.entities())
-                if (SqrDistance(units::ScenePosition(hero), units::ScenePosition(airport)) <= kDanceDistanceSqr)
+            for (GameEntity hero : engine::ecs::Members(heroes_))
+                if (SqrDistance(ScenePosition(hero), ScenePosition(airport)) <= kDanceDistanceSqr)
                     airport.ReplaceElytraDanceLastTime(now);
         }
     }
@@ -664,7 +659,7 @@ public:
     ElytraOfferLevelsInitializeSystem(GameContext& game, int maxLevel)
         : maxLevel_(maxLevel), players_(game, GameMatcher::ElytraPlayer) {}
     void Initialize() override {
-        for (GameEntity player : players_.entities())
+        for (GameEntity player : engine::ecs::Members(players_))
             player.ReplaceElytraMaxLevelUpgrade(maxLevel_);
     }
 
@@ -718,8 +713,8 @@ public:
                                              GameMatcher::StartPoint})) {}
 
     void Execute() override {
-        for (GameEntity cross : crosses_.entities())
-            if (SqrDistance(units::ScenePosition(cross), cross.startPoint().value) < 0.25f)
+        for (GameEntity cross : engine::ecs::Members(crosses_))
+            if (SqrDistance(ScenePosition(cross), cross.startPoint().value) < 0.25f)
                 cross.ReplaceElytraActive(true);
     }
 
@@ -738,15 +733,15 @@ public:
                                        GameMatcher::ElytraAngleSpeed, GameMatcher::MovementSpeed})) {}
 
     void Execute() override {
-        GameEntity cross = crosses_.first();
+        GameEntity cross = engine::ecs::FirstMember(crosses_);
         if (cross.null())
             return;
         const float dt = clock_.deltaTime();
-        for (GameEntity player : players_.entities()) {
+        for (GameEntity player : engine::ecs::Members(players_)) {
             if (!Active(player))
                 continue;
             const engine::Vec3 here = player.position().value;
-            const engine::Vec3 to = units::ScenePosition(cross) - here;
+            const engine::Vec3 to = ScenePosition(cross) - here;
             const float bearing = std::atan2(to.x, to.z) * 57.29578f;
             const engine::Vec3 euler = engine::EulerDegreesFromQuat(player.rotation().value);
             float d = std::fmod(bearing - euler.y, 360.0f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ecs/members.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 namespace {
@@ -49,7 +50,7 @@ private:
     }
     void Execute(GameEntities requests) override {
         GameEntity profile = game_.userDataEntity();
-        GameEntity zone = zones_.first();
+        GameEntity zone = engine::ecs::FirstMember(zones_);
         if (zone.null() || !profile.hasUserDataPlayerLevel() || !profile.hasUserDataMaxPlayerLevelOnGameLevel())
             return;
         const int paid = zone.hasCurrentCurrency() ? zone.currentCurrency().value : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ecs/members.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 namespace {
@@ -34,7 +35,7 @@ private:
         const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
         if (!facts.known)
             return;
-        for (GameEntity building : golemBuildings_.entities()) {
+        for (GameEntity building : engine::ecs::Members(golemBuildings_)) {
             if (facts.playerLevel == facts.levelCap || building.playerLevelForActive().value - facts.playerLevel != 1 ||
                 !facts.firstBuildBought)
                 building.ReplaceGolemSpawnPointLockShow(false);
@@ -64,7 +65,7 @@ private:
     void Execute(GameEntities bought) override {
         for (GameEntity building : bought) {
             const int next = building.unitSpawnBuildIndex().value + 1;
-            for (GameEntity other : golemBuildings_.entities()) {
+            for (GameEntity other : engine::ecs::Members(golemBuildings_)) {
                 if (other.unitSpawnBuildIndex().value != next)
                     continue;
                 other.ReplaceGolemSpawnBuildReadyForPurchase(true);
@@ -91,7 +92,7 @@ private:
     }
     void Execute(GameEntities bought) override {
         for (GameEntity building : bought)
-            for (GameEntity area : areas_.entities())
+            for (GameEntity area : engine::ecs::Members(areas_))
                 if (area.golemWaitAreaIndex().value == building.unitSpawnBuildIndex().value)
                     area.ReplaceGolemWaitAreaActive(true);
     }
@@ -106,7 +107,6 @@ public:
         : ReactiveSystem(game, GameMatcher::GolemWaitAreaActive.Added()), points_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities areas) override {
         std::vector<GameEntity> golemPoints;
         for (GameEntity point : points_.InOrder())

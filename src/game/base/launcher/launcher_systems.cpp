@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -18,7 +19,7 @@ constexpr std::size_t kCountLimit = 4;
 constexpr float kDistanceLimit = 350.0f;
 
 bool AnyEnemyAlive(GameGroup& enemies) {
-    return !enemies.entities().empty();
+    return !engine::ecs::Members(enemies).empty();
 }
 
 int Timer(GameEntity launcher) {
@@ -53,7 +54,7 @@ private:
                profile.userDataGameLevelNumber().value >= kMinGameLevel;
     }
     void Execute(GameEntities) override {
-        for (GameEntity launcher : launchers_.entities()) {
+        for (GameEntity launcher : engine::ecs::Members(launchers_)) {
             launcher.ReplaceActive(true);
             launcher.ReplaceBuildHide(false);
         }
@@ -139,12 +140,12 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher(); }
     void Execute(GameEntities launchers) override {
-        for (GameEntity base : bases_.entities())
-            basePosition_ = units::ScenePosition(base);
+        for (GameEntity base : engine::ecs::Members(bases_))
+            basePosition_ = ScenePosition(base);
         for (GameEntity launcher : launchers) {
             std::vector<LauncherTargetArea> candidates;
-            for (GameEntity area : areas_.entities()) {
-                const engine::Vec3 p = units::ScenePosition(area);
+            for (GameEntity area : engine::ecs::Members(areas_)) {
+                const engine::Vec3 p = ScenePosition(area);
                 const float dx = p.x - basePosition_.x;
                 const float dz = p.z - basePosition_.z;
                 candidates.push_back({p, dx * dx + dz * dz, area.squadCount().value});
@@ -157,7 +158,7 @@ private:
             if (!rewards.null())
                 rewards.isLaunchAnimationPlaying(true);
             game_.CreateEntity().AddRequestSetVirtualCameraLive(2);
-            for (GameEntity joystick : joysticks_.entities())
+            for (GameEntity joystick : engine::ecs::Members(joysticks_))
                 joystick.ReplaceJoystickActive(false);
             launcher.ReplaceTimerReady(reloadSeconds_);
             launcher.isPulseAnimationAreaActivate(false);
@@ -174,7 +175,7 @@ private:
 };
 
 void SetCameraTargets(GameGroup& cameras, int index, const engine::Ref<engine::SceneTransform>& target) {
-    for (GameEntity camera : cameras.entities()) {
+    for (GameEntity camera : engine::ecs::Members(cameras)) {
         if (camera.virtualCameraIndex().value != index)
             continue;
         camera.ReplaceVirtualCameraFollowTarget(target);
@@ -196,10 +197,10 @@ private:
     void Execute(GameEntities launchers) override {
         for (GameEntity launcher : launchers) {
             const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
-            const auto& alive = enemies_.entities();
+            const auto& alive = engine::ecs::Members(enemies_);
             const bool anyAlive = !alive.empty();
             for (GameEntity enemy : alive) {
-                const engine::Vec3 d = units::ScenePosition(enemy) - landing;
+                const engine::Vec3 d = ScenePosition(enemy) - landing;
                 if (d.x * d.x + d.y * d.y + d.z * d.z < distance_ * distance_)
                     enemy.ReplaceHealth(0);
             }
@@ -223,10 +224,9 @@ public:
           cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities launchers) override {
         for (GameEntity launcher : launchers) {
-            for (GameEntity cross : crosses_.entities()) {
+            for (GameEntity cross : engine::ecs::Members(crosses_)) {
                 GameEntity request = game_.CreateEntity();
                 if (!cross.hasElytraActive() || !cross.elytraActive().value) {
                     request.AddRequestSetVirtualCameraLive(0);
@@ -257,9 +257,8 @@ public:
           cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        GameEntity tnt = tnt_.first();
+        GameEntity tnt = engine::ecs::FirstMember(tnt_);
         if (!tnt.null())
             SetCameraTargets(cameras_, 2, tnt.transform().value);
     }
@@ -308,8 +307,8 @@ public:
         GameEntity current = game_.currentGameEntity();
         if (current.null() || !current.isGameStarted())
             return;
-        for (GameEntity launcher : launchers_.entities())
-            launcher.ReplaceLauncherCurveMove(units::ScenePosition(launcher), launcher.endPoisitionLauncher().value);
+        for (GameEntity launcher : engine::ecs::Members(launchers_))
+            launcher.ReplaceLauncherCurveMove(ScenePosition(launcher), launcher.endPoisitionLauncher().value);
     }
 
 private:

@@ -1,6 +1,7 @@
 // Coins come and go: a request becomes a coin with its view, dying units drop coins, the hero's carried coins
 // scatter when it dies, and the level clean-ups clear what the next level must not see.
 #include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
@@ -20,12 +21,6 @@ engine::Random& MoneyServices::random() const {
 
 engine::SceneTransform* TransformOf(GameEntity e) {
     return e.hasTransform() ? e.transform().value.get() : nullptr;
-}
-
-engine::Vec3 WorldPosition(GameEntity e) {
-    if (engine::SceneTransform* t = TransformOf(e))
-        return t->position();
-    return e.hasPosition() ? e.position().value : engine::Vec3{0.0f};
 }
 
 void Reparent(GameEntity coin, engine::SceneTransform* parent) {
@@ -155,7 +150,6 @@ public:
           s_(s) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities states) override {
         for (size_t i = 0; i < states.size(); ++i)
             s_.game().CreateEntity().isSavedMoneyCleanupEvent(true);
@@ -170,7 +164,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::SavedMoneyCleanupEvent.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         GameContext& game = s_.game();
         for (size_t i = 0; i < events.size(); ++i) {
@@ -217,7 +210,7 @@ private:
     void Execute(GameEntities units) override {
         engine::Random& random = s_.random();
         for (GameEntity unit : units) {
-            const engine::Vec3 p = WorldPosition(unit);
+            const engine::Vec3 p = ScenePosition(unit);
             if (unit.isEnderman()) {
                 for (int i = 0; i < s_.settings.enderanGoldDrop; ++i) {
                     const float h = random.Range(0.15f, 0.3f);
@@ -302,7 +295,7 @@ private:
         const Matcher carried = GameMatcher::AllOf({GameMatcher::Money})
                                     .AnyOf({GameMatcher::StackedMoney, GameMatcher::TweenAnimationPlaying});
         for (GameEntity hero : heroes) {
-            const engine::Vec3 p = WorldPosition(hero);
+            const engine::Vec3 p = ScenePosition(hero);
             const int goldShown = ShownCarriedCoins(game, true);
             const int silverShown = ShownCarriedCoins(game, false);
             for (GameEntity coin : Members(game, carried)) {
@@ -371,7 +364,7 @@ public:
           group_(
               s.game().GetGroup(GameMatcher::AllOf({GameMatcher::Money, GameMatcher::AfterPlayerDropMoneyLevitate}))) {}
     void Execute() override {
-        game_.GetEntities(group_, buffer_);
+        buffer_ = engine::ecs::Members(game_, group_);
         for (GameEntity coin : buffer_)
             coin.isLevitateMoney(true);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/ecs/members.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/wallet.h"
 
@@ -13,9 +14,9 @@ using engine::ecs::ReactiveSystem;
 
 std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
     std::vector<UiEntity> rows;
-    ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
-                                                 withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive})),
-                   rows);
+    rows = engine::ecs::Members(
+        ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
+                                          withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive})));
     return rows;
 }
 
@@ -89,7 +90,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::UserDataHardCurrency.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities changed) override {
         for (size_t i = 0; i < changed.size(); ++i) {
             GameEntity profile = s_.game().userDataEntity();

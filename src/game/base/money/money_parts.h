@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/common/entity_position.h"
 #include "ecs/contexts.h"
 #include "game/base/money/money_settings.h"
 
@@ -28,8 +29,6 @@ struct MoneyServices {
 
 using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
 
-// The world position of an entity's view, else its Position, else the origin.
-engine::Vec3 WorldPosition(GameEntity e);
 engine::SceneTransform* TransformOf(GameEntity e);
 // Reparents a coin's view, keeping its world pose.
 void Reparent(GameEntity coin, engine::SceneTransform* parent);

@@ -6,6 +6,7 @@
 
 #include "core/common/ui_camera_view.h"
 #include "engine/camera/camera.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
@@ -24,7 +25,7 @@ bool ActiveInHierarchy(GameEntity coin) {
 }
 
 bool InRange(engine::Vec3 from, GameEntity coin, float r) {
-    const engine::Vec3 d = WorldPosition(coin) - from;
+    const engine::Vec3 d = ScenePosition(coin) - from;
     return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
 }
 
@@ -103,9 +104,9 @@ public:
 
     void Execute() override {
         GameContext& game = s_.game();
-        game.GetEntities(heroes_, heroBuffer_);
+        heroBuffer_ = engine::ecs::Members(game, heroes_);
         for (GameEntity hero : heroBuffer_) {
-            const engine::Vec3 p = WorldPosition(hero);
+            const engine::Vec3 p = ScenePosition(hero);
             const float r = Radius(hero);
             if (Take(gold_, p, r, true) || Take(silver_, p, r, false))
                 return;
@@ -116,7 +117,7 @@ private:
     // True when the limit was reached, which ends the pick-up for this frame.
     bool Take(engine::ecs::Group& group, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        game.GetEntities(group, coinBuffer_);
+        coinBuffer_ = engine::ecs::Members(game, group);
         for (GameEntity coin : coinBuffer_) {
             if (!ActiveInHierarchy(coin) || !InRange(p, coin, r))
                 continue;
@@ -162,7 +163,7 @@ public:
             return;
         GameEntity wallet = WalletProfile(game);
         for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}))) {
-            const engine::Vec3 p = WorldPosition(hero);
+            const engine::Vec3 p = ScenePosition(hero);
             const float r = hero.hasPlayerCollectMoneyRadius() ? Radius(hero) : 0.0f;
             Take(pile, wallet, p, r, false);
             Take(pile, wallet, p, r, true);
@@ -251,7 +252,7 @@ private:
     }
     void Execute(GameEntities coins) override {
         GameEntity hero = FirstMember(s_.game(), GameMatcher::Player);
-        engine::Vec3 corner = WorldPosition(hero) + engine::Vec3{0.0f, 2.5f, 0.0f};
+        engine::Vec3 corner = ScenePosition(hero) + engine::Vec3{0.0f, 2.5f, 0.0f};
         if (const engine::Camera* camera = GameCamera(s_.world))
             corner = camera->ViewportToWorldPoint({1.0f, 1.0f, 25.0f});
         for (GameEntity coin : coins) {

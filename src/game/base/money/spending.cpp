@@ -40,7 +40,7 @@ GameEntity ChooseCoin(GameContext& game, bool gold) {
 }
 
 void SendToZone(MoneyServices& s, GameEntity coin, GameEntity zone) {
-    const engine::Vec3 target = WorldPosition(zone);
+    const engine::Vec3 target = ScenePosition(zone);
     const bool gold = coin.isGold();
     const int shown = ShownCarriedCoins(s.game(), gold);
     coin.isStackedMoney(false);
@@ -67,7 +67,6 @@ public:
     explicit DecreaseGoldSystem(MoneyServices& s) : ReactiveSystem(s.game(), GameMatcher::SpendGold.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
         const Matcher zones =
@@ -95,7 +94,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::SpendSilver.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         SendSilverTo(s_, GameMatcher::AllOf({GameMatcher::Active, GameMatcher::PlayerInsideDetectionArea})
                              .AnyOf({GameMatcher::Build, GameMatcher::BuildUpgradeZone}));
@@ -109,7 +107,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::PutSilver.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (const auto& kind : {GameMatcher::Armoury, GameMatcher::Storage}) {
             if (!SendSilverTo(s_, GameMatcher::AllOf({kind, GameMatcher::PlayerInsideDetectionArea})))
@@ -134,7 +131,7 @@ private:
         GameEntity wallet = WalletProfile(game);
         GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}));
         for (GameEntity coin : coins) {
-            engine::Vec3 start = WorldPosition(hero);
+            engine::Vec3 start = ScenePosition(hero);
             if (hero.hasSpendingIngotPoint())
                 if (engine::SceneTransform* point = hero.spendingIngotPoint().value.get())
                     start = point->position();
@@ -223,7 +220,6 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::TransferredMoneyPlacementRequest.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
         GameEntity pile = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney,

@@ -81,7 +81,7 @@ private:
                     const int paid = first.hasCurrentCurrency() ? first.currentCurrency().value : 0;
                     const int carried = profile.hasUserDataSilver() ? profile.userDataSilver().value : 0;
                     const int n = amount - paid - carried;
-                    const engine::Vec3 at = WorldPosition(stack);
+                    const engine::Vec3 at = ScenePosition(stack);
                     for (int c = 0; c < n; ++c) {
                         GameEntity request = game.CreateEntity();
                         request.isRequestMoney(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/curve.h"
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "game/base/bot_spawn/building_rules.h"
 
@@ -15,7 +16,7 @@ constexpr int kPriceBeyondList = 250;
 constexpr float kLevelUpPause = 2.0f;
 
 void SetJoysticks(GameGroup& joysticks, bool active) {
-    for (GameEntity joystick : joysticks.entities())
+    for (GameEntity joystick : engine::ecs::Members(joysticks))
         joystick.ReplaceJoystickActive(active);
 }
 
@@ -32,7 +33,7 @@ public:
 
     void Execute() override {
         const float dt = clock_.deltaTime();
-        for (GameEntity zone : zones_.entities()) {
+        for (GameEntity zone : engine::ecs::Members(zones_)) {
             const float left = zone.timerActionPrepared().value - dt;
             zone.ReplaceTimerActionPrepared(std::max(left, 0.0f));
             if (left <= 0) {
@@ -58,13 +59,12 @@ public:
                            {GameMatcher::PlayerUpgradeZone, GameMatcher::PlayerUpgradeZoneNextLevelMultiplyList})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataPlayerLevel())
             return;
         const int level = profile.userDataPlayerLevel().value;
-        for (GameEntity zone : zones_.entities()) {
+        for (GameEntity zone : engine::ecs::Members(zones_)) {
             const std::vector<int> prices = zone.playerUpgradeZoneNextLevelMultiplyList().value;
             const int n = static_cast<int>(prices.size());
             if (firstRun_)
@@ -128,7 +128,7 @@ private:
         return e.isUserData() && e.hasUserDataMaxPlayerLevelReached() && e.userDataMaxPlayerLevelReached().value;
     }
     void Execute(GameEntities) override {
-        for (GameEntity zone : occupied_.entities())
+        for (GameEntity zone : engine::ecs::Members(occupied_))
             zone.isPulseAnimationAreaActivate(false);
     }
 
@@ -156,7 +156,7 @@ private:
             return;
         const float tick = tickByLevel_.Evaluate(static_cast<float>(profile.userDataPlayerLevel().value));
         for (std::size_t i = 0; i < zones.size(); ++i)
-            for (GameEntity hero : heroes_.entities())
+            for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceTimerMoveCurrency(tick);
     }
 
@@ -173,7 +173,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CheckPlayerMaxLevelReached.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests)
             request.toDoCheckPlayerMaxLevelReached(false);

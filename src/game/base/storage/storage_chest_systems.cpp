@@ -32,9 +32,9 @@ public:
                               {GameMatcher::Storage, GameMatcher::InputAreaBounds, GameMatcher::OutputAreaBounds})) {}
 
     void Execute() override {
-        for (GameEntity hero : heroes_.entities()) {
-            const engine::Vec3 p = units::ScenePosition(hero);
-            for (GameEntity storage : storages_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+            const engine::Vec3 p = ScenePosition(hero);
+            for (GameEntity storage : engine::ecs::Members(storages_)) {
                 if (!Open(storage))
                     continue;
                 const bool input = InFlatArea(p, storage.inputAreaBounds().value);
@@ -88,7 +88,7 @@ private:
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         const int level = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
-        for (GameEntity storage : storages_.entities())
+        for (GameEntity storage : engine::ecs::Members(storages_))
             if (storage.storageLevelActivateAndroid().value <= level)
                 storage.ReplaceSetActive(true);
     }
@@ -134,7 +134,7 @@ private:
             coin.isSilver(true);
             coin.isStorageSilver(true);
             coin.isUnStackedMoney(true);
-            coin.AddPosition(units::ScenePosition(storage) + kCoinOffset);
+            coin.AddPosition(ScenePosition(storage) + kCoinOffset);
             storage.ReplaceStorageItemCount(storage.storageItemCount().value - 1);
             storage.isTimerMoveCurrencyStart(true);
         }
@@ -149,14 +149,14 @@ public:
     explicit StorageAnimationsReactSystem(GameContext& game) : storages_(game, GameMatcher::Storage) {}
 
     void Execute() override {
-        for (GameEntity storage : storages_.entities())
+        for (GameEntity storage : engine::ecs::Members(storages_))
             if (storage.isPlayerInsideDetectionArea() && storage.isStorageChestClosed()) {
                 storage.playStorageOpenAnimation(true);
                 storage.isStorageChestClosed(false);
                 storage.isStorageChestOpen(true);
                 return;
             }
-        for (GameEntity storage : storages_.entities())
+        for (GameEntity storage : engine::ecs::Members(storages_))
             if (!storage.isPlayerInsideDetectionArea() && storage.isStorageChestOpen()) {
                 storage.playStorageCloseAnimation(true);
                 storage.isStorageChestOpen(false);
@@ -176,10 +176,9 @@ public:
           storages_(game, Matcher::MakeAllOf({GameMatcher::Storage, GameMatcher::StorageLevelUpgrade})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests)
-            for (GameEntity storage : storages_.entities()) {
+            for (GameEntity storage : engine::ecs::Members(storages_)) {
                 const int level = storage.storageLevelUpgrade().value;
                 if (request.isStorageLevelUp() && storage.hasStorageMaxLevelUpgrade() &&
                     level < storage.storageMaxLevelUpgrade().value)
@@ -198,7 +197,6 @@ public:
         : ReactiveSystem(game, GameMatcher::StorageLevelUpgrade.Added()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {}
 };
 
@@ -224,7 +222,7 @@ private:
             const int n = std::min(silver, widget.storageMaxCount().value - widget.storageItemCount().value);
             widget.ReplaceStorageItemCount(widget.storageItemCount().value + n);
             widget.systemTriggerUISaveData(true);
-            for (GameEntity storage : storages_.entities())
+            for (GameEntity storage : engine::ecs::Members(storages_))
                 if (storage.hasStorageItemCount())
                     storage.ReplaceStorageItemCount(storage.storageItemCount().value + n);
             profile.ReplaceFastSilverSpend(n);
@@ -285,7 +283,6 @@ public:
               ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate}))) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         GameEntity profile = game_.userDataEntity();
         const int level =

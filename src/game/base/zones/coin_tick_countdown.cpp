@@ -1,5 +1,6 @@
 #include "game/base/zones/coin_tick_countdown.h"
 
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 
 CoinTickCountdown::CoinTickCountdown(const char* name, GameContext& game, const engine::FrameClock& clock)
@@ -10,7 +11,7 @@ CoinTickCountdown::CoinTickCountdown(const char* name, GameContext& game, const 
       occupied_(game.GetGroup(GameMatcher::PlayerInsideDetectionArea)) {}
 
 void CoinTickCountdown::Execute(GameEntities heroes) {
-    game_.GetEntities(occupied_, buffer_);
+    buffer_ = engine::ecs::Members(game_, occupied_);
     if (!buffer_.empty())
         held_ = buffer_.back();
     for (GameEntity hero : heroes) {

@@ -3,6 +3,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/base/money/wallet.h"
 #include "game/levels/camera/game_camera_systems.h"
 
@@ -17,12 +18,9 @@ int PlayerLevel(GameContext& game) {
     return profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
 }
 
-bool Bought(GameEntity e) {
-    return e.hasBuildPurchased() && e.buildPurchased().value;
-}
-bool Hidden(GameEntity e) {
-    return e.hasBuildHide() && e.buildHide().value;
-}
+using base_buildings::Bought;
+using base_buildings::HeldBack;
+
 bool IsActive(GameEntity e) {
     return e.hasActive() && e.active().value;
 }
@@ -34,8 +32,8 @@ public:
         : game_(game), zones_(game.GetGroup(GameMatcher::Bounds)), heroes_(game.GetGroup(GameMatcher::Player)) {}
 
     void Execute() override {
-        game_.GetEntities(zones_, zoneBuffer_);
-        game_.GetEntities(heroes_, heroBuffer_);
+        zoneBuffer_ = engine::ecs::Members(game_, zones_);
+        heroBuffer_ = engine::ecs::Members(game_, heroes_);
         for (GameEntity zone : zoneBuffer_) {
             const engine::Bounds& b = zone.bounds().value;
             for (GameEntity hero : heroBuffer_) {
@@ -106,7 +104,7 @@ private:
             if (!Bought(first))
                 return;
         for (GameEntity b : Members(game_, GameMatcher::Build))
-            if (Releasable(b) && Hidden(b) && IsActive(b))
+            if (Releasable(b) && HeldBack(b) && IsActive(b))
                 b.ReplaceBuildHide(false);
     }
     GameContext& game_;
@@ -126,7 +124,7 @@ private:
                 return;
             for (GameEntity b :
                  Members(game_, GameMatcher::AllOf({GameMatcher::Build}).NoneOf({GameMatcher::FirstBuild})))
-                if (Releasable(b) && Hidden(b))
+                if (Releasable(b) && HeldBack(b))
                     b.ReplaceBuildHide(false);
         }
     }
@@ -160,7 +158,6 @@ public:
         : ReactiveSystem(state, {StateMatcher::CompleteLevel.Added(), StateMatcher::Victory.Added()}), game_(game) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
         for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone))
             zone.toDoCheckPlayerMaxLevelReached(true);
@@ -204,9 +201,9 @@ public:
         elapsed_ += clock_.deltaTime();
         if (elapsed_ <= 1.0f)
             return;
-        game_.GetEntities(timers_, buffer_);
+        buffer_ = engine::ecs::Members(game_, timers_);
         for (GameEntity e : buffer_) {
-            if (e.timerReady().value < 1 || Hidden(e))
+            if (e.timerReady().value < 1 || HeldBack(e))
                 continue;
             e.ReplaceTimerReady(e.timerReady().value - 1);
             e.systemTriggerSaveData(true);
@@ -251,7 +248,6 @@ public:
         : ReactiveSystem(game, GameMatcher::RewardReady.AddedOrRemoved()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities sources) override {
         const bool ready = sources.back().isRewardReady();
         const Matcher groups = GameMatcher::AnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
@@ -268,7 +264,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::RewardReady.AddedOrRemoved()), ui_(ui) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities sources) override {
         for (UiEntity source : sources) {
             const bool ready = source.isRewardReady();

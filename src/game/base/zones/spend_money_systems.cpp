@@ -1,5 +1,6 @@
 #include "game/base/zones/spend_money_systems.h"
 
+#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "game/base/money/wallet.h"
 #include "game/base/zones/coin_tick_countdown.h"
@@ -181,7 +182,6 @@ public:
         : ReactiveSystem(contexts.game, GameMatcher::PutSilver.Added()), contexts_(contexts), pass_(pass) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         for (GameEntity zone : Members(game, GameMatcher::PlayerInsideDetectionArea)) {
@@ -196,9 +196,9 @@ private:
                 const int count = (zone.hasStorageItemCount() ? zone.storageItemCount().value : 0) + 1;
                 zone.ReplaceStorageItemCount(count);
                 std::vector<UiEntity> widgets;
-                contexts_.ui.GetEntities(
-                    contexts_.ui.GetGroup(UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount})),
-                    widgets);
+                widgets = engine::ecs::Members(
+                    contexts_.ui,
+                    contexts_.ui.GetGroup(UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount})));
                 for (UiEntity widget : widgets) {
                     widget.ReplaceStorageItemCount(count);
                     widget.systemTriggerUISaveData(true);
@@ -223,7 +223,6 @@ public:
           pass_(pass) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         GameEntity wallet = WalletProfile(game_);
         if constexpr (Gold)
@@ -248,7 +247,6 @@ public:
           pass_(pass) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         if (!pass_.tookCoin)
             return;

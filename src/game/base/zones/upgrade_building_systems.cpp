@@ -96,7 +96,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         const std::vector<GameEntity> zones =
             Members(game_, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::HashCodeBuildingToUpgrade}));
@@ -176,7 +175,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities entities) override {
         GameEntity profile = game_.userDataEntity();
         const int l = PlayerLevel(game_);

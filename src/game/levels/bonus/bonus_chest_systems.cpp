@@ -98,7 +98,6 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::TapToBonusLevelEffectReward.Added()), contexts_(contexts) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities taps) override {
         for (UiEntity tap : taps) {
             const int chestId = tap.hasBonusLevelEffectHashCode() ? tap.bonusLevelEffectHashCode().value : 0;
@@ -300,7 +299,6 @@ public:
         : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities loaded) override {
         for (GameEntity level : loaded) {
             if (level.isBonusLevel())

@@ -12,15 +12,6 @@
 
 namespace {
 
-// Enums are written by name; they have no binder of their own here.
-template <class E>
-void BindEnum(engine::FieldBinder& b, const char* field, E& value) {
-    std::string name = ecs::EnumName(value);
-    b.Field(field, name);
-    if (!ecs::EnumFromName(name, value))
-        throw std::runtime_error(std::string(field) + ": \"" + name + "\" is not one of its names");
-}
-
 void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.get())
         o->SetActive(shown);
@@ -33,7 +24,7 @@ void ChestBonusPackView::BindChest(engine::FieldBinder& b, bool withKind) {
     b.Field("DetectionArea", DetectionArea);
     b.Field("InfoPanel", InfoPanel);
     if (withKind)
-        BindEnum(b, "BonusLevelChest", BonusLevelChest);
+        b.Field("BonusLevelChest", BonusLevelChest);
 }
 
 void ChestBonusPackView::Bind(engine::FieldBinder& b) {
@@ -153,7 +144,7 @@ void HealthChestBonusPackView::Init(GameEntity entity) {
 void EventChestView::Bind(engine::FieldBinder& b) {
     BindChest(b, true);
     BindTimed(b);
-    BindEnum(b, "_chestEventType", _chestEventType);
+    b.Field("_chestEventType", _chestEventType);
 }
 
 void EventChestView::Init(GameEntity entity) {

@@ -68,7 +68,6 @@ public:
         : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities loaded) override {
         for (GameEntity level : loaded) {
             const bool first = level.isBonusLevel() && game_.userDataEntity().userDataBonusLevel().Value == 0;
@@ -89,7 +88,6 @@ public:
           ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
@@ -110,7 +108,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::BonusLevelEnterButtonPressingEvent.Added()), ui_(ui) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities presses) override {
         for (size_t i = 0; i < presses.size(); ++i) {
             ui_.CreateEntity().isBonusLevelListElementUpdateRequest(true);
@@ -126,7 +123,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::BonusLevelExitButtonPressingEvent.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities presses) override {
         for (size_t i = 0; i < presses.size(); ++i) {
             SetAll(ui_, UiMatcher::BonusLevelExitButton, false);
@@ -147,7 +143,6 @@ public:
         : ReactiveSystem(game, GameMatcher::UserDataStartGameAnalytic.Added()), game_(game), dates_(dates) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             GameEntity profile = game_.userDataEntity();
@@ -216,7 +211,6 @@ public:
           settings_(settings) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
         UiContext& ui = contexts_.ui;
         if (Members(ui, UiMatcher::BonusLevelListElement).empty())
@@ -320,7 +314,6 @@ public:
           ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             for (GameEntity hero : Members(game_, GameMatcher::Player))

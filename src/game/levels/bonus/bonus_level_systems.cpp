@@ -16,7 +16,6 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevelUserDataCleanupRequest.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities requests) override {
         if (!game_.isBonusLevelUserData())
             return;
@@ -62,7 +61,6 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevelLaunch.AddedOrRemoved()), ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities profiles) override {
         for (GameEntity profile : profiles)
             for (UiEntity grid : Members(ui_, UiMatcher::UIHideGrid))
@@ -152,7 +150,6 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevel.Removed()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         profile.isBonusLevelLaunch(false);
@@ -222,7 +219,6 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevelLaunch.AddedOrRemoved()), ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i)
             for (UiEntity pad : Members(ui_, UiMatcher::UIAttackPad))

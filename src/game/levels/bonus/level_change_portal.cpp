@@ -66,7 +66,6 @@ public:
         : ReactiveSystem(input, InputMatcher::ButtonCloseBonusLevelUIShowMessage.Added()), ui_(ui) {}
 
 private:
-    bool Filter(InputEntity) const override { return true; }
     void Execute(Entities) override {
         for (UiEntity panel : Members(ui_, UiMatcher::ShowMessageUI))
             panel.ReplaceVendorUIActivity(false);
@@ -80,11 +79,7 @@ void LevelChangePortalView::Bind(engine::FieldBinder& b) {
     MonoBehAdv::Bind(b);
     b.Field("_detectionAreaAvailable", _detectionAreaAvailable);
     b.Field("_buildHide", _buildHide);
-    // Written by name; the enum has no binder of its own.
-    std::string target = ecs::EnumName(_targetLevelType);
-    b.Field("_targetLevelType", target);
-    if (!ecs::EnumFromName(target, _targetLevelType))
-        throw std::runtime_error("_targetLevelType: \"" + target + "\" is no level type");
+    b.Field("_targetLevelType", _targetLevelType);
     b.Field("ReturnPoint", ReturnPoint);
 }
 

@@ -57,7 +57,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::ResurrectionWindowOpeningEvent.Added()), ui_(ui), clock_(clock) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities events) override {
         for (size_t i = 0; i < events.size(); ++i)
             for (UiEntity window :
@@ -97,7 +96,6 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::ResurrectionButtonClickEvent.Added()), contexts_(contexts) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
         for (UiEntity window : Members(contexts_.ui, UiMatcher::ResurrectionWindow)) {
             if (!RewardReady(window))
@@ -121,7 +119,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::ResurrectionButtonActivate.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities granted) override {
         for (size_t i = 0; i < granted.size(); ++i) {
             for (GameEntity hero : Members(game_, GameMatcher::Player))
@@ -145,7 +142,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::LevelRestartButtonClickEvent.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities clicks) override {
         for (size_t i = 0; i < clicks.size(); ++i) {
             for (UiEntity bar : Members(ui_, UiMatcher::UIProgressBar))

@@ -1,5 +1,6 @@
 #include "game/levels/doors/door_systems.h"
 
+#include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
@@ -15,13 +16,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-engine::Vec3 PositionOf(GameEntity e) {
-    if (e.hasTransform())
-        if (engine::SceneTransform* t = e.transform().value.get())
-            return t->position();
-    return engine::Vec3(0.0f);
-}
 
 int Keys(GameContext& game) {
     GameEntity profile = game.userDataEntity();
@@ -40,7 +34,7 @@ public:
                                                                     GameMatcher::PlayerCollectMoneyRadius})))
             for (GameEntity key : keys) {
                 const float radius = player.playerCollectMoneyRadius().value;
-                const engine::Vec3 d = PositionOf(player) - PositionOf(key);
+                const engine::Vec3 d = ScenePosition(player) - ScenePosition(key);
                 if (glm::dot(d, d) <= radius * radius && !key.pickedUpKey().value) {
                     key.ReplacePickedUpKey(true);
                     key.systemTriggerSaveData(true);
@@ -139,7 +133,7 @@ private:
                 request.isRequestedReward(true);
                 request.isGold(true);
                 request.isChestForKeyMoney(true);
-                request.AddPosition(view != nullptr ? view->GetSpawnPoint() : PositionOf(chest));
+                request.AddPosition(view != nullptr ? view->GetSpawnPoint() : ScenePosition(chest));
             }
         }
     }
@@ -208,7 +202,7 @@ private:
         for (GameEntity chest : Members(game_, chests)) {
             if (!chest.hasUnlockedDoor() || !chest.unlockedDoor().value)
                 continue;
-            const engine::Vec3 c = PositionOf(chest);
+            const engine::Vec3 c = ScenePosition(chest);
             int n = 0;
             for (GameEntity coin : coins) {
                 if (!coin.isGold())
@@ -243,7 +237,6 @@ public:
           prefs_(prefs) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         const std::vector<GameEntity> locks =
             Members(game_, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));

@@ -133,11 +133,7 @@ void DoorView::OnUnlockedDoor(GameEntity, bool value) {
 
 void ChestKeyView::Bind(engine::FieldBinder& b) {
     BindLock(b);
-    // Written by name; the enum has no binder of its own.
-    std::string rewardType = ecs::EnumName(RewardType);
-    b.Field("RewardType", rewardType);
-    if (!ecs::EnumFromName(rewardType, RewardType))
-        throw std::runtime_error("RewardType: \"" + rewardType + "\" is no chest pack type");
+    b.Field("RewardType", RewardType);
     b.Field("RewardCount", RewardCount);
     b.Field("ChestSmokeBomb", ChestSmokeBomb);
     b.Field("SpawnPoints", SpawnPoints);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
 #include "engine/camera/camera.h"
@@ -14,15 +15,11 @@
 #include "game/levels/flag/offered_money_window_view.h"
 #include "game/levels/table/level_tables.h"
 #include "game/units/model/unit_services.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-
-bool AdvertReady(AdvContext& adv) {
-    return adv.isAdvRewarded() && adv.advRewardedEntity().hasAdvState() &&
-           adv.advRewardedEntity().advState().value == AdvState::Ready;
-}
 
 int AliveEnemies(GameContext& game) {
     GameEntity current = game.currentGameEntity();
@@ -31,10 +28,6 @@ int AliveEnemies(GameContext& game) {
 
 bool HasAliveEnemiesCount(GameContext& game) {
     return game.isStaticCurrentGame() && game.currentGameEntity().hasAliveEnemiesCount();
-}
-
-bool GameStarted(GameContext& game) {
-    return game.isStaticCurrentGame() && game.currentGameEntity().isGameStarted();
 }
 
 void StartCapture(GameEntity flag) {
@@ -136,7 +129,6 @@ public:
         : ReactiveSystem(game, GameMatcher::AvailableWinnerFlag.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities flags) override {
         GameEntity profile = game_.userDataEntity();
         const bool portal = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
@@ -164,7 +156,7 @@ private:
                e.availableWinnerFlag().value;
     }
     void Execute(Entities flags) override {
-        const bool ready = AdvertReady(contexts_.adv);
+        const bool ready = RewardedAdvertReady(contexts_.adv);
         for (GameEntity flag : flags)
             for (UiEntity window : Members(
                      contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::UIRewardReady}))) {
@@ -188,7 +180,7 @@ public:
     void Execute() override {
         if (!GameStarted(contexts_.game))
             return;
-        const bool ready = AdvertReady(contexts_.adv);
+        const bool ready = RewardedAdvertReady(contexts_.adv);
         for (UiEntity window : Members(contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow,
                                                                          UiMatcher::OfferedMoneyWindowTimer}))) {
             OfferedMoneyWindowView* view = window.uIOfferedMoneyWindow().value.get();
@@ -217,7 +209,6 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::AcceptOfferedMoneyEvent.Added()), contexts_(contexts) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities windows) override {
         for (UiEntity window : windows) {
             if (window.hasOfferedMoneyWindowTimer())
@@ -244,7 +235,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::RejectOfferedMoneyEvent.Added()), game_(game) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities windows) override {
         for (UiEntity window : windows)
             if (window.hasOfferedMoneyWindowTimer())
@@ -261,7 +251,6 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::GetOfferedMoneyEvent.Added()), contexts_(contexts), config_(config) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = contexts_.game.userDataEntity();
         if (profile.hasUserDataOfferedSilverMultiplayer())
@@ -498,7 +487,6 @@ public:
         : ReactiveSystem(game, GameMatcher::FreeVillager.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             const int locked = static_cast<int>(
@@ -551,8 +539,8 @@ public:
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
                     continue;
-                const engine::Vec3 a = units::ScenePosition(player);
-                const engine::Vec3 b = units::ScenePosition(flag);
+                const engine::Vec3 a = ScenePosition(player);
+                const engine::Vec3 b = ScenePosition(flag);
                 const float d = (a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z);
                 const bool near = flag.playerInFlagDistance().value;
                 if (flag.flagDistance().value <= d && near)
@@ -568,8 +556,8 @@ public:
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
                     continue;
-                const engine::Vec3 from = units::ScenePosition(player);
-                const engine::Vec3 to = units::ScenePosition(flag);
+                const engine::Vec3 from = ScenePosition(player);
+                const engine::Vec3 to = ScenePosition(flag);
                 const float length = glm::length(to - from);
                 engine::Ray ray{from, length < 0.00001f ? engine::Vec3(0.0f) : (to - from) / length};
                 float best = length;

@@ -62,7 +62,6 @@ public:
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         for (GameEntity e : Members(game_, GameMatcher::GameLevelCleanup))
             e.Destroy();
@@ -247,7 +246,6 @@ public:
         : ReactiveSystem(game, GameMatcher::Level.Added()), ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities levelsLoaded) override {
         const Matcher widgets =
             Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerHardCurrency, UiMatcher::SetActive});
@@ -264,7 +262,6 @@ public:
         : ReactiveSystem(game, GameMatcher::LevelResetEvent.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities resets) override {
         for (size_t i = 0; i < resets.size(); ++i) {
             GameEntity profile = game_.userDataEntity();
@@ -297,7 +294,6 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevel.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (GameLoop(profile))
@@ -315,7 +311,6 @@ public:
         : ReactiveSystem(game, GameMatcher::NextStageState.Removed()), game_(game), dates_(dates) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         profile.ReplaceUserDataGameLevelStartPlayTime(dates_.LocalNow());

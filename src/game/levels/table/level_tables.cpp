@@ -7,32 +7,12 @@
 #include "core/configs/game_config.h"
 #include "ecs/generated/types_json.h"
 
-namespace {
-
-// Villager types are written by name; the enum has no binder of its own here, so the names pass through text.
-void BindVillagerTypes(engine::FieldBinder& b, std::vector<VillagerType>& types) {
-    std::vector<std::string> names;
-    names.reserve(types.size());
-    for (VillagerType type : types)
-        names.emplace_back(ecs::EnumName(type));
-    b.Optional("VillagerTypes", names, "a stage may cage no villager");
-    types.clear();
-    for (const std::string& name : names) {
-        VillagerType type{};
-        if (!ecs::EnumFromName(name, type))
-            throw std::runtime_error("VillagerTypes: \"" + name + "\" is no villager type");
-        types.push_back(type);
-    }
-}
-
-}  // namespace
-
 void LevelInfo::Bind(engine::FieldBinder& b) {
     b.Field("LevelName", LevelName);
     b.Field("LevelNumber", LevelNumber);
     b.Field("StageNumber", StageNumber);
     b.Field("EnemyCount", EnemyCount);
-    BindVillagerTypes(b, VillagerTypes);
+    b.Optional("VillagerTypes", VillagerTypes, "a stage may cage no villager");
     b.Field("VillagerCount", VillagerCount);
     b.Field("MaxPlayerLevel", MaxPlayerLevel);
     b.Field("CountStageOfLevel", CountStageOfLevel);

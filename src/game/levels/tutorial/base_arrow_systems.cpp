@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/rotation.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"
@@ -55,7 +56,6 @@ public:
         : ReactiveSystem(game, GameMatcher::TargetPoint.AddedOrRemoved()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         for (GameEntity arrow : BaseArrows(game_, false))
             arrow.ReplaceArrowPointerEnabled(true);
@@ -75,12 +75,11 @@ public:
           zones_(game.GetGroup(GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Active}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities collected) override {
         std::vector<GameEntity> buildings, zones;
-        game_.GetEntities(buildings_, buildings);
-        game_.GetEntities(zones_, zones);
-        if (!LevelStarted(game_)) {
+        buildings = engine::ecs::Members(game_, buildings_);
+        zones = engine::ecs::Members(game_, zones_);
+        if (!GameStarted(game_)) {
             for (GameEntity building : buildings)
                 building.isHighestPriority(false);
             return;
@@ -199,7 +198,7 @@ private:
     Facts Gather() {
         Facts f;
         using GM = GameMatcher;
-        f.started = LevelStarted(game_);
+        f.started = GameStarted(game_);
         f.hero = First(GM::AllOf({GM::Player, GM::Transform}));
         f.zone = First(GM::AllOf({GM::PlayerUpgradeZone, GM::Transform}));
         f.attackPoint = First(GM::AllOf({GM::StartAttackPoint, GM::Transform}));
@@ -314,7 +313,6 @@ public:
         : ReactiveSystem(game, GameMatcher::RequestVerticalPointerForHighestBuild.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         for (GameEntity arrow : BaseArrows(game_, true))
             arrow.ReplaceArrowPointerEnabled(false);

@@ -45,7 +45,6 @@ public:
         : ReactiveSystem(game, GameMatcher::UserDataLevelType.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         ClearTargets(game_);
         GameEntity profile = game_.userDataEntity();
@@ -81,7 +80,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusTutorialCurrentStep.Added()), game_(game), ui_(ui), world_(world) {}
 
 private:
-    bool Filter(GameEntity e) const override { return BonusTutorialRunning(e) && LevelStarted(game_); }
+    bool Filter(GameEntity e) const override { return BonusTutorialRunning(e) && GameStarted(game_); }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())

@@ -52,7 +52,6 @@ public:
         : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimerEnd.Added()), game_(game), config_(config) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities ends) override {
         for (std::size_t i = 0; i < ends.size(); ++i) {
             // A bonus level reveals nothing, but the zone that waited for the animation is released all the same.
@@ -141,7 +140,7 @@ private:
             const std::vector<GameEntity> buildings = Members(game_, buildings_);
             for (GameEntity building : buildings) {
                 if (building.hasActive() && building.active().value && !config_.DisbaleCutscenes() &&
-                    LevelStarted(game_))
+                    GameStarted(game_))
                     StartReveal(game_, building, kind_.camera, kind_.seconds);
                 (game_.userDataEntity().*kind_.markShown)(true);
             }

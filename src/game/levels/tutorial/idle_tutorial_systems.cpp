@@ -1,6 +1,7 @@
 #include "game/levels/tutorial/idle_tutorial_systems.h"
 
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
 namespace idle_tutorial {
@@ -14,7 +15,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile) || LevelNumber(profile) != 2 || MainStep(profile) != 15)
@@ -31,7 +31,6 @@ public:
         : ReactiveSystem(game, GameMatcher::PlayerLevelUp.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (MainTutorialRunning(profile) && LevelNumber(profile) == 0 && profile.hasUserDataPlayerLevel() &&
@@ -61,7 +60,7 @@ public:
     explicit TutorialTimerExecute(GameContext& game)
         : game_(game), timers_(game.GetGroup(GameMatcher::TutorialTimerCounter)) {}
     void Execute() override {
-        game_.GetEntities(timers_, buffer_);
+        buffer_ = engine::ecs::Members(game_, timers_);
         for (GameEntity timer : buffer_) {
             if (timer.tutorialTimerCounter().value <= 0) {
                 timer.RemoveTutorialTimerCounter();

@@ -1,5 +1,6 @@
 #include "game/levels/tutorial/tutorial_support.h"
 
+#include "core/common/current_game.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_object.h"
 
@@ -13,11 +14,6 @@ bool BonusTutorialRunning(GameEntity profile) {
     return !profile.null() && profile.hasBonusTutorialEnded() && !profile.bonusTutorialEnded().value;
 }
 
-bool LevelStarted(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return !current.null() && current.isGameStarted();
-}
-
 int LevelNumber(GameEntity profile) {
     return profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : -1;
 }
@@ -29,13 +25,6 @@ int MainStep(GameEntity profile) {
 void ClearTargets(GameContext& game) {
     for (GameEntity target : Members(game, GameMatcher::TargetPoint))
         target.isTargetPoint(false);
-}
-
-engine::Vec3 ScenePosition(GameEntity entity) {
-    if (entity.null() || !entity.hasTransform())
-        return engine::Vec3(0.0f);
-    const engine::SceneTransform* transform = entity.transform().value.get();
-    return transform != nullptr ? transform->position() : engine::Vec3(0.0f);
 }
 
 void ReportStep(GameEntity profile, engine::PreferenceStore& prefs, const char* key, int step) {

@@ -5,6 +5,7 @@
 
 #include "core/configs/core_read_configs.h"
 #include "engine/core/rotation.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -37,7 +38,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUserData() && MainTutorialRunning(e); }
     void Execute(Entities profiles) override {
         for (std::size_t i = 0; i < profiles.size(); ++i)
-            if (!LevelStarted(game_))
+            if (!GameStarted(game_))
                 game_.CreateEntity().isTutorialFakeChangeStepRequest(true);
     }
     GameContext& game_;
@@ -95,7 +96,6 @@ public:
         : ReactiveSystem(game, GameMatcher::MarkStepAsComplete.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasTutorialCurrentStep())
@@ -113,7 +113,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return MainTutorialRunning(e) && LevelStarted(game_) && !e.isBonusLevelLaunch();
+        return MainTutorialRunning(e) && GameStarted(game_) && !e.isBonusLevelLaunch();
     }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
@@ -232,7 +232,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild() && e.buildPurchased().value; }
     void Execute(Entities buildings) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 0) || !LevelStarted(game_) || MainStep(profile) != 1)
+        if (!RunningOn(profile, 0) || !GameStarted(game_) || MainStep(profile) != 1)
             return;
         for (GameEntity building : buildings) {
             building.isTargetPoint(false);
@@ -366,7 +366,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities villagers) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
@@ -434,7 +433,6 @@ public:
               game.GetGroup(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraUnlockLevelNumber}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile))
@@ -488,11 +486,11 @@ public:
           targets_(game.GetGroup(GameMatcher::TargetPoint)) {}
 
     void Execute() override {
-        if (!LevelStarted(game_))
+        if (!GameStarted(game_))
             return;
-        game_.GetEntities(arrows_, arrows_buffer_);
-        game_.GetEntities(players_, players_buffer_);
-        game_.GetEntities(targets_, targets_buffer_);
+        arrows_buffer_ = engine::ecs::Members(game_, arrows_);
+        players_buffer_ = engine::ecs::Members(game_, players_);
+        targets_buffer_ = engine::ecs::Members(game_, targets_);
         const engine::Vec3 hero = players_buffer_.empty() ? engine::Vec3(0.0f) : ScenePosition(players_buffer_.front());
         engine::Vec3 target(0.0f);
         for (GameEntity t : targets_buffer_)
@@ -543,7 +541,6 @@ public:
               GameMatcher::AllOf({GameMatcher::VerticalPointer}).NoneOf({GameMatcher::VerticalShowOnBaseArrow}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities targets) override {
         for (GameEntity target : targets) {
             const std::vector<GameEntity> old = Members(game_, oldTargets_);
@@ -605,7 +602,7 @@ public:
 
     void Execute() override {
         const bool any = !targets_.empty();
-        game_.GetEntities(pointers_, buffer_);
+        buffer_ = engine::ecs::Members(game_, pointers_);
         for (GameEntity pointer : buffer_)
             if (pointer.arrowPointerEnabled().value != any)
                 pointer.ReplaceArrowPointerEnabled(any);

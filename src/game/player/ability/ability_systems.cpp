@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/common/current_game.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -14,11 +15,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-bool GameStarted(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return current.alive() && current.isGameStarted();
-}
 
 // The ability entities, and those with a time and charges.
 Matcher AbilityMatcher() {
@@ -36,7 +32,7 @@ void ShowButtons(UiContext& ui, bool visible) {
 // Starts Blade Fury on every ready ability whose hero is not in another ability; false when none was ready.
 bool StartBladeFury(GameGroup& abilities, const AbilitiesConfig& config) {
     bool started = false;
-    for (GameEntity ability : abilities.entities()) {
+    for (GameEntity ability : engine::ecs::Members(abilities)) {
         if (!ability.hasAbilityCounter() || ability.abilityType().Value != AbilityType::BladeFury ||
             ability.abilityStateType().Value != AbilityStateType::Expecting)
             continue;
@@ -58,7 +54,6 @@ public:
         : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities levels) override {
         for (std::size_t i = 0; i < levels.size(); ++i)
             game_.CreateEntity().AddAbilityResetting(true);
@@ -117,7 +112,7 @@ private:
         return e.hasUserDataGameLevelNumber() && e.userDataGameLevelNumber().value == 0;
     }
     void Execute(GameEntities) override {
-        for (GameEntity ability : charged_.entities()) {
+        for (GameEntity ability : engine::ecs::Members(charged_)) {
             ability.ReplaceAbilityTime(0);
             ability.ReplaceAbilityCounter(2);
         }
@@ -140,7 +135,7 @@ private:
         const bool unlocked =
             profile.alive() && profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value > 1;
         for (UiEntity request : requests) {
-            ui_.GetEntities(buttons_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, buttons_);
             for (UiEntity button : buffer_) {
                 button.ReplaceSetActive(request.abilityButtonVisibilityChangeRequest().IsVisible);
                 if (unlocked)
@@ -164,13 +159,12 @@ public:
           buttons_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses}))) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(UiEntities) override {
-        for (GameEntity ability : charged_.entities()) {
+        for (GameEntity ability : engine::ecs::Members(charged_)) {
             ability.ReplaceAbilityTime(0);
             ability.ReplaceAbilityCounter(ability.abilityCounter().Value + 3);
         }
-        ui_.GetEntities(buttons_, buffer_);
+        buffer_ = engine::ecs::Members(ui_, buttons_);
         for (UiEntity button : buffer_)
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(false);
     }
@@ -190,7 +184,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
     void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles)
-            for (GameEntity ability : charged_.entities()) {
+            for (GameEntity ability : engine::ecs::Members(charged_)) {
                 if (profile.userDataPlayerLevel().value == 2)
                     ability.ReplaceAbilityCounter(2);
                 else
@@ -209,9 +203,8 @@ public:
           buttons_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses}))) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        ui_.GetEntities(buttons_, buffer_);
+        buffer_ = engine::ecs::Members(ui_, buttons_);
         for (UiEntity button : buffer_)
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(true);
     }
@@ -232,7 +225,7 @@ public:
 
     void Execute() override {
         const float dt = world_.service<engine::FrameClock>().deltaTime();
-        for (GameEntity ability : abilities_.entities()) {
+        for (GameEntity ability : engine::ecs::Members(abilities_)) {
             GameEntity reward = game_.bladeFuryRewardGroupEntity();
             const int charges = ability.hasAbilityCounter() ? ability.abilityCounter().Value : 0;
             if (charges == 0 || Idle(ability)) {
@@ -272,7 +265,7 @@ public:
                 reward.isAbilityTimerIsReady(remaining == 0.0f &&
                                              ability.abilityStateType().Value == AbilityStateType::Expecting &&
                                              ability.abilityCounter().Value > 0);
-            ui_.GetEntities(buttons_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, buttons_);
             for (UiEntity button : buffer_) {
                 button.ReplaceAbilityReloadPercentage(fill);
                 button.ReplaceAbilityNumberOfUses(ability.abilityCounter().Value);
@@ -310,7 +303,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAbilityResetting(); }
     void Execute(GameEntities resets) override {
         for (GameEntity reset : resets)
-            for (GameEntity ability : abilities_.entities()) {
+            for (GameEntity ability : engine::ecs::Members(abilities_)) {
                 GameEntity holder = ability.abilityHolder().HolderEntity;
                 if (holder.alive())
                     holder.ReplaceAbilityType(AbilityType::None);
@@ -339,7 +332,7 @@ private:
     void Execute(UiEntities requests) override {
         for (UiEntity request : requests) {
             const bool tutorial = request.abilityButtonTutorAnimationChangeRequest().Value;
-            ui_.GetEntities(buttons_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, buttons_);
             for (UiEntity button : buffer_) {
                 if (tutorial) {
                     button.ReplaceAbilityButtonAnimationSettings(0.5f, 0.75f, 0.9f, 1.0f, 0.1f, 1.1f, 1.0f, 0.3f, 0.2f);
@@ -349,7 +342,7 @@ private:
                 }
             }
             if (tutorial)
-                for (GameEntity ability : timed_.entities())
+                for (GameEntity ability : engine::ecs::Members(timed_))
                     ability.ReplaceAbilityTime(0);
         }
     }
@@ -365,7 +358,6 @@ public:
         : ReactiveSystem(game, GameMatcher::LevelResetEvent.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             game_.CreateEntity().isAbilityLoadingEvent(true);
@@ -379,7 +371,6 @@ public:
         : ReactiveSystem(input, InputMatcher::ButtonStartGame.Added()), game_(game) {}
 
 private:
-    bool Filter(InputEntity) const override { return true; }
     void Execute(InputEntities taps) override {
         for (std::size_t i = 0; i < taps.size(); ++i)
             game_.CreateEntity().isAbilityLoadingEvent(true);
@@ -406,7 +397,7 @@ private:
 
     void Execute(UiEntities buttons) override {
         for (UiEntity button : buttons) {
-            for (GameEntity hero : heroes_.entities()) {
+            for (GameEntity hero : engine::ecs::Members(heroes_)) {
                 hero.ReplaceAbilityType(AbilityType::None);
                 GameEntity ability = game_.CreateEntity();
                 ability.AddAbilityHolder(hero);
@@ -451,10 +442,9 @@ public:
           abilities_(game, AbilityMatcher()) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
-            for (GameEntity ability : abilities_.entities()) {
+            for (GameEntity ability : engine::ecs::Members(abilities_)) {
                 if (ability.abilityType().Value != AbilityType::BladeFury)
                     continue;
                 ability.ReplaceAbilityStateType(AbilityStateType::Reloading);
@@ -502,7 +492,6 @@ public:
                                                GameMatcher::AbilityTime, GameMatcher::AbilityCounter})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override { StartBladeFury(abilities_, config_); }
     const AbilitiesConfig& config_;
     GameGroup abilities_;

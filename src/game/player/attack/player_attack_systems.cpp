@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
@@ -10,25 +12,11 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "game/player/projectiles/projectile_views.h"
+#include "game/units/model/hit_request.h"
 
 namespace {
 
 using engine::ecs::Matcher;
-
-float Now(engine::World& world) {
-    return static_cast<float>(world.service<engine::FrameClock>().time());
-}
-
-engine::Vec3 PositionOf(GameEntity e) {
-    return e.hasTransform() && e.transform().value ? e.transform().value->position() : engine::Vec3(0.0f);
-}
-
-void RaiseHit(GameContext& game, int damage, int target) {
-    GameEntity hit = game.CreateEntity();
-    hit.isHit(true);
-    hit.AddDamage(damage);
-    hit.AddHitTargetId(target);
-}
 
 bool SameKind(GameEntity a, GameEntity b) {
     return (a.isBot() && b.isBot()) || (a.isEnemy() && b.isEnemy()) || (a.isPlayer() && b.isPlayer());
@@ -40,7 +28,7 @@ bool InFront(GameEntity hero, GameEntity unit) {
     if (!hero.hasTransform() || !hero.transform().value)
         return false;
     const engine::Vec3 forward = hero.transform().value->forward();
-    const engine::Vec3 to = PositionOf(unit) - PositionOf(hero);
+    const engine::Vec3 to = ScenePosition(unit) - ScenePosition(hero);
     if (to.x == 0.0f && to.z == 0.0f)
         return true;
     const float angle = std::atan2(forward.z * to.x - forward.x * to.z, forward.x * to.x + forward.z * to.z);
@@ -57,15 +45,15 @@ public:
           enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
 
     void Execute() override {
-        for (GameEntity hero : heroes_.entities()) {
-            const engine::Vec3 at = PositionOf(hero);
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+            const engine::Vec3 at = ScenePosition(hero);
             const float r = hero.attackRange().value;
             float best = -1.0f;
             GameEntity chosen;
-            for (GameEntity enemy : enemies_.entities()) {
+            for (GameEntity enemy : engine::ecs::Members(enemies_)) {
                 if (!enemy.hasHashCode())
                     continue;
-                const float d = GameTools::GetFlatSqrDistance(at, PositionOf(enemy));
+                const float d = GameTools::GetFlatSqrDistance(at, ScenePosition(enemy));
                 if (d > r * r || (best > 0.0f && d > best))
                     continue;
                 chosen = enemy;
@@ -109,7 +97,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (now < hero.attackDurationCounter().value)
                 continue;
             hero.RemoveAttackDurationCounter();
@@ -141,12 +129,12 @@ private:
         for (GameEntity hero : heroes) {
             targets_.clear();
             const int n = hero.playerBuffAoeAttack().value;
-            for (GameEntity unit : units_.entities()) {
+            for (GameEntity unit : engine::ecs::Members(units_)) {
                 if (static_cast<int>(targets_.size()) >= n || n == 1)
                     break;
                 if (SameKind(hero, unit) || !unit.hasHashCode())
                     continue;
-                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(unit), hero.attackRange().value))
+                if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(unit), hero.attackRange().value))
                     continue;
                 if (!InFront(hero, unit))
                     continue;
@@ -189,10 +177,10 @@ private:
                 continue;
             hero.RemoveAttackRangeTarget();
             targets_.clear();
-            for (GameEntity unit : units_.entities()) {
+            for (GameEntity unit : engine::ecs::Members(units_)) {
                 if ((hero.isBot() && unit.isBot()) || (hero.isEnemy() && unit.isEnemy()) || !unit.hasHashCode())
                     continue;
-                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(unit), hero.attackRange().value))
+                if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(unit), hero.attackRange().value))
                     continue;
                 if (!InFront(hero, unit))
                     continue;
@@ -230,7 +218,7 @@ private:
         for (GameEntity hero : heroes) {
             const int id = hero.attackRangeTarget().value;
             GameEntity target;
-            for (GameEntity unit : units_.entities())
+            for (GameEntity unit : engine::ecs::Members(units_))
                 if (unit.hasHashCode() && unit.hashCode().value == id)
                     target = unit;
             // No target left to shoot at: the hero lets it go, so its search goes on.
@@ -238,7 +226,7 @@ private:
                 hero.RemoveAttackRangeTarget();
                 continue;
             }
-            const engine::Vec3 p = PositionOf(hero);
+            const engine::Vec3 p = ScenePosition(hero);
             const engine::Vec3 q = target.transform().value->position();
             const float r = hero.attackRange().value;
             const engine::Vec3 d = p - q;
@@ -296,7 +284,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (now < hero.attackRechargeCounter().value)
                 continue;
             hero.RemoveAttackRechargeCounter();
@@ -317,17 +305,17 @@ public:
           enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
 
     void Execute() override {
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (!hero.isPlayerBeyondFrontBorderLine()) {
                 hero.RemoveAttackRangeTarget();
                 continue;
             }
             const int id = hero.attackRangeTarget().value;
-            for (GameEntity enemy : enemies_.entities()) {
+            for (GameEntity enemy : engine::ecs::Members(enemies_)) {
                 if (!enemy.hasHashCode() || enemy.hashCode().value != id)
                     continue;
                 const float range = hero.hasAttackRange() ? hero.attackRange().value : 0.0f;
-                if (!GameTools::IsInFlatRange(PositionOf(hero), PositionOf(enemy), range))
+                if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(enemy), range))
                     hero.RemoveAttackRangeTarget();
                 break;
             }

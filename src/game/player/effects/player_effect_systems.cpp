@@ -25,7 +25,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasSpeedEffectTime() && e.hasSpeedEffectFactor(); }
     void Execute(GameEntities chests) override {
-        GameEntity hero = heroes_.first();
+        GameEntity hero = engine::ecs::FirstMember(heroes_);
         UiEntity widget = FirstMember(ui_, widgets_);
         for (GameEntity chest : chests) {
             chest.ReplaceSpeedEffectTimer(chest.speedEffectTime().value);
@@ -98,9 +98,8 @@ public:
           widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities chests) override {
-        GameEntity hero = heroes_.first();
+        GameEntity hero = engine::ecs::FirstMember(heroes_);
         UiEntity widget = FirstMember(ui_, widgets_);
         for (GameEntity chest : chests) {
             if (chest.hasSpeedEffectTimer())
@@ -131,14 +130,13 @@ public:
           widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
-        for (GameEntity chest : chests_.entities())
+        for (GameEntity chest : engine::ecs::Members(chests_))
             chest.isSpeedEffectUsed(true);
         GameEntity profile = game_.userDataEntity();
         const bool mainLevel =
             profile.alive() && profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Main;
-        GameEntity hero = heroes_.first();
+        GameEntity hero = engine::ecs::FirstMember(heroes_);
         if (!mainLevel || !hero.alive() || !hero.hasPlayerHaveSpeedEffect())
             return;
         hero.RemovePlayerHaveSpeedEffect();

@@ -30,7 +30,7 @@ private:
     void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles) {
             const int level = profile.userDataPlayerLevel().value;
-            for (GameEntity hero : heroes_.entities()) {
+            for (GameEntity hero : engine::ecs::Members(heroes_)) {
                 const int max = hero_stats::TableHealth(hero, level);
                 hero.ReplaceHealth(max);
                 hero.ReplaceMaxHealth(max);
@@ -45,7 +45,7 @@ private:
 
 // The weapon level the armoury gives becomes the hero's damage; the shop's preview shows the same weapon.
 void SetWeaponLevel(GameGroup& heroes, GameGroup& previews, int level, int swordBuffDamage) {
-    for (GameEntity hero : heroes.entities()) {
+    for (GameEntity hero : engine::ecs::Members(heroes)) {
         hero.ReplaceWeaponLevel(level);
         // In warden form the warden's damage stands; otherwise a running sword buff stays in the damage.
         if (WardenOn(hero))
@@ -53,7 +53,7 @@ void SetWeaponLevel(GameGroup& heroes, GameGroup& previews, int level, int sword
         else
             hero.ReplaceDamage(hero_stats::FullDamage(hero, swordBuffDamage));
     }
-    for (GameEntity preview : previews.entities())
+    for (GameEntity preview : engine::ecs::Members(previews))
         preview.ReplaceWeaponLevel(level);
 }
 
@@ -130,9 +130,8 @@ public:
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Position, GameMatcher::MaxHealth})) {}
 
 private:
-    bool Filter(StateEntity) const override { return true; }
     void Execute(StateEntities) override {
-        for (GameEntity hero : heroes_.entities())
+        for (GameEntity hero : engine::ecs::Members(heroes_))
             hero.isPlayerRestoreInitialState(true);
     }
 
@@ -147,7 +146,7 @@ public:
                   Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::PlayerShowBuffRadius})) {}
 
     void Execute() override {
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             const bool beyond = hero.isPlayerBeyondFrontBorderLine();
             if (beyond && !hero.playerShowBuffRadius().value && hero.isCombatMode())
                 hero.ReplacePlayerShowBuffRadius(true);
@@ -273,10 +272,8 @@ public:
           heroes_(game, GameMatcher::Player) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities requests) override {
-        GameEntity hero = heroes_.first();
+        GameEntity hero = engine::ecs::FirstMember(heroes_);
         if (hero.null())
             return;
         for (GameEntity request : requests) {

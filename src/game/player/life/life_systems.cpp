@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/game_time.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
@@ -11,10 +12,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-float Now(engine::World& world) {
-    return static_cast<float>(world.service<engine::FrameClock>().time());
-}
 
 // The hero died: on a bonus level the resurrection window opens, elsewhere its respawn wait begins.
 class PlayerDeathReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -31,7 +28,7 @@ private:
 
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
-            GameEntity level = levels_.first();
+            GameEntity level = engine::ecs::FirstMember(levels_);
             if (level.alive() && level.isBonusLevel()) {
                 ui_.CreateEntity().isResurrectionWindowOpeningEvent(true);
             } else {
@@ -58,12 +55,10 @@ public:
           heroes_(game, GameMatcher::Player) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities events) override {
         for (GameEntity event : events) {
             const float wait = event.hasDelay() ? event.delay().value : 0.0f;
-            for (GameEntity hero : heroes_.entities()) {
+            for (GameEntity hero : engine::ecs::Members(heroes_)) {
                 // A second respawn while one waits keeps the first wait.
                 if (!hero.hasDelay())
                     hero.AddDelay(Now(world_) + wait);
@@ -84,7 +79,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : heroes_.entities())
+        for (GameEntity hero : engine::ecs::Members(heroes_))
             if (hero.delay().value <= now)
                 hero.RemoveDelay();
     }
@@ -118,7 +113,7 @@ public:
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (!hero.hasPlayerDelayTimerForHealCounter() || !hero.hasHealth() || !hero.hasMaxHealth() ||
                 !hero.hasPlayerView() || !hero.playerView().value)
                 continue;

@@ -1,4 +1,5 @@
 #include "game/player/movement/interstitial_rest_system.h"
+#include "engine/ecs/members.h"
 
 PlayerZeroVelocityIfInterstitialStartedReactSystem::PlayerZeroVelocityIfInterstitialStartedReactSystem(
     GameContext& game)
@@ -11,6 +12,6 @@ bool PlayerZeroVelocityIfInterstitialStartedReactSystem::Filter(GameEntity entit
 }
 
 void PlayerZeroVelocityIfInterstitialStartedReactSystem::Execute(GameEntities) {
-    for (GameEntity hero : heroes_.entities())
+    for (GameEntity hero : engine::ecs::Members(heroes_))
         hero.ReplaceVelocityRatio(0.0f);
 }

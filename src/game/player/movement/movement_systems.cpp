@@ -54,14 +54,14 @@ private:
     }
 
     void Execute(GameEntities sticks) override {
-        for (GameEntity elytra : elytras_.entities())
+        for (GameEntity elytra : engine::ecs::Members(elytras_))
             if (elytra.elytraActive().value)
                 return;
         for (GameEntity stick : sticks) {
             const engine::Vec2 d = stick.joystickDirection().value;
             const float a = stick.joystickDirectionAngle().value;
             const float s = d.x * d.x + d.y * d.y;
-            for (GameEntity hero : heroes_.entities())
+            for (GameEntity hero : engine::ecs::Members(heroes_))
                 Steer(hero, s, a);
         }
     }
@@ -107,10 +107,10 @@ private:
     }
 
     void Execute(InputEntities) override {
-        for (GameEntity stick : sticks_.entities()) {
+        for (GameEntity stick : engine::ecs::Members(sticks_)) {
             if (!stick.hasJoystickActive() || !stick.joystickActive().value)
                 continue;
-            for (GameEntity hero : heroes_.entities()) {
+            for (GameEntity hero : engine::ecs::Members(heroes_)) {
                 hero.ReplaceVelocity({0.0f, 0.0f, 0.0f});
                 hero.ReplaceVelocityRatio(0.0f);
             }
@@ -130,7 +130,7 @@ public:
 
     void Execute() override {
         const float now = static_cast<float>(world_.service<engine::FrameClock>().time());
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             const engine::Vec3 v = hero.velocity().value;
             const bool stopped = glm::dot(v, v) == 0.0f;
             hero.isStopped(stopped);
@@ -164,10 +164,10 @@ private:
         for (GameEntity hero : heroes) {
             if (!hero.hasTransform() || !hero.transform().value)
                 continue;
-            for (GameEntity border : borders_.entities()) {
+            for (GameEntity border : engine::ecs::Members(borders_)) {
                 const bool beyond = hero.transform().value->position().z > border.frontBorderLine().value;
                 hero.isPlayerBeyondFrontBorderLine(beyond);
-                ui_.GetEntities(shopButtons_, buttons_);
+                buttons_ = engine::ecs::Members(ui_, shopButtons_);
                 for (UiEntity button : buttons_)
                     if (!button.activityAfterAllEnemiesIsDead().value)
                         button.ReplaceSetActive(!beyond);
@@ -182,7 +182,7 @@ private:
 };
 
 void ZeroMoveBlend(GameGroup& heroes) {
-    for (GameEntity hero : heroes.entities())
+    for (GameEntity hero : engine::ecs::Members(heroes))
         hero.ReplaceVelocityRatio(0.0f);
 }
 
@@ -214,7 +214,6 @@ public:
                   Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
 
 private:
-    bool Filter(AdvEntity) const override { return true; }
     void Execute(AdvEntities) override { ZeroMoveBlend(heroes_); }
 
     GameGroup heroes_;
@@ -230,15 +229,13 @@ public:
           portals_(game, GameMatcher::LevelChangePortal) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities) override {
         // Only a single portal names where a returning hero comes back; without one (or with several) the hero
         // starts at the start point like on any other load, never where it stood on the bonus level.
-        const std::vector<GameEntity>& portals = portals_.entities();
+        const std::vector<GameEntity>& portals = engine::ecs::Members(portals_);
         GameEntity portal = portals.size() == 1 ? portals.front() : GameEntity{};
         const bool toPortal = portal.alive() && portal.levelChangePortal().ReturnPoint;
-        for (GameEntity hero : heroes_.entities()) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             const bool returning = hero.isReturningFromBonusLevel();
             hero.isReturningFromBonusLevel(false);
             if (returning && toPortal) {

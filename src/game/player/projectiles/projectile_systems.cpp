@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/game_time.h"
 #include "core/tools/game_tools_bezier.h"
 #include "core/tools/game_tools_geometry.h"
 #include "core/views/instance_heap.h"
@@ -17,6 +18,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/player/projectiles/projectile_views.h"
+#include "game/units/model/hit_request.h"
 
 namespace {
 
@@ -24,10 +26,6 @@ using engine::ecs::Matcher;
 
 constexpr float kMissedArrowWait = 3.0f;
 constexpr float kLandedWait = 5.0f;
-
-float Now(engine::World& world) {
-    return static_cast<float>(world.service<engine::FrameClock>().time());
-}
 
 engine::Quat LookAlong(engine::Vec3 from, engine::Vec3 to) {
     const engine::Vec3 d = to - from;
@@ -134,13 +132,17 @@ private:
 };
 
 // Arrows and flasks aim above their target when they hit, and land beside it on the ground when they miss.
-class OnCurvedCreatedReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class OnCurvedCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                         public engine::ecs::INamedSystem {
 public:
-    OnCurvedCreatedReactSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& kind,
-                               bool turnsAlongPath)
-        : ReactiveSystem(game, kind.Added()), world_(world), turnsAlongPath_(turnsAlongPath) {}
+    OnCurvedCreatedReactSystem(const char* name, GameContext& game, engine::World& world,
+                               const engine::ecs::SlotMatcher& kind, bool turnsAlongPath)
+        : ReactiveSystem(game, kind.Added()), name_(name), world_(world), turnsAlongPath_(turnsAlongPath) {}
+
+    std::string_view name() const override { return name_; }
 
 private:
+    const char* name_;
     bool Filter(GameEntity e) const override {
         return e.hasOriginalPoint() && e.hasProjectileTargetTransform() && e.hasProjectileHandleRatio();
     }
@@ -173,12 +175,16 @@ private:
 };
 
 // Fireballs and spit fly at a fixed point, whatever the shot's miss flag.
-class OnStraightCreatedReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class OnStraightCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                           public engine::ecs::INamedSystem {
 public:
-    OnStraightCreatedReactSystem(GameContext& game, const engine::ecs::SlotMatcher& kind)
-        : ReactiveSystem(game, kind.Added()) {}
+    OnStraightCreatedReactSystem(const char* name, GameContext& game, const engine::ecs::SlotMatcher& kind)
+        : ReactiveSystem(game, kind.Added()), name_(name) {}
+
+    std::string_view name() const override { return name_; }
 
 private:
+    const char* name_;
     bool Filter(GameEntity e) const override {
         return e.hasOriginalPoint() && e.hasProjectileTargetPosition() && e.hasProjectileHandleRatio();
     }
@@ -189,12 +195,14 @@ private:
 };
 
 // One step of a flight; the step that reaches the duration lands exactly on the end point.
-class FlightSystem : public engine::ecs::IExecuteSystem {
+class FlightSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
     enum class Path { Arc, ArcTurning, Straight };
 
-    FlightSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& kind, Path path)
-        : world_(world),
+    FlightSystem(const char* name, GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& kind,
+                 Path path)
+        : name_(name),
+          world_(world),
           path_(path),
           projectiles_(game, Matcher::MakeAllOf({GameMatcher::Projectile, kind, GameMatcher::ProjectileDuration,
                                                  GameMatcher::ProjectileFlyTime, GameMatcher::OriginalPoint,
@@ -206,7 +214,7 @@ public:
 
     void Execute() override {
         const float dt = world_.service<engine::FrameClock>().deltaTime();
-        for (GameEntity p : projectiles_.entities()) {
+        for (GameEntity p : engine::ecs::Members(projectiles_)) {
             const float flown = p.projectileFlyTime().value;
             const float duration = p.projectileDuration().value;
             const float t = duration > 0 ? std::clamp((flown + dt) / duration, 0.0f, 1.0f) : 1.0f;
@@ -229,7 +237,10 @@ public:
         }
     }
 
+    std::string_view name() const override { return name_; }
+
 private:
+    const char* name_;
     // The moving target's point plus the aim offset; once the target's object is gone, the last point it had.
     static engine::Vec3 EndPoint(GameEntity p) {
         const auto& target = p.projectileTargetTransform().value;
@@ -246,17 +257,10 @@ private:
 };
 
 GameEntity LivingUnit(GameGroup& units, int id) {
-    for (GameEntity unit : units.entities())
+    for (GameEntity unit : engine::ecs::Members(units))
         if (unit.hasHashCode() && unit.hashCode().value == id)
             return unit;
     return {};
-}
-
-void RaiseHit(GameContext& game, int damage, int target) {
-    GameEntity hit = game.CreateEntity();
-    hit.isHit(true);
-    hit.AddDamage(damage);
-    hit.AddHitTargetId(target);
 }
 
 // An arrow lands: a miss only waits to be cleared; a hit raises its hit and sticks in a target still alive.
@@ -297,11 +301,14 @@ private:
 };
 
 // An area projectile lands: every living unit of the other side within its range takes the full damage.
-class AreaReachedDistanceReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class AreaReachedDistanceReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                             public engine::ecs::INamedSystem {
 public:
     using KindTest = bool (*)(GameEntity);
-    AreaReachedDistanceReactSystem(GameContext& game, engine::World& world, KindTest isKind, bool strikesEnemies)
+    AreaReachedDistanceReactSystem(const char* name, GameContext& game, engine::World& world, KindTest isKind,
+                                   bool strikesEnemies)
         : ReactiveSystem(game, GameMatcher::ProjectileReachedDistance.Added()),
+          name_(name),
           game_(game),
           world_(world),
           isKind_(isKind),
@@ -309,7 +316,10 @@ public:
           units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})) {}
 
+    std::string_view name() const override { return name_; }
+
 private:
+    const char* name_;
     bool Filter(GameEntity e) const override {
         return e.isProjectile() && isKind_(e) && e.hasProjectileTargetId() && e.hasDamage();
     }
@@ -319,7 +329,7 @@ private:
             const engine::Vec3 at =
                 p.hasTransform() && p.transform().value ? p.transform().value->position() : p.position().value;
             const float range = p.hasProjectileDamageRange() ? p.projectileDamageRange().value : 0.0f;
-            for (GameEntity unit : units_.entities()) {
+            for (GameEntity unit : engine::ecs::Members(units_)) {
                 if (unit.isAnimal() || !unit.hasHashCode())
                     continue;
                 const bool otherSide = strikesEnemies_ ? (!unit.isBot() && !unit.isPlayer()) : !unit.isEnemy();
@@ -344,18 +354,20 @@ private:
 
 // Past its wait a projectile is cleared: missed arrows and flasks sink into the ground, the others are filed
 // back hidden; every one of them is destroyed then (a sinking one when its sinking ends), so none piles up.
-class RemoveProjectileSystem : public engine::ecs::IExecuteSystem {
+class RemoveProjectileSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
     enum class Kind { Arrow, Flask, Fireball, GhastSpit };
 
-    RemoveProjectileSystem(GameContext& game, engine::World& world, const engine::ecs::SlotMatcher& flag, Kind kind)
-        : world_(world),
+    RemoveProjectileSystem(const char* name, GameContext& game, engine::World& world,
+                           const engine::ecs::SlotMatcher& flag, Kind kind)
+        : name_(name),
+          world_(world),
           kind_(kind),
           projectiles_(game, Matcher::MakeAllOf({GameMatcher::Projectile, flag, GameMatcher::Delay})) {}
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity p : projectiles_.entities()) {
+        for (GameEntity p : engine::ecs::Members(projectiles_)) {
             if (p.delay().value > now)
                 continue;
             p.RemoveDelay();
@@ -381,7 +393,10 @@ public:
         }
     }
 
+    std::string_view name() const override { return name_; }
+
 private:
+    const char* name_;
     const char* Container() const {
         switch (kind_) {
             case Kind::Arrow:
@@ -401,108 +416,34 @@ private:
     GameGroup projectiles_;
 };
 
-// The rules of each kind, by their names.
+// Each kind's rules are rows of the shared classes above, each carrying its name.
 using Path = FlightSystem::Path;
 using Kind = RemoveProjectileSystem::Kind;
-
-class OnArrowCreatedReactSystem final : public OnCurvedCreatedReactSystem {
-public:
-    OnArrowCreatedReactSystem(GameContext& game, engine::World& world)
-        : OnCurvedCreatedReactSystem(game, world, GameMatcher::ProjectileArrow, true) {}
-};
-class ArrowMoveSystem final : public FlightSystem {
-public:
-    ArrowMoveSystem(GameContext& game, engine::World& world)
-        : FlightSystem(game, world, GameMatcher::ProjectileArrow, Path::ArcTurning) {}
-};
-class RemoveMissArrowSystem final : public RemoveProjectileSystem {
-public:
-    RemoveMissArrowSystem(GameContext& game, engine::World& world)
-        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileArrow, Kind::Arrow) {}
-};
-class OnFlaskCreatedReactSystem final : public OnCurvedCreatedReactSystem {
-public:
-    OnFlaskCreatedReactSystem(GameContext& game, engine::World& world)
-        : OnCurvedCreatedReactSystem(game, world, GameMatcher::ProjectileFlask, false) {}
-};
-class FlaskMoveSystem final : public FlightSystem {
-public:
-    FlaskMoveSystem(GameContext& game, engine::World& world)
-        : FlightSystem(game, world, GameMatcher::ProjectileFlask, Path::Arc) {}
-};
-// Flasks and spit poison the hero's side; fireballs burn the enemies.
-class FlaskReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
-public:
-    FlaskReachedDistanceReactSystem(GameContext& game, engine::World& world)
-        : AreaReachedDistanceReactSystem(
-              game, world, [](GameEntity e) { return e.isProjectileFlask(); }, false) {}
-};
-class RemoveMissFlaskSystem final : public RemoveProjectileSystem {
-public:
-    RemoveMissFlaskSystem(GameContext& game, engine::World& world)
-        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileFlask, Kind::Flask) {}
-};
-class OnFireballCreatedReactSystem final : public OnStraightCreatedReactSystem {
-public:
-    explicit OnFireballCreatedReactSystem(GameContext& game)
-        : OnStraightCreatedReactSystem(game, GameMatcher::ProjectileFireball) {}
-};
-class FireballMoveSystem final : public FlightSystem {
-public:
-    FireballMoveSystem(GameContext& game, engine::World& world)
-        : FlightSystem(game, world, GameMatcher::ProjectileFireball, Path::Straight) {}
-};
-class FireballReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
-public:
-    FireballReachedDistanceReactSystem(GameContext& game, engine::World& world)
-        : AreaReachedDistanceReactSystem(
-              game, world, [](GameEntity e) { return e.isProjectileFireball(); }, true) {}
-};
-class RemoveFireballSystem final : public RemoveProjectileSystem {
-public:
-    RemoveFireballSystem(GameContext& game, engine::World& world)
-        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileFireball, Kind::Fireball) {}
-};
-class OnGhastSpitCreatedReactSystem final : public OnStraightCreatedReactSystem {
-public:
-    explicit OnGhastSpitCreatedReactSystem(GameContext& game)
-        : OnStraightCreatedReactSystem(game, GameMatcher::ProjectileGhastSpit) {}
-};
-class GhastSpitMoveSystem final : public FlightSystem {
-public:
-    GhastSpitMoveSystem(GameContext& game, engine::World& world)
-        : FlightSystem(game, world, GameMatcher::ProjectileGhastSpit, Path::Straight) {}
-};
-class GhastSpitReachedDistanceReactSystem final : public AreaReachedDistanceReactSystem {
-public:
-    GhastSpitReachedDistanceReactSystem(GameContext& game, engine::World& world)
-        : AreaReachedDistanceReactSystem(
-              game, world, [](GameEntity e) { return e.isProjectileGhastSpit(); }, false) {}
-};
-class RemoveGhastSpitSystem final : public RemoveProjectileSystem {
-public:
-    RemoveGhastSpitSystem(GameContext& game, engine::World& world)
-        : RemoveProjectileSystem(game, world, GameMatcher::ProjectileGhastSpit, Kind::GhastSpit) {}
-};
 
 }  // namespace
 
 ProjectileSystems::ProjectileSystems(GameContext& game, engine::World& world) {
     Add<CreateProjectileReactSystem>(game, world);
-    Add<OnArrowCreatedReactSystem>(game, world);
-    Add<ArrowMoveSystem>(game, world);
+    Add<OnCurvedCreatedReactSystem>("OnArrowCreatedReactSystem", game, world, GameMatcher::ProjectileArrow, true);
+    Add<FlightSystem>("ArrowMoveSystem", game, world, GameMatcher::ProjectileArrow, Path::ArcTurning);
     Add<ArrowReachedDistanceReactSystem>(game, world);
-    Add<RemoveMissArrowSystem>(game, world);
-    Add<OnFlaskCreatedReactSystem>(game, world);
-    Add<FlaskMoveSystem>(game, world);
-    Add<FlaskReachedDistanceReactSystem>(game, world);
-    Add<RemoveMissFlaskSystem>(game, world);
-    Add<OnFireballCreatedReactSystem>(game);
-    Add<FireballMoveSystem>(game, world);
-    Add<FireballReachedDistanceReactSystem>(game, world);
-    Add<RemoveFireballSystem>(game, world);
-    Add<OnGhastSpitCreatedReactSystem>(game);
-    Add<GhastSpitMoveSystem>(game, world);
-    Add<GhastSpitReachedDistanceReactSystem>(game, world);
-    Add<RemoveGhastSpitSystem>(game, world);
+    Add<RemoveProjectileSystem>("RemoveMissArrowSystem", game, world, GameMatcher::ProjectileArrow, Kind::Arrow);
+    Add<OnCurvedCreatedReactSystem>("OnFlaskCreatedReactSystem", game, world, GameMatcher::ProjectileFlask, false);
+    Add<FlightSystem>("FlaskMoveSystem", game, world, GameMatcher::ProjectileFlask, Path::Arc);
+    // Flasks and spit poison the hero's side; fireballs burn the enemies.
+    Add<AreaReachedDistanceReactSystem>(
+        "FlaskReachedDistanceReactSystem", game, world, [](GameEntity e) { return e.isProjectileFlask(); }, false);
+    Add<RemoveProjectileSystem>("RemoveMissFlaskSystem", game, world, GameMatcher::ProjectileFlask, Kind::Flask);
+    Add<OnStraightCreatedReactSystem>("OnFireballCreatedReactSystem", game, GameMatcher::ProjectileFireball);
+    Add<FlightSystem>("FireballMoveSystem", game, world, GameMatcher::ProjectileFireball, Path::Straight);
+    Add<AreaReachedDistanceReactSystem>(
+        "FireballReachedDistanceReactSystem", game, world, [](GameEntity e) { return e.isProjectileFireball(); }, true);
+    Add<RemoveProjectileSystem>("RemoveFireballSystem", game, world, GameMatcher::ProjectileFireball, Kind::Fireball);
+    Add<OnStraightCreatedReactSystem>("OnGhastSpitCreatedReactSystem", game, GameMatcher::ProjectileGhastSpit);
+    Add<FlightSystem>("GhastSpitMoveSystem", game, world, GameMatcher::ProjectileGhastSpit, Path::Straight);
+    Add<AreaReachedDistanceReactSystem>(
+        "GhastSpitReachedDistanceReactSystem", game, world, [](GameEntity e) { return e.isProjectileGhastSpit(); },
+        false);
+    Add<RemoveProjectileSystem>("RemoveGhastSpitSystem", game, world, GameMatcher::ProjectileGhastSpit,
+                                Kind::GhastSpit);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/anim/animator.h"
 #include "engine/core/rotation.h"
 #include "engine/nav/navigation.h"
 #include "engine/particles/particle_effect.h"
@@ -17,6 +16,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "game/units/animation/unit_animation.h"
 
 namespace {
 
@@ -176,13 +176,13 @@ void PlayerView::OnVelocity(GameEntity, const engine::Vec3& value) {
 
 void PlayerView::OnVelocityRatio(GameEntity, float value) {
     if (animations)
-        animations->SetFloat("Move", value);
+        animations->PlayMoveBlend(value);
 }
 
 void PlayerView::OnStartAttack(GameEntity) {
     Play(swordTrails);
     if (animations)
-        animations->SetTrigger("Attack");
+        animations->PlayAttack();
 }
 
 void PlayerView::OnPlayerHealing(GameEntity) {
@@ -209,7 +209,7 @@ void PlayerView::OnCompletelyHealthy(GameEntity) {
 
 void PlayerView::OnDeath(GameEntity) {
     if (animations)
-        animations->SetTrigger("Die");
+        animations->PlayDie();
 }
 
 void PlayerView::OnArmorLevel(GameEntity, int value) {
@@ -426,11 +426,8 @@ void PlayerView::OnArmorMaterial(GameEntity, const engine::Ref<engine::render::M
 }
 
 void PlayerView::SetAbilityTrigger(::AbilityType type) {
-    if (!animations)
-        return;
-    animations->ResetTrigger("None");
-    animations->ResetTrigger("BladeFury");
-    animations->SetTrigger(type == ::AbilityType::BladeFury ? "BladeFury" : "None");
+    if (animations)
+        animations->SetAbilityAnimationValueByType(type);
 }
 
 void PlayerView::OnAbilityStateType(GameEntity, ::AbilityStateType value) {

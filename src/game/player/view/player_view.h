@@ -3,8 +3,8 @@
 // the entity's velocity (once for each new velocity, with collisions) and mirrors the hero's state into animations,
 // effects, materials and the visibility of its parts. It changes the scene only from listener callbacks.
 //
-// Its animator is driven by the names every fighter's controller carries: the float "Move", the triggers "Attack",
-// "Die", and one trigger for each ability type ("None", "BladeFury").
+// Its animator is driven as every fighter's is, through a `PlayerAnimation` beside it: the float "Move", the
+// triggers "Attack", "Die", and one trigger for each ability type ("None", "BladeFury").
 
 #include <memory>
 #include <vector>
@@ -18,8 +18,9 @@
 #include "game/player/view/level_up_vfx.h"
 #include "game/player/view/player_combat_properties.h"
 
+class PlayerAnimation;
+
 namespace engine {
-class Animator;
 class CapsuleMover;
 class ParticleEffect;
 class SceneObject;
@@ -59,8 +60,9 @@ class PlayerView final : public MonoBehAdvGame,
                          public IAbilityTypeListener {
 public:
     // Designer fields, in the order the scene lists them. A potion effect and a list of bodies that no rule of the
-    // game reads are left out.
-    engine::Ref<engine::Animator> animations;
+    // game reads are left out. The hero is animated as every unit is: through its animation behaviour beside the
+    // animator.
+    engine::Ref<PlayerAnimation> animations;
     engine::Ref<engine::SceneObject> silverStack, goldStack;
     engine::Ref<engine::SceneTransform> spendingIngotPoint;
     engine::Ref<engine::ParticleEffect> healingAura, buffAura, levelUp, respawnEffect;

@@ -1,5 +1,6 @@
 #include "game/player/warden/warden_dungeon_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
@@ -10,18 +11,13 @@ namespace {
 
 using engine::ecs::Matcher;
 
-bool GameStarted(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return current.alive() && current.isGameStarted();
-}
-
 int NextLevelNumber(GameContext& game) {
     GameEntity profile = game.userDataEntity();
     return profile.alive() && profile.hasUserDataGameLevel() ? profile.userDataGameLevel().value + 1 : 1;
 }
 
 void SetStick(GameGroup& sticks, bool active) {
-    GameEntity stick = sticks.first();
+    GameEntity stick = engine::ecs::FirstMember(sticks);
     if (stick.alive())
         stick.ReplaceJoystickActive(active);
 }
@@ -31,7 +27,7 @@ class DungeonRule : public engine::ecs::ReactiveSystem<GameEntity> {
 protected:
     DungeonRule(GameContext& game, std::vector<engine::ecs::Trigger> triggers)
         : ReactiveSystem(game, std::move(triggers)), dungeons_(game, GameMatcher::WardenDungeonButton) {}
-    const std::vector<GameEntity>& dungeons() { return dungeons_.entities(); }
+    std::vector<GameEntity> dungeons() const { return engine::ecs::Members(dungeons_); }
 
 private:
     GameGroup dungeons_;
@@ -44,7 +40,6 @@ public:
         : DungeonRule(game, {GameMatcher::AliveEnemiesCount.Added()}) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities counters) override {
         for (GameEntity counter : counters)
             for (GameEntity dungeon : dungeons()) {
@@ -140,37 +135,25 @@ private:
 };
 
 // Whether a launch or a flight plays now, mirrored on every dungeon.
-class NotPlayingMirror : public DungeonRule {
+class NotPlayingMirror final : public DungeonRule, public engine::ecs::INamedSystem {
 public:
-    NotPlayingMirror(GameContext& game, const engine::ecs::SlotMatcher& playing, bool (*isPlaying)(GameEntity),
-                     void (*setNotPlaying)(GameEntity, bool))
-        : DungeonRule(game, {playing.AddedOrRemoved()}), isPlaying_(isPlaying), setNotPlaying_(setNotPlaying) {}
+    NotPlayingMirror(const char* name, GameContext& game, const engine::ecs::SlotMatcher& playing,
+                     bool (*isPlaying)(GameEntity), void (*setNotPlaying)(GameEntity, bool))
+        : DungeonRule(game, {playing.AddedOrRemoved()}),
+          name_(name),
+          isPlaying_(isPlaying),
+          setNotPlaying_(setNotPlaying) {}
+    std::string_view name() const override { return name_; }
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities sources) override {
         for (GameEntity source : sources)
             for (GameEntity dungeon : dungeons())
                 setNotPlaying_(dungeon, !isPlaying_(source));
     }
+    const char* name_;
     bool (*isPlaying_)(GameEntity);
     void (*setNotPlaying_)(GameEntity, bool);
-};
-
-class TntPlayAnimationReactiveSystem final : public NotPlayingMirror {
-public:
-    explicit TntPlayAnimationReactiveSystem(GameContext& game)
-        : NotPlayingMirror(
-              game, GameMatcher::LaunchAnimationPlaying, [](GameEntity e) { return e.isLaunchAnimationPlaying(); },
-              [](GameEntity d, bool v) { d.isTntAnimationNotPlaying(v); }) {}
-};
-
-class ElitraPlayAnimationReactiveSystem final : public NotPlayingMirror {
-public:
-    explicit ElitraPlayAnimationReactiveSystem(GameContext& game)
-        : NotPlayingMirror(
-              game, GameMatcher::ElitraAnimationPlaying, [](GameEntity e) { return e.isElitraAnimationPlaying(); },
-              [](GameEntity d, bool v) { d.isElitraAnimationNotPlaying(v); }) {}
 };
 
 // The timer has run and nothing else plays: the dungeon rises, on a main level only.
@@ -193,7 +176,7 @@ private:
     }
     void Execute(GameEntities dungeons) override {
         for (GameEntity dungeon : dungeons)
-            for (GameEntity level : levels_.entities()) {
+            for (GameEntity level : engine::ecs::Members(levels_)) {
                 if (level.isBonusLevel())
                     continue;
                 dungeon.isWardenDungeonUPAnimation(true);
@@ -229,7 +212,7 @@ private:
                 dungeon.isWardenDungeonUPAnimation(false);
                 dungeon.ReplaceWardenDungeonActive(true);
                 GameContext* game = &game_;
-                GameEntity stick = sticks_.first();
+                GameEntity stick = engine::ecs::FirstMember(sticks_);
                 world_.service<engine::TweenManager>()
                     .Value<float>(0.0f, 1.0f, 1.0f, engine::Ease::Linear, [](float) {})
                     .OnComplete([game, stick] {
@@ -244,7 +227,7 @@ private:
                 dungeon.isWardenDungeonStartMovePlayerAnimation(false);
                 dungeon.isWardenDungeonDownAnimation(true);
                 dungeon.isWardenDungeonPlayAnimation(true);
-                GameEntity hero = heroes_.first();
+                GameEntity hero = engine::ecs::FirstMember(heroes_);
                 if (hero.alive()) {
                     hero.ReplaceVisibilityDisabled(false);
                     hero.ReplaceWardenActive(true);
@@ -339,7 +322,6 @@ public:
         : DungeonRule(game, {GameMatcher::WardenDungeonShowReward.Added()}), analytic_(analytic), adv_(adv) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {
         for (GameEntity dungeon : dungeons()) {
             dungeon.isWardenDungeonShowReward(false);
@@ -380,7 +362,7 @@ private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
     void Execute(AdvEntities adverts) override {
         for (AdvEntity advert : adverts)
-            for (GameEntity dungeon : dungeons_.entities())
+            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
                 dungeon.isRewardReady(advert.advState().value == AdvState::Ready);
     }
     GameGroup dungeons_;
@@ -396,8 +378,14 @@ WardenDungeonReactiveSystems::WardenDungeonReactiveSystems(Contexts& contexts, e
     Add<WardenDungeonUnwrapBaseReactiveSystem>(game);
     Add<StartTimerWardenDungeonReactiveSystem>(game, config);
     Add<TimerWardenDungeonReactiveSystem>(game, world);
-    Add<TntPlayAnimationReactiveSystem>(game);
-    Add<ElitraPlayAnimationReactiveSystem>(game);
+    Add<NotPlayingMirror>(
+        "TntPlayAnimationReactiveSystem", game, GameMatcher::LaunchAnimationPlaying,
+        [](GameEntity e) { return e.isLaunchAnimationPlaying(); },
+        [](GameEntity d, bool v) { d.isTntAnimationNotPlaying(v); });
+    Add<NotPlayingMirror>(
+        "ElitraPlayAnimationReactiveSystem", game, GameMatcher::ElitraAnimationPlaying,
+        [](GameEntity e) { return e.isElitraAnimationPlaying(); },
+        [](GameEntity d, bool v) { d.isElitraAnimationNotPlaying(v); });
     Add<StartUpWardenDungeonAnimationReactiveSystem>(game, config);
     Add<EndWardenDungeonAnimationReasctiveSystem>(game, world);
     Add<PlayerInWardenDungeonDetectionAreaReactiveSystem>(game);

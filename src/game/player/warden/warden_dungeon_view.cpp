@@ -1,6 +1,7 @@
 #include "game/player/warden/warden_dungeon_view.h"
 
 #include "core/common/detection_area.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -108,7 +109,7 @@ void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entit
     if (hero_.null()) {
         std::vector<GameEntity> heroes;
         auto& game = registry().contexts().game;
-        game.GetEntities(game.GetGroup(GameMatcher::Player), heroes);
+        heroes = engine::ecs::Members(game, game.GetGroup(GameMatcher::Player));
         if (!heroes.empty())
             hero_ = heroes.front();
     }

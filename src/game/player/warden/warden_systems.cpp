@@ -45,7 +45,7 @@ private:
                 if (hero.alive())
                     hero.isStartTransformToWarden(false);
             };
-            const auto& sticks = sticks_.entities();
+            const auto& sticks = engine::ecs::Members(sticks_);
             if (sticks.empty())
                 HoldStick(world_, GameEntity{}, arrival, arrived);
             for (GameEntity stick : sticks)
@@ -86,7 +86,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
     void Execute(GameEntities) override {
-        for (GameEntity hero : heroes_.entities())
+        for (GameEntity hero : engine::ecs::Members(heroes_))
             if (hero.wardenActive().value)
                 hero.isStartTransformToPlayer(true);
     }
@@ -127,7 +127,7 @@ private:
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
             const float leaving = hero.hasDeSpawnAnimationTime() ? hero.deSpawnAnimationTime().value : 0.0f;
-            HoldStick(world_, sticks_.first(), leaving, [hero] {
+            HoldStick(world_, engine::ecs::FirstMember(sticks_), leaving, [hero] {
                 if (!hero.alive())
                     return;
                 hero.ReplaceWardenActive(false);
@@ -137,7 +137,7 @@ private:
                     hero.RemoveAttackRangeTarget();
                 hero.isStartTransformToPlayer(false);
             });
-            for (GameEntity stats : snapshots_.entities())
+            for (GameEntity stats : engine::ecs::Members(snapshots_))
                 if (stats.hasAttackRange())
                     hero.ReplaceAttackRange(stats.attackRange().value);
             if (!hero.hasPlayerView() || !hero.playerView().value)

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
@@ -65,7 +66,7 @@ void WardenView::Init(GameEntity entity) {
     }
     std::vector<GameEntity> sticks;
     auto& game = registry().contexts().game;
-    game.GetEntities(game.GetGroup(GameMatcher::Joystick), sticks);
+    sticks = engine::ecs::Members(game, game.GetGroup(GameMatcher::Joystick));
     if (!sticks.empty())
         joystick_ = sticks.front();
 }

@@ -22,7 +22,6 @@ public:
     explicit TapToStartUIVendorBuffsReactiveSystem(GameContext& game);
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(GameEntities) override {}
 };
 

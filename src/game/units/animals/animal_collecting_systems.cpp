@@ -383,8 +383,6 @@ public:
         : ReactiveSystem(game, GameMatcher::AnimalTimerCollecting.Removed()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities animals) override {
         GameEntity hero = First(game_, GameMatcher::Player);
         for (GameEntity animal : animals) {

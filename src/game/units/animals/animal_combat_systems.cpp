@@ -5,6 +5,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/units/animals/animal_systems.h"
+#include "game/units/model/hit_request.h"
 
 namespace {
 
@@ -157,10 +158,7 @@ private:
             for (GameEntity enemy : struck_) {
                 if (!enemy.hasHashCode())
                     continue;
-                GameEntity hit = game_.CreateEntity();
-                hit.isHit(true);
-                hit.AddDamage(animal.damage().value);
-                hit.AddHitTargetId(enemy.hashCode().value);
+                RaiseHit(game_, animal.damage().value, enemy.hashCode().value);
             }
         }
     }

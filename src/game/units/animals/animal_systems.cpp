@@ -298,8 +298,6 @@ public:
         : ReactiveSystem(game, GameMatcher::AnimalDelayTimer.Added()), services_(services) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             if (!e.hasAnimalDelayTimer())
@@ -413,8 +411,6 @@ public:
           ui_(contexts.ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities entities) override {
         const bool launch = entities.front().isBonusLevelLaunch();
         engine::ecs::Group& shop =
@@ -536,8 +532,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const bool immortal = e.isAnimalStuck() || e.isAnimalTeleporting();

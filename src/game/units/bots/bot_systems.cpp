@@ -6,6 +6,7 @@
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
 #include "engine/camera/camera.h"
+#include "engine/ecs/members.h"
 #include "engine/time/random.h"
 #include "game/units/bots/bot_spawning.h"
 #include "game/units/pathfinding/ai_path_views.h"
@@ -46,8 +47,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CheckEmptyBotWaitPoint.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities spawners) override {
         for (GameEntity spawner : spawners) {
             if (spawner.isBotSpawnPoint()) {
@@ -236,8 +235,6 @@ public:
         : ReactiveSystem(game, GameMatcher::StartClearAllWaitPoint.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities) override {
         for (GameEntity point : Members(game_, points_))
             if (!point.botWaitPointPositionEmpty().value)
@@ -380,12 +377,15 @@ private:
 };
 
 // Arrival at the wait point or the finish point: the walking mark gives way to the standing one.
-class BotReachedPlaceReactSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class BotReachedPlaceReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                         public engine::ecs::INamedSystem {
 public:
-    BotReachedPlaceReactSystem(GameContext& game, bool finish, bool needsAlive)
+    BotReachedPlaceReactSystem(const char* name, GameContext& game, bool finish, bool needsAlive)
         : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()),
+          name_(name),
           finish_(finish),
           needsAlive_(needsAlive) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -406,18 +406,9 @@ private:
         }
     }
 
+    const char* name_;
     bool finish_;
     bool needsAlive_;
-};
-
-class BotReachedWaitPointReactSystem final : public BotReachedPlaceReactSystem {
-public:
-    explicit BotReachedWaitPointReactSystem(GameContext& game) : BotReachedPlaceReactSystem(game, false, false) {}
-};
-
-class BotReachedFinishWaitPointReactSystem final : public BotReachedPlaceReactSystem {
-public:
-    explicit BotReachedFinishWaitPointReactSystem(GameContext& game) : BotReachedPlaceReactSystem(game, true, true) {}
 };
 
 // Standing bots face the enemy on their wait points and the base on their finish points, every frame.
@@ -432,7 +423,7 @@ public:
     void Execute() override {
         if (standing_.empty())
             return;
-        game_.GetEntities(standing_, bots_);
+        bots_ = engine::ecs::Members(game_, standing_);
         for (GameEntity bot : bots_) {
             if (bot.isMoveStateOnWaitPoint())
                 bot.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
@@ -483,8 +474,6 @@ public:
         : ReactiveSystem(game, GameMatcher::LevelEnd.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities) override {
         const std::vector<GameEntity> fighters = Members(game_, fighters_), golems = Members(game_, golems_);
         for (GameEntity area : Members(game_, GameMatcher::BotFinishPointArea)) {
@@ -563,8 +552,6 @@ public:
         : ReactiveSystem(game, {GameMatcher::CombatMode.Added(), GameMatcher::SquadDeath.Added()}), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
-
     void Execute(GameEntities) override {
         const std::vector<GameEntity> bots = Members(game_, AliveBots());
         if (bots.empty())
@@ -648,10 +635,15 @@ private:
 
 // The nearest living enemy at any distance becomes the chase target on the slow pulse; with `unique` an enemy that
 // another bot already chases is passed over. Neither is registered: squads give the bots their chase targets.
-class BotSearchEnemyInAgroRangeRule : public engine::ecs::ReactiveSystem<GameEntity> {
+class BotSearchEnemyInAgroRangeRule final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                            public engine::ecs::INamedSystem {
 public:
-    BotSearchEnemyInAgroRangeRule(GameContext& game, bool unique)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()), game_(game), unique_(unique) {}
+    BotSearchEnemyInAgroRangeRule(const char* name, GameContext& game, bool unique)
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
+          name_(name),
+          game_(game),
+          unique_(unique) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isCombatMode() && e.isAlive(); }
@@ -682,18 +674,9 @@ private:
         return false;
     }
 
+    const char* name_;
     GameContext& game_;
     bool unique_;
-};
-
-class BotSearchEnemyInAgroRangeSystem final : public BotSearchEnemyInAgroRangeRule {
-public:
-    explicit BotSearchEnemyInAgroRangeSystem(GameContext& game) : BotSearchEnemyInAgroRangeRule(game, false) {}
-};
-
-class BotSearchUniqueEnemyInAgroRangeSystem final : public BotSearchEnemyInAgroRangeRule {
-public:
-    explicit BotSearchUniqueEnemyInAgroRangeSystem(GameContext& game) : BotSearchEnemyInAgroRangeRule(game, true) {}
 };
 
 // The spawn timer as a reactive rule that re-triggers itself, without the village's multiplier; registered nowhere.
@@ -735,11 +718,11 @@ public:
     void Execute() override {
         if (heroes_.empty())
             return;
-        game_.GetEntities(heroes_, heroBuffer_);
+        heroBuffer_ = engine::ecs::Members(game_, heroes_);
         for (GameEntity hero : heroBuffer_) {
             const float r = hero.playerBuffRadius().value;
             const Vec3 centre = ScenePosition(hero);
-            game_.GetEntities(bots_, botBuffer_);
+            botBuffer_ = engine::ecs::Members(game_, bots_);
             for (GameEntity bot : botBuffer_) {
                 const bool inside = GameTools::GetFlatSqrDistance(centre, ScenePosition(bot)) <= r * r;
                 if (inside && !bot.isBuffActive() && bot.isCombatMode()) {
@@ -825,7 +808,7 @@ public:
     void Execute() override {
         if (cameras_.empty())
             return;
-        game_.GetEntities(cameras_, cameraBuffer_);
+        cameraBuffer_ = engine::ecs::Members(game_, cameras_);
         for (GameEntity camera : cameraBuffer_) {
             engine::Camera* c = camera.gameRendererCamera().value.get();
             if (c == nullptr)
@@ -833,7 +816,7 @@ public:
             const engine::Quat q = c->transform().rotation();
             Face(buffedWarriors_, q);
             Face(endermen_, q);
-            game_.GetEntities(spits_, buffer_);
+            buffer_ = engine::ecs::Members(game_, spits_);
             for (GameEntity spit : buffer_)
                 spit.ReplaceProjectileRotationToCamera(q);
             Face(animals_, q);
@@ -842,7 +825,7 @@ public:
 
 private:
     void Face(engine::ecs::Group& images, engine::Quat q) {
-        game_.GetEntities(images, buffer_);
+        buffer_ = engine::ecs::Members(game_, images);
         for (GameEntity unit : buffer_)
             unit.ReplaceUIBuffImageRotation(q);
     }
@@ -872,7 +855,7 @@ BotSystems::BotSystems(Contexts& contexts, const AllyServices& services, const A
     Add<SpawnBotAfterFirstBuildOnFirstStageReactSystem>(game);
     Add<SpawnPointSpawnBotSystem>(game, services);
     Add<BotChargeToTheBattleSystem>(game);
-    Add<BotReachedWaitPointReactSystem>(game);
+    Add<BotReachedPlaceReactSystem>("BotReachedWaitPointReactSystem", game, false, false);
     Add<BotCheckAvailableWeaponInArmouryBuildSystem>(game);
     Add<BotReachedArmouryPointSystem>(game);
     Add<ArmouryUpgradeLevelReactSystem>(game);
@@ -885,7 +868,7 @@ BotSystems::BotSystems(Contexts& contexts, const AllyServices& services, const A
     Add<BotAimOnWaitPointSystem>(game);
     Add<NewBotCreatedReactSystem>(game);
     Add<BotKnowThatAllEnemyIsDeadReactSystem>(game);
-    Add<BotReachedFinishWaitPointReactSystem>(game);
+    Add<BotReachedPlaceReactSystem>("BotReachedFinishWaitPointReactSystem", game, true, true);
 }
 
 std::unique_ptr<engine::ecs::ISystem> MakeClearAllWaitPointReactiveSystem(Contexts& contexts) {
@@ -907,8 +890,9 @@ std::unique_ptr<engine::ecs::ISystem> MakeBuffImageRotateExecuteSystem(Contexts&
 
 std::unique_ptr<engine::ecs::ISystem> MakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique) {
     if (unique)
-        return std::make_unique<BotSearchUniqueEnemyInAgroRangeSystem>(contexts.game);
-    return std::make_unique<BotSearchEnemyInAgroRangeSystem>(contexts.game);
+        return std::make_unique<BotSearchEnemyInAgroRangeRule>("BotSearchUniqueEnemyInAgroRangeSystem", contexts.game,
+                                                               true);
+    return std::make_unique<BotSearchEnemyInAgroRangeRule>("BotSearchEnemyInAgroRangeSystem", contexts.game, false);
 }
 
 std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerReactiveSystem(Contexts& contexts,

@@ -2,6 +2,7 @@
 
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
@@ -25,7 +26,6 @@ public:
         : ReactiveSystem(game, GameMatcher::SpawnDragon.Added()), game_(game), services_(services) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities requests) override {
         const engine::SceneTemplate* dragon = services_.config.DragonPrefab;
         for (std::size_t i = 0; i < requests.size(); ++i)
@@ -40,7 +40,7 @@ private:
     void Summon(GameEntity hero, const engine::SceneTemplate* dragon) {
         if (dragon == nullptr || services_.world == nullptr)
             return;
-        const engine::Vec3 at = units::ScenePosition(hero);
+        const engine::Vec3 at = ScenePosition(hero);
         auto& loader = services_.world->service<engine::SceneLoader>();
         engine::SceneObject& copy = loader.Instantiate(*dragon, at + kFirstPlacement, engine::Quat(1, 0, 0, 0),
                                                        &InstanceHeap::Parent(*services_.world));
@@ -90,7 +90,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, dragons_);
+        dragons_ = engine::ecs::Members(game_, group_);
         GameEntity current = game_.currentGameEntity();
         const bool noEnemies =
             !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
@@ -117,7 +117,6 @@ public:
         : ReactiveSystem(game, GameMatcher::DragonExhausted.Added()), game_(game), services_(services) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities dragons) override {
         for (GameEntity dragon : dragons) {
             dragon.isCombatMode(false);
@@ -164,7 +163,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities requests) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasDragonBuffLevel())
@@ -195,14 +193,13 @@ public:
           services_(services) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         engine::TweenManager* tweens =
             services_.world != nullptr ? services_.world->TryService<engine::TweenManager>() : nullptr;
         const auto heroes = Members(game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Unit}));
         if (tweens == nullptr || heroes.empty())
             return;
-        const engine::Vec3 at = units::ScenePosition(heroes.front());
+        const engine::Vec3 at = ScenePosition(heroes.front());
         for (GameEntity dragon :
              Members(game_, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Dragon, GameMatcher::Alive,
                                                 GameMatcher::DragonExhausted}))) {

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/ecs/members.h"
 #include "game/units/model/unit_services.h"
 
 namespace {
@@ -14,11 +15,11 @@ using engine::ecs::ReactiveSystem;
 // anyone in range after a candidate standing exactly on the origin.
 GameEntity Nearest(GameContext& game, engine::ecs::Group& candidates, std::vector<GameEntity>& buffer,
                    engine::Vec3 origin, float range) {
-    game.GetEntities(candidates, buffer);
+    buffer = engine::ecs::Members(game, candidates);
     GameEntity best;
     float bestDistance = -1;
     for (GameEntity candidate : buffer) {
-        const engine::Vec3 at = units::ScenePosition(candidate);
+        const engine::Vec3 at = ScenePosition(candidate);
         const float dx = at.x - origin.x;
         const float dz = at.z - origin.z;
         const float d = dx * dx + dz * dz;
@@ -110,8 +111,7 @@ private:
     }
     void Execute(Entities enemies) override {
         for (GameEntity enemy : enemies) {
-            GameEntity target =
-                Nearest(game_, candidates_, buffer_, units::ScenePosition(enemy), enemy.attackRange().value);
+            GameEntity target = Nearest(game_, candidates_, buffer_, ScenePosition(enemy), enemy.attackRange().value);
             if (!target.null()) {
                 enemy.ReplaceAttackRangeTarget(target.hashCode().value);
                 enemy.isStartAttack(true);
@@ -203,7 +203,7 @@ public:
         if (group_.empty())
             return;
         static const engine::Quat facingBase = glm::angleAxis(glm::radians(180.0f), engine::Vec3(0, 1, 0));
-        game_.GetEntities(group_, enemies_);
+        enemies_ = engine::ecs::Members(game_, group_);
         for (GameEntity enemy : enemies_)
             enemy.ReplaceRotation(facingBase);
     }

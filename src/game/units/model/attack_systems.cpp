@@ -5,11 +5,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/configs/game_config.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/random.h"
 #include "game/player/projectiles/projectile_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
+#include "game/units/model/hit_request.h"
 
 namespace {
 
@@ -18,14 +20,6 @@ using engine::ecs::ReactiveSystem;
 constexpr float kConeHalfAngleDegrees = 45.0f;
 constexpr float kAttackerTurnDegrees = 180.0f;
 constexpr float kAnimalTurnDegrees = 45.0f;
-
-GameEntity NewHit(GameContext& game, int damage, int target) {
-    GameEntity hit = game.CreateEntity();
-    hit.isHit(true);
-    hit.AddDamage(damage);
-    hit.AddHitTargetId(target);
-    return hit;
-}
 
 int Blow(GameEntity attacker) {
     return attacker.damage().value + attacker.buffDamage().value;
@@ -60,7 +54,7 @@ protected:
     void Run(Due due, Act act) {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, units_);
+        units_ = engine::ecs::Members(game_, group_);
         // Deadlines are kept as floats: compare in the same precision, so a zero wait is due at once.
         const float now = static_cast<float>(units::Now(services_));
         for (GameEntity unit : units_)
@@ -118,7 +112,7 @@ public:
 private:
     void Execute(Entities attackers) override {
         for (GameEntity attacker : attackers)
-            NewHit(game_, Blow(attacker), attacker.attackRangeTarget().value);
+            RaiseHit(game_, Blow(attacker), attacker.attackRangeTarget().value);
     }
     GameContext& game_;
 };
@@ -137,14 +131,14 @@ private:
         for (GameEntity attacker : attackers) {
             attacker.RemoveAttackRangeTarget();
             struck_.clear();
-            const engine::Vec3 origin = units::ScenePosition(attacker);
+            const engine::Vec3 origin = ScenePosition(attacker);
             const engine::Vec3 forward = Forward(attacker);
             const float range = attacker.attackRange().value;
-            game_.GetEntities(group_, candidates_);
+            candidates_ = engine::ecs::Members(game_, group_);
             for (GameEntity other : candidates_) {
                 if (attacker.isEnderman() ? other.isEnemy() : (other.isBot() || other.isPlayer()))
                     continue;
-                const engine::Vec3 at = units::ScenePosition(other);
+                const engine::Vec3 at = ScenePosition(other);
                 const float dx = at.x - origin.x;
                 const float dz = at.z - origin.z;
                 if (dx * dx + dz * dz > range * range)
@@ -153,7 +147,7 @@ private:
                     struck_.push_back(other.hashCode().value);
             }
             for (int target : struck_)
-                NewHit(game_, Blow(attacker), target);
+                RaiseHit(game_, Blow(attacker), target);
         }
     }
 
@@ -194,8 +188,8 @@ protected:
         GameEntity target = units::FindInGroup(game_, units::AliveFighters(), shooter.attackRangeTarget().value);
         if (target.null())
             return {};
-        const engine::Vec3 from = units::ScenePosition(shooter);
-        const engine::Vec3 to = units::ScenePosition(target);
+        const engine::Vec3 from = ScenePosition(shooter);
+        const engine::Vec3 to = ScenePosition(target);
         const engine::Vec3 d = to - from;
         const float range = shooter.attackRange().value;
         const float relative = range > 0 ? glm::dot(d, d) / (range * range) : 0.0f;
@@ -244,7 +238,7 @@ private:
                                                  : KindMark([](GameEntity e) { e.isProjectileArrow(true); }));
             if (request.null())
                 continue;
-            request.AddPosition(units::ScenePosition(shooter));
+            request.AddPosition(ScenePosition(shooter));
             if (targetEntity_.hasTransform())
                 request.AddProjectileTargetTransform(targetEntity_.transform().value);
             shooter.RemoveAttackRangeTarget();
@@ -346,13 +340,13 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, attackers_);
+        attackers_ = engine::ecs::Members(game_, group_);
         for (GameEntity attacker : attackers_) {
             GameEntity target = units::FindInGroup(game_, targets_, attacker.attackRangeTarget().value);
             if (target.null() || target.isDragon() || !attacker.hasRotation())
                 continue;
-            const engine::Vec3 from = units::ScenePosition(attacker);
-            const engine::Vec3 to = units::ScenePosition(target);
+            const engine::Vec3 from = ScenePosition(attacker);
+            const engine::Vec3 to = ScenePosition(target);
             const float dx = to.x - from.x;
             const float dz = to.z - from.z;
             const float l = std::sqrt(dx * dx + dz * dz);

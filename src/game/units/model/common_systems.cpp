@@ -34,7 +34,7 @@ public:
           rich_(rich) {}
 
     void Execute() override {
-        game_.GetEntities(group_, units_);
+        units_ = engine::ecs::Members(game_, group_);
         for (GameEntity unit : units_) {
             const engine::PathAgent* agent = rich_ ? unit.richAiPath().value.get() : unit.aiPath().value.get();
             const engine::Vec3 v = agent != nullptr ? agent->velocity() : engine::Vec3(0.0f);
@@ -208,7 +208,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, corpses_);
+        corpses_ = engine::ecs::Members(game_, group_);
         const float now = static_cast<float>(units::Now(services_));
         for (GameEntity corpse : corpses_) {
             if (corpse.corpseSinkingDelayTime().value > now)
@@ -338,7 +338,7 @@ public:
 
 private:
     void Pulse(bool agro) {
-        game_.GetEntities(group_, units_);
+        units_ = engine::ecs::Members(game_, group_);
         for (GameEntity unit : units_) {
             if (unit.isBot() && !unit.isCombatMode())
                 continue;
@@ -366,7 +366,6 @@ public:
                   .NoneOf({GameMatcher::Invulnerable, GameMatcher::Dragon})) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities hits) override {
         for (GameEntity hit : hits) {
             if (hit.hasHitTargetId() && hit.hitTargetId().value != 0 && hit.hasDamage()) {
@@ -414,7 +413,7 @@ public:
         const float dt = units::DeltaTime(services_);
         if (dt == 0 || group_.empty())
             return;
-        game_.GetEntities(group_, flashing_);
+        flashing_ = engine::ecs::Members(game_, group_);
         for (GameEntity e : flashing_) {
             const float value = e.hitHighlight().value;
             if (value > 0)
@@ -435,7 +434,6 @@ public:
         : ReactiveSystem(game, GameMatcher::BattleStart.Added()), game_(game), ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         for (GameEntity e : Members(game_, GameMatcher::CurrentGame))
             e.isCombatMode(true);
@@ -461,7 +459,6 @@ public:
           ui_(ui) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities ends) override {
         for (GameEntity end : ends) {
             for (GameEntity e : Members(game_, GameMatcher::CurrentGame))
@@ -497,7 +494,7 @@ public:
         const bool held = (keys->GetKey(Key::LeftShift) && keys->GetKey(Key::RightShift)) || keys->GetKey(Key::I);
         if (!held)
             return;
-        game_.GetEntities(group_, units_);
+        units_ = engine::ecs::Members(game_, group_);
         if (keys->GetKeyDown(Key::Digit1)) {
             for (GameEntity unit : units_)
                 if (unit.isPlayer()) {
@@ -529,7 +526,6 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         GameEntity current = game_.currentGameEntity();
         if (!current.null())

@@ -29,10 +29,4 @@ const engine::ecs::Matcher& AliveFighters() {
     return matcher;
 }
 
-engine::Vec3 ScenePosition(GameEntity unit) {
-    if (unit.hasTransform() && unit.transform().value)
-        return unit.transform().value->position();
-    return unit.hasPosition() ? unit.position().value : engine::Vec3(0.0f);
-}
-
 }  // namespace units

@@ -2,6 +2,7 @@
 // What the unit rules need of the engine besides the contexts: the scaled game clock, the one random source, the
 // keyboard for the developer keys and the scene for the views they place. Tests hand in their own.
 
+#include "core/common/entity_position.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 
@@ -35,8 +36,5 @@ GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int h
 
 // Alive units of either side and the hero: what blows, shots and turns may aim at.
 const engine::ecs::Matcher& AliveFighters();
-
-// The scene position of a unit or any other entity: its view's transform when it has one, else its Position.
-engine::Vec3 ScenePosition(GameEntity unit);
 
 }  // namespace units

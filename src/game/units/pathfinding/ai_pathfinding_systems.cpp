@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/tools/game_tools_geometry.h"
+#include "engine/ecs/members.h"
 #include "engine/nav/path_agent.h"
 #include "engine/time/random.h"
 #include "game/units/animals/animal_views.h"
@@ -90,7 +91,7 @@ public:
 
 private:
     void UpdateFighters() {
-        game_.GetEntities(fighters_, buffer_);
+        buffer_ = engine::ecs::Members(game_, fighters_);
         for (GameEntity unit : buffer_) {
             GameEntity target = FindInGroup(game_, targets_, unit.agroRangeTarget().value);
             if (target.null())
@@ -109,7 +110,7 @@ private:
     }
 
     void UpdateAnimals() {
-        game_.GetEntities(animals_, buffer_);
+        buffer_ = engine::ecs::Members(game_, animals_);
         for (GameEntity animal : buffer_) {
             GameEntity hero = FindInGroup(game_, targets_, animal.agroRangeTarget().value);
             if (hero.null() || !hero.hasPlayerView())
@@ -205,7 +206,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, units_);
+        units_ = engine::ecs::Members(game_, group_);
         for (GameEntity unit : units_) {
             engine::PathAgent* agent = Agent::Of(unit);
             if (agent == nullptr)
@@ -263,7 +264,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        game_.GetEntities(group_, bots_);
+        bots_ = engine::ecs::Members(game_, group_);
         for (GameEntity bot : bots_) {
             engine::PathAgent* agent = Agent::Of(bot);
             if (agent == nullptr)

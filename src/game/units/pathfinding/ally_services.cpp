@@ -1,5 +1,6 @@
 #include "game/units/pathfinding/ally_services.h"
 
+#include "core/common/current_game.h"
 #include "engine/time/frame_clock.h"
 
 namespace allies {
@@ -20,8 +21,7 @@ GameEntity First(GameContext& game, const engine::ecs::Matcher& matcher) {
 }
 
 bool InPlay(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return current.alive() && current.isGameStarted() && !current.isNextStageState();
+    return GameStarted(game) && !game.currentGameEntity().isNextStageState();
 }
 
 }  // namespace allies

@@ -30,7 +30,6 @@ GameEntity First(GameContext& game, const engine::ecs::Matcher& matcher);
 
 // The allied rules find units and their places as every unit rule does.
 using units::FindInGroup;
-using units::ScenePosition;
 
 // The current-game entity is in play: started and not between stages.
 bool InPlay(GameContext& game);

@@ -1,6 +1,7 @@
 #include "game/units/villagers/village_bookkeeping.h"
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ public:
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities captures) override {
         GameEntity profile = game_.userDataEntity();
         for (std::size_t i = 0; i < captures.size(); ++i) {
@@ -90,7 +90,6 @@ public:
         : ReactiveSystem(game, GameMatcher::SettledVillagersData.Added()), game_(game), meta_(meta) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             int total = 0;
@@ -119,7 +118,6 @@ public:
         : ReactiveSystem(game, GameMatcher::MetaBuildingDataSet.Added()), game_(game), config_(config) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             const auto& buildings = e.metaBuildingDataSet().Value;
@@ -148,11 +146,10 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (GameEntity e : entities) {
             const float scale = 1.0f / e.metaImprovements().ArmoryWorkSpeedMultiplier;
-            game_.GetEntities(armouries_, buffer_);
+            buffer_ = engine::ecs::Members(game_, armouries_);
             for (GameEntity armoury : buffer_)
                 armoury.ReplaceTimeScale(scale);
         }

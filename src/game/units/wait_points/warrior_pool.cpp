@@ -107,7 +107,6 @@ public:
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override {
         std::shared_ptr<::ObjectPool<Unit>> pool = units::PoolOfWarriors(game_);
         if (!pool)
@@ -128,7 +127,6 @@ public:
         : ReactiveSystem(game, GameMatcher::SpawnIronGolem.Added()), services_(services) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities requests) override {
         const engine::SceneTemplate* golem = services_.config.GolemPrefab;
         if (golem == nullptr || services_.world == nullptr)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
@@ -11,13 +12,9 @@
 #include "engine/ui/ui_rect.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "meta/infrastructure/rounding.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
-
-bool RewardedAdvertReady(AdvContext& adv) {
-    AdvEntity rewarded = adv.advRewardedEntity();
-    return !rewarded.null() && rewarded.hasAdvState() && rewarded.advState().value == AdvState::Ready;
-}
 
 engine::ecs::Matcher RewardDisplays() {
     return UiMatcher::AllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerMoneyValue,
@@ -64,7 +61,6 @@ public:
         : ReactiveSystem(ui, UiMatcher::MetaCurrencyMultiplier.Added()), ui_(ui), adv_(adv), analytic_(analytic) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities offers) override {
         for (UiEntity offer : offers) {
             MetaCurrencyMultiplier* view = offer.metaCurrencyMultiplier().Value.get();
@@ -104,7 +100,6 @@ public:
           displays_(ui_.GetGroup(RewardDisplays())) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (UiEntity request : requests) {
             const int reward = request.metaCurrencyMultiplicationOfferRequest().BaseReward;
@@ -113,7 +108,7 @@ private:
             GameEntity profile = game_.userDataEntity();
             const bool below =
                 !profile.null() && profile.userDataGameLevelNumber().value < config_.RequiredLevelNumberForActivation;
-            ui_.GetEntities(offers_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, offers_);
             for (UiEntity offer : buffer_) {
                 offer.ReplaceSetActive(!below);
                 offer.ReplaceMetaCurrencyMultiplicationOfferTime(ready ? config_.NoThanksButtonAppearanceDelay : 0.0f);
@@ -121,7 +116,7 @@ private:
                 if (below && reward == 0 && !offer.hasMetaCurrencyMultiplicationOfferChoiceEvent())
                     offer.AddMetaCurrencyMultiplicationOfferChoiceEvent(false);
             }
-            ui_.GetEntities(displays_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, displays_);
             for (UiEntity display : buffer_)
                 display.ReplaceMultiplier(1);
             request.Destroy();
@@ -150,7 +145,7 @@ public:
                                 UiMatcher::Functionality}))) {}
 
     void Execute() override {
-        ui_.GetEntities(offers_, buffer_);
+        buffer_ = engine::ecs::Members(ui_, offers_);
         for (UiEntity offer : buffer_) {
             if (!offer.functionality().Value) {
                 // A frozen offer keeps its aim and its time, yet a decline it was given stays in reach.
@@ -238,7 +233,7 @@ private:
             const int total = meta::RoundHalfToEven(static_cast<double>(multiplier) * base);
             if (total - base > 0)
                 game_.CreateEntity().AddMetaCurrencyAmountChangeRequest(total - base);
-            ui_.GetEntities(displays_, buffer_);
+            buffer_ = engine::ecs::Members(ui_, displays_);
             for (UiEntity display : buffer_) {
                 display.ReplaceUIPlayerMoneyValue(total);
                 display.ReplaceMultiplier(multiplier);

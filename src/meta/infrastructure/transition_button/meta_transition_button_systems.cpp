@@ -29,7 +29,6 @@ public:
           settings_(ui_.GetGroup(UiMatcher::SettingsScreenActivityStatus)) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Evaluate();
@@ -96,7 +95,6 @@ public:
           buttons_(ui.GetGroup(UiMatcher::MetaTransitionButton)) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override {
         for (std::size_t i = 0; i < entities.size(); ++i)
             for (UiEntity button : Members(ui_, buttons_))

@@ -1,6 +1,7 @@
 #include "meta/infrastructure/tutorial/meta_tutorial_systems.h"
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 #include "engine/ui/ui_rect.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 #include "meta/infrastructure/tutorial/tutorial_views.h"
@@ -48,10 +49,10 @@ private:
 // The hand and the mask go away, and with the mask its stop of the game's time.
 void PutPointersAway(UiContext& ui, engine::ecs::Group& hands, engine::ecs::Group& masks,
                      std::vector<UiEntity>& buffer) {
-    ui.GetEntities(hands, buffer);
+    buffer = engine::ecs::Members(ui, hands);
     for (UiEntity hand : buffer)
         hand.ReplaceSetActive(false);
-    ui.GetEntities(masks, buffer);
+    buffer = engine::ecs::Members(ui, masks);
     for (UiEntity mask : buffer) {
         mask.ReplaceSetActive(false);
         mask.isTimeStopper(false);
@@ -68,7 +69,6 @@ public:
           masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
 
 private:
-    bool Filter(UiEntity) const override { return true; }
     void Execute(Entities taps) override {
         for (std::size_t i = 0; i < taps.size(); ++i) {
             PutPointersAway(ui_, hands_, masks_, buffer_);

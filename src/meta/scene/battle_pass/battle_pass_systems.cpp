@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_rect.h"
@@ -27,7 +28,6 @@ public:
           openButtons_(contexts.meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities windows) override {
         for (MetaEntity window : windows)
             Fill(window);
@@ -152,9 +152,8 @@ private:
             contexts_.meta.CreateEntity().isBattlePassViewUpdateRequest(true);
             if (game.hasReceivedBattlePassRewards()) {
                 GameEntity track = game.receivedBattlePassRewardsEntity();
-                auto& claimed = const_cast<std::vector<int>&>(track.receivedBattlePassRewards().Value);
-                claimed.push_back(reward.index().value);
-                track.ReplaceReceivedBattlePassRewards(claimed);
+                track.EditReceivedBattlePassRewards(
+                    [&reward](std::vector<int>& claimed) { claimed.push_back(reward.index().value); });
                 track.systemTriggerSaveData(true);
             }
             reward.isBattlePassRewardReceivingEvent(true);
@@ -223,7 +222,6 @@ public:
           windows_(meta.GetGroup(MetaMatcher::BattlePassView)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (MetaEntity request : requests) {
             const bool open = request.battlePassStatusChangeRequest().Status;
@@ -260,7 +258,6 @@ public:
           openButtons_(meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Refresh();

@@ -22,13 +22,9 @@ namespace {
 
 using BuildingMap = std::map<BuildingType, BuildingProgressData>;
 
-engine::Sprite* FindSprite(const engine::World& world, const std::string& name) {
-    if (name.empty())
-        return nullptr;
-    const auto* resources = world.TryService<engine::Resources>();
-    return resources == nullptr ? nullptr
-                                : static_cast<engine::Sprite*>(resources->assets().Find(typeid(engine::Sprite), name));
-}
+using meta::FindSprite;
+using meta::SetText;
+using meta::Show;
 
 bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) {
     const int i = level - 1;
@@ -38,16 +34,6 @@ bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) 
     }
     cost = 0;
     return false;
-}
-
-void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-void Show(const engine::Ref<engine::UiImage>& image, bool shown) {
-    if (image)
-        image->object().SetActive(shown);
 }
 
 class BuildingInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
@@ -128,10 +114,8 @@ private:
         contexts_.game.CreateEntity().AddMetaCurrencyAmountChangeRequest(-cost);
         if (GameEntity feedbacks = contexts_.game.feedbacksCollectionEntity(); !feedbacks.null())
             feedbacks.playFeedbackMetaBuildingUpgrade(true);
-        // Edited where it stands, then handed back so that the bookkeeping hears the new level.
-        auto& buildings = const_cast<BuildingMap&>(profile.metaBuildingDataSet().Value);
-        buildings[type].Level = level;
-        profile.ReplaceMetaBuildingDataSet(buildings);
+        // The bookkeeping hears the new level.
+        profile.EditMetaBuildingDataSet([type, level](BuildingMap& buildings) { buildings[type].Level = level; });
         profile.systemTriggerSaveData(true);
         AnalyticContext& analytic = contexts_.analytic;
         if (analytic.hasEventAnalyticsService())
@@ -228,7 +212,6 @@ public:
               meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity}))) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             for (MetaEntity building : Members(meta_, buildings_))

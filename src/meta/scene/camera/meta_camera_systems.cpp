@@ -6,6 +6,7 @@
 
 #include "core/configs/meta_config.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/ecs/members.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"

@@ -39,7 +39,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::DebugScreen.Added()), config_(config) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities panels) override {
         for (MetaEntity panel : panels)
             panel.ReplaceSetActive(config_.DebugModIsEnabled);
@@ -53,7 +52,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::ResourceAddingButtonClickEvent.Added()), game_(game) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities presses) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())

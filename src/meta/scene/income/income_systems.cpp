@@ -90,7 +90,6 @@ public:
           earning_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::IncomeData}))) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         const float perMinute = game_.hasMetaTotalIncomeData() ? game_.metaTotalIncomeData().Value.IncomePerMinute : 0;
         for (std::size_t i = 0; i < requests.size(); ++i)
@@ -125,7 +124,7 @@ private:
                e.availability().Value;
     }
     void Execute(Entities entities) override {
-        const bool ready = meta::RewardedAdvertReady(contexts_.adv);
+        const bool ready = RewardedAdvertReady(contexts_.adv);
         for (GameEntity income : entities) {
             const float amount = income.metaUncollectedIncome().Value;
             const float capacity = income.metaTotalIncomeData().Value.Capacity;
@@ -193,7 +192,6 @@ public:
           windows_(contexts.meta.GetGroup(MetaMatcher::IncomeWindow)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         GameContext& game = contexts_.game;
         for (MetaEntity request : requests) {
@@ -208,7 +206,7 @@ private:
     }
 
     void CollectThroughAdvert(float amount, float multiplier) {
-        if (meta::RewardedAdvertReady(contexts_.adv)) {
+        if (RewardedAdvertReady(contexts_.adv)) {
             GameEntity asker = contexts_.game.CreateEntity();
             asker.AddMetaAdIncomeCollection(meta::TruncateToInt(amount), multiplier);
             asker.isWaitAdvResult(true);

@@ -23,7 +23,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::SettledVillagersUpdateRequest.Added()), game_(game), config_(config) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
@@ -33,11 +32,11 @@ private:
     }
 
     void Settle(GameEntity profile) const {
+        // Villagers move from the rescued counts to the settled ones and into the buildings; all three are put
+        // back, so that their listeners hear it, and saved together.
         VillagerCounts settled = profile.settledVillagersData().Value;
-        // The rescued counts and the building records are edited where they stand and saved with the settled map.
-        auto& rescued = const_cast<VillagerCounts&>(profile.rescuedVillagersData().Value);
-        auto& buildings =
-            const_cast<std::map<BuildingType, BuildingProgressData>&>(profile.metaBuildingDataSet().Value);
+        VillagerCounts rescued = profile.rescuedVillagersData().Value;
+        std::map<BuildingType, BuildingProgressData> buildings = profile.metaBuildingDataSet().Value;
         int free = 0;
         const int houseLevel = buildings[BuildingType::House].Level;
         if (houseLevel >= 1 && houseLevel <= static_cast<int>(config_.HouseCapacityList.size()))
@@ -77,6 +76,8 @@ private:
             rescued[VillagerType::Usual] -= moved;
             settled[VillagerType::Usual] += moved;
         }
+        profile.ReplaceRescuedVillagersData(std::move(rescued));
+        profile.ReplaceMetaBuildingDataSet(std::move(buildings));
         profile.ReplaceSettledVillagersData(std::move(settled));
         profile.systemTriggerSaveData(true);
     }
@@ -142,7 +143,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::InfoPanel.Added()), game_(game) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities panels) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
@@ -210,7 +210,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::MetaLoadingEvent.Added()), game_(game), meta_(meta) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities events) override {
         for (std::size_t i = 0; i < events.size(); ++i) {
             if (GameEntity current = game_.currentGameEntity(); !current.null())
@@ -236,7 +235,6 @@ public:
         : ReactiveSystem(meta, MetaMatcher::MetaUnloadingEvent.Added()), game_(game), meta_(meta), tweens_(tweens) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities events) override {
         for (std::size_t i = 0; i < events.size(); ++i) {
             meta::KillVillageTweens(tweens_);

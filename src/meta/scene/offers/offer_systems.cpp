@@ -20,7 +20,6 @@ public:
           amounts_(meta.GetGroup(MetaMatcher::VillagerRewardAmount)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities villagers) override {
         for (MetaEntity villager : villagers) {
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
@@ -72,7 +71,7 @@ public:
                                                                : OfferingVillagerStatus::Waiting);
             }
             const bool ready = villager.offeringVillagerStatus().Value == OfferingVillagerStatus::Waiting &&
-                               meta::RewardedAdvertReady(contexts_.adv);
+                               RewardedAdvertReady(contexts_.adv);
             if (ready != villager.readinessStatus().Value) {
                 villager.ReplaceReadinessStatus(ready);
                 for (MetaEntity window : Members(meta, windows_))
@@ -102,7 +101,7 @@ private:
     }
     void Execute(Entities villagers) override {
         for (MetaEntity villager : villagers) {
-            if (!meta::RewardedAdvertReady(contexts_.adv) || !villager.readinessStatus().Value ||
+            if (!RewardedAdvertReady(contexts_.adv) || !villager.readinessStatus().Value ||
                 villager.offeringVillagerStatus().Value != OfferingVillagerStatus::Waiting)
                 continue;
             for (MetaEntity window : Members(contexts_.meta, windows_)) {
@@ -155,7 +154,7 @@ private:
     void Execute(Entities windows) override {
         for (MetaEntity window : windows) {
             window.ReplaceSetActive(false);
-            if (meta::RewardedAdvertReady(contexts_.adv) && window.readinessStatus().Value) {
+            if (RewardedAdvertReady(contexts_.adv) && window.readinessStatus().Value) {
                 GameEntity asker = contexts_.game.CreateEntity();
                 asker.AddMetaCurrencyReward(config_.MetaCurrencyRewardSize);
                 asker.isWaitAdvResult(true);
@@ -180,7 +179,6 @@ public:
               MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus}))) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities) override {
         for (MetaEntity villager : Members(meta_, villagers_))
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);

@@ -103,7 +103,6 @@ public:
 private:
     static constexpr int kLastStep = 1;
 
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Check();

@@ -46,7 +46,6 @@ public:
           routes_(contexts.meta.GetGroup(MetaMatcher::PatrolCheckPointContainer)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Populate();
@@ -136,7 +135,6 @@ public:
           figures_(contexts.meta.GetGroup(MetaMatcher::VillagerView)) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         GameEntity profile = contexts_.game.userDataEntity();
         if (profile.null())

@@ -87,7 +87,6 @@ public:
     }
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             for (MetaEntity window : Members(meta_, windows_))
@@ -141,7 +140,6 @@ public:
               MetaMatcher::AllOf({MetaMatcher::BuildingLevel, MetaMatcher::BuildingType, MetaMatcher::Upgraded}))) {}
 
 private:
-    bool Filter(MetaEntity) const override { return true; }
     void Execute(Entities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             std::vector<MetaEntity> upgraded = Members(meta_, upgraded_);

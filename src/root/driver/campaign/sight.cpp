@@ -1,6 +1,7 @@
 #include "root/driver/campaign/sight.h"
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_view.h"
@@ -14,7 +15,7 @@ using engine::ecs::Matcher;
 
 std::vector<GameEntity> All(GameContext& game, std::initializer_list<Matcher> slots) {
     std::vector<GameEntity> found;
-    game.GetEntities(game.GetGroup(Matcher::MakeAllOf(slots)), found);
+    found = engine::ecs::Members(game, game.GetGroup(Matcher::MakeAllOf(slots)));
     return found;
 }
 
@@ -139,7 +140,7 @@ void ReadLevel(GameContext& game, Sight& sight) {
     // The game's own group of crosses: a group of the bot's making would join the game's observers and could
     // change the order in which the game's rules see a change.
     std::vector<GameEntity> crosses;
-    game.GetEntities(game.GetGroup(GameMatcher::ElytraTargetCross), crosses);
+    crosses = engine::ecs::Members(game, game.GetGroup(GameMatcher::ElytraTargetCross));
     for (GameEntity cross : crosses)
         if (cross.hasElytraActive() && cross.elytraActive().value && !cross.isElytraEndingProcess())
             sight.strikeCross = WhereIs(cross);
@@ -164,13 +165,13 @@ void ReadLevel(GameContext& game, Sight& sight) {
 
 void ReadVendor(UiContext& ui, Sight& sight) {
     std::vector<UiEntity> found;
-    ui.GetEntities(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})), found);
+    found =
+        engine::ecs::Members(ui, ui.GetGroup(Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})));
     for (UiEntity frame : found)
         sight.vendorOpen = sight.vendorOpen || frame.vendorUIActivity().Value;
     found.clear();
-    ui.GetEntities(ui.GetGroup(Matcher::MakeAllOf(
-                       {UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff, UiMatcher::UiBuffCurrentCurrency})),
-                   found);
+    found = engine::ecs::Members(ui, ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff,
+                                                                     UiMatcher::UiBuffCurrentCurrency})));
     for (UiEntity button : found) {
         const bool shown = !button.hasUiBuffButtonSetActive() || button.uiBuffButtonSetActive().value;
         const bool bought = button.hasUiBuffPurchased() && button.uiBuffPurchased().value;

@@ -3,6 +3,7 @@
 
 #include "core/views/view_registry.h"
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -77,7 +78,7 @@ TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
     ASSERT_NE(app->runtime().world().TryService<ViewRegistry>(), nullptr);
     std::vector<GameEntity> launchers;
     GameContext& game = app->contexts().game;
-    game.GetEntities(game.GetGroup(GameMatcher::Launcher), launchers);
+    launchers = engine::ecs::Members(game, game.GetGroup(GameMatcher::Launcher));
     ASSERT_EQ(launchers.size(), 1u);
     EXPECT_EQ(launchers[0].dataKey().value, "launch");
     ASSERT_TRUE(launchers[0].hasTimerReady());
@@ -95,7 +96,8 @@ TEST(BuildingTemplates, EachSpawnBuildingHoldsADormantBotOfItsTemplate) {
         app->RunFrame();
     GameContext& game = app->contexts().game;
     std::vector<GameEntity> houses;
-    game.GetEntities(game.GetGroup(GameMatcher::AllOf({GameMatcher::BotSpawnPoint, GameMatcher::FirstBuild})), houses);
+    houses = engine::ecs::Members(
+        game, game.GetGroup(GameMatcher::AllOf({GameMatcher::BotSpawnPoint, GameMatcher::FirstBuild})));
     ASSERT_EQ(houses.size(), 1u);
     ASSERT_TRUE(houses[0].hasBotUnitPrefab());
     Bot* warrior = houses[0].botUnitPrefab().value.get();

@@ -1,5 +1,6 @@
 // The air strike: when the airport shows, how a strike starts and what it hands over, the elytra level and its
 // bombs, the bombs' targets and damage, the ends of a strike and the return of control.
+#include "engine/ecs/members.h"
 #include "game/base/buildings/buildings_test_support.h"
 #include "game/base/elytra/elytra_views.h"
 #include "game/base/elytra/elytra_wings_systems.h"
@@ -57,12 +58,13 @@ protected:
     }
     std::vector<GameEntity> Hits() {
         std::vector<GameEntity> hits;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Hit), hits);
+        hits = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Hit));
         return hits;
     }
     int LiveCameraRequest() {
         std::vector<GameEntity> requests;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::RequestSetVirtualCameraLive), requests);
+        requests =
+            engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::RequestSetVirtualCameraLive));
         return requests.empty() ? -1 : requests.back().requestSetVirtualCameraLive().value;
     }
 
@@ -148,7 +150,7 @@ TEST_F(ElytraTest, ATickTargetsTheEnemiesAroundTheCrossAndTheBombHitsThemAll) {
     EXPECT_EQ(player.elytraAttackTargetsList().value, (std::vector<int>{1, 2}));
     EXPECT_EQ(player.elytraBombsCount().value, 3);
     std::vector<GameEntity> bombs;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::ElytraProjectile), bombs);
+    bombs = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::ElytraProjectile));
     ASSERT_EQ(bombs.size(), 1u);
     EXPECT_EQ(bombs[0].elytraProjectileMovementDirection().value.x, 1.0f);  // aimed at the first listed
     bombs[0].ReplacePosition({1, 0, 20});                                   // it reached the ground

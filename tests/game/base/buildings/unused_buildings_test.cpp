@@ -1,6 +1,7 @@
 // The building kinds the base does not run, registered here by hand: the convertor turns paid gold into silver
 // coins, the air field asks for a launch, the medical centre is bought like any building, and the storage shows its
 // count and stays hidden.
+#include "engine/ecs/members.h"
 #include "engine/ui/ui_text.h"
 #include "game/base/air_field/air_field_systems.h"
 #include "game/base/armoury/armoury_systems.h"
@@ -21,7 +22,7 @@ class UnusedBuildingsTest : public BuildingsTest {
 protected:
     int SilverRequests() {
         std::vector<GameEntity> requests;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::SilverForConvertor), requests);
+        requests = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::SilverForConvertor));
         return static_cast<int>(requests.size());
     }
 };
@@ -133,7 +134,7 @@ TEST_F(UnusedBuildingsTest, AnOpenStorageTakesSilverInOneAreaAndHandsItBackInThe
     Step();
     EXPECT_EQ(storage.storageItemCount().value, 2);
     std::vector<GameEntity> coins;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::StorageSilver), coins);
+    coins = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::StorageSilver));
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_FLOAT_EQ(coins[0].position().value.x, -2.5f);
 }

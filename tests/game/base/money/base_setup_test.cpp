@@ -4,8 +4,8 @@
 #include "engine/ui/ui_text.h"
 #include "game/base/base_systems.h"
 #include "game/base/base_view.h"
+#include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/buildings/building_registry_view.h"
-#include "game/base/buildings/building_view.h"
 #include "game/base/front_border.h"
 #include "game/base/zones/start_attack_point_view.h"
 #include "game/base/zones/upgrade_zone_view.h"
@@ -13,15 +13,6 @@
 
 namespace money_test {
 namespace {
-
-class TestSpawnView final : public BuildingView {
-public:
-    void Init(GameEntity entity) override {
-        entity.isBotSpawnPoint(true);
-        InitBuilding(entity);
-        CreateUpgradeZones(entity, "BotUpgrade_");
-    }
-};
 
 class BaseSetupTest : public MoneyTest {
 protected:
@@ -39,14 +30,16 @@ protected:
         baseView->startAttackPointView = padView;
     }
 
-    TestSpawnView& AddSpawnPoint(const char* name, int zones) {
+    BotSpawnPointView& AddSpawnPoint(const char* name, int zones) {
         engine::SceneObject& object = world.CreateObject(name, &registry->transform());
+        auto& view = object.AddBehaviour<BotSpawnPointView>();
+        view.targetPlayerLevelForActiveBuild = 1;
         for (int i = 0; i < zones; ++i) {
             auto& zone = world.CreateObject("Upgrade", &object.transform()).AddBehaviour<UpgradeZoneView>();
             zone.upgradePrice = {5};
             zone.playerLevelForActive = {2};
+            view.upgradeZones.emplace_back(&zone);
         }
-        auto& view = object.AddBehaviour<TestSpawnView>();
         registry->botSpawnPointViews.emplace_back(&view);
         return view;
     }
@@ -72,8 +65,8 @@ protected:
 };
 
 TEST_F(BaseSetupTest, DataKeysAndPrioritiesFollowTheRegistrysLists) {
-    TestSpawnView& first = AddSpawnPoint("First", 2);
-    TestSpawnView& second = AddSpawnPoint("Second", 0);
+    BotSpawnPointView& first = AddSpawnPoint("First", 2);
+    BotSpawnPointView& second = AddSpawnPoint("Second", 0);
     registry->botSpawnPointPriority.push_back({7, engine::Ref<MonoBehAdvGame>(&second)});
     Boot();
     EXPECT_EQ(EntityOf(first).dataKey().value, "botSpawn_0");

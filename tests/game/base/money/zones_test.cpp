@@ -2,7 +2,7 @@
 // ready timers and the upgrade zones.
 #include "core/common/detection_area.h"
 #include "engine/ui/ui_text.h"
-#include "game/base/buildings/building_view.h"
+#include "game/base/bot_spawn/spawn_building_view.h"
 #include "game/base/money/money_systems.h"
 #include "game/base/zones/general_systems.h"
 #include "game/base/zones/spend_money_systems.h"
@@ -12,16 +12,6 @@
 
 namespace money_test {
 namespace {
-
-// A bot spawn point as its kind's view would make it.
-class TestSpawnPointView final : public BuildingView {
-public:
-    void Init(GameEntity entity) override {
-        entity.isBotSpawnPoint(true);
-        InitBuilding(entity);
-        CreateUpgradeZones(entity, "BotUpgrade_");
-    }
-};
 
 // What the spawn point's own feature does: start a 0.1 s tick in an unbought, shown zone, and buy at the price.
 class SpawnPointStandIn final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -68,6 +58,7 @@ protected:
         object.transform().SetPosition({0, 0, 10});
         engine::SceneObject& marker = world.CreateObject("Zone", &object.transform());
         marker.AddBehaviour<DetectionArea>().size = {4, 1, 4};
+        auto& view = object.AddBehaviour<BotSpawnPointView>();
         if (!upgradePrices.empty()) {
             engine::SceneObject& zoneObject = world.CreateObject("Upgrade", &object.transform());
             zoneObject.transform().SetLocalPosition({6, 0, 0});
@@ -76,12 +67,13 @@ protected:
             zone.playerLevelForActive = std::vector<int>(upgradePrices.size(), 1);
             zone.detectionArea = &zoneObject.AddBehaviour<DetectionArea>();
             zone.detectionArea->size = {2, 1, 2};
+            view.upgradeZones.emplace_back(&zone);
         }
-        auto& view = object.AddBehaviour<TestSpawnPointView>();
-        view.priceText = &world.CreateObject("Price", &object.transform()).AddBehaviour<engine::UiText>();
-        view.buildPrice = price;
+        view.currentStateText = &world.CreateObject("Price", &object.transform()).AddBehaviour<engine::UiText>();
+        view.price = price;
+        view.targetPlayerLevelForActiveBuild = 1;
         view.buildHide = hidden;
-        view.buildUpgradeMaxLevel = static_cast<int>(upgradePrices.size());
+        view.buildUpgradMaxLevel = static_cast<int>(upgradePrices.size());
         GameEntity building = contexts.game.CreateEntity();
         building.AddUnitSpawnBuildIndex(0);
         view.Init(building);

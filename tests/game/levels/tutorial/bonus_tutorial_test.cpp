@@ -137,7 +137,6 @@ public:
     int passes = 0;
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities) override { ++passes; }
 };
 

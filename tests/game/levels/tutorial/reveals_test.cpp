@@ -1,4 +1,5 @@
 // Camera reveals of newly unlocked places: which place and camera, how long, and what is released afterwards.
+#include "engine/ecs/members.h"
 #include "game/levels/camera/game_camera_systems.h"
 #include "game/levels/tutorial/future_state_systems.h"
 #include "tutorial_test_support.h"
@@ -47,7 +48,7 @@ protected:
     }
     std::vector<GameEntity> tutorial_members(const engine::ecs::Matcher& m) {
         std::vector<GameEntity> out;
-        contexts.game.GetEntities(contexts.game.GetGroup(m), out);
+        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(m));
         return out;
     }
 

@@ -156,7 +156,7 @@ TEST(AlliedContentTest, TheShippedOffersBecomeHiddenAnimalsInTheGameScene) {
     animals.Initialize();
     animals.Execute();
     std::vector<GameEntity> built;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::AnimalView), built);
+    built = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::AnimalView));
     ASSERT_EQ(built.size(), 6u);
     std::map<int, GameEntity> byNumber;
     for (GameEntity animal : built) {
@@ -175,6 +175,7 @@ TEST(AlliedContentTest, TheShippedOffersBecomeHiddenAnimalsInTheGameScene) {
 }  // namespace
 
 #include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "game/units/bots/bot_systems.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST(AlliedContentTest, AnArcherSpawnerCopiesItsOwnTemplate) {
     bots.Execute();
 
     std::vector<GameEntity> made;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::RequestCreateGameElement), made);
+    made = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::RequestCreateGameElement));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_FALSE(made[0].isPoolObject());
     auto* view = dynamic_cast<BotArcher*>(made[0].instantiatedPrefab().value.get());

@@ -1,6 +1,7 @@
 // The animal companion: creation and the shop's choice, death into the resurrection offer, the healer's pace, the
 // warrior's blow and the collector's coins.
 #include "allies_test_support.h"
+#include "engine/ecs/members.h"
 #include "game/units/animals/animal_config.h"
 #include "game/units/animals/animal_systems.h"
 #include "game/units/animals/animal_views.h"
@@ -167,7 +168,7 @@ TEST_F(AnimalTest, TheWarriorsBlowStrikesTheFirstEnemiesInFrontAndInReach) {
     clock.BeginFrame(1.0 / 60.0);
     systems.Execute();
     std::vector<GameEntity> hits;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::Hit), hits);
+    hits = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Hit));
     for (GameEntity hit : hits) {
         struck.push_back(hit.hitTargetId().value);
         EXPECT_EQ(hit.damage().value, 1);

@@ -1,6 +1,7 @@
 // Weapons from the armoury, the charge into battle, target choice by squad, the hero's aura and the walk to the
 // finish points.
 #include "allies_test_support.h"
+#include "engine/ecs/members.h"
 #include "game/units/bots/bot_systems.h"
 #include "game/units/bots/bot_views.h"
 
@@ -110,7 +111,7 @@ TEST_F(BotBattleTest, AGolemGoesHomeAndOtherBotsClaimAWeapon) {
     });
     EXPECT_TRUE(golem.isMoveStateGoingToWaitPoint());
     std::vector<GameEntity> claims;
-    contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::ClaimWeapon), claims);
+    claims = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::ClaimWeapon));
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].claimWeapon().value, warrior.hashCode().value);
 }

@@ -1,6 +1,7 @@
 // Spawners reserve wait points, count their timers and make bots; a battle's end frees every wait point.
 #include "allies_test_support.h"
 #include "core/configs/game_config.h"
+#include "engine/ecs/members.h"
 #include "game/units/bots/bot_systems.h"
 #include "game/units/bots/bot_views.h"
 #include "game/units/pathfinding/ally_services.h"
@@ -61,7 +62,7 @@ protected:
 
     std::vector<GameEntity> Requests() {
         std::vector<GameEntity> out;
-        contexts.game.GetEntities(contexts.game.GetGroup(GameMatcher::RequestCreateGameElement), out);
+        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::RequestCreateGameElement));
         return out;
     }
 
@@ -238,7 +239,7 @@ TEST_F(BotSpawningTest, OnTheFirstLevelTheFirstPurchaseFillsEveryOpenPointAtOnce
     Frame();
     const std::vector<GameEntity> made = Requests();
     ASSERT_EQ(made.size(), 2u);  // the spawn of the same frame is left out
-    EXPECT_EQ(made[0].position().value, allies::ScenePosition(a));
+    EXPECT_EQ(made[0].position().value, ScenePosition(a));
     EXPECT_EQ(made[1].botWaitPointIndex().value, 2);
     EXPECT_FALSE(golem.botWaitPointPositionEmpty().value);
     EXPECT_TRUE(building.isBuildPurchasedOnFirstStageForFirstTime());

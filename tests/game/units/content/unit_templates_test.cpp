@@ -3,6 +3,7 @@
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
 #include "engine/anim/animator.h"
+#include "engine/ecs/members.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/frame_clock.h"
@@ -197,7 +198,7 @@ TEST(UnitTemplatesTest, ASummonedDragonAppearsByTheHero) {
     GameContext& game = app->contexts().game;
     // The scene's own hero, alive and placed as a test wants it.
     std::vector<GameEntity> heroes;
-    game.GetEntities(game.GetGroup(GameMatcher::Player), heroes);
+    heroes = engine::ecs::Members(game, game.GetGroup(GameMatcher::Player));
     ASSERT_EQ(heroes.size(), 1u);
     GameEntity hero = heroes[0];
     hero.isAlive(true);

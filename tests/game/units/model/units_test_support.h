@@ -29,7 +29,6 @@ public:
         : ReactiveSystem(game, trigger), batches_(batches) {}
 
 private:
-    bool Filter(GameEntity) const override { return true; }
     void Execute(Entities entities) override { batches_.emplace_back(entities.begin(), entities.end()); }
     std::vector<std::vector<GameEntity>>& batches_;
 };
