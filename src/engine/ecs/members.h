@@ -22,6 +22,12 @@ auto Members(C& context, const Matcher& matcher) {
     return Members(context, context.GetGroup(matcher));
 }
 
+// The group of one slot, found without building a matcher.
+template <class C>
+auto Members(C& context, SlotMatcher slot) {
+    return Members(context, context.SlotGroup(slot.slot));
+}
+
 // The first member in the group's order, or a null handle.
 template <class C>
 auto FirstMember(C& context, Group& group) {
@@ -32,6 +38,11 @@ auto FirstMember(C& context, Group& group) {
 template <class C>
 auto FirstMember(C& context, const Matcher& matcher) {
     return FirstMember(context, context.GetGroup(matcher));
+}
+
+template <class C>
+auto FirstMember(C& context, SlotMatcher slot) {
+    return FirstMember(context, context.SlotGroup(slot.slot));
 }
 
 // A group walked through a copy that it keeps between walks, for a rule that walks the same group every frame and
