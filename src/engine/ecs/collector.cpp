@@ -46,9 +46,7 @@ void Collector::SetSink(PendingSink* sink, std::uint32_t position) {
 }
 
 void Collector::Clear() {
-    for (const EntityId& entity : collected_)
-        mark_[entity.index] = 0;
-    collected_.clear();
+    Forget();
 }
 
 }  // namespace engine::ecs

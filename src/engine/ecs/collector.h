@@ -24,23 +24,13 @@ public:
     const std::vector<EntityId>& entities() const { return collected_; }
     bool empty() const { return collected_.empty(); }
     void Clear();
-    // Hands each gathered entity to `take`, in the order gathered, and empties the collector: one walk where
-    // reading and Clear() would take two. When `take` throws, the collector is left as it was.
+    // Hands each gathered entity to `take`, in the order gathered, then empties the collector. When `take`
+    // throws, the collector is left as it was.
     template <class Take>
     void Drain(Take&& take) {
-        std::size_t done = 0;
-        try {
-            for (; done < collected_.size(); ++done) {
-                const EntityId entity = collected_[done];
-                take(entity);
-                mark_[entity.index] = 0;
-            }
-        } catch (...) {
-            for (std::size_t i = 0; i < done; ++i)
-                mark_[collected_[i].index] = collected_[i].generation;
-            throw;
-        }
-        collected_.clear();
+        for (std::size_t i = 0; i < collected_.size(); ++i)
+            take(collected_[i]);
+        Forget();
     }
     void SetSink(PendingSink* sink, std::uint32_t position);
 

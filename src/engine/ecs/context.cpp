@@ -237,11 +237,8 @@ void Context::RemoveHeld(EntityId entity, int slot) {
         index.entities.erase(index.key(rec.byEntity[entity.index]));
     }
     SetBit(entity, slot, false);
-    void* old = nullptr;
-    if (!info_.slots[slot].isFlag) {
-        old = rec.byEntity[entity.index];
-        rec.byEntity[entity.index] = nullptr;
-    }
+    void* old = info_.slots[slot].isFlag ? nullptr : rec.byEntity[entity.index];
+    rec.byEntity[entity.index] = nullptr;
     Regroup(entity, slot);
     if (old != nullptr)
         Release(slot, old);
@@ -257,6 +254,11 @@ void Context::SetFlag(EntityId entity, int slot, bool value) {
     if (Has(entity, slot))
         return;
     SetBit(entity, slot, true);
+    SlotRecords& rec = records_[slot];
+    if (rec.byEntity.size() <= entity.index)
+        rec.byEntity.resize(generations_.size(), nullptr);
+    static char held;  // a flag has no record; this marks it held
+    rec.byEntity[entity.index] = &held;
     Regroup(entity, slot);
 }
 

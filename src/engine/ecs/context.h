@@ -78,8 +78,10 @@ public:
     // Every live entity, in creation order (not address or index order), for dumps and state checks.
     void LiveEntities(std::vector<EntityId>& out) const;
 
+    // Read from the slot's own list, which lies close for every holder, rather than from the entity's bit row.
     bool Has(EntityId entity, int slot) const {
-        return IsAlive(entity) && ((bits_[entity.index * words_ + (slot >> 6)] >> (slot & 63)) & 1u);
+        const std::vector<void*>& held = records_[slot].byEntity;
+        return IsAlive(entity) && entity.index < held.size() && held[entity.index] != nullptr;
     }
     const void* Get(EntityId entity, int slot) const {
         if (!Has(entity, slot))
@@ -149,9 +151,10 @@ public:
 
 private:
     struct SlotRecords {
-        std::vector<void*> byEntity;  // by entity index; valid where the presence bit is set
-        std::vector<void*> pool;      // released records for reuse
-        std::vector<Group*> groups;   // groups whose matcher names this slot
+        // By entity index: the record, a stand-in for a flag, null where the slot is not held.
+        std::vector<void*> byEntity;
+        std::vector<void*> pool;     // released records for reuse
+        std::vector<Group*> groups;  // groups whose matcher names this slot
         Group* single = nullptr;
         int index = -1;  // primary index on this slot, into indices_
     };

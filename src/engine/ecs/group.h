@@ -63,13 +63,15 @@ public:
     void Notify(EntityId entity, GroupEvent event) {
         if (observers_.size() == 1 && notifying_ == 0) {
             // The common case of one collector: no walk, and nothing after the call touches the list.
-            const Observer o = observers_[0];
+            const Observer& o = observers_[0];
             if (!(event == GroupEvent::Added ? o.added : o.removed))
                 return;
-            if (o.gathered != nullptr)
-                o.gathered->Add(entity);
-            else if (o.observer != nullptr)
-                o.observer->OnGroupEvent(*this, entity, event);
+            if (Gathered* gathered = o.gathered) {
+                gathered->Add(entity);
+                return;
+            }
+            if (GroupObserver* observer = o.observer)
+                observer->OnGroupEvent(*this, entity, event);
             return;
         }
         if (!observers_.empty())
