@@ -1,6 +1,8 @@
 // Groups, collectors and reactive systems: what a system gathers, when it runs and what it keeps.
 #include "ecs_test_support.h"
 
+#include <stdexcept>
+
 namespace ecs_test {
 namespace {
 
@@ -181,6 +183,68 @@ TEST_F(ReactiveTest, SystemFiltersAgainWhenItRuns) {
     EXPECT_EQ(unit.attackDurationCounter().value, 12.0f);
     EXPECT_TRUE(unit.isAiPathLockMove());
     EXPECT_FALSE(player.hasAttackDurationCounter());
+}
+
+TEST_F(ReactiveTest, GroupsAreFoundByWhatTheyMatchHoweverTheMatcherIsBuilt) {
+    using engine::ecs::Matcher;
+    GameEntity before = game.CreateEntity();
+    before.AddHealth(1);
+    auto& health = game.GetGroup(GameMatcher::Health);
+    EXPECT_EQ(&health, &game.GetGroup(Matcher(GameMatcher::Health)));
+    EXPECT_EQ(&health, &game.GetGroup(Matcher::MakeAllOf({GameMatcher::Health})));
+    EXPECT_EQ(&health, &game.SlotGroup(GameMatcher::Health.slot));
+    EXPECT_TRUE(health.Contains(before.id())) << "a group made late holds the entities that match already";
+
+    auto& both = game.GetGroup(Matcher::MakeAllOf({GameMatcher::Health, GameMatcher::Unit}));
+    EXPECT_EQ(&both, &game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Health})));
+    // The same slots in other parts are other groups.
+    const std::vector<engine::ecs::Group*> others = {
+        &health,
+        &both,
+        &game.GetGroup(Matcher::MakeAnyOf({GameMatcher::Health, GameMatcher::Unit})),
+        &game.GetGroup(Matcher(GameMatcher::Health).NoneOf({GameMatcher::Unit})),
+        &game.GetGroup(Matcher(GameMatcher::Unit).NoneOf({GameMatcher::Health})),
+        &game.GetGroup(Matcher(GameMatcher::Health).AnyOf({GameMatcher::Unit})),
+    };
+    for (std::size_t i = 0; i < others.size(); ++i)
+        for (std::size_t j = i + 1; j < others.size(); ++j)
+            EXPECT_NE(others[i], others[j]) << i << " and " << j;
+    EXPECT_TRUE(others[3]->Contains(before.id()));
+    EXPECT_FALSE(others[4]->Contains(before.id()));
+}
+
+// Gathers Health changes; its filter fails on the first entity it meets while `fail` is set.
+class FailingFilterSystem final : public ReactiveSystem<GameEntity> {
+public:
+    FailingFilterSystem(GameContext& game, std::vector<std::vector<GameEntity>>& batches)
+        : ReactiveSystem(game, GameMatcher::Health.Added()), batches_(batches) {}
+    GameEntity failOn;
+
+private:
+    bool Filter(GameEntity e) const override {
+        if (e == failOn)
+            throw std::runtime_error("filter failed");
+        return true;
+    }
+    void Execute(GameEntities entities) override { batches_.emplace_back(entities.begin(), entities.end()); }
+    std::vector<std::vector<GameEntity>>& batches_;
+};
+
+TEST_F(ReactiveTest, AFilterThatFailsLeavesWhatWasGatheredForTheNextPass) {
+    auto& system = systems.Add<FailingFilterSystem>(game, batches);
+    GameEntity a = game.CreateEntity(), b = game.CreateEntity();
+    a.AddHealth(1);
+    b.AddHealth(1);
+    system.failOn = b;
+    EXPECT_THROW(systems.Execute(), std::runtime_error);
+    EXPECT_TRUE(batches.empty());
+    a.ReplaceHealth(2);  // gathered already: kept once
+    system.failOn = GameEntity{};
+    systems.Execute();
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].size(), 2u);
+    EXPECT_TRUE(batches[0][0] == a);
+    EXPECT_TRUE(batches[0][1] == b);
 }
 
 }  // namespace

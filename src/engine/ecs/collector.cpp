@@ -29,13 +29,13 @@ Collector::Collector(Context& context, const std::vector<Trigger>& triggers) {
             removed = removed || watches_[j].event != GroupEvent::Added;
         }
         if (!seen)
-            watches_[i].group->AddObserver(this, added, removed);
+            watches_[i].group->AddObserver(static_cast<Gathered*>(this), added, removed);
     }
 }
 
 Collector::~Collector() {
     for (const Watch& watch : watches_)
-        watch.group->RemoveObserver(this);
+        watch.group->RemoveObserver(static_cast<Gathered*>(this));
 }
 
 void Collector::SetSink(PendingSink* sink, std::uint32_t position) {
@@ -46,21 +46,7 @@ void Collector::SetSink(PendingSink* sink, std::uint32_t position) {
 }
 
 void Collector::Clear() {
-    for (const EntityId& entity : collected_)
-        mark_[entity.index] = 0;
-    collected_.clear();
-}
-
-void Collector::OnGroupEvent(Group& /*group*/, EntityId entity, GroupEvent /*event*/) {
-    // The group delivers only the events this collector asked it for.
-    if (entity.index >= mark_.size())
-        mark_.resize(entity.index + 1, 0);
-    if (mark_[entity.index] == entity.generation)
-        return;
-    mark_[entity.index] = entity.generation;
-    collected_.push_back(entity);
-    if (collected_.size() == 1 && sink_ != nullptr)
-        sink_->MarkPending(position_);
+    Forget();
 }
 
 }  // namespace engine::ecs

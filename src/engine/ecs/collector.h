@@ -14,16 +14,7 @@
 
 namespace engine::ecs {
 
-// Where a collector reports that it has something: a system list marks the owning system as pending.
-class PendingSink {
-public:
-    virtual void MarkPending(std::uint32_t position) = 0;
-
-protected:
-    ~PendingSink() = default;
-};
-
-class Collector final : public GroupObserver {
+class Collector final : private Gathered {
 public:
     Collector(Context& context, const std::vector<Trigger>& triggers);
     Collector(const Collector&) = delete;
@@ -33,9 +24,15 @@ public:
     const std::vector<EntityId>& entities() const { return collected_; }
     bool empty() const { return collected_.empty(); }
     void Clear();
+    // Hands each gathered entity to `take`, in the order gathered, then empties the collector. When `take`
+    // throws, the collector is left as it was.
+    template <class Take>
+    void Drain(Take&& take) {
+        for (std::size_t i = 0; i < collected_.size(); ++i)
+            take(collected_[i]);
+        Forget();
+    }
     void SetSink(PendingSink* sink, std::uint32_t position);
-
-    void OnGroupEvent(Group& group, EntityId entity, GroupEvent event) override;
 
 private:
     struct Watch {
@@ -43,10 +40,6 @@ private:
         GroupEvent event;
     };
     std::vector<Watch> watches_;
-    std::vector<EntityId> collected_;
-    std::vector<std::uint32_t> mark_;  // by entity index: generation of the gathered entity, 0 if none
-    PendingSink* sink_ = nullptr;
-    std::uint32_t position_ = 0;
 };
 
 }  // namespace engine::ecs

@@ -195,7 +195,7 @@ void Context::CommitAdd(EntityId entity, int slot, void* record) {
     Regroup(entity, slot);
 }
 
-void Context::CommitReplace(EntityId entity, int slot, void* record) {
+void Context::CommitReplaceSlow(EntityId entity, int slot, void* record) {
     if (!IsAlive(entity)) {
         Release(slot, record);
         RequireAlive(entity, slot, "replace");
@@ -204,7 +204,8 @@ void Context::CommitReplace(EntityId entity, int slot, void* record) {
         CommitAdd(entity, slot, record);
         return;
     }
-    if (records_[slot].index >= 0) {
+    SlotRecords& rec = records_[slot];
+    if (rec.index >= 0) {
         try {
             CheckIndex(entity, slot, record);
         } catch (...) {
@@ -212,7 +213,6 @@ void Context::CommitReplace(EntityId entity, int slot, void* record) {
             throw;
         }
     }
-    SlotRecords& rec = records_[slot];
     void* old = rec.byEntity[entity.index];
     if (rec.index >= 0) {
         PrimaryIndex& index = indices_[static_cast<std::size_t>(rec.index)];
@@ -220,20 +220,7 @@ void Context::CommitReplace(EntityId entity, int slot, void* record) {
         index.entities[index.key(record)] = entity;
     }
     rec.byEntity[entity.index] = record;
-    ++changes_;
-    // Index loop: an observer may create a group that names this slot.
-    for (std::size_t i = 0; i < rec.groups.size(); ++i) {
-        Group* group = rec.groups[i];
-        if (!group->ContainsLive(entity))
-            continue;
-        if (group->WantsRemoved()) {
-            group->Notify(entity, GroupEvent::Removed);
-            if (!group->Contains(entity))  // an observer may have taken it out, or destroyed it
-                continue;
-        }
-        group->Notify(entity, GroupEvent::Added);
-    }
-    // Observers may have replaced it again meanwhile; only the record we displaced goes back to the pool.
+    TellReplaced(entity, rec);
     Release(slot, old);
 }
 
@@ -250,11 +237,8 @@ void Context::RemoveHeld(EntityId entity, int slot) {
         index.entities.erase(index.key(rec.byEntity[entity.index]));
     }
     SetBit(entity, slot, false);
-    void* old = nullptr;
-    if (!info_.slots[slot].isFlag) {
-        old = rec.byEntity[entity.index];
-        rec.byEntity[entity.index] = nullptr;
-    }
+    void* old = info_.slots[slot].isFlag ? nullptr : rec.byEntity[entity.index];
+    rec.byEntity[entity.index] = nullptr;
     Regroup(entity, slot);
     if (old != nullptr)
         Release(slot, old);
@@ -270,6 +254,11 @@ void Context::SetFlag(EntityId entity, int slot, bool value) {
     if (Has(entity, slot))
         return;
     SetBit(entity, slot, true);
+    SlotRecords& rec = records_[slot];
+    if (rec.byEntity.size() <= entity.index)
+        rec.byEntity.resize(generations_.size(), nullptr);
+    static char held;  // a flag has no record; this marks it held
+    rec.byEntity[entity.index] = &held;
     Regroup(entity, slot);
 }
 
@@ -294,11 +283,15 @@ void Context::Regroup(EntityId entity, int slot) {
 }
 
 Group& Context::GetGroup(const Matcher& matcher) {
-    for (const auto& group : groups_)
-        if (group->matcher() == matcher)
-            return *group;
+    if (matcher.anyOf().empty() && matcher.noneOf().empty() && matcher.allOf().size() == 1)
+        return SlotGroup(matcher.allOf()[0]);
+    const std::size_t hash = matcher.Hash();
+    for (auto [it, end] = groupsByHash_.equal_range(hash); it != end; ++it)
+        if (it->second->matcher() == matcher)
+            return *it->second;
     groups_.push_back(std::make_unique<Group>(matcher));
     Group& group = *groups_.back();
+    groupsByHash_.emplace(hash, &group);
     for (int slot : matcher.slots())
         records_[slot].groups.push_back(&group);
     for (std::size_t i = 0; i < generations_.size(); ++i) {
@@ -309,11 +302,19 @@ Group& Context::GetGroup(const Matcher& matcher) {
     return group;
 }
 
-Group& Context::SlotGroup(int slot) {
-    SlotRecords& rec = records_[slot];
-    if (rec.single == nullptr)
-        rec.single = &GetGroup(Matcher(SlotMatcher{slot}));
-    return *rec.single;
+Group& Context::MakeSlotGroup(int slot) {
+    // Found by its slot from here on; kept out of the hashed look-up, which never sees a one-slot matcher.
+    const Matcher matcher{SlotMatcher{slot}};
+    groups_.push_back(std::make_unique<Group>(matcher));
+    Group& group = *groups_.back();
+    records_[slot].groups.push_back(&group);
+    records_[slot].single = &group;
+    for (std::size_t i = 0; i < generations_.size(); ++i) {
+        EntityId id{static_cast<std::uint32_t>(i), generations_[i]};
+        if (Has(id, slot))
+            group.Insert(id);
+    }
+    return group;
 }
 
 EntityId Context::SingleEntity(int slot) {

@@ -78,8 +78,10 @@ public:
     // Every live entity, in creation order (not address or index order), for dumps and state checks.
     void LiveEntities(std::vector<EntityId>& out) const;
 
+    // Read from the slot's own list, which lies close for every holder, rather than from the entity's bit row.
     bool Has(EntityId entity, int slot) const {
-        return IsAlive(entity) && ((bits_[entity.index * words_ + (slot >> 6)] >> (slot & 63)) & 1u);
+        const std::vector<void*>& held = records_[slot].byEntity;
+        return IsAlive(entity) && entity.index < held.size() && held[entity.index] != nullptr;
     }
     const void* Get(EntityId entity, int slot) const {
         if (!Has(entity, slot))
@@ -110,13 +112,29 @@ public:
     }
     void Release(int slot, void* record);
     void CommitAdd(EntityId entity, int slot, void* record);
-    void CommitReplace(EntityId entity, int slot, void* record);
+    void CommitReplace(EntityId entity, int slot, void* record) {
+        // The common case inline: a live holder, no entity index on the slot.
+        SlotRecords& rec = records_[slot];
+        if (rec.index >= 0 || !Has(entity, slot)) {
+            CommitReplaceSlow(entity, slot, record);
+            return;
+        }
+        void* old = rec.byEntity[entity.index];
+        rec.byEntity[entity.index] = record;
+        TellReplaced(entity, rec);
+        rec.pool.push_back(old);
+    }
     void Remove(EntityId entity, int slot);
     void SetFlag(EntityId entity, int slot, bool value);
 
-    // Groups are made once per distinct matcher and live as long as the context.
+    // Groups are made once per distinct matcher and live as long as the context; finding one is a hashed look-up,
+    // and the group of one slot is held by the slot.
     Group& GetGroup(const Matcher& matcher);
-    Group& SlotGroup(int slot);
+    Group& GetGroup(SlotMatcher slot) { return SlotGroup(slot.slot); }
+    Group& SlotGroup(int slot) {
+        Group* single = records_[slot].single;
+        return single != nullptr ? *single : MakeSlotGroup(slot);
+    }
     // The only entity holding the slot, the null entity if none; more than one raises UniqueComponentError.
     EntityId SingleEntity(int slot);
 
@@ -133,9 +151,10 @@ public:
 
 private:
     struct SlotRecords {
-        std::vector<void*> byEntity;  // by entity index; valid where the presence bit is set
-        std::vector<void*> pool;      // released records for reuse
-        std::vector<Group*> groups;   // groups whose matcher names this slot
+        // By entity index: the record, a stand-in for a flag, null where the slot is not held.
+        std::vector<void*> byEntity;
+        std::vector<void*> pool;     // released records for reuse
+        std::vector<Group*> groups;  // groups whose matcher names this slot
         Group* single = nullptr;
         int index = -1;  // primary index on this slot, into indices_
     };
@@ -152,11 +171,31 @@ private:
     }
     [[noreturn]] void ThrowDead(EntityId entity, int slot, const char* what) const;
     void* AcquireSlow(EntityId entity, int slot);
+    void CommitReplaceSlow(EntityId entity, int slot, void* record);
+    // Tells the groups that hold the entity and name the slot that its record was replaced: "removed" (to those
+    // whose observers want it), then "added". Observers may replace it again meanwhile; only the record displaced
+    // first goes back to the pool, by the caller.
+    void TellReplaced(EntityId entity, SlotRecords& rec) {
+        ++changes_;
+        // Index loop: an observer may create a group that names this slot.
+        for (std::size_t i = 0; i < rec.groups.size(); ++i) {
+            Group* group = rec.groups[i];
+            if (!group->ContainsLive(entity))
+                continue;
+            if (group->WantsRemoved()) {
+                group->Notify(entity, GroupEvent::Removed);
+                if (!group->Contains(entity))  // an observer may have taken it out, or destroyed it
+                    continue;
+            }
+            group->Notify(entity, GroupEvent::Added);
+        }
+    }
     void SetBit(EntityId entity, int slot, bool value);
     // Brings the groups that name the slot up to date after the entity gained or lost it.
     void Regroup(EntityId entity, int slot);
     void RemoveHeld(EntityId entity, int slot);  // the entity is alive and holds the slot
     void CheckIndex(EntityId entity, int slot, const void* record) const;
+    Group& MakeSlotGroup(int slot);
 
     ContextInfo info_;
     std::size_t words_;
@@ -170,6 +209,7 @@ private:
     std::uint64_t changes_ = 0;
     std::vector<SlotRecords> records_;
     std::vector<std::unique_ptr<Group>> groups_;
+    std::unordered_multimap<std::size_t, Group*> groupsByHash_;
     std::vector<PrimaryIndex> indices_;
     std::vector<DestroyObserver*> destroyObservers_;
     int tellingDestroy_ = 0;

@@ -18,16 +18,18 @@ void Group::Snapshot(std::vector<EntityId>& out) const {
             out.push_back(member);
 }
 
-void Group::AddObserver(GroupObserver* observer, bool added, bool removed) {
-    observers_.push_back({observer, added, removed});
-    removedObservers_ += removed ? 1 : 0;
+void Group::Attach(Observer observer) {
+    observers_.push_back(observer);
+    removedObservers_ += observer.removed ? 1 : 0;
 }
 
-void Group::RemoveObserver(GroupObserver* observer) {
+void Group::Detach(GroupObserver* observer, Gathered* gathered) {
     for (Observer& o : observers_)
-        if (o.observer == observer) {
+        if (o.observer == observer && o.gathered == gathered) {
             removedObservers_ -= o.removed ? 1 : 0;
-            o.observer = nullptr;  // removal during a notification must not shift the list being walked
+            // Removal during a notification must not shift the list being walked.
+            o.observer = nullptr;
+            o.gathered = nullptr;
             detached_ = true;
         }
     if (notifying_ == 0)
@@ -70,16 +72,21 @@ void Group::NotifyObservers(EntityId entity, GroupEvent event) {
         ++notifying_;
         const bool added = event == GroupEvent::Added;
         for (std::size_t i = 0; i < observers_.size(); ++i) {
-            const Observer& o = observers_[i];
-            if (o.observer != nullptr && (added ? o.added : o.removed))
+            const Observer o = observers_[i];
+            if (!(added ? o.added : o.removed))
+                continue;
+            if (o.gathered != nullptr)
+                o.gathered->Add(entity);
+            else if (o.observer != nullptr)
                 o.observer->OnGroupEvent(*this, entity, event);
         }
         --notifying_;
     }
     if (notifying_ == 0 && detached_) {
-        observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                        [](const Observer& o) { return o.observer == nullptr; }),
-                         observers_.end());
+        observers_.erase(
+            std::remove_if(observers_.begin(), observers_.end(),
+                           [](const Observer& o) { return o.observer == nullptr && o.gathered == nullptr; }),
+            observers_.end());
         detached_ = false;
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ecs/entity_id.h"
+#include "engine/ecs/gathered.h"
 #include "engine/ecs/matcher.h"
 
 namespace engine::ecs {
@@ -50,9 +51,11 @@ public:
     EntityId First() const;
     void Snapshot(std::vector<EntityId>& out) const;
 
-    // An observer hears only the events it asks for.
-    void AddObserver(GroupObserver* observer, bool added, bool removed);
-    void RemoveObserver(GroupObserver* observer);
+    // An observer hears only the events it asks for; a collector's gathering takes the members they concern.
+    void AddObserver(GroupObserver* observer, bool added, bool removed) { Attach({observer, nullptr, added, removed}); }
+    void AddObserver(Gathered* gathered, bool added, bool removed) { Attach({nullptr, gathered, added, removed}); }
+    void RemoveObserver(GroupObserver* observer) { Detach(observer, nullptr); }
+    void RemoveObserver(Gathered* gathered) { Detach(nullptr, gathered); }
 
     // Driven by the owning context.
     void Insert(EntityId entity);
@@ -60,9 +63,15 @@ public:
     void Notify(EntityId entity, GroupEvent event) {
         if (observers_.size() == 1 && notifying_ == 0) {
             // The common case of one collector: no walk, and nothing after the call touches the list.
-            const Observer o = observers_[0];
-            if (o.observer != nullptr && (event == GroupEvent::Added ? o.added : o.removed))
-                o.observer->OnGroupEvent(*this, entity, event);
+            const Observer& o = observers_[0];
+            if (!(event == GroupEvent::Added ? o.added : o.removed))
+                return;
+            if (Gathered* gathered = o.gathered) {
+                gathered->Add(entity);
+                return;
+            }
+            if (GroupObserver* observer = o.observer)
+                observer->OnGroupEvent(*this, entity, event);
             return;
         }
         if (!observers_.empty())
@@ -70,13 +79,16 @@ public:
     }
 
 private:
-    void Compact();
-    void NotifyObservers(EntityId entity, GroupEvent event);
     struct Observer {
-        GroupObserver* observer;
+        GroupObserver* observer;  // one of the two is set; both are null once detached
+        Gathered* gathered;
         bool added;
         bool removed;
     };
+    void Attach(Observer observer);
+    void Detach(GroupObserver* observer, Gathered* gathered);
+    void Compact();
+    void NotifyObservers(EntityId entity, GroupEvent event);
 
     Matcher matcher_;
     bool single_;

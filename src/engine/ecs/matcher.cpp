@@ -72,6 +72,17 @@ std::vector<int> Matcher::slots() const {
     return out;
 }
 
+std::size_t Matcher::Hash() const {
+    std::size_t hash = 0x9e3779b97f4a7c15ull;
+    auto mix = [&hash](std::size_t value) { hash = (hash ^ value) * 0x100000001b3ull; };
+    for (const std::vector<int>* part : {&all_, &any_, &none_}) {
+        for (int slot : *part)
+            mix(static_cast<std::size_t>(slot) + 1);
+        mix(0);  // ends a part, so {1}{} and {}{1} differ
+    }
+    return hash;
+}
+
 bool Matcher::Matches(const std::uint64_t* bits) const {
     for (int slot : all_)
         if (!Bit(bits, slot))

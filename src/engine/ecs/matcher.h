@@ -3,6 +3,7 @@
 // value so the generated matcher tables cost nothing at start-up; combinations are built when a system is made.
 // Triggers pair a matcher with the group event that a collector gathers.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     std::vector<int> slots() const;
 
     bool Matches(const std::uint64_t* bits) const;
+    // Equal matchers hash alike.
+    std::size_t Hash() const;
     bool operator==(const Matcher&) const = default;
 
 private:

@@ -29,6 +29,12 @@ auto Members(C& context, const Matcher& matcher) {
     return Members(context, context.GetGroup(matcher));
 }
 
+// The group of one slot, found without building a matcher.
+template <class C>
+auto Members(C& context, SlotMatcher slot) {
+    return Members(context, context.SlotGroup(slot.slot));
+}
+
 // The first member in the group's order, or a null handle.
 template <class C>
 auto FirstMember(C& context, const Group& group) {
@@ -39,6 +45,11 @@ auto FirstMember(C& context, const Group& group) {
 template <class C>
 auto FirstMember(C& context, const Matcher& matcher) {
     return FirstMember(context, context.GetGroup(matcher));
+}
+
+template <class C>
+auto FirstMember(C& context, SlotMatcher slot) {
+    return FirstMember(context, context.SlotGroup(slot.slot));
 }
 
 // A group kept with its context, for a rule that walks the same group every frame: `Members(bound)` is the walk.

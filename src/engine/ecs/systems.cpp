@@ -86,12 +86,26 @@ void Systems::Initialize() {
 }
 
 void Systems::Execute() {
+    // A member that fails keeps its work: it is visited again in the next pass, where it finds what it had
+    // gathered still there.
     if (tally_ == nullptr) {
-        schedule_.Pass([this](std::size_t position) { execute_[position]->Execute(); });
+        schedule_.Pass([this](std::size_t position) {
+            try {
+                execute_[position]->Execute();
+            } catch (...) {
+                schedule_.Mark(position);
+                throw;
+            }
+        });
         return;
     }
     schedule_.Pass([this](std::size_t position) {
-        Run(execute_, executeJudged_, position, [](IExecuteSystem& s) { s.Execute(); });
+        try {
+            Run(execute_, executeJudged_, position, [](IExecuteSystem& s) { s.Execute(); });
+        } catch (...) {
+            schedule_.Mark(position);
+            throw;
+        }
     });
 }
 

@@ -148,13 +148,12 @@ public:
         if (collector_.empty())
             return;
         buffer_.clear();
-        for (const EntityId& id : collector_.entities()) {
+        // Emptied before Execute, so a system that re-triggers itself runs once a pass.
+        collector_.Drain([this](EntityId id) {
             E entity(context_, id);
             if (Filter(entity))
                 buffer_.push_back(entity);
-        }
-        // Emptied before Execute, so a system that re-triggers itself runs once a pass.
-        collector_.Clear();
+        });
         if (!buffer_.empty()) {
             ++worked_;
             Execute(Entities(buffer_));

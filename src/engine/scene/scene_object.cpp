@@ -57,6 +57,7 @@ void SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& b = *behaviour;
     b.object_ = this;
     behaviours_.push_back(std::move(behaviour));
+    MarkShapeChanged();
     world_->Register(b);
     if (activeInHierarchy_)
         world_->WakeAndEnable(b);

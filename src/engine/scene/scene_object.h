@@ -10,6 +10,7 @@
 // - activeInHierarchy() is true only when the object and all its ancestors are active. Changing it wakes or
 //   enables and disables the behaviours below, in hierarchy order.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -173,6 +174,10 @@ public:
 
     SceneObject* parentObject() const { return transform_.parent_ ? &transform_.parent_->object() : nullptr; }
 
+    // Moves whenever the make-up of the subtree from this object down changes: a child added, removed or moved
+    // among its siblings, a behaviour attached or removed. A cache of a subtree's shape compares it.
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
+
 private:
     friend class World;
     friend class SceneTransform;
@@ -181,6 +186,11 @@ private:
     void RefreshActivity(bool parentActive);
     void MarkDestroyed();
     void SetSceneRecursively(Scene* scene);
+    // This object and every one above it.
+    void MarkShapeChanged() {
+        for (SceneObject* o = this; o != nullptr; o = o->parentObject())
+            ++o->shapeVersion_;
+    }
 
     World* world_;
     Scene* scene_;
@@ -189,6 +199,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
+    std::uint64_t shapeVersion_ = 0;
     SceneTransform transform_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     std::vector<std::unique_ptr<SceneObject>> ownedChildren_;  // same order as transform_.children_

@@ -45,6 +45,7 @@ void SceneTransform::SetSiblingIndex(int index) {
         return;
     }
     move(parent_->children_, [this](SceneTransform* t) { return t == this; });
+    parent_->object_->MarkShapeChanged();
     move(parent_->object_->ownedChildren_,
          [this](const std::unique_ptr<SceneObject>& o) { return o.get() == object_; });
 }
@@ -87,6 +88,7 @@ void SceneTransform::SetParent(SceneTransform* parent, bool keepWorldPose) {
     // Take ownership out of the old home.
     std::unique_ptr<SceneObject> owned;
     if (parent_ != nullptr) {
+        parent_->object_->MarkShapeChanged();
         auto& list = parent_->object_->ownedChildren_;
         auto it = std::find_if(list.begin(), list.end(), [this](auto& o) { return o.get() == object_; });
         owned = std::move(*it);
@@ -104,6 +106,7 @@ void SceneTransform::SetParent(SceneTransform* parent, bool keepWorldPose) {
     if (parent != nullptr) {
         parent->children_.push_back(this);
         parent->object_->ownedChildren_.push_back(std::move(owned));
+        parent->object_->MarkShapeChanged();
         object_->SetSceneRecursively(parent->object_->scene_);
     } else {
         Scene* scene = object_->scene_ != nullptr ? object_->scene_ : object_->world().activeScene();
@@ -122,6 +125,10 @@ void SceneTransform::SetParent(SceneTransform* parent, bool keepWorldPose) {
 }
 
 void SceneTransform::MarkDirty() {
+    // Everything below a dirty transform is dirty too, and none of their versions has been read since (reading
+    // one brings the pose up to date), so marking it again would tell nobody anything new.
+    if (dirty_)
+        return;
     dirty_ = true;
     ++version_;
     for (SceneTransform* c : children_)
@@ -170,6 +177,7 @@ glm::mat4 SceneTransform::worldToLocal() const {
 }
 
 std::uint64_t SceneTransform::poseVersion() const {
+    localToWorld();  // a version read is of a pose brought up to date, so the next move marks it again
     return version_;
 }
 

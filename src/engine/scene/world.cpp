@@ -75,6 +75,7 @@ SceneObject& World::CreateObject(std::string name, SceneTransform* parent, Scene
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
         parent->object().ownedChildren_.push_back(std::move(owned));
+        parent->object().MarkShapeChanged();
         object.RefreshActivity(parent->object().activeInHierarchy());
     } else {
         scene->roots_.push_back(std::move(owned));
@@ -180,6 +181,9 @@ void World::WakeAndEnable(Behaviour& b) {
     }
     if (b.enabled_ && !b.enabledCalled_ && b.object_->activeInHierarchy()) {
         b.enabledCalled_ = true;
+        // The start pass keeps only those that can start; one that could not comes back once it can.
+        if (!b.started_ && b.registryIndex_ < behaviours_.size())
+            unstarted_.push_back(b.registryIndex_);
         Guard(b, "OnEnable", [&] { b.OnEnable(); });
     }
 }
@@ -199,6 +203,11 @@ bool Runs(const Behaviour* b) {
 }  // namespace
 
 void World::StartPending() {
+    // In attach order, each once: one enabled again since it was attached came back at the end.
+    if (!std::is_sorted(unstarted_.begin(), unstarted_.end())) {
+        std::sort(unstarted_.begin(), unstarted_.end());
+        unstarted_.erase(std::unique(unstarted_.begin(), unstarted_.end()), unstarted_.end());
+    }
     // Only those attached before the pass began are started in it; a Start may attach more.
     const std::size_t count = unstarted_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -208,10 +217,12 @@ void World::StartPending() {
         b->started_ = true;
         Guard(*b, "Start", [&] { b->Start(); });
     }
+    // Those that cannot start now (on an inactive object, or disabled) are let go until they are enabled, so a
+    // frame does not look at every idle behaviour of the world.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < unstarted_.size(); ++i) {
         const Behaviour* b = behaviours_[unstarted_[i]];
-        if (b != nullptr && !b->started_)
+        if (Runs(b) && !b->started_)
             unstarted_[kept++] = unstarted_[i];
     }
     unstarted_.resize(kept);
@@ -267,6 +278,7 @@ void World::DestroyNow(SceneObject& object) {
     object.activeInHierarchy_ = false;
 
     if (SceneTransform* parent = object.transform_.parent_) {
+        parent->object_->MarkShapeChanged();
         auto& kids = parent->children_;
         kids.erase(std::remove(kids.begin(), kids.end(), &object.transform_), kids.end());
         auto& owned = parent->object_->ownedChildren_;
@@ -316,6 +328,7 @@ void World::EndFrame() {
             auto& list = b->object_->behaviours_;
             list.erase(std::remove_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == b; }),
                        list.end());
+            b->object_->MarkShapeChanged();
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();

@@ -11,34 +11,39 @@
 
 namespace engine {
 
-namespace {
-
-void LayoutTree(SceneObject& object, const Rect& parentLocal, const glm::mat3& parentToCanvas, bool isRoot) {
-    Rect local = parentLocal;
-    glm::mat3 toCanvas = parentToCanvas;
-    if (auto* rect = object.GetBehaviour<UiRect>()) {
-        rect->Layout(parentLocal, parentToCanvas, !isRoot);
-        local = rect->localRect();
-        toCanvas = rect->toCanvas();
-        if (auto* group = object.GetBehaviour<LayoutGroup>())
-            group->Arrange(*rect);
-    }
-    SceneTransform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        SceneObject& child = t.child(i).object();
-        if (child.GetBehaviour<Canvas>() != nullptr)
-            continue;  // a nested canvas lays itself out
-        LayoutTree(child, local, toCanvas, false);
-    }
+void Canvas::FindElements() {
+    elements_.clear();
+    struct Walk {
+        std::vector<Element>& out;
+        void operator()(SceneObject& object, int parent) {
+            int self = parent;
+            if (auto* rect = object.GetBehaviour<UiRect>()) {
+                out.push_back({rect, object.GetBehaviour<LayoutGroup>(), parent, {}, glm::mat3(1.0f)});
+                self = static_cast<int>(out.size()) - 1;
+            }
+            SceneTransform& t = object.transform();
+            for (int i = 0; i < t.childCount(); ++i) {
+                SceneObject& child = t.child(i).object();
+                if (child.GetBehaviour<Canvas>() != nullptr)
+                    continue;  // a nested canvas lays itself out
+                (*this)(child, self);
+            }
+        }
+    };
+    Walk{elements_}(object(), -1);
+    elementsShape_ = object().shapeVersion();
+    elementsFound_ = true;
 }
 
-}  // namespace
-
 void Canvas::Layout(Vec2 screenSize) {
+    if (!elementsFound_ || elementsShape_ != object().shapeVersion())
+        FindElements();
+    UiRect* own = !elements_.empty() && elements_[0].parent < 0 && &elements_[0].rect->object() == &object()
+                      ? elements_[0].rect
+                      : nullptr;
     if (mode == Mode::World) {
         scaleFactor_ = 1.0f;
-        auto* rect = object().GetBehaviour<UiRect>();
-        canvasSize_ = rect != nullptr ? rect->sizeDelta : referenceResolution;
+        canvasSize_ = own != nullptr ? own->sizeDelta : referenceResolution;
     } else {
         float logW = std::log2(std::max(screenSize.x, 1.0f) / referenceResolution.x);
         float logH = std::log2(std::max(screenSize.y, 1.0f) / referenceResolution.y);
@@ -46,16 +51,26 @@ void Canvas::Layout(Vec2 screenSize) {
         canvasSize_ = screenSize / scaleFactor_;
     }
     // The canvas's own rectangle is the whole canvas, pivot at the lower left.
-    Rect whole{0, 0, canvasSize_.x, canvasSize_.y};
-    glm::mat3 identity(1.0f);
-    if (auto* rect = object().GetBehaviour<UiRect>()) {
-        rect->anchorMin = {0, 0};
-        rect->anchorMax = {0, 0};
-        rect->pivot = {0, 0};
-        rect->anchoredPosition = {0, 0};
-        rect->sizeDelta = canvasSize_;
+    const Rect whole{0, 0, canvasSize_.x, canvasSize_.y};
+    const glm::mat3 identity(1.0f);
+    if (own != nullptr) {
+        own->anchorMin = {0, 0};
+        own->anchorMax = {0, 0};
+        own->pivot = {0, 0};
+        own->anchoredPosition = {0, 0};
+        own->sizeDelta = canvasSize_;
     }
-    LayoutTree(object(), whole, identity, true);
+    // Each element after its parent, as a walk down the tree would reach it; a layout group arranges its children
+    // after its own rectangle is known and before they are placed.
+    for (Element& e : elements_) {
+        const bool atRoot = e.parent < 0;
+        e.rect->Layout(atRoot ? whole : elements_[static_cast<std::size_t>(e.parent)].local,
+                       atRoot ? identity : elements_[static_cast<std::size_t>(e.parent)].toCanvas, e.rect != own);
+        e.local = e.rect->localRect();
+        e.toCanvas = e.rect->toCanvas();
+        if (e.group != nullptr)
+            e.group->Arrange(*e.rect);
+    }
 }
 
 void Canvas::Awake() {

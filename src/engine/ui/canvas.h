@@ -6,14 +6,18 @@
 // map to world units through the canvas object's transform. Overlay canvases draw above camera canvases, and
 // within a kind a higher sortingOrder draws later, on top.
 
+#include <cstdint>
 #include <span>
 #include <vector>
+
+#include <glm/mat3x3.hpp>
 
 #include "engine/core/geometry.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
 
+class LayoutGroup;
 class UiRect;
 class World;
 
@@ -41,7 +45,8 @@ public:
     // Where a ray meets the canvas plane, in canvas units; false when it runs parallel or the plane lies behind.
     bool RayToCanvas(Vec3 origin, Vec3 direction, Vec2& canvas) const;
 
-    // Recomputes the scale and the rectangles of every element below, inactive ones included.
+    // Recomputes the scale and the rectangles of every element below, inactive ones included; an element whose
+    // inputs did not change keeps its rectangle (ui_rect.h).
     void Layout(Vec2 screenSize);
 
 protected:
@@ -51,8 +56,22 @@ protected:
     void Awake() override;
 
 private:
+    // The elements below in the order a layout visits them (each after its parent), found again only when the
+    // shape of the tree changed, so a layout makes no type tests and no recursion.
+    struct Element {
+        UiRect* rect;
+        LayoutGroup* group;
+        int parent;  // into elements_; -1 for the canvas's whole rectangle
+        Rect local;  // the results its children are placed in
+        glm::mat3 toCanvas;
+    };
+    void FindElements();
+
     float scaleFactor_ = 1.0f;
     Vec2 canvasSize_{1080.0f, 1920.0f};
+    std::vector<Element> elements_;
+    std::uint64_t elementsShape_ = 0;
+    bool elementsFound_ = false;
 };
 
 inline std::span<const EnumName> EnumNames(Canvas::Mode) {

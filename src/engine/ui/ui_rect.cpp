@@ -1,7 +1,10 @@
 #include "engine/ui/ui_rect.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/ui/canvas.h"
 
@@ -19,7 +22,57 @@ Vec2 Apply(const glm::mat3& m, Vec2 p) {
 }
 }  // namespace
 
+void UiRect::ReadInputs(const Rect& parentLocal, const glm::mat3& parentToCanvas, bool withTransform,
+                        float (&out)[kInputs]) const {
+    const SceneTransform& t = transform();
+    const Vec3 scale = withTransform ? t.localScale() : Vec3(0.0f);
+    const Quat rotation = withTransform ? t.localRotation() : Quat(0.0f, 0.0f, 0.0f, 0.0f);
+    const float* matrix = &parentToCanvas[0][0];
+    const float values[kInputs] = {parentLocal.x,
+                                   parentLocal.y,
+                                   parentLocal.width,
+                                   parentLocal.height,
+                                   matrix[0],
+                                   matrix[1],
+                                   matrix[2],
+                                   matrix[3],
+                                   matrix[4],
+                                   matrix[5],
+                                   matrix[6],
+                                   matrix[7],
+                                   matrix[8],
+                                   anchorMin.x,
+                                   anchorMin.y,
+                                   anchorMax.x,
+                                   anchorMax.y,
+                                   pivot.x,
+                                   pivot.y,
+                                   anchoredPosition.x,
+                                   anchoredPosition.y,
+                                   sizeDelta.x,
+                                   sizeDelta.y,
+                                   withTransform ? 1.0f : 0.0f,
+                                   scale.x,
+                                   scale.y,
+                                   scale.z,
+                                   rotation.w,
+                                   rotation.x,
+                                   rotation.y,
+                                   rotation.z};
+    std::memcpy(out, values, sizeof values);
+}
+
 void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas, bool withTransform) {
+    float inputs[kInputs];
+    ReadInputs(parentLocal, parentToCanvas, withTransform, inputs);
+    // Compared bit for bit: -0 and 0 may place differently, and a NaN equals nothing.
+    bool same = laidOut_;
+    for (int i = 0; same && i < kInputs; ++i)
+        same = std::bit_cast<std::uint32_t>(inputs[i]) == std::bit_cast<std::uint32_t>(laidOutFrom_[i]);
+    if (same)
+        return;
+    std::memcpy(laidOutFrom_, inputs, sizeof inputs);
+    laidOut_ = true;
     Vec2 parentMin{parentLocal.x, parentLocal.y};
     Vec2 parentSize{parentLocal.width, parentLocal.height};
     Vec2 boxMin = parentMin + anchorMin * parentSize;

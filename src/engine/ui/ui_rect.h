@@ -4,7 +4,8 @@
 // Units are canvas units (the canvas is laid out at its reference resolution and scaled to the window), y up,
 // with the origin at the lower left of the canvas. The element's own translation is its pivot placement; its
 // scene transform adds local scale and a rotation about z around the pivot, which tweens use to punch and spin.
-// Layout is recomputed by the canvas each frame, before anything reads it.
+// The canvas lays its elements out each frame, before anything reads them; an element whose inputs (its own fields,
+// its parent's rectangle, its local scale and rotation) are those of its last layout keeps its results.
 
 #include <glm/mat3x3.hpp>
 
@@ -59,8 +60,15 @@ protected:
     unsigned hooks() const override { return kNone; }
 
 private:
+    // Everything the last layout read, bit for bit: the same inputs give the same results.
+    static constexpr int kInputs = 31;
+    void ReadInputs(const Rect& parentLocal, const glm::mat3& parentToCanvas, bool withTransform,
+                    float (&out)[kInputs]) const;
+
     Vec2 size_{0.0f};
     glm::mat3 toCanvas_{1.0f};
+    float laidOutFrom_[kInputs] = {};
+    bool laidOut_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,4 +156,42 @@ TEST(SceneTransform, YawFacesSinCos) {
     o.transform().LookAt({0, 0, -5});
     EXPECT_NEAR(o.transform().forward().z, -1, 1e-5);
     EXPECT_NEAR(o.transform().eulerAngles().y, 180, 1e-3);
+}
+
+TEST(SceneObject, ShapeVersionMovesAtTheChangedObjectAndAboveOnly) {
+    World world;
+    std::vector<std::string> log;
+    SceneObject& root = world.CreateObject("root");
+    SceneObject& left = world.CreateObject("left", &root.transform());
+    SceneObject& right = world.CreateObject("right", &root.transform());
+    SceneObject& leaf = world.CreateObject("leaf", &left.transform());
+    // Each change is made at `leaf` or below `left`; `right` stands aside and must not move.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"a child added", [&] { world.CreateObject("extra", &left.transform()); }},
+        {"a behaviour attached", [&] { leaf.AddBehaviour<Journal>(log, "leaf"); }},
+        {"a behaviour removed",
+         [&] {
+             world.Destroy(*leaf.GetBehaviour<Journal>());
+             world.EndFrame();
+         }},
+        {"siblings reordered", [&] { leaf.transform().SetAsLastSibling(); }},
+        {"a child moved in", [&] { world.CreateObject("loose").transform().SetParent(&leaf.transform()); }},
+        {"a child destroyed",
+         [&] {
+             world.Destroy(left.transform().Find("extra")->object());
+             world.EndFrame();
+         }},
+    };
+    for (const Step& step : steps) {
+        const std::uint64_t rootBefore = root.shapeVersion(), leftBefore = left.shapeVersion(),
+                            rightBefore = right.shapeVersion();
+        step.change();
+        EXPECT_NE(root.shapeVersion(), rootBefore) << step.what;
+        EXPECT_NE(left.shapeVersion(), leftBefore) << step.what;
+        EXPECT_EQ(right.shapeVersion(), rightBefore) << step.what;
+    }
 }

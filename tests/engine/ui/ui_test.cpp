@@ -140,3 +140,42 @@ TEST_F(UiFixture, LayoutGroupsStackChildrenInSiblingOrder) {
     EXPECT_NEAR(r2.y + r2.height, r1.y - 10, 1e-3);
     EXPECT_NEAR(columnRect->size().y, 30 + 100 + 10 + 50 + 30, 1e-3) << "inactive children take no room";
 }
+
+TEST_F(UiFixture, ALayoutFollowsEveryChangeMadeSinceTheLastOne) {
+    SceneObject& box = Element("box", {100, 100}, {50, 50});
+    SceneObject& other = Element("other", {500, 500}, {10, 10});
+    UiRect& rect = *box.GetBehaviour<UiRect>();
+    auto centre = [](const UiRect& r) {
+        const Rect b = r.CanvasBounds();
+        return Vec2(b.x + b.width / 2, b.y + b.height / 2);
+    };
+    ui.Layout({1080, 1920});
+    ASSERT_NEAR(centre(rect).x, 100, 1e-3);
+
+    rect.anchoredPosition = {300, 200};
+    ui.Layout({1080, 1920});
+    EXPECT_NEAR(centre(rect).x, 300, 1e-3) << "a field";
+    box.transform().SetLocalScale({2, 2, 1});
+    ui.Layout({1080, 1920});
+    EXPECT_NEAR(rect.CanvasBounds().width, 100, 1e-3) << "the local scale";
+    box.transform().SetLocalScale({1, 1, 1});
+
+    UiRect& moved = *other.GetBehaviour<UiRect>();
+    moved.anchoredPosition = {10, 10};
+    other.transform().SetParent(&box.transform(), false);
+    ui.Layout({1080, 1920});
+    // Placed from the box's lower left corner (275, 175) now.
+    EXPECT_NEAR(centre(moved).x, 285, 1e-3) << "an element moved under another";
+
+    SceneObject& late = world.CreateObject("late", &box.transform());
+    ui.Layout({1080, 1920});
+    auto& lateRect = late.AddBehaviour<UiRect>();
+    lateRect.anchorMin = lateRect.anchorMax = {1, 1};
+    lateRect.sizeDelta = {4, 4};
+    ui.Layout({1080, 1920});
+    EXPECT_NEAR(centre(lateRect).x, 325, 1e-3) << "a rectangle added to an object already laid out";
+
+    ui.Layout({540, 960});
+    EXPECT_NEAR(canvas.canvasSize().x, 1080, 1e-3);
+    EXPECT_NEAR(centre(rect).x, 300, 1e-3) << "a new screen keeps canvas units";
+}
