@@ -843,6 +843,12 @@ private:
         Finish(*driver, "bonus level played");
     }
 
+    // The silver offered before a level's last flag, taken for its advert when the window shows.
+    void AcceptMoneyOffer(Driver& driver) {
+        if (Tappable(driver, "OfferedMoneyWindow/Scaled/Panel/Watch"))
+            Tap(driver, "OfferedMoneyWindow/Scaled/Panel/Watch", "animal_companion");
+    }
+
     // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
     // for an animal of adverts and pays gems for one of gems, and leaves the shop.
     bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot) {
@@ -907,23 +913,31 @@ private:
             return Finish(*driver, "animal companion");
         }
         Shot(*driver, "animal_companion");
+        // The buffs of the bonus column that show in the battle, each for its advert, while the bot fights on.
         PlayUntil(
-            *driver, bot, [&] { return !See(*driver).inBattle; }, 300);
-        // The buffs of the bonus column that show after the battle, each for its advert.
-        for (const char* button : {"Magnet", "Sword", "Aura"}) {
-            const std::string face = std::string("PlayerBonusCanvas/BonusColumn/") + button + "/Body/Face";
-            if (Tappable(*driver, face)) {
-                Tap(*driver, face, "animal_companion");
-                driver->RunFrames(5 * kFramesPerSecond);
-            }
-        }
+            *driver, bot,
+            [&] {
+                for (const char* button : {"Magnet", "Sword", "Aura"}) {
+                    const std::string face = std::string("PlayerBonusCanvas/BonusColumn/") + button + "/Body/Face";
+                    if (Tappable(*driver, face))
+                        Tap(*driver, face, "animal_companion");
+                }
+                AcceptMoneyOffer(*driver);
+                return !See(*driver).inBattle;
+            },
+            300);
         for (const char* animal : {"Wolf", "Sheep"}) {
             if (!PlayUntil(
                     *driver, bot, [&] { return Tappable(*driver, "ShopButton"); }, 120) ||
                 !TakeAnimal(*driver, animal, "animal_companion"))
                 break;
             PlayUntil(
-                *driver, bot, [] { return false; }, 60);
+                *driver, bot,
+                [&] {
+                    AcceptMoneyOffer(*driver);
+                    return false;
+                },
+                60);
         }
         Finish(*driver, "animal companion");
     }
@@ -1391,11 +1405,19 @@ private:
                 continue;
             driver->RunFrames(45);
             Shot(*driver, name);
+            // The stored income is collected with the advert that multiplies it.
+            if (Tappable(*driver, "IncomeWindow/CollectAdButton")) {
+                Tap(*driver, "IncomeWindow/CollectAdButton", name);
+                driver->RunFrames(5 * kFramesPerSecond);
+            }
             for (const char* close : {"InfoClose", "IncomeClose", "RewardsClose"})
                 if (Tappable(*driver, close))
                     Tap(*driver, close, name);
             driver->RunFrames(30);
         }
+        // Back to the camp.
+        if (Tap(*driver, "ExitButton", "village"))
+            driver->RunFrames(5 * kFramesPerSecond);
         Finish(*driver, "village");
         LivedInVillage();
     }
