@@ -1406,8 +1406,8 @@ private:
             driver->RunFrames(45);
             Shot(*driver, name);
             // The stored income is collected with the advert that multiplies it.
-            if (Tappable(*driver, "IncomeWindow/CollectAdButton")) {
-                Tap(*driver, "IncomeWindow/CollectAdButton", name);
+            if (Tappable(*driver, "IncomeWindow/Panel/CollectAdButton")) {
+                Tap(*driver, "IncomeWindow/Panel/CollectAdButton", name);
                 driver->RunFrames(5 * kFramesPerSecond);
             }
             for (const char* close : {"InfoClose", "IncomeClose", "RewardsClose"})
