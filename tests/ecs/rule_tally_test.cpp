@@ -1,5 +1,6 @@
 // The tally of the rules that had work: each kind of rule counts a pass only when it did something.
 #include <map>
+#include <memory>
 #include <string>
 
 #include "ecs_test_support.h"
@@ -26,6 +27,48 @@ public:
 private:
     GameContext& game_;
 };
+
+// Sets up its entity as it is made, as some start-up rules do, and has nothing left for its passes.
+class MadeWithEntity final : public engine::ecs::IInitializeSystem {
+public:
+    explicit MadeWithEntity(GameContext& game) { game.CreateEntity().isUnit(true); }
+    void Initialize() override {}
+};
+
+// A list of its own, so the member is made inside another list's making.
+class SetUpSystems final : public engine::ecs::Feature {
+public:
+    explicit SetUpSystems(GameContext& game) : Feature("SetUpSystems") { Add<MadeWithEntity>(game); }
+};
+
+TEST(RuleTally, WorkDoneWhileAListIsMadeCountsOnceWhenBuiltUnderTheTally) {
+    Contexts contexts;
+    GameContext& game = contexts.game;
+    engine::ecs::RuleTally tally;
+    tally.Watch({&game});
+    std::unique_ptr<engine::ecs::Feature> seen;
+    {
+        const engine::ecs::RuleTally::Building building(&tally);
+        seen = std::make_unique<engine::ecs::Feature>("SeenSystems");
+        seen->Add<SetUpSystems>(game);
+        seen->Add<EveryFrameRule>("IdleSystem", [] {});
+    }
+    // Made outside the scope: nothing watches it.
+    engine::ecs::Feature unseen("UnseenSystems");
+    unseen.Add<MadeWithEntity>(game);
+
+    seen->AttachTally(tally);
+    seen->AttachTally(tally);
+    unseen.AttachTally(tally);
+    seen->Initialize();
+    unseen.Initialize();
+
+    const auto& counts = tally.counts();
+    EXPECT_EQ(counts.at("SetUpSystems/MadeWithEntity"), 1u);
+    EXPECT_EQ(counts.at("SeenSystems/IdleSystem"), 0u);
+    EXPECT_EQ(counts.at("UnseenSystems/MadeWithEntity"), 0u);
+    EXPECT_FALSE(counts.contains("SeenSystems/SetUpSystems"));
+}
 
 TEST(RuleTally, EachKindOfRuleCountsThePassesItHadWorkIn) {
     Contexts contexts;

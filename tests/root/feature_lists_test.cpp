@@ -4,6 +4,7 @@
 // lists are held by the account in the adverts' tests.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/system_names.h"
+#include "engine/ecs/tables.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "meta/scene/meta_systems.h"
@@ -641,4 +643,42 @@ TEST(FeatureLists, TheVillagesListsRunTheirRulesInOrder) {
                                                              run.configs.GetConfig<MetaBattlePassConfig>(),
                                                              world.service<engine::TweenManager>(), world});
     ExpectInOrder(village, VillageLists());
+}
+
+// The census of the rules that ran counts a rule under its list's name and its own, so no two rules of the game
+// and the village may share both: their work would add up under one name and hide a rule that never runs.
+void CollectRuleNames(const engine::ecs::Systems& list, std::map<std::string, int>& seen) {
+    const std::string listName = engine::ecs::SystemName(list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::ecs::ISystem& member = list.at(i);
+        if (auto* inner = dynamic_cast<const engine::ecs::Systems*>(&member)) {
+            CollectRuleNames(*inner, seen);
+            continue;
+        }
+        // The tables' rows carry generated names of their own.
+        if (dynamic_cast<const engine::ecs::EventTable*>(&member) != nullptr ||
+            dynamic_cast<const engine::ecs::CleanupTable*>(&member) != nullptr)
+            continue;
+        ++seen[listName + "/" + engine::ecs::SystemName(member)];
+    }
+}
+
+TEST(FeatureLists, EveryRuleHasANameOfItsOwnInItsList) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("rule-names"), {}, "Main");
+    app->Boot();
+    app->RunFrame();
+    AppRun& run = app->run();
+    engine::World& world = run.runtime.world();
+    GameCoreSystems top(app->contexts(), run);
+    MetaSystems village(app->contexts(), MetaSystemsSettings{run.configs.GetConfig<MetaConfig>(),
+                                                             run.configs.GetConfig<MetaBattlePassConfig>(),
+                                                             world.service<engine::TweenManager>(), world});
+    std::map<std::string, int> seen;
+    CollectRuleNames(top, seen);
+    CollectRuleNames(village, seen);
+    std::vector<std::string> shared;
+    for (const auto& [name, count] : seen)
+        if (count > 1)
+            shared.push_back(name);
+    EXPECT_TRUE(shared.empty()) << "shared by several rules: " << ::testing::PrintToString(shared);
 }

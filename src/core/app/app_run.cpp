@@ -37,6 +37,14 @@ void AppSignal::Raise(bool value) const {
         e.callback(value);
 }
 
+engine::ecs::RuleTally::Building AppRun::BuildingLists() {
+    if (ruleTally != nullptr) {
+        const auto all = contexts.allContexts();
+        ruleTally->Watch(std::vector<const engine::ecs::Context*>(all.begin(), all.end()));
+    }
+    return engine::ecs::RuleTally::Building(ruleTally);
+}
+
 void AppRun::TallyRules(engine::ecs::Systems& list) {
     if (ruleTally == nullptr)
         return;

@@ -13,6 +13,7 @@
 #include "core/configs/configs_catalogs_manager.h"
 #include "core/tools/game_tools_state.h"
 #include "engine/core/object.h"
+#include "engine/ecs/rule_tally.h"
 #include "engine/scene/behaviour.h"
 
 class Contexts;
@@ -21,7 +22,6 @@ namespace engine {
 class AssetPack;
 class Runtime;
 namespace ecs {
-class RuleTally;
 class Systems;
 }  // namespace ecs
 }  // namespace engine
@@ -80,6 +80,8 @@ public:
     engine::ecs::RuleTally* ruleTally = nullptr;
     // Attaches the tally, if there is one, to a scene's top list, watching this run's contexts.
     void TallyRules(engine::ecs::Systems& list);
+    // Held while a scene's top list is made, so the rules that do their work as they are made count it.
+    engine::ecs::RuleTally::Building BuildingLists();
     // Filled by the root: the boot's identity request and consent flow.
     Tolvan::Application::Identity::ApplicationIdentity* identity = nullptr;
     IConsentFlow* consent = nullptr;

@@ -17,7 +17,10 @@ void GameCore::Awake() {
     run_->configs.LoadCatalogs(runtime.resources());
     _contexts = &run_->contexts;
     // A fault in a constructor leaves the list unset, so no pass runs.
-    _gameCoreSystems = run_->buildTopList(*run_);
+    {
+        const auto building = run_->BuildingLists();
+        _gameCoreSystems = run_->buildTopList(*run_);
+    }
     if (_gameCoreSystems)
         run_->TallyRules(*_gameCoreSystems);
 }

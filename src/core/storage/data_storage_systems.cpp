@@ -38,19 +38,24 @@ struct UiSide {
     static void Erased(Entity e) { e.systemTriggerUIEraseDataSuccessful(true); }
 };
 
+// Named by its request, so the rules of one class keep apart in the census.
 template <class Side>
-class KeyedRequestSystem : public ReactiveSystem<typename Side::Entity> {
+class KeyedRequestSystem : public ReactiveSystem<typename Side::Entity>, public engine::ecs::INamedSystem {
 public:
     using Entity = typename Side::Entity;
-    KeyedRequestSystem(typename Entity::ContextType& context, engine::ecs::Trigger trigger, PreferenceStore& store,
-                       const core::storage::SavedBounds& bounds)
-        : ReactiveSystem<Entity>(context, trigger), store_(store), bounds_(bounds) {}
+    KeyedRequestSystem(const char* name, typename Entity::ContextType& context, engine::ecs::Trigger trigger,
+                       PreferenceStore& store, const core::storage::SavedBounds& bounds)
+        : ReactiveSystem<Entity>(context, trigger), store_(store), bounds_(bounds), name_(name) {}
+    std::string_view name() const override { return name_; }
 
 protected:
     // Only the key is tested: the request flag may already be cleaned up.
     bool Filter(Entity e) const override { return Side::HasKey(e); }
     PreferenceStore& store_;
     const core::storage::SavedBounds& bounds_;
+
+private:
+    const char* name_;
 };
 
 // Applies the stored record, answering loaded, or failed when nothing is stored or the text is no record.
@@ -137,11 +142,11 @@ DataStorageGroupSystems::DataStorageGroupSystems(GameContext& game, UiContext& u
                                                  core::storage::SavedBounds bounds)
     : bounds_(std::make_unique<core::storage::SavedBounds>(std::move(bounds))) {
     const core::storage::SavedBounds& b = *bounds_;
-    Add<LoadDataSystem>(game, GameMatcher::LoadData.Added(), store, b);
-    Add<SaveDataSystem>(game, GameMatcher::SaveData.Added(), store, b);
-    Add<ClearDataSystem>(game, GameMatcher::ClearData.Added(), store, b);
-    Add<EraseDataSystem>(game, GameMatcher::EraseData.Added(), store, b);
-    Add<LoadDataUiSystem>(ui, UiMatcher::UILoadData.Added(), store, b);
-    Add<SaveDataUiSystem>(ui, UiMatcher::UISaveData.Added(), store, b);
-    Add<EraseDataUiSystem>(ui, UiMatcher::UIEraseData.Added(), store, b);
+    Add<LoadDataSystem>("LoadDataSystem", game, GameMatcher::LoadData.Added(), store, b);
+    Add<SaveDataSystem>("SaveDataSystem", game, GameMatcher::SaveData.Added(), store, b);
+    Add<ClearDataSystem>("ClearDataSystem", game, GameMatcher::ClearData.Added(), store, b);
+    Add<EraseDataSystem>("EraseDataSystem", game, GameMatcher::EraseData.Added(), store, b);
+    Add<LoadDataUiSystem>("LoadDataUiSystem", ui, UiMatcher::UILoadData.Added(), store, b);
+    Add<SaveDataUiSystem>("SaveDataUiSystem", ui, UiMatcher::UISaveData.Added(), store, b);
+    Add<EraseDataUiSystem>("EraseDataUiSystem", ui, UiMatcher::UIEraseData.Added(), store, b);
 }

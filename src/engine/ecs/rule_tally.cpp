@@ -1,8 +1,25 @@
 #include "engine/ecs/rule_tally.h"
 
 #include "engine/ecs/context.h"
+#include "engine/ecs/systems.h"
 
 namespace engine::ecs {
+
+namespace {
+thread_local const RuleTally* building = nullptr;
+}  // namespace
+
+RuleTally::Building::Building(const RuleTally* tally) : previous_(building) {
+    building = tally;
+}
+
+RuleTally::Building::~Building() {
+    building = previous_;
+}
+
+std::uint64_t ChangesWhileBuilding() {
+    return building != nullptr ? building->Changes() : 0;
+}
 
 std::uint64_t& RuleTally::Entry(std::string_view name) {
     auto it = counts_.find(name);

@@ -7,11 +7,13 @@
 // - an event row: it called at least one listener;
 // - a cleanup row: it found something to destroy or clear;
 // - any other system: the watched contexts changed (a component added, replaced or removed, an entity made) while
-//   it ran, in any of its passes (initialise, execute, cleanup, tear down).
+//   it ran, in any of its passes (initialise, execute, cleanup, tear down), or while it was made, for a list built
+//   inside a Building scope (a rule that sets up its entities in its constructor counts that as one pass).
 // A list without a tally (every player's run) pays the test of one pointer a pass.
 //
 //   RuleTally tally;
 //   tally.Watch({&game, &ui});
+//   { RuleTally::Building building(&tally); list = BuildList(); }
 //   list.AttachTally(tally);
 //   ... frames ...
 //   for (const auto& [name, passes] : tally.counts()) ...
@@ -41,6 +43,19 @@ public:
     // of the run whose lists are attached next.
     void Watch(std::vector<const Context*> contexts) { watched_ = std::move(contexts); }
     std::uint64_t Changes() const;
+
+    // While one lives, on this thread, the lists made watch the tally's contexts as their members are made
+    // (ChangesWhileBuilding, systems.h). A null tally watches nothing, so a player's run can build under one too.
+    class Building {
+    public:
+        explicit Building(const RuleTally* tally);
+        ~Building();
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+
+    private:
+        const RuleTally* previous_;
+    };
 
 private:
     std::map<std::string, std::uint64_t, std::less<>> counts_;

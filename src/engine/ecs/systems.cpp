@@ -10,9 +10,10 @@ Systems::~Systems() {
         system->AttachPending(nullptr, 0);
 }
 
-Systems& Systems::Add(std::unique_ptr<ISystem> system) {
+Systems& Systems::Add(std::unique_ptr<ISystem> system, bool builtWithWork) {
     ISystem* raw = system.get();
     owned_.push_back(std::move(system));
+    builtWithWork_.push_back(builtWithWork);
     if (auto* s = dynamic_cast<IInitializeSystem*>(raw))
         initialize_.push_back(s);
     if (auto* s = dynamic_cast<IExecuteSystem*>(raw)) {
@@ -27,7 +28,7 @@ Systems& Systems::Add(std::unique_ptr<ISystem> system) {
     if (auto* s = dynamic_cast<ITearDownSystem*>(raw))
         tearDown_.push_back(s);
     if (tally_ != nullptr)
-        Tally(raw, SystemName(*this));
+        Tally(owned_.size() - 1, SystemName(*this));
     return *this;
 }
 
@@ -42,15 +43,22 @@ void Systems::AttachTally(RuleTally& tally) {
     cleanupJudged_.clear();
     tearDownJudged_.clear();
     const std::string list = SystemName(*this);
-    for (const auto& system : owned_)
-        Tally(system.get(), list);
+    for (std::size_t member = 0; member < owned_.size(); ++member)
+        Tally(member, list);
 }
 
 // Called in the order the members were added, so each kind's judgements line up with its members.
-void Systems::Tally(ISystem* system, const std::string& list) {
+void Systems::Tally(std::size_t member, const std::string& list) {
+    ISystem* system = owned_[member].get();
     Judged judged;
-    if (!system->TallyOwnWork(*tally_, list))
+    if (!system->TallyOwnWork(*tally_, list)) {
         judged.count = &tally_->Entry(list, SystemName(*system));
+        // Counted once, however often a tally is attached.
+        if (builtWithWork_[member]) {
+            ++*judged.count;
+            builtWithWork_[member] = false;
+        }
+    }
     if (dynamic_cast<IInitializeSystem*>(system) != nullptr)
         initializeJudged_.push_back(judged);
     if (auto* s = dynamic_cast<IExecuteSystem*>(system)) {

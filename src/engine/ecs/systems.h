@@ -62,6 +62,10 @@ public:
     virtual void TearDown() = 0;
 };
 
+// The changes made so far to the contexts of a run whose lists are being built under a tally
+// (RuleTally::Building), else 0: a system that does its work while it is made shows it so.
+std::uint64_t ChangesWhileBuilding();
+
 class Systems : public IInitializeSystem,
                 public IExecuteSystem,
                 public ICleanupSystem,
@@ -73,12 +77,16 @@ public:
     Systems& operator=(const Systems&) = delete;
     ~Systems() override;
 
-    Systems& Add(std::unique_ptr<ISystem> system);
+    // builtWithWork: the member changed something while it was made (rule_tally.h), which counts as one pass
+    // with work once a tally is attached.
+    Systems& Add(std::unique_ptr<ISystem> system, bool builtWithWork = false);
     template <class T, class... Args>
     T& Add(Args&&... args) {
+        const std::uint64_t before = ChangesWhileBuilding();
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        const bool builtWithWork = ChangesWhileBuilding() != before;
         T& ref = *system;
-        Add(std::unique_ptr<ISystem>(std::move(system)));
+        Add(std::unique_ptr<ISystem>(std::move(system)), builtWithWork);
         return ref;
     }
 
@@ -108,11 +116,13 @@ private:
     };
 
     void MarkPending(std::uint32_t position) override;
-    void Tally(ISystem* system, const std::string& list);
+    void Tally(std::size_t member, const std::string& list);
     template <class Member, class Call>
     void Run(const std::vector<Member*>& members, const std::vector<Judged>& judged, std::size_t i, Call call);
 
     std::vector<std::unique_ptr<ISystem>> owned_;
+    // By member: it did its work while it was made, not yet counted in a tally.
+    std::vector<bool> builtWithWork_;
     std::vector<IInitializeSystem*> initialize_;
     std::vector<IExecuteSystem*> execute_;
     std::vector<ICleanupSystem*> cleanup_;

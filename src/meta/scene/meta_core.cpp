@@ -20,8 +20,11 @@ void MetaCore::Awake() {
     contexts_ = &run.contexts;
     const MetaConfig& config = run.configs.GetConfig<MetaConfig>();
     auto& tweens = world().service<engine::TweenManager>();
-    systems_ = std::make_unique<MetaSystems>(
-        *contexts_, MetaSystemsSettings{config, run.configs.GetConfig<MetaBattlePassConfig>(), tweens, world()});
+    {
+        const auto building = run.BuildingLists();
+        systems_ = std::make_unique<MetaSystems>(
+            *contexts_, MetaSystemsSettings{config, run.configs.GetConfig<MetaBattlePassConfig>(), tweens, world()});
+    }
     run.TallyRules(*systems_);
     if (LoadingScreen)
         LoadingScreen->SetActive(true);

@@ -43,9 +43,9 @@ constexpr MainLevel kMainLevels[] = {
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
 // The tour's scenes, in the order they play.
-constexpr const char* kSceneNames[] = {"first_start",    "main_levels", "camp_buildings", "bonus_levels_and_shop",
-                                       "large_battle",   "air_strikes", "defeat",         "village",
-                                       "villager_rescue"};
+constexpr const char* kSceneNames[] = {
+    "first_start", "main_levels", "camp_buildings",  "bonus_levels_and_shop", "large_battle",       "air_strikes",
+    "defeat",      "village",     "villager_rescue", "animal_companion",      "bonus_level_played", "defeat_restart"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -65,6 +65,9 @@ struct SaveSpec {
     // A village well on: its tutorial done (the House built), most buildings up at various levels, each with its
     // specialist, and settled villagers about.
     bool livedInVillage = false;
+    int hardCurrency = 0;
+    // Adverts already watched for animal tiles of the shop, by the tile's saved name ("Rabbit").
+    std::vector<std::pair<std::string, int>> animalAdverts;
 };
 
 std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
@@ -96,7 +99,10 @@ public:
                                                 [this] { AirStrikes(); },
                                                 [this] { DefeatAndRevival(); },
                                                 [this] { Village(); },
-                                                [this] { VillagerRescue(); }};
+                                                [this] { VillagerRescue(); },
+                                                [this] { AnimalCompanion(); },
+                                                [this] { BonusLevelPlayed(); },
+                                                [this] { DefeatAndRestart(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -150,6 +156,8 @@ private:
             profile.ReplaceUserDataSilver(save.silver);
         if (save.gold > 0)
             profile.ReplaceUserDataGold(save.gold);
+        if (save.hardCurrency > 0)
+            profile.ReplaceUserDataHardCurrency(save.hardCurrency);
         profile.ReplaceMetaTutorialStatus(save.villageVisited);
         if (save.villageSight) {
             auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
@@ -172,6 +180,13 @@ private:
             profile.ReplaceMetaBuildingDataSet(buildings);
             profile.ReplaceSettledVillagersData(settled);
         }
+        UiContext& ui = driver.game()->contexts().ui;
+        std::vector<UiEntity> tiles;
+        ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount})), tiles);
+        for (const auto& [name, adverts] : save.animalAdverts)
+            for (UiEntity tile : tiles)
+                if (tile.uIDataKey().value == name)
+                    tile.ReplaceBuffRewardCount(adverts);
         profile.systemTriggerSaveData(true);
         driver.Do("wait 0.5s");
         driver.Do("restart 60");
@@ -748,6 +763,184 @@ private:
             seconds);
     }
 
+    // The first visit keeps the shop's way out hidden until the tutorial's animal is taken: the player tries the
+    // animal tiles in turn. The tiles share one name, so they are tapped where they show.
+    void TakeTutorialAnimal(Driver& driver, const std::string& shot) {
+        if (engine::SceneObject* tiles = Find(driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels")) {
+            for (int i = 0; i < tiles->transform().childCount(); ++i) {
+                if (Tappable(driver, "SkinAnimalVendor/Exit"))
+                    break;
+                const auto at = driver.ScreenCentre(tiles->transform().child(i).object());
+                if (!at)
+                    continue;
+                driver.TapAt(*at);
+                driver.RunFrames(30);
+                if (Tappable(driver, "SkinAnimalVendor/OpenButton"))
+                    Tap(driver, "SkinAnimalVendor/OpenButton", shot);
+                driver.RunFrames(30);
+            }
+        }
+        if (!Tappable(driver, "SkinAnimalVendor/Exit")) {
+            std::string buttons;
+            for (const std::string& path : driver.TappableButtons())
+                buttons += " " + path;
+            Miss(shot, "the shop's way out never showed; tappable:" + buttons);
+        }
+    }
+
+    // Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
+    void BonusLevelPlayed() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+            Miss("bonus_level_fight", "the save did not start");
+            return Finish(*driver, "bonus level played");
+        }
+        if (!Tap(*driver, "BonusLevelEnterButton", "bonus_level_fight"))
+            return Finish(*driver, "bonus level played");
+        driver->RunFrames(30);
+        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_fight"))
+            return Finish(*driver, "bonus level played");
+        driver->Do("wait 3s");
+        // Two minutes of the cave as the bot plays a stage, and the ability button whenever its lesson asks.
+        campaign::CampaignBot bot(*driver, {});
+        PlayUntil(
+            *driver, bot,
+            [&] {
+                if (Tappable(*driver, "AbilityButton/Face"))
+                    Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
+                return !See(*driver).onBonusLevel;
+            },
+            120);
+        Shot(*driver, "bonus_level_fight");
+        // Then each of the cave's chests: the hero walks into its zone, stays, and opens what it offers with the
+        // advert the chest asks for.
+        for (GameEntity chest : All(driver->game()->contexts().game, GameMatcher::ChestBonusPack)) {
+            if (chest.null() || !chest.hasBounds() || !See(*driver).onBonusLevel)
+                continue;
+            const engine::Vec3 at = chest.bounds().value.center;
+            WaitUntil(
+                *driver,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    if (!hero || Flat(*hero, at) < 0.5f)
+                        return true;
+                    std::vector<engine::Vec3> way = driver->runtime()->navigation().world().FindPath(*hero, at);
+                    while (!way.empty() && Flat(way.front(), *hero) < 0.6f)
+                        way.erase(way.begin());
+                    driver->HoldStickTowards(way.size() > 1 ? way.front() : at);
+                    return false;
+                },
+                30);
+            driver->LiftFinger();
+            // A chest's offer stops the game's clock while it shows.
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6)) {
+                Tap(*driver, "ChestMessage/Open", "bonus_level_fight");
+                driver->RunFrames(5 * kFramesPerSecond);
+            }
+        }
+        Finish(*driver, "bonus level played");
+    }
+
+    // The silver offered before a level's last flag, taken for its advert when the window shows.
+    void AcceptMoneyOffer(Driver& driver) {
+        if (Tappable(driver, "OfferedMoneyWindow/Scaled/Panel/Watch"))
+            Tap(driver, "OfferedMoneyWindow/Scaled/Panel/Watch", "animal_companion");
+    }
+
+    // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
+    // for an animal of adverts and pays gems for one of gems, and leaves the shop.
+    bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot) {
+        if (!Tap(driver, "ShopButton", shot) || !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", shot))
+            return false;
+        driver.RunFrames(40);
+        if (!Tap(driver, "AnimalPanels/Offer" + animal, shot))
+            return false;
+        driver.RunFrames(30);
+        if (!Tap(driver, "SkinAnimalVendor/LockedButtons", shot))
+            return false;
+        // The last advert, or the gems, unlock the animal and take it at once.
+        auto unlocked = [&] {
+            UiContext& ui = driver.game()->contexts().ui;
+            std::vector<UiEntity> tiles;
+            ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable})), tiles);
+            for (UiEntity tile : tiles)
+                if (tile.uIDataKey().value == animal)
+                    return tile.buffAvailable().value;
+            return false;
+        };
+        if (!WaitUntil(
+                driver, [&] { return unlocked() && Tappable(driver, "SkinAnimalVendor/Exit"); }, 60)) {
+            UiContext& ui = driver.game()->contexts().ui;
+            std::vector<UiEntity> tiles;
+            ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount})), tiles);
+            std::string counts;
+            for (UiEntity tile : tiles)
+                counts += fmt::format(" {}={}", tile.uIDataKey().value, tile.buffRewardCount().value);
+            return Miss(shot, "the shop did not unlock the " + animal + ";" + counts);
+        }
+        driver.RunFrames(30);
+        Tap(driver, "SkinAnimalVendor/Exit", shot);
+        return WaitUntil(
+            driver, [&] { return Tappable(driver, "ShopButton"); }, 5);
+    }
+
+    // Level 3 with a hero of level 5 who has gems for the tiger, the wolf and the sheep and has watched one of the
+    // rabbit's two adverts: after the shop's first-visit animal the rabbit comes for an advert, the tiger fights a
+    // battle at the hero's side, then the wolf fetches coins and the sheep goes along.
+    void AnimalCompanion() {
+        auto driver = NewDriver();
+        if (!StartFrom(
+                *driver,
+                {.row = 4, .levelNumber = 3, .heroLevel = 5, .hardCurrency = 120, .animalAdverts = {{"Rabbit", 1}}})) {
+            Miss("animal_companion", "the save did not start");
+            return Finish(*driver, "animal companion");
+        }
+        if (!Tap(*driver, "ShopButton", "animal_companion") ||
+            !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "animal_companion"))
+            return Finish(*driver, "animal companion");
+        driver->RunFrames(40);
+        TakeTutorialAnimal(*driver, "animal_companion");
+        Tap(*driver, "SkinAnimalVendor/Exit", "animal_companion");
+        WaitUntil(
+            *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
+        if (!TakeAnimal(*driver, "Rabbit", "animal_companion") || !TakeAnimal(*driver, "Tiger", "animal_companion"))
+            return Finish(*driver, "animal companion");
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("animal_companion", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "animal companion");
+        }
+        Shot(*driver, "animal_companion");
+        // The buffs of the bonus column that show in the battle, each for its advert, while the bot fights on.
+        PlayUntil(
+            *driver, bot,
+            [&] {
+                for (const char* button : {"Magnet", "Sword", "Aura"}) {
+                    const std::string face = std::string("PlayerBonusCanvas/BonusColumn/") + button + "/Body/Face";
+                    if (Tappable(*driver, face))
+                        Tap(*driver, face, "animal_companion");
+                }
+                AcceptMoneyOffer(*driver);
+                return !See(*driver).inBattle;
+            },
+            300);
+        for (const char* animal : {"Wolf", "Sheep"}) {
+            if (!PlayUntil(
+                    *driver, bot, [&] { return Tappable(*driver, "ShopButton"); }, 120) ||
+                !TakeAnimal(*driver, animal, "animal_companion"))
+                break;
+            PlayUntil(
+                *driver, bot,
+                [&] {
+                    AcceptMoneyOffer(*driver);
+                    return false;
+                },
+                60);
+        }
+        Finish(*driver, "animal companion");
+    }
+
     // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
     void BonusLevelsAndShop() {
         auto driver = NewDriver();
@@ -773,29 +966,7 @@ private:
                 }
                 Shot(*driver, "window_shop_animals");
             }
-            // The first visit keeps the way out hidden until the tutorial's animal is taken: the player tries
-            // the animal tiles in turn.
-            // The tiles share one name, so they are tapped where they show.
-            if (engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels")) {
-                for (int i = 0; i < tiles->transform().childCount(); ++i) {
-                    if (Tappable(*driver, "SkinAnimalVendor/Exit"))
-                        break;
-                    const auto at = driver->ScreenCentre(tiles->transform().child(i).object());
-                    if (!at)
-                        continue;
-                    driver->TapAt(*at);
-                    driver->RunFrames(30);
-                    if (Tappable(*driver, "SkinAnimalVendor/OpenButton"))
-                        Tap(*driver, "SkinAnimalVendor/OpenButton", "window_shop_animals");
-                    driver->RunFrames(30);
-                }
-            }
-            if (!Tappable(*driver, "SkinAnimalVendor/Exit")) {
-                std::string buttons;
-                for (const std::string& path : driver->TappableButtons())
-                    buttons += " " + path;
-                Miss("window_shop_animals", "the shop's way out never showed; tappable:" + buttons);
-            }
+            TakeTutorialAnimal(*driver, "window_shop_animals");
             Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
             WaitUntil(
                 *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
@@ -1097,37 +1268,36 @@ private:
 
     // A bonus level offers a revival when the hero falls there: a hero of level 6, the least the frost vault lets in,
     // charges alone into its squads. Before that, its exit button shows the window that asks whether to leave.
-    void DefeatAndRevival() {
-        auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 6})) {
-            Miss("window_revival", "the save did not start");
-            return Finish(*driver, "defeat");
-        }
-        if (!Tap(*driver, "BonusLevelEnterButton", "window_revival"))
-            return Finish(*driver, "defeat");
-        driver->RunFrames(30);
-        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_3/Play", "window_revival"))
-            return Finish(*driver, "defeat");
-        driver->Do("wait 3s");
-        Walk(*driver, {0, 0, 8}, 1.5f, 15);
-        if (WaitUntil(
-                *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
-            Tap(*driver, "BonusLevelExitButton", "window_bonus_exit")) {
+    // Level 5's fourth cave from a hero of level 6: into the nearest enemy on the stage (pooled ones wait far off
+    // it) until the revival window shows; false when the hero did not fall.
+    bool FallInCave(Driver& driver, bool exitWindow) {
+        if (!StartFrom(driver, {.row = 10, .levelNumber = 5, .heroLevel = 6}))
+            return Miss("window_revival", "the save did not start");
+        if (!Tap(driver, "BonusLevelEnterButton", "window_revival"))
+            return false;
+        driver.RunFrames(30);
+        if (!Tap(driver, std::string(kBonusList) + "BonusLevel_3/Play", "window_revival"))
+            return false;
+        driver.Do("wait 3s");
+        Walk(driver, {0, 0, 8}, 1.5f, 15);
+        if (exitWindow &&
+            WaitUntil(
+                driver, [&] { return Tappable(driver, "BonusLevelExitButton"); }, 10) &&
+            Tap(driver, "BonusLevelExitButton", "window_bonus_exit")) {
             if (WaitUntil(
-                    *driver, [&] { return Tappable(*driver, "BonusLevelExitConfirmationWindow/Panel/No"); }, 5)) {
-                driver->RunFrames(30);
-                Shot(*driver, "window_bonus_exit");
-                Tap(*driver, "BonusLevelExitConfirmationWindow/Panel/No", "window_bonus_exit");
+                    driver, [&] { return Tappable(driver, "BonusLevelExitConfirmationWindow/Panel/No"); }, 5)) {
+                driver.RunFrames(30);
+                Shot(driver, "window_bonus_exit");
+                Tap(driver, "BonusLevelExitConfirmationWindow/Panel/No", "window_bonus_exit");
             } else {
                 Miss("window_bonus_exit", "the exit button opened no window");
             }
-            driver->RunFrames(30);
+            driver.RunFrames(30);
         }
         const bool fell = WaitUntil(
-            *driver,
+            driver,
             [&] {
-                const Sight sight = See(*driver);
-                // The nearest enemy on the stage (pooled ones wait far off it).
+                const Sight sight = See(driver);
                 std::optional<engine::Vec3> target;
                 for (engine::Vec3 enemy : sight.enemies)
                     if (enemy.z > 2 && sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
@@ -1135,30 +1305,44 @@ private:
                 if (sight.hero && sight.heroAlive && target) {
                     // Round walls and water by the walkable area's way, as a player would.
                     std::vector<engine::Vec3> way =
-                        driver->runtime()->navigation().world().FindPath(*sight.hero, *target);
+                        driver.runtime()->navigation().world().FindPath(*sight.hero, *target);
                     while (!way.empty() && Flat(way.front(), *sight.hero) < 0.6f)
                         way.erase(way.begin());
-                    driver->HoldStickTowards(way.size() > 1 ? way.front() : *target);
+                    driver.HoldStickTowards(way.size() > 1 ? way.front() : *target);
                 }
-                return Shown(*driver, "ResurrectionWindow");
+                return Shown(driver, "ResurrectionWindow");
             },
             120);
-        driver->LiftFinger();
+        driver.LiftFinger();
         if (!fell) {
-            const Sight sight = See(*driver);
-            Miss("window_revival", fmt::format("the hero did not fall; it stands at ({:.1f}, {:.1f}), {} enemies",
-                                               sight.hero ? sight.hero->x : 0.0f, sight.hero ? sight.hero->z : 0.0f,
-                                               sight.enemies.size()));
-            return Finish(*driver, "defeat");
+            const Sight sight = See(driver);
+            return Miss("window_revival",
+                        fmt::format("the hero did not fall; it stands at ({:.1f}, {:.1f}), {} enemies",
+                                    sight.hero ? sight.hero->x : 0.0f, sight.hero ? sight.hero->z : 0.0f,
+                                    sight.enemies.size()));
         }
-        if (Shown(*driver, "ResurrectionWindow")) {
-            // The restart button joins the advert's after three seconds.
-            driver->RunFrames(4 * kFramesPerSecond);
+        // The restart button joins the advert's after three seconds.
+        driver.RunFrames(4 * kFramesPerSecond);
+        return true;
+    }
+
+    // The revival window after a fall in a cave; its advert brings the hero back where it fell.
+    void DefeatAndRevival() {
+        auto driver = NewDriver();
+        if (FallInCave(*driver, true)) {
             Shot(*driver, "window_revival");
-        } else {
-            Miss("window_revival", "the defeat came with no revival offer");
+            if (Tap(*driver, "ResurrectionWindow/Panel/Revive", "window_revival"))
+                driver->Do("wait 5s");
         }
         Finish(*driver, "defeat");
+    }
+
+    // The same fall, and the player starts the level again from the revival window.
+    void DefeatAndRestart() {
+        auto driver = NewDriver();
+        if (FallInCave(*driver, false) && Tap(*driver, "ResurrectionWindow/Panel/Restart", "window_revival"))
+            driver->Do("wait 5s");
+        Finish(*driver, "defeat and restart");
     }
 
     // The village from level 3: the overview, a building's window, the income and the reward track.
@@ -1220,11 +1404,19 @@ private:
                 continue;
             driver->RunFrames(45);
             Shot(*driver, name);
+            // The stored income is collected with the advert that multiplies it.
+            if (Tappable(*driver, "IncomeWindow/Panel/CollectAdButton")) {
+                Tap(*driver, "IncomeWindow/Panel/CollectAdButton", name);
+                driver->RunFrames(5 * kFramesPerSecond);
+            }
             for (const char* close : {"InfoClose", "IncomeClose", "RewardsClose"})
                 if (Tappable(*driver, close))
                     Tap(*driver, close, name);
             driver->RunFrames(30);
         }
+        // Back to the camp.
+        if (Tap(*driver, "ExitButton", "village"))
+            driver->RunFrames(5 * kFramesPerSecond);
         Finish(*driver, "village");
         LivedInVillage();
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "core/app/app_run.h"
@@ -429,8 +430,12 @@ private:
 
 class InitializeServiceSystem final : public engine::ecs::IInitializeSystem, public engine::ecs::INamedSystem {
 public:
-    InitializeServiceSystem(const char* name, std::shared_ptr<IAnalyticsService> service)
-        : name_(name), service_(std::move(service)) {}
+    // The rule sets its service up as it is made (install), and starts it in the initialise pass.
+    InitializeServiceSystem(const char* name, std::shared_ptr<IAnalyticsService> service,
+                            const std::function<void()>& install)
+        : name_(name), service_(std::move(service)) {
+        install();
+    }
     std::string_view name() const override { return name_; }
     void Initialize() override {
         service_->Initialize([] {}, [](const std::string&) {});
@@ -538,9 +543,9 @@ AnalyticSystems::AnalyticSystems(Contexts& contexts, const AnalyticSettings& set
                   });
     Add<AdRevenueConnectorSendDataReactiveSystem>(analytic, settings.log);
     auto social = std::make_shared<Adapters::SocialSdk>();
-    analytic.ReplaceSocialSdkService(social);
-    Add<InitializeServiceSystem>("InitializeSocialSdkSystem", social);
+    Add<InitializeServiceSystem>("InitializeSocialSdkSystem", social,
+                                 [&analytic, social] { analytic.ReplaceSocialSdkService(social); });
     auto revenue = settings.revenue ? settings.revenue : std::make_shared<Adapters::RevenueAnalytics>(settings.log);
-    analytic.ReplaceRevenueAnalyticsService(revenue);
-    Add<InitializeServiceSystem>("InitializeRevenueAnalyticsSystem", revenue);
+    Add<InitializeServiceSystem>("InitializeRevenueAnalyticsSystem", revenue,
+                                 [&analytic, revenue] { analytic.ReplaceRevenueAnalyticsService(revenue); });
 }

@@ -51,12 +51,17 @@ private:
 
 // One request at a time, each stopping at zero by itself.
 template <bool Hard>
-class CurrencyRequestProcessingSystem final : public ReactiveSystem<GameEntity> {
+class CurrencyRequestProcessingSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     explicit CurrencyRequestProcessingSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), Hard ? GameMatcher::HardCurrencyAmountChangeRequest.Added()
                                         : GameMatcher::MetaCurrencyAmountChangeRequest.Added()),
           s_(s) {}
+    // Each currency's rule goes by its own name, in the census too.
+    std::string_view name() const override {
+        return Hard ? "HardCurrencyAmountChangeRequestProcessingSystem"
+                    : "MetaCurrencyAmountChangeRequestProcessingSystem";
+    }
 
 private:
     bool Filter(GameEntity e) const override {

@@ -215,12 +215,14 @@ private:
 
 // One coin a pass, whatever the number of zones that asked.
 template <bool Gold>
-class SpendReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SpendReactiveSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     SpendReactiveSystem(GameContext& game, Pass& pass)
         : ReactiveSystem(game, Gold ? GameMatcher::SpendGold.Added() : GameMatcher::SpendSilver.Added()),
           game_(game),
           pass_(pass) {}
+    // Each coin's rule goes by its own name, in the census too.
+    std::string_view name() const override { return Gold ? "SpendGoldReactiveSystem" : "SpendSilverReactiveSystem"; }
 
 private:
     void Execute(GameEntities) override {
