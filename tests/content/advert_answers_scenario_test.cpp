@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "root/driver/campaign/campaign_bot.h"
+#include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -43,6 +48,26 @@ std::optional<std::string> Tappable(playtest::Driver& driver, const std::string&
 void ExpectNoTimeStopper(playtest::Driver& driver) {
     EXPECT_TRUE(Members(Game(driver), GameMatcher::TimeStopper).empty());
     EXPECT_TRUE(Members(Ui(driver), UiMatcher::TimeStopper).empty());
+}
+
+// The bot plays on until `holds` or `seconds` of game time have passed; with `shortBattles` every battle it starts
+// is won at once.
+bool PlayUntil(playtest::Driver& driver, const std::function<bool()>& holds, double seconds,
+               bool shortBattles = false) {
+    playtest::campaign::CampaignBot bot(driver, {});
+    const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * 60);
+    while (driver.frames() < last && driver.game() != nullptr && driver.ok()) {
+        if (holds())
+            return true;
+        if (shortBattles && playtest::campaign::Look(driver.game()->contexts(), 0).inBattle)
+            for (GameEntity enemy :
+                 Members(Game(driver),
+                         engine::ecs::Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
+                enemy.ReplaceHealth(0);
+        // One frame at a time, so `holds` sees each new button before the bot can tap it.
+        bot.PlayFrames(1);
+    }
+    return holds();
 }
 
 void KillEveryEnemy(playtest::Driver& driver) {
@@ -127,6 +152,83 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         }
         GameEntity hero = Hero(driver);
         EXPECT_EQ(hero.hasMagnetBuffActive() && hero.magnetBuffActive().value, watched);
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+// Advert buttons of the bonus column, each with what a watched advert gives.
+struct BonusOffer {
+    const char* button;
+    // What the advert's payment is measured by, read before and after the tap.
+    std::function<int(playtest::Driver&)> measure;
+    int paid;  // the change a watched advert makes to the measure; any other answer leaves it alone
+};
+
+const std::vector<BonusOffer>& BonusOffers() {
+    static const std::vector<BonusOffer> offers = {
+        {"BonusColumn/Aura",
+         [](playtest::Driver& d) {
+             GameEntity hero = Hero(d);
+             return hero.hasAuraBuffActive() && hero.auraBuffActive().value ? 1 : 0;
+         },
+         1},
+        {"BonusColumn/Sword",
+         [](playtest::Driver& d) {
+             GameEntity hero = Hero(d);
+             return hero.hasMeleWeaponBuffActive() && hero.meleWeaponBuffActive().value ? 1 : 0;
+         },
+         1},
+        {"BonusColumn/Dragon",
+         [](playtest::Driver& d) { return static_cast<int>(Members(Game(d), GameMatcher::Dragon).size()); }, 1},
+    };
+    return offers;
+}
+
+// The button's face, when a finger could tap it now.
+std::optional<std::string> Offered(playtest::Driver& driver, const BonusOffer& offer) {
+    return Tappable(driver, std::string(offer.button) + "/Body/Face");
+}
+
+// A battle on level 4, where the aura, the sword and the dragon are all offered in turn: each button is tapped as
+// soon as it is offered, and only a watched advert gives what it offers. With no advert loaded none is offered.
+TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, 7);  // the canyon's first stage
+        if (HasFatalFailure())
+            return;
+        std::vector<bool> tried(BonusOffers().size(), false);
+        auto allTried = [&] { return std::find(tried.begin(), tried.end(), false) == tried.end(); };
+        PlayUntil(
+            driver,
+            [&] {
+                for (std::size_t i = 0; i < BonusOffers().size(); ++i) {
+                    const BonusOffer& offer = BonusOffers()[i];
+                    const auto face = tried[i] ? std::nullopt : Offered(driver, offer);
+                    if (!face)
+                        continue;
+                    SCOPED_TRACE(offer.button);
+                    tried[i] = true;
+                    const int before = offer.measure(driver);
+                    EXPECT_TRUE(driver.Do("tap " + *face)) << driver.failureText();
+                    driver.Do("wait 1s");
+                    EXPECT_EQ(offer.measure(driver) - before, said == "watch" ? offer.paid : 0);
+                    ExpectNoTimeStopper(driver);
+                }
+                return allTried();
+            },
+            said == "none" ? 90 : 180);
+        if (said == "none") {
+            EXPECT_EQ(std::count(tried.begin(), tried.end(), true), 0) << "offered with no advert loaded";
+        } else {
+            for (std::size_t i = 0; i < tried.size(); ++i)
+                EXPECT_TRUE(tried[i]) << BonusOffers()[i].button << " was never offered";
+        }
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     }
