@@ -11,6 +11,7 @@
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/nav/navigation.h"
+#include "engine/nav/path_agent.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -81,6 +82,20 @@ public:
         return lost;
     }
 
+    // Bots whose agents move this frame; a battle where everyone stands within reach has few.
+    int botsWalking() {
+        int walking = 0;
+        GameContext& game = driver_.game()->contexts().game;
+        for (GameEntity unit : Fighters(game)) {
+            if (!unit.isBot() || !unit.hasRichAiPath() || unit.richAiPath().value.get() == nullptr)
+                continue;
+            const engine::Vec3 v = unit.richAiPath().value->velocity();
+            if (v.x * v.x + v.z * v.z > 0.01f)
+                ++walking;
+        }
+        return walking;
+    }
+
 private:
     static engine::ecs::Matcher AliveOf(const engine::ecs::Matcher& side) {
         return GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, side}).NoneOf({GameMatcher::Dragon});
@@ -141,6 +156,14 @@ void BM_BattleFrame(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["area_builds"] = static_cast<double>(battle.areaBuilds() - builds) / frames;
     state.counters["damage"] = static_cast<double>(battle.healthLost() - lost) / frames;
+    // Sampled after the timed frames, over a second more of the battle.
+    constexpr int kSampled = 60;
+    long long walking = 0;
+    for (int i = 0; i < kSampled; ++i) {
+        battle.Frame();
+        walking += battle.botsWalking();
+    }
+    state.counters["bots_walking"] = static_cast<double>(walking) / kSampled;
 }
 BENCHMARK(BM_BattleFrame)
     ->Name("frame/battle")

@@ -46,6 +46,7 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
     app->views_ = std::make_unique<ViewRegistry>(*app->contexts_, rt.world());
     AppRun& run = *app->run_;
     run.debug = options.debug;
+    run.ruleTally = options.ruleTally;
     RegisterGameCatalogs(run.configs);
     run.buildTopList = [](AppRun& r) -> std::unique_ptr<engine::ecs::Systems> {
         return std::make_unique<GameCoreSystems>(r.contexts, r);

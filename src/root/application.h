@@ -13,7 +13,10 @@ class Contexts;
 class ViewRegistry;
 namespace engine {
 class Presenter;
+namespace ecs {
+class RuleTally;
 }
+}  // namespace engine
 namespace Lumbrel {
 class UserConsentManager;
 }
@@ -32,6 +35,8 @@ struct ApplicationOptions {
     std::string adverts = "watch";
     // The consent window is accepted as soon as it shows, as a scripted player would.
     bool acceptConsentWhenShown = false;
+    // Counts the work of every rule of the scenes' top lists; it must outlive the application (see AppRun).
+    engine::ecs::RuleTally* ruleTally = nullptr;
 };
 
 class Application {

@@ -125,6 +125,37 @@ TEST_F(EventTest, ListenersRunInTheEventSystemsOrder) {
     EXPECT_EQ(view.order, expected);
 }
 
+// A listener of Armor that raises Alive (an earlier row of the table), Attack (a later one) and its own Armor again,
+// the first time it is called.
+class RaisingView final : public engine::Object, public IArmorListener, public IAliveListener, public IAttackListener {
+public:
+    void OnArmor(GameEntity e, int value) override {
+        heard.push_back("Armor");
+        if (value != 1)
+            return;
+        e.isAlive(true);
+        e.isAttack(true);
+        e.ReplaceArmor(2);
+    }
+    void OnAlive(GameEntity) override { heard.push_back("Alive"); }
+    void OnAttack(GameEntity) override { heard.push_back("Attack"); }
+    std::vector<std::string_view> heard;
+};
+
+TEST_F(EventTest, AListenersChangeReachesLaterRowsThisPassAndTheRestNextPass) {
+    RaisingView view;
+    GameEntity e = game.CreateEntity();
+    e.AddArmorListener(view);
+    e.AddAliveListener(view);
+    e.AddAttackListener(view);
+    e.AddArmor(1);
+    events.Execute();
+    EXPECT_EQ(view.heard, (std::vector<std::string_view>{"Armor", "Attack"}));
+    view.heard.clear();
+    events.Execute();
+    EXPECT_EQ(view.heard, (std::vector<std::string_view>{"Alive", "Armor"}));
+}
+
 TEST_F(EventTest, ListenerMustBeAView) {
     struct Bare final : IHealthListener {
         void OnHealth(GameEntity, int) override {}

@@ -737,9 +737,8 @@ private:
             const Component& c = *ev.component;
             const std::string fn = "Fire" + Ascii(ev.system);
             const std::string L = ev.listener->interface;
-            o << "void " << fn
-              << "(engine::ecs::Context& c, engine::ecs::EntityId id, engine::ecs::EventScratch& s) {\n"
-              << "    " << E << " e(static_cast<" << C << "&>(c), id);\n";
+            o << "int " << fn << "(engine::ecs::Context& c, engine::ecs::EntityId id, engine::ecs::EventScratch& s) {\n"
+              << "    " << E << " e(static_cast<" << C << "&>(c), id);\n    int calls = 0;\n";
             std::string args = "e";
             if (ev.kind != "removed" && !c.isFlag) {
                 o << "    const " << Record(c) << " r = e." << Base(c.name) << "();\n";
@@ -752,12 +751,13 @@ private:
                   << "        if (!holder.has" << Ascii(ev.listener->name) << "())\n            continue;\n"
                   << "        s.listeners = holder." << Base(ev.listener->name) << "().value;\n"
                   << "        for (const auto& l : s.listeners)\n            if (auto* p = engine::ecs::LiveListener<::"
-                  << L << ">(l))\n                p->" << Ascii(ev.listener->callback) << "(" << args
-                  << ");\n    }\n}\n";
+                  << L << ">(l)) {\n                p->" << Ascii(ev.listener->callback) << "(" << args
+                  << ");\n                ++calls;\n            }\n    }\n    return calls;\n}\n";
             } else {
                 o << "    s.listeners = e." << Base(ev.listener->name) << "().value;\n"
                   << "    for (const auto& l : s.listeners)\n        if (auto* p = engine::ecs::LiveListener<::" << L
-                  << ">(l))\n            p->" << Ascii(ev.listener->callback) << "(" << args << ");\n}\n";
+                  << ">(l)) {\n            p->" << Ascii(ev.listener->callback) << "(" << args
+                  << ");\n            ++calls;\n        }\n    return calls;\n}\n";
             }
         }
         o << "\nconst engine::ecs::EventRow kEvents[] = {\n";

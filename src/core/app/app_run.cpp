@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "ecs/contexts.h"
+#include "engine/ecs/rule_tally.h"
+#include "engine/ecs/systems.h"
+
 std::uint64_t AppSignal::Subscribe(Callback callback) {
     std::lock_guard lock(mutex_);
     auto next = std::make_shared<std::vector<Entry>>(*entries_);
@@ -31,4 +35,12 @@ void AppSignal::Raise(bool value) const {
     }
     for (const Entry& e : *entries)
         e.callback(value);
+}
+
+void AppRun::TallyRules(engine::ecs::Systems& list) {
+    if (ruleTally == nullptr)
+        return;
+    const auto all = contexts.allContexts();
+    ruleTally->Watch(std::vector<const engine::ecs::Context*>(all.begin(), all.end()));
+    list.AttachTally(*ruleTally);
 }

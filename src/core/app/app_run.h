@@ -21,8 +21,9 @@ namespace engine {
 class AssetPack;
 class Runtime;
 namespace ecs {
+class RuleTally;
 class Systems;
-}
+}  // namespace ecs
 }  // namespace engine
 
 namespace Tolvan::Application::Identity {
@@ -74,6 +75,11 @@ public:
 
     // Filled by the root: the game scene's top system list.
     std::function<std::unique_ptr<engine::ecs::Systems>(AppRun&)> buildTopList;
+    // Where the scenes' top lists count the work of their rules, when someone asks (the playtest's census of the
+    // rules that ran); a player's run has none.
+    engine::ecs::RuleTally* ruleTally = nullptr;
+    // Attaches the tally, if there is one, to a scene's top list, watching this run's contexts.
+    void TallyRules(engine::ecs::Systems& list);
     // Filled by the root: the boot's identity request and consent flow.
     Tolvan::Application::Identity::ApplicationIdentity* identity = nullptr;
     IConsentFlow* consent = nullptr;

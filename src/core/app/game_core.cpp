@@ -18,6 +18,8 @@ void GameCore::Awake() {
     _contexts = &run_->contexts;
     // A fault in a constructor leaves the list unset, so no pass runs.
     _gameCoreSystems = run_->buildTopList(*run_);
+    if (_gameCoreSystems)
+        run_->TallyRules(*_gameCoreSystems);
 }
 
 void GameCore::Update() {

@@ -28,8 +28,8 @@ VirtualCamera::VirtualCamera() = default;
 
 void VirtualCamera::Bind(FieldBinder& b) {
     b.Field("priority", priority_);
-    b.Field("follow", follow_);
-    b.Field("lookAt", lookAt_);
+    b.Optional("follow", follow_, "the game camera's view gives it its target in play");
+    b.Optional("lookAt", lookAt_, "the game camera's view gives it its target in play");
     b.Field("lens", lens);
     b.Field("followOffset", followOffset);
     b.Field("followSpace", followSpace);

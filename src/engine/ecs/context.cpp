@@ -52,6 +52,7 @@ EntityId Context::CreateEntity() {
     }
     creation_[index] = nextCreation_++;
     ++liveCount_;
+    ++changes_;
     return {index, generations_[index]};
 }
 
@@ -95,6 +96,7 @@ void Context::DestroyEntity(EntityId entity) {
     ++generations_[entity.index];  // every handle to it is dead from here on
     free_.push_back(entity.index);
     --liveCount_;
+    ++changes_;
     // Index loop: an observer may destroy other entities, or stop observing, while it is told.
     ++tellingDestroy_;
     for (std::size_t i = 0; i < destroyObservers_.size(); ++i)
@@ -218,6 +220,7 @@ void Context::CommitReplace(EntityId entity, int slot, void* record) {
         index.entities[index.key(record)] = entity;
     }
     rec.byEntity[entity.index] = record;
+    ++changes_;
     // Index loop: an observer may create a group that names this slot.
     for (std::size_t i = 0; i < rec.groups.size(); ++i) {
         Group* group = rec.groups[i];
@@ -271,6 +274,7 @@ void Context::SetFlag(EntityId entity, int slot, bool value) {
 }
 
 void Context::Regroup(EntityId entity, int slot) {
+    ++changes_;
     SlotRecords& rec = records_[slot];
     // Index loop: an observer may create a group that names this slot.
     for (std::size_t i = 0; i < rec.groups.size(); ++i) {

@@ -70,6 +70,9 @@ public:
         return entity.index < generations_.size() && generations_[entity.index] == entity.generation && !entity.null();
     }
     std::size_t entityCount() const { return liveCount_; }
+    // Counts every entity made or destroyed and every component added, replaced or removed: a rule that leaves it
+    // where it was changed nothing here.
+    std::uint64_t changes() const { return changes_; }
     // Counts up from 0 for every entity the context makes; not reused.
     std::uint64_t CreationIndex(EntityId entity) const;
     // Every live entity, in creation order (not address or index order), for dumps and state checks.
@@ -164,6 +167,7 @@ private:
     std::vector<std::uint32_t> free_;
     std::size_t liveCount_ = 0;
     std::uint64_t nextCreation_ = 0;
+    std::uint64_t changes_ = 0;
     std::vector<SlotRecords> records_;
     std::vector<std::unique_ptr<Group>> groups_;
     std::vector<PrimaryIndex> indices_;

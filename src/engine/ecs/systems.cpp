@@ -1,14 +1,9 @@
 #include "engine/ecs/systems.h"
 
-namespace engine::ecs {
+#include "engine/ecs/rule_tally.h"
+#include "engine/ecs/system_names.h"
 
-namespace {
-// Room for the bit at `position`; new words start cleared.
-void Reserve(std::vector<std::uint64_t>& bits, std::size_t position) {
-    if (bits.size() <= position / 64)
-        bits.resize(position / 64 + 1, 0);
-}
-}  // namespace
+namespace engine::ecs {
 
 Systems::~Systems() {
     for (IExecuteSystem* system : execute_)
@@ -23,55 +18,91 @@ Systems& Systems::Add(std::unique_ptr<ISystem> system) {
     if (auto* s = dynamic_cast<IExecuteSystem*>(raw)) {
         const std::size_t position = execute_.size();
         execute_.push_back(s);
-        Reserve(pending_, position);
-        Reserve(always_, position);
+        schedule_.Resize(execute_.size());
         if (!s->AttachPending(this, static_cast<std::uint32_t>(position)))
-            always_[position / 64] |= std::uint64_t{1} << (position % 64);
+            schedule_.MarkAlways(position);
     }
     if (auto* s = dynamic_cast<ICleanupSystem*>(raw))
         cleanup_.push_back(s);
     if (auto* s = dynamic_cast<ITearDownSystem*>(raw))
         tearDown_.push_back(s);
+    if (tally_ != nullptr)
+        Tally(raw, SystemName(*this));
     return *this;
 }
 
 void Systems::MarkPending(std::uint32_t position) {
-    pending_[position / 64] |= std::uint64_t{1} << (position % 64);
+    schedule_.Mark(position);
 }
 
-std::size_t Systems::NextToRun(std::size_t from) const {
-    std::size_t word = from / 64;
-    if (word >= always_.size())
-        return execute_.size();
-    std::uint64_t bits = (always_[word] | pending_[word]) & (~std::uint64_t{0} << (from % 64));
-    while (bits == 0) {
-        if (++word >= always_.size())
-            return execute_.size();
-        bits = always_[word] | pending_[word];
+void Systems::AttachTally(RuleTally& tally) {
+    tally_ = &tally;
+    initializeJudged_.clear();
+    executeJudged_.clear();
+    cleanupJudged_.clear();
+    tearDownJudged_.clear();
+    const std::string list = SystemName(*this);
+    for (const auto& system : owned_)
+        Tally(system.get(), list);
+}
+
+// Called in the order the members were added, so each kind's judgements line up with its members.
+void Systems::Tally(ISystem* system, const std::string& list) {
+    Judged judged;
+    if (!system->TallyOwnWork(*tally_, list))
+        judged.count = &tally_->Entry(list, SystemName(*system));
+    if (dynamic_cast<IInitializeSystem*>(system) != nullptr)
+        initializeJudged_.push_back(judged);
+    if (auto* s = dynamic_cast<IExecuteSystem*>(system)) {
+        Judged execute = judged;
+        if (execute.count != nullptr)
+            execute.worked = s->workedPasses();
+        executeJudged_.push_back(execute);
     }
-    return word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+    if (dynamic_cast<ICleanupSystem*>(system) != nullptr)
+        cleanupJudged_.push_back(judged);
+    if (dynamic_cast<ITearDownSystem*>(system) != nullptr)
+        tearDownJudged_.push_back(judged);
+}
+
+template <class Member, class Call>
+void Systems::Run(const std::vector<Member*>& members, const std::vector<Judged>& judged, std::size_t i, Call call) {
+    Member& member = *members[i];
+    if (tally_ == nullptr || judged[i].count == nullptr) {
+        call(member);
+        return;
+    }
+    const Judged& j = judged[i];
+    const std::uint64_t before = j.worked != nullptr ? *j.worked : tally_->Changes();
+    call(member);
+    const std::uint64_t after = j.worked != nullptr ? *j.worked : tally_->Changes();
+    if (after != before)
+        ++*j.count;
 }
 
 void Systems::Initialize() {
-    for (IInitializeSystem* system : initialize_)
-        system->Initialize();
+    for (std::size_t i = 0; i < initialize_.size(); ++i)
+        Run(initialize_, initializeJudged_, i, [](IInitializeSystem& s) { s.Initialize(); });
 }
 
 void Systems::Execute() {
-    for (std::size_t position = NextToRun(0); position < execute_.size(); position = NextToRun(position + 1)) {
-        pending_[position / 64] &= ~(std::uint64_t{1} << (position % 64));
-        execute_[position]->Execute();
+    if (tally_ == nullptr) {
+        schedule_.Pass([this](std::size_t position) { execute_[position]->Execute(); });
+        return;
     }
+    schedule_.Pass([this](std::size_t position) {
+        Run(execute_, executeJudged_, position, [](IExecuteSystem& s) { s.Execute(); });
+    });
 }
 
 void Systems::Cleanup() {
-    for (ICleanupSystem* system : cleanup_)
-        system->Cleanup();
+    for (std::size_t i = 0; i < cleanup_.size(); ++i)
+        Run(cleanup_, cleanupJudged_, i, [](ICleanupSystem& s) { s.Cleanup(); });
 }
 
 void Systems::TearDown() {
-    for (ITearDownSystem* system : tearDown_)
-        system->TearDown();
+    for (std::size_t i = 0; i < tearDown_.size(); ++i)
+        Run(tearDown_, tearDownJudged_, i, [](ITearDownSystem& s) { s.TearDown(); });
 }
 
 }  // namespace engine::ecs

@@ -3,8 +3,8 @@
 //
 // Promise: a list runs each pass over its systems in the order they were added. A reactive system is visited only
 // when its collector has gathered something (it is "pending"); a system that becomes pending during a pass runs
-// later in that pass if it stands after the running one, otherwise in the next pass. So a pass over thousands of
-// idle reactive systems costs a scan of a bit set.
+// later in that pass if it stands after the running one, otherwise in the next pass (engine/ecs/pending.h). So a
+// pass over thousands of idle reactive systems costs a scan of a bit set.
 
 #include <cstdint>
 #include <memory>
@@ -15,12 +15,18 @@
 #include <vector>
 
 #include "engine/ecs/collector.h"
+#include "engine/ecs/pending.h"
 
 namespace engine::ecs {
+
+class RuleTally;
 
 class ISystem {
 public:
     virtual ~ISystem() = default;
+    // A system that keeps a tally of its own rules' work (a list, a table of rows) names them in it, under the
+    // name of the list that holds it, and answers true; any other is judged by that list (rule_tally.h).
+    virtual bool TallyOwnWork(RuleTally& /*tally*/, std::string_view /*list*/) { return false; }
 };
 
 // A system that carries its rule's name as text: many rules are rows of one shared class, and the name is what
@@ -41,6 +47,9 @@ public:
     virtual void Execute() = 0;
     // A system that only needs to run when it has work reports it through the sink and answers true here.
     virtual bool AttachPending(PendingSink* /*sink*/, std::uint32_t /*position*/) { return false; }
+    // Counts up each pass in which the system ran on something, for one that can tell; otherwise null, and the
+    // changes it makes tell.
+    virtual const std::uint64_t* workedPasses() const { return nullptr; }
 };
 
 class ICleanupSystem : public virtual ISystem {
@@ -81,17 +90,41 @@ public:
     std::size_t size() const { return owned_.size(); }
     const ISystem& at(std::size_t index) const { return *owned_.at(index); }
 
+    // From now on every member, and every member of the lists within, counts its work in the tally, which must
+    // outlive the list.
+    void AttachTally(RuleTally& tally);
+    // Its members go under its own name.
+    bool TallyOwnWork(RuleTally& tally, std::string_view /*list*/) override {
+        AttachTally(tally);
+        return true;
+    }
+
 private:
+    // How the list judges a member that keeps no tally of its own: its count in the tally, and for an execute
+    // member that can tell, its own count of the passes it ran on something.
+    struct Judged {
+        std::uint64_t* count = nullptr;
+        const std::uint64_t* worked = nullptr;
+    };
+
     void MarkPending(std::uint32_t position) override;
-    std::size_t NextToRun(std::size_t from) const;
+    void Tally(ISystem* system, const std::string& list);
+    template <class Member, class Call>
+    void Run(const std::vector<Member*>& members, const std::vector<Judged>& judged, std::size_t i, Call call);
 
     std::vector<std::unique_ptr<ISystem>> owned_;
     std::vector<IInitializeSystem*> initialize_;
     std::vector<IExecuteSystem*> execute_;
     std::vector<ICleanupSystem*> cleanup_;
     std::vector<ITearDownSystem*> tearDown_;
-    std::vector<std::uint64_t> always_;   // execute systems that run every pass
-    std::vector<std::uint64_t> pending_;  // reactive systems with gathered entities
+    // Execute members that have work; the ones without a collector run every pass.
+    PendingBits schedule_;
+    RuleTally* tally_ = nullptr;
+    // By member of each kind, filled only while a tally is attached.
+    std::vector<Judged> initializeJudged_;
+    std::vector<Judged> executeJudged_;
+    std::vector<Judged> cleanupJudged_;
+    std::vector<Judged> tearDownJudged_;
 };
 
 // A list that may carry a name; without one it is known by its class.
@@ -122,14 +155,17 @@ public:
         }
         // Emptied before Execute, so a system that re-triggers itself runs once a pass.
         collector_.Clear();
-        if (!buffer_.empty())
+        if (!buffer_.empty()) {
+            ++worked_;
             Execute(Entities(buffer_));
+        }
     }
 
     bool AttachPending(PendingSink* sink, std::uint32_t position) override {
         collector_.SetSink(sink, position);
         return true;
     }
+    const std::uint64_t* workedPasses() const override { return &worked_; }
 
 protected:
     ReactiveSystem(typename E::ContextType& context, Trigger trigger)
@@ -146,6 +182,7 @@ private:
     typename E::ContextType& context_;
     Collector collector_;
     std::vector<E> buffer_;
+    std::uint64_t worked_ = 0;
 };
 
 }  // namespace engine::ecs

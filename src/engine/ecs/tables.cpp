@@ -1,9 +1,11 @@
 #include "engine/ecs/tables.h"
 
+#include "engine/ecs/rule_tally.h"
+
 namespace engine::ecs {
 
-EventTable::EventTable(Context& context, std::span<const EventRow> rows)
-    : context_(context), rows_(rows), pending_((rows.size() + 63) / 64, 0) {
+EventTable::EventTable(Context& context, std::span<const EventRow> rows) : context_(context), rows_(rows) {
+    pending_.Resize(rows.size());
     collectors_.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const EventRow& row = rows[i];
@@ -21,36 +23,43 @@ EventTable::~EventTable() = default;
 bool EventTable::AttachPending(PendingSink* sink, std::uint32_t position) {
     sink_ = sink;
     position_ = position;
-    for (std::uint64_t word : pending_)
-        if (word != 0 && sink_ != nullptr)
-            sink_->MarkPending(position_);
+    if (sink_ != nullptr && pending_.anyPending())
+        sink_->MarkPending(position_);
+    return true;
+}
+
+bool EventTable::TallyOwnWork(RuleTally& tally, std::string_view list) {
+    tally_.clear();
+    for (const EventRow& row : rows_)
+        tally_.push_back(&tally.Entry(list, row.system));
     return true;
 }
 
 void EventTable::MarkPending(std::uint32_t row) {
-    pending_[row / 64] |= std::uint64_t{1} << (row % 64);
+    pending_.Mark(row);
     if (sink_ != nullptr)
         sink_->MarkPending(position_);
 }
 
 void EventTable::Execute() {
-    for (std::size_t word = 0; word < pending_.size(); ++word) {
-        while (pending_[word] != 0) {
-            const std::size_t i = word * 64 + static_cast<std::size_t>(__builtin_ctzll(pending_[word]));
-            pending_[word] &= pending_[word] - 1;
-            const EventRow& row = rows_[i];
-            Collector& collector = *collectors_[i];
-            batch_.clear();
-            for (const EntityId& entity : collector.entities())
-                if (Passes(row, entity))
-                    batch_.push_back(entity);
-            collector.Clear();
-            // Checked again: an earlier listener of this batch may have changed a later entity.
-            for (const EntityId& entity : batch_)
-                if (Passes(row, entity))
-                    row.fire(context_, entity, scratch_);
-        }
-    }
+    pending_.Pass([this](std::size_t row) { Fire(row); });
+}
+
+void EventTable::Fire(std::size_t i) {
+    const EventRow& row = rows_[i];
+    Collector& collector = *collectors_[i];
+    batch_.clear();
+    for (const EntityId& entity : collector.entities())
+        if (Passes(row, entity))
+            batch_.push_back(entity);
+    collector.Clear();
+    int calls = 0;
+    // Checked again: an earlier listener of this batch may have changed a later entity.
+    for (const EntityId& entity : batch_)
+        if (Passes(row, entity))
+            calls += row.fire(context_, entity, scratch_);
+    if (calls > 0 && !tally_.empty())
+        ++*tally_[i];
 }
 
 bool EventTable::Passes(const EventRow& row, EntityId entity) const {
@@ -72,10 +81,19 @@ CleanupTable::CleanupTable(Context& context, std::span<const CleanupRow> rows) :
         groups_.push_back(&context.SlotGroup(row.slot));
 }
 
+bool CleanupTable::TallyOwnWork(RuleTally& tally, std::string_view list) {
+    tally_.clear();
+    for (const CleanupRow& row : rows_)
+        tally_.push_back(&tally.Entry(list, row.system));
+    return true;
+}
+
 void CleanupTable::Cleanup() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (groups_[i]->empty())
             continue;
+        if (!tally_.empty())
+            ++*tally_[i];
         groups_[i]->Snapshot(buffer_);
         for (const EntityId& entity : buffer_) {
             if (rows_[i].destroy)

@@ -5,7 +5,9 @@
 // EventTable promise: each row is an added, removed or any event of one slot; its collector gathers from the
 // table's construction; in a pass each row that gathered something filters its entities (added: holds the slot
 // and the row's listener component; removed: lacks the slot and holds the listener component; any: holds the
-// slot) and calls its fire function for each, rows in table order. A row is visited only when pending.
+// slot) and calls its fire function for each, rows in table order. A row is visited only when pending, as the
+// members of a system list are: a change made by a listener reaches the rows after the running one in this pass
+// and the running one and those before it in the next.
 // CleanupTable promise: in table order, each row destroys every entity holding its slot, or removes the slot from
 // every holder; each row walks a snapshot taken when it starts.
 
@@ -16,6 +18,7 @@
 
 #include "engine/ecs/collector.h"
 #include "engine/ecs/listeners.h"
+#include "engine/ecs/pending.h"
 #include "engine/ecs/systems.h"
 
 namespace engine::ecs {
@@ -32,7 +35,8 @@ struct EventRow {
     int slot;
     int listenerSlot;
     EventKind kind;
-    void (*fire)(Context& context, EntityId entity, EventScratch& scratch);
+    // Calls the listeners of one changed entity; answers how many it called.
+    int (*fire)(Context& context, EntityId entity, EventScratch& scratch);
 };
 
 class EventTable final : public IExecuteSystem, private PendingSink {
@@ -42,16 +46,20 @@ public:
 
     void Execute() override;
     bool AttachPending(PendingSink* sink, std::uint32_t position) override;
+    // A row had work in a pass where it called a listener.
+    bool TallyOwnWork(RuleTally& tally, std::string_view list) override;
     std::size_t size() const { return rows_.size(); }
 
 private:
     void MarkPending(std::uint32_t row) override;
+    void Fire(std::size_t row);
     bool Passes(const EventRow& row, EntityId entity) const;
 
     Context& context_;
     std::span<const EventRow> rows_;
     std::vector<std::unique_ptr<Collector>> collectors_;
-    std::vector<std::uint64_t> pending_;
+    PendingBits pending_;
+    std::vector<std::uint64_t*> tally_;  // by row, while a tally is attached
     std::vector<EntityId> batch_;
     EventScratch scratch_;
     PendingSink* sink_ = nullptr;
@@ -68,12 +76,15 @@ class CleanupTable final : public ICleanupSystem {
 public:
     CleanupTable(Context& context, std::span<const CleanupRow> rows);
     void Cleanup() override;
+    // A row had work in a pass where something held its slot.
+    bool TallyOwnWork(RuleTally& tally, std::string_view list) override;
     std::size_t size() const { return rows_.size(); }
 
 private:
     Context& context_;
     std::span<const CleanupRow> rows_;
     std::vector<Group*> groups_;
+    std::vector<std::uint64_t*> tally_;  // by row, while a tally is attached
     std::vector<EntityId> buffer_;
 };
 

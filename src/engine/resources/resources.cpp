@@ -60,6 +60,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
 void Resources::BindRecord(std::string_view name, const std::function<void(FieldBinder&)>& bind) const {
     auto document = detail::ParseJsonFile(Locate(name), std::string(name) + ".json");
     detail::JsonFieldReader reader(*document, document->root, "", &assets_, nullptr);
+    std::vector<detail::RequiredLater> later;  // stays empty: a config holds no scene references
+    reader.WatchRequired(gapObserver_, later);
     reader.BeginRecord();
     bind(reader);
     reader.EndRecord();

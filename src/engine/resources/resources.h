@@ -21,6 +21,7 @@
 
 #include "engine/resources/asset_resolvers.h"
 #include "engine/scene/field_binder.h"
+#include "engine/scene/field_gap.h"
 #include "engine/scene/load_error.h"
 #include "engine/scene/scene_template.h"
 
@@ -54,6 +55,10 @@ public:
         BindRecord(name, [&record](FieldBinder& b) { record.Bind(b); });
     }
 
+    // Told of each required field that a config, scene or template copy leaves empty; none by default.
+    void SetFieldGapObserver(FieldGapObserver observer) { gapObserver_ = std::move(observer); }
+    const FieldGapObserver& fieldGapObserver() const { return gapObserver_; }
+
     // "templates/<name>.json", read on first use; throws LoadError when there is none.
     const SceneTemplate& Template(std::string_view name);
     // The same, or nullptr when there is no such file.
@@ -66,6 +71,7 @@ private:
     AssetResolvers assets_;
     std::map<std::string, std::unique_ptr<SceneTemplate>, std::less<>> templates_;
     std::map<std::string, std::shared_ptr<AssetPack>, std::less<>> packs_;
+    FieldGapObserver gapObserver_;
 };
 
 }  // namespace engine

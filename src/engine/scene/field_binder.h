@@ -4,6 +4,10 @@
 // A bindable type has one non-template member function `void Bind(FieldBinder& b)` that calls b.Field("name", member)
 // for each of its fields. The binder fills what the data gives and leaves the rest at its default.
 //
+// A reference (Ref<T>, T*) or a list bound with Field is required: the rule that reads it needs it filled, and the
+// content check holds every shipped file to that. One that may stay empty is bound with
+// b.Optional("name", member, "why it may be empty") instead. Numbers, texts and truth values have no such mark.
+//
 // Promises:
 // - A field of a kind the binder knows is read with its exact type: an int takes only a whole number, a bool only a
 //   boolean, an enum only one of its names; anything else stops the load with a LoadError.
@@ -49,6 +53,13 @@ struct SceneReferenceSlot {
     const char* expected;  // what the field wants, for messages
 };
 
+// A required field, with its type erased: whether it is still empty once the load has set every reference.
+struct RequiredSlot {
+    const void* field;
+    bool (*empty)(const void* field);
+    bool sceneReference;  // set only once the whole tree exists, so it is looked at after that
+};
+
 // A reference field to an asset, with its type erased.
 struct AssetSlot {
     void* field;
@@ -61,8 +72,18 @@ class FieldBinder {
 public:
     virtual ~FieldBinder() = default;
 
+    // Binds a field; a reference or a list bound this way is required.
     template <class T>
     void Field(std::string_view name, T& value);
+    // Binds a reference or a list that may stay empty; `reason` says why, for whoever reads the Bind function.
+    template <class T>
+    void Optional(std::string_view name, T& value, std::string_view reason);
+
+    // Called after a required field is bound, with or without data; a binder that checks content records it.
+    virtual void Require(std::string_view name, const RequiredSlot& slot) {
+        (void)name;
+        (void)slot;
+    }
 
     // The primitives the adapters are built on. EnterField positions the binder on a field of the current record and
     // returns false when the data has none (the field keeps its value); each true call is matched by LeaveField.
@@ -115,6 +136,32 @@ concept BindableEnum = std::is_enum_v<T> && requires(T e) {
 // Defined where SceneObject and Behaviour are complete (behaviour.h); declared here to keep this header light.
 template <class T>
 bool AssignSceneRef(void* field, SceneObject& object, Behaviour* behaviour);
+
+// The fields that can be left empty: references and lists.
+template <class T>
+struct Fillable : std::false_type {};
+template <class T>
+struct Fillable<Ref<T>> : std::true_type {};
+template <class T>
+struct Fillable<T*> : std::true_type {};
+template <class T>
+struct Fillable<std::vector<T>> : std::true_type {};
+
+template <class T>
+struct SceneRef : std::false_type {};
+template <SceneThing T>
+struct SceneRef<Ref<T>> : std::true_type {};
+
+template <class T>
+bool IsEmpty(const void* field) {
+    const T& value = *static_cast<const T*>(field);
+    if constexpr (std::is_pointer_v<T>)
+        return value == nullptr;
+    else if constexpr (requires { value.empty(); })
+        return value.empty();
+    else
+        return !value;
+}
 
 template <class T>
 void AssignAssetRef(void* field, void* asset) {
@@ -241,6 +288,19 @@ void BindValue(FieldBinder& b, std::vector<T>& list) {
 
 template <class T>
 void FieldBinder::Field(std::string_view name, T& value) {
+    if (EnterField(name)) {
+        binding::BindValue(*this, value);
+        LeaveField();
+    }
+    if constexpr (binding::Fillable<T>::value)
+        Require(name, RequiredSlot{&value, &binding::IsEmpty<T>, binding::SceneRef<T>::value});
+}
+
+template <class T>
+void FieldBinder::Optional(std::string_view name, T& value, std::string_view reason) {
+    static_assert(binding::Fillable<T>::value,
+                  "only a reference or a list can be optional; other fields keep defaults");
+    (void)reason;
     if (!EnterField(name))
         return;
     binding::BindValue(*this, value);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/field_binder.h"
+#include "engine/scene/field_gap.h"
 #include "engine/scene/load_error.h"
 
 namespace engine {
@@ -39,6 +40,13 @@ public:
 };
 
 std::string ReadableTypeName(const char* mangled);
+
+// A required scene reference, looked at once the load has set every reference.
+struct RequiredLater {
+    RequiredSlot slot;
+    FieldGap gap;
+};
+void ReportEmpty(const std::vector<RequiredLater>& later, const FieldGapObserver& observer);
 
 // Binds fields from one JSON value, keeping the path it is at for messages.
 class JsonFieldReader final : public FieldBinder {
@@ -73,6 +81,14 @@ public:
     void EnumValue(int& value, std::span<const EnumName> names, const char* enumType) override;
     void SceneReference(const SceneReferenceSlot& slot) override;
     void AssetReference(const AssetSlot& slot) override;
+    void Require(std::string_view name, const RequiredSlot& slot) override;
+
+    // Reports each required field left empty to `observer` (none: no check). Lists and assets are looked at as they
+    // are read; scene references go to `later`, for ReportEmpty once every reference of the load is set.
+    void WatchRequired(const FieldGapObserver& observer, std::vector<RequiredLater>& later) {
+        gapObserver_ = &observer;
+        later_ = &later;
+    }
 
     // For the scene builder, which walks objects itself.
     const nlohmann::json& current() const { return *frames_.back().value; }
@@ -88,12 +104,15 @@ private:
         std::vector<std::string> known;  // keys of this record named so far
     };
     void Floats(float* out, std::size_t count);
+    FieldGap Gap(std::string_view field) const;
 
     const JsonDocument& document_;
     const AssetResolvers* assets_;
     SceneReferenceSink* references_;
     World* world_;
     std::vector<Frame> frames_;
+    const FieldGapObserver* gapObserver_ = nullptr;
+    std::vector<RequiredLater>* later_ = nullptr;
 };
 
 }  // namespace detail

@@ -359,4 +359,33 @@ void JsonFieldReader::AssetReference(const AssetSlot& slot) {
     slot.assign(slot.field, asset);
 }
 
+void JsonFieldReader::Require(std::string_view name, const RequiredSlot& slot) {
+    if (gapObserver_ == nullptr || !*gapObserver_)
+        return;
+    if (slot.sceneReference)
+        later_->push_back(RequiredLater{slot, Gap(name)});
+    else if (slot.empty(slot.field))
+        (*gapObserver_)(Gap(name));
+}
+
+void ReportEmpty(const std::vector<RequiredLater>& later, const FieldGapObserver& observer) {
+    for (const RequiredLater& required : later)
+        if (required.slot.empty(required.slot.field))
+            observer(required.gap);
+}
+
+FieldGap JsonFieldReader::Gap(std::string_view field) const {
+    FieldGap gap{document_.file, path(), "", std::string(field)};
+    // The nearest enclosing behaviour names the type, which reads better than a path alone.
+    for (auto frame = frames_.rbegin(); frame != frames_.rend(); ++frame) {
+        const json& value = *frame->value;
+        auto type = value.is_object() ? value.find("type") : value.end();
+        if (value.is_object() && type != value.end() && type->is_string()) {
+            gap.owner = type->get<std::string>();
+            break;
+        }
+    }
+    return gap;
+}
+
 }  // namespace engine::detail

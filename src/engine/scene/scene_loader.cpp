@@ -81,6 +81,7 @@ private:
     Scope* current_ = nullptr;
     std::vector<std::string> templateChain_;  // templates being built, outermost first, to catch a cycle
     std::vector<PendingReference> pending_;
+    std::vector<detail::RequiredLater> requiredLater_;
     std::vector<std::pair<SceneObject*, bool>> tops_;
 };
 
@@ -99,6 +100,7 @@ SceneObject& Builder::BuildTemplate(const SceneTemplate& source, SceneTransform*
     Scope* outer = current_;
     current_ = &scope;
     JsonFieldReader reader(document, document.root, "", &resources_.assets(), this, &world_);
+    reader.WatchRequired(resources_.fieldGapObserver(), requiredLater_);
     SceneObject& root = BuildNode(reader, scope, parent, scene, top);
     scope.root = &root;
     current_ = outer;
@@ -113,6 +115,7 @@ void Builder::BuildSceneObjects(const detail::JsonDocument& document, Scene& sce
     scope.scene = &scene;
     current_ = &scope;
     JsonFieldReader reader(document, document.root, "", &resources_.assets(), this, &world_);
+    reader.WatchRequired(resources_.fieldGapObserver(), requiredLater_);
     reader.BeginRecord();
     if (reader.EnterField("objects")) {
         std::size_t count = reader.BeginList();
@@ -292,6 +295,9 @@ void Builder::ResolveReferences() {
                                 reference.target + "', found none");
     }
     pending_.clear();
+    if (resources_.fieldGapObserver())
+        detail::ReportEmpty(requiredLater_, resources_.fieldGapObserver());
+    requiredLater_.clear();
 }
 
 }  // namespace

@@ -128,15 +128,23 @@ void SceneTransform::MarkDirty() {
         c->MarkDirty();
 }
 
+// A value equal to the one held changes no pose: nothing below is marked, and no pose version moves.
 void SceneTransform::SetLocalPosition(Vec3 position) {
+    if (position == localPosition_)
+        return;
     localPosition_ = position;
     MarkDirty();
 }
 void SceneTransform::SetLocalRotation(Quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    rotation = glm::normalize(rotation);
+    if (rotation == localRotation_)
+        return;
+    localRotation_ = rotation;
     MarkDirty();
 }
 void SceneTransform::SetLocalScale(Vec3 scale) {
+    if (scale == localScale_)
+        return;
     localScale_ = scale;
     MarkDirty();
 }
@@ -194,8 +202,19 @@ void SceneTransform::SetEulerAngles(Vec3 degrees) {
 }
 
 void SceneTransform::SetPositionAndRotation(Vec3 position, Quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    Vec3 localPosition = position;
+    Quat localRotation = rotation;
+    if (parent_ != nullptr) {
+        localPosition = Vec3(parent_->worldToLocal() * glm::vec4(position, 1.0f));
+        localRotation = glm::inverse(parent_->rotation()) * rotation;
+    }
+    localRotation = glm::normalize(localRotation);
+    if (localPosition == localPosition_ && localRotation == localRotation_)
+        return;
+    // Both at once, so the objects below are marked once.
+    localPosition_ = localPosition;
+    localRotation_ = localRotation;
+    MarkDirty();
 }
 
 Vec3 SceneTransform::forward() const {

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -112,8 +113,32 @@ World::ActivationScope::~ActivationScope() {
 }
 
 void World::Register(Behaviour& behaviour) {
-    behaviour.registryIndex_ = behaviours_.size();
+    const std::size_t index = behaviours_.size();
+    behaviour.registryIndex_ = index;
+    const unsigned hooks = behaviour.hooks();
     behaviours_.push_back(&behaviour);
+    // Hook bit n goes to list n.
+    for (unsigned list = 0; list < std::size(hooked_); ++list)
+        if (hooks & (1u << list))
+            hooked_[list].push_back(index);
+    if (!behaviour.started_)
+        unstarted_.push_back(index);
+}
+
+void World::ReindexPasses() {
+    for (auto& list : hooked_)
+        list.clear();
+    unstarted_.clear();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour& b = *behaviours_[i];
+        b.registryIndex_ = i;
+        const unsigned hooks = b.hooks();
+        for (unsigned list = 0; list < std::size(hooked_); ++list)
+            if (hooks & (1u << list))
+                hooked_[list].push_back(i);
+        if (!b.started_)
+            unstarted_.push_back(i);
+    }
 }
 
 void World::Unregister(Behaviour& behaviour) {
@@ -173,48 +198,52 @@ bool Runs(const Behaviour* b) {
 }
 }  // namespace
 
-void World::FixedUpdate() {
-    std::size_t count = behaviours_.size();
+void World::StartPending() {
+    // Only those attached before the pass began are started in it; a Start may attach more.
+    const std::size_t count = unstarted_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!Runs(b) || b->pendingDestroy_)
-            continue;
-        if (!b->started_) {
-            b->started_ = true;
-            Guard(*b, "Start", [&] { b->Start(); });
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (Runs(b) && b->started_ && (b->hooks() & Behaviour::kFixedUpdate))
-            Guard(*b, "FixedUpdate", [&] { b->FixedUpdate(); });
-    }
-}
-
-void World::Update() {
-    std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = behaviours_[unstarted_[i]];
         if (!Runs(b) || b->pendingDestroy_ || b->started_)
             continue;
         b->started_ = true;
         Guard(*b, "Start", [&] { b->Start(); });
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (Runs(b) && b->started_ && (b->hooks() & Behaviour::kUpdate))
-            Guard(*b, "Update", [&] { b->Update(); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        const Behaviour* b = behaviours_[unstarted_[i]];
+        if (b != nullptr && !b->started_)
+            unstarted_[kept++] = unstarted_[i];
     }
+    unstarted_.resize(kept);
+}
+
+template <class Fn>
+void World::RunHook(unsigned hook, const char* name, Fn&& fn) {
+    static_assert(Behaviour::kFixedUpdate == 1 && Behaviour::kUpdate == 2 && Behaviour::kLateUpdate == 4);
+    const std::vector<std::size_t>& list = hooked_[hook == Behaviour::kFixedUpdate ? 0
+                                                   : hook == Behaviour::kUpdate    ? 1
+                                                                                   : 2];
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[list[i]];
+        if (Runs(b) && b->started_)
+            Guard(*b, name, [&] { fn(*b); });
+    }
+}
+
+void World::FixedUpdate() {
+    StartPending();
+    RunHook(Behaviour::kFixedUpdate, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+}
+
+void World::Update() {
+    StartPending();
+    RunHook(Behaviour::kUpdate, "Update", [](Behaviour& b) { b.Update(); });
     coroutines_->Tick();
 }
 
 void World::LateUpdate() {
-    std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (Runs(b) && b->started_ && (b->hooks() & Behaviour::kLateUpdate))
-            Guard(*b, "LateUpdate", [&] { b->LateUpdate(); });
-    }
+    RunHook(Behaviour::kLateUpdate, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void World::DestroyNow(SceneObject& object) {
@@ -299,9 +328,8 @@ void World::EndFrame() {
 
     if (nullBehaviours_ > 64 && nullBehaviours_ * 2 > behaviours_.size()) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-        for (std::size_t i = 0; i < behaviours_.size(); ++i)
-            behaviours_[i]->registryIndex_ = i;
         nullBehaviours_ = 0;
+        ReindexPasses();
     }
 }
 

@@ -181,8 +181,20 @@ private:
 
     std::unique_ptr<detail::CoroutineScheduler> coroutines_;
     std::vector<std::unique_ptr<Scene>> scenes_;
+    // Starts the behaviours that are ready to run and not yet started, in attach order.
+    void StartPending();
+    // Runs one per-frame hook over the behaviours that have it, in attach order.
+    template <class Fn>
+    void RunHook(unsigned hook, const char* name, Fn&& fn);
+    // Builds the hook and start lists again from the attach order, after it was compacted.
+    void ReindexPasses();
+
     std::vector<Behaviour*> behaviours_;  // attach order; null where one went
     std::size_t nullBehaviours_ = 0;
+    // Positions in behaviours_ of those with each per-frame hook, and of those not yet started: a frame's passes
+    // visit only these rather than every behaviour of the world.
+    std::vector<std::size_t> hooked_[3];
+    std::vector<std::size_t> unstarted_;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Behaviour>> behaviourDestroyQueue_;
     std::unordered_map<std::type_index, void*> services_;
@@ -190,7 +202,6 @@ private:
     ErrorHandler errorHandler_;
     int activationSuspended_ = 0;
     int objectCount_ = 0;
-    bool inPass_ = false;
 };
 
 // The lookups that game code reaches for most often, free of the world.

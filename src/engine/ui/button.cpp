@@ -14,9 +14,9 @@ void BoundHandler::Bind(FieldBinder& b) {
 
 void UiButton::Bind(FieldBinder& b) {
     b.Field("interactable", interactable);
-    b.Field("onClick", boundOnClick);
-    b.Field("onPointerDown", boundOnPointerDown);
-    b.Field("onPointerUp", boundOnPointerUp);
+    b.Optional("onClick", boundOnClick, "a view may wire the button in code instead");
+    b.Optional("onPointerDown", boundOnPointerDown, "a view may wire the button in code instead");
+    b.Optional("onPointerUp", boundOnPointerUp, "a view may wire the button in code instead");
 }
 
 bool UiButton::IsInteractable() const {

@@ -41,7 +41,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 void UiScrollRect::Bind(FieldBinder& b) {
     b.Field("content", content);
-    b.Field("viewport", viewport);
+    b.Optional("viewport", viewport, "left empty, the scroll view's own rectangle is the viewport");
     b.Field("vertical", vertical);
     b.Field("horizontal", horizontal);
     b.Field("movement", movement);

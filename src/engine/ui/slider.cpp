@@ -15,7 +15,7 @@ void UiSlider::Bind(FieldBinder& b) {
     b.Field("wholeNumbers", wholeNumbers);
     b.Field("interactable", interactable);
     b.Field("fillRect", fillRect);
-    b.Field("handleRect", handleRect);
+    b.Optional("handleRect", handleRect, "a bar that only shows its value has no handle");
     float v = value_;
     b.Field("value", v);
     value_ = Clamp(v);

@@ -10,7 +10,7 @@ namespace engine {
 
 void UiImage::Bind(FieldBinder& b) {
     Graphic::Bind(b);
-    b.Field("sprite", sprite);
+    b.Optional("sprite", sprite, "without one the image is a plain rectangle of its colour");
     b.Field("imageType", type);  // "type" names the behaviour in data
     b.Field("preserveAspect", preserveAspect);
     b.Field("fillCenter", fillCenter);

@@ -20,6 +20,7 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<EnemyUnitArea>("EnemyUnitArea");
     registry.Register<EnemyBounds>("EnemyBounds");
     registry.Register<VillagerTrade>("VillagerTrade");
+    registry.Register<VillagerGuards>("VillagerGuards");
     registry.Register<WinnerFlagView>("WinnerFlagView");
     registry.Register<BotWaitWinnerFlag>("BotWaitWinnerFlag");
     registry.Register<OfferedMoneyWindowView>("OfferedMoneyWindowView");

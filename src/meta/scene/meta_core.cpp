@@ -22,6 +22,7 @@ void MetaCore::Awake() {
     auto& tweens = world().service<engine::TweenManager>();
     systems_ = std::make_unique<MetaSystems>(
         *contexts_, MetaSystemsSettings{config, run.configs.GetConfig<MetaBattlePassConfig>(), tweens, world()});
+    run.TallyRules(*systems_);
     if (LoadingScreen)
         LoadingScreen->SetActive(true);
     MetaContext& meta = contexts_->meta;

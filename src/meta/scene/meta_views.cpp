@@ -52,7 +52,7 @@ void MetaGameElement::Init(MetaEntity entity) {
 
 void MetaInterfaceElement::Bind(engine::FieldBinder& binder) {
     MonoBehAdvMeta::Bind(binder);
-    binder.Field("ScaledTransform", ScaledTransform);
+    binder.Optional("ScaledTransform", ScaledTransform, "left empty, the element scales its own transform");
     binder.Field("ScaleCurve", ScaleCurve);
     binder.Field("ScalingDuration", ScalingDuration);
     binder.Field("HasInstantActiveChange", HasInstantActiveChange);

@@ -16,6 +16,7 @@ ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, co
     applicationOptions.debug = settings.debug;
     applicationOptions.adverts = settings.adverts;
     applicationOptions.acceptConsentWhenShown = settings.consent != "ask";
+    applicationOptions.ruleTally = settings.ruleTally;
     auto created = Application::Create(applicationOptions);
     if (!created)
         throw std::runtime_error(created.error().message);

@@ -36,6 +36,9 @@ class Presenter;
 class Runtime;
 class SceneObject;
 struct RuntimeOptions;
+namespace ecs {
+class RuleTally;
+}
 }  // namespace engine
 
 namespace playtest {
@@ -58,6 +61,9 @@ struct RunSettings {
     std::filesystem::path assetsFolder;
     // A developer's run: the testers' panels and the keyboard, as `flagstead --debug` has them.
     bool debug = false;
+    // When set, every rule of the game's lists counts the passes it had work in here (rules_ran.h); shared by
+    // every boot and restart of the run, and it must outlive them.
+    engine::ecs::RuleTally* ruleTally = nullptr;
 };
 
 bool IsAdvertsMode(std::string_view mode);

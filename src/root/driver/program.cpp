@@ -10,6 +10,7 @@
 #include "engine/platform/window.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/monkey.h"
+#include "root/driver/rules_ran.h"
 #include "root/driver/tour.h"
 
 namespace playtest {
@@ -84,6 +85,63 @@ int RunTourCommand(const RunSettings& settings, const BootFn& boot, const TourOp
     return report.ok() ? 0 : 1;
 }
 
+// Merges the census files of several runs (files, or folders of *.json files) and checks the union against the list
+// of rules known never to run in play.
+int RunCoverage(const std::vector<std::string>& runs, const std::string& listFile, const std::string& unionFile) {
+    engine::ecs::RuleTally ran;
+    std::vector<std::filesystem::path> files;
+    for (const std::string& run : runs) {
+        if (!std::filesystem::is_directory(run)) {
+            files.emplace_back(run);
+            continue;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(run))
+            if (entry.path().extension() == ".json")
+                files.push_back(entry.path());
+    }
+    if (files.empty())
+        return BadInput({"coverage: no census file among the runs given"});
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        std::string error;
+        if (!ReadRulesRanFile(file, ran, error))
+            return BadInput({"coverage: " + error});
+    }
+    std::ifstream list(listFile);
+    if (!list)
+        return BadInput({fmt::format("coverage: cannot read the list '{}'", listFile)});
+    std::stringstream text;
+    text << list.rdbuf();
+    if (!unionFile.empty()) {
+        std::string error;
+        std::filesystem::remove(unionFile);
+        if (!AddToRulesRanFile(ran, unionFile, error))
+            return BadInput({"coverage: " + error});
+    }
+    const CoverageCheck check = CheckCoverage(ran, ListedRules(text.str()));
+    nlohmann::ordered_json failures = nlohmann::ordered_json::array();
+    for (const std::string& name : check.unexplained)
+        failures.push_back(fmt::format("{} never ran in play and {} does not say why", name, listFile));
+    for (const std::string& name : check.listedButRan)
+        failures.push_back(fmt::format("{} is listed in {} as never running, but it ran", name, listFile));
+    for (const std::string& name : check.listedButUnknown)
+        failures.push_back(fmt::format("{} is listed in {}, but no list of the game holds it", name, listFile));
+    for (const auto& failure : failures)
+        std::fprintf(stderr, "playtest: coverage: %s\n", failure.get<std::string>().c_str());
+    std::size_t neverRan = 0;
+    for (const auto& [name, passes] : ran.counts())
+        neverRan += passes == 0 ? 1 : 0;
+    std::fprintf(stderr, "playtest: coverage: %zu runs, %zu rules, %zu never ran\n", files.size(), ran.counts().size(),
+                 neverRan);
+    PrintLast({{"ok", check.ok()},
+               {"errors", 0},
+               {"warnings", 0},
+               {"frames", 0},
+               {"state_hash", ""},
+               {"failures", std::move(failures)}});
+    return check.ok() ? 0 : 1;
+}
+
 }  // namespace
 
 int ProgramMain(int argc, char** argv, const BootFn& boot) {
@@ -109,6 +167,9 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     app.add_flag("--debug", settings.debug, "a developer's run: the testers' panels and the keyboard");
     app.add_option("--assets", settings.assetsFolder, "the assets folder (default: found next to the program)");
     app.add_option("--frames", frames, "without a script: how many frames to run")->capture_default_str();
+    std::string rulesRanFile;
+    app.add_option("--rules-ran", rulesRanFile,
+                   "count the passes each rule of the game's lists had work in, and add them to this file");
     // Options may come before or after the script's name.
     app.fallthrough();
     CLI::App* script = app.add_subcommand("script", "play the steps of a script file");
@@ -142,6 +203,15 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     tour->add_option("--scene", tourOptions.scenes, "only this scene (repeatable)")
         ->check(CLI::IsMember(TourSceneNames()));
 
+    std::vector<std::string> coverageRuns;
+    std::string coverageList;
+    std::string coverageUnion;
+    CLI::App* coverage = app.add_subcommand(
+        "coverage", "merge the --rules-ran files of several runs and check that every rule that never ran is listed");
+    coverage->add_option("RUNS", coverageRuns, "census files, or folders of them")->required();
+    coverage->add_option("--list", coverageList, "the page of rules known never to run in play")->required();
+    coverage->add_option("--union", coverageUnion, "also write the merged counts to this file");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -155,11 +225,24 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
         return BadInput({fmt::format("--size '{}' is not WxH with positive numbers", size)});
     settings.width = parsedSize->width;
     settings.height = parsedSize->height;
+    if (coverage->parsed())
+        return RunCoverage(coverageRuns, coverageList, coverageUnion);
 
+    engine::ecs::RuleTally tally;
+    if (!rulesRanFile.empty())
+        settings.ruleTally = &tally;
+    // The counts are added to the file whatever the run's outcome: a failed run still shows what it reached.
+    const auto recorded = [&](int status) {
+        std::string error;
+        if (rulesRanFile.empty() || AddToRulesRanFile(tally, rulesRanFile, error))
+            return status;
+        std::fprintf(stderr, "playtest: --rules-ran: %s\n", error.c_str());
+        return status == 0 ? 1 : status;
+    };
     if (monkey->parsed())
-        return RunMonkey(settings, boot, monkeyOptions, traceLastStage);
+        return recorded(RunMonkey(settings, boot, monkeyOptions, traceLastStage));
     if (tour->parsed())
-        return RunTourCommand(settings, boot, tourOptions);
+        return recorded(RunTourCommand(settings, boot, tourOptions));
 
     Script steps;
     if (!scriptFile.empty()) {
@@ -179,37 +262,41 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
         steps.lines.push_back({0, "wait", WaitFrames{frames}});
     }
 
-    Driver driver(settings, boot);
-    if (campaignCommand->parsed()) {
-        campaignOptions.buying = !noBuying;
-        bool won = false;
-        nlohmann::ordered_json report;
-        if (driver.Boot()) {
-            campaign::CampaignBot bot(driver, campaignOptions);
-            won = bot.Play();
-            report = bot.Report();
-            if (!won)
-                std::fprintf(stderr, "playtest: campaign: %s\n", bot.why().c_str());
-            else
-                won = driver.ok();
-            if (!bot.why().empty())
-                report["stuck"] = bot.why();
+    // The driver goes, and the game with it, before the counts are written: its tear-down counts too.
+    const int status = [&] {
+        Driver driver(settings, boot);
+        if (campaignCommand->parsed()) {
+            campaignOptions.buying = !noBuying;
+            bool won = false;
+            nlohmann::ordered_json report;
+            if (driver.Boot()) {
+                campaign::CampaignBot bot(driver, campaignOptions);
+                won = bot.Play();
+                report = bot.Report();
+                if (!won)
+                    std::fprintf(stderr, "playtest: campaign: %s\n", bot.why().c_str());
+                else
+                    won = driver.ok();
+                if (!bot.why().empty())
+                    report["stuck"] = bot.why();
+            }
+            for (const std::string& failure : driver.failures())
+                std::fprintf(stderr, "playtest: %s\n", failure.c_str());
+            nlohmann::ordered_json summary = driver.Summary();
+            summary["ok"] = won && summary["ok"].get<bool>();
+            for (auto& [key, value] : report.items())
+                summary[key] = value;
+            PrintLast(summary);
+            return summary["ok"].get<bool>() ? 0 : 1;
         }
+        if (driver.Boot())
+            driver.RunScript(steps);
         for (const std::string& failure : driver.failures())
             std::fprintf(stderr, "playtest: %s\n", failure.c_str());
-        nlohmann::ordered_json summary = driver.Summary();
-        summary["ok"] = won && summary["ok"].get<bool>();
-        for (auto& [key, value] : report.items())
-            summary[key] = value;
-        PrintLast(summary);
-        return summary["ok"].get<bool>() ? 0 : 1;
-    }
-    if (driver.Boot())
-        driver.RunScript(steps);
-    for (const std::string& failure : driver.failures())
-        std::fprintf(stderr, "playtest: %s\n", failure.c_str());
-    PrintLast(driver.Summary());
-    return driver.ok() ? 0 : 1;
+        PrintLast(driver.Summary());
+        return driver.ok() ? 0 : 1;
+    }();
+    return recorded(status);
 }
 
 }  // namespace playtest

@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/ui_burst.h"
+#include "game/levels/flag/winner_flag_view.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
@@ -41,8 +42,9 @@ constexpr MainLevel kMainLevels[] = {
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
 // The tour's scenes, in the order they play.
-constexpr const char* kSceneNames[] = {
-    "first_start", "main_levels", "bonus_levels_and_shop", "large_battle", "air_strikes", "defeat", "village"};
+constexpr const char* kSceneNames[] = {"first_start",    "main_levels", "camp_buildings", "bonus_levels_and_shop",
+                                       "large_battle",   "air_strikes", "defeat",         "village",
+                                       "villager_rescue"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -55,6 +57,7 @@ struct SaveSpec {
     int levelNumber = 0;
     int heroLevel = 1;
     int silver = 0;
+    int gold = 0;
     bool villageVisited = true;
     // The village's sight built, which shows the stored income and its window.
     bool villageSight = false;
@@ -82,11 +85,13 @@ public:
         // In the order of kSceneNames.
         const std::function<void()> scenes[] = {[this] { FirstStart(); },
                                                 [this] { MainLevels(); },
+                                                [this] { CampBuildings(); },
                                                 [this] { BonusLevelsAndShop(); },
                                                 [this] { LargeBattleAndStrikes(); },
                                                 [this] { AirStrikes(); },
                                                 [this] { DefeatAndRevival(); },
-                                                [this] { Village(); }};
+                                                [this] { Village(); },
+                                                [this] { VillagerRescue(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -138,6 +143,8 @@ private:
         profile.ReplaceUserDataPlayerLevel(save.heroLevel);
         if (save.silver > 0)
             profile.ReplaceUserDataSilver(save.silver);
+        if (save.gold > 0)
+            profile.ReplaceUserDataGold(save.gold);
         profile.ReplaceMetaTutorialStatus(save.villageVisited);
         if (save.villageSight) {
             auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
@@ -424,8 +431,212 @@ private:
                 Shot(*driver, name);
             else
                 Miss(name, "no battle started: " + bot.why());
+            if (level.number == 1)
+                FlagMarker(*driver, bot);
             Finish(*driver, name);
         }
+    }
+
+    // The forest's caged villager: its lock sign while the camp beside it stands, the pointer to it once the camp
+    // has fallen, and, once the bot has freed it, its chest opened with the coins floating around it.
+    void VillagerRescue() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
+            Miss("villager_locked", "the save did not start");
+            return Finish(*driver, "villager rescue");
+        }
+        // The camera shows little beyond the hero, so the hero walks through the gap in the ridge that crosses
+        // the meadow and up to the cage, into the camp's reach.
+        const engine::Vec3 cage{11, 0, 45};
+        Walk(*driver, {0, 0, 22}, 1.5f, 20);
+        Walk(*driver, {0, 0, 34}, 1.5f, 15);
+        bool framed = false;
+        for (int frame = 0; frame < 40 * kFramesPerSecond && !framed; ++frame) {
+            const auto hero = driver->game()->heroPosition();
+            framed = hero && Flat(*hero, cage) < 4.5f;
+            if (!framed)
+                driver->HoldStickTowards(cage);
+        }
+        if (framed)
+            Shot(*driver, "villager_locked");
+        else
+            Miss("villager_locked", "the forest's cage never came into the picture");
+        Finish(*driver, "villager rescue");
+        driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
+            Miss("villager_chest", "the save did not start");
+            return Finish(*driver, "villager rescue");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        campaign::CampaignBot bot(*driver, {});
+        // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near.
+        const bool pointed = PlayUntil(
+            *driver, bot,
+            [&] {
+                const Sight sight = See(*driver);
+                for (GameEntity villager : All(game, GameMatcher::AllEnemyAroundIsDown))
+                    if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
+                        villager.villagerMarkerVisibility().Value && sight.hero && villager.hasPosition() &&
+                        Flat(*sight.hero, villager.position().value) > 9)
+                        return true;
+                return false;
+            },
+            300);
+        if (pointed)
+            Shot(*driver, "villager_marker");
+        else
+            Miss("villager_marker", "no pointer led to a villager whose guards were down: " + bot.why());
+        const bool spilled = PlayUntil(
+            *driver, bot,
+            [&] {
+                for (GameEntity coin :
+                     All(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
+                    if (coin.isMoney())
+                        return true;
+                return false;
+            },
+            300);
+        if (spilled)
+            Shot(*driver, "villager_chest");
+        else
+            Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
+        Finish(*driver, "villager rescue");
+    }
+
+    // Stands the hero in a zone until `done` holds: a player waiting for the coins to go in.
+    static bool PayInto(Driver& driver, GameEntity zone, const std::function<bool()>& done) {
+        if (zone.null() || !zone.hasBounds())
+            return false;
+        Walk(driver, zone.bounds().value.center, 0.4f, 20);
+        return WaitUntil(driver, done, 15);
+    }
+
+    // The camp's later buildings: on the beach the boards over the golem works and the skin trader's stall say
+    // the hero level they wait for; in the desert the hero buys the golem works and the armoury and pays the
+    // armoury's first upgrade, the golem takes its point, and the bot leads it into battle.
+    void CampBuildings() {
+        {
+            auto driver = NewDriver();
+            if (StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 3, .gold = 35})) {
+                const engine::SceneObject* board =
+                    Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
+                if (board != nullptr && board->activeInHierarchy()) {
+                    Walk(*driver, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f}, 0.8f, 20);
+                    driver->RunFrames(20);
+                    Shot(*driver, "camp_lock_boards");
+                } else {
+                    Miss("camp_lock_boards", "the golem works' board did not show");
+                }
+                // The hero's next level lifts the board, and the camera flies to the works that stand there now.
+                GameContext& game = driver->game()->contexts().game;
+                const std::vector<GameEntity> heroZones = All(game, GameMatcher::PlayerUpgradeZone);
+                const bool revealed = !heroZones.empty() && PayInto(*driver, heroZones.front(), [&] {
+                    GameEntity profile = game.userDataEntity();
+                    return !profile.null() && profile.isShowingBaseElementNow();
+                });
+                if (revealed) {
+                    driver->RunFrames(50);
+                    Shot(*driver, "camp_golem_works_reveal");
+                } else {
+                    Miss("camp_golem_works_reveal", "the hero's level 4 brought no reveal of the golem works");
+                }
+            } else {
+                Miss("camp_lock_boards", "the save did not start");
+            }
+            Finish(*driver, "camp lock boards");
+        }
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 4, .silver = 60})) {
+            Miss("camp_golem", "the save did not start");
+            return Finish(*driver, "camp buildings");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        auto first = [&](const Matcher& matcher) {
+            const std::vector<GameEntity> found = All(game, matcher);
+            return found.empty() ? GameEntity{} : found.front();
+        };
+        GameEntity works = first(Matcher::MakeAllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
+        GameEntity armoury = first(Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+        if (!PayInto(*driver, works, [&] { return works.buildPurchased().value; }))
+            Miss("camp_golem", "the golem works were not bought");
+        if (!PayInto(*driver, armoury, [&] { return armoury.buildPurchased().value; }))
+            Miss("camp_armoury_upgrade", "the armoury was not bought");
+        GameEntity zone;
+        for (GameEntity z : All(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+            if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
+                zone = z;
+        WaitUntil(
+            *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+        // The open zone beside the smithy, caught while the silver goes in.
+        if (!zone.null() && zone.availableUpgrade().value) {
+            Walk(*driver, zone.bounds().value.center, 0.4f, 20);
+            driver->RunFrames(40);
+            Shot(*driver, "camp_armoury_upgrade_zone");
+        } else {
+            Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
+        }
+        if (PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
+            // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
+            WaitUntil(
+                *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
+            Walk(*driver, armoury.transform().value->position() + engine::Vec3{0, 0, -3}, 0.8f, 10);
+            driver->RunFrames(20);
+            Shot(*driver, "camp_armoury_upgrade");
+        } else {
+            Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
+        }
+        GameEntity golem;
+        const bool waiting = WaitUntil(
+            *driver,
+            [&] {
+                golem = first(Matcher::MakeAllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+                return !golem.null() && golem.isMoveStateOnWaitPoint();
+            },
+            40);
+        if (waiting) {
+            Walk(*driver, golem.transform().value->position() + engine::Vec3{0, 0, 3}, 0.8f, 15);
+            driver->RunFrames(20);
+            Shot(*driver, "camp_golem");
+        } else {
+            Miss("camp_golem", "no golem reached its point");
+        }
+        campaign::CampaignBot bot(*driver, {});
+        if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
+            // The hero joins the golem where it fights.
+            for (int i = 0; i < 6 * kFramesPerSecond && golem.isAlive(); ++i) {
+                const auto hero = driver->game()->heroPosition();
+                const engine::Vec3 at = golem.transform().value->position();
+                if (!hero || Flat(*hero, at) < 3.5f)
+                    break;
+                driver->HoldStickTowards(at);
+            }
+            driver->LiftFinger();
+            Shot(*driver, "battle_golem");
+        } else {
+            Miss("battle_golem", "the golem did not go into battle: " + bot.why());
+        }
+        Finish(*driver, "camp buildings");
+    }
+
+    // Once the stage is cleared the marker on the screen leads to the winner flag.
+    void FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
+        auto available = [&] {
+            for (GameEntity flag : All(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+                if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
+                    return true;
+            return false;
+        };
+        if (!PlayUntil(driver, bot, available, 240))
+            return (void)Miss("winner_flag_marker", "the stage's flag never became available: " + bot.why());
+        // The marker grows in once the flag is free, and shrinks away again as the hero comes near the flag.
+        auto whole = [&] {
+            const auto* view = driver.game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+            const engine::SceneObject* marker = view != nullptr ? view->uiMarkerGO.get() : nullptr;
+            return marker != nullptr && marker->activeInHierarchy() && marker->transform().localScale().x > 0.99f;
+        };
+        if (!WaitUntil(driver, whole, 2))
+            return (void)Miss("winner_flag_marker", "the flag's marker did not show");
+        Shot(driver, "winner_flag_marker");
     }
 
     // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.

@@ -17,7 +17,7 @@ void FeedbackItems::Bind(engine::FieldBinder& b) {
     b.Field("volume", volume);
     b.Field("pitch", pitch);
     b.Field("loop", loop);
-    b.Field("haptics", haptics);
+    b.Optional("haptics", haptics, "a feedback may play without a vibration");
     b.Field("shake", shake);
 }
 

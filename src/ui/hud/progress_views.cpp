@@ -23,9 +23,9 @@ void UILevelProgressView::Bind(engine::FieldBinder& b) {
     b.Field("punchAnimationEase", punchAnimationEase);
     b.Field("redFalgSprite", redFalgSprite);
     b.Field("blueFalgSprite", blueFalgSprite);
-    b.Field("playerHeadImage", playerHeadImage);
-    b.Field("finishHeadImage", finishHeadImage);
-    b.Field("sliderImage", sliderImage);
+    b.Optional("playerHeadImage", playerHeadImage, "scene art that no rule touches");
+    b.Optional("finishHeadImage", finishHeadImage, "scene art that no rule touches");
+    b.Optional("sliderImage", sliderImage, "scene art that no rule touches");
 }
 
 void UILevelProgressView::Init(UiEntity entity) {

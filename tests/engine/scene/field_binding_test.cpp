@@ -18,7 +18,7 @@ struct ArenaConfig {
         b.Field("waves", waves);
         b.Field("boss", boss);
         b.Field("squads", squads);
-        b.Field("music", music);
+        b.Optional("music", music, "an arena may be fought in silence");
     }
 };
 
@@ -85,6 +85,35 @@ TEST_F(SceneData, ConfigsUseTheSameBinder) {
     defaults.waves = 7;
     resources().LoadRecord("Configs/Beach", defaults);
     EXPECT_EQ(defaults.waves, 7) << "a field the data leaves out keeps its default";
+}
+
+// A required reference or list that the data leaves out, gives as null or as an empty list is reported with its file,
+// its record and its name; one the data or the code's default fills, or one bound as optional, is not.
+TEST_F(SceneData, RequiredFieldsLeftEmptyAreReported) {
+    std::vector<std::string> gaps;
+    resources().SetFieldGapObserver(
+        [&](const FieldGap& gap) { gaps.push_back(gap.file + " " + gap.path + " " + gap.owner + "." + gap.field); });
+    Write("templates/links.json", R"({ "children": [ { "name": "Post" }, { "name": "Gate",
+      "behaviours": [ { "type": "Linker", "target": "Post", "partner": null, "others": [] } ] } ] })");
+    loader().Instantiate("links");
+    EXPECT_EQ(gaps, (std::vector<std::string>{"templates/links.json children[1].behaviours[0] Linker.others",
+                                              "templates/links.json children[1].behaviours[0] Linker.anchor",
+                                              "templates/links.json children[1].behaviours[0] Linker.partner"}))
+        << "lists are looked at as read, scene references once the copy's references are set";
+
+    gaps.clear();
+    Write("Configs/Arena.json", R"({ "squads": [ { "tags": ["a"] }, { "tags": [] } ] })");
+    ArenaConfig config;
+    resources().LoadRecord("Configs/Arena", config);
+    EXPECT_EQ(gaps, (std::vector<std::string>{"Configs/Arena.json  .camp", "Configs/Arena.json squads[1] .tags"}))
+        << "a nested record names its place; the optional music is not asked for";
+
+    gaps.clear();
+    Write("Configs/Beach.json", R"({ "camp": null })");
+    ArenaConfig defaults;
+    defaults.squads = {Stats{0, {"from code"}}};
+    resources().LoadRecord("Configs/Beach", defaults);
+    EXPECT_EQ(gaps, std::vector<std::string>{"Configs/Beach.json  .camp"}) << "a list filled by its default is there";
 }
 
 // Each broken file names itself, the place in it, and what was wanted there.

@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/player/ability/ability_button.h"
+#include "game/player/effects/pig_transport_view.h"
 #include "game/player/projectiles/projectile_views.h"
 #include "game/player/view/player_view.h"
 #include "root/behaviours.h"
@@ -77,6 +78,40 @@ TEST(HeroLookTest, TheHeroTemplateDrawsItsModelsAndItsWalkMovesThem) {
         changed += std::abs(int(before.rgba[i]) - int(after.rgba[i])) > 24 ? 1 : 0;
     EXPECT_GT(changed, 200) << "the walk moves the hero's limbs";
     (void)root;
+}
+
+// On the pig the knight's clips change to riding ones that seat it on the saddle, not inside the pig.
+TEST(HeroLookTest, TheHeroSitsOnThePigItRides) {
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hero-ride"));
+    ASSERT_TRUE(created);
+    engine::Runtime& runtime = *created;
+    RegisterGameBehaviours(runtime.behaviours());
+    engine::World& world = runtime.world();
+    world.CreateScene("Ride");
+    engine::SceneObject& camera = world.CreateObject("Camera");
+    camera.AddBehaviour<engine::Camera>().lens.fieldOfView = 35;
+    camera.transform().SetPosition({2.5f, 2.2f, -9.0f});
+    camera.transform().LookAt({0, 0.9f, -12});
+    runtime.scenes().Instantiate("player/hero");
+    world.FindObject("HeroRoot/Hero/Warden")->SetActive(false);
+    auto* pig = world.FindBehaviour<PigTransportView>(true);
+    ASSERT_NE(pig, nullptr);
+    engine::SceneObject* hips = world.FindObject("HeroRoot/Hero/Body/hips");
+    ASSERT_NE(hips, nullptr);
+    runtime.RunFrame();
+    const float standing = hips->transform().position().y;
+    pig->OnSpeedEffect({}, true);
+    EXPECT_EQ(pig->zerirAnimator->controller()->name(), "hero_on_pig");
+    engine::Presenter presenter(runtime, true);
+    // Past the puff of the mount.
+    for (int i = 0; i < 120; ++i)
+        runtime.RunFrame();
+    // The saddle is 14 model units (0.875 m) up; the hips stand 5 units (0.31 m) up on foot.
+    EXPECT_GT(hips->transform().position().y, standing + 0.4f) << "the rider sits up on the saddle";
+    engine::render::SavePng(presenter.Capture(runtime.screenSize(), 0.3f),
+                            engine::render::testing::BuildFolder() / "hero" / "hero_on_pig.png");
+    pig->OnSpeedEffect({}, false);
+    EXPECT_EQ(pig->zerirAnimator->controller()->name(), "hero_knight");
 }
 
 TEST(HeroLookTest, TheHerosOtherTemplatesLoadWithTheirViews) {

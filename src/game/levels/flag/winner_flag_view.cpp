@@ -1,5 +1,6 @@
 #include "game/levels/flag/winner_flag_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/common/detection_area.h"
@@ -9,8 +10,10 @@
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 
 // Kept apart: the feedback and particle headers cannot meet in one file.
 void PlayFenceFeedback(engine::SceneObject* holder);
@@ -54,13 +57,13 @@ void WinnerFlagView::Bind(engine::FieldBinder& b) {
     b.Field("WinnerFlagSprite", WinnerFlagSprite);
     b.Field("Portalsprite", Portalsprite);
     b.Field("flagDistance", flagDistance);
-    b.Field("TraderView", TraderView);
+    b.Optional("TraderView", TraderView, "a flag with no trader at it");
     b.Field("PortalParticle", PortalParticle);
     b.Field("PortalObject", PortalObject);
     b.Field("_markerCanvas", _markerCanvas);
     b.Field("_botWaitWinnerFlag", _botWaitWinnerFlag);
     b.Field("endMoveDownValue", endMoveDownValue);
-    b.Field("fenceFeedbacks", fenceFeedbacks);
+    b.Optional("fenceFeedbacks", fenceFeedbacks, "the celebration plays its particles without it");
 }
 
 engine::TweenManager& WinnerFlagView::tweens() const {
@@ -197,7 +200,24 @@ void WinnerFlagView::OnWinnerFlagUIPointPosition(GameEntity entity, const engine
     if (engine::SceneTransform* icon = winnerFlagUIPointFlag.get())
         icon->SetLocalEulerAngles({0, 0, -angle});
     if (engine::SceneObject* marker = uiMarkerGO.get())
-        marker->transform().SetPosition(value);
+        PlaceMarker(*marker, value);
+}
+
+// The point arrives in screen pixels. An interface element is placed by its rectangle, not by its transform, so the
+// marker's rectangle goes to that point in its canvas's units, kept whole on the screen.
+void WinnerFlagView::PlaceMarker(engine::SceneObject& marker, const engine::Vec3& screen) {
+    auto* rect = marker.GetBehaviour<engine::UiRect>();
+    engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    if (canvas == nullptr) {
+        marker.transform().SetPosition(screen);
+        return;
+    }
+    const engine::Vec2 half = rect->size() * 0.5f;
+    const engine::Vec2 size = canvas->canvasSize();
+    const engine::Vec2 point = canvas->ScreenToCanvas({screen.x, screen.y});
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->anchoredPosition = {std::clamp(point.x, half.x, std::max(half.x, size.x - half.x)),
+                              std::clamp(point.y, half.y, std::max(half.y, size.y - half.y))};
 }
 
 void WinnerFlagView::OnAvailableWinnerFlag(GameEntity entity, bool value) {

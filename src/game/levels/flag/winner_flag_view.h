@@ -84,6 +84,7 @@ public:
 
 private:
     void ApplyDefaultState(GameEntity entity);
+    void PlaceMarker(engine::SceneObject& marker, const engine::Vec3& screen);
     void SetClothColor(engine::Color color);
     void BuildCaptureAnimation();
     void StartCelebration();

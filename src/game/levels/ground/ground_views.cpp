@@ -87,7 +87,8 @@ void GroundCubeView::OnDestroy() {
 
 void PlaneView::Bind(engine::FieldBinder& b) {
     MonoBehAdv::Bind(b);
-    b.Field("meshRenderer", meshRenderer);
+    b.Optional("meshRenderer", meshRenderer,
+               "left empty, the renderer that the plane's model makes on waking is looked up");
     b.Field("materials", materials);
 }
 

@@ -102,7 +102,7 @@ void LevelGroundKey::Bind(engine::FieldBinder& b) {
     b.Field("prop", prop);
     b.Field("propScale", propScale);
     b.Field("propTint", propTint);
-    b.Field("decor", decor);
+    b.Optional("decor", decor, "a ground key may carry no decoration");
 }
 
 void LevelGround::Bind(engine::FieldBinder& b) {

@@ -54,7 +54,7 @@ void EnemyUnitArea::Bind(engine::FieldBinder& b) {
     b.Field("rows", rows);
     b.Field("columns", columns);
     b.Field("size", size);
-    b.Field("emptyIndices", emptyIndices);
+    b.Optional("emptyIndices", emptyIndices, "a full squad grid leaves no cell empty");
     b.Field("armorLevel", armorLevel);
     b.Field("weaponLevel", weaponLevel);
     b.Field("units", units);
@@ -123,12 +123,26 @@ void VillagerTrade::Awake() {
                                  "', which holds no caged villager");
 }
 
+void VillagerGuards::Bind(engine::FieldBinder& b) {
+    b.Field("enemyUnitAreas", enemyUnitAreas);
+}
+
+void VillagerGuards::Awake() {
+    auto* villager = object().GetBehaviour<LockedVillagerView>();
+    if (villager == nullptr)
+        throw std::runtime_error("a villager's guards stand on '" + object().name() +
+                                 "', which holds no caged villager");
+    for (const engine::Ref<EnemyUnitArea>& area : enemyUnitAreas)
+        if (area)
+            villager->enemyUnitAreas.emplace_back(&area->object());
+}
+
 void GameLevelView::Bind(engine::FieldBinder& b) {
     MonoBehAdv::Bind(b);
     b.Field("winnerFlagView", winnerFlagView);
     b.Field("enemyUnitAreas", enemyUnitAreas);
-    b.Field("villagerViews", villagerViews);
-    b.Field("obstacles", obstacles);
+    b.Optional("villagerViews", villagerViews, "a stage may cage no villager");
+    b.Optional("obstacles", obstacles, "a stage on open ground has none");
 }
 
 void GameLevelView::Init(GameEntity entity) {
@@ -145,14 +159,15 @@ void GameLevelView::Init(GameEntity entity) {
 
 void BonusLevelView::Bind(engine::FieldBinder& b) {
     MonoBehAdv::Bind(b);
-    b.Field("_doorViews", _doorViews);
+    b.Optional("_doorViews", _doorViews, "a bonus level may have no door opened by a key");
     b.Field("_chestKeyViews", _chestKeyViews);
     b.Field("_keyViews", _keyViews);
     b.Field("_chestBonusPackViews", _chestBonusPackViews);
     b.Field("_enemyUnitAreas", _enemyUnitAreas);
     b.Field("_winnerFlagView", _winnerFlagView);
-    b.Field("_villagerViews", _villagerViews);
-    b.Field("_bonusLevelTutorialTrigger", _bonusLevelTutorialTrigger);
+    b.Optional("_villagerViews", _villagerViews, "a bonus level may cage no villager");
+    b.Optional("_bonusLevelTutorialTrigger", _bonusLevelTutorialTrigger,
+               "only the bonus level that teaches bonus play has one");
 }
 
 void BonusLevelView::Init(GameEntity entity) {

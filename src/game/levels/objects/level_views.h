@@ -89,6 +89,19 @@ protected:
     unsigned hooks() const override { return kNone; }
 };
 
+// The squads that guard the villager caged on this object, named by the level that places the cage: its fence
+// opens only when every one of them has fallen.
+class VillagerGuards final : public engine::Behaviour {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    std::vector<engine::Ref<EnemyUnitArea>> enemyUnitAreas;
+
+protected:
+    void Awake() override;
+    unsigned hooks() const override { return kNone; }
+};
+
 namespace level_views {
 // Makes the squads and enemy requests of the areas that hold enemies; the counter only when there is an enemy.
 int CreateEnemies(GameContext& game, const std::vector<engine::Ref<EnemyUnitArea>>& areas, bool withSquadCount);

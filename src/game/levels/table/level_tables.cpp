@@ -15,7 +15,7 @@ void BindVillagerTypes(engine::FieldBinder& b, std::vector<VillagerType>& types)
     names.reserve(types.size());
     for (VillagerType type : types)
         names.emplace_back(ecs::EnumName(type));
-    b.Field("VillagerTypes", names);
+    b.Optional("VillagerTypes", names, "a stage may cage no villager");
     types.clear();
     for (const std::string& name : names) {
         VillagerType type{};

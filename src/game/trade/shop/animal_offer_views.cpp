@@ -16,7 +16,7 @@ void AnimalAbilityTimer::Bind(engine::FieldBinder& b) {
     b.Field("effectIcon", effectIcon);
     b.Field("fillingImage", fillingImage);
     b.Field("sleepImage", sleepImage);
-    b.Field("particles", particles);
+    b.Optional("particles", particles, "the timer may start without a burst");
 }
 
 void AnimalAbilityTimer::Init(UiEntity entity) {

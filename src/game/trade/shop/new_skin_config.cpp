@@ -6,9 +6,9 @@
 
 void NewTexturePoint::Bind(engine::FieldBinder& b) {
     b.Field("SkinMaterial", SkinMaterial);
-    b.Field("HeadObject", HeadObject);
-    b.Field("BodyObject", BodyObject);
-    b.Field("WeaponObject", WeaponObject);
+    b.Optional("HeadObject", HeadObject, "the first skin is the hero's own look");
+    b.Optional("BodyObject", BodyObject, "the first skin is the hero's own look");
+    b.Optional("WeaponObject", WeaponObject, "a skin without a weapon of its own keeps the default sword");
     b.Field("SkinEffectType", SkinEffectType);
     b.Field("IsGiftSkin", IsGiftSkin);
     b.Field("IsRareSkin", IsRareSkin);

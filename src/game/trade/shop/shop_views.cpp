@@ -113,7 +113,7 @@ void TapPointView::OnUIVendorOpening(UiEntity, UIVendorShopType value) {
 void BuffButtonRawImageView::Bind(engine::FieldBinder& b) {
     UIElement::Bind(b);
     b.Field("buffButtonTextures", buffButtonTextures);
-    b.Field("vendorRawImage", vendorRawImage);
+    b.Optional("vendorRawImage", vendorRawImage, "left empty, it is the raw image on the view's own object");
 }
 
 void BuffButtonRawImageView::Init(UiEntity entity) {

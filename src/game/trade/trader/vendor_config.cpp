@@ -11,12 +11,12 @@ void BuffElementOffer::Bind(engine::FieldBinder& b) {
     b.Field("BuffElementEffectName", BuffElementEffectName);
     b.Field("BuffElementUnlockLevel", BuffElementUnlockLevel);
     b.Field("Price", Price);
-    b.Field("BuffElementValue", BuffElementValue);
-    b.Field("BuffElementRotate", BuffElementRotate);
+    b.Optional("BuffElementValue", BuffElementValue, "nothing reads it");
+    b.Optional("BuffElementRotate", BuffElementRotate, "nothing reads it");
 }
 
 void ElytraOffer::Bind(engine::FieldBinder& b) {
-    b.Field("ElytraSprite", ElytraSprite);
+    b.Optional("ElytraSprite", ElytraSprite, "nothing reads it");
     b.Field("ElytraEffectName", ElytraEffectName);
     b.Field("AmmoCount", AmmoCount);
     b.Field("Price", Price);
@@ -31,21 +31,21 @@ void PlayerSpeedOffer::Bind(engine::FieldBinder& b) {
 }
 
 void PlayerAuraOffer::Bind(engine::FieldBinder& b) {
-    b.Field("PlayerAuraSprite", PlayerAuraSprite);
+    b.Optional("PlayerAuraSprite", PlayerAuraSprite, "nothing reads it");
     b.Field("PlayerAuraEffectName", PlayerAuraEffectName);
     b.Field("AuraValue", AuraValue);
     b.Field("Price", Price);
 }
 
 void PlayerMagnetOffer::Bind(engine::FieldBinder& b) {
-    b.Field("PlayerMagnetSprite", PlayerMagnetSprite);
+    b.Optional("PlayerMagnetSprite", PlayerMagnetSprite, "nothing reads it");
     b.Field("PlayerMagnetEffectName", PlayerMagnetEffectName);
     b.Field("MagnetValue", MagnetValue);
     b.Field("Price", Price);
 }
 
 void PlayerAoeAttackOffer::Bind(engine::FieldBinder& b) {
-    b.Field("PlayerAoeAttackSprite", PlayerAoeAttackSprite);
+    b.Optional("PlayerAoeAttackSprite", PlayerAoeAttackSprite, "nothing reads it");
     b.Field("PlayerAoeAttackName", PlayerAoeAttackName);
     b.Field("AoeAttackValue", AoeAttackValue);
     b.Field("Price", Price);

@@ -3,7 +3,7 @@
 #include "core/configs/offer_grades.h"
 
 void AnimalPoint::Bind(engine::FieldBinder& b) {
-    b.Field("AnimalView", AnimalView);
+    b.Optional("AnimalView", AnimalView, "the first offer is no animal at all");
     b.Field("AnimalEffect", AnimalEffect);
     b.Field("IsGiftBuff", IsGiftBuff);
     b.Field("IsRareBuff", IsRareBuff);

@@ -24,7 +24,7 @@ void Animal::Bind(engine::FieldBinder& b) {
     b.Field("offset", offset);
     b.Field("healthBar", healthBar);
     b.Field("slider", slider);
-    b.Field("SmokeBomb", SmokeBomb);
+    b.Optional("SmokeBomb", SmokeBomb, "no rule plays it");
 }
 
 void Animal::Init(GameEntity entity) {
@@ -143,7 +143,7 @@ void AnimalWarrior::Bind(engine::FieldBinder& b) {
     b.Field("AttackRange", AttackRange);
     b.Field("AttackRecharge", AttackRecharge);
     b.Field("AttackDuration", AttackDuration);
-    b.Field("_attackVFX", _attackVFX);
+    b.Optional("_attackVFX", _attackVFX, "the tiger may strike without an effect");
     b.Field("AbilityDuration", AbilityDuration);
     b.Field("AbilityCooldown", AbilityCooldown);
 }

@@ -607,7 +607,9 @@ private:
         Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex, GameMatcher::SquadAlive});
 };
 
-// At each search pulse a bot chases a random living member of its squad.
+// At each search pulse a bot without a living chase target in its squad chases a random living member of it. One
+// it already chases is kept while it lives: drawn afresh at every pulse, five times a second, the bots turned to
+// another enemy across the field before reaching the last and never came to blows.
 class AgroRangeSquadIndexTargetReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     AgroRangeSquadIndexTargetReactSystem(GameContext& game, const AllyServices& services)
@@ -622,11 +624,15 @@ private:
     void Execute(GameEntities bots) override {
         for (GameEntity bot : bots) {
             hashes_.clear();
+            const int squad = bot.agroRangeSquadIndexTarget().value;
+            const int current = bot.hasAgroRangeTarget() ? bot.agroRangeTarget().value : -1;
+            bool keeps = false;
             for (GameEntity enemy : Members(game_, AliveEnemies()))
-                if (enemy.hasSquadIndex() && enemy.squadIndex().value == bot.agroRangeSquadIndexTarget().value &&
-                    enemy.hasHashCode())
+                if (enemy.hasSquadIndex() && enemy.squadIndex().value == squad && enemy.hasHashCode()) {
                     hashes_.push_back(enemy.hashCode().value);
-            if (hashes_.empty())
+                    keeps = keeps || enemy.hashCode().value == current;
+                }
+            if (hashes_.empty() || keeps)
                 continue;
             const int pick =
                 hashes_[static_cast<std::size_t>(services_.random.Range(0, static_cast<int>(hashes_.size())))];

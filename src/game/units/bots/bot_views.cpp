@@ -6,9 +6,9 @@
 
 void Bot::Bind(engine::FieldBinder& b) {
     Unit::Bind(b);
-    b.Field("buffVfx", buffVfx);
-    b.Field("weaponUpgradePS", weaponUpgradePS);
-    b.Field("secondSword", secondSword);
+    b.Optional("buffVfx", buffVfx, "a buffed bot glows through its body's highlight; no rule plays this effect");
+    BindLook(b, "weaponUpgradePS", weaponUpgradePS, kit().weapons);
+    BindLook(b, "secondSword", secondSword, kit().weapons);
 }
 
 void Bot::OnBuffActivate(GameEntity entity) {

@@ -35,10 +35,12 @@ public:
     engine::Curve accuracy = engine::Curve::Linear(0.0f, 1.0f, 1.0f, 0.75f);
     void Bind(engine::FieldBinder& b) override;
     const engine::Curve* Accuracy() const override { return &accuracy; }
+    Kit kit() const override { return {.warrior = false}; }
 };
 
 class BotIronGolem : public Bot {
 public:
+    Kit kit() const override { return {.helmet = false, .armour = false, .weapons = false, .warrior = false}; }
     engine::Ref<engine::ParticleEffect> deathParticlesSystem;
     engine::Ref<engine::ParticleEffect> smashParticlesSystem;
 

@@ -9,10 +9,11 @@
 
 void BotDragon::Bind(engine::FieldBinder& b) {
     Bot::Bind(b);
-    b.Field("DragonFlyAnimator", DragonFlyAnimator);
+    b.Optional("DragonFlyAnimator", DragonFlyAnimator, "kept with the template; no rule reads it");
     b.Field("dragonNose", dragonNose);
     b.Field("UpgradeMaterials", UpgradeMaterials);
-    b.Field("SkinnedMeshRenderer", SkinnedMeshRenderer);
+    b.Optional("SkinnedMeshRenderer", SkinnedMeshRenderer,
+               "left empty, the renderer that the body's model makes on waking is looked up");
     b.Field("accuracy", accuracy);
 }
 

@@ -18,6 +18,8 @@ public:
     std::vector<engine::Color> UpgradeMaterials;
     engine::Ref<engine::render::MeshRenderer> SkinnedMeshRenderer;
     engine::Curve accuracy = engine::Curve::Linear(0.0f, 1.0f, 1.0f, 0.75f);
+    // A flyer wears no armour, and its weapon level changes nothing.
+    Kit kit() const override { return {.helmet = false, .armour = false, .weapons = false, .warrior = false}; }
 
     void Bind(engine::FieldBinder& b) override;
     const engine::Curve* Accuracy() const override { return &accuracy; }

@@ -16,5 +16,5 @@ void EnemyShooter::Bind(engine::FieldBinder& b) {
 void EnemyGhast::Bind(engine::FieldBinder& b) {
     EnemyShooter::Bind(b);
     b.Field("ghastMouth", ghastMouth);
-    b.Field("DragonFlyAnimator", DragonFlyAnimator);
+    b.Optional("DragonFlyAnimator", DragonFlyAnimator, "kept with the template; no rule reads it");
 }

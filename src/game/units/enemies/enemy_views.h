@@ -22,15 +22,32 @@ public:
     const engine::Curve* Accuracy() const override { return &accuracy; }
 };
 
+// Figures not built like a person wear no armour and carry no weapon piece.
+constexpr Unit::Kit kNoKit{.helmet = false, .armour = false, .weapons = false, .warrior = false};
+
 class EnemyWarrior : public Enemy {};
-class EnemyArcher : public EnemyShooter {};
-class EnemyWitch : public EnemyShooter {};
-class EnemySpidy : public Enemy {};
-class EnemyEnderman : public Enemy {};
+class EnemyArcher : public EnemyShooter {
+public:
+    Kit kit() const override { return {.warrior = false}; }
+};
+// The witch keeps her hat for a helmet, and her flask is part of her body.
+class EnemyWitch : public EnemyShooter {
+public:
+    Kit kit() const override { return {.helmet = false, .weapons = false, .warrior = false}; }
+};
+class EnemySpidy : public Enemy {
+public:
+    Kit kit() const override { return kNoKit; }
+};
+class EnemyEnderman : public Enemy {
+public:
+    Kit kit() const override { return kNoKit; }
+};
 
 class EnemyGhast : public EnemyShooter {
 public:
     engine::Ref<engine::SceneTransform> ghastMouth;
     engine::Ref<engine::Animator> DragonFlyAnimator;
     void Bind(engine::FieldBinder& b) override;
+    Kit kit() const override { return kNoKit; }
 };

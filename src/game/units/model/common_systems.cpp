@@ -107,11 +107,12 @@ private:
                 unit.aiPath().value->SetEnabled(false);
             else if (unit.hasRichAiPath() && unit.richAiPath().value)
                 unit.richAiPath().value->SetEnabled(false);
-            if (unit.isDragon() || unit.isGhast())
-                continue;
-            if (unit.hasAiRVOController() && unit.aiRVOController().value)
+            // The fliers have no avoidance to switch off, but a ghast's squad is counted all the same: were it the
+            // last of a villager's guards to fall, with no death after it, the cage would stay shut for good.
+            if (!unit.isDragon() && !unit.isGhast() && unit.hasAiRVOController() && unit.aiRVOController().value)
                 unit.aiRVOController().value->SetEnabled(false);
-            RecountSquads();
+            if (!unit.isDragon())
+                RecountSquads();
         }
     }
 

@@ -36,15 +36,17 @@ void EndermanHPbarView::Bind(engine::FieldBinder& b) {
 }
 
 void Unit::Bind(engine::FieldBinder& b) {
+    const Kit worn = kit();
     MonoBehAdvGame::Bind(b);
     b.Field("animations", animations);
-    b.Field("meshRenderer", meshRenderer);
+    b.Optional("meshRenderer", meshRenderer,
+               "left empty, the renderer that the body's model makes on waking is looked up");
     b.Field("aiBaseView", aiBaseView);
-    b.Field("weapons", weapons);
-    b.Field("helmet", helmet);
-    b.Field("body", body);
-    b.Field("pents", pents);
-    b.Field("shoes", shoes);
+    BindLook(b, "weapons", weapons, worn.weapons);
+    BindLook(b, "helmet", helmet, worn.helmet);
+    BindLook(b, "body", body, worn.armour);
+    BindLook(b, "pents", pents, worn.armour);
+    BindLook(b, "shoes", shoes, worn.armour);
     b.Field("armorLevel", armorLevel);
     b.Field("weaponLevel", weaponLevel);
     b.Field("health", health);
@@ -55,8 +57,8 @@ void Unit::Bind(engine::FieldBinder& b) {
     b.Field("attackRange", attackRange);
     b.Field("attackRate", attackRate);
     b.Field("attackDuration", attackDuration);
-    b.Field("warriorSlahsParticle", warriorSlahsParticle);
-    b.Field("buffImage", buffImage);
+    BindLook(b, "warriorSlahsParticle", warriorSlahsParticle, worn.warrior);
+    BindLook(b, "buffImage", buffImage, worn.warrior);
     b.Field("hitParticle", hitParticle);
 }
 

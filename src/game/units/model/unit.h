@@ -92,6 +92,17 @@ public:
 
     void Bind(engine::FieldBinder& b) override;
 
+    // Which of the shared look fields a kind fills: armour and weapons hang from a person's joints, so figures
+    // built otherwise (golem, spider, ghast, tall brute, dragon) wear none; the slash and the buff icon belong to
+    // warriors, the only units that play them.
+    struct Kit {
+        bool helmet = true;
+        bool armour = true;
+        bool weapons = true;
+        bool warrior = true;
+    };
+    virtual Kit kit() const { return {}; }
+
     // The balance sheet the hop reads; fetched when the object starts, or handed over by the unit's creation.
     void SetConfig(const GameConfig* config) { config_ = config; }
 
@@ -127,6 +138,15 @@ protected:
     void OnDestroy() override;
     unsigned hooks() const override { return kNone; }
     const GameConfig* config() const { return config_; }
+
+    // A look field this kind wears is required; one it does not wear may stay empty.
+    template <class T>
+    static void BindLook(engine::FieldBinder& b, std::string_view name, T& value, bool worn) {
+        if (worn)
+            b.Field(name, value);
+        else
+            b.Optional(name, value, "this kind of unit does not wear or play it");
+    }
 
 private:
     void PlayParticles(engine::ParticleEffect* effect);

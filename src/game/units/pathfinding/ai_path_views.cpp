@@ -91,7 +91,7 @@ void AIPathView::Bind(engine::FieldBinder& b) {
 
 void RichAIPathView::Bind(engine::FieldBinder& b) {
     AIBaseView::Bind(b);
-    b.Field("richAI", richAI);
+    b.Optional("richAI", richAI, "left out, it is the path agent on the unit's own object");
 }
 
 void AddPathComponents(GameEntity entity, AIBaseView& view, bool withAvoidance) {

@@ -19,15 +19,15 @@
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/chests/chest_money_pack_view.h"
 #include "game/units/model/unit_body.h"
 #include "game/units/villagers/villager_chest.h"
 
 namespace {
 
 constexpr std::array<engine::EnumName, 3> kSpawnObjectTypes{{{"MoneyChest", 0}, {"SkinChest", 1}, {"Empty", 2}}};
-// The chest stands sunk into the ground until it jumps up.
-constexpr float kChestHeight = -1.3f;
 constexpr float kPointerShrinkSeconds = 0.2f;
 constexpr float kUnlockPulseSeconds = 0.5f;
 
@@ -40,8 +40,8 @@ std::span<const engine::EnumName> EnumNames(SpawnObjectType) {
 void VillagerView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("animator", animator);
-    b.Field("hat", hat);
-    b.Field("body", body);
+    b.Optional("hat", hat, "no rule of this scene changes the hat");
+    b.Optional("body", body, "left empty, the renderer on the villager's own object is used");
 }
 
 // The village names each trade's look; here a look is a box model, put on the body in place of the placed one.
@@ -69,7 +69,8 @@ void LockedVillagerView::Bind(engine::FieldBinder& b) {
     b.Field("Type", Type);
     b.Field("chest", chest);
     b.Field("fenceAnimator", fenceAnimator);
-    b.Field("enemyUnitAreas", enemyUnitAreas);
+    b.Optional("enemyUnitAreas", enemyUnitAreas,
+               "the cage is one template for every level; each level names its guards through VillagerGuards");
     b.Field("ObjectToSpawn", ObjectToSpawn);
     b.Field("PlayerDetectionArea", PlayerDetectionArea);
     b.Field("SmokeBomb", SmokeBomb);
@@ -183,11 +184,23 @@ void LockedVillagerView::OnVillagerUIPointPosition(GameEntity entity, const engi
     static constexpr std::array<float, 4> kSideAngles{90.0f, -90.0f, 180.0f, 0.0f};
     const int side = entity.hasPlaneCameraSide() ? entity.planeCameraSide().value : 0;
     const float angle = kSideAngles[static_cast<std::size_t>(std::clamp(side, 0, 3))];
+    // The marker canvas is a screen canvas that hangs under the villager, which the level may have turned: the
+    // screen's axes are the canvas's own.
+    const engine::Quat screen = Canvas ? Canvas->transform().rotation() : engine::Quat(1, 0, 0, 0);
     if (villagerUIPointArrow)
-        villagerUIPointArrow->SetRotation(glm::angleAxis(glm::radians(angle), engine::Vec3(0, 0, 1)));
+        villagerUIPointArrow->SetRotation(screen * glm::angleAxis(glm::radians(angle), engine::Vec3(0, 0, 1)));
     if (villagerUIPointFace)
         villagerUIPointFace->SetLocalRotation(glm::angleAxis(glm::radians(-angle), engine::Vec3(0, 0, 1)));
-    if (villagerUIPoint)
+    if (!villagerUIPoint)
+        return;
+    // On a screen canvas an element stands where its rectangle says, counted from the canvas's lower left; a
+    // pointer at the screen's edge is kept whole on the screen.
+    engine::UiRect* rect = villagerUIPoint->object().GetBehaviour<engine::UiRect>();
+    if (engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr) {
+        const engine::Vec2 half = rect->sizeDelta * 0.5f;
+        const engine::Vec2 room = glm::max(canvas->canvasSize() - half, half);
+        rect->anchoredPosition = glm::clamp(canvas->ScreenToCanvas({value.x, value.y}), half, room);
+    } else
         villagerUIPoint->SetPosition(value);
 }
 
@@ -279,27 +292,9 @@ void LockedVillagerView::MakeChest(GameEntity villagerEntity, bool money) {
         if (!skins)
             return;
     }
-    GameEntity box = game.CreateEntity();
-    chest->transform().SetParent(&InstanceHeap::ParentInside(world(), "-chest"));
-    chest->Init(box);
-    chest->object().SetActive(true);
-    box.isStack(true);
-    box.AddIndex(index);
-    if (auto* area = chest->object().GetBehaviourInChildren<DetectionArea>(true))
-        box.AddBounds(area->WorldBounds());
-    const engine::Vec3 at = chest->transform().position();
-    box.AddPosition({at.x, kChestHeight, at.z});
-    box.isDoAnimationJump(true);
-    if (money) {
-        const VillagerMoneyChest contents = MoneyChestContents(game, config, index);
-        box.isChestMoney(true);
-        box.AddCount(contents.silver + contents.gold);
-        box.AddChestSilverCount(contents.silver);
-        box.AddChestGoldCount(contents.gold);
-        box.isChestIsEmpty(contents.silver + contents.gold < 1);
-    } else {
-        box.isChestSkin(true);
-        box.AddCount(*skins);
-        box.isChestIsEmpty(*skins < 1);
-    }
+    GameEntity box = MakeChestEntity(game, *chest, InstanceHeap::ParentInside(world(), "-chest"), index);
+    if (money)
+        FillMoneyChest(box, MoneyChestContents(game, config, index));
+    else
+        FillSkinChest(box, *skins);
 }

@@ -18,6 +18,7 @@ namespace render {
 class MeshRenderer;
 }
 }  // namespace engine
+class ChestMoneyPackView;
 class DetectionArea;
 
 enum class SpawnObjectType { MoneyChest = 0, SkinChest = 1, Empty = 2 };
@@ -48,7 +49,7 @@ public:
     engine::Ref<VillagerView> villager;
     engine::Ref<engine::Animator> _villagerAnimator;
     VillagerType Type = VillagerType::Usual;
-    engine::Ref<MonoBehAdvGame> chest;
+    engine::Ref<ChestMoneyPackView> chest;
     engine::Ref<engine::Animator> fenceAnimator;
     std::vector<engine::Ref<engine::SceneObject>> enemyUnitAreas;
     SpawnObjectType ObjectToSpawn = SpawnObjectType::MoneyChest;

@@ -37,6 +37,8 @@ constexpr float kCornerReach = 0.6f;
 constexpr int kScreenLookFrames = 6;
 // Standing at an open flag this long without taking it means its arrival was missed.
 constexpr double kFlagPatienceSeconds = 12;
+constexpr double kCagePatienceSeconds = 5;
+constexpr const char* kFreeingVillager = "freeing a villager";
 // Standing at the trader this long with its panel shut means the panel wants a fresh arrival.
 constexpr double kTraderPatienceSeconds = 4;
 constexpr const char* kVisitingTrader = "visiting the trader";
@@ -358,13 +360,21 @@ std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) con
                             (zone.gold && !sight.traderPaid && sight.levelNumber == 0 && !sight.trader);
         if (!options_.buying && !needed)
             continue;
+        // Silver for a building or an upgrade is saved up until it pays the whole of what is owed: a walk back to
+        // the camp for one coin wastes the stage, and what is paid into a building is lost when the level ends.
+        if (!zone.gold && !needed && wallet < zone.owed)
+            continue;
         if (zone.gold && sight.heroLevelCap > 0 && sight.heroLevel >= sight.heroLevelCap)
             continue;  // the hero is at this level's cap
         if (ZoneIgnored(zone.centre, sight.time))
             continue;
         payable.push_back(zone);
     }
-    const PayZone* zone = Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
+    // The camp's arrow names the next purchase, and a careful player follows it: what was begun is finished and
+    // new buildings come before upgrades. Otherwise the nearest zone is paid.
+    const auto pointed = std::find_if(payable.begin(), payable.end(), [](const PayZone& z) { return z.nextPurchase; });
+    const PayZone* zone =
+        pointed != payable.end() ? &*pointed : Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
     if (zone == nullptr)
         return std::nullopt;
     const float radius = std::max(0.3f, std::min(zone->extents.x, zone->extents.z) * 0.5f);
@@ -384,8 +394,17 @@ std::optional<CampaignBot::Goal> CampaignBot::Choose(const Sight& sight) const {
         return Goal{*sight.attackPad, 0.6f, 1.0, "waiting on the attack pad"};
     if (sight.aliveEnemies > 0 && !sight.enemies.empty())
         return Goal{*NearestPoint(sight.enemies, hero), 1.8f, 0.3, "going for the enemies"};
-    if (const engine::Vec3* villager = NearestPoint(sight.cagedVillagers, hero))
-        return Goal{*villager, 1.2f, 2.0, "freeing a villager"};
+    if (const engine::Vec3* villager = NearestPoint(sight.cagedVillagers, hero)) {
+        if (sight.time < stepOffVillagerUntil_)
+            return Goal{*villager - engine::Vec3(0, 0, 4), 0.8f, 0, "stepping out of a cage to come back"};
+        // Anywhere inside the save area (a box of 3 by 3) will do: the cage may keep the hero from its middle.
+        return Goal{*villager, 1.4f, 2.0, kFreeingVillager};
+    }
+    // A freed villager's chest comes up where it stood and opens for a hero within reach; its coins are silver.
+    if (const engine::Vec3* chest = NearestPoint(sight.closedChests, hero))
+        return Goal{*chest, 0.8f, 0.5, "opening a villager's chest"};
+    if (const engine::Vec3* villager = NearestPoint(sight.chestsToCome, hero))
+        return Goal{*villager, 1.2f, 0.5, "waiting for a villager's chest"};
     if (sight.trader && sight.time < stepOffTraderUntil_)
         return Goal{*sight.trader - engine::Vec3(0, 0, 5), 0.8f, 0, "stepping away from the trader to come back"};
     if (sight.trader && WantsToPayTrader(sight))
@@ -403,11 +422,21 @@ void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
     SetDoing(goal.what, sight);
     if (goal.what != "taking the flag")
         flagReachedAt_ = -1;
+    if (goal.what != kFreeingVillager)
+        villagerReachedAt_ = -1;
     if (goal.what != kVisitingTrader)
         traderReachedAt_ = -1;
     const engine::Vec3 hero = *sight.hero;
     if (Flat(hero, goal.at) <= goal.radius) {
         // The flag hears the hero arrive; one that was interrupted (a window, an advert) wants a fresh arrival.
+        if (goal.what == kFreeingVillager) {
+            if (villagerReachedAt_ < 0)
+                villagerReachedAt_ = sight.time;
+            else if (sight.time - villagerReachedAt_ > kCagePatienceSeconds) {
+                stepOffVillagerUntil_ = sight.time + 2.0;
+                villagerReachedAt_ = -1;
+            }
+        }
         if (goal.what == "taking the flag") {
             if (flagReachedAt_ < 0)
                 flagReachedAt_ = sight.time;

@@ -141,6 +141,10 @@ private:
     // When the hero got to the flag, and until when it steps off to arrive again.
     double flagReachedAt_ = -1;
     double stepOffFlagUntil_ = -1;
+    // A cage opens for a hero who steps into it once its guards are down: one who stood in it as they fell steps
+    // out and back.
+    double villagerReachedAt_ = -1;
+    double stepOffVillagerUntil_ = -1;
 
     // When the hero stood at the trader with its panel shut, and until when it steps away to arrive again.
     double traderReachedAt_ = -1;

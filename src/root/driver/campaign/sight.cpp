@@ -2,7 +2,9 @@
 
 #include "ecs/contexts.h"
 #include "engine/scene/scene_object.h"
+#include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_view.h"
+#include "game/units/villagers/locked_villager_view.h"
 
 namespace playtest::campaign {
 
@@ -71,8 +73,9 @@ void ReadBattle(GameContext& game, Sight& sight) {
 
 void ReadCoins(GameContext& game, Sight& sight) {
     for (GameEntity coin : All(game, {GameMatcher::Money})) {
+        // A chest's coin can be taken once it has landed and floats beside the chest.
         if (coin.isStackedMoney() || coin.isStackedAnimalMoney() || coin.isMoneyUncollectable() ||
-            coin.isMoneyInsideChest())
+            (coin.isMoneyInsideChest() && !coin.isLevitateMoney()))
             continue;
         // A coin whose view is hidden (the starter stack while away on a bonus level) is not there to see.
         if (coin.hasMoneyView())
@@ -89,7 +92,7 @@ void ReadZones(GameContext& game, Sight& sight) {
         if (box.extents == engine::Vec3(0))
             continue;  // switched off
         const int paid = zone.currentCurrency().value;
-        PayZone pay{box.center, box.extents, 0, false, ""};
+        PayZone pay{box.center, box.extents, 0, false, "", zone.isHighestPriority()};
         const bool bought = HoldsTrue(zone, &GameEntity::hasBuildPurchased, &GameEntity::buildPurchased);
         const bool hidden = HoldsTrue(zone, &GameEntity::hasBuildHide, &GameEntity::buildHide);
         const bool active = !zone.hasActive() || zone.active().value;
@@ -144,9 +147,19 @@ void ReadLevel(GameContext& game, Sight& sight) {
         if (auto at = WhereIs(target))
             sight.tutorialTargets.push_back(*at);
     for (GameEntity villager : All(game, {GameMatcher::Villager}))
-        if (!villager.isFreeVillager())
-            if (auto at = WhereIs(villager))
+        if (auto at = WhereIs(villager)) {
+            if (!villager.isFreeVillager())
                 sight.cagedVillagers.push_back(*at);
+            else if (!villager.isChestAppearedAfterSmoke() && villager.hasLockedVillagerView())
+                if (const LockedVillagerView* view = villager.lockedVillagerView().value.get();
+                    view && view->chest && view->ObjectToSpawn != SpawnObjectType::Empty)
+                    sight.chestsToCome.push_back(*at);
+        }
+    for (GameEntity chest : All(game, {GameMatcher::ChestView, GameMatcher::Stack}))
+        if (!chest.isOpen() && !chest.isJumping() && !chest.isChestIsEmpty())
+            if (const ChestMoneyPackView* view = chest.chestView().Value.get();
+                view && view->object().activeInHierarchy())
+                sight.closedChests.push_back(view->transform().position());
 }
 
 void ReadVendor(UiContext& ui, Sight& sight) {

@@ -19,6 +19,8 @@ struct PayZone {
     int owed = 0;  // coins still to pay
     bool gold = false;
     std::string what;
+    // The camp's guidance arrow points at it as the next thing to buy.
+    bool nextPurchase = false;
 };
 
 struct Sight {
@@ -48,6 +50,10 @@ struct Sight {
     std::vector<engine::Vec3> enemies;
     std::vector<engine::Vec3> looseCoins;
     std::vector<engine::Vec3> cagedVillagers;
+    // Freed villagers whose reward chest is still to come out of the smoke, and chests that have come up and wait
+    // for the hero to open them.
+    std::vector<engine::Vec3> chestsToCome;
+    std::vector<engine::Vec3> closedChests;
     // Where the tutorial's arrows and pointers lead.
     std::vector<engine::Vec3> tutorialTargets;
     std::vector<PayZone> zones;

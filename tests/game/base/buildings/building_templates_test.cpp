@@ -15,6 +15,7 @@
 #include "game/base/medical/medical_centre_view.h"
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
 #include "game/base/storage/storage_view.h"
+#include "game/base/zones/upgrade_zone_view.h"
 #include "game/units/bots/bot_views.h"
 #include "root/app_test_support.h"
 
@@ -116,6 +117,28 @@ TEST(BuildingTemplates, EachSpawnBuildingHoldsADormantBotOfItsTemplate) {
     GameEntity centreEntity = game.CreateEntity();
     centre.Init(centreEntity);
     EXPECT_NE(dynamic_cast<BotWarrior*>(centreEntity.botUnitPrefab().value.get()), nullptr);
+}
+
+// The shipped armoury hands its own upgrade zone an entity: keyed so that silver paid towards a step survives a
+// restart, naming the armoury as the building it raises, with a price and a hero level for each step.
+TEST(BuildingTemplates, TheArmouryKeysItsOwnUpgradeZone) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-armoury-zone"), {}, "Main");
+    ASSERT_TRUE(app);
+    auto* armoury = Load<ArmouryView>(app->runtime(), "base/bld_armoury");
+    ASSERT_NE(armoury, nullptr);
+    auto* zone = dynamic_cast<UpgradeZoneView*>(armoury->upgradeZoneView.get());
+    ASSERT_NE(zone, nullptr);
+    GameEntity entity = app->contexts().game.CreateEntity();
+    armoury->Init(entity);
+    GameEntity z = zone->gameEntity();
+    EXPECT_EQ(z.dataKey().value, "ArmoryUpgrade");
+    EXPECT_TRUE(z.systemTriggerLoadData());
+    EXPECT_EQ(z.hashCodeBuildingToUpgrade().value, entity.hashCode().value);
+    EXPECT_EQ(z.upgradeMaxLevel().value, armoury->buildUpgradeMaxLevel);
+    EXPECT_GE(static_cast<int>(zone->upgradePrice.size()), armoury->buildUpgradeMaxLevel);
+    EXPECT_GE(static_cast<int>(zone->playerLevelForActive.size()), armoury->buildUpgradeMaxLevel);
+    EXPECT_GT(static_cast<int>(armoury->weaponBoxColors.size()), armoury->buildUpgradeMaxLevel)
+        << "a box colour for every level the armoury reaches";
 }
 
 }  // namespace

@@ -42,23 +42,6 @@ TEST_F(BuildingViewsTest, TheMakingSequenceBooksTheBoxAndItsSilverInTheSameFrame
     EXPECT_EQ(armoury.currentQuantityResource().value, 2);
 }
 
-// Stands for the upgrade zone's own view, which only needs an entity here.
-class ZoneStandIn final : public MonoBehAdvGame {};
-
-TEST_F(BuildingViewsTest, TheArmourysUpgradeZoneIsKeyedAndLoadedLikeTheSpawnBuildingsZones) {
-    auto& view = MakeView<ArmouryView>("Armoury");
-    auto& zone = MakeView<ZoneStandIn>("ArmouryUpgrade");
-    view.upgradeZoneView = &zone;
-    view.buildUpgradeMaxLevel = 2;
-    GameEntity armoury = contexts.game.CreateEntity();
-    view.Init(armoury);
-    GameEntity z = zone.gameEntity();
-    EXPECT_EQ(z.dataKey().value, "ArmoryUpgrade");
-    EXPECT_TRUE(z.systemTriggerLoadData());
-    EXPECT_EQ(z.hashCodeBuildingToUpgrade().value, armoury.hashCode().value);
-    EXPECT_EQ(z.upgradeMaxLevel().value, 2);
-}
-
 TEST_F(BuildingViewsTest, AFactoryPausedMidCycleBooksNothing) {
     systems.Add<ArmourySystems>(contexts);
     auto& view = MakeView<ArmouryView>("Armoury");

@@ -2,8 +2,16 @@
 // skin objects.
 #include <cmath>
 
+#include "core/views/core_behaviours.h"
+#include "engine/particles/particle_assets.h"
+#include "engine/platform/assets.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/behaviour_registry.h"
+#include "engine/scene/scene_loader.h"
+#include "game/base/base_behaviours.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_systems.h"
+#include "game/units/villagers/villager_chest.h"
 #include "money_test_support.h"
 
 namespace money_test {
@@ -11,41 +19,40 @@ namespace {
 
 class ChestsTest : public MoneyTest {
 protected:
+    ChestsTest() {
+        world.SetService<engine::Resources>(&resources);
+        RegisterCoreBehaviours(registry);
+        RegisterBaseBehaviours(registry);
+        engine::RegisterParticleBehaviours(registry);
+        effects.LoadFolder(assets / "effects");
+        effects.RegisterWith(resources.assets());
+    }
     void Boot() {
         systems.Add<MoneySystems>(contexts, world, MoneySettings{});
         systems.Initialize();
     }
     void Step() { Frame(systems); }
 
-    // A chest as the freed villager leaves it, below the ground at (x, z), with four spawn points.
+    // A freed villager's chest at (x, z), from the shipped chest template, made into an entity as the villager
+    // makes it.
     GameEntity MakeChest(int index, float x, float z, int silver, int gold, bool skin = false) {
-        engine::SceneObject& object = world.CreateObject("Chest");
-        object.transform().SetPosition({x, -1.3f, z});
-        auto& view = object.AddBehaviour<ChestMoneyPackView>();
-        for (int i = 0; i < 4; ++i) {
-            engine::SceneObject& point = world.CreateObject("Point", &object.transform());
-            point.transform().SetLocalPosition({0.1f * static_cast<float>(i), 0.3f, 0});
-            view.SpawnPoints.emplace_back(&point.transform());
-        }
-        GameEntity chest = contexts.game.CreateEntity();
-        view.Init(chest);
-        chest.isStack(true);
+        engine::SceneObject& object = loader.Instantiate("base/chest_money");
+        object.transform().SetPosition({x, 0, z});
+        auto* view = object.GetBehaviour<ChestMoneyPackView>();
+        EXPECT_NE(view, nullptr);
+        GameEntity chest = MakeChestEntity(contexts.game, *view, InstanceHeap::ParentInside(world, "-chest"), index);
         if (skin)
-            chest.isChestSkin(true);
+            FillSkinChest(chest, silver);
         else
-            chest.isChestMoney(true);
-        chest.AddChestView(engine::Ref<ChestMoneyPackView>(&view));
-        chest.AddIndex(index);
-        chest.AddPosition({x, -1.3f, z});
-        chest.AddCount(skin ? silver : silver + gold);
-        chest.AddChestSilverCount(silver);
-        chest.AddChestGoldCount(gold);
-        chest.AddPositionListener(view);
-        chest.AddOpenListener(view);
-        chest.isDoAnimationJump(true);
+            FillMoneyChest(chest, {silver, gold});
         return chest;
     }
 
+    std::filesystem::path assets = engine::FindAssetsFolder().value_or(".");
+    engine::ParticleLibrary effects;  // named by the chest's glitter; outlives the resources that resolve it
+    engine::Resources resources{assets};
+    engine::BehaviourRegistry registry;
+    engine::SceneLoader loader{world, resources, registry};
     engine::ecs::Systems systems;
 };
 

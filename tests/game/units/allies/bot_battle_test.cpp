@@ -183,6 +183,38 @@ TEST_F(BotBattleTest, BotsTakeTheNearerSquadThenTheOtherWhenItFalls) {
     EXPECT_EQ(a.agroRangeSquadIndexTarget().value, 2);
 }
 
+// A chase target drawn afresh at every pulse sent the bots back and forth across the field, never reaching anyone.
+TEST_F(BotBattleTest, ABotKeepsItsChaseTargetWhileItLivesAndDrawsAnotherWhenItFalls) {
+    Squad({0, 0, 10}, 1, true);
+    GameEntity bot = Bot({0, 0, 0});
+    std::vector<GameEntity> members;
+    for (int i = 0; i < 8; ++i)
+        members.push_back(Enemy({static_cast<float>(i) * 3.0f - 10.0f, 0, 10}, 1));
+    Enemy({0, 0, 12}, 2);  // another squad's member is never drawn
+    bot.isCombatMode(true);
+    Frame();
+    bot.isSearchTargetInAttackRange(true);
+    Frame();
+    ASSERT_TRUE(bot.hasAgroRangeTarget());
+    const int first = bot.agroRangeTarget().value;
+    for (int pulse = 0; pulse < 20; ++pulse) {
+        bot.isSearchTargetInAttackRange(true);
+        Frame();
+        EXPECT_EQ(bot.agroRangeTarget().value, first) << "pulse " << pulse;
+    }
+
+    for (GameEntity member : members)
+        if (member.hashCode().value == first)
+            member.isAlive(false);
+    bot.isSearchTargetInAttackRange(true);
+    Frame();
+    EXPECT_NE(bot.agroRangeTarget().value, first);
+    bool inSquad = false;
+    for (GameEntity member : members)
+        inSquad = inSquad || (member.isAlive() && member.hashCode().value == bot.agroRangeTarget().value);
+    EXPECT_TRUE(inSquad);
+}
+
 TEST_F(BotBattleTest, ABotOutOfCombatEarlyInTheGroupStopsTheAssignment) {
     Squad({0, 0, 10}, 1, true);
     GameEntity idle = Bot({0, 0, 0});

@@ -364,6 +364,27 @@ TEST_F(CombatTest, DeathStripsTargetsAndRecountsSquads) {
     EXPECT_EQ(squadDeaths.size(), 2u);
 }
 
+// A squad whose last living enemy is a ghast is wiped out when the ghast falls, with no other death after it.
+TEST_F(CombatTest, AGhastFallingLastWipesOutItsSquad) {
+    GameEntity area = contexts.game.CreateEntity();
+    area.isEnemyUnitArea(true);
+    area.isSquadAlive(true);
+    area.AddSquadCount(2);
+    area.AddSquadIndex(1);
+    GameEntity foe = Enemy("foe", {}, 1);
+    GameEntity ghast = Spawn(systems, MakeView<EnemyGhast>("ghast", {0, 0, 6}), 0, 0, 1);
+    Hit(100, Hash(foe));
+    Frame(systems);
+    Frame(systems);
+    EXPECT_TRUE(area.isSquadAlive()) << "the ghast still floats";
+    Hit(1000, Hash(ghast));
+    Frame(systems);
+    Frame(systems);
+    EXPECT_FALSE(ghast.isAlive());
+    EXPECT_FALSE(area.isSquadAlive());
+    EXPECT_EQ(area.squadCount().value, 0);
+}
+
 TEST_F(CombatTest, CorpseStartsSinkingTwoSecondsAfterDeath) {
     std::vector<std::vector<GameEntity>> sinks;
     systems.Add<Recorder>(contexts.game, GameMatcher::UnitCorpseStartSinkAnimation.Added(), sinks);

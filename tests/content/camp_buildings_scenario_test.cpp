@@ -1,0 +1,211 @@
+// The camp's later buildings in the shipped game, played by touch from a returning player's save: the golem works
+// are bought and their golem fights, the armoury is bought and upgraded and a bot takes the better sword, and the
+// boards over locked places show the hero level they need and lift once it is reached.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+
+#include "ecs/contexts.h"
+#include "engine/ecs/members.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui_text.h"
+#include "root/driver/driver.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+using engine::ecs::FirstMember;
+using engine::ecs::Matcher;
+using engine::ecs::Members;
+
+constexpr int kFramesPerSecond = 60;
+
+// A returning player's save on the stage of `row`, with the hero's level and a wallet, played on past the menu.
+void StartWith(playtest::Driver& driver, int row, int levelNumber, int heroLevel, int silver, int gold) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    driver_test::RestartFromSave(driver, [&](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(row);
+        profile.ReplaceUserDataGameLevelNumber(levelNumber);
+        profile.ReplaceUserDataPlayerLevel(heroLevel);
+        profile.ReplaceUserDataSilver(silver);
+        profile.ReplaceUserDataGold(gold);
+        profile.ReplaceMetaTutorialStatus(true);
+    });
+    driver.Do("tap PlayButton");
+    driver.Do("wait 2s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
+engine::Vec3 ZoneCentre(GameEntity zone) {
+    return zone.bounds().value.center;
+}
+
+// Runs frames until the condition holds, at most this many game seconds.
+bool WaitFor(playtest::Driver& driver, const std::function<bool()>& holds, double seconds) {
+    for (int frame = 0; frame < seconds * kFramesPerSecond; frame += 10) {
+        if (holds())
+            return true;
+        driver.RunFrames(10);
+    }
+    return holds();
+}
+
+// Walks the hero onto a zone and stands there, as a player who waits for the coins to go in, until `done` holds
+// (at most ten seconds).
+bool StandIn(playtest::Driver& driver, GameEntity zone, const std::function<bool()>& done) {
+    const engine::Vec3 at = ZoneCentre(zone);
+    if (!driver.Do(fmt::format("steer {} 0 {} 0.4", at.x, at.z)))
+        return false;
+    driver.LiftFinger();
+    return WaitFor(driver, done, 10);
+}
+
+// A board under the registry's holder of lock boards, shown or not.
+engine::SceneObject* Board(playtest::Driver& driver, const char* name) {
+    GameEntity registry = FirstMember(driver.game()->contexts().game, GameMatcher::BotLogicArea);
+    engine::SceneTransform* board = registry.transform().value->Find(std::string("LockedPlacesWrapObject/") + name);
+    return board != nullptr ? &board->object() : nullptr;
+}
+
+std::string BoardText(engine::SceneObject* board) {
+    const engine::UiText* text = board->GetBehaviourInChildren<engine::UiText>(true);
+    return text != nullptr ? text->text : std::string();
+}
+
+// The desert (row 4, level 3) opens the golem works at hero level 4: bought with 25 silver, they send out one stone
+// golem that walks to the golem point of the wait area and, once the pad is tapped, goes for the enemies.
+TEST(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    StartWith(driver, 4, 3, 4, 25, 0);
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
+    ASSERT_FALSE(works.null());
+    ASSERT_TRUE(WaitFor(
+        driver, [&] { return works.setActive().value; }, 5))
+        << "the works stand in the camp once the first house is bought";
+    ASSERT_TRUE(StandIn(driver, works, [&] { return works.buildPurchased().value; })) << driver.failureText();
+
+    GameEntity golem;
+    ASSERT_TRUE(WaitFor(
+        driver,
+        [&] {
+            golem =
+                FirstMember(game, Matcher::MakeAllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+            return !golem.null() && golem.isMoveStateOnWaitPoint();
+        },
+        30))
+        << "a golem came out and reached its point";
+    GameEntity point;
+    for (GameEntity p : Members(game, GameMatcher::BotWaitPoint))
+        if (p.botWaitPointIndexPoint().value == golem.botWaitPointIndex().value)
+            point = p;
+    ASSERT_FALSE(point.null());
+    EXPECT_EQ(point.botWaitPointUnitType().value, UnitType::Golem);
+    EXPECT_FALSE(point.botWaitPointHide().value);
+    GameEntity area = FirstMember(game, GameMatcher::GolemWaitArea);
+    EXPECT_TRUE(area.golemWaitAreaActive().value);
+
+    ASSERT_TRUE(driver.Do("steer 0 0 -4 0.4")) << driver.failureText();
+    driver.LiftFinger();
+    driver.RunFrames(kFramesPerSecond);
+    ASSERT_TRUE(driver.Do("tap AttackPad")) << driver.failureText();
+    const int enemiesBefore = game.currentGameEntity().aliveEnemiesCount().value;
+    bool engaged = false;
+    EXPECT_TRUE(WaitFor(
+        driver,
+        [&] {
+            engaged = engaged || (golem.isAlive() && golem.isCombatMode() && golem.hasAttackRangeTarget());
+            return engaged && game.currentGameEntity().aliveEnemiesCount().value < enemiesBefore;
+        },
+        90))
+        << "the golem marched out with the bots, came within reach of an enemy, and enemies fell";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The desert again: the armoury (15 silver) and then its first upgrade (15 more) are paid by standing in their
+// zones; the upgrade is kept in the armoury's record, and a bot that takes a sword afterwards carries level 1.
+TEST(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSword) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    StartWith(driver, 4, 3, 4, 30, 0);
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity armoury = FirstMember(game, GameMatcher::Armoury);
+    ASSERT_FALSE(armoury.null());
+    ASSERT_TRUE(WaitFor(
+        driver, [&] { return armoury.setActive().value; }, 5));
+    ASSERT_TRUE(StandIn(driver, armoury, [&] { return armoury.buildPurchased().value; })) << driver.failureText();
+    EXPECT_EQ(armoury.currentQuantityResource().value, 10) << "the bought armoury starts with ten silver to forge";
+
+    GameEntity zone = FirstMember(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::DataKey}));
+    for (GameEntity z : Members(game, GameMatcher::BuildUpgradeZone))
+        if (z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
+            zone = z;
+    ASSERT_EQ(zone.dataKey().value, "ArmoryUpgrade");
+    ASSERT_TRUE(WaitFor(
+        driver, [&] { return zone.availableUpgrade().value; }, 3))
+        << "the upgrade zone opens beside the bought armoury at hero level 4";
+    ASSERT_TRUE(StandIn(driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) << driver.failureText();
+    EXPECT_EQ(zone.upgradePrice().value, 25) << "the next step asks more";
+    EXPECT_FALSE(zone.availableUpgrade().value) << "and waits for hero level 6";
+
+    // What is paid into the zone is kept under its own record.
+    driver.RunFrames(kFramesPerSecond);
+    const std::string saved = app_test::ReadFile(driver.dataFolder() / "prefs.json");
+    EXPECT_NE(saved.find("ArmoryUpgrade"), std::string::npos);
+    EXPECT_NE(saved.find("\"armory\""), std::string::npos);
+
+    GameEntity armed;
+    EXPECT_TRUE(WaitFor(
+        driver,
+        [&] {
+            for (GameEntity bot : Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                    GameMatcher::Alive, GameMatcher::WeaponLevel})))
+                if (bot.isBotWithTwoSwords() && bot.weaponLevel().value == 1)
+                    armed = bot;
+            return !armed.null();
+        },
+        90))
+        << "a bot took a sword of the upgraded armoury";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// On the beach (row 2, level 2) the hero stands at level 3 below the cap of 4: the golem works and the skin trader
+// are one level away and their boards say "4"; the hero's level bought in the camp lifts both.
+TEST(CampBuildingsScenario, BoardsShowTheLevelALockedPlaceNeedsAndLiftWhenItIsReached) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    StartWith(driver, 2, 2, 3, 0, 35);
+    driver.RunFrames(kFramesPerSecond);
+    engine::SceneObject* golemBoard = Board(driver, "GolemHouse0Board");
+    engine::SceneObject* skinBoard = Board(driver, "SkinTraderBoard");
+    engine::SceneObject* armouryBoard = Board(driver, "ArmouryBoard");
+    ASSERT_NE(golemBoard, nullptr);
+    ASSERT_NE(skinBoard, nullptr);
+    ASSERT_NE(armouryBoard, nullptr);
+    EXPECT_TRUE(golemBoard->activeInHierarchy());
+    EXPECT_EQ(BoardText(golemBoard), "4");
+    EXPECT_TRUE(skinBoard->activeInHierarchy());
+    EXPECT_EQ(BoardText(skinBoard), "4");
+    EXPECT_FALSE(armouryBoard->activeInHierarchy()) << "the armoury opened at level 3 and needs no board";
+
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity heroZone = FirstMember(game, GameMatcher::PlayerUpgradeZone);
+    ASSERT_TRUE(StandIn(driver, heroZone, [&] { return game.userDataEntity().userDataPlayerLevel().value == 4; }))
+        << driver.failureText();
+    driver.RunFrames(kFramesPerSecond);
+    EXPECT_FALSE(golemBoard->activeInHierarchy());
+    EXPECT_FALSE(skinBoard->activeInHierarchy());
+    EXPECT_TRUE(FirstMember(game, GameMatcher::GolemSpawnBuilding).setActive().value) << "the works now stand there";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// What fighters wear and show in the shipped game: a squad's armour and weapon levels on its enemies, a bot's
+// better weapon once its level rises, the hero's Blade Fury effect, the pig ride's clips, the warden hiding a worn
+// skin, and the marker that leads to the winner flag.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/ecs/members.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/player/view/armor_view.h"
+#include "game/player/view/player_view.h"
+#include "game/player/warden/warden_view.h"
+#include "game/units/model/unit.h"
+#include "root/driver/campaign/campaign_bot.h"
+#include "root/driver/driver.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+using engine::ecs::Matcher;
+
+engine::World& WorldOf(playtest::Driver& driver) {
+    return driver.game()->runtime().world();
+}
+
+std::vector<Unit*> Units(playtest::Driver& driver) {
+    std::vector<Unit*> units;
+    WorldOf(driver).FindBehaviours<Unit>(units);
+    return units;
+}
+
+engine::Color TintOf(engine::render::MeshRenderer& renderer) {
+    engine::render::Material* material = renderer.material();
+    return material != nullptr ? material->tint() : engine::Color{0, 0, 0, 0};
+}
+
+std::vector<ArmorView*> Armour(Unit& unit) {
+    std::vector<ArmorView*> pieces;
+    for (auto* slot : {&unit.helmet, &unit.body, &unit.pents, &unit.shoes})
+        for (auto& piece : *slot)
+            if (piece)
+                pieces.push_back(piece.get());
+    return pieces;
+}
+
+// The look of one living warrior or archer: whether its armour shows, the armour's tint and the weapon's tint.
+struct Look {
+    bool armourShown = false;
+    engine::Color armour{};
+    engine::Color weapon{};
+};
+
+Look LookOf(Unit& unit) {
+    Look look;
+    const std::vector<ArmorView*> pieces = Armour(unit);
+    if (!pieces.empty()) {
+        look.armourShown = std::ranges::all_of(pieces, [](ArmorView* p) { return p->object().activeSelf(); });
+        look.armour = TintOf(*pieces.front()->meshRenderer);
+    }
+    if (!unit.weapons.empty() && unit.weapons.front())
+        look.weapon = TintOf(*unit.weapons.front()->meshRenderer);
+    return look;
+}
+
+// The stage's enemies that carry armour and a weapon, each with its levels.
+std::vector<std::pair<GameEntity, Unit*>> ArmedEnemies(playtest::Driver& driver) {
+    std::vector<std::pair<GameEntity, Unit*>> found;
+    for (Unit* unit : Units(driver)) {
+        GameEntity e = unit->gameEntity();
+        if (e.alive() && e.isEnemy() && e.isAlive() && (e.isWarrior() || e.isArcher()))
+            found.emplace_back(e, unit);
+    }
+    return found;
+}
+
+TEST(UnitLooks, EnemiesShowTheirSquadsArmourAndWeaponLevels) {
+    // The forest's first stage places plain squads; the volcano's first stage arms and armours them at level 2.
+    std::map<int, Look> byLevel;
+    for (int row : {1, 24}) {
+        SCOPED_TRACE(row);
+        playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, row);
+        driver.RunFrames(10);
+        const auto enemies = ArmedEnemies(driver);
+        ASSERT_FALSE(enemies.empty());
+        for (const auto& [entity, unit] : enemies) {
+            ASSERT_FALSE(unit->weapons.empty()) << unit->object().name() << " holds no weapon";
+            ASSERT_EQ(Armour(*unit).size(), 8u) << unit->object().name() << " wears no armour";
+            const Look look = LookOf(*unit);
+            EXPECT_EQ(look.armourShown, entity.armorLevel().value > 0) << unit->object().name();
+            const int level = entity.weaponLevel().value;
+            if (byLevel.contains(level)) {
+                EXPECT_EQ(byLevel[level].weapon, look.weapon) << "one weapon level, one look";
+            } else {
+                byLevel[level] = look;
+            }
+        }
+    }
+    ASSERT_TRUE(byLevel.contains(0) && byLevel.contains(2));
+    EXPECT_NE(byLevel[0].weapon, byLevel[2].weapon) << "a squad's weapon level shows on its weapons";
+    EXPECT_TRUE(byLevel[2].armourShown);
+}
+
+TEST(UnitLooks, ABotWhoseWeaponLevelRisesCarriesTheBetterWeapon) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, 1);
+    playtest::campaign::CampaignBot bot(driver, {});
+    Unit* warrior = nullptr;
+    for (int i = 0; i < 360 && warrior == nullptr; ++i) {
+        bot.PlayFrames(10);
+        for (Unit* unit : Units(driver)) {
+            GameEntity e = unit->gameEntity();
+            if (e.alive() && e.isBot() && e.isWarrior() && e.isAlive())
+                warrior = unit;
+        }
+    }
+    ASSERT_NE(warrior, nullptr) << "the bot bought no warrior: " << bot.why();
+    GameEntity entity = warrior->gameEntity();
+    const Look before = LookOf(*warrior);
+    entity.ReplaceWeaponLevel(entity.weaponLevel().value + 1);
+    driver.RunFrames(1);
+    const Look after = LookOf(*warrior);
+    EXPECT_NE(before.weapon, after.weapon) << "the sword takes the next level's look";
+    EXPECT_TRUE(warrior->buffImage) << "a warrior carries the aura's mark";
+    EXPECT_TRUE(warrior->warriorSlahsParticle) << "a warrior's blow has its slash";
+}
+
+struct Hero {
+    GameEntity entity;
+    PlayerView* view = nullptr;
+};
+
+Hero HeroOf(playtest::Driver& driver) {
+    GameContext& game = driver.game()->contexts().game;
+    Hero hero;
+    hero.entity = Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
+    hero.view = WorldOf(driver).FindBehaviour<PlayerView>();
+    return hero;
+}
+
+TEST(HeroLooks, BladeFuryFromItsButtonPlaysItsEffect) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, 1);
+    playtest::campaign::CampaignBot bot(driver, {});
+    auto button = [&] {
+        for (const std::string& path : driver.TappableButtons())
+            if (path.ends_with("AbilityButton/Face"))
+                return path;
+        return std::string();
+    };
+    for (int i = 0; i < 600 && button().empty(); ++i)
+        bot.PlayFrames(10);
+    const std::string path = button();
+    ASSERT_FALSE(path.empty()) << "the ability never charged: " << bot.why();
+    const Hero hero = HeroOf(driver);
+    ASSERT_TRUE(hero.view->bladeFuryAbilityEffect);
+    EXPECT_FALSE(hero.view->bladeFuryAbilityEffect->isPlaying());
+    std::string error;
+    ASSERT_TRUE(driver.TapNamed(path, error)) << error;
+    driver.RunFrames(5);
+    ASSERT_TRUE(hero.entity.hasAbilityType() && hero.entity.abilityType().Value == AbilityType::BladeFury);
+    EXPECT_TRUE(hero.view->bladeFuryAbilityEffect->isPlaying());
+}
+
+TEST(HeroLooks, ThePigRideSwitchesTheHerosClipsAndBack) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, 1);
+    auto* pig = WorldOf(driver).FindBehaviour<PigTransportView>(true);
+    ASSERT_NE(pig, nullptr);
+    ASSERT_TRUE(pig->zerirAnimator);
+    const std::string walking = pig->zerirAnimator->controller()->name();
+    Hero hero = HeroOf(driver);
+    hero.entity.ReplaceSpeedEffect(true);
+    driver.RunFrames(1);
+    const std::string riding = pig->zerirAnimator->controller()->name();
+    EXPECT_NE(riding, walking);
+    hero.entity.ReplaceSpeedEffect(false);
+    driver.RunFrames(1);
+    EXPECT_EQ(pig->zerirAnimator->controller()->name(), walking);
+}
+
+TEST(HeroLooks, TheWardenHidesAWornSkin) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, 1);
+    Hero hero = HeroOf(driver);
+    hero.entity.ReplacePlayerSkinNumber(1);
+    driver.RunFrames(2);
+    ASSERT_FALSE(hero.view->textureHeadParts.empty());
+    engine::SceneTransform* anchor = hero.view->textureHeadParts.front().get();
+    ASSERT_TRUE(anchor != nullptr && anchor->childCount() > 0) << "skin 1 puts a head on";
+    const engine::SceneObject& worn = anchor->child(0).object();
+    ASSERT_TRUE(worn.activeInHierarchy());
+    hero.entity.ReplaceWardenActive(true);
+    driver.RunFrames(1);
+    EXPECT_FALSE(worn.activeInHierarchy()) << "the skin does not float over the warden";
+    hero.entity.ReplaceWardenActive(false);
+    driver.RunFrames(1);
+    EXPECT_TRUE(worn.activeInHierarchy());
+}
+
+TEST(FlagLooks, TheMarkerShowsWhereTheAvailableFlagIs) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, 1);
+    auto* view = WorldOf(driver).FindBehaviour<WinnerFlagView>(true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->uiMarkerGO && view->winnerFlagUIPointArrow && view->FlagImage);
+    EXPECT_FALSE(view->uiMarkerGO->activeInHierarchy()) << "no marker before the stage is cleared";
+    GameEntity flag = view->gameEntity();
+    playtest::campaign::CampaignBot bot(driver, {});
+    for (int i = 0; i < 1500 && !flag.availableWinnerFlag().value; ++i)
+        bot.PlayFrames(10);
+    ASSERT_TRUE(flag.availableWinnerFlag().value) << bot.why();
+    driver.RunFrames(2);
+    engine::SceneObject& marker = *view->uiMarkerGO;
+    EXPECT_TRUE(marker.activeInHierarchy());
+    auto* rect = marker.GetBehaviour<engine::UiRect>();
+    ASSERT_TRUE(rect != nullptr && rect->canvas() != nullptr);
+    const engine::Canvas& canvas = *rect->canvas();
+    const engine::Vec3 point = flag.winnerFlagUIPointPosition().value;
+    const engine::Vec2 placed = canvas.CanvasToScreen(rect->anchoredPosition);
+    const engine::Vec2 half = canvas.CanvasToScreen(rect->size() * 0.5f);
+    // On the flag's screen point, moved in no further than it takes to keep the whole marker on the screen.
+    EXPECT_LE(std::abs(placed.x - point.x), half.x + 1);
+    EXPECT_LE(std::abs(placed.y - point.y), half.y + 1);
+    const engine::Vec2 screen = canvas.CanvasToScreen(canvas.canvasSize());
+    EXPECT_TRUE(placed.x >= half.x - 1 && placed.x <= screen.x - half.x + 1);
+    EXPECT_TRUE(placed.y >= half.y - 1 && placed.y <= screen.y - half.y + 1);
+}
+
+}  // namespace

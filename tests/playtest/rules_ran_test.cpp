@@ -1,0 +1,57 @@
+// The census file of the rules that ran: runs add up into one union, and the union is checked against the page of
+// rules known never to run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "root/driver/rules_ran.h"
+
+namespace rules_ran_test {
+namespace {
+
+TEST(RulesRan, RunsAddUpInTheFileAndABadFileIsRefused) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "rules_ran_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "union.json";
+    std::string error;
+
+    engine::ecs::RuleTally first;
+    first.Add("A/Ran", 2);
+    first.Add("A/Idle", 0);
+    ASSERT_TRUE(playtest::AddToRulesRanFile(first, file, error)) << error;
+    engine::ecs::RuleTally second;
+    second.Add("A/Ran", 1);
+    second.Add("B/Other", 4);
+    ASSERT_TRUE(playtest::AddToRulesRanFile(second, file, error)) << error;
+
+    engine::ecs::RuleTally read;
+    ASSERT_TRUE(playtest::ReadRulesRanFile(file, read, error)) << error;
+    const std::map<std::string, std::uint64_t, std::less<>> expected = {{"A/Idle", 0}, {"A/Ran", 3}, {"B/Other", 4}};
+    EXPECT_EQ(read.counts(), expected);
+
+    std::ofstream(folder / "bad.json") << R"({"rules": {"A/Ran": -1}})";
+    EXPECT_FALSE(playtest::ReadRulesRanFile(folder / "bad.json", read, error));
+    EXPECT_FALSE(playtest::AddToRulesRanFile(first, folder / "bad.json", error));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(RulesRan, TheCheckNamesUnexplainedStaleAndUnknownEntries) {
+    engine::ecs::RuleTally ran;
+    ran.Add("A/Ran", 3);
+    ran.Add("A/Listed", 0);
+    ran.Add("A/Forgotten", 0);
+    ran.Add("A/ListedButRan", 1);
+    const auto listed = playtest::ListedRules(
+        "# Rules that never run\n\n## Debug panel\n- `A/Listed`: only the testers' panel raises it\n"
+        "- `A/ListedButRan`: stale\n- `A/Renamed`: gone\nA line that mentions `A/Forgotten` is no entry.\n");
+    const playtest::CoverageCheck check = playtest::CheckCoverage(ran, listed);
+    EXPECT_EQ(check.unexplained, std::vector<std::string>{"A/Forgotten"});
+    EXPECT_EQ(check.listedButRan, std::vector<std::string>{"A/ListedButRan"});
+    EXPECT_EQ(check.listedButUnknown, std::vector<std::string>{"A/Renamed"});
+    EXPECT_FALSE(check.ok());
+}
+
+}  // namespace
+}  // namespace rules_ran_test
