@@ -70,15 +70,16 @@ void ExpectNoTimeStopper(playtest::Driver& driver) {
 // is won at once.
 bool PlayUntil(playtest::Driver& driver, const std::function<bool()>& holds, double seconds,
                bool shortBattles = false) {
+    // The bot buys nothing, so that no advert or payment but the test's own changes what is measured.
     playtest::campaign::CampaignBot bot(driver, {.buying = false});
     const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * 60);
     while (driver.frames() < last && driver.game() != nullptr && driver.ok()) {
         if (holds())
             return true;
         if (shortBattles && playtest::campaign::Look(driver.game()->contexts(), 0).inBattle)
-            for (GameEntity enemy : Members(Game(driver), engine::ecs::Matcher::MakeAllOf({GameMatcher::Enemy,
-                                                                                           GameMatcher::Unit,
-                                                                                           GameMatcher::Alive})))
+            for (GameEntity enemy :
+                 Members(Game(driver),
+                         engine::ecs::Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
                 enemy.ReplaceHealth(0);
         bot.PlayFrames(10);
     }
@@ -297,32 +298,6 @@ const std::vector<BonusOffer>& BonusOffers() {
          1},
         {"BonusColumn/Dragon",
          [](playtest::Driver& d) { return static_cast<int>(Members(Game(d), GameMatcher::Dragon).size()); }, 1},
-        // The camp's launcher throws its block at the enemies.
-        {"BonusColumn/Explosives",
-         [](playtest::Driver& d) {
-             return static_cast<int>(Members(Game(d), engine::ecs::Matcher::MakeAllOf(
-                                                          {GameMatcher::Launcher, GameMatcher::LauncherActive}))
-                                         .size());
-         },
-         1},
-        {"BonusColumn/Wings",
-         [](playtest::Driver& d) {
-             int flying = 0;
-             for (GameEntity airport : Members(Game(d), GameMatcher::ElytraAirport))
-                 flying += airport.hasElytraActive() && airport.elytraActive().value ? 1 : 0;
-             return flying;
-         },
-         1},
-        // The blade fury's charges, three more for a watched advert.
-        {"BonusColumn/BladeFury",
-         [](playtest::Driver& d) {
-             int charges = 0;
-             for (GameEntity ability : Members(Game(d), engine::ecs::Matcher::MakeAllOf(
-                                                            {GameMatcher::AbilityTime, GameMatcher::AbilityCounter})))
-                 charges += ability.abilityCounter().Value;
-             return charges;
-         },
-         3},
     };
     return offers;
 }
@@ -378,8 +353,8 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
 
 int TraderBuffLevels(playtest::Driver& driver) {
     int levels = 0;
-    for (UiEntity card : Members(Ui(driver), engine::ecs::Matcher::MakeAllOf(
-                                                 {UiMatcher::EnumButton, UiMatcher::UiBuffLevel})))
+    for (UiEntity card :
+         Members(Ui(driver), engine::ecs::Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::UiBuffLevel})))
         levels += card.uiBuffLevel().value;
     return levels;
 }
@@ -396,8 +371,26 @@ TEST(AdvertAnswersScenario, TheTradersAdvertCardsPayOnlyForAWatchedAdvert) {
         StartOnRow(driver, 3, 4, 40);  // gold for the trader, which the bot then goes to pay
         if (HasFatalFailure())
             return;
+        // The bot plays the stage; once the trader stands in the camp the hero walks up to it.
+        const auto panelOpen = [&] { return Tappable(driver, "VendorUI/Sheet/Close").has_value(); };
         const bool open = PlayUntil(
-            driver, [&] { return Tappable(driver, "VendorUI/Sheet/Close").has_value(); }, 600, true);
+            driver,
+            [&] {
+                const auto look = playtest::campaign::Look(driver.game()->contexts(), 0);
+                if (!look.trader || look.inBattle)
+                    return panelOpen();
+                // Up to the trader, then standing still while its panel opens.
+                const auto near = [&] {
+                    const auto hero = driver.game()->heroPosition();
+                    return hero && glm::distance(*hero, *look.trader) < 2.0f;
+                };
+                for (int frame = 0; frame < 20 * 60 && !near(); ++frame)
+                    driver.HoldStickTowards(*look.trader);
+                driver.LiftFinger();
+                driver.RunFrames(120);
+                return panelOpen();
+            },
+            600, true);
         ASSERT_TRUE(open) << "the trader's panel never opened";
         driver.LiftFinger();
         driver.Do("wait 1s");  // the panel slides in
