@@ -29,5 +29,13 @@ foreach(asset IN LISTS FLAGSTEAD_ASSET_FILES)
     DEPENDS ${PROJECT_SOURCE_DIR}/assets/${asset})
   list(APPEND staged ${out})
 endforeach()
+# A file taken out of the assets folder goes from the staged copy too, at the configure its removal brings about,
+# so that nothing reads a template the game no longer ships.
+file(GLOB_RECURSE FLAGSTEAD_STAGED_FILES RELATIVE ${PROJECT_BINARY_DIR}/assets ${PROJECT_BINARY_DIR}/assets/*)
+foreach(asset IN LISTS FLAGSTEAD_STAGED_FILES)
+  if(NOT asset MATCHES "^fonts/" AND NOT EXISTS ${PROJECT_SOURCE_DIR}/assets/${asset})
+    file(REMOVE ${PROJECT_BINARY_DIR}/assets/${asset})
+  endif()
+endforeach()
 add_custom_target(flagstead_assets ALL DEPENDS ${staged})
 add_dependencies(flagstead_engine flagstead_assets)

@@ -1,11 +1,15 @@
 // The bonus column of the shipped game: on a level past the magnet's gate the magnet is offered once its wait is
-// over, and a tap on it watches an advert that pays the buff, which then runs on its clock.
+// over, and a tap on it watches an advert that pays the buff, which then runs on its clock with its ring of sparks
+// around the hero.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
 #include "ecs/contexts.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/scene/scene_object.h"
+#include "game/player/view/player_view.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -43,6 +47,18 @@ TEST(BonusOffersScenario, TheMagnetIsOfferedAfterItsWaitAndATapWatchesTheAdvertT
     GameEntity hero(contexts.game, contexts.game.GetGroup(GameMatcher::Player).First());
     ASSERT_TRUE(hero.hasMagnetBuffActive());
     EXPECT_TRUE(hero.magnetBuffActive().value);
+    // The ring has grown to its full size around the hero and plays, its bolts with it.
+    const PlayerView* view = hero.playerView().value.get();
+    ASSERT_NE(view, nullptr);
+    const engine::ParticleEffect* ring = view->magnetParticle.get();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->object().activeInHierarchy());
+    EXPECT_TRUE(ring->isPlaying());
+    EXPECT_NEAR(ring->transform().localScale().x, 1.0f, 0.01f);
+    ASSERT_GT(ring->transform().childCount(), 0);
+    const auto* bolts = ring->transform().child(0).object().GetBehaviour<engine::ParticleEffect>();
+    ASSERT_NE(bolts, nullptr);
+    EXPECT_TRUE(bolts->isPlaying());
     ASSERT_TRUE(magnet.hasUIBuffTimer());
     EXPECT_LT(magnet.uIBuffTimer().value, 120.0f);
     EXPECT_GT(magnet.uIBuffTimer().value, 110.0f);

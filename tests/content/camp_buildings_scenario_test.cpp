@@ -1,6 +1,7 @@
 // The camp's later buildings in the shipped game, played by touch from a returning player's save: the golem works
-// are bought and their golem fights, the armoury is bought and upgraded and a bot takes the better sword, and the
-// boards over locked places show the hero level they need and lift once it is reached.
+// are bought and their golem fights, then raised at their own upgrade zone, the armoury is bought and upgraded and a
+// bot takes the better sword, and the boards over locked places show the hero level they need and lift once it is
+// reached.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -174,6 +175,50 @@ TEST(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSword)
         },
         90))
         << "a bot took a sword of the upgraded armoury";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The desert at hero level 4, one below its cap: once the golem works are bought, the board over their own upgrade
+// zone says "5", and the board over the bot house's zone, which shares the zone's index, stays down. The hero's
+// next level lifts the board and opens the zone; 20 silver there raise the works a step, and the tower shows.
+TEST(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    StartWith(driver, 4, 3, 4, 45, 80);
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
+    ASSERT_FALSE(works.null());
+    ASSERT_TRUE(WaitFor(
+        driver, [&] { return works.setActive().value; }, 5));
+    ASSERT_TRUE(StandIn(driver, works, [&] { return works.buildPurchased().value; })) << driver.failureText();
+    driver.RunFrames(kFramesPerSecond);
+    engine::SceneObject* worksBoard = Board(driver, "GolemHouse0UpgradeBoard");
+    engine::SceneObject* houseBoard = Board(driver, "BotHouse0UpgradeBoard");
+    ASSERT_NE(worksBoard, nullptr);
+    ASSERT_NE(houseBoard, nullptr);
+    EXPECT_TRUE(worksBoard->activeInHierarchy());
+    EXPECT_EQ(BoardText(worksBoard), "5");
+    EXPECT_FALSE(houseBoard->activeInHierarchy()) << "the bot house's zone waits for no level";
+
+    GameEntity heroZone = FirstMember(game, GameMatcher::PlayerUpgradeZone);
+    ASSERT_TRUE(StandIn(driver, heroZone, [&] { return game.userDataEntity().userDataPlayerLevel().value == 5; }))
+        << driver.failureText();
+    driver.RunFrames(kFramesPerSecond);
+    EXPECT_FALSE(worksBoard->activeInHierarchy());
+    GameEntity zone;
+    for (GameEntity z : Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (z.hashCodeBuildingToUpgrade().value == works.hashCode().value)
+            zone = z;
+    ASSERT_FALSE(zone.null()) << "the works have an upgrade zone";
+    ASSERT_TRUE(WaitFor(
+        driver, [&] { return zone.availableUpgrade().value; }, 5));
+    ASSERT_TRUE(StandIn(driver, zone, [&] { return works.buildUpgradeLevel().value == 1; })) << driver.failureText();
+    EXPECT_EQ(zone.dataKey().value, "GolemUpgrade_0");
+    driver.RunFrames(kFramesPerSecond);
+    const engine::SceneTransform* tower = works.transform().value->Find("Level1");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_TRUE(tower->object().activeInHierarchy()) << "the raised works show their tower";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

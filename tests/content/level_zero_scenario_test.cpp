@@ -3,8 +3,10 @@
 
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/player/view/player_view.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -52,7 +54,7 @@ TEST(LevelZeroScenario, TakenCoinsRideOnTheHerosBack) {
 }
 
 // The pad's tap starts the battle: the bots leave the camp over the walkable floor, reach the first squad, and each
-// enemy of the meadow's twenty leaves a gold coin as it falls.
+// enemy of the meadow's twenty leaves a gold coin as it falls; the hero's aura glows around it as it follows them.
 TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
@@ -71,6 +73,14 @@ TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
     ASSERT_FALSE(bots.empty());
     for (GameEntity bot : bots)
         EXPECT_GT(bot.transform().value->position().z, 0.0f) << "every living bot is out beyond the border";
+    // The hero fights beyond the border too, so its aura glows around it, as wide as the aura reaches.
+    GameEntity hero = engine::ecs::FirstMember(game, GameMatcher::Player);
+    ASSERT_TRUE(hero.playerShowBuffRadius().value);
+    const engine::ParticleEffect* aura = hero.playerView().value->buffAura.get();
+    ASSERT_NE(aura, nullptr);
+    EXPECT_TRUE(aura->object().activeInHierarchy());
+    EXPECT_TRUE(aura->isPlaying());
+    EXPECT_FLOAT_EQ(aura->settings().startSize.min, hero.playerBuffRadius().value);
 }
 
 // The whole level by touch: the battle, the hero's second level, the trader's first speed, the flag, the victory

@@ -7,7 +7,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "engine/resources/asset_pack.h"
 #include "engine/scene/field_gap.h"
@@ -16,39 +15,6 @@
 #include "root/app_test_support.h"
 
 namespace {
-
-// Gaps the content still has, each a file and a field that the game does not yet fill: they are listed so that the
-// check holds everything else now; the test fails on a gap not listed here and on a listed one that is filled.
-struct KnownGap {
-    const char* file;
-    const char* field;
-};
-constexpr KnownGap kKnownGaps[] = {
-    {"templates/base/base_l0_camp.json", "storage"},
-    {"templates/base/base_l0_spawn_point.json", "_pixeledPuf"},
-    {"templates/base/bld_bot_spawn_point.json", "upgradeZones"},
-    {"templates/base/bld_bot_wait_area.json", "marker"},
-    {"templates/base/bld_elytra_airport.json", "model"},
-    {"templates/base/bld_elytra_airport.json", "CharacterController"},
-    {"templates/base/bld_elytra_airport.json", "bombsLabel"},
-    {"templates/base/bld_elytra_airport.json", "rightShoulder"},
-    {"templates/base/bld_elytra_bomb.json", "bombTemplate"},
-    {"templates/base/bld_golem_building.json", "upgradeZones"},
-    {"templates/base/bld_launcher.json", "_anim"},
-    {"templates/player/hero.json", "PotionReaction"},
-    {"templates/player/hero.json", "buffAura"},
-    {"templates/player/hero.json", "magnetParticle"},
-    {"templates/player/hero.json", "playerBodies"},
-    {"templates/player/hero.json", "weapon"},
-    {"templates/player/hero.json", "pillar"},
-};
-
-bool Known(const engine::FieldGap& gap) {
-    for (const KnownGap& known : kKnownGaps)
-        if (gap.file == known.file && gap.field == known.field)
-            return true;
-    return false;
-}
 
 std::string Describe(const engine::FieldGap& gap) {
     std::string where = gap.file + ": " + (gap.path.empty() ? "(root)" : gap.path);
@@ -59,16 +25,10 @@ std::string Describe(const engine::FieldGap& gap) {
 
 TEST(RequiredFields, EveryShippedFileFillsEveryReferenceAndListItsRulesNeed) {
     std::set<std::string> gaps;  // a template built many times reports its gaps once; kept past the app's shutdown
-    std::set<std::pair<std::string, std::string>> knownSeen;
     auto app = app_test::HeadlessApp(app_test::FreshFolder("required-fields"));
     ASSERT_NE(app, nullptr);
     engine::Resources& resources = app->runtime().resources();
-    resources.SetFieldGapObserver([&](const engine::FieldGap& gap) {
-        if (Known(gap))
-            knownSeen.emplace(gap.file, gap.field);
-        else
-            gaps.insert(Describe(gap));
-    });
+    resources.SetFieldGapObserver([&](const engine::FieldGap& gap) { gaps.insert(Describe(gap)); });
 
     // The configs and both scenes, as the game loads them.
     app->Boot();
@@ -106,9 +66,6 @@ TEST(RequiredFields, EveryShippedFileFillsEveryReferenceAndListItsRulesNeed) {
 
     for (const std::string& gap : gaps)
         ADD_FAILURE() << gap;
-    for (const KnownGap& known : kKnownGaps)
-        EXPECT_TRUE(knownSeen.contains({known.file, known.field}))
-            << known.file << " now fills '" << known.field << "': take it off the list of known gaps";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // A caged villager in the shipped game, played by touch: its cage stays shut while the squads beside it live, its
-// lock sign shows until they fall, and once freed it leaves a chest that opens for the hero and spills its coins.
+// lock sign shows until they fall, and once freed it leaves a chest that opens for the hero and spills its coins;
+// a villager whose level gives it a skin chest leaves a gift instead, which opens the quick skin offer.
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -83,6 +86,56 @@ TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheH
     EXPECT_TRUE(chest.isChestIsEmpty()) << "and the hero took every one";
     EXPECT_EQ(chest.chestSilverCount().Value, 0);
     EXPECT_FALSE(view->chest->object().activeSelf()) << "the emptied chest is put away";
+}
+
+// The jungle's second stage (row 14, level 6) cages a villager on the upper terrace who leaves a skin chest: it pops
+// up and opens for the hero as a money chest does, lets one gift jump out, and the hero who stands still on the
+// gift takes it, which empties the chest and opens the quick skin offer.
+TEST(VillagerRescue, ASkinChestLetsOutAGiftThatOpensTheQuickSkinOffer) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    driver_test::RestartFromSave(driver, [](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(14);
+        profile.ReplaceUserDataGameLevelNumber(6);
+        profile.ReplaceUserDataPlayerLevel(7);
+        profile.ReplaceMetaTutorialStatus(true);
+    });
+    driver.Do("tap PlayButton");
+    driver.Do("wait 2s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    GameContext& game = driver.game()->contexts().game;
+    UiContext& ui = driver.game()->contexts().ui;
+
+    playtest::campaign::CampaignBot bot(driver, {.stages = 1});
+    GameEntity gift;
+    for (int tick = 0; tick < 2400 && gift.null(); ++tick) {
+        bot.PlayFrames(10);
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        for (GameEntity g : engine::ecs::Members(
+                 game, engine::ecs::Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+            if (g.hasLinkedChestEntity())
+                gift = g;
+    }
+    ASSERT_FALSE(gift.null()) << "a freed villager left a skin chest and its gift landed: " << bot.why();
+    GameEntity chest = gift.linkedChestEntity().Value;
+    EXPECT_TRUE(chest.isChestSkin());
+    EXPECT_FALSE(chest.isChestMoney());
+    EXPECT_TRUE(chest.isOpen());
+
+    const engine::Vec3 at = gift.bounds().value.center;
+    ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z))) << driver.failureText();
+    driver.LiftFinger();
+    driver.RunFrames(60);
+    EXPECT_FALSE(gift.hasLinkedChestEntity()) << "the hero took the gift";
+    EXPECT_TRUE(chest.isChestIsEmpty());
+    bool offerOpen = false;
+    for (UiEntity panel : engine::ecs::Members(ui, UiMatcher::SkinFastOfferVendor))
+        offerOpen = offerOpen || (panel.hasVendorUIActivity() && panel.vendorUIActivity().Value);
+    EXPECT_TRUE(offerOpen) << "the quick skin offer opened";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
 }  // namespace

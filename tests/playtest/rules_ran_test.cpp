@@ -53,5 +53,23 @@ TEST(RulesRan, TheCheckNamesUnexplainedStaleAndUnknownEntries) {
     EXPECT_FALSE(check.ok());
 }
 
+// Content mended in a later change may reach a rule of the work-left section: that is reported, not a failure,
+// while a rule of the other sections that ran still fails the check.
+TEST(RulesRan, ARuleLeftToReachThatRanIsReportedAndPasses) {
+    engine::ecs::RuleTally ran;
+    ran.Add("A/Design", 2);
+    ran.Add("A/Waiting", 5);
+    ran.Add("A/StillWaiting", 0);
+    const std::string page =
+        "## Never runs in play by design\n- `A/Design`: nothing raises it\n"
+        "## Not yet reached: content still to mend\n- `A/Waiting`: the camp lacks it\n"
+        "- `A/StillWaiting`: the level lacks it\n";
+    const playtest::CoverageCheck check =
+        playtest::CheckCoverage(ran, playtest::ListedRules(page), playtest::RulesLeftToReach(page));
+    EXPECT_EQ(check.nowReached, std::vector<std::string>{"A/Waiting"});
+    EXPECT_EQ(check.listedButRan, std::vector<std::string>{"A/Design"});
+    EXPECT_TRUE(check.unexplained.empty());
+}
+
 }  // namespace
 }  // namespace rules_ran_test

@@ -10,6 +10,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/particles/particle_assets.h"
 #include "engine/particles/particle_manager.h"
+#include "engine/physics/capsule_mover.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
@@ -120,6 +121,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     RegisterAnimationBehaviours(*runtime->behaviours_);
     RegisterParticleBehaviours(*runtime->behaviours_);
     RegisterCameraBehaviours(*runtime->behaviours_);
+    RegisterPhysicsBehaviours(*runtime->behaviours_);
     RegisterUiBehaviours(*runtime->behaviours_);
     render::RegisterRenderBehaviours(*runtime->behaviours_);
     runtime->modelLibrary_ = std::make_unique<render::ModelLibrary>(assets / "models");

@@ -41,13 +41,19 @@ void ParticleEffect::Bind(FieldBinder& b) {
     }
 }
 
-void ParticleEffect::Awake() {
-    if (boundEffect_ != nullptr) {
+void ParticleEffect::TakeBoundSettings() const {
+    if (boundTaken_)
+        return;
+    boundTaken_ = true;
+    if (boundEffect_ != nullptr)
         settings_ = *boundEffect_;
-        boundEffect_ = nullptr;
-    }
+    boundEffect_ = nullptr;
     if (boundPlayOnAwake_ >= 0)
         settings_.playOnAwake = boundPlayOnAwake_ == 1;
+}
+
+void ParticleEffect::Awake() {
+    TakeBoundSettings();
     if (!seeded_) {
         ParticleManager* manager = world().TryService<ParticleManager>();
         std::uint32_t seed = settings_.seed;

@@ -37,10 +37,17 @@ public:
     explicit ParticleEffect(ParticleEffectSettings settings = {});
     ~ParticleEffect() override;
 
-    // Changes take effect for particles emitted from then on.
-    ParticleEffectSettings& settings() { return settings_; }
-    const ParticleEffectSettings& settings() const { return settings_; }
-    float duration() const { return settings_.duration; }
+    // Changes take effect for particles emitted from then on. The effect that scene data names is in place from
+    // the first call on, so a change made before the object first wakes (on an inactive object) is kept.
+    ParticleEffectSettings& settings() {
+        TakeBoundSettings();
+        return settings_;
+    }
+    const ParticleEffectSettings& settings() const {
+        TakeBoundSettings();
+        return settings_;
+    }
+    float duration() const { return settings().duration; }
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);
@@ -94,10 +101,13 @@ private:
     void Emit(int count);
     void RestartCycle();
     void UpdateVertices();
+    // Copies the effect scene data named, with its playOnAwake, into the settings once.
+    void TakeBoundSettings() const;
 
-    ParticleEffectSettings settings_;
-    const ParticleEffectSettings* boundEffect_ = nullptr;  // named by scene data, copied on waking
-    int boundPlayOnAwake_ = -1;                            // -1: as the effect says
+    mutable ParticleEffectSettings settings_;
+    mutable const ParticleEffectSettings* boundEffect_ = nullptr;  // named by scene data, copied on first use
+    int boundPlayOnAwake_ = -1;                                    // -1: as the effect says
+    mutable bool boundTaken_ = false;
     std::vector<Particle> particles_;
     std::vector<ParticleVertex> vertices_;
     std::vector<int> burstsDone_;  // repeats of each burst fired in this cycle

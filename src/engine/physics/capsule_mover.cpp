@@ -4,6 +4,8 @@
 
 #include "engine/physics/capsule_sweep.h"
 #include "engine/physics/physics_scene.h"
+#include "engine/scene/behaviour_registry.h"
+#include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -11,6 +13,23 @@ namespace engine {
 CapsuleMover::CapsuleMover() {
     // Feet at the object's origin, as characters are usually placed.
     SetCenter(Vec3(0.0f, 1.0f, 0.0f));
+}
+
+void CapsuleMover::Bind(FieldBinder& binder) {
+    float radius = this->radius();
+    float height = this->height();
+    Vec3 centre = center();
+    binder.Field("radius", radius);
+    binder.Field("height", height);
+    binder.Field("center", centre);
+    binder.Field("stepOffset", stepOffset_);
+    SetRadius(radius);
+    SetHeight(height);
+    SetCenter(centre);
+}
+
+void RegisterPhysicsBehaviours(BehaviourRegistry& registry) {
+    registry.Register<CapsuleMover>("CapsuleMover");
 }
 
 Vec3 CapsuleMover::Move(Vec3 motion) {

@@ -6,6 +6,8 @@
 // - It is held back by enabled colliders on the collision mask, never by itself.
 // - While the mover is disabled Move does nothing and its object may be placed anywhere (a teleport); the next Move
 //   starts from wherever the object then stands.
+// - In scene data it is "CapsuleMover", with "radius", "height", "center" and "stepOffset"; its centre defaults to
+//   one metre up, so the feet stand at the object's origin.
 // - With a ground mask, a move that would carry the feet off every collider of the mask is cut to the part that
 //   keeps them on it (the body slides along the edge); from a place with no such ground beneath, it moves freely.
 
@@ -13,9 +15,12 @@
 
 namespace engine {
 
+class BehaviourRegistry;
+
 class CapsuleMover final : public CapsuleCollider {
 public:
     CapsuleMover();
+    void Bind(FieldBinder& binder) override;
 
     float stepOffset() const { return stepOffset_; }
     void SetStepOffset(float offset) { stepOffset_ = offset; }
@@ -39,5 +44,8 @@ private:
     LayerMask groundMask_{0u};
     Vec3 lastMotion_{0.0f};
 };
+
+// The physics behaviours that scene data may place.
+void RegisterPhysicsBehaviours(BehaviourRegistry& registry);
 
 }  // namespace engine

@@ -21,6 +21,7 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<EnemyBounds>("EnemyBounds");
     registry.Register<VillagerTrade>("VillagerTrade");
     registry.Register<VillagerGuards>("VillagerGuards");
+    registry.Register<VillagerReward>("VillagerReward");
     registry.Register<WinnerFlagView>("WinnerFlagView");
     registry.Register<BotWaitWinnerFlag>("BotWaitWinnerFlag");
     registry.Register<OfferedMoneyWindowView>("OfferedMoneyWindowView");

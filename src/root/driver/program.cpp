@@ -118,7 +118,7 @@ int RunCoverage(const std::vector<std::string>& runs, const std::string& listFil
         if (!AddToRulesRanFile(ran, unionFile, error))
             return BadInput({"coverage: " + error});
     }
-    const CoverageCheck check = CheckCoverage(ran, ListedRules(text.str()));
+    const CoverageCheck check = CheckCoverage(ran, ListedRules(text.str()), RulesLeftToReach(text.str()));
     nlohmann::ordered_json failures = nlohmann::ordered_json::array();
     for (const std::string& name : check.unexplained)
         failures.push_back(fmt::format("{} never ran in play and {} does not say why", name, listFile));
@@ -128,6 +128,9 @@ int RunCoverage(const std::vector<std::string>& runs, const std::string& listFil
         failures.push_back(fmt::format("{} is listed in {}, but no list of the game holds it", name, listFile));
     for (const auto& failure : failures)
         std::fprintf(stderr, "playtest: coverage: %s\n", failure.get<std::string>().c_str());
+    for (const std::string& name : check.nowReached)
+        std::fprintf(stderr, "playtest: coverage: %s now runs in play; its entry under \"Not yet reached\" can go\n",
+                     name.c_str());
     std::size_t neverRan = 0;
     for (const auto& [name, passes] : ran.counts())
         neverRan += passes == 0 ? 1 : 0;

@@ -65,11 +65,17 @@ bool AddToRulesRanFile(const engine::ecs::RuleTally& tally, const std::filesyste
     return true;
 }
 
-std::set<std::string, std::less<>> ListedRules(std::string_view markdown) {
+namespace {
+
+// The bullet names of the page, of every section or only of the work-left one.
+std::set<std::string, std::less<>> BulletNames(std::string_view markdown, bool onlyLeftToReach) {
     std::set<std::string, std::less<>> names;
     std::istringstream lines{std::string(markdown)};
+    bool inLeftToReach = false;
     for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("- `"))
+        if (line.starts_with("## "))
+            inLeftToReach = line.starts_with("## Not yet reached");
+        if (!line.starts_with("- `") || (onlyLeftToReach && !inLeftToReach))
             continue;
         const std::size_t end = line.find('`', 3);
         if (end != std::string::npos && end > 3)
@@ -78,14 +84,25 @@ std::set<std::string, std::less<>> ListedRules(std::string_view markdown) {
     return names;
 }
 
-CoverageCheck CheckCoverage(const engine::ecs::RuleTally& ran, const std::set<std::string, std::less<>>& listed) {
+}  // namespace
+
+std::set<std::string, std::less<>> ListedRules(std::string_view markdown) {
+    return BulletNames(markdown, false);
+}
+
+std::set<std::string, std::less<>> RulesLeftToReach(std::string_view markdown) {
+    return BulletNames(markdown, true);
+}
+
+CoverageCheck CheckCoverage(const engine::ecs::RuleTally& ran, const std::set<std::string, std::less<>>& listed,
+                            const std::set<std::string, std::less<>>& leftToReach) {
     CoverageCheck check;
     for (const auto& [name, passes] : ran.counts()) {
         const bool isListed = listed.contains(name);
         if (passes == 0 && !isListed)
             check.unexplained.push_back(name);
         if (passes > 0 && isListed)
-            check.listedButRan.push_back(name);
+            (leftToReach.contains(name) ? check.nowReached : check.listedButRan).push_back(name);
     }
     for (const std::string& name : listed)
         if (!ran.counts().contains(name))

@@ -13,7 +13,8 @@
 //
 // The union is checked against a list of the rules that are known never to run in play, a Markdown page whose
 // bullets each start with a rule's name in backticks: every rule with 0 passes must be listed, and every listed
-// one must have 0 passes.
+// one must have 0 passes, except in the page's work-left section (a heading that starts "## Not yet reached"),
+// whose rules are reported once play reaches them, so that mending content never turns the check red.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -37,6 +38,9 @@ bool AddToRulesRanFile(const engine::ecs::RuleTally& tally, const std::filesyste
 // The rule names of a never-run list: each bullet that starts with a name in backticks.
 std::set<std::string, std::less<>> ListedRules(std::string_view markdown);
 
+// The listed rules that stand under the page's work-left heading, "## Not yet reached...".
+std::set<std::string, std::less<>> RulesLeftToReach(std::string_view markdown);
+
 struct CoverageCheck {
     // Rules that never had work and are not listed.
     std::vector<std::string> unexplained;
@@ -44,9 +48,12 @@ struct CoverageCheck {
     std::vector<std::string> listedButRan;
     // Listed rules that no list holds under that name.
     std::vector<std::string> listedButUnknown;
+    // Rules of the work-left section that had work: their entry can go, and the check still passes.
+    std::vector<std::string> nowReached;
     bool ok() const { return unexplained.empty() && listedButRan.empty() && listedButUnknown.empty(); }
 };
 
-CoverageCheck CheckCoverage(const engine::ecs::RuleTally& ran, const std::set<std::string, std::less<>>& listed);
+CoverageCheck CheckCoverage(const engine::ecs::RuleTally& ran, const std::set<std::string, std::less<>>& listed,
+                            const std::set<std::string, std::less<>>& leftToReach = {});
 
 }  // namespace playtest

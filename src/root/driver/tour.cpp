@@ -72,6 +72,12 @@ std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
     return found;
 }
 
+std::vector<UiEntity> All(UiContext& ui, const Matcher& matcher) {
+    std::vector<UiEntity> found;
+    ui.GetEntities(ui.GetGroup(matcher), found);
+    return found;
+}
+
 float Flat(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
@@ -438,7 +444,8 @@ private:
     }
 
     // The forest's caged villager: its lock sign while the camp beside it stands, the pointer to it once the camp
-    // has fallen, and, once the bot has freed it, its chest opened with the coins floating around it.
+    // has fallen, and, once the bot has freed it, its chest opened with the coins floating around it; then the
+    // jungle's skin chest.
     void VillagerRescue() {
         auto driver = NewDriver();
         if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
@@ -501,6 +508,63 @@ private:
         else
             Miss("villager_chest", "no freed villager's chest spilled its coins: " + bot.why());
         Finish(*driver, "villager rescue");
+        SkinChest();
+    }
+
+    // On the jungle's terraces the second villager leaves a skin chest: its gift lies beside it once it has opened.
+    void SkinChest() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 14, .levelNumber = 6, .heroLevel = 7})) {
+            Miss("villager_skin_chest", "the save did not start");
+            return Finish(*driver, "skin chest");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        campaign::CampaignBot bot(*driver, {});
+        GameEntity chest;
+        const bool landed = PlayUntil(
+            *driver, bot,
+            [&] {
+                for (GameEntity gift :
+                     All(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+                    if (gift.hasLinkedChestEntity())
+                        chest = gift.linkedChestEntity().Value;
+                return !chest.null();
+            },
+            400);
+        if (landed) {
+            // The hero steps past the chest, off its gift, so that the chest shows below the hero and clear of
+            // the stage's banner at the top.
+            if (chest.alive() && chest.hasPosition())
+                Walk(*driver, chest.position().value + engine::Vec3{-1.0f, 0, 2.6f}, 0.5f, 8);
+            driver->RunFrames(30);
+            Shot(*driver, "villager_skin_chest");
+            // The hero stands on the gift, which opens the quick offer of the outfit it holds.
+            UiContext& ui = driver->game()->contexts().ui;
+            auto offerOpen = [&] {
+                for (UiEntity panel : All(ui, UiMatcher::SkinFastOfferVendor))
+                    if (panel.hasVendorUIActivity() && panel.vendorUIActivity().Value)
+                        return true;
+                return false;
+            };
+            GameEntity gift;
+            for (GameEntity g : All(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+                if (g.hasLinkedChestEntity())
+                    gift = g;
+            // The script's steering slows the hero down as it comes, so it stops on the small gift.
+            const engine::Vec3 at = gift.null() ? engine::Vec3{0.0f} : gift.bounds().value.center;
+            const bool reached = !gift.null() && driver->Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z));
+            driver->LiftFinger();
+            if (reached && WaitUntil(*driver, offerOpen, 5)) {
+                driver->RunFrames(40);
+                Shot(*driver, "window_skin_gift_offer");
+            } else {
+                Miss("window_skin_gift_offer",
+                     !reached ? "the hero did not reach the gift" : "standing on the gift opened no quick skin offer");
+            }
+        } else {
+            Miss("villager_skin_chest", "no skin chest let out its gift: " + bot.why());
+        }
+        Finish(*driver, "skin chest");
     }
 
     // Stands the hero in a zone until `done` holds: a player waiting for the coins to go in.
@@ -512,8 +576,8 @@ private:
     }
 
     // The camp's later buildings: on the beach the boards over the golem works and the skin trader's stall say
-    // the hero level they wait for; in the desert the hero buys the golem works and the armoury and pays the
-    // armoury's first upgrade, the golem takes its point, and the bot leads it into battle.
+    // the hero level they wait for; in the desert the hero buys the golem works and pays their upgrade, buys the
+    // armoury and pays its first upgrade, the golem takes its point, and the bot leads it into battle.
     void CampBuildings() {
         {
             auto driver = NewDriver();
@@ -546,7 +610,7 @@ private:
             Finish(*driver, "camp lock boards");
         }
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 4, .silver = 60})) {
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .silver = 100})) {
             Miss("camp_golem", "the save did not start");
             return Finish(*driver, "camp buildings");
         }
@@ -559,6 +623,20 @@ private:
         GameEntity armoury = first(Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
         if (!PayInto(*driver, works, [&] { return works.buildPurchased().value; }))
             Miss("camp_golem", "the golem works were not bought");
+        // The works' own upgrade, paid before their golem comes out, so that it comes in the heavier armour.
+        GameEntity worksZone;
+        for (GameEntity z : All(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+            if (!works.null() && z.hashCodeBuildingToUpgrade().value == works.hashCode().value)
+                worksZone = z;
+        WaitUntil(
+            *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
+        if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
+            Walk(*driver, works.transform().value->position() + engine::Vec3{1, 0, -3.5f}, 0.8f, 10);
+            driver->RunFrames(30);
+            Shot(*driver, "camp_golem_works_upgrade");
+        } else {
+            Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
+        }
         if (!PayInto(*driver, armoury, [&] { return armoury.buildPurchased().value; }))
             Miss("camp_armoury_upgrade", "the armoury was not bought");
         GameEntity zone;
@@ -584,6 +662,20 @@ private:
             Shot(*driver, "camp_armoury_upgrade");
         } else {
             Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
+        }
+        // The launcher at the camp's front with its red firing button, and the airport at the back, whose board
+        // shows the bombs a strike drops under its glider with the rider on it.
+        if (Walk(*driver, {9, 0, -9.5f}, 0.6f, 15)) {
+            driver->RunFrames(20);
+            Shot(*driver, "camp_launcher");
+        } else {
+            Miss("camp_launcher", "the hero did not reach the launcher");
+        }
+        if (Walk(*driver, {6, 0, -28.5f}, 0.6f, 20)) {
+            driver->RunFrames(20);
+            Shot(*driver, "camp_airport");
+        } else {
+            Miss("camp_airport", "the hero did not reach the airport");
         }
         GameEntity golem;
         const bool waiting = WaitUntil(
@@ -756,6 +848,18 @@ private:
             return Finish(*driver, "strikes from the air");
         }
         GliderAndDragon(*driver);
+        // The magnet from the same column: its ring of sparks grows around the hero and draws the coins in.
+        GameContext& game = driver->game()->contexts().game;
+        BonusStrike(
+            *driver, "Magnet", "hero_magnet",
+            [&] {
+                for (GameEntity hero :
+                     All(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::MagnetBuffActive})))
+                    if (hero.magnetBuffActive().value)
+                        return true;
+                return false;
+            },
+            80);
         Finish(*driver, "strikes from the air");
     }
 

@@ -9,6 +9,11 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/particles/particle_manager.h"
 #include "engine/particles/particle_presets.h"
+#include "engine/platform/assets.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/behaviour_registry.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
@@ -259,4 +264,31 @@ TEST(ParticleAssets, ShippedEffectsLoad) {
     library.LoadFolder(std::filesystem::path(__FILE__).parent_path() / "../../../assets/effects");
     EXPECT_GT(library.count(), 0);
     EXPECT_NE(library.Find("smoke_bomb"), nullptr);
+}
+
+// An effect that scene data names on an inactive object wakes only when the object is first shown; a change made to
+// its settings before then (the hero's aura takes its radius that way) is kept, not overwritten by the named effect.
+TEST(ParticleAssets, AChangeBeforeTheFirstWakingIsKept) {
+    World world;
+    ParticleManager manager;
+    world.SetService<ParticleManager>(&manager);
+    ParticleLibrary library;
+    library.LoadEffect(R"({"name": "glow", "size": [1, 1], "loop": true})", "glow.json");
+    Resources resources{FindAssetsFolder().value_or(".")};
+    library.RegisterWith(resources.assets());
+    BehaviourRegistry registry;
+    RegisterParticleBehaviours(registry);
+    SceneLoader loader{world, resources, registry};
+    Scene& scene = loader.LoadSceneText(
+        R"({"objects": [{"name": "Aura", "active": false, "behaviours": [{"type": "ParticleEffect", "effect": "glow"}]}]})",
+        "aura", "aura.json");
+    SceneObject* aura = scene.FindRoot("Aura");
+    ASSERT_NE(aura, nullptr);
+    auto* effect = aura->GetBehaviour<ParticleEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->settings().loop) << "the named effect is in place before the object wakes";
+    effect->settings().startSize = {4, 4};
+    aura->SetActive(true);
+    EXPECT_EQ(effect->settings().startSize, (FloatRange{4, 4}));
+    EXPECT_TRUE(effect->settings().loop);
 }

@@ -12,12 +12,9 @@ void BotWaitPositionView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("UnitType", unitType);
     b.Field("BusyColor", BusyColor);
-    b.Field("marker", marker);
 }
 
 engine::render::MeshRenderer* BotWaitPositionView::Marker() const {
-    if (auto* m = marker.get())
-        return m;
     return object().GetBehaviour<engine::render::MeshRenderer>();
 }
 

@@ -19,8 +19,6 @@ class BotWaitPositionView final : public MonoBehAdvGame,
 public:
     ::UnitType unitType = ::UnitType::warrior;
     engine::Color BusyColor{0.95f, 0.55f, 0.2f, 1.0f};
-    // The marker on the ground that changes colour; the object's own renderer when unset.
-    engine::Ref<engine::render::MeshRenderer> marker;
 
     void Init(GameEntity entity) override;
     void Bind(engine::FieldBinder& binder) override;
@@ -30,6 +28,7 @@ public:
     void OnSetDefaultState(GameEntity entity) override;
 
 private:
+    // The marker on the ground that changes colour: the renderer on the position's own object.
     engine::render::MeshRenderer* Marker() const;
     engine::Color freeColor_{1, 1, 1, 1};
 };

@@ -126,9 +126,28 @@ void BotLogicAreaView::OnAnyArmouryPointLockShow(GameEntity entity, bool value) 
     ShowBoard(futureStateForArmouryPoint.get(), entity, value);
 }
 
+// A bot house's zone and a golem works' zone both carry their building's place in its own list, so two zones may
+// share an index; the golem works' boards follow the bot houses' in the one list of upgrade-zone boards, and each
+// zone finds the board over itself.
+int BotLogicAreaView::UpgradeBoardIndex(GameEntity zone) const {
+    const int index = zone.index().value;
+    if (!zone.hasHashCodeBuildingToUpgrade())
+        return index;
+    for (const engine::Ref<MonoBehAdvGame>& view : golemSpawnBuildingViews) {
+        const MonoBehAdvGame* golemWorks = view.get();
+        if (golemWorks == nullptr)
+            continue;
+        GameEntity building = golemWorks->gameEntity();
+        if (building.alive() && building.hasHashCode() &&
+            building.hashCode().value == zone.hashCodeBuildingToUpgrade().value)
+            return static_cast<int>(botSpawnPointViews.size()) + index;
+    }
+    return index;
+}
+
 // An open zone is left as it is: its board neither shows nor hides.
 void BotLogicAreaView::OnAnyUpgradeZoneLockShow(GameEntity entity, bool value) {
-    engine::SceneObject* board = entity.hasIndex() ? Board(futureStateForUpgradeZonePoints, entity.index().value)
+    engine::SceneObject* board = entity.hasIndex() ? Board(futureStateForUpgradeZonePoints, UpgradeBoardIndex(entity))
                                                    : futureStateForArmoryUpgradePoint.get();
     if (value && entity.hasAvailableUpgrade() && entity.availableUpgrade().value)
         return;

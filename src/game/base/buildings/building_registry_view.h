@@ -34,6 +34,7 @@ public:
     // Lock boards: objects with a text that shows the hero level needed.
     std::vector<engine::Ref<engine::SceneObject>> futureStateForBotSpawnPoints;
     std::vector<engine::Ref<engine::SceneObject>> futureStateForGolemSpawnPoints;
+    // The bot houses' upgrade zones first, by their house's place in its list, then the golem works' the same way.
     std::vector<engine::Ref<engine::SceneObject>> futureStateForUpgradeZonePoints;
     engine::Ref<engine::SceneObject> futureStateForArmouryPoint;
     engine::Ref<engine::SceneObject> futureStateForArmoryUpgradePoint;
@@ -53,4 +54,5 @@ public:
 private:
     void CreateSpawnBuildings(const std::vector<engine::Ref<MonoBehAdvGame>>& views,
                               const std::vector<BuildingPriority>& priorities, const char* keyFormat);
+    int UpgradeBoardIndex(GameEntity zone) const;
 };

@@ -7,9 +7,11 @@
 
 #include "core/common/detection_area.h"
 #include "engine/core/rotation.h"
+#include "engine/nav/navigation.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/physics/capsule_mover.h"
 #include "engine/scene/field_binder.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -63,7 +65,6 @@ void ElytraProjectileView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("toTargetDuration", toTargetDuration);
     b.Field("model", model);
-    b.Field("bombTemplate", bombTemplate);
 }
 
 void ElytraProjectileView::Init(GameEntity e) {
@@ -115,8 +116,14 @@ void ElytraGroundTargetCrossView::Init(GameEntity e) {
     e.AddVelocityListener(*this);
     e.AddMovementSpeed(MovementSpeed);
     e.AddMobilityListener(*this);
-    if (auto* mover = CharacterController.get())
+    if (auto* mover = CharacterController.get()) {
+        // The cross slides along the level's walls and stays over its walkable ground.
+        if (auto* navigation = world().TryService<engine::Navigation>()) {
+            mover->SetCollisionMask(navigation->obstacleLayers());
+            mover->SetGroundMask(navigation->walkableLayers());
+        }
         mover->SetEnabled(true);
+    }
     if (auto* sprite = crossSprite.get())
         sprite->SetActive(false);
 }
@@ -199,7 +206,7 @@ void ElytraPlayerView::Init(GameEntity e) {
     e.AddElytraBombsMaxCount(bombCount);
     e.AddElytraAttackTimer(AttackTimer);
     e.AddElytraAttackTimeCounter(AttackTimer);
-    e.AddElytraProjectileView(Projectile);
+    e.AddElytraProjectileView(BombPattern());
     e.AddElytraLevelUpgrade(-1);
     // The offer table's length is put here when the strike's rules start.
     e.AddElytraMaxLevelUpgrade(-1);
@@ -229,9 +236,28 @@ void ElytraPlayerView::Init(GameEntity e) {
     SetShown(false);
 }
 
+engine::Ref<ElytraProjectileView> ElytraPlayerView::BombPattern() {
+    auto* loader = world().TryService<engine::SceneLoader>();
+    if (Projectile == nullptr || loader == nullptr)
+        return {};
+    // Below an inactive holder nothing of the copy wakes, so the pattern never takes part in play.
+    engine::SceneObject& holder = world().CreateObject("BombPattern", &transform());
+    holder.SetActive(false);
+    patternHolder_ = engine::Ref<engine::SceneObject>(&holder);
+    engine::SceneObject& copy = loader->Instantiate(*Projectile, &holder.transform());
+    auto* view = copy.GetBehaviour<ElytraProjectileView>();
+    if (view == nullptr) {
+        world().Destroy(holder);
+        return {};
+    }
+    view->sourceTemplate = Projectile;
+    return engine::Ref<ElytraProjectileView>(view);
+}
+
 void ElytraPlayerView::SetShown(bool shown) {
     for (int i = 0; i < transform().childCount(); ++i)
-        transform().child(i).object().SetActive(shown);
+        if (engine::SceneObject& child = transform().child(i).object(); &child != patternHolder_.get())
+            child.SetActive(shown);
     object().SetActive(shown);
 }
 

@@ -28,8 +28,8 @@ class ElytraProjectileView final : public MonoBehAdvGame,
 public:
     float toTargetDuration = 1.5f;
     engine::Ref<engine::SceneObject> model;
-    // What a shot copies: the bomb's own template (set on the bomb the glider holds as its pattern).
-    const engine::SceneTemplate* bombTemplate = nullptr;
+    // The template this bomb was copied from; the glider's dormant pattern carries it, so a shot copies it again.
+    const engine::SceneTemplate* sourceTemplate = nullptr;
 
     void Init(GameEntity entity) override;
     void Bind(engine::FieldBinder& binder) override;
@@ -97,7 +97,8 @@ public:
     int Damage = 20;
     int DamageToEnderMan = 40;
     float AttackTimer = 0.5f;
-    engine::Ref<ElytraProjectileView> Projectile;
+    // The bomb template; the glider keeps one copy of it asleep as the pattern its entity names.
+    const engine::SceneTemplate* Projectile = nullptr;
 
     void Init(GameEntity entity) override;
     void Bind(engine::FieldBinder& binder) override;
@@ -121,7 +122,9 @@ protected:
 
 private:
     void SetShown(bool shown);
+    engine::Ref<ElytraProjectileView> BombPattern();
 
+    engine::Ref<engine::SceneObject> patternHolder_;  // stays asleep when the glider shows its parts
     bool movementLock_ = true;
     bool swingUp_ = false;
     engine::Vec3 defaultPosition_{0.0f};

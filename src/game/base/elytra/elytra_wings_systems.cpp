@@ -504,9 +504,9 @@ private:
             return nullptr;
         ElytraProjectileView* prototype = player.elytraProjectileView().value.get();
         auto* loader = world_.TryService<engine::SceneLoader>();
-        if (prototype == nullptr || prototype->bombTemplate == nullptr || loader == nullptr)
+        if (prototype == nullptr || prototype->sourceTemplate == nullptr || loader == nullptr)
             return nullptr;
-        engine::SceneObject& copy = loader->Instantiate(*prototype->bombTemplate);
+        engine::SceneObject& copy = loader->Instantiate(*prototype->sourceTemplate);
         return copy.GetBehaviour<ElytraProjectileView>();
     }
 

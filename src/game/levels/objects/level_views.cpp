@@ -123,6 +123,18 @@ void VillagerTrade::Awake() {
                                  "', which holds no caged villager");
 }
 
+void VillagerReward::Bind(engine::FieldBinder& b) {
+    b.Field("ObjectToSpawn", ObjectToSpawn);
+}
+
+void VillagerReward::Awake() {
+    if (auto* villager = object().GetBehaviour<LockedVillagerView>())
+        villager->ObjectToSpawn = ObjectToSpawn;
+    else
+        throw std::runtime_error("a villager's reward stands on '" + object().name() +
+                                 "', which holds no caged villager");
+}
+
 void VillagerGuards::Bind(engine::FieldBinder& b) {
     b.Field("enemyUnitAreas", enemyUnitAreas);
 }

@@ -8,6 +8,7 @@
 
 #include "core/views/mono_beh_adv.h"
 #include "engine/core/geometry.h"
+#include "game/units/villagers/locked_villager_view.h"
 
 class WinnerFlagView;
 class DetectionArea;
@@ -83,6 +84,19 @@ public:
     void Bind(engine::FieldBinder& b) override;
 
     VillagerType Type = VillagerType::Usual;
+
+protected:
+    void Awake() override;
+    unsigned hooks() const override { return kNone; }
+};
+
+// What the villager caged on this object leaves when freed, where the level wants other than the cage's money
+// chest: a skin chest, whose gifts open the quick skin offer.
+class VillagerReward final : public engine::Behaviour {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    SpawnObjectType ObjectToSpawn = SpawnObjectType::MoneyChest;
 
 protected:
     void Awake() override;

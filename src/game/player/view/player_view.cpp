@@ -76,7 +76,6 @@ void PlayerView::Bind(engine::FieldBinder& b) {
     b.Field("buffAura", buffAura);
     b.Field("levelUp", levelUp);
     b.Field("respawnEffect", respawnEffect);
-    b.Field("PotionReaction", PotionReaction);
     b.Field("helmet", helmet);
     b.Field("body", body);
     b.Field("pents", pents);
@@ -99,7 +98,6 @@ void PlayerView::Bind(engine::FieldBinder& b) {
     b.Field("isMelee", isMelee);
     b.Field("meleeProperties", meleeProperties);
     b.Field("rangeProperties", rangeProperties);
-    b.Field("playerBodies", playerBodies);
     b.Field("textureHeadParts", textureHeadParts);
     b.Field("textureBodyParts", textureBodyParts);
     b.Field("textureWeaponParts", textureWeaponParts);

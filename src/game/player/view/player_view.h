@@ -58,11 +58,12 @@ class PlayerView final : public MonoBehAdvGame,
                          public IAbilityStateTypeListener,
                          public IAbilityTypeListener {
 public:
-    // Designer fields, in the order the scene lists them.
+    // Designer fields, in the order the scene lists them. A potion effect and a list of bodies that no rule of the
+    // game reads are left out.
     engine::Ref<engine::Animator> animations;
     engine::Ref<engine::SceneObject> silverStack, goldStack;
     engine::Ref<engine::SceneTransform> spendingIngotPoint;
-    engine::Ref<engine::ParticleEffect> healingAura, buffAura, levelUp, respawnEffect, PotionReaction;
+    engine::Ref<engine::ParticleEffect> healingAura, buffAura, levelUp, respawnEffect;
     std::vector<engine::Ref<ArmorView>> helmet, body, pents, shoes;
     int armorLevel = 0;
     int weaponLevel = 0;
@@ -82,7 +83,6 @@ public:
     bool isMelee = true;
     PlayerCombatProperties meleeProperties;
     PlayerRangeCombatProperties rangeProperties;
-    std::vector<engine::Ref<engine::SceneObject>> playerBodies;
     std::vector<engine::Ref<engine::SceneTransform>> textureHeadParts, textureBodyParts, textureWeaponParts;
     std::vector<engine::Ref<engine::render::MeshRenderer>> bodyParts;
     engine::Ref<engine::SceneObject> animalPoint;

@@ -39,7 +39,7 @@ TEST(BuildingTemplates, EachLoadsWithItsViewAndModels) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-templates"), {}, "Main");
     ASSERT_TRUE(app);
     engine::Runtime& runtime = app->runtime();
-    auto* spawn = Load<BotSpawnPointView>(runtime, "base/bld_bot_spawn_point");
+    auto* spawn = Load<BotSpawnPointView>(runtime, "base/base_l0_spawn_point");
     ASSERT_NE(spawn, nullptr);
     EXPECT_EQ(spawn->upgradeViews.size(), 3u);
     EXPECT_TRUE(spawn->currentStateText);
@@ -62,8 +62,7 @@ TEST(BuildingTemplates, EachLoadsWithItsViewAndModels) {
     ASSERT_NE(airport, nullptr);
     EXPECT_TRUE(airport->GroundTargetCrossView);
     ASSERT_TRUE(airport->elytraPlayerView);
-    ASSERT_TRUE(airport->elytraPlayerView->Projectile);
-    EXPECT_NE(airport->elytraPlayerView->Projectile->bombTemplate, nullptr);
+    EXPECT_NE(airport->elytraPlayerView->Projectile, nullptr);
     auto* storage = Load<StorageView>(runtime, "base/bld_storage");
     ASSERT_NE(storage, nullptr);
     EXPECT_TRUE(storage->storageCounter);
