@@ -5,6 +5,7 @@
 #include "ads/interstitial/interstitial_count_down.h"
 #include "engine/ecs/members.h"
 #include "game/levels/bonus/resurrection_window.h"
+#include "game/levels/flag/offered_money_window_view.h"
 #include "meta/infrastructure/reward_multiplier/meta_currency_multiplier.h"
 #include "services/offers_fixture.h"
 
@@ -201,9 +202,10 @@ TEST(RewardProtocol, ARefusalFreesEveryAskerAndDropsTheIncomeCollection) {
     EXPECT_FALSE(sword.isWaitAdvResult());
 }
 
-// The two offers that hide their way on while the advert runs give it back when the advert pays nothing: the
-// resurrection window opens again, and the frozen victory multiplier's decline is due at once.
-TEST(RewardProtocol, ARefusalReopensTheResurrectionWindowAndTheMultipliersDecline) {
+// The offers that hide their way on while the advert runs give it back when the advert pays nothing: the
+// resurrection window opens again, the frozen victory multiplier's decline is due at once, and the flag's money
+// offer opens again with its decline due at once.
+TEST(RewardProtocol, ARefusalGivesBackTheWayOnOfTheOffersThatHideIt) {
     int reopened = 0;
     OffersWorld w(LocalAdvertAnswer::Close, true, "test-rewarded", [&reopened](Contexts& c, engine::ecs::Systems& s) {
         s.Add<UiFlagCounter>(c.ui, UiMatcher::ResurrectionWindowOpeningEvent, reopened);
@@ -217,6 +219,10 @@ TEST(RewardProtocol, ARefusalReopensTheResurrectionWindowAndTheMultipliersDeclin
     offer.AddMetaCurrencyMultiplicationOfferTime(3.0f);
     offer.AddFunctionality(false);
     offer.isWaitAdvResult(true);
+    UiEntity money = ui.CreateEntity();
+    money.AddUIOfferedMoneyWindow(engine::Ref<OfferedMoneyWindowView>{});
+    money.AddVendorUIActivity(false);  // the press of accept closed it
+    money.isWaitAdvResult(true);
 
     Refused(w);
     w.Frame();
@@ -224,6 +230,10 @@ TEST(RewardProtocol, ARefusalReopensTheResurrectionWindowAndTheMultipliersDeclin
     EXPECT_FALSE(window.isWaitAdvResult());
     EXPECT_FLOAT_EQ(offer.metaCurrencyMultiplicationOfferTime().Value, 0.0f);
     EXPECT_FALSE(offer.functionality().Value) << "the aim stays where the press fixed it";
+    EXPECT_TRUE(money.vendorUIActivity().Value);
+    ASSERT_TRUE(money.hasOfferedMoneyWindowTimer());
+    EXPECT_FLOAT_EQ(money.offeredMoneyWindowTimer().value, 0.0f);
+    EXPECT_FALSE(money.isWaitAdvResult());
 }
 
 TEST(RewardProtocol, TheNotAvailableLockLastsSixtySecondsOfGameTime) {

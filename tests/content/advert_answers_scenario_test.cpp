@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "root/driver/campaign/campaign_bot.h"
+#include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -39,10 +44,46 @@ std::optional<std::string> Tappable(playtest::Driver& driver, const std::string&
     return std::nullopt;
 }
 
+// A returning player on the stage of `row` with a hero of `heroLevel` holding `gold`, past the menu.
+void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    driver_test::RestartFromSave(driver, [row, heroLevel, gold](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(row);
+        profile.ReplaceUserDataPlayerLevel(heroLevel);
+        profile.ReplaceMetaTutorialStatus(true);
+        if (gold > 0)
+            profile.ReplaceUserDataGold(gold);
+    });
+    driver.Do("tap PlayButton");
+    driver.Do("wait 2s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
 // No window or advert left the game's clock stopped.
 void ExpectNoTimeStopper(playtest::Driver& driver) {
     EXPECT_TRUE(Members(Game(driver), GameMatcher::TimeStopper).empty());
     EXPECT_TRUE(Members(Ui(driver), UiMatcher::TimeStopper).empty());
+}
+
+// The bot plays on until `holds` or `seconds` of game time have passed; with `shortBattles` every battle it starts
+// is won at once.
+bool PlayUntil(playtest::Driver& driver, const std::function<bool()>& holds, double seconds,
+               bool shortBattles = false) {
+    // The bot buys nothing, so that no advert or payment but the test's own changes what is measured.
+    playtest::campaign::CampaignBot bot(driver, {.buying = false});
+    const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * 60);
+    while (driver.frames() < last && driver.game() != nullptr && driver.ok()) {
+        if (holds())
+            return true;
+        if (shortBattles && playtest::campaign::Look(driver.game()->contexts(), 0).inBattle)
+            for (GameEntity enemy :
+                 Members(Game(driver),
+                         engine::ecs::Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
+                enemy.ReplaceHealth(0);
+        bot.PlayFrames(10);
+    }
+    return holds();
 }
 
 void KillEveryEnemy(playtest::Driver& driver) {
@@ -127,6 +168,374 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         }
         GameEntity hero = Hero(driver);
         EXPECT_EQ(hero.hasMagnetBuffActive() && hero.magnetBuffActive().value, watched);
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+bool FlagBeingTaken(playtest::Driver& driver) {
+    for (GameEntity flag : Members(Game(driver), GameMatcher::WinnerFlag))
+        if (flag.hasCapturingWinnerFlag() && flag.capturingWinnerFlag().value)
+            return true;
+    return false;
+}
+
+// The button ending in `tail` once a finger could tap it, within `seconds`.
+std::optional<std::string> TappableWithin(playtest::Driver& driver, const std::string& tail, double seconds) {
+    for (int frame = 0; frame < seconds * 60; frame += 5) {
+        if (auto path = Tappable(driver, tail))
+            return path;
+        driver.RunFrames(5);
+    }
+    return Tappable(driver, tail);
+}
+
+// Taps the button ending in `tail` once it can be tapped, within `seconds`; false if it never could.
+bool TapWhenShown(playtest::Driver& driver, const std::string& tail, double seconds) {
+    const auto path = TappableWithin(driver, tail, seconds);
+    return path && driver.Do("tap " + *path);
+}
+
+// The last stage of level 3, played to its flag. Before the flag is taken a window offers more silver for an
+// advert; once it is taken the victory screen offers to multiply the reward for one. Each offer's advert button is
+// tapped at once, within its decline's delay: only a watched advert pays, and any other answer shows the decline,
+// which leads on. With no advert loaded the silver window does not open and the multiplier's Accept cannot be tapped.
+TEST(AdvertAnswersScenario, TheFlagsOffersAlwaysLeaveAWayOn) {
+    const std::string kWatch = "OfferedMoneyWindow/Scaled/Panel/Watch";
+    const std::string kNoThanks = "OfferedMoneyWindow/Scaled/Panel/NoThanks";
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        const bool watched = said == "watch";
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        StartOnRow(driver, 6, 5);  // the desert's third and last stage
+        if (HasFatalFailure())
+            return;
+        const bool atFlag = PlayUntil(
+            driver, [&] { return Tappable(driver, kWatch).has_value() || FlagBeingTaken(driver); }, 600, true);
+        ASSERT_TRUE(atFlag) << "the bot did not reach the flag";
+        driver.LiftFinger();
+
+        // The silver window.
+        GameEntity profile = Game(driver).userDataEntity();
+        if (said == "none") {
+            EXPECT_TRUE(FlagBeingTaken(driver)) << "with no advert the flag is taken at once";
+        } else {
+            // The bot takes a watched advert itself, and may have been first to tap it.
+            if (const auto watch = Tappable(driver, kWatch)) {
+                EXPECT_FALSE(Tappable(driver, kNoThanks).has_value()) << "the decline waits a while";
+                ASSERT_TRUE(driver.Do("tap " + *watch)) << driver.failureText();
+                driver.Do("wait 1s");
+            } else {
+                EXPECT_TRUE(watched) << "the bot left the silver window";
+            }
+            if (!watched) {
+                EXPECT_TRUE(TapWhenShown(driver, kNoThanks, 10)) << "only the advert's button can be tapped";
+            }
+        }
+        driver.Do("wait 0.5s");
+        profile = Game(driver).userDataEntity();
+        EXPECT_EQ(profile.hasUserDataOfferedSilverMultiplayer(), watched);
+        EXPECT_TRUE(FlagBeingTaken(driver)) << "the flag is not being taken after the silver window";
+        ExpectNoTimeStopper(driver);
+
+        // The victory multiplier.
+        bool offered = false;
+        for (int frame = 0; frame < 30 * 60 && !offered; frame += 10) {
+            driver.RunFrames(10);
+            offered = Tappable(driver, "MultiplierOffer/Accept").has_value() ||
+                      Tappable(driver, "MultiplierOffer/Reject").has_value();
+        }
+        ASSERT_TRUE(offered) << "the victory screen offered nothing";
+        profile = Game(driver).userDataEntity();
+        const int held = profile.userDataMetaCurrency().value;
+        if (said == "none") {
+            EXPECT_FALSE(Tappable(driver, "MultiplierOffer/Accept").has_value());
+        } else {
+            EXPECT_FALSE(Tappable(driver, "MultiplierOffer/Reject").has_value()) << "the decline waits a while";
+            ASSERT_TRUE(TapWhenShown(driver, "MultiplierOffer/Accept", 0.1)) << driver.failureText();
+            driver.Do("wait 2s");
+        }
+        if (!watched) {
+            EXPECT_TRUE(TapWhenShown(driver, "MultiplierOffer/Reject", 10)) << "only Accept can be tapped";
+        }
+        driver.Do("wait 1s");
+        const int gained = Game(driver).userDataEntity().userDataMetaCurrency().value - held;
+        if (watched) {
+            EXPECT_GT(gained, 0) << "a watched advert multiplies the reward";
+        } else {
+            EXPECT_EQ(gained, 0) << "nothing more for an advert not watched";
+        }
+        EXPECT_TRUE(TapWhenShown(driver, "ContinueButton", 5)) << "no way on from the victory screen";
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+// The bonus column's advert buttons, each with what a watched advert gives.
+struct BonusOffer {
+    const char* button;
+    // What the advert's payment is measured by, read before and after the tap.
+    std::function<int(playtest::Driver&)> measure;
+    int paid;  // the change a watched advert makes to the measure; any other answer leaves it alone
+};
+
+const std::vector<BonusOffer>& BonusOffers() {
+    static const std::vector<BonusOffer> offers = {
+        {"BonusColumn/Aura",
+         [](playtest::Driver& d) {
+             GameEntity hero = Hero(d);
+             return hero.hasAuraBuffActive() && hero.auraBuffActive().value ? 1 : 0;
+         },
+         1},
+        {"BonusColumn/Sword",
+         [](playtest::Driver& d) {
+             GameEntity hero = Hero(d);
+             return hero.hasMeleWeaponBuffActive() && hero.meleWeaponBuffActive().value ? 1 : 0;
+         },
+         1},
+        {"BonusColumn/Dragon",
+         [](playtest::Driver& d) { return static_cast<int>(Members(Game(d), GameMatcher::Dragon).size()); }, 1},
+    };
+    return offers;
+}
+
+// The button's face, when a finger could tap it now.
+std::optional<std::string> Offered(playtest::Driver& driver, const BonusOffer& offer) {
+    return Tappable(driver, std::string(offer.button) + "/Body/Face");
+}
+
+// A battle on level 4, where every button of the battle's bonus column is open: each button is tapped as soon as it
+// is offered, and only a watched advert gives what it offers. With no advert loaded none is offered.
+TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        driver_test::StartOnRow(driver, 7);  // the canyon's first stage
+        if (HasFatalFailure())
+            return;
+        std::vector<bool> tried(BonusOffers().size(), false);
+        auto allTried = [&] { return std::find(tried.begin(), tried.end(), false) == tried.end(); };
+        PlayUntil(
+            driver,
+            [&] {
+                for (std::size_t i = 0; i < BonusOffers().size(); ++i) {
+                    const BonusOffer& offer = BonusOffers()[i];
+                    const auto face = tried[i] ? std::nullopt : Offered(driver, offer);
+                    if (!face)
+                        continue;
+                    SCOPED_TRACE(offer.button);
+                    tried[i] = true;
+                    const int before = offer.measure(driver);
+                    EXPECT_TRUE(driver.Do("tap " + *face)) << driver.failureText();
+                    driver.Do("wait 1s");
+                    EXPECT_EQ(offer.measure(driver) - before, said == "watch" ? offer.paid : 0);
+                    ExpectNoTimeStopper(driver);
+                }
+                return allTried();
+            },
+            said == "none" ? 90 : 180);
+        if (said == "none") {
+            EXPECT_EQ(std::count(tried.begin(), tried.end(), true), 0) << "offered with no advert loaded";
+        } else {
+            for (std::size_t i = 0; i < tried.size(); ++i)
+                EXPECT_TRUE(tried[i]) << BonusOffers()[i].button << " was never offered";
+        }
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+int TraderBuffLevels(playtest::Driver& driver) {
+    int levels = 0;
+    for (UiEntity card :
+         Members(Ui(driver), engine::ecs::Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::UiBuffLevel})))
+        levels += card.uiBuffLevel().value;
+    return levels;
+}
+
+// The trader's panel past the first level offers a buff level on each card for an advert: only a watched advert
+// raises it, and the panel can be closed whatever the answer.
+TEST(AdvertAnswersScenario, TheTradersAdvertCardsPayOnlyForAWatchedAdvert) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        StartOnRow(driver, 3, 4, 40);  // gold for the trader, which the bot then goes to pay
+        if (HasFatalFailure())
+            return;
+        // The bot plays the stage; once the trader stands in the camp the hero walks up to it.
+        const auto panelOpen = [&] { return Tappable(driver, "VendorUI/Sheet/Close").has_value(); };
+        const bool open = PlayUntil(
+            driver,
+            [&] {
+                const auto look = playtest::campaign::Look(driver.game()->contexts(), 0);
+                if (!look.trader || look.inBattle)
+                    return panelOpen();
+                // Up to the trader, then standing still while its panel opens.
+                const auto near = [&] {
+                    const auto hero = driver.game()->heroPosition();
+                    return hero && glm::distance(*hero, *look.trader) < 2.0f;
+                };
+                for (int frame = 0; frame < 20 * 60 && !near(); ++frame)
+                    driver.HoldStickTowards(*look.trader);
+                driver.LiftFinger();
+                driver.RunFrames(120);
+                return panelOpen();
+            },
+            600, true);
+        ASSERT_TRUE(open) << "the trader's panel never opened";
+        driver.LiftFinger();
+        driver.Do("wait 1s");  // the panel slides in
+        const auto reward = Tappable(driver, "Card/Reward");
+        if (said != "none") {
+            ASSERT_TRUE(reward.has_value()) << "no advert card on the trader's panel";
+        }
+        if (reward) {
+            const int before = TraderBuffLevels(driver);
+            ASSERT_TRUE(driver.Do("tap " + *reward)) << driver.failureText();
+            driver.Do("wait 2s");
+            EXPECT_EQ(TraderBuffLevels(driver) - before, said == "watch" ? 1 : 0);
+        }
+        EXPECT_TRUE(TapWhenShown(driver, "VendorUI/Sheet/Close", 5)) << "the panel cannot be closed";
+        driver.Do("wait 1s");
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+// The shipwreck's speed chest offers its ride for an advert in the message panel, which hides the exit button:
+// only a watched advert opens the chest, and whatever the answer the panel closes and the exit button is back.
+TEST(AdvertAnswersScenario, TheShipwrecksSpeedChestOpensOnlyForAWatchedAdvert) {
+    const std::string kMessage = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        StartOnRow(driver, 3, 5);
+        if (HasFatalFailure())
+            return;
+        driver.Do("tap BonusLevelEnterButton");
+        driver.Do("wait 30");  // the open list stops the clock: frames, not game time
+        driver.Do(fmt::format("tap {}BonusLevel_2/Play", kBonusList));
+        driver.Do("wait 3s");
+        driver.Do("steer 11 0 6 0.8");
+        driver.Do("wait 0.5s");
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        const auto open = Tappable(driver, kMessage + "/Open");
+        if (said != "none") {
+            ASSERT_TRUE(open.has_value()) << "standing at the speed chest offers its ride";
+        }
+        if (open) {
+            ASSERT_TRUE(driver.Do("tap " + *open)) << driver.failureText();
+            driver.Do("wait 5s");
+        }
+        for (GameEntity chest : Members(Game(driver), GameMatcher::ChestBonusPack)) {
+            if (chest.chestBonusPackEffect().value == ChestBonusLevelPackType::SpeedBonus) {
+                EXPECT_EQ(chest.chestBonusActivated().value, said == "watch");
+            }
+        }
+        EXPECT_TRUE(TappableWithin(driver, "BonusLevelExitButton", 5).has_value()) << "no way out of the shipwreck";
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+// The shop's skins paid with adverts: a one-advert skin is worn only for a watched advert, and whatever the answer
+// the shop closes again (a new player's exit shows once the free first animal is chosen) with the game running.
+TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        ASSERT_TRUE(driver.Boot());
+        driver.Do("wait 4s");
+        driver.Do("tap PlayButton");
+        driver.Do("wait 1s");
+        Game(driver).userDataEntity().ReplaceUserDataPlayerLevel(4);  // the shop's button shows from level 4 on
+        ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_open.playtest"))
+            << driver.failureText();
+        driver.Do("tap OfferScout");
+        driver.Do("wait 10");
+        const auto pay = Tappable(driver, "/LockedButtons");
+        if (said != "none") {
+            ASSERT_TRUE(pay.has_value()) << "the advert skin cannot be asked for";
+        }
+        if (pay) {
+            ASSERT_TRUE(driver.Do("tap " + *pay)) << driver.failureText();
+            driver.Do("wait 300");
+        }
+        EXPECT_EQ(Hero(driver).playerSkinNumber().value, said == "watch" ? 8 : 0);
+        ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
+            << driver.failureText();
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+// The village's income store, filled while the game was closed, collected through its advert for a multiple: only
+// a watched advert pays, anything else leaves the store as it was; the window closes and the village can be left
+// whatever the answer.
+TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        ASSERT_TRUE(driver.Boot());
+        driver.Do("wait 2s");
+        // A returning player whose village has its House and Sight, back after ten hours away.
+        GameEntity profile = Game(driver).userDataEntity();
+        profile.ReplaceMetaTutorialStatus(true);
+        auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
+                                                          : decltype(profile.metaBuildingDataSet().Value){};
+        buildings[BuildingType::House].Level = 1;
+        buildings[BuildingType::Sight].Level = 1;
+        profile.ReplaceMetaBuildingDataSet(buildings);
+        profile.systemTriggerSaveData(true);
+        driver.Do("wait 0.5s");
+        driver.Do("restart 36000");
+        driver.Do("wait 4s");
+        driver.Do("tap PlayButton");
+        driver.Do("wait 1s");
+        driver.game()->contexts().state.appStateEntity().isMeta(true);  // what the game screen's village button does
+        driver.Do("wait 90");
+        driver.Do("tap IncomeButton");
+        driver.Do("wait 90");
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        const float stored = Game(driver).metaUncollectedIncome().Value;
+        ASSERT_GT(stored, 0.0f) << "the store did not fill";
+        const int held = Game(driver).userDataEntity().userDataMetaCurrency().value;
+        if (const auto collect = Tappable(driver, "/CollectAdButton")) {
+            ASSERT_TRUE(driver.Do("tap " + *collect)) << driver.failureText();
+            driver.Do("wait 300");  // the village stands still: frames, not game time
+        } else {
+            EXPECT_EQ(said, "none") << "the store cannot be collected through an advert";
+        }
+        const int gained = Game(driver).userDataEntity().userDataMetaCurrency().value - held;
+        if (said == "watch") {
+            EXPECT_GT(gained, static_cast<int>(stored)) << "a watched advert pays a multiple of the store";
+        } else {
+            EXPECT_EQ(gained, 0) << "nothing for an advert not watched";
+            EXPECT_GE(Game(driver).metaUncollectedIncome().Value, stored) << "the store keeps what it held";
+        }
+        EXPECT_TRUE(TapWhenShown(driver, "/IncomeClose", 5)) << "the income window cannot be closed";
+        driver.Do("wait 30");
+        EXPECT_TRUE(TapWhenShown(driver, "/ExitButton", 5)) << "the village cannot be left";
+        driver.Do("wait 10");
+        driver.Do("wait 3s");
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     }

@@ -181,6 +181,12 @@ private:
             // The victory multiplier stays frozen on its aim, but the way out without an advert opens at once.
             if (asker.hasMetaCurrencyMultiplier())
                 asker.ReplaceMetaCurrencyMultiplicationOfferTime(0);
+            // The flag's money offer closed on the press, and only its answer starts the capture: it opens again
+            // with its decline due at once.
+            if (asker.hasUIOfferedMoneyWindow()) {
+                asker.ReplaceVendorUIActivity(true);
+                asker.ReplaceOfferedMoneyWindowTimer(0);
+            }
             asker.isWaitAdvResult(false);
         }
         uis_ = engine::ecs::Members(contexts_.ui, dragonButtons_);

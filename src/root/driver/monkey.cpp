@@ -14,13 +14,8 @@
 #include "engine/ecs/members.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/ui_event_system.h"
-#include "engine/ui/ui_rect.h"
+#include "services/local_services.h"
 
 namespace playtest {
 namespace {
@@ -29,13 +24,6 @@ constexpr std::size_t kActionsKept = 12;
 
 // Screens a phone may turn to or a desktop window may be dragged to, portrait first.
 constexpr std::array<engine::Vec2, 5> kScreenSizes{{{540, 960}, {720, 1280}, {360, 640}, {960, 540}, {600, 1000}}};
-
-bool IsUnder(const engine::SceneObject& object, const engine::SceneObject& ancestor) {
-    for (const engine::SceneTransform* t = &object.transform(); t != nullptr; t = t->parent())
-        if (&t->object() == &ancestor)
-            return true;
-    return false;
-}
 
 // The wallet's parts, on whichever profile holds them: none may go below zero.
 struct WalletPart {
@@ -76,6 +64,9 @@ Monkey::Monkey(RunSettings settings, BootFn boot, MonkeyOptions options)
           return boot(runtime, withAnswer);
       }) {
     std::shuffle(advertCycle_.begin(), advertCycle_.end(), random_);
+    // The first advert takes the answer the run was given.
+    const auto given = std::find(advertCycle_.begin(), advertCycle_.end(), adverts_);
+    nextAdverts_ = given == advertCycle_.end() ? 0 : static_cast<std::size_t>(given - advertCycle_.begin());
 }
 
 int Monkey::Between(int low, int high) {
@@ -127,41 +118,27 @@ void Monkey::Tap(engine::Vec2 point) {
     driver_.Run(TapPoint{point});
 }
 
-// A finger finds a button far more often than chance would: tap one of those that are visible and on top.
+// A finger finds a button far more often than chance would: tap one of those a finger could tap now.
 void Monkey::TapButton() {
-    engine::Runtime& runtime = *driver_.runtime();
-    std::vector<engine::UiButton*> buttons;
-    runtime.world().FindBehaviours<engine::UiButton>(buttons);
-    runtime.ui().Layout(runtime.screenSize());
-    std::vector<std::pair<std::string, engine::Vec2>> reachable;
-    for (engine::UiButton* button : buttons) {
-        auto* rect = button->object().GetBehaviour<engine::UiRect>();
-        engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
-        if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World || !button->IsInteractable())
-            continue;
-        const engine::Rect bounds = rect->CanvasBounds();
-        const engine::Vec2 point =
-            canvas->CanvasToScreen({bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f});
-        // A button slid off the screen (the village button while it is put away) still answers a press there,
-        // but no finger reaches it.
-        const engine::Vec2 screen = runtime.screenSize();
-        if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y)
-            continue;
-        const engine::Graphic* hit = runtime.ui().Raycast(point);
-        if (hit != nullptr && IsUnder(hit->object(), button->object()))
-            reachable.emplace_back(button->object().name(), point);
-    }
+    std::vector<std::string> reachable = driver_.TappableButtons();
+    // While the player is held up, every button there gets its turn before any is tapped again.
+    if (heldUpSince_ >= 0 && std::any_of(reachable.begin(), reachable.end(),
+                                         [this](const std::string& path) { return !triedWhileHeldUp_.contains(path); }))
+        std::erase_if(reachable, [this](const std::string& path) { return triedWhileHeldUp_.contains(path); });
     if (reachable.empty()) {
         const engine::Vec2 point = RandomPoint();
         Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
         Tap(point);
         return;
     }
-    // Sorted by name so that the pick depends on nothing but the seed.
-    std::sort(reachable.begin(), reachable.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto& [name, point] = reachable[static_cast<std::size_t>(Between(0, static_cast<int>(reachable.size()) - 1))];
-    Note("tap " + name);
-    Tap(point);
+    // Sorted so that the pick depends on nothing but the seed.
+    std::sort(reachable.begin(), reachable.end());
+    const std::string& path = reachable[static_cast<std::size_t>(Between(0, static_cast<int>(reachable.size()) - 1))];
+    if (heldUpSince_ >= 0)
+        triedWhileHeldUp_.insert(path);
+    Note("tap " + path.substr(path.rfind('/') + 1));
+    std::string error;
+    driver_.TapNamed(path, error);
 }
 
 void Monkey::DoubleTap() {
@@ -219,13 +196,28 @@ void Monkey::Resize() {
 void Monkey::Restart() {
     static constexpr std::array<double, 5> kAway{0.0, 5.0, 90.0, 3600.0, 3 * 86400.0};
     const double away = kAway[static_cast<std::size_t>(Between(0, static_cast<int>(kAway.size()) - 1))];
-    adverts_ = advertCycle_[nextAdverts_++ % advertCycle_.size()];
     ++restarts_;
-    // A new boot is a way on of its own.
-    heroDeadSince_ = -1;
-    victoryWithoutContinueSince_ = -1;
+    // A new boot is a way on of its own, with an advert service of its own.
+    heldUpSince_ = -1;
+    advertsSeenOn_ = nullptr;
     Note(fmt::format("restart after {}s, adverts {}", away, adverts_));
     driver_.Run(playtest::Restart{away});
+}
+
+void Monkey::StartAsReturningPlayer() {
+    driver_.Run(WaitFrames{120});
+    GameEntity profile = driver_.game()->contexts().game.userDataEntity();
+    profile.ReplaceUserDataGameLevel(options_.startRow);
+    if (options_.heroLevel > 0)
+        profile.ReplaceUserDataPlayerLevel(options_.heroLevel);
+    // Past the first start's lessons, which hold play until the village has been seen.
+    profile.ReplaceMetaTutorialStatus(true);
+    profile.systemTriggerSaveData(true);
+    driver_.Run(WaitFrames{30});
+    Note(fmt::format("returning player on row {}", options_.startRow));
+    driver_.Run(playtest::Restart{60});
+    advertsSeenOn_ = nullptr;
+    driver_.Run(WaitFrames{240});
 }
 
 void Monkey::Play(Action action) {
@@ -292,37 +284,70 @@ std::string Monkey::Check() {
     return CheckDeadEnd();
 }
 
-// An error-free game can still trap the player: a hero that stays dead with no window to bring it back, or a won
-// stage whose only button asks for an advert that never pays. Either state lasting long while the monkey taps
-// whatever it finds is reported, with what a finger could tap.
+void Monkey::AnswerAdverts() {
+    engine::Runtime* runtime = driver_.runtime();
+    LocalServices* services = runtime != nullptr ? runtime->world().TryService<LocalServices>() : nullptr;
+    if (services == nullptr)
+        return;
+    // An advert shown, or, while none loads, an attempt to load one, takes the answer on to the next.
+    const std::vector<std::string>& calls = services->ads.calls();
+    if (services != advertsSeenOn_ || callsSeen_ > calls.size()) {
+        advertsSeenOn_ = services;
+        callsSeen_ = calls.size();
+    }
+    for (; callsSeen_ < calls.size(); ++callsSeen_)
+        if (calls[callsSeen_] == "show rewarded" || (adverts_ == "none" && calls[callsSeen_] == "load rewarded"))
+            ++nextAdverts_;
+    // Held up, the next answer that does not pay.
+    std::size_t next = nextAdverts_;
+    while (heldUpSince_ >= 0 && heldUpUnpaid_ && advertCycle_[next % advertCycle_.size()] == "watch")
+        ++next;
+    adverts_ = advertCycle_[next % advertCycle_.size()];
+    services->ads.SetAnswer(ParseLocalAdvertAnswer(adverts_));
+}
+
+// An error-free game can still trap the player: a window that keeps the game stopped, a hero that stays dead with
+// no window to bring it back, or a won stage whose only button asks for an advert that never pays. While any of
+// these holds the monkey taps each button it finds there in turn, and on every other hold-up no advert pays, so the
+// way on must be one a player who never watches has. Held past every tap for too long, it is reported with what a
+// finger could tap.
 std::string Monkey::CheckDeadEnd() {
-    GameContext& game = driver_.game()->contexts().game;
+    Contexts& contexts = driver_.game()->contexts();
     bool heroDead = false;
     std::vector<GameEntity> heroes;
-    heroes = engine::ecs::Members(game, game.GetGroup(GameMatcher::Player));
+    heroes = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Player));
     for (GameEntity hero : heroes)
         heroDead = heroDead || !hero.isAlive();
+    const bool stopped = !contexts.game.GetGroup(GameMatcher::TimeStopper).empty() ||
+                         !contexts.ui.GetGroup(UiMatcher::TimeStopper).empty();
     const std::vector<std::string> tappable = driver_.TappableButtons();
     const auto any = [&tappable](auto&& holds) { return std::any_of(tappable.begin(), tappable.end(), holds); };
     const bool victory = any([](const std::string& p) { return p.find("/VictoryScreen/") != std::string::npos; });
     const bool canContinue = any([](const std::string& p) { return p.ends_with("/ContinueButton"); });
-    const std::int64_t now = driver_.frames();
-    const auto held = [now](std::int64_t& since, bool holds) {
-        if (!holds)
-            since = -1;
-        else if (since < 0)
-            since = now;
-        return holds ? static_cast<double>(now - since) / 60.0 : 0.0;
-    };
-    const double dead = held(heroDeadSince_, heroDead);
-    const double stuckOnVictory = held(victoryWithoutContinueSince_, victory && !canContinue);
-    const char* what = dead > options_.deadEndSeconds             ? "the hero stayed dead"
-                       : stuckOnVictory > options_.deadEndSeconds ? "the victory screen kept its continue button hidden"
-                                                                  : nullptr;
-    if (what == nullptr)
+    const bool victoryHeld = victory && !canContinue;
+    if (!heroDead && !stopped && !victoryHeld) {
+        heldUpSince_ = -1;
         return {};
-    return fmt::format("a dead end: {} for {:.0f} s (adverts {}); a finger could tap only: {}", what,
-                       std::max(dead, stuckOnVictory), adverts_, fmt::join(tappable, ", "));
+    }
+    if (heldUpSince_ < 0) {
+        heldUpSince_ = driver_.frames();
+        heldUpUnpaid_ = Between(0, 1) == 0;
+        triedWhileHeldUp_.clear();
+    }
+    const double held = static_cast<double>(driver_.frames() - heldUpSince_) / 60.0;
+    const bool everyButtonTried = std::all_of(tappable.begin(), tappable.end(),
+                                              [this](const std::string& p) { return triedWhileHeldUp_.contains(p); });
+    if (held <= options_.deadEndSeconds || !everyButtonTried)
+        return {};
+    std::vector<const char*> what;
+    if (stopped)
+        what.push_back("the game stayed stopped");
+    if (heroDead)
+        what.push_back("the hero stayed dead");
+    if (victoryHeld)
+        what.push_back("the victory screen kept its continue button hidden");
+    return fmt::format("a dead end: {} for {:.0f} s{} (adverts {}); a finger could tap only: {}", fmt::join(what, ", "),
+                       held, heldUpUnpaid_ ? " with no advert watched" : "", adverts_, fmt::join(tappable, ", "));
 }
 
 MonkeyReport Monkey::Run() {
@@ -350,7 +375,10 @@ MonkeyReport Monkey::Run() {
     std::string failure;
     if (!driver_.Boot())
         failure = driver_.failureText();
+    else if (options_.startRow >= 0)
+        StartAsReturningPlayer();
     while (failure.empty() && driver_.frames() < lastFrame) {
+        AnswerAdverts();
         Play(Pick());
         failure = errorSeen() ? "an error was logged: " + firstError : Check();
     }

@@ -2,7 +2,8 @@
 // The monkey: plays the real game headless with random touches and the rough life of a phone (taps, double taps,
 // drags, the joystick held, focus lost, the game paused, the screen resized, every advert answer, restarts after
 // time away) for a span of game time, and stops at the first thing a player must never see: a logged error or
-// exception, or a negative wallet.
+// exception, a negative wallet, or a dead end (a stopped game, a dead hero or a victory screen without its way on
+// that outlasts every button a finger can tap, with no advert watched).
 //
 //   playtest::Monkey monkey(settings, boot, {.minutes = 3});
 //   const playtest::MonkeyReport report = monkey.Run();
@@ -12,9 +13,11 @@
 // 1/60 s, so a paused game still moves the run on. The report of a failure names the seed, the frame and the last
 // actions, which is enough to play it again.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +32,14 @@ using PlayStretch = std::function<void(Driver& driver, std::mt19937& random, int
 
 struct MonkeyOptions {
     double minutes = 3.0;
-    // A dead hero, or a victory screen without its continue button, for this long in spite of every tap is a dead
-    // end: the normal ways on (respawn, the resurrection window, the offer's decline) take seconds.
+    // A stopped game, a dead hero or a victory screen without its continue button, held this long in spite of a
+    // tap on every button there, is a dead end: the normal ways on (a window's close, respawn, the resurrection
+    // window, an offer's decline) take seconds.
     double deadEndSeconds = 90.0;
+    // From 0: the run starts as a returning player saved on the stage of this row (with the hero at `heroLevel`
+    // when that is above 0), so that later stages, their offers and the bonus levels come within a short run.
+    int startRow = -1;
+    int heroLevel = 0;
     PlayStretch stretch;
 };
 
@@ -66,28 +74,37 @@ private:
     void Interrupt(engine::AppEventType away, engine::AppEventType back);
     void Resize();
     void Restart();
+    void StartAsReturningPlayer();
     // Empty while all is well.
     std::string Check();
     // Empty unless the player has been left with no way on for too long.
     std::string CheckDeadEnd();
+    // Gives the advert service the answer for the next advert: each advert asked for takes the next answer in turn,
+    // and while the player is held up none is watched, so a way on has to show without one.
+    void AnswerAdverts();
     engine::Vec2 RandomPoint();
     int Between(int low, int high);
     void Note(std::string action);
 
     RunSettings settings_;
     MonkeyOptions options_;
-    // The advert answer of the next boot; restarts go through every answer in turn.
+    // The advert answer now, also for the next boot; every advert asked for moves on to the next of the cycle.
     std::string adverts_;
     std::vector<std::string> advertCycle_;
     std::size_t nextAdverts_ = 0;
+    // The advert service of the running boot and how many of its calls have been looked at.
+    const void* advertsSeenOn_ = nullptr;
+    std::size_t callsSeen_ = 0;
     std::mt19937 random_;
     Driver driver_;
     std::vector<std::string> lastActions_;
     int actions_ = 0;
     int restarts_ = 0;
-    // Since which frame each kind of dead end has held without a break; -1 while it does not.
-    std::int64_t heroDeadSince_ = -1;
-    std::int64_t victoryWithoutContinueSince_ = -1;
+    // The player held up (game stopped, hero dead or victory without its way on): since which frame without a break,
+    // -1 while not; whether adverts may pay meanwhile; and the buttons tapped since.
+    std::int64_t heldUpSince_ = -1;
+    bool heldUpUnpaid_ = false;
+    std::set<std::string> triedWhileHeldUp_;
 };
 
 }  // namespace playtest

@@ -191,10 +191,14 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     CLI::App* monkey = app.add_subcommand(
         "monkey",
         "random taps, drags, focus loss, pauses, resizes, advert answers and restarts; stops at the first "
-        "error or negative wallet and names its seed and frame");
+        "error, negative wallet or dead end and names its seed and frame");
     monkey->add_option("--minutes", monkeyOptions.minutes, "game minutes to play")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    monkey->add_option("--row", monkeyOptions.startRow, "start as a returning player saved on the stage of this row")
+        ->check(CLI::NonNegativeNumber);
+    monkey->add_option("--hero-level", monkeyOptions.heroLevel, "with --row, the hero's level in that save")
+        ->check(CLI::PositiveNumber);
     bool traceLastStage = false;
     monkey->add_flag("--trace", traceLastStage, "print what the bot sets out to do as it wins the last stage");
     TourOptions tourOptions;

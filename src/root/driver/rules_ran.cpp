@@ -44,8 +44,11 @@ bool AddToRulesRanFile(const engine::ecs::RuleTally& tally, const std::filesyste
         return false;
     for (const auto& [name, passes] : tally.counts())
         sum.Add(name, passes);
-    // Written beside and moved into place, so a reader never sees half a file.
+    // Written beside and moved into place, so a reader never sees half a file. The folder is made when missing:
+    // the run that emptied it may have been the only one before this.
     const std::filesystem::path partial = file.string() + ".partial";
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), ec);
     {
         std::ofstream out(partial, std::ios::trunc);
         out << RulesRanJson(sum).dump(1) << '\n';
