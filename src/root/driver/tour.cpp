@@ -181,8 +181,8 @@ private:
             profile.ReplaceSettledVillagersData(settled);
         }
         UiContext& ui = driver.game()->contexts().ui;
-        std::vector<UiEntity> tiles;
-        ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount})), tiles);
+        const std::vector<UiEntity> tiles =
+            engine::ecs::Members(ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount})));
         for (const auto& [name, adverts] : save.animalAdverts)
             for (UiEntity tile : tiles)
                 if (tile.uIDataKey().value == name)
@@ -862,8 +862,8 @@ private:
         // The last advert, or the gems, unlock the animal and take it at once.
         auto unlocked = [&] {
             UiContext& ui = driver.game()->contexts().ui;
-            std::vector<UiEntity> tiles;
-            ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable})), tiles);
+            const std::vector<UiEntity> tiles = engine::ecs::Members(
+                ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable})));
             for (UiEntity tile : tiles)
                 if (tile.uIDataKey().value == animal)
                     return tile.buffAvailable().value;
@@ -872,8 +872,8 @@ private:
         if (!WaitUntil(
                 driver, [&] { return unlocked() && Tappable(driver, "SkinAnimalVendor/Exit"); }, 60)) {
             UiContext& ui = driver.game()->contexts().ui;
-            std::vector<UiEntity> tiles;
-            ui.GetEntities(ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount})), tiles);
+            const std::vector<UiEntity> tiles = engine::ecs::Members(
+                ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount})));
             std::string counts;
             for (UiEntity tile : tiles)
                 counts += fmt::format(" {}={}", tile.uIDataKey().value, tile.buffRewardCount().value);
