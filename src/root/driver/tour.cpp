@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "core/common/entity_position.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
@@ -801,23 +802,8 @@ private:
         if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_fight"))
             return Finish(*driver, "bonus level played");
         driver->Do("wait 3s");
-        // Two minutes of the cave as the bot plays a stage, and the ability button whenever its lesson asks.
-        campaign::CampaignBot bot(*driver, {});
-        PlayUntil(
-            *driver, bot,
-            [&] {
-                if (Tappable(*driver, "AbilityButton/Face"))
-                    Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
-                return !See(*driver).onBonusLevel;
-            },
-            120);
-        Shot(*driver, "bonus_level_fight");
-        // Then each of the cave's chests: the hero walks into its zone, stays, and opens what it offers with the
-        // advert the chest asks for.
-        for (GameEntity chest : All(driver->game()->contexts().game, GameMatcher::ChestBonusPack)) {
-            if (chest.null() || !chest.hasBounds() || !See(*driver).onBonusLevel)
-                continue;
-            const engine::Vec3 at = chest.bounds().value.center;
+        // The hero walks a path the navigation finds to a spot, for at most the given seconds.
+        const auto walkTo = [&](engine::Vec3 at, double seconds) {
             WaitUntil(
                 *driver,
                 [&] {
@@ -830,8 +816,33 @@ private:
                     driver->HoldStickTowards(way.size() > 1 ? way.front() : at);
                     return false;
                 },
-                30);
+                seconds);
             driver->LiftFinger();
+        };
+        // The level's keys, as a player gathers them, then each lock they open: the hero stands on the door's or the
+        // key chest's button until its timer has run out and it opens.
+        const auto openLocks = [&] {
+            GameContext& game = driver->game()->contexts().game;
+            for (GameEntity key : All(game, GameMatcher::Key))
+                if (!key.null() && See(*driver).onBonusLevel)
+                    walkTo(ScenePosition(key), 30);
+            for (GameEntity lock : All(game, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::ChestKey}))) {
+                if (lock.null() || !See(*driver).onBonusLevel)
+                    continue;
+                // A lock's bounds are its button's zone.
+                walkTo(lock.hasBounds() ? lock.bounds().value.center : ScenePosition(lock), 30);
+                WaitUntil(
+                    *driver, [&] { return lock.null() || (lock.hasLockOpened() && lock.lockOpened().value); }, 8);
+                driver->RunFrames(2 * kFramesPerSecond);
+            }
+        };
+        openLocks();
+        // Then each of the cave's chests: the hero walks into its zone, stays, and opens what it offers with the
+        // advert the chest asks for; only then does the bot take the hero on to the flag.
+        for (GameEntity chest : All(driver->game()->contexts().game, GameMatcher::ChestBonusPack)) {
+            if (chest.null() || !chest.hasBounds() || !See(*driver).onBonusLevel)
+                continue;
+            walkTo(chest.bounds().value.center, 30);
             // A chest's offer stops the game's clock while it shows.
             if (WaitUntil(
                     *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6)) {
@@ -839,6 +850,28 @@ private:
                 driver->RunFrames(5 * kFramesPerSecond);
             }
         }
+        // Two minutes of the cave as the bot plays a stage, and the ability button whenever its lesson asks.
+        campaign::CampaignBot bot(*driver, {});
+        PlayUntil(
+            *driver, bot,
+            [&] {
+                if (Tappable(*driver, "AbilityButton/Face"))
+                    Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
+                return !See(*driver).onBonusLevel;
+            },
+            120);
+        Shot(*driver, "bonus_level_fight");
+        Finish(*driver, "bonus level played");
+        // The old mine next, whose vault has a door: its two keys, the door and the vault's chest.
+        driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+            !Tap(*driver, "BonusLevelEnterButton", "bonus_level_fight"))
+            return Finish(*driver, "bonus level played");
+        driver->RunFrames(30);
+        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_1/Play", "bonus_level_fight"))
+            return Finish(*driver, "bonus level played");
+        driver->Do("wait 3s");
+        openLocks();
         Finish(*driver, "bonus level played");
     }
 
