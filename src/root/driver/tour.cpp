@@ -836,9 +836,30 @@ private:
                 driver->RunFrames(2 * kFramesPerSecond);
             }
         };
+        // The cave as the bot plays a stage, and the ability button whenever its lesson asks; the lesson comes
+        // first, on the way in, then the hero gathers the cave's keys and chests, then the bot takes it to the flag.
+        campaign::CampaignBot bot(*driver, {});
+        // The ability's lesson is over once the bonus tutorial has moved past its first step.
+        const auto lessonDone = [&] {
+            GameEntity profile = driver->game()->contexts().game.userDataEntity();
+            return !profile.null() && profile.hasBonusTutorialCurrentStep() &&
+                   profile.bonusTutorialCurrentStep().value > 1000;
+        };
+        const auto fight = [&](bool toTheFlag) {
+            PlayUntil(
+                *driver, bot,
+                [&] {
+                    if (Tappable(*driver, "AbilityButton/Face"))
+                        Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
+                    return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
+                },
+                120);
+            driver->LiftFinger();
+        };
+        fight(false);
         openLocks();
         // Then each of the cave's chests: the hero walks into its zone, stays, and opens what it offers with the
-        // advert the chest asks for; only then does the bot take the hero on to the flag.
+        // advert the chest asks for.
         for (GameEntity chest : All(driver->game()->contexts().game, GameMatcher::ChestBonusPack)) {
             if (chest.null() || !chest.hasBounds() || !See(*driver).onBonusLevel)
                 continue;
@@ -850,16 +871,7 @@ private:
                 driver->RunFrames(5 * kFramesPerSecond);
             }
         }
-        // Two minutes of the cave as the bot plays a stage, and the ability button whenever its lesson asks.
-        campaign::CampaignBot bot(*driver, {});
-        PlayUntil(
-            *driver, bot,
-            [&] {
-                if (Tappable(*driver, "AbilityButton/Face"))
-                    Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
-                return !See(*driver).onBonusLevel;
-            },
-            120);
+        fight(true);
         Shot(*driver, "bonus_level_fight");
         Finish(*driver, "bonus level played");
         // The old mine next, whose vault has a door: its two keys, the door and the vault's chest.
