@@ -826,7 +826,11 @@ private:
             for (GameEntity key : All(game, GameMatcher::Key))
                 if (!key.null() && See(*driver).onBonusLevel)
                     walkTo(ScenePosition(key), 30);
-            for (GameEntity lock : All(game, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::ChestKey}))) {
+            // Doors first: a key chest may stand behind one.
+            std::vector<GameEntity> locks = All(game, GameMatcher::Door);
+            for (GameEntity chest : All(game, GameMatcher::ChestKey))
+                locks.push_back(chest);
+            for (GameEntity lock : locks) {
                 if (lock.null() || !See(*driver).onBonusLevel)
                     continue;
                 // A lock's bounds are its button's zone.
@@ -874,7 +878,8 @@ private:
         fight(true);
         Shot(*driver, "bonus_level_fight");
         Finish(*driver, "bonus level played");
-        // The old mine next, whose vault has a door: its two keys, the door and the vault's chest.
+        // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
+        // the hero in the open vault with the chest's coins.
         driver = NewDriver();
         if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
             !Tap(*driver, "BonusLevelEnterButton", "bonus_level_fight"))
@@ -884,6 +889,7 @@ private:
             return Finish(*driver, "bonus level played");
         driver->Do("wait 3s");
         openLocks();
+        Shot(*driver, "bonus_level_vault");
         Finish(*driver, "bonus level played");
     }
 
