@@ -280,7 +280,16 @@ struct BonusOffer {
     // What the advert's payment is measured by, read before and after the tap.
     std::function<int(playtest::Driver&)> measure;
     int paid;  // the change a watched advert makes to the measure; any other answer leaves it alone
+    // What a player does first so that the tap asks for an advert rather than giving the offer free, if anything.
+    std::function<void(playtest::Driver&)> prepare = nullptr;
 };
+
+int BladeFuryCharges(playtest::Driver& driver) {
+    int charges = 0;
+    for (GameEntity ability : Members(Game(driver), GameMatcher::AbilityCounter))
+        charges += ability.abilityCounter().Value;
+    return charges;
+}
 
 const std::vector<BonusOffer>& BonusOffers() {
     static const std::vector<BonusOffer> offers = {
@@ -298,6 +307,14 @@ const std::vector<BonusOffer>& BonusOffers() {
          1},
         {"BonusColumn/Dragon",
          [](playtest::Driver& d) { return static_cast<int>(Members(Game(d), GameMatcher::Dragon).size()); }, 1},
+        // A ready Blade Fury starts free from the column; spent and reloading, the column's advert adds charges.
+        {"BonusColumn/BladeFury", BladeFuryCharges, 3,
+         [](playtest::Driver& d) {
+             const auto ability = Tappable(d, "/AbilityButton/Face");
+             ASSERT_TRUE(ability.has_value()) << "the hero's own Blade Fury button is not shown";
+             EXPECT_TRUE(d.Do("tap " + *ability)) << d.failureText();
+             d.Do("wait 6s");  // the fury's five seconds, then its reload
+         }},
     };
     return offers;
 }
@@ -331,6 +348,13 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
                         continue;
                     SCOPED_TRACE(offer.button);
                     tried[i] = true;
+                    if (offer.prepare) {
+                        offer.prepare(driver);
+                        if (!Offered(driver, offer)) {
+                            tried[i] = false;  // the offer ran out meanwhile: try again at its next showing
+                            continue;
+                        }
+                    }
                     const int before = offer.measure(driver);
                     EXPECT_TRUE(driver.Do("tap " + *face)) << driver.failureText();
                     driver.Do("wait 1s");
@@ -359,9 +383,9 @@ int TraderBuffLevels(playtest::Driver& driver) {
     return levels;
 }
 
-// The trader's panel past the first level offers a buff level on each card for an advert: only a watched advert
-// raises it, and the panel can be closed whatever the answer.
-TEST(AdvertAnswersScenario, TheTradersAdvertCardsPayOnlyForAWatchedAdvert) {
+// The trader's panel past the first level offers new cards and a buff level on each card for an advert: only a
+// watched advert deals or raises them, and the panel can be closed whatever the answer.
+TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdvert) {
     for (const char* answer : kAnswers) {
         SCOPED_TRACE(answer);
         const std::string said = answer;
@@ -394,6 +418,25 @@ TEST(AdvertAnswersScenario, TheTradersAdvertCardsPayOnlyForAWatchedAdvert) {
         ASSERT_TRUE(open) << "the trader's panel never opened";
         driver.LiftFinger();
         driver.Do("wait 1s");  // the panel slides in
+        // The reroll deals other cards for an advert; any other answer leaves the cards dealt.
+        const auto dealt = [&] {
+            std::vector<std::string> cards;
+            for (UiEntity panel : Members(Ui(driver), UiMatcher::UiEnumAlreadyGenerated))
+                for (const auto& card : panel.uiEnumAlreadyGenerated().value)
+                    cards.push_back(card);
+            return cards;
+        };
+        const auto reroll = Tappable(driver, "VendorUI/Sheet/Reroll");
+        if (said != "none") {
+            ASSERT_TRUE(reroll.has_value()) << "no reroll on the trader's panel";
+        }
+        if (reroll) {
+            const auto before = dealt();
+            ASSERT_FALSE(before.empty());
+            ASSERT_TRUE(driver.Do("tap " + *reroll)) << driver.failureText();
+            driver.Do("wait 2s");
+            EXPECT_EQ(dealt() != before, said == "watch");
+        }
         const auto reward = Tappable(driver, "Card/Reward");
         if (said != "none") {
             ASSERT_TRUE(reward.has_value()) << "no advert card on the trader's panel";
