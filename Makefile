@@ -19,7 +19,7 @@ run: build
 	@build/$(PRESET)/flagstead $(ARGS)
 
 test: build
-	@ctest --preset $(PRESET) -j $(JOBS)
+	@ctest --preset $(PRESET) -j $(JOBS) $(CTEST_ARGS)
 
 bench: build
 	@build/$(PRESET)/benchmarks $(ARGS)
@@ -28,8 +28,10 @@ bench: build
 bench-build: deps
 	@scripts/time-clean-build.sh $(or $(BUILD_JOBS),8)
 
+# The leak checker's own tracer now and then crashes at a test's exit on a loaded machine ("Tracer caught signal
+# 11"), after the test has passed; a failed test is run once more, and the first failure stays in the log.
 sanitize:
-	@$(MAKE) --no-print-directory test PRESET=sanitize
+	@$(MAKE) --no-print-directory test PRESET=sanitize CTEST_ARGS="--repeat until-pass:2"
 
 format:
 	@git ls-files --cached --others --exclude-standard '*.cpp' '*.h' | xargs -r clang-format -i
