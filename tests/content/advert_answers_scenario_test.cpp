@@ -44,13 +44,29 @@ std::optional<std::string> Tappable(playtest::Driver& driver, const std::string&
     return std::nullopt;
 }
 
-// A returning player on the stage of `row` with a hero of `heroLevel` holding `gold`, past the menu.
-void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0) {
+// A returning player on the stage of `row` with a hero of `heroLevel` (unless 0) holding `gold`, past the menu.
+// With `strikesBought` the camp's first buildings are saved as bought.
+void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, bool strikesBought = false,
+                int levelNumber = 0) {
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [row, heroLevel, gold](GameEntity profile) {
+    if (strikesBought) {
+        // The camp brings out its launcher and airport once its first buildings are bought.
+        const auto firsts = Members(Game(driver), GameMatcher::FirstBuild);
+        ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
+        for (GameEntity building : firsts) {
+            building.ReplaceBuildPurchased(true);
+            building.systemTriggerSaveData(true);
+        }
+    }
+    driver_test::RestartFromSave(driver, [row, heroLevel, gold, levelNumber](GameEntity profile) {
         profile.ReplaceUserDataGameLevel(row);
-        profile.ReplaceUserDataPlayerLevel(heroLevel);
+        // The level the stage belongs to, as the save of a player who played there holds it; the camp's buildings
+        // read it when their records load, before the stage is built.
+        if (levelNumber > 0)
+            profile.ReplaceUserDataGameLevelNumber(levelNumber);
+        if (heroLevel > 0)
+            profile.ReplaceUserDataPlayerLevel(heroLevel);
         profile.ReplaceMetaTutorialStatus(true);
         if (gold > 0)
             profile.ReplaceUserDataGold(gold);
@@ -280,10 +296,39 @@ struct BonusOffer {
     // What the advert's payment is measured by, read before and after the tap.
     std::function<int(playtest::Driver&)> measure;
     int paid;  // the change a watched advert makes to the measure; any other answer leaves it alone
+    // What a player does first so that the tap asks for an advert rather than giving the offer free, if anything.
+    std::function<void(playtest::Driver&)> prepare = nullptr;
+    // The button's kind, for a strike the camp gives free once reloaded: a free button asks for no advert.
+    std::optional<engine::ecs::SlotMatcher> freeKind = std::nullopt;
 };
+
+bool StrikeFree(playtest::Driver& driver, const BonusOffer& offer) {
+    if (!offer.freeKind)
+        return false;
+    for (UiEntity button :
+         Members(Ui(driver), engine::ecs::Matcher::MakeAllOf({*offer.freeKind, UiMatcher::UiPlayerBonusReadyForFree})))
+        if (button.uiPlayerBonusReadyForFree().value)
+            return true;
+    return false;
+}
+
+int BladeFuryCharges(playtest::Driver& driver) {
+    int charges = 0;
+    for (GameEntity ability : Members(Game(driver), GameMatcher::AbilityCounter))
+        charges += ability.abilityCounter().Value;
+    return charges;
+}
 
 const std::vector<BonusOffer>& BonusOffers() {
     static const std::vector<BonusOffer> offers = {
+        {"BonusColumn/Explosives",
+         [](playtest::Driver& d) {
+             int throwing = 0;
+             for (GameEntity launcher : Members(Game(d), GameMatcher::Launcher))
+                 throwing += launcher.isLauncherActive() ? 1 : 0;
+             return throwing;
+         },
+         1, nullptr, UiMatcher::UiPlayerBonusExplosives},
         {"BonusColumn/Aura",
          [](playtest::Driver& d) {
              GameEntity hero = Hero(d);
@@ -298,12 +343,22 @@ const std::vector<BonusOffer>& BonusOffers() {
          1},
         {"BonusColumn/Dragon",
          [](playtest::Driver& d) { return static_cast<int>(Members(Game(d), GameMatcher::Dragon).size()); }, 1},
+        // A ready Blade Fury starts free from the column; spent and reloading, the column's advert adds charges.
+        {"BonusColumn/BladeFury", BladeFuryCharges, 3,
+         [](playtest::Driver& d) {
+             const auto ability = Tappable(d, "/AbilityButton/Face");
+             ASSERT_TRUE(ability.has_value()) << "the hero's own Blade Fury button is not shown";
+             EXPECT_TRUE(d.Do("tap " + *ability)) << d.failureText();
+             d.Do("wait 6s");  // the fury's five seconds, then its reload
+         }},
     };
     return offers;
 }
 
 // The button's face, when a finger could tap it now.
 std::optional<std::string> Offered(playtest::Driver& driver, const BonusOffer& offer) {
+    if (StrikeFree(driver, offer))
+        return std::nullopt;
     return Tappable(driver, std::string(offer.button) + "/Body/Face");
 }
 
@@ -316,7 +371,9 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
         playtest::RunSettings settings;
         settings.adverts = answer;
         playtest::Driver driver(settings, driver_test::BootShippedGame);
-        driver_test::StartOnRow(driver, 7);  // the canyon's first stage
+        // The canyon's first stage, for a player who has bought the camp's first buildings, so that its launcher
+        // stands.
+        StartOnRow(driver, 7, 0, 0, true, 4);
         if (HasFatalFailure())
             return;
         std::vector<bool> tried(BonusOffers().size(), false);
@@ -326,11 +383,27 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
             [&] {
                 for (std::size_t i = 0; i < BonusOffers().size(); ++i) {
                     const BonusOffer& offer = BonusOffers()[i];
+                    // A reloaded strike is used free first, as a player would; its advert is offered while it
+                    // reloads.
+                    if (!tried[i] && StrikeFree(driver, offer)) {
+                        if (const auto face = Tappable(driver, std::string(offer.button) + "/Body/Face")) {
+                            driver.Do("tap " + *face);
+                            driver.Do("wait 1s");
+                        }
+                        continue;
+                    }
                     const auto face = tried[i] ? std::nullopt : Offered(driver, offer);
                     if (!face)
                         continue;
                     SCOPED_TRACE(offer.button);
                     tried[i] = true;
+                    if (offer.prepare) {
+                        offer.prepare(driver);
+                        if (!Offered(driver, offer)) {
+                            tried[i] = false;  // the offer ran out meanwhile: try again at its next showing
+                            continue;
+                        }
+                    }
                     const int before = offer.measure(driver);
                     EXPECT_TRUE(driver.Do("tap " + *face)) << driver.failureText();
                     driver.Do("wait 1s");
@@ -339,7 +412,7 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
                 }
                 return allTried();
             },
-            said == "none" ? 90 : 180);
+            said == "none" ? 90 : 360);
         if (said == "none") {
             EXPECT_EQ(std::count(tried.begin(), tried.end(), true), 0) << "offered with no advert loaded";
         } else {
@@ -359,9 +432,9 @@ int TraderBuffLevels(playtest::Driver& driver) {
     return levels;
 }
 
-// The trader's panel past the first level offers a buff level on each card for an advert: only a watched advert
-// raises it, and the panel can be closed whatever the answer.
-TEST(AdvertAnswersScenario, TheTradersAdvertCardsPayOnlyForAWatchedAdvert) {
+// The trader's panel past the first level offers new cards and a buff level on each card for an advert: only a
+// watched advert deals or raises them, and the panel can be closed whatever the answer.
+TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdvert) {
     for (const char* answer : kAnswers) {
         SCOPED_TRACE(answer);
         const std::string said = answer;
@@ -394,6 +467,25 @@ TEST(AdvertAnswersScenario, TheTradersAdvertCardsPayOnlyForAWatchedAdvert) {
         ASSERT_TRUE(open) << "the trader's panel never opened";
         driver.LiftFinger();
         driver.Do("wait 1s");  // the panel slides in
+        // The reroll deals other cards for an advert; any other answer leaves the cards dealt.
+        const auto dealt = [&] {
+            std::vector<std::string> cards;
+            for (UiEntity panel : Members(Ui(driver), UiMatcher::UiEnumAlreadyGenerated))
+                for (const auto& card : panel.uiEnumAlreadyGenerated().value)
+                    cards.push_back(card);
+            return cards;
+        };
+        const auto reroll = Tappable(driver, "VendorUI/Sheet/Reroll");
+        if (said != "none") {
+            ASSERT_TRUE(reroll.has_value()) << "no reroll on the trader's panel";
+        }
+        if (reroll) {
+            const auto before = dealt();
+            ASSERT_FALSE(before.empty());
+            ASSERT_TRUE(driver.Do("tap " + *reroll)) << driver.failureText();
+            driver.Do("wait 2s");
+            EXPECT_EQ(dealt() != before, said == "watch");
+        }
         const auto reward = Tappable(driver, "Card/Reward");
         if (said != "none") {
             ASSERT_TRUE(reward.has_value()) << "no advert card on the trader's panel";
