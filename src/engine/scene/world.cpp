@@ -325,10 +325,12 @@ void World::EndFrame() {
                 b->awoken_ = false;
                 Guard(*b, "OnDestroy", [&] { b->OnDestroy(); });
             }
-            auto& list = b->object_->behaviours_;
+            // Erasing it deletes the behaviour, so its object is taken first.
+            SceneObject* object = b->object_;
+            auto& list = object->behaviours_;
             list.erase(std::remove_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == b; }),
                        list.end());
-            b->object_->MarkShapeChanged();
+            object->MarkShapeChanged();
         }
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
