@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/common/ui_camera_view.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/wallet.h"
+#include "game/levels/camera/game_camera_view.h"
 
 namespace money {
 namespace {
@@ -229,17 +229,6 @@ private:
     MoneyServices& s_;
 };
 
-// The game camera: the first world camera that is not the interface's.
-const engine::Camera* GameCamera(engine::World& world) {
-    const engine::Camera* ui = UICameraView::Instance(world).get();
-    std::vector<engine::Camera*> cameras;
-    world.FindBehaviours(cameras);
-    for (const engine::Camera* camera : cameras)
-        if (camera != ui)
-            return camera;
-    return nullptr;
-}
-
 // A taken coin flies to the top right corner of the screen, 25 in front of the camera.
 class RelocateMoneyToStackSystem final : public ReactiveSystem<GameEntity> {
 public:
@@ -253,7 +242,7 @@ private:
     void Execute(GameEntities coins) override {
         GameEntity hero = FirstMember(s_.game(), GameMatcher::Player);
         engine::Vec3 corner = ScenePosition(hero) + engine::Vec3{0.0f, 2.5f, 0.0f};
-        if (const engine::Camera* camera = GameCamera(s_.world))
+        if (const engine::Camera* camera = GameCameraView::Camera(s_.world))
             corner = camera->ViewportToWorldPoint({1.0f, 1.0f, 25.0f});
         for (GameEntity coin : coins) {
             if (!hero.isAlive())

@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/scene/world.h"
 
 engine::VirtualCamera* VirtualCameraView::virtualCamera() const {
     return object().GetBehaviour<engine::VirtualCamera>();
@@ -28,6 +29,7 @@ void GameCameraView::Bind(engine::FieldBinder& b) {
     b.Field("virtualCameras", virtualCameras);
 }
 
-engine::Camera* GameCameraView::Instance() const {
-    return _camera.get();
+engine::Camera* GameCameraView::Camera(const engine::World& world) {
+    const GameCameraView* view = world.FindBehaviour<GameCameraView>(true);
+    return view == nullptr ? nullptr : view->_camera.get();
 }

@@ -10,6 +10,7 @@
 namespace engine {
 class Camera;
 class VirtualCamera;
+class World;
 }  // namespace engine
 
 class VirtualCameraView final : public MonoBehAdvGame,
@@ -31,5 +32,6 @@ public:
     std::vector<engine::Ref<VirtualCameraView>> virtualCameras;
 
     const std::vector<engine::Ref<VirtualCameraView>>& VirtualCameras() const { return virtualCameras; }
-    engine::Camera* Instance() const;
+    // The game camera of the world's scene, the one way to reach it; null when the scene has none.
+    static engine::Camera* Camera(const engine::World& world);
 };

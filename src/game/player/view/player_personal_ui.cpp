@@ -17,8 +17,7 @@ void PlayerPersonalUI::Bind(engine::FieldBinder& b) {
 }
 
 void PlayerPersonalUI::Initialize() {
-    if (auto* gameCamera = world().FindBehaviour<GameCameraView>(true))
-        camera_ = gameCamera->Instance();
+    camera_ = GameCameraView::Camera(world());
     ActivateState(false);
     if (moneyLabel)
         labelRect_ = moneyLabel->rect();
