@@ -128,25 +128,17 @@ private:
     }
 };
 
-using LoadDataSystem = LoadRecordSystem<GameSide>;
-using SaveDataSystem = SaveRecordSystem<GameSide>;
-using ClearDataSystem = DeleteRecordSystem<GameSide, false>;
-using EraseDataSystem = DeleteRecordSystem<GameSide, true>;
-using LoadDataUiSystem = LoadRecordSystem<UiSide>;
-using SaveDataUiSystem = SaveRecordSystem<UiSide>;
-using EraseDataUiSystem = DeleteRecordSystem<UiSide, true>;
-
 }  // namespace
 
 DataStorageGroupSystems::DataStorageGroupSystems(GameContext& game, UiContext& ui, PreferenceStore& store,
                                                  core::storage::SavedBounds bounds)
     : bounds_(std::make_unique<core::storage::SavedBounds>(std::move(bounds))) {
     const core::storage::SavedBounds& b = *bounds_;
-    Add<LoadDataSystem>("LoadDataSystem", game, GameMatcher::LoadData.Added(), store, b);
-    Add<SaveDataSystem>("SaveDataSystem", game, GameMatcher::SaveData.Added(), store, b);
-    Add<ClearDataSystem>("ClearDataSystem", game, GameMatcher::ClearData.Added(), store, b);
-    Add<EraseDataSystem>("EraseDataSystem", game, GameMatcher::EraseData.Added(), store, b);
-    Add<LoadDataUiSystem>("LoadDataUiSystem", ui, UiMatcher::UILoadData.Added(), store, b);
-    Add<SaveDataUiSystem>("SaveDataUiSystem", ui, UiMatcher::UISaveData.Added(), store, b);
-    Add<EraseDataUiSystem>("EraseDataUiSystem", ui, UiMatcher::UIEraseData.Added(), store, b);
+    Add<LoadRecordSystem<GameSide>>("LoadDataSystem", game, GameMatcher::LoadData.Added(), store, b);
+    Add<SaveRecordSystem<GameSide>>("SaveDataSystem", game, GameMatcher::SaveData.Added(), store, b);
+    Add<DeleteRecordSystem<GameSide, false>>("ClearDataSystem", game, GameMatcher::ClearData.Added(), store, b);
+    Add<DeleteRecordSystem<GameSide, true>>("EraseDataSystem", game, GameMatcher::EraseData.Added(), store, b);
+    Add<LoadRecordSystem<UiSide>>("LoadDataUiSystem", ui, UiMatcher::UILoadData.Added(), store, b);
+    Add<SaveRecordSystem<UiSide>>("SaveDataUiSystem", ui, UiMatcher::UISaveData.Added(), store, b);
+    Add<DeleteRecordSystem<UiSide, true>>("EraseDataUiSystem", ui, UiMatcher::UIEraseData.Added(), store, b);
 }

@@ -357,8 +357,8 @@ TEST(ShopSpareRules, TheMoneyRowsStepAsideAndTheWornSkinReachesTheHero) {
     shop::Shop s(contexts, shop::ShopServices{skins, animals, random, nullptr});
     engine::ecs::Systems systems;
     auto& list = systems.Add<engine::ecs::Feature>();
-    shop::HideOrShowMoneyGridReactSystem(list, s);
-    shop::SkinIndexChosenReactSystem(list, s);
+    shop::AddHideOrShowMoneyGridReactSystem(list, s);
+    shop::AddSkinIndexChosenReactSystem(list, s);
     systems.Initialize();
     UiEntity row = contexts.ui.CreateEntity();
     row.isUIPlayerGold(true);

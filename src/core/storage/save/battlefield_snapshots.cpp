@@ -1,6 +1,7 @@
 // Snapshot savers rebuild a battlefield list of a profile from the level's entities and flag that profile;
 // the chest savers keep one entry per opened chest.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/storage/save/battlefield.h"
@@ -67,10 +68,16 @@ private:
 };
 
 // Every enemy killed on this level so far, into the running level's profile.
-class DeadEnemySnapshotSystem : public ReactiveSystem<GameEntity> {
-protected:
-    DeadEnemySnapshotSystem(GameContext& game, Trigger trigger)
-        : ReactiveSystem(game, std::move(trigger)), game_(game) {}
+class DeadEnemySnapshotSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+public:
+    // `admits` tells which triggering entities count; none lets every one through.
+    DeadEnemySnapshotSystem(const char* name, GameContext& game, Trigger trigger,
+                            std::function<bool(GameEntity)> admits = {})
+        : ReactiveSystem(game, std::move(trigger)), name_(name), game_(game), admits_(std::move(admits)) {}
+    std::string_view name() const override { return name_; }
+
+private:
+    bool Filter(GameEntity e) const override { return !admits_ || admits_(e); }
     void Execute(GameEntities) override {
         std::vector<SavableDeathEnemy> list;
         for (GameEntity enemy :
@@ -83,22 +90,9 @@ protected:
         profile.ReplaceListOfDeathEnemy(std::move(list));
         profile.systemTriggerSaveData(true);
     }
+    const char* name_;
     GameContext& game_;
-};
-
-class SaveEnemyUnitsReactiveSystem final : public DeadEnemySnapshotSystem {
-public:
-    explicit SaveEnemyUnitsReactiveSystem(GameContext& game)
-        : DeadEnemySnapshotSystem(game, GameMatcher::BattleEnd.Added()) {}
-};
-
-class SaveEnemyAfterKillNoneCombat final : public DeadEnemySnapshotSystem {
-public:
-    explicit SaveEnemyAfterKillNoneCombat(GameContext& game)
-        : DeadEnemySnapshotSystem(game, GameMatcher::Death.Added()) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isEnemy() && !InCombat(game_); }
+    std::function<bool(GameEntity)> admits_;
 };
 
 // The loose coins on the ground. During a battle only the hero's respawn writes them; the respawn event's
@@ -262,10 +256,12 @@ SystemPtr MakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game) {
     return std::make_unique<SaveUnitsAfterTakeWeaponREactiveSystem>(game);
 }
 SystemPtr MakeSaveEnemyUnitsReactiveSystem(GameContext& game) {
-    return std::make_unique<SaveEnemyUnitsReactiveSystem>(game);
+    return std::make_unique<DeadEnemySnapshotSystem>("SaveEnemyUnitsReactiveSystem", game,
+                                                     GameMatcher::BattleEnd.Added());
 }
 SystemPtr MakeSaveEnemyAfterKillNoneCombat(GameContext& game) {
-    return std::make_unique<SaveEnemyAfterKillNoneCombat>(game);
+    return std::make_unique<DeadEnemySnapshotSystem>("SaveEnemyAfterKillNoneCombat", game, GameMatcher::Death.Added(),
+                                                     [&game](GameEntity e) { return e.isEnemy() && !InCombat(game); });
 }
 SystemPtr MakeSaveMoneyOnGroundReactiveSystem(GameContext& game) {
     return std::make_unique<SaveMoneyOnGroundReactiveSystem>(game);

@@ -69,16 +69,7 @@ AirFieldSystems::AirFieldSystems(Contexts& contexts, engine::World& world) {
     Add<CheckAirFieldZeroTimerReactSystem>(contexts.game);
 }
 
-namespace {
-
-class AvailableAirFieldReactSystem final : public base_buildings::AvailableByPlayerLevelSystem {
-public:
-    explicit AvailableAirFieldReactSystem(GameContext& game)
-        : AvailableByPlayerLevelSystem(game, GameMatcher::AirField) {}
-};
-
-}  // namespace
-
 AirFieldAvailabilitySystems::AirFieldAvailabilitySystems(Contexts& contexts) {
-    Add<AvailableAirFieldReactSystem>(contexts.game);
+    Add<base_buildings::AvailableByPlayerLevelSystem>("AvailableAirFieldReactSystem", contexts.game,
+                                                      GameMatcher::AirField);
 }

@@ -83,10 +83,15 @@ private:
 };
 
 // A request entity of the making sequence moves the counters of every armoury once.
-class ArmouryRequestSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class ArmouryRequestSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    ArmouryRequestSystem(GameContext& game, engine::ecs::Trigger trigger, void (*apply)(GameEntity armoury))
-        : ReactiveSystem(game, std::move(trigger)), apply_(apply), armouries_(game, GameMatcher::Armoury) {}
+    ArmouryRequestSystem(const char* name, GameContext& game, engine::ecs::Trigger trigger,
+                         void (*apply)(GameEntity armoury))
+        : ReactiveSystem(game, std::move(trigger)),
+          apply_(apply),
+          armouries_(game, GameMatcher::Armoury),
+          name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
     void Execute(GameEntities requests) override {
@@ -97,6 +102,7 @@ private:
 
     void (*apply_)(GameEntity);
     GameGroup armouries_;
+    const char* name_;
 };
 
 int Resource(GameEntity a) {
@@ -207,84 +213,38 @@ bool IsArmoury(GameEntity e) {
     return e.isArmoury();
 }
 
-class PlayerInsideArmouryReactiveSystem final : public base_buildings::StartHeroTickSystem {
-public:
-    explicit PlayerInsideArmouryReactiveSystem(GameContext& game)
-        : StartHeroTickSystem(
-              game,
-              [](GameEntity e) { return IsArmoury(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
-              kPurchaseTick) {}
-};
-
-class PlayerInsidePurchasedArmouryReactiveSystem final : public base_buildings::StartHeroTickSystem {
-public:
-    explicit PlayerInsidePurchasedArmouryReactiveSystem(GameContext& game)
-        : StartHeroTickSystem(
-              game,
-              [](GameEntity e) { return IsArmoury(e) && base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
-              kFeedTick) {}
-};
-
-// A bought armoury starts with silver in store.
-class CheckArmouryCurrentCurrencyReactiveSystem final : public base_buildings::BuyAtPriceSystem {
-public:
-    explicit CheckArmouryCurrentCurrencyReactiveSystem(GameContext& game)
-        : BuyAtPriceSystem(game, IsArmoury,
-                           [](GameEntity armoury) { armoury.ReplaceCurrentQuantityResource(kResourceOnPurchase); }) {}
-};
-
-class RemoveSilverGoFromWaitPositionReactiveSystem final : public ArmouryRequestSystem {
-public:
-    explicit RemoveSilverGoFromWaitPositionReactiveSystem(GameContext& game)
-        : ArmouryRequestSystem(game, GameMatcher::RemoveSilverGoFromWaitPosition.Added(), UseOneResource) {}
-};
-
-class AddWeaponBoxToArmouryReactiveSystem final : public ArmouryRequestSystem {
-public:
-    explicit AddWeaponBoxToArmouryReactiveSystem(GameContext& game)
-        : ArmouryRequestSystem(game, GameMatcher::AddWeaponBoxToArmoury.Added(), AddOneBox) {}
-};
-
-class ReClaimWeaponReactiveSystem final : public ArmouryRequestSystem {
-public:
-    explicit ReClaimWeaponReactiveSystem(GameContext& game)
-        : ArmouryRequestSystem(game, GameMatcher::ReclaimWeapon.Added(), ReturnReservation) {}
-};
-
-class PickupWeaponReactiveSystem final : public ArmouryRequestSystem {
-public:
-    explicit PickupWeaponReactiveSystem(GameContext& game)
-        : ArmouryRequestSystem(game, GameMatcher::PickupWeapon.Added(), TakeOneWeapon) {}
-};
-
 }  // namespace
 
 ArmourySystems::ArmourySystems(Contexts& contexts) {
     GameContext& game = contexts.game;
     Add<ArmouryPointLockShowReactSystem>(game);
-    Add<PlayerInsideArmouryReactiveSystem>(game);
-    Add<PlayerInsidePurchasedArmouryReactiveSystem>(game);
-    Add<CheckArmouryCurrentCurrencyReactiveSystem>(game);
+    Add<base_buildings::StartHeroTickSystem>(
+        "PlayerInsideArmouryReactiveSystem", game,
+        [](GameEntity e) { return IsArmoury(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
+        kPurchaseTick);
+    Add<base_buildings::StartHeroTickSystem>(
+        "PlayerInsidePurchasedArmouryReactiveSystem", game,
+        [](GameEntity e) { return IsArmoury(e) && base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
+        kFeedTick);
+    // A bought armoury starts with silver in store.
+    Add<base_buildings::BuyAtPriceSystem>(
+        "CheckArmouryCurrentCurrencyReactiveSystem", game, IsArmoury,
+        [](GameEntity armoury) { armoury.ReplaceCurrentQuantityResource(kResourceOnPurchase); });
     Add<ArmouryBuildPurchasedReactSystem>(game);
     Add<FullResourceInArmouryReactiveSystems>(game);
-    Add<RemoveSilverGoFromWaitPositionReactiveSystem>(game);
-    Add<AddWeaponBoxToArmouryReactiveSystem>(game);
+    Add<ArmouryRequestSystem>("RemoveSilverGoFromWaitPositionReactiveSystem", game,
+                              GameMatcher::RemoveSilverGoFromWaitPosition.Added(), UseOneResource);
+    Add<ArmouryRequestSystem>("AddWeaponBoxToArmouryReactiveSystem", game, GameMatcher::AddWeaponBoxToArmoury.Added(),
+                              AddOneBox);
     Add<ArmouryFacrotyOnOffREactiveSystem>(game);
     Add<CheckArmouryQuantityWeaponreactiveSystem>(game);
-    Add<ReClaimWeaponReactiveSystem>(game);
+    Add<ArmouryRequestSystem>("ReClaimWeaponReactiveSystem", game, GameMatcher::ReclaimWeapon.Added(),
+                              ReturnReservation);
     Add<ClaimWeaponReactiveSystem>(game);
-    Add<PickupWeaponReactiveSystem>(game);
+    Add<ArmouryRequestSystem>("PickupWeaponReactiveSystem", game, GameMatcher::PickupWeapon.Added(), TakeOneWeapon);
 }
 
-namespace {
-
-class AvailableArmoryReactSystem final : public base_buildings::AvailableByPlayerLevelSystem {
-public:
-    explicit AvailableArmoryReactSystem(GameContext& game) : AvailableByPlayerLevelSystem(game, GameMatcher::Armoury) {}
-};
-
-}  // namespace
-
 ArmouryAvailabilitySystems::ArmouryAvailabilitySystems(Contexts& contexts) {
-    Add<AvailableArmoryReactSystem>(contexts.game);
+    Add<base_buildings::AvailableByPlayerLevelSystem>("AvailableArmoryReactSystem", contexts.game,
+                                                      GameMatcher::Armoury);
 }

@@ -95,31 +95,17 @@ bool IsSpawnPoint(GameEntity e) {
     return e.isBotSpawnPoint();
 }
 
-// The hero in an unbought, offered spawn point pays a silver coin every tenth of a second.
-class PlayerInsideBotSpawnBuildReactiveSystem final : public base_buildings::StartHeroTickSystem {
-public:
-    explicit PlayerInsideBotSpawnBuildReactiveSystem(GameContext& game)
-        : StartHeroTickSystem(
-              game,
-              [](GameEntity e) {
-                  return IsSpawnPoint(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e);
-              },
-              kPurchaseTick) {}
-};
-
-class CheckBotSpawnPointCurrentCurrencyReactiveSystem final : public base_buildings::BuyAtPriceSystem {
-public:
-    explicit CheckBotSpawnPointCurrentCurrencyReactiveSystem(GameContext& game)
-        : BuyAtPriceSystem(game, IsSpawnPoint) {}
-};
-
 }  // namespace
 
 BotSpawnBuildingSystems::BotSpawnBuildingSystems(Contexts& contexts) {
     GameContext& game = contexts.game;
     Add<BotSpawnPointLockShowReactiveSystem>(game);
-    Add<PlayerInsideBotSpawnBuildReactiveSystem>(game);
-    Add<CheckBotSpawnPointCurrentCurrencyReactiveSystem>(game);
+    // The hero in an unbought, offered spawn point pays a silver coin every tenth of a second.
+    Add<base_buildings::StartHeroTickSystem>(
+        "PlayerInsideBotSpawnBuildReactiveSystem", game,
+        [](GameEntity e) { return IsSpawnPoint(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
+        kPurchaseTick);
+    Add<base_buildings::BuyAtPriceSystem>("CheckBotSpawnPointCurrentCurrencyReactiveSystem", game, IsSpawnPoint);
     Add<BotSpawnPointPurchaseReactiveSystems>(game);
     Add<BotSpawnPointChangeStateAfterFirstBattleReactiveSystem>(game);
     Add<ForVideoCreateSecondBotReactiveSystem>(game);

@@ -13,9 +13,11 @@ void StartHeroTick(GameGroup& heroes, float seconds) {
             hero.AddTimerMoveCurrency(seconds);
 }
 
-StartHeroTickSystem::StartHeroTickSystem(GameContext& game, std::function<bool(GameEntity)> admits, float seconds)
+StartHeroTickSystem::StartHeroTickSystem(const char* name, GameContext& game, std::function<bool(GameEntity)> admits,
+                                         float seconds)
     : ReactiveSystem(game,
                      {GameMatcher::TimerMoveCurrencyStart.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
+      name_(name),
       admits_(std::move(admits)),
       seconds_(seconds),
       heroes_(game, GameMatcher::Player) {}
@@ -25,9 +27,10 @@ void StartHeroTickSystem::Execute(GameEntities zones) {
         StartHeroTick(heroes_, seconds_);
 }
 
-BuyAtPriceSystem::BuyAtPriceSystem(GameContext& game, std::function<bool(GameEntity)> isKind,
+BuyAtPriceSystem::BuyAtPriceSystem(const char* name, GameContext& game, std::function<bool(GameEntity)> isKind,
                                    std::function<void(GameEntity)> onBought)
     : ReactiveSystem(game, GameMatcher::CurrentCurrency.Added()),
+      name_(name),
       isKind_(std::move(isKind)),
       onBought_(std::move(onBought)) {}
 
@@ -120,8 +123,10 @@ void PromiseWaitPoint(GameEntity building, WaitPoints& points, SpawnTimerStart s
     }
 }
 
-AvailableByPlayerLevelSystem::AvailableByPlayerLevelSystem(GameContext& game, const engine::ecs::Matcher& kind)
+AvailableByPlayerLevelSystem::AvailableByPlayerLevelSystem(const char* name, GameContext& game,
+                                                           const engine::ecs::Matcher& kind)
     : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
+      name_(name),
       buildings_(game, kind.AllOf({GameMatcher::PlayerLevelForActive})) {}
 
 void AvailableByPlayerLevelSystem::Execute(GameEntities profiles) {

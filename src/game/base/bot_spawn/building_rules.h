@@ -3,6 +3,7 @@
 // exact price, the lock-board test and the promise of a wait point to a spawn building.
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "ecs/ecs.h"
@@ -14,14 +15,16 @@ void StartHeroTick(GameGroup& heroes, float seconds);
 
 // A zone the hero stands in asks for a tick (or its prepare delay ran out): heroes without a tick get one, for the
 // zones `admits` lets through.
-class StartHeroTickSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class StartHeroTickSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    StartHeroTickSystem(GameContext& game, std::function<bool(GameEntity)> admits, float seconds);
+    StartHeroTickSystem(const char* name, GameContext& game, std::function<bool(GameEntity)> admits, float seconds);
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return admits_(e); }
     void Execute(GameEntities zones) override;
 
+    const char* name_;
     std::function<bool(GameEntity)> admits_;
     float seconds_;
     GameGroup heroes_;
@@ -29,15 +32,17 @@ private:
 
 // An unbought building of one kind is bought when the coins paid reach its price exactly; `onBought` adds what the
 // kind gets besides.
-class BuyAtPriceSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class BuyAtPriceSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    BuyAtPriceSystem(GameContext& game, std::function<bool(GameEntity)> isKind,
+    BuyAtPriceSystem(const char* name, GameContext& game, std::function<bool(GameEntity)> isKind,
                      std::function<void(GameEntity)> onBought = {});
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override;
     void Execute(GameEntities buildings) override;
 
+    const char* name_;
     std::function<bool(GameEntity)> isKind_;
     std::function<void(GameEntity)> onBought_;
 };
@@ -76,14 +81,17 @@ enum class SpawnTimerStart { Full, Zero };
 void PromiseWaitPoint(GameEntity building, WaitPoints& points, SpawnTimerStart start);
 
 // A building kind of the base is active from its unlock level on, and held back below it.
-class AvailableByPlayerLevelSystem : public engine::ecs::ReactiveSystem<GameEntity> {
+class AvailableByPlayerLevelSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                           public engine::ecs::INamedSystem {
 public:
-    AvailableByPlayerLevelSystem(GameContext& game, const engine::ecs::Matcher& kind);
+    AvailableByPlayerLevelSystem(const char* name, GameContext& game, const engine::ecs::Matcher& kind);
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
     void Execute(GameEntities profiles) override;
 
+    const char* name_;
     GameGroup buildings_;
 };
 

@@ -25,15 +25,6 @@ private:
     engine::World& world_;
 };
 
-class PlayerInConvertorAreaReactiveSystem final : public base_buildings::StartHeroTickSystem {
-public:
-    explicit PlayerInConvertorAreaReactiveSystem(GameContext& game)
-        : StartHeroTickSystem(
-              game,
-              [](GameEntity e) { return e.isConvertor() && e.hasAvailableConvertor() && e.availableConvertor().value; },
-              kTick) {}
-};
-
 // The convertor opens exactly while the hero is at the level's cap.
 class AvailableConvertorReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -107,7 +98,10 @@ private:
 
 ConvertorSystems::ConvertorSystems(Contexts& contexts, engine::World& world) {
     Add<ConvertorInitSystem>(contexts.game, world);
-    Add<PlayerInConvertorAreaReactiveSystem>(contexts.game);
+    Add<base_buildings::StartHeroTickSystem>(
+        "PlayerInConvertorAreaReactiveSystem", contexts.game,
+        [](GameEntity e) { return e.isConvertor() && e.hasAvailableConvertor() && e.availableConvertor().value; },
+        kTick);
     Add<AvailableConvertorReactiveSystem>(contexts.game);
 }
 

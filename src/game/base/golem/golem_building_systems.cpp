@@ -124,30 +124,17 @@ private:
     base_buildings::WaitPoints points_;
 };
 
-class PlayerInsideGolemSpawnBuildingReactiveSystem final : public base_buildings::StartHeroTickSystem {
-public:
-    explicit PlayerInsideGolemSpawnBuildingReactiveSystem(GameContext& game)
-        : StartHeroTickSystem(
-              game,
-              [](GameEntity e) {
-                  return IsGolemBuilding(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e);
-              },
-              kPurchaseTick) {}
-};
-
-class CheckGolemSpawnBuildingCurrentCurrencyReactiveSystem final : public base_buildings::BuyAtPriceSystem {
-public:
-    explicit CheckGolemSpawnBuildingCurrentCurrencyReactiveSystem(GameContext& game)
-        : BuyAtPriceSystem(game, IsGolemBuilding) {}
-};
-
 }  // namespace
 
 GolemBuildingSystems::GolemBuildingSystems(Contexts& contexts) {
     GameContext& game = contexts.game;
     Add<GolemSpawnPointLockShowReactiveSystem>(game);
-    Add<PlayerInsideGolemSpawnBuildingReactiveSystem>(game);
-    Add<CheckGolemSpawnBuildingCurrentCurrencyReactiveSystem>(game);
+    Add<base_buildings::StartHeroTickSystem>(
+        "PlayerInsideGolemSpawnBuildingReactiveSystem", game,
+        [](GameEntity e) { return IsGolemBuilding(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
+        kPurchaseTick);
+    Add<base_buildings::BuyAtPriceSystem>("CheckGolemSpawnBuildingCurrentCurrencyReactiveSystem", game,
+                                          IsGolemBuilding);
     Add<GolemSpawnBuildingPurchaseReactiveSystem>(game);
 }
 

@@ -15,31 +15,15 @@ public:
     void Initialize() override {}
 };
 
-class AvailableMedicalCentreReactSystem final : public base_buildings::AvailableByPlayerLevelSystem {
-public:
-    explicit AvailableMedicalCentreReactSystem(GameContext& game)
-        : AvailableByPlayerLevelSystem(game, GameMatcher::MedicalCentre) {}
-};
-
-class PlayerInsideMedicalCentreReactiveSystem final : public base_buildings::StartHeroTickSystem {
-public:
-    explicit PlayerInsideMedicalCentreReactiveSystem(GameContext& game)
-        : StartHeroTickSystem(
-              game,
-              [](GameEntity e) { return IsCentre(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
-              kPurchaseTick) {}
-};
-
-class CheckMedicalCenterCurrentCurrencyReactiveSystem final : public base_buildings::BuyAtPriceSystem {
-public:
-    explicit CheckMedicalCenterCurrentCurrencyReactiveSystem(GameContext& game) : BuyAtPriceSystem(game, IsCentre) {}
-};
-
 }  // namespace
 
 MedicalCentreSystems::MedicalCentreSystems(Contexts& contexts) {
     Add<MedicalCentreInitializeSystem>();
-    Add<AvailableMedicalCentreReactSystem>(contexts.game);
-    Add<PlayerInsideMedicalCentreReactiveSystem>(contexts.game);
-    Add<CheckMedicalCenterCurrentCurrencyReactiveSystem>(contexts.game);
+    Add<base_buildings::AvailableByPlayerLevelSystem>("AvailableMedicalCentreReactSystem", contexts.game,
+                                                      GameMatcher::MedicalCentre);
+    Add<base_buildings::StartHeroTickSystem>(
+        "PlayerInsideMedicalCentreReactiveSystem", contexts.game,
+        [](GameEntity e) { return IsCentre(e) && !base_buildings::Bought(e) && !base_buildings::HeldBack(e); },
+        kPurchaseTick);
+    Add<base_buildings::BuyAtPriceSystem>("CheckMedicalCenterCurrentCurrencyReactiveSystem", contexts.game, IsCentre);
 }

@@ -53,15 +53,12 @@ private:
 template <bool Hard>
 class CurrencyRequestProcessingSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    explicit CurrencyRequestProcessingSystem(MoneyServices& s)
+    CurrencyRequestProcessingSystem(const char* name, MoneyServices& s)
         : ReactiveSystem(s.game(), Hard ? GameMatcher::HardCurrencyAmountChangeRequest.Added()
                                         : GameMatcher::MetaCurrencyAmountChangeRequest.Added()),
+          name_(name),
           s_(s) {}
-    // Each currency's rule goes by its own name, in the census too.
-    std::string_view name() const override {
-        return Hard ? "HardCurrencyAmountChangeRequestProcessingSystem"
-                    : "MetaCurrencyAmountChangeRequestProcessingSystem";
-    }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -86,6 +83,7 @@ private:
         const long long sum = static_cast<long long>(now) + change;
         return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
     }
+    const char* name_;
     MoneyServices& s_;
 };
 
@@ -107,9 +105,6 @@ private:
     MoneyServices& s_;
 };
 
-using HardCurrencyAmountChangeRequestProcessingSystem = CurrencyRequestProcessingSystem<true>;
-using MetaCurrencyAmountChangeRequestProcessingSystem = CurrencyRequestProcessingSystem<false>;
-
 }  // namespace
 
 SystemPtr MakeHideHardCurrencyUiReactSystem(MoneyServices& s) {
@@ -119,13 +114,15 @@ SystemPtr MakeHideHardCurrencyGameReactSystem(MoneyServices& s) {
     return std::make_unique<HideHardCurrencyGameReactSystem>(s);
 }
 SystemPtr MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
-    return std::make_unique<HardCurrencyAmountChangeRequestProcessingSystem>(s);
+    return std::make_unique<CurrencyRequestProcessingSystem<true>>("HardCurrencyAmountChangeRequestProcessingSystem",
+                                                                   s);
 }
 SystemPtr MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s) {
     return std::make_unique<HardCurrencyAmountChangeReactingSystem>(s);
 }
 SystemPtr MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
-    return std::make_unique<MetaCurrencyAmountChangeRequestProcessingSystem>(s);
+    return std::make_unique<CurrencyRequestProcessingSystem<false>>("MetaCurrencyAmountChangeRequestProcessingSystem",
+                                                                    s);
 }
 
 }  // namespace money

@@ -97,28 +97,6 @@ private:
     GameGroup storages_;
 };
 
-class PlayerInsideStorageInputAreaSystem final : public base_buildings::StartHeroTickSystem {
-public:
-    explicit PlayerInsideStorageInputAreaSystem(GameContext& game)
-        : StartHeroTickSystem(
-              game,
-              [](GameEntity e) {
-                  return e.isStorage() && Open(e) && !e.isStorageFull() && !e.isStorageOutputProcess();
-              },
-              kTick) {}
-};
-
-class PlayerInsideOutputAreaSystem final : public base_buildings::StartHeroTickSystem {
-public:
-    explicit PlayerInsideOutputAreaSystem(GameContext& game)
-        : StartHeroTickSystem(
-              game,
-              [](GameEntity e) {
-                  return e.isStorage() && Open(e) && e.isStorageOutputProcess() && !e.isStorageEmpty();
-              },
-              kTick) {}
-};
-
 // One coin comes out beside the chest and the next tick is asked for.
 class PickupStorageMoney final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -271,16 +249,19 @@ private:
 };
 
 // The widget shows while a level from its opening level on is played, and goes at the victory.
-class UIStorageVisibilitySystem : public engine::ecs::ReactiveSystem<StateEntity> {
+class UIStorageVisibilitySystem final : public engine::ecs::ReactiveSystem<StateEntity>,
+                                        public engine::ecs::INamedSystem {
 public:
-    UIStorageVisibilitySystem(StateContext& state, GameContext& game, UiContext& ui, engine::ecs::Trigger trigger,
-                              bool shown)
+    UIStorageVisibilitySystem(const char* name, StateContext& state, GameContext& game, UiContext& ui,
+                              engine::ecs::Trigger trigger, bool shown)
         : ReactiveSystem(state, std::move(trigger)),
           game_(game),
           ui_(ui),
           shown_(shown),
           widgets_(
-              ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate}))) {}
+              ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate}))),
+          name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
     void Execute(StateEntities) override {
@@ -297,18 +278,7 @@ private:
     UiContext& ui_;
     bool shown_;
     engine::ecs::Group& widgets_;
-};
-
-class UIStorageShowReactiveSystem final : public UIStorageVisibilitySystem {
-public:
-    UIStorageShowReactiveSystem(StateContext& state, GameContext& game, UiContext& ui)
-        : UIStorageVisibilitySystem(state, game, ui, StateMatcher::Game.Added(), true) {}
-};
-
-class UIStorageHideReactiveSystem final : public UIStorageVisibilitySystem {
-public:
-    UIStorageHideReactiveSystem(StateContext& state, GameContext& game, UiContext& ui)
-        : UIStorageVisibilitySystem(state, game, ui, StateMatcher::Victory.Added(), false) {}
+    const char* name_;
 };
 
 }  // namespace
@@ -318,14 +288,22 @@ StorageChestSystems::StorageChestSystems(Contexts& contexts) {
     Add<StorageMoneySystem>(game);
     Add<CheckStorageCapacitySystem>(game);
     Add<InitializeStorageSystem>(game);
-    Add<PlayerInsideStorageInputAreaSystem>(game);
-    Add<PlayerInsideOutputAreaSystem>(game);
+    Add<base_buildings::StartHeroTickSystem>(
+        "PlayerInsideStorageInputAreaSystem", game,
+        [](GameEntity e) { return e.isStorage() && Open(e) && !e.isStorageFull() && !e.isStorageOutputProcess(); },
+        kTick);
+    Add<base_buildings::StartHeroTickSystem>(
+        "PlayerInsideOutputAreaSystem", game,
+        [](GameEntity e) { return e.isStorage() && Open(e) && e.isStorageOutputProcess() && !e.isStorageEmpty(); },
+        kTick);
     Add<PickupStorageMoney>(game);
     Add<StorageAnimationsReactSystem>(game);
     Add<StorageLevelUpReactiveSystem>(game);
     Add<StorageLevelUpgradeReactiveSystem>(game);
     Add<TapToUIStorageReactiveSystem>(contexts.ui, game);
     Add<UIStorageAnimationActivateReactiveSystem>(game, contexts.ui);
-    Add<UIStorageShowReactiveSystem>(contexts.state, game, contexts.ui);
-    Add<UIStorageHideReactiveSystem>(contexts.state, game, contexts.ui);
+    Add<UIStorageVisibilitySystem>("UIStorageShowReactiveSystem", contexts.state, game, contexts.ui,
+                                   StateMatcher::Game.Added(), true);
+    Add<UIStorageVisibilitySystem>("UIStorageHideReactiveSystem", contexts.state, game, contexts.ui,
+                                   StateMatcher::Victory.Added(), false);
 }

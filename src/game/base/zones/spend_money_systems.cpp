@@ -217,12 +217,12 @@ private:
 template <bool Gold>
 class SpendReactiveSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    SpendReactiveSystem(GameContext& game, Pass& pass)
+    SpendReactiveSystem(const char* name, GameContext& game, Pass& pass)
         : ReactiveSystem(game, Gold ? GameMatcher::SpendGold.Added() : GameMatcher::SpendSilver.Added()),
+          name_(name),
           game_(game),
           pass_(pass) {}
-    // Each coin's rule goes by its own name, in the census too.
-    std::string_view name() const override { return Gold ? "SpendGoldReactiveSystem" : "SpendSilverReactiveSystem"; }
+    std::string_view name() const override { return name_; }
 
 private:
     void Execute(GameEntities) override {
@@ -233,11 +233,10 @@ private:
             wallet.ReplaceUserDataSilver(wallet.userDataSilver().value - 1);
         pass_.tookCoin = true;
     }
+    const char* name_;
     GameContext& game_;
     Pass& pass_;
 };
-using SpendGoldReactiveSystem = SpendReactiveSystem<true>;
-using SpendSilverReactiveSystem = SpendReactiveSystem<false>;
 
 // The coin the transfer took is counted into every occupied zone that counts coins, and the tick starts again.
 // A pick-up or any other write of the wallet is not a payment.
@@ -274,8 +273,8 @@ SpendMoneySystems::SpendMoneySystems(Contexts& contexts, const engine::FrameCloc
     Add<CoinTickCountdown>("TimerMoveCurrencyReactiveSystem", game, clock);
     Add<CheckSpendCurrencyReactiveSystem>(game);
     Add<PutSilverToArmoryReactiveSystem>(contexts, *pass_);
-    Add<SpendGoldReactiveSystem>(game, *pass_);
-    Add<SpendSilverReactiveSystem>(game, *pass_);
+    Add<SpendReactiveSystem<true>>("SpendGoldReactiveSystem", game, *pass_);
+    Add<SpendReactiveSystem<false>>("SpendSilverReactiveSystem", game, *pass_);
     Add<TriggerTweenOnCurrencySpendReactiveSystem>(game, *pass_);
 }
 

@@ -227,14 +227,20 @@ bool KeyLevel(GameEntity profile) {
 }
 
 // A reactive step condition on the profile: a trigger, a test of the profile, and what it does to the step.
-class BonusStepCondition : public ReactiveSystem<GameEntity> {
+class BonusStepCondition final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     using Test = bool (*)(GameEntity trigger, GameEntity profile);
     using Act = void (*)(GameEntity profile);
 
-protected:
-    BonusStepCondition(GameContext& game, engine::ecs::Trigger trigger, Test filter, Test guard, Act act)
-        : ReactiveSystem(game, std::move(trigger)), game_(game), filter_(filter), guard_(guard), act_(act) {}
+    BonusStepCondition(const char* name, GameContext& game, engine::ecs::Trigger trigger, Test filter, Test guard,
+                       Act act)
+        : ReactiveSystem(game, std::move(trigger)),
+          game_(game),
+          filter_(filter),
+          guard_(guard),
+          act_(act),
+          name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -250,56 +256,7 @@ private:
     Test filter_;
     Test guard_;
     Act act_;
-};
-
-// The first bonus level's flag closes the ability part.
-class BonusLevelByPassAbilityButtonReactSystem final : public BonusStepCondition {
-public:
-    explicit BonusLevelByPassAbilityButtonReactSystem(GameContext& game)
-        : BonusStepCondition(
-              game, GameMatcher::TutorialFlagCaptured.Added(),
-              [](GameEntity, GameEntity p) { return OnBonus(p) && BonusStep(p) < 1003; },
-              [](GameEntity, GameEntity p) { return BonusLevelIndex(p) < 1 && BonusStep(p) <= 1002; },
-              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1003); }) {}
-};
-
-// From the fourth bonus level on, the key part starts whatever came before.
-class BonusKeyAvailableReactSystem final : public BonusStepCondition {
-public:
-    explicit BonusKeyAvailableReactSystem(GameContext& game)
-        : BonusStepCondition(
-              game, GameMatcher::BonusLevelLaunch.Added(), [](GameEntity, GameEntity) { return true; },
-              [](GameEntity, GameEntity p) { return KeyLevel(p); },
-              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1004); }) {}
-};
-
-class BonusKeyWasPickedUpReactSystem final : public BonusStepCondition {
-public:
-    explicit BonusKeyWasPickedUpReactSystem(GameContext& game)
-        : BonusStepCondition(
-              game, GameMatcher::PickedUpKey.Added(), [](GameEntity e, GameEntity) { return e.pickedUpKey().value; },
-              [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
-              [](GameEntity p) { p.isMarkBonusStepAsComplete(true); }) {}
-};
-
-class BonusLevelDoorWasOpenedReactSystem final : public BonusStepCondition {
-public:
-    explicit BonusLevelDoorWasOpenedReactSystem(GameContext& game)
-        : BonusStepCondition(
-              game, GameMatcher::LockOpened.Added(),
-              [](GameEntity e, GameEntity) { return e.isDoor() && e.lockOpened().value; },
-              [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
-              [](GameEntity p) { p.isMarkBonusStepAsComplete(true); }) {}
-};
-
-// A captured flag from the fourth bonus level on ends the bonus tutorial.
-class BonusLevelByPassReactSystem final : public BonusStepCondition {
-public:
-    explicit BonusLevelByPassReactSystem(GameContext& game)
-        : BonusStepCondition(
-              game, GameMatcher::CapturedWinnerFlag.Added(), [](GameEntity, GameEntity p) { return OnBonus(p); },
-              [](GameEntity, GameEntity p) { return KeyLevel(p); },
-              [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1007); }) {}
+    const char* name_;
 };
 
 }  // namespace
@@ -313,9 +270,30 @@ BonusTutorialSystems::BonusTutorialSystems(Contexts& contexts, engine::World& wo
     Add<ChangeBonusTutorialStepReactSystem>(game, contexts.ui, world);
     Add<BonusAbilityStateTypeReactSystem>(game, contexts.ui);
     Add<BonusAbilityStateTypeFinishReactSystem>(game, contexts.ui);
-    Add<BonusLevelByPassAbilityButtonReactSystem>(game);
-    Add<BonusKeyAvailableReactSystem>(game);
-    Add<BonusKeyWasPickedUpReactSystem>(game);
-    Add<BonusLevelDoorWasOpenedReactSystem>(game);
-    Add<BonusLevelByPassReactSystem>(game);
+    // The first bonus level's flag closes the ability part.
+    Add<BonusStepCondition>(
+        "BonusLevelByPassAbilityButtonReactSystem", game, GameMatcher::TutorialFlagCaptured.Added(),
+        [](GameEntity, GameEntity p) { return OnBonus(p) && BonusStep(p) < 1003; },
+        [](GameEntity, GameEntity p) { return BonusLevelIndex(p) < 1 && BonusStep(p) <= 1002; },
+        [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1003); });
+    // From the fourth bonus level on, the key part starts whatever came before.
+    Add<BonusStepCondition>(
+        "BonusKeyAvailableReactSystem", game, GameMatcher::BonusLevelLaunch.Added(),
+        [](GameEntity, GameEntity) { return true; }, [](GameEntity, GameEntity p) { return KeyLevel(p); },
+        [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1004); });
+    Add<BonusStepCondition>(
+        "BonusKeyWasPickedUpReactSystem", game, GameMatcher::PickedUpKey.Added(),
+        [](GameEntity e, GameEntity) { return e.pickedUpKey().value; },
+        [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
+        [](GameEntity p) { p.isMarkBonusStepAsComplete(true); });
+    Add<BonusStepCondition>(
+        "BonusLevelDoorWasOpenedReactSystem", game, GameMatcher::LockOpened.Added(),
+        [](GameEntity e, GameEntity) { return e.isDoor() && e.lockOpened().value; },
+        [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
+        [](GameEntity p) { p.isMarkBonusStepAsComplete(true); });
+    // A captured flag from the fourth bonus level on ends the bonus tutorial.
+    Add<BonusStepCondition>(
+        "BonusLevelByPassReactSystem", game, GameMatcher::CapturedWinnerFlag.Added(),
+        [](GameEntity, GameEntity p) { return OnBonus(p); }, [](GameEntity, GameEntity p) { return KeyLevel(p); },
+        [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1007); });
 }

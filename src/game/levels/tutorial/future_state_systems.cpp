@@ -113,7 +113,7 @@ private:
 };
 
 // The first appearance of the launcher (level 1) or the airport (level 2), once a run.
-class ShowAfterOpenReactSystem : public ReactiveSystem<GameEntity> {
+class ShowAfterOpenReactSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     struct Kind {
         Matcher buildings;
@@ -123,12 +123,14 @@ public:
         bool (GameEntity::*shown)() const;
         void (GameEntity::*markShown)(bool) const;
     };
-    ShowAfterOpenReactSystem(GameContext& game, const TutorialConfig& config, Kind kind)
+    ShowAfterOpenReactSystem(const char* name, GameContext& game, const TutorialConfig& config, Kind kind)
         : ReactiveSystem(game, GameMatcher::GameStarted.Added()),
           game_(game),
           config_(config),
           kind_(std::move(kind)),
-          buildings_(game.GetGroup(kind_.buildings)) {}
+          buildings_(game.GetGroup(kind_.buildings)),
+          name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity) const override {
@@ -150,25 +152,7 @@ private:
     const TutorialConfig& config_;
     Kind kind_;
     engine::ecs::Group& buildings_;
-};
-
-class ShowLauncherAfterOpenReacSystem final : public ShowAfterOpenReactSystem {
-public:
-    ShowLauncherAfterOpenReacSystem(GameContext& game, const TutorialConfig& config)
-        : ShowAfterOpenReactSystem(
-              game, config,
-              Kind{GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::TargetPoint}), 1, kLauncherCamera, 1.5f,
-                   &GameEntity::isAlreadyShowedLauncher, &GameEntity::isAlreadyShowedLauncher}) {}
-};
-
-class ShowElytraAfterOpenReactSystem final : public ShowAfterOpenReactSystem {
-public:
-    ShowElytraAfterOpenReactSystem(GameContext& game, const TutorialConfig& config)
-        : ShowAfterOpenReactSystem(game, config,
-                                   Kind{GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::Build,
-                                                            GameMatcher::Active, GameMatcher::TargetPoint}),
-                                        2, kElytraAirportCamera, 2.5f, &GameEntity::isAlreadyShowedElytra,
-                                        &GameEntity::isAlreadyShowedElytra}) {}
+    const char* name_;
 };
 
 class ShowNewUnlockedPlaceTimerReactSystem final : public ReactiveSystem<GameEntity> {
@@ -220,7 +204,16 @@ FutureStateSystems::FutureStateSystems(Contexts& contexts, const TutorialConfig&
     GameContext& game = contexts.game;
     Add<CheckBuildingFutureStateReactSystem>(game, config);
     Add<FutureStateToTransferCameraForNewBuilding>(game);
-    Add<ShowLauncherAfterOpenReacSystem>(game, config);
-    Add<ShowElytraAfterOpenReactSystem>(game, config);
+    Add<ShowAfterOpenReactSystem>(
+        "ShowLauncherAfterOpenReacSystem", game, config,
+        ShowAfterOpenReactSystem::Kind{GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::TargetPoint}), 1,
+                                       kLauncherCamera, 1.5f, &GameEntity::isAlreadyShowedLauncher,
+                                       &GameEntity::isAlreadyShowedLauncher});
+    Add<ShowAfterOpenReactSystem>(
+        "ShowElytraAfterOpenReactSystem", game, config,
+        ShowAfterOpenReactSystem::Kind{GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::Build,
+                                                           GameMatcher::Active, GameMatcher::TargetPoint}),
+                                       2, kElytraAirportCamera, 2.5f, &GameEntity::isAlreadyShowedElytra,
+                                       &GameEntity::isAlreadyShowedElytra});
     Add<ShowNewUnlockedPlaceTimerReactSystem>(game, tweens, clock);
 }

@@ -8,7 +8,7 @@
 
 namespace shop {
 
-void ApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& buttons = s.ui.GetGroup(
         Matcher::MakeAllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
     list.Add<Rule<UiEntity>>(
@@ -29,7 +29,7 @@ void ApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& s) 
         });
 }
 
-void ChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<GameEntity>>(
         "ChoseSkinNumberForFastOfferReactSystem", s.game,
         std::vector<Trigger>{GameMatcher::SkinNumberForFastOffer.Added()},
@@ -59,7 +59,7 @@ void ChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop& s)
 }
 
 // Locked skins that are neither bought with gems nor gifts may be offered by a chest.
-void DefineAvailableSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddDefineAvailableSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& buttons = s.ui.GetGroup(
         Matcher::MakeAllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
     list.Add<Rule<UiEntity>>(
@@ -87,7 +87,7 @@ void DefineAvailableSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void DefineReserveSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddDefineReserveSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "DefineReserveSkinReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinIndexRandom.Added()},
         [](UiEntity e) { return e.hasSkinIndexRandom() && e.skinIndexRandom().value > 0; },
@@ -104,7 +104,7 @@ void DefineReserveSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 // Three seconds of real time while the game stands still; then the offer may be closed.
-void CloseFastOfferTimerReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddCloseFastOfferTimerReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>("CloseFastOfferTimerReactSystem", s.ui,
                              std::vector<Trigger>{UiMatcher::FastOfferTimer.Added()}, nullptr,
                              [&s](UiEntities entities) {

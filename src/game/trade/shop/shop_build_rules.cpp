@@ -62,7 +62,7 @@ engine::Ref<engine::Sprite> SpriteNamed(const UiEntity& shop, const std::string&
 }  // namespace
 
 // Availability is never saved: it follows the saved count at every load.
-void LoadSystemTriggerSkinVendorReactiveSsytem(engine::ecs::Feature& list, Shop& s) {
+void AddLoadSystemTriggerSkinVendorReactiveSsytem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "LoadSystemTriggerSkinVendorReactiveSsytem", s.ui, Loaded(),
         [](UiEntity e) { return e.isSkinBuffButton() || e.isAnimalBuffButton(); },
@@ -84,7 +84,7 @@ void LoadSystemTriggerSkinVendorReactiveSsytem(engine::ecs::Feature& list, Shop&
 }
 
 // The saved chosen flags win over the saved chosen index.
-void SkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddSkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& chosen = s.ui.GetGroup(
         Matcher::MakeAllOf({UiMatcher::SkinIsChosen, UiMatcher::BuffAvailable, UiMatcher::SkinBuffButton}));
     list.Add<Rule<UiEntity>>(
@@ -107,7 +107,7 @@ void SkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void BuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& chosen = s.ui.GetGroup(
         Matcher::MakeAllOf({UiMatcher::BuffIsChosen, UiMatcher::BuffAvailable, UiMatcher::AnimalBuffButton}));
     auto& shops = s.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
@@ -132,7 +132,7 @@ void BuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void SkinVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s) {
+void AddSkinVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "SkinVendorSchemaInitializeSystem", s.ui, std::vector<Trigger>{UiMatcher::UIDataKey.Added()},
         [](UiEntity e) { return e.hasUIDataKey() && e.uIDataKey().value == "SkinVendor"; },
@@ -169,7 +169,7 @@ void SkinVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void AnimalVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s) {
+void AddAnimalVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "AnimalVendorSchemaInitializeSystem", s.ui, std::vector<Trigger>{UiMatcher::UIDataKey.Added()},
         [](UiEntity e) { return e.hasUIDataKey() && e.uIDataKey().value == "SkinVendor"; },
@@ -205,7 +205,7 @@ void AnimalVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void BuffButtonSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffButtonSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "BuffButtonSaveReactSystem", s.ui,
         std::vector<Trigger>{
@@ -220,7 +220,7 @@ void BuffButtonSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 // After a load a tab switch without a chosen first animal counts as not done.
-void CheckIfTutorWasCompletelyFinishedSystem(engine::ecs::Feature& list, Shop& s) {
+void AddCheckIfTutorWasCompletelyFinishedSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "CheckIfTutorWasCompletelyFinishedSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.hasUIDataKey() && e.uIDataKey().value == "SkinVendor"; },
@@ -235,7 +235,7 @@ void CheckIfTutorWasCompletelyFinishedSystem(engine::ecs::Feature& list, Shop& s
 }
 
 // Owning any real animal finishes the shop's tutorial.
-void CheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
+void AddCheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
     auto& shops = s.ui.GetGroup(
         Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::UIVendorWasChangedFirstTime,
                             UiMatcher::UIVendorFirstAnimalWasChoosen}));
@@ -259,7 +259,7 @@ void CheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void CheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s) {
+void AddCheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s) {
     auto& shops = s.ui.GetGroup(
         Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexSelected,
                             UiMatcher::UIVendorOpening, UiMatcher::UIVendorFirstAnimalWasChoosen}));
@@ -286,7 +286,7 @@ void CheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 // The tutorial animal is free.
-void OpenTutorBuffSystem(engine::ecs::Feature& list, Shop& s) {
+void AddOpenTutorBuffSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "OpenTutorBuffSystem", s.ui, Loaded(),
         [](UiEntity e) { return (e.isSkinBuffButton() || e.isAnimalBuffButton()) && e.isBuffForTutor(); },

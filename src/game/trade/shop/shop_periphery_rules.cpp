@@ -8,7 +8,7 @@
 
 namespace shop {
 
-void SkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddSkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& points = s.game.GetGroup(Matcher::MakeAllOf(
         {GameMatcher::SkinTrader, GameMatcher::PlayerLevelForActive, GameMatcher::BuildLevelForLockImage}));
     auto& firstBuildings =
@@ -31,7 +31,7 @@ void SkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s
         });
 }
 
-void SkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, Shop& s) {
+void AddSkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<GameEntity>>(
         "SkinTraderActivatedAndArrowShowedToItSystem", s.game, std::vector<Trigger>{GameMatcher::Active.Added()},
         [&s](GameEntity e) {
@@ -47,7 +47,7 @@ void SkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, Sho
 }
 
 // A press on an entry makes it the selected one of every open panel.
-void SkinShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddSkinShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "SkinShowSelectedImageReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinSelect.Added()}, nullptr,
         [&s](UiEntities entities) {
@@ -75,7 +75,7 @@ void SkinShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void AnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddAnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "AnimalShowSelectedImageReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffSelect.Added()}, nullptr,
         [&s](UiEntities entities) {
@@ -105,7 +105,7 @@ void AnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 // Too few gems: nothing is unlocked and nothing is taken.
-void ShopVendorSpendMoneyFromPlayerReactiveSystem(engine::ecs::Feature& list, Shop& s) {
+void AddShopVendorSpendMoneyFromPlayerReactiveSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "ShopVendorSpendMoneyFromPlayerReactiveSystem", s.ui, std::vector<Trigger>{UiMatcher::BuyBonusBuff.Added()},
         [](UiEntity e) {
@@ -127,7 +127,7 @@ void ShopVendorSpendMoneyFromPlayerReactiveSystem(engine::ecs::Feature& list, Sh
         });
 }
 
-void BuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& heroes = s.game.GetGroup(
         Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
     list.Add<Rule<UiEntity>>("BuffPurchasedForCurrencyReactSystem", s.ui,
@@ -146,7 +146,7 @@ void BuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s) {
                              });
 }
 
-void SkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddSkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<GameEntity>>(
         "SkinUIVendorShowReactSystem", s.game, std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added()},
         [](GameEntity e) { return e.isSkinTrader(); },
@@ -158,7 +158,7 @@ void SkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void BuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& images = s.ui.GetGroup(UiMatcher::BuffRawImage);
     list.Add<Rule<GameEntity>>("BuffWriteValueHorizontalReactSystem", s.game,
                                std::vector<Trigger>{GameMatcher::JoystickHorizontalAxis.Added()}, nullptr,
@@ -172,7 +172,7 @@ void BuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 // While a finger is held on the picture, the stick turns the preview model of the open panel's tab.
-void BuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "BuffZerirUIRotateSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffUIRotationValue.Added()},
         [](UiEntity e) { return True(e.hasBuffUIRotated(), e.buffUIRotated().value); },
@@ -211,7 +211,7 @@ void BuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 // While the shop is open the settings and shop buttons and the money rows step aside.
-void TurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddTurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& settings = s.ui.GetGroup(UiMatcher::SettingButton);
     auto& shopButtons = s.ui.GetGroup(UiMatcher::SkinShopButton);
     auto& rows = s.ui.GetGroup(
@@ -232,7 +232,7 @@ void TurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void HideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddHideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& rows = s.ui.GetGroup(
         Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
     list.Add<Rule<UiEntity>>(
@@ -245,7 +245,7 @@ void HideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void SkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddSkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "SkinIndexChosenReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinIndexChosen.Added()},
         [](UiEntity e) { return e.hasUIDataKey() && e.uIDataKey().value == "SkinVendor"; },
@@ -259,7 +259,7 @@ void SkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void AdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
+void AddAdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<AdvEntity>>(
         "AdvRewardAvailableHandler", s.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
         [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },

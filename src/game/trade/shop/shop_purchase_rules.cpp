@@ -50,7 +50,7 @@ void ReportAnimalUnlock(Shop& s, UiEntity b, int i) {
 
 }  // namespace
 
-void ChangeShopVendorReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddChangeShopVendorReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "ChangeShopVendorReactSystem", s.ui, std::vector<Trigger>{UiMatcher::ChangeVendor.Added()}, nullptr,
         [&s](UiEntities entities) {
@@ -86,7 +86,7 @@ void ChangeShopVendorReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void BuffChoseFirstButtonReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffChoseFirstButtonReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "BuffChoseFirstButtonReactSystem", s.ui,
         std::vector<Trigger>{UiMatcher::SkinIndexSelected.Added(), UiMatcher::AnimalIndexSelected.Added(),
@@ -136,7 +136,7 @@ void BuffChoseFirstButtonReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void BuffVendorButtonChangeTextReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffVendorButtonChangeTextReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "BuffVendorButtonChangeTextReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffChangeText.Added()}, nullptr,
         [&s](UiEntities entities) {
@@ -155,7 +155,7 @@ void BuffVendorButtonChangeTextReactSystem(engine::ecs::Feature& list, Shop& s) 
         });
 }
 
-void BuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "BuffBuyReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffBuy.Added()},
         [](UiEntity e) { return e.hasUIVendorOpening(); },
@@ -190,7 +190,7 @@ void BuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 // The companion died: it is spent until revived, and "no animal" is chosen meanwhile.
-void BuffBlockReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffBlockReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& buttons = s.ui.GetGroup(Matcher::MakeAllOf(
         {UiMatcher::AnimalBuffButton, UiMatcher::BuffAvailable, UiMatcher::BuffName, UiMatcher::BuffIsChosen}));
     list.Add<Rule<UiEntity>>(
@@ -217,7 +217,7 @@ void BuffBlockReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void ShopVendorCheckAdvResultReactiveSystem(engine::ecs::Feature& list, Shop& s) {
+void AddShopVendorCheckAdvResultReactiveSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>("ShopVendorCheckAdvResultReactiveSystem", s.ui,
                              std::vector<Trigger>{UiMatcher::BuffPurchasedForAdv.Added()}, nullptr,
                              [&s](UiEntities entities) {
@@ -244,7 +244,7 @@ void ShopVendorCheckAdvResultReactiveSystem(engine::ecs::Feature& list, Shop& s)
                              });
 }
 
-void SkinCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s) {
+void AddSkinCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "SkinCheckRewardCountReactiveSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinRewardCount.Added()},
         [](UiEntity e) {
@@ -289,7 +289,7 @@ void SkinCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void ShopCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s) {
+void AddShopCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "ShopCheckRewardCountReactiveSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffRewardCount.Added()},
         [](UiEntity e) {
@@ -326,7 +326,7 @@ void ShopCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void BuffApplyReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffApplyReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>("BuffApplyReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffApply.Added()}, nullptr,
                              [&s](UiEntities entities) {
                                  UiEntity shop = entities.front();
@@ -342,7 +342,7 @@ void BuffApplyReactSystem(engine::ecs::Feature& list, Shop& s) {
                              });
 }
 
-void BuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s) {
     auto& heroes = s.game.GetGroup(
         Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
     list.Add<Rule<UiEntity>>(
@@ -385,7 +385,7 @@ void BuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s) {
         });
 }
 
-void BuffIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
+void AddBuffIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "BuffIndexChosenReactSystem", s.ui,
         std::vector<Trigger>{UiMatcher::SkinIndexChosen.Added(), UiMatcher::AnimalIndexChosen.Added()},

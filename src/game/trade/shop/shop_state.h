@@ -99,47 +99,47 @@ inline bool Open(UiEntity panel) {
     return panel.hasVendorUIActivity() && panel.vendorUIActivity().Value;
 }
 
-// The rules, one function each, named after the rule they add; the shop's list calls them in its order.
-void LoadSystemTriggerSkinVendorReactiveSsytem(engine::ecs::Feature& list, Shop& s);
-void SkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s);
-void SkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, Shop& s);
-void SkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s);
-void SkinVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s);
-void AnimalVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s);
-void ChangeShopVendorReactSystem(engine::ecs::Feature& list, Shop& s);
-void ApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& s);
-void SkinShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s);
-void AnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffChoseFirstButtonReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffVendorButtonChangeTextReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffBuyReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffBlockReactSystem(engine::ecs::Feature& list, Shop& s);
-void ShopVendorSpendMoneyFromPlayerReactiveSystem(engine::ecs::Feature& list, Shop& s);
-void ShopVendorCheckAdvResultReactiveSystem(engine::ecs::Feature& list, Shop& s);
-void SkinCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s);
-void ShopCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s);
-void BuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s);
-void SkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s);
-void BuffApplyReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s);
-void BuffButtonSaveReactSystem(engine::ecs::Feature& list, Shop& s);
-void CheckIfTutorWasCompletelyFinishedSystem(engine::ecs::Feature& list, Shop& s);
-void CheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s);
-void CheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s);
-void OpenTutorBuffSystem(engine::ecs::Feature& list, Shop& s);
-void ChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop& s);
-void DefineAvailableSkinReactSystem(engine::ecs::Feature& list, Shop& s);
-void DefineReserveSkinReactSystem(engine::ecs::Feature& list, Shop& s);
-void CloseFastOfferTimerReactSystem(engine::ecs::Feature& list, Shop& s);
-void TurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s);
-void AdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s);
+// The rules, one function each, that adds the row of the rule it names; the shop's lists call them in their order.
+void AddLoadSystemTriggerSkinVendorReactiveSsytem(engine::ecs::Feature& list, Shop& s);
+void AddSkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddSkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, Shop& s);
+void AddSkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddSkinVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s);
+void AddAnimalVendorSchemaInitializeSystem(engine::ecs::Feature& list, Shop& s);
+void AddChangeShopVendorReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddSkinShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddAnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffChoseFirstButtonReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffVendorButtonChangeTextReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffBuyReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffBlockReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddShopVendorSpendMoneyFromPlayerReactiveSystem(engine::ecs::Feature& list, Shop& s);
+void AddShopVendorCheckAdvResultReactiveSystem(engine::ecs::Feature& list, Shop& s);
+void AddSkinCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s);
+void AddShopCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddSkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffApplyReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddBuffButtonSaveReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddCheckIfTutorWasCompletelyFinishedSystem(engine::ecs::Feature& list, Shop& s);
+void AddCheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s);
+void AddCheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s);
+void AddOpenTutorBuffSystem(engine::ecs::Feature& list, Shop& s);
+void AddChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddDefineAvailableSkinReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddDefineReserveSkinReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddCloseFastOfferTimerReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddTurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddAdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s);
 // Built but in no running list: the money rows' half of TurnOnOffUIElementReactSystem for the skin shop and the
 // fast offer, and a copy of the worn skin to the hero that BuffIndexChosenReactSystem does in play.
-void HideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s);
-void SkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddHideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s);
+void AddSkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s);
 
 }  // namespace shop

@@ -98,12 +98,14 @@ private:
 };
 
 // Any candidate within reach is struck, chased or not. The new and the older search differ only in who counts.
-class AttackRangeSearch : public ReactiveSystem<GameEntity> {
-protected:
-    AttackRangeSearch(GameContext& game, const engine::ecs::Matcher& candidates)
+class AttackRangeSearch final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+public:
+    AttackRangeSearch(const char* name, GameContext& game, const engine::ecs::Matcher& candidates)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
           game_(game),
-          candidates_(game.GetGroup(candidates)) {}
+          candidates_(game.GetGroup(candidates)),
+          name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -124,16 +126,7 @@ private:
     GameContext& game_;
     engine::ecs::Group& candidates_;
     std::vector<GameEntity> buffer_;
-};
-
-// Bots, the hero and animals, but never the dragon, a fallen warden or an immortal.
-class EnemyNewSearchBotInAttackRangeSystem final : public AttackRangeSearch {
-public:
-    explicit EnemyNewSearchBotInAttackRangeSystem(GameContext& game)
-        : AttackRangeSearch(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
-                                      .AnyOf({GameMatcher::Bot, GameMatcher::Player, GameMatcher::Animal})
-                                      .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath, GameMatcher::Immortal})) {
-    }
+    const char* name_;
 };
 
 // The two older searches, registered nowhere: the same nearest-ally rules without the move states, the walk home
@@ -168,12 +161,6 @@ private:
     GameContext& game_;
     engine::ecs::Group& candidates_;
     std::vector<GameEntity> buffer_;
-};
-
-class EnemySearchBotInAttackRangeSystem final : public AttackRangeSearch {
-public:
-    explicit EnemySearchBotInAttackRangeSystem(GameContext& game)
-        : AttackRangeSearch(game, EnemySearchBotInAgroRangeSystem::Allies()) {}
 };
 
 class EnemyReachedWaitPointReactSystem final : public ReactiveSystem<GameEntity> {
@@ -221,14 +208,19 @@ std::unique_ptr<engine::ecs::ISystem> MakeEnemySearchBotInAgroRangeSystem(GameCo
 }
 
 std::unique_ptr<engine::ecs::ISystem> MakeEnemySearchBotInAttackRangeSystem(GameContext& game) {
-    return std::make_unique<EnemySearchBotInAttackRangeSystem>(game);
+    return std::make_unique<AttackRangeSearch>("EnemySearchBotInAttackRangeSystem", game,
+                                               EnemySearchBotInAgroRangeSystem::Allies());
 }
 
 EnemySystems::EnemySystems(GameContext& game) {
     Add<NewEnemyCreatedReactSystem>(game);
     Add<EnemyGoToWaitPointReactSystem>(game);
     Add<EnemyNewSearchBotInAgroRangeSystem>(game);
-    Add<EnemyNewSearchBotInAttackRangeSystem>(game);
+    // Bots, the hero and animals, but never the dragon, a fallen warden or an immortal.
+    Add<AttackRangeSearch>("EnemyNewSearchBotInAttackRangeSystem", game,
+                           GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
+                               .AnyOf({GameMatcher::Bot, GameMatcher::Player, GameMatcher::Animal})
+                               .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath, GameMatcher::Immortal}));
     Add<EnemyReachedWaitPointReactSystem>(game);
     Add<EnemyAimOnWaitPointSystem>(game);
 }

@@ -249,11 +249,12 @@ private:
 // Fireballs and spit fly at the point where the target stood, from the shooter's nose or mouth. A target that is
 // gone makes no shot, as for arrows, rather than a ball that flies to the world origin.
 template <class View>
-class PointShotSystem : public ShotSystemBase {
+class PointShotSystem final : public ShotSystemBase, public engine::ecs::INamedSystem {
 public:
-    PointShotSystem(GameContext& game, const UnitServices& services, KindTest kind, KindMark projectileKind,
-                    engine::Ref<engine::SceneTransform> View::*muzzle)
-        : ShotSystemBase(game, services, kind), projectileKind_(projectileKind), muzzle_(muzzle) {}
+    PointShotSystem(const char* name, GameContext& game, const UnitServices& services, KindTest kind,
+                    KindMark projectileKind, engine::Ref<engine::SceneTransform> View::*muzzle)
+        : ShotSystemBase(game, services, kind), projectileKind_(projectileKind), muzzle_(muzzle), name_(name) {}
+    std::string_view name() const override { return name_; }
 
 private:
     void Execute(Entities shooters) override {
@@ -271,22 +272,7 @@ private:
 
     KindMark projectileKind_;
     engine::Ref<engine::SceneTransform> View::*muzzle_;
-};
-
-class FireballShotSystem final : public PointShotSystem<BotDragon> {
-public:
-    FireballShotSystem(GameContext& game, const UnitServices& services)
-        : PointShotSystem(
-              game, services, [](GameEntity e) { return e.isDragon(); },
-              [](GameEntity e) { e.isProjectileFireball(true); }, &BotDragon::dragonNose) {}
-};
-
-class GhastSpitShotSystem final : public PointShotSystem<EnemyGhast> {
-public:
-    GhastSpitShotSystem(GameContext& game, const UnitServices& services)
-        : PointShotSystem(
-              game, services, [](GameEntity e) { return e.isGhast(); },
-              [](GameEntity e) { e.isProjectileGhastSpit(true); }, &EnemyGhast::ghastMouth) {}
+    const char* name_;
 };
 
 class RechargeStartSystem final : public ReactiveSystem<GameEntity> {
@@ -388,8 +374,12 @@ AttackSystems::AttackSystems(GameContext& game, const UnitServices& services) {
     Add<HitSystem>(game);
     Add<AoEHitSystem>(game);
     Add<ShotSystem>(game, services);
-    Add<FireballShotSystem>(game, services);
-    Add<GhastSpitShotSystem>(game, services);
+    Add<PointShotSystem<BotDragon>>(
+        "FireballShotSystem", game, services, [](GameEntity e) { return e.isDragon(); },
+        [](GameEntity e) { e.isProjectileFireball(true); }, &BotDragon::dragonNose);
+    Add<PointShotSystem<EnemyGhast>>(
+        "GhastSpitShotSystem", game, services, [](GameEntity e) { return e.isGhast(); },
+        [](GameEntity e) { e.isProjectileGhastSpit(true); }, &EnemyGhast::ghastMouth);
     Add<RechargeStartSystem>(game, services);
     Add<RechargeProcessSystem>(game, services);
     Add<AimToTargetSystem>(game);

@@ -25,13 +25,15 @@ constexpr double kCorpseDelay = 2.0;
 constexpr float kHitFlashFadePerSecond = 5.0f;
 
 // Speed as a share of the top speed, from the unit's path agent.
-class VelocityMeasureSystem : public engine::ecs::IExecuteSystem {
+class VelocityMeasureSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
-    VelocityMeasureSystem(GameContext& game, bool rich)
+    VelocityMeasureSystem(const char* name, GameContext& game, bool rich)
         : game_(game),
           group_(game.GetGroup(GameMatcher::AllOf(
               {GameMatcher::Unit, GameMatcher::MovementSpeed, rich ? GameMatcher::RichAiPath : GameMatcher::AiPath}))),
-          rich_(rich) {}
+          rich_(rich),
+          name_(name) {}
+    std::string_view name() const override { return name_; }
 
     void Execute() override {
         units_ = engine::ecs::Members(game_, group_);
@@ -54,17 +56,7 @@ private:
     engine::ecs::Group& group_;
     bool rich_;
     std::vector<GameEntity> units_;
-};
-
-class VelocityMeasureByAiPathSystem final : public VelocityMeasureSystem {
-public:
-    explicit VelocityMeasureByAiPathSystem(GameContext& game) : VelocityMeasureSystem(game, false) {}
-};
-
-// A rich agent that stands on an unfinished path still counts as walking.
-class VelocityMeasureByRichAiPathSystem final : public VelocityMeasureSystem {
-public:
-    explicit VelocityMeasureByRichAiPathSystem(GameContext& game) : VelocityMeasureSystem(game, true) {}
+    const char* name_;
 };
 
 class AliveSystem final : public ReactiveSystem<GameEntity> {
@@ -560,8 +552,9 @@ std::unique_ptr<engine::ecs::ISystem> MakeCountOfEnemyDeathReactiveSystem(GameCo
 
 CommonSystems::CommonSystems(GameContext& game, UiContext& ui, const UnitServices& services) {
     Add(MakeCreateUnitReactSystem(game, services));
-    Add<VelocityMeasureByAiPathSystem>(game);
-    Add<VelocityMeasureByRichAiPathSystem>(game);
+    Add<VelocityMeasureSystem>("VelocityMeasureByAiPathSystem", game, false);
+    // A rich agent that stands on an unfinished path still counts as walking.
+    Add<VelocityMeasureSystem>("VelocityMeasureByRichAiPathSystem", game, true);
     Add<AliveSystem>(game);
     Add<CompletelyHealthySystem>(game);
     Add<DeathSystem>(game);
