@@ -3,9 +3,10 @@
 #include "game/levels/bonus/level_change_portal.h"
 #include "game/levels/tutorial/base_arrow_systems.h"
 
+#include "core/common/level_profile.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/base_view.h"
-#include "game/base/money/wallet.h"
 #include "game/base/zones/general_systems.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/debug/debug_systems.h"
 
+#include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 
@@ -65,28 +66,15 @@ public:
 
 private:
     static constexpr int kAmount = 10;
-    GameEntity Wallet() {
-        GameContext& game = context();
-        GameEntity profile = game.userDataEntity();
-        if (profile.null() || !profile.hasUserDataLevelType())
-            return GameEntity();
-        switch (profile.userDataLevelType().Value) {
-            case LevelType::Bonus:
-                return game.bonusLevelUserDataEntity();
-            case LevelType::Main:
-                return profile;
-        }
-        return GameEntity();
-    }
     void Execute(Entities) override {
         const std::size_t heroes = engine::ecs::Members(heroes_).size();
         for (std::size_t i = 0; i < heroes; ++i) {
             context().CreateEntity().AddHardCurrencyAmountChangeRequest(kAmount);
-            if (GameEntity wallet = Wallet(); !wallet.null()) {
+            if (GameEntity wallet = LevelProfile(context()); !wallet.null()) {
                 wallet.ReplaceUserDataGold((wallet.hasUserDataGold() ? wallet.userDataGold().value : 0) + kAmount);
                 wallet.isUpdateMoneyStackOnBackOfPlayer(true);
             }
-            if (GameEntity wallet = Wallet(); !wallet.null()) {
+            if (GameEntity wallet = LevelProfile(context()); !wallet.null()) {
                 wallet.ReplaceUserDataSilver((wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0) +
                                              kAmount);
                 wallet.isUpdateMoneyStackOnBackOfPlayer(true);

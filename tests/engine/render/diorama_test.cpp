@@ -13,10 +13,6 @@
 namespace engine::render {
 namespace {
 
-float Luminance(Color c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-}
-
 // A round gold coin icon, drawn by hand as a UI image would be.
 Image CoinIcon() {
     Image icon(32, 32);
@@ -72,8 +68,8 @@ TEST(Diorama, RendersTheSampleSceneToPng) {
         }
     EXPECT_GT(colourful / count, 0.6f) << "most of the frame should be clearly coloured";
 
-    float corner = Luminance(image.At(4, 4)) + Luminance(image.At(535, 955));
-    float middle = Luminance(image.At(270, 480)) + Luminance(image.At(270, 420));
+    float corner = testing::Luminance(image.At(4, 4)) + testing::Luminance(image.At(535, 955));
+    float middle = testing::Luminance(image.At(270, 480)) + testing::Luminance(image.At(270, 420));
     EXPECT_LT(corner, middle);
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/core/geometry.h"
 #include "engine/render/offscreen_context.h"
 
 namespace engine::render::testing {
@@ -14,6 +15,11 @@ OffscreenContext& Context();
 std::filesystem::path BuildFolder();
 inline std::filesystem::path ModelFolder() {
     return BuildFolder() / "assets" / "models";
+}
+
+// How bright a drawn colour looks, by the usual weights of red, green and blue.
+inline float Luminance(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
 }  // namespace engine::render::testing

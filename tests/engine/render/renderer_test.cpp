@@ -21,10 +21,6 @@ MeshData Cube(float size) {
     return data;
 }
 
-float Luminance(Color c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-}
-
 // A 64 x 64 target and a camera looking straight down at the origin from 10 m.
 class RendererTest : public ::testing::Test {
 protected:
@@ -125,7 +121,7 @@ TEST_F(RendererTest, HitFlashGreyscaleAndBuffChangeTheSurface) {
     EXPECT_NEAR(hit.g, 0.0f, 0.02f);
     EXPECT_NEAR(grey.r, grey.g, 0.02f);
     EXPECT_NEAR(grey.g, grey.b, 0.02f);
-    EXPECT_GT(Luminance(buff), Luminance(plain) + 0.1f);
+    EXPECT_GT(testing::Luminance(buff), testing::Luminance(plain) + 0.1f);
 }
 
 TEST_F(RendererTest, WaterTakesItsMaterialsTint) {
@@ -159,7 +155,7 @@ TEST_F(RendererTest, SunShadowDarkensTheFloorUnderABox) {
     lighting.shadowRadius = 8;
     auto floorAt = [&](bool shadows, int x) {
         lighting.shadows = shadows;
-        return Luminance(Draw().At(x, 32));
+        return testing::Luminance(Draw().At(x, 32));
     };
     // Light travels to +x, so the shadow lies on one side of the box and open floor on the other.
     float shadowed = std::min(floorAt(true, 14), floorAt(true, 50));

@@ -7,17 +7,13 @@
 #include <vector>
 
 #include "core/common/entity_position.h"
+#include "core/common/level_profile.h"
 #include "core/storage/save/save_systems.h"
 
 namespace core::save {
 
 // The main profile's level type; empty when the profile has none.
 std::optional<LevelType> LevelTypeOf(GameContext& game);
-// The profile that holds the running level's lists: the bonus-level profile on a Bonus level, the main one on a
-// Main level, a null handle for any other value.
-GameEntity ProfileOfLevelType(GameContext& game);
-// The bonus-level profile while the level type is Bonus, the main profile otherwise.
-GameEntity CurrentProfile(GameContext& game);
 bool InCombat(GameContext& game);
 
 // Entities whose save a battle held back, each once, in the order they were held.

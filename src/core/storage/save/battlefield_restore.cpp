@@ -145,8 +145,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isAlive(); }
     void Execute(GameEntities enemies) override {
-        GameEntity profile =
-            LevelTypeOf(game_) == LevelType::Main ? game_.userDataEntity() : game_.bonusLevelUserDataEntity();
+        GameEntity profile = LevelProfile(game_);
         if (!profile.hasListOfDeathEnemy())
             return;
         const std::vector<SavableDeathEnemy> dead = profile.listOfDeathEnemy().value;
@@ -186,7 +185,7 @@ private:
         const auto type = LevelTypeOf(game_);
         if (type != LevelType::Main && type != LevelType::Bonus)
             return {};
-        GameEntity profile = ProfileOfLevelType(game_);
+        GameEntity profile = LevelProfile(game_);
         if (!profile.hasListOfMoney())
             return {};
         std::vector<SavableMoneyOnBattlefield> list = profile.listOfMoney().value;
@@ -243,7 +242,7 @@ public:
 private:
     void Execute(GameEntities villagers) override {
         for (GameEntity villager : villagers) {
-            GameEntity profile = CurrentProfile(game_);
+            GameEntity profile = LevelProfile(game_);
             if (!profile.hasListOfFreeVillagers() || !villager.hasIndex())
                 continue;
             const auto& freed = profile.listOfFreeVillagers().value;

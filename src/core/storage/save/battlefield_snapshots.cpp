@@ -84,7 +84,7 @@ private:
              Members(game_, GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Unit}).NoneOf({GameMatcher::Alive})))
             list.push_back(
                 {(enemy.hasSquadIndex() ? enemy.squadIndex().value : 0), (enemy.hasIndex() ? enemy.index().value : 0)});
-        GameEntity profile = ProfileOfLevelType(game_);
+        GameEntity profile = LevelProfile(game_);
         if (profile.null())
             return;
         profile.ReplaceListOfDeathEnemy(std::move(list));
@@ -126,7 +126,7 @@ private:
             const engine::Vec3 at = coin.hasPosition() ? coin.position().value : engine::Vec3{};
             list.push_back({coin.isGold(), coin.isSilver(), at.x, at.y, at.z});
         }
-        GameEntity profile = ProfileOfLevelType(game_);
+        GameEntity profile = LevelProfile(game_);
         if (profile.null())
             return;
         profile.ReplaceListOfMoney(std::move(list));
@@ -173,7 +173,7 @@ private:
     void Execute(GameEntities) override {
         const auto villagers =
             Members(game_, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::FreeVillager, GameMatcher::Index}));
-        GameEntity profile = CurrentProfile(game_);
+        GameEntity profile = LevelProfile(game_);
         if (villagers.empty() || profile.null())
             return;
         std::vector<SaveVillagerOnBattlefield> list;
@@ -209,7 +209,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isChestMoney() && e.hasIndex() && e.isOpen(); }
     void Execute(GameEntities chests) override {
-        GameEntity profile = CurrentProfile(game_);
+        GameEntity profile = LevelProfile(game_);
         if (!profile.hasListOfEmptyChests())
             return;
         for (GameEntity chest : chests) {

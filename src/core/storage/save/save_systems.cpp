@@ -16,19 +16,6 @@ std::optional<LevelType> LevelTypeOf(GameContext& game) {
     return profile.userDataLevelType().Value;
 }
 
-GameEntity ProfileOfLevelType(GameContext& game) {
-    const auto type = LevelTypeOf(game);
-    if (type == LevelType::Main)
-        return game.userDataEntity();
-    if (type == LevelType::Bonus)
-        return game.bonusLevelUserDataEntity();
-    return {};
-}
-
-GameEntity CurrentProfile(GameContext& game) {
-    return LevelTypeOf(game) == LevelType::Bonus ? game.bonusLevelUserDataEntity() : game.userDataEntity();
-}
-
 bool InCombat(GameContext& game) {
     return game.currentGameEntity().isCombatMode();
 }

@@ -2,15 +2,16 @@
 // hide when emptied and go when the level ends. An opened chest is remembered, so after a restart it opens by
 // itself and spills only what was left.
 #include "core/common/detection_area.h"
+#include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_parts.h"
-#include "game/base/money/wallet.h"
 
 namespace money {
 namespace {
@@ -29,7 +30,7 @@ ChestMoneyPackView* ChestViewOf(GameEntity chest) {
 bool RememberedOpen(GameContext& game, GameEntity chest) {
     const int index = chest.index().value;
     if (chest.isChestMoney()) {
-        GameEntity wallet = WalletProfile(game);
+        GameEntity wallet = LevelProfile(game);
         if (!wallet.hasListOfEmptyChests())
             return false;
         for (const SavableChestOnBattlefield& saved : wallet.listOfEmptyChests().value)
@@ -99,7 +100,7 @@ private:
 };
 
 bool GoldHelp(GameContext& game) {
-    GameEntity wallet = WalletProfile(game);
+    GameEntity wallet = LevelProfile(game);
     return wallet.hasUserDataHelpToPlayerWithGold() && wallet.userDataHelpToPlayerWithGold().value;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
-#include "game/base/money/wallet.h"
 
 namespace money {
 namespace {
@@ -28,7 +28,7 @@ int ShownCarriedCoins(GameContext& game, bool gold) {
 int BringHiddenCoinsToTheBack(GameContext& game, bool gold, int shownBefore) {
     if (shownBefore < kMostCarriedCoinsShown)
         return 0;  // the back showed every coin the wallet held
-    GameEntity wallet = WalletProfile(game);
+    GameEntity wallet = LevelProfile(game);
     const bool counted = gold ? wallet.hasUserDataGold() : wallet.hasUserDataSilver();
     if (!counted)
         return 0;

@@ -1,5 +1,6 @@
 // Coins come and go: a request becomes a coin with its view, dying units drop coins, the hero's carried coins
 // scatter when it dies, and the level clean-ups clear what the next level must not see.
+#include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
@@ -8,7 +9,6 @@
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/money_view.h"
-#include "game/base/money/wallet.h"
 
 namespace money {
 
@@ -176,7 +176,7 @@ private:
                 DestroyAll(game,
                            GameMatcher::AllOf({GameMatcher::Money, GameMatcher::TransferredMoney, GameMatcher::Gold}));
             }
-            GameEntity wallet = WalletProfile(game);
+            GameEntity wallet = LevelProfile(game);
             if (type == LevelType::Bonus) {
                 wallet.ReplaceUserDataGold(0);
                 wallet.ReplaceUserDataSilver(0);
@@ -289,7 +289,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isPlayer(); }
     void Execute(GameEntities heroes) override {
         GameContext& game = s_.game();
-        GameEntity wallet = WalletProfile(game);
+        GameEntity wallet = LevelProfile(game);
         engine::Random& random = s_.random();
         engine::SceneTransform& heap = InstanceHeap::ParentInside(s_.world, "-money");
         const Matcher carried = GameMatcher::AllOf({GameMatcher::Money})

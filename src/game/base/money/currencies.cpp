@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "game/base/money/money_parts.h"
-#include "game/base/money/wallet.h"
 
 namespace money {
 namespace {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/level_profile.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
-#include "game/base/money/wallet.h"
 #include "game/levels/camera/game_camera_view.h"
 
 namespace money {
@@ -126,7 +126,7 @@ private:
             coin.isLevitateMoney(false);
             if (!gold)
                 coin.isSilverForConvertor(false);
-            GameEntity wallet = WalletProfile(game);
+            GameEntity wallet = LevelProfile(game);
             if (gold)
                 CountGold(game, wallet);
             else
@@ -161,7 +161,7 @@ public:
                                   .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop}));
         if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
             return;
-        GameEntity wallet = WalletProfile(game);
+        GameEntity wallet = LevelProfile(game);
         for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}))) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = hero.hasPlayerCollectMoneyRadius() ? Radius(hero) : 0.0f;

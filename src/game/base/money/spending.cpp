@@ -3,14 +3,15 @@
 // stage's loose coins become the transferred pile, laid out in two columns on the starter stack.
 #include <algorithm>
 
+#include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/money_view.h"
-#include "game/base/money/wallet.h"
 
 namespace money {
 namespace {
@@ -128,7 +129,7 @@ private:
     }
     void Execute(GameEntities coins) override {
         GameContext& game = s_.game();
-        GameEntity wallet = WalletProfile(game);
+        GameEntity wallet = LevelProfile(game);
         GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}));
         for (GameEntity coin : coins) {
             engine::Vec3 start = ScenePosition(hero);

@@ -1,9 +1,10 @@
 // The starter stack: on the first level it holds exactly the silver still missing for the first building; on
 // later stages it holds the pile a won stage left. It also pays out the silver bonus of the money offer.
+#include "core/common/level_profile.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/starter_money_stack_view.h"
-#include "game/base/money/wallet.h"
 
 namespace money {
 namespace {

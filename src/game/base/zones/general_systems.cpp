@@ -1,10 +1,10 @@
 #include "game/base/zones/general_systems.h"
 
+#include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "game/base/bot_spawn/building_rules.h"
-#include "game/base/money/wallet.h"
 #include "game/levels/camera/game_camera_systems.h"
 
 namespace {
@@ -302,7 +302,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasUserDataGold() && e.hasUserDataSilver(); }
     void Execute(GameEntities) override {
-        GameEntity wallet = money::WalletProfile(game_);
+        GameEntity wallet = LevelProfile(game_);
         const int gold = wallet.userDataGold().value;
         const int silver = wallet.userDataSilver().value;
         for (GameEntity e : Members(game_, GameMatcher::AllOf({GameMatcher::CurrentCurrency})

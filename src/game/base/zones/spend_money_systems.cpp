@@ -1,8 +1,8 @@
 #include "game/base/zones/spend_money_systems.h"
 
+#include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
-#include "game/base/money/wallet.h"
 #include "game/base/zones/coin_tick_countdown.h"
 
 // What the paying systems of one pass tell the counting one: whether the transfer itself took a coin.
@@ -13,7 +13,6 @@ struct SpendMoneySystems::Pass {
 namespace {
 
 using engine::ecs::ReactiveSystem;
-using money::WalletProfile;
 using Pass = SpendMoneySystems::Pass;
 
 class PlayerInsideDetectedAreaReactiveSystem final : public ReactiveSystem<GameEntity> {
@@ -54,7 +53,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasTimerActionPrepared(); }
     void Execute(GameEntities zones) override {
-        GameEntity wallet = WalletProfile(game_);
+        GameEntity wallet = LevelProfile(game_);
         const int silver = wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0;
         const int gold = wallet.hasUserDataGold() ? wallet.userDataGold().value : 0;
         for (GameEntity zone : zones) {
@@ -87,7 +86,7 @@ private:
 
     bool Filter(GameEntity e) const override { return !e.isWaitingFinishedAllAnimation(); }
     void Execute(GameEntities zones) override {
-        GameEntity wallet = WalletProfile(game_);
+        GameEntity wallet = LevelProfile(game_);
         const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
         GameEntity hero = heroes.empty() ? GameEntity{} : heroes.back();
         for (GameEntity zone : zones) {
@@ -185,7 +184,7 @@ private:
     void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         for (GameEntity zone : Members(game, GameMatcher::PlayerInsideDetectionArea)) {
-            GameEntity wallet = WalletProfile(game);
+            GameEntity wallet = LevelProfile(game);
             if (!wallet.hasUserDataSilver() || wallet.userDataSilver().value < 1)
                 return;
             const bool bought = zone.hasBuildPurchased() && zone.buildPurchased().value;
@@ -226,7 +225,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        GameEntity wallet = WalletProfile(game_);
+        GameEntity wallet = LevelProfile(game_);
         if constexpr (Gold)
             wallet.ReplaceUserDataGold(wallet.userDataGold().value - 1);
         else

@@ -1,7 +1,8 @@
 #include "game/base/zones/upgrade_building_systems.h"
 
+#include "core/common/level_profile.h"
+#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
-#include "game/base/money/wallet.h"
 #include "game/base/zones/upgrade_zone_view.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "game/trade/panel/vendor_payment.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
+#include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "game/base/money/carried_stack.h"
@@ -37,26 +37,8 @@ void WriteEntry(UiEntity table, ButtonType kind, std::pair<int, int> entry) {
     table.systemTriggerUISaveData(true);
 }
 
-namespace {
-
-LevelType TypeOfLevel(GameEntity profile) {
-    return !profile.null() && profile.hasUserDataLevelType() ? profile.userDataLevelType().Value : LevelType::Main;
-}
-
-}  // namespace
-
-GameEntity Wallet(GameContext& game) {
-    switch (TypeOfLevel(game.userDataEntity())) {
-        case LevelType::Main:
-            return game.userDataEntity();
-        case LevelType::Bonus:
-            return game.bonusLevelUserDataEntity();
-    }
-    throw std::out_of_range("the profile names a level type that is neither main nor bonus");
-}
-
 int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
-    GameEntity wallet = Wallet(game);
+    GameEntity wallet = LevelProfile(game);
     if (wallet.null() || !wallet.hasUserDataGold() || !button.hasUiPriceBuff() || !button.hasUiBuffCurrentCurrency())
         return 0;
     const int gold = wallet.userDataGold().value;
@@ -76,7 +58,7 @@ int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
     wallet.ReplaceUserDataGold(gold - pay);
     // The first-level mark belongs to the main profile; a bonus level's wallet carries no level number, and a mark
     // written there would lock the bonus row's flag.
-    if (TypeOfLevel(game.userDataEntity()) == LevelType::Main)
+    if (wallet == game.userDataEntity())
         wallet.ReplacePurchasedFirstBuffFromVendor(wallet.hasUserDataGameLevelNumber() &&
                                                    wallet.userDataGameLevelNumber().value == 0);
     const auto stacks =

@@ -16,9 +16,6 @@ std::optional<std::pair<int, int>> Entry(UiEntity table, ButtonType kind);
 // Writes a kind's entry, asks its row to redraw and the table to be saved; a kind the table lacks is left out.
 void WriteEntry(UiEntity table, ButtonType kind, std::pair<int, int> entry);
 
-// The gold a payment takes: the profile's on a main level, the bonus level's own wallet on a bonus level.
-GameEntity Wallet(GameContext& game);
-
 // Pays at most `most` gold, and never more than the button still misses, out of the wallet into the button: the
 // level table and the button count it, the wallet loses it and as many gold coins leave the hero's stack. A
 // button already bought, or an empty wallet, takes nothing. Returns the gold paid.

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "core/common/level_profile.h"
 #include "core/tools/game_tools_geometry.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -410,7 +411,7 @@ private:
 
     void Execute(GameEntities animals) override {
         GameEntity a = animals.front();
-        GameEntity wallet = Wallet();
+        GameEntity wallet = LevelProfile(game_);
         for (GameEntity coin : Members(game_, CarriedCoins())) {
             coin.isRelocatingMoney(true);
             coin.isStackedAnimalMoney(false);
@@ -435,15 +436,6 @@ private:
         a.systemTriggerSaveData(true);
         if (a.activateAnimal().value)
             a.isAnimalCanCollect(true);
-    }
-
-    GameEntity Wallet() {
-        GameEntity profile = game_.userDataEntity();
-        if (profile.null() || !profile.hasUserDataLevelType())
-            return {};
-        if (profile.userDataLevelType().Value == LevelType::Bonus)
-            return game_.bonusLevelUserDataEntity();
-        return profile;
     }
 
     static int AddGold(GameEntity wallet) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/detection_area.h"
+#include "core/common/level_profile.h"
 #include "core/configs/game_config.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/chests/chest_money_pack_view.h"
@@ -14,18 +15,8 @@ constexpr float kChestHeight = -1.3f;
 
 }  // namespace
 
-GameEntity BattlefieldProfile(GameContext& game) {
-    GameEntity main = game.userDataEntity();
-    if (!main.null() && main.hasUserDataLevelType() && main.userDataLevelType().Value == LevelType::Bonus) {
-        GameEntity bonus = game.bonusLevelUserDataEntity();
-        if (!bonus.null())
-            return bonus;
-    }
-    return main;
-}
-
 VillagerMoneyChest MoneyChestContents(GameContext& game, const GameConfig& config, int villagerIndex) {
-    GameEntity profile = BattlefieldProfile(game);
+    GameEntity profile = LevelProfile(game);
     const SavableChestOnBattlefield* saved = nullptr;
     if (!profile.null() && profile.hasListOfEmptyChests())
         for (const SavableChestOnBattlefield& entry : profile.listOfEmptyChests().value)

@@ -17,9 +17,6 @@ struct VillagerMoneyChest {
     int gold = 0;
 };
 
-// The profile that holds the battlefield: the bonus-level one while a bonus level is played.
-GameEntity BattlefieldProfile(GameContext& game);
-
 VillagerMoneyChest MoneyChestContents(GameContext& game, const GameConfig& config, int villagerIndex);
 // Nothing when every skin object that could still be offered is already promised to another chest.
 std::optional<int> SkinChestContents(GameContext& game, const GameConfig& config, int villagerIndex);

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "core/common/core_test_support.h"
+#include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
+#include "engine/ecs/members.h"
 #include "engine/time/random.h"
-#include "game/base/money/wallet.h"
 
 namespace money_test {
 

@@ -1,9 +1,10 @@
 // The shipped game scene builds the base: the camp's pad and border, the starter stack, and coins made from the
 // shipped templates.
+#include "core/common/level_profile.h"
+#include "engine/ecs/members.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "game/base/money/money_view.h"
-#include "game/base/money/wallet.h"
 #include "root/app_test_support.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // contents of the reward chest they leave.
 #include "game/units/villagers/villager_systems.h"
 
+#include "core/common/level_profile.h"
 #include "game/units/villagers/locked_villager_view.h"
 #include "game/units/villagers/villager_chest.h"
 #include "units_test_support.h"
@@ -121,7 +122,7 @@ TEST_F(VillagerTest, TheBonusLevelsChestsComeFromItsOwnProfile) {
     GameEntity bonus = contexts.game.CreateEntity();
     bonus.isBonusLevelUserData(true);
     bonus.AddListOfEmptyChests(std::vector<SavableChestOnBattlefield>{{true, 0, 0, 1}});
-    EXPECT_EQ(BattlefieldProfile(contexts.game), bonus);
+    EXPECT_EQ(LevelProfile(contexts.game), bonus);
     EXPECT_EQ(MoneyChestContents(contexts.game, config, 0).silver, 1);
 }
 

@@ -1,10 +1,9 @@
-#include "game/base/money/wallet.h"
+#include "core/common/level_profile.h"
 
 #include <stdexcept>
+#include <string>
 
-namespace money {
-
-GameEntity WalletProfile(GameContext& game) {
+GameEntity LevelProfile(GameContext& game) {
     GameEntity profile = game.userDataEntity();
     const LevelType type = profile.hasUserDataLevelType() ? profile.userDataLevelType().Value : LevelType::Main;
     switch (type) {
@@ -13,7 +12,5 @@ GameEntity WalletProfile(GameContext& game) {
         case LevelType::Bonus:
             return game.bonusLevelUserDataEntity();
     }
-    throw std::out_of_range("the wallet has no profile for level type " + std::to_string(static_cast<int>(type)));
+    throw std::out_of_range("no profile for level type " + std::to_string(static_cast<int>(type)));
 }
-
-}  // namespace money
