@@ -78,20 +78,36 @@ std::string BoardText(engine::SceneObject* board) {
     return text != nullptr ? text->text : std::string();
 }
 
-// The desert (row 4, level 3) opens the golem works at hero level 4: bought with 25 silver, they send out one stone
-// golem that walks to the golem point of the wait area and, once the pad is tapped, goes for the enemies.
-TEST(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights) {
+playtest::RunSettings WithoutAdverts() {
     playtest::RunSettings settings;
     settings.adverts = "none";
-    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    return settings;
+}
+
+// Each scenario plays the shipped game, with no adverts, on a driver of its own.
+class CampBuildingsScenario : public ::testing::Test {
+protected:
+    // Waits for the building to stand in the camp (at most five seconds), then buys it by standing in it.
+    ::testing::AssertionResult Buy(GameEntity building) {
+        if (!WaitFor(
+                driver, [&] { return building.setActive().value; }, 5))
+            return ::testing::AssertionFailure() << "the building never stood in the camp";
+        if (!StandIn(driver, building, [&] { return building.buildPurchased().value; }))
+            return ::testing::AssertionFailure() << "standing in it never bought it " << driver.failureText();
+        return ::testing::AssertionSuccess();
+    }
+
+    playtest::Driver driver{WithoutAdverts(), driver_test::BootShippedGame};
+};
+
+// The desert (row 4, level 3) opens the golem works at hero level 4: bought with 25 silver, they send out one stone
+// golem that walks to the golem point of the wait area and, once the pad is tapped, goes for the enemies.
+TEST_F(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights) {
     StartWith(driver, 4, 3, 4, 25, 0);
     GameContext& game = driver.game()->contexts().game;
     GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
     ASSERT_FALSE(works.null());
-    ASSERT_TRUE(WaitFor(
-        driver, [&] { return works.setActive().value; }, 5))
-        << "the works stand in the camp once the first house is bought";
-    ASSERT_TRUE(StandIn(driver, works, [&] { return works.buildPurchased().value; })) << driver.failureText();
+    ASSERT_TRUE(Buy(works)) << "the works stand in the camp once the first house is bought";
 
     GameEntity golem;
     ASSERT_TRUE(WaitFor(
@@ -132,17 +148,12 @@ TEST(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights) {
 
 // The desert again: the armoury (15 silver) and then its first upgrade (15 more) are paid by standing in their
 // zones; the upgrade is kept in the armoury's record, and a bot that takes a sword afterwards carries level 1.
-TEST(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSword) {
-    playtest::RunSettings settings;
-    settings.adverts = "none";
-    playtest::Driver driver(settings, driver_test::BootShippedGame);
+TEST_F(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSword) {
     StartWith(driver, 4, 3, 4, 30, 0);
     GameContext& game = driver.game()->contexts().game;
     GameEntity armoury = FirstMember(game, GameMatcher::Armoury);
     ASSERT_FALSE(armoury.null());
-    ASSERT_TRUE(WaitFor(
-        driver, [&] { return armoury.setActive().value; }, 5));
-    ASSERT_TRUE(StandIn(driver, armoury, [&] { return armoury.buildPurchased().value; })) << driver.failureText();
+    ASSERT_TRUE(Buy(armoury));
     EXPECT_EQ(armoury.currentQuantityResource().value, 10) << "the bought armoury starts with ten silver to forge";
 
     GameEntity zone = FirstMember(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::DataKey}));
@@ -181,17 +192,12 @@ TEST(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSword)
 // The desert at hero level 4, one below its cap: once the golem works are bought, the board over their own upgrade
 // zone says "5", and the board over the bot house's zone, which shares the zone's index, stays down. The hero's
 // next level lifts the board and opens the zone; 20 silver there raise the works a step, and the tower shows.
-TEST(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks) {
-    playtest::RunSettings settings;
-    settings.adverts = "none";
-    playtest::Driver driver(settings, driver_test::BootShippedGame);
+TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks) {
     StartWith(driver, 4, 3, 4, 45, 80);
     GameContext& game = driver.game()->contexts().game;
     GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
     ASSERT_FALSE(works.null());
-    ASSERT_TRUE(WaitFor(
-        driver, [&] { return works.setActive().value; }, 5));
-    ASSERT_TRUE(StandIn(driver, works, [&] { return works.buildPurchased().value; })) << driver.failureText();
+    ASSERT_TRUE(Buy(works));
     driver.RunFrames(kFramesPerSecond);
     engine::SceneObject* worksBoard = Board(driver, "GolemHouse0UpgradeBoard");
     engine::SceneObject* houseBoard = Board(driver, "BotHouse0UpgradeBoard");
@@ -224,10 +230,7 @@ TEST(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks)
 
 // On the beach (row 2, level 2) the hero stands at level 3 below the cap of 4: the golem works and the skin trader
 // are one level away and their boards say "4"; the hero's level bought in the camp lifts both.
-TEST(CampBuildingsScenario, BoardsShowTheLevelALockedPlaceNeedsAndLiftWhenItIsReached) {
-    playtest::RunSettings settings;
-    settings.adverts = "none";
-    playtest::Driver driver(settings, driver_test::BootShippedGame);
+TEST_F(CampBuildingsScenario, BoardsShowTheLevelALockedPlaceNeedsAndLiftWhenItIsReached) {
     StartWith(driver, 2, 2, 3, 0, 35);
     driver.RunFrames(kFramesPerSecond);
     engine::SceneObject* golemBoard = Board(driver, "GolemHouse0Board");
