@@ -38,8 +38,8 @@ protected:
 TEST_F(ProgressTest, ALoadedFirstStageEmptiesAFullBarOnlyWhenTheLevelHasStages) {
     for (int stages : {3, 1}) {
         engine::ecs::Systems list;
-        list.Add(progress_systems::UILevelProgressOnLoadAndStageChangingReact(contexts.game, contexts.ui,
-                                                                              [stages](bool, int) { return stages; }));
+        list.Add(progress_systems::MakeUILevelProgressOnLoadAndStageChangingReact(
+            contexts.game, contexts.ui, [stages](bool, int) { return stages; }));
         bar.ReplaceUIProgressBarValue(1.0f);
         GameEntity enemy = contexts.game.CreateEntity();
         enemy.isEnemy(true);  // dead: the full bar of the level just won
@@ -53,7 +53,7 @@ TEST_F(ProgressTest, ALoadedFirstStageEmptiesAFullBarOnlyWhenTheLevelHasStages) 
 }
 
 TEST_F(ProgressTest, TheLeftOutKillRuleWouldFillByTheShareOfEnemiesKilled) {
-    systems.Add(progress_systems::UpdateLevelProgressEnemyChangeReact(contexts.game, contexts.ui));
+    systems.Add(progress_systems::MakeUpdateLevelProgressEnemyChangeReact(contexts.game, contexts.ui));
     profile.AddUserDataCurrentEnemyOnLevel(4);
     profile.AddListOfDeathEnemy(std::vector<SavableDeathEnemy>(1));
     Frame(systems);
@@ -78,7 +78,7 @@ protected:
         map.AddUIMapCurrentIndex(0);
         map.AddUIMapIslandCount(config.Count);
         contexts.game.isUserData(true);
-        systems.Add(progress_systems::UIMapLevelFinishReactive(contexts.game, contexts.ui, config));
+        systems.Add(progress_systems::MakeUIMapLevelFinishReactive(contexts.game, contexts.ui, config));
     }
     std::vector<int> Shown(int levelForUi) {
         contexts.game.userDataEntity().ReplaceUserDataGameLevelForUI(levelForUi);

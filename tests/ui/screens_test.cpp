@@ -45,9 +45,9 @@ protected:
     }
 
     void Build() {
-        systems.Add(screen_systems::UIRootSchemaInitialize(contexts.ui, world));
-        systems.Add(screen_systems::AllEnemiesKilledTweenEndReactive(contexts.ui, contexts.game));
-        systems.Add(screen_systems::AllEnemiesKilledTweenStartReactive(contexts.ui, contexts.game));
+        systems.Add(screen_systems::MakeUIRootSchemaInitialize(contexts.ui, world));
+        systems.Add(screen_systems::MakeAllEnemiesKilledTweenEndReactive(contexts.ui, contexts.game));
+        systems.Add(screen_systems::MakeAllEnemiesKilledTweenStartReactive(contexts.ui, contexts.game));
         systems.Initialize();
     }
 

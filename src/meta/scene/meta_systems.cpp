@@ -21,13 +21,13 @@ class MetaInterfaceSystems final : public Feature {
 public:
     MetaInterfaceSystems(Contexts& contexts, const MetaConfig& config, engine::TweenManager& tweens,
                          engine::World& world) {
-        Add(meta_shell::MetaInfoPanelInitializationReacting(contexts.game, contexts.meta));
-        Add(meta_windows::MetaBuildingInfoOpenRequestReacting(contexts.meta, world));
-        Add(meta_windows::MetaBuildingInfoCloseRequestReacting(contexts.meta, world));
-        Add(meta_windows::MetaBuildingUpgradeWindowProcessing(contexts.meta, config, world));
-        Add(meta_windows::MetaBuildingCameraUpdate(contexts.meta, config));
-        Add(meta_shell::MetaExitButtonInteractable(contexts.adv, contexts.meta));
-        Add(meta_shell::MetaExitButtonLockOnVillagerOfferClick(contexts.meta, tweens));
+        Add(meta_shell::MakeMetaInfoPanelInitializationReacting(contexts.game, contexts.meta));
+        Add(meta_windows::MakeMetaBuildingInfoOpenRequestReacting(contexts.meta, world));
+        Add(meta_windows::MakeMetaBuildingInfoCloseRequestReacting(contexts.meta, world));
+        Add(meta_windows::MakeMetaBuildingUpgradeWindowProcessing(contexts.meta, config, world));
+        Add(meta_windows::MakeMetaBuildingCameraUpdate(contexts.meta, config));
+        Add(meta_shell::MakeMetaExitButtonInteractable(contexts.adv, contexts.meta));
+        Add(meta_shell::MakeMetaExitButtonLockOnVillagerOfferClick(contexts.meta, tweens));
     }
 };
 
@@ -36,24 +36,24 @@ public:
 MetaSystems::MetaSystems(Contexts& contexts, MetaSystemsSettings settings) {
     GameContext& game = contexts.game;
     MetaContext& meta = contexts.meta;
-    Add(meta_shell::SettledVillagersUpdateRequestReacting(game, meta, settings.config));
-    Add(meta_shell::SettledVillagerNumberChangeReacting(game, meta));
+    Add(meta_shell::MakeSettledVillagersUpdateRequestReacting(game, meta, settings.config));
+    Add(meta_shell::MakeSettledVillagerNumberChangeReacting(game, meta));
     const auto& clock = settings.world.service<engine::FrameClock>();
-    Add(meta_camera::MetaInputEntityInitialization(meta, settings.config));
-    Add(meta_camera::InputHandling(meta, settings.world.service<engine::InputState>()));
-    Add(meta_camera::DraggableMetaCameraProcessing(meta, settings.config, clock));
-    Add(meta_camera::MetaCameraOffsetChangeReacting(meta, settings.config, clock));
+    Add(meta_camera::MakeMetaInputEntityInitialization(meta, settings.config));
+    Add(meta_camera::MakeInputHandling(meta, settings.world.service<engine::InputState>()));
+    Add(meta_camera::MakeDraggableMetaCameraProcessing(meta, settings.config, clock));
+    Add(meta_camera::MakeMetaCameraOffsetChangeReacting(meta, settings.config, clock));
     Add<MetaLifeSimulationSystems>(contexts, settings.config, settings.world);
-    Add(meta_shell::HardCurrencyAmountChangeReacting(game, meta));
-    Add(meta_shell::MetaCurrencyAmountChangeReacting(game, meta));
+    Add(meta_shell::MakeHardCurrencyAmountChangeReacting(game, meta));
+    Add(meta_shell::MakeMetaCurrencyAmountChangeReacting(game, meta));
     Add<MetaInterfaceSystems>(contexts, settings.config, settings.tweens, settings.world);
     Add<MetaBuildingsSystems>(contexts, settings.config, settings.world);
     Add<BattlePassSystems>(contexts, settings.battlePass, settings.world);
     Add<BuildingIncomeSystems>(contexts, settings.config, settings.tweens);
     Add<Meta::Tutorial::Systems::MetaTutorialSystems>(contexts, settings.config, settings.world);
     Add<OfferSystems>(contexts, settings.config, settings.world);
-    Add(meta_shell::MetaLoadingReacting(game, meta));
-    Add(meta_shell::MetaUnloadingReacting(game, meta, settings.tweens));
+    Add(meta_shell::MakeMetaLoadingReacting(game, meta));
+    Add(meta_shell::MakeMetaUnloadingReacting(game, meta, settings.tweens));
     Add<MetaDebugSystems>(contexts, settings.config);
     Add<MetaEventSystems>(meta);
     Add<MetaCleanupSystems>(meta);

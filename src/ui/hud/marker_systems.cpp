@@ -31,7 +31,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> ActivateMarkersReactive(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeActivateMarkersReactive(GameContext& game) {
     return std::make_unique<ActivateMarkersReactiveSystem>(game);
 }
 

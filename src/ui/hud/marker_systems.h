@@ -6,5 +6,5 @@
 #include "ecs/contexts.h"
 
 namespace marker_systems {
-std::unique_ptr<engine::ecs::ISystem> ActivateMarkersReactive(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeActivateMarkersReactive(GameContext& game);
 }

@@ -210,23 +210,23 @@ private:
 
 }  // namespace
 
-SystemPtr UpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui) {
+SystemPtr MakeUpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui) {
     return std::make_unique<UpdateLevelProgressEnemyChangeReactSystem>(game, ui);
 }
-SystemPtr UpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui, StageCount stages) {
+SystemPtr MakeUpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui, StageCount stages) {
     return std::make_unique<UpdateLevelProgressStageChangeReactSystem>(game, ui, std::move(stages));
 }
 
-SystemPtr UILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui, StageCount stages) {
+SystemPtr MakeUILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui, StageCount stages) {
     return std::make_unique<UILevelProgressOnEnemyDeathReactSystem>(game, ui, std::move(stages));
 }
-SystemPtr UILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui, StageCount stages) {
+SystemPtr MakeUILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui, StageCount stages) {
     return std::make_unique<UILevelProgressOnLoadAndStageChangingReactSystem>(game, ui, std::move(stages));
 }
-SystemPtr UIPlayerVillagerExecute(GameContext& game, UiContext& ui) {
+SystemPtr MakeUIPlayerVillagerExecute(GameContext& game, UiContext& ui) {
     return std::make_unique<UIPlayerVillagerExecuteSystem>(game, ui);
 }
-SystemPtr UIMapLevelFinishReactive(GameContext& game, UiContext& ui, const MapConfig& map) {
+SystemPtr MakeUIMapLevelFinishReactive(GameContext& game, UiContext& ui, const MapConfig& map) {
     return std::make_unique<UIMapLevelFinishReactiveSystem>(game, ui, map);
 }
 

@@ -12,13 +12,13 @@ using StageCount = std::function<int(bool bonus, int row)>;
 
 namespace progress_systems {
 using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-SystemPtr UILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui, StageCount stages);
-SystemPtr UILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui, StageCount stages);
-SystemPtr UIPlayerVillagerExecute(GameContext& game, UiContext& ui);
-SystemPtr UIMapLevelFinishReactive(GameContext& game, UiContext& ui, const MapConfig& map);
+SystemPtr MakeUILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui, StageCount stages);
+SystemPtr MakeUILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui, StageCount stages);
+SystemPtr MakeUIPlayerVillagerExecute(GameContext& game, UiContext& ui);
+SystemPtr MakeUIMapLevelFinishReactive(GameContext& game, UiContext& ui, const MapConfig& map);
 // Left out of the interface list on purpose: the newer bar they fed is not placed in the game.
-SystemPtr UpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui);
-SystemPtr UpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui, StageCount stages);
+SystemPtr MakeUpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui);
+SystemPtr MakeUpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui, StageCount stages);
 
 // k/S + (1/S)/E x D: the stages behind and the share of this stage's enemies that are down.
 float Progress(int stages, int stage, int enemies, int dead);

@@ -102,20 +102,20 @@ private:
 
 }  // namespace
 
-SystemPtr UIRootSchemaInitialize(UiContext& ui, engine::World& world) {
+SystemPtr MakeUIRootSchemaInitialize(UiContext& ui, engine::World& world) {
     return std::make_unique<UIRootSchemaInitializeSystem>(ui, world);
 }
-SystemPtr UIUnwrapReactive(GameContext& game, UiContext& ui) {
+SystemPtr MakeUIUnwrapReactive(GameContext& game, UiContext& ui) {
     return std::make_unique<UIUnwrapReactiveSystem>(game, ui);
 }
-SystemPtr ChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui) {
+SystemPtr MakeChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui) {
     return std::make_unique<ChangeLevelInfoOnUIReactSystem>(game, ui);
 }
-SystemPtr AllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game) {
+SystemPtr MakeAllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game) {
     return std::make_unique<KillAllForwardingSystem>("AllEnemiesKilledTweenEndReactiveSystem", ui, game,
                                                      UiMatcher::KillAllEnemiesTweenEnd, false);
 }
-SystemPtr AllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game) {
+SystemPtr MakeAllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game) {
     return std::make_unique<KillAllForwardingSystem>("AllEnemiesKilledTweenStartReactiveSystem", ui, game,
                                                      UiMatcher::KillAllEnemiesTweenStart, true);
 }

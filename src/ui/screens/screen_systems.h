@@ -13,9 +13,9 @@ namespace screen_systems {
 using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
 
 // Finds the root schema when built; binds its screens, then its elements, at the first pass.
-SystemPtr UIRootSchemaInitialize(UiContext& ui, engine::World& world);
-SystemPtr UIUnwrapReactive(GameContext& game, UiContext& ui);
-SystemPtr ChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui);
-SystemPtr AllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game);
-SystemPtr AllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game);
+SystemPtr MakeUIRootSchemaInitialize(UiContext& ui, engine::World& world);
+SystemPtr MakeUIUnwrapReactive(GameContext& game, UiContext& ui);
+SystemPtr MakeChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui);
+SystemPtr MakeAllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game);
+SystemPtr MakeAllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game);
 }  // namespace screen_systems

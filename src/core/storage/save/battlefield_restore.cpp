@@ -285,32 +285,32 @@ private:
 
 }  // namespace
 
-SystemPtr MakeSavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store) {
+SystemPtr MakeMakeSavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store) {
     return std::make_unique<SavedUnitsDisposableCleanupSystem>(game, store);
 }
-SystemPtr MakeCreateBotToPointReactiveSystem(GameContext& game,
-                                             std::function<void(GameEntity, engine::Vec3)> placeWarriorView) {
+SystemPtr MakeMakeCreateBotToPointReactiveSystem(GameContext& game,
+                                                 std::function<void(GameEntity, engine::Vec3)> placeWarriorView) {
     return std::make_unique<CreateBotToPointReactiveSystem>(game, std::move(placeWarriorView));
 }
-SystemPtr MakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game) {
     return std::make_unique<ClearsaveUnitsAfterBattleEndReactiveSystem>(game);
 }
-SystemPtr MakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game) {
     return std::make_unique<RespawnDragoAfterLoadGameReactiveSystem>(game);
 }
-SystemPtr MakeLoadDeathEnemyReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeLoadDeathEnemyReactiveSystem(GameContext& game) {
     return std::make_unique<LoadDeathEnemyReactiveSystem>(game);
 }
-SystemPtr MakeMoneyLoadingSystem(GameContext& game) {
+SystemPtr MakeMakeMoneyLoadingSystem(GameContext& game) {
     return std::make_unique<MoneyLoadingSystem>(game);
 }
-SystemPtr MakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game) {
     return std::make_unique<LoadTransferedStackAfterGameStartedReactiveSystem>(game);
 }
-SystemPtr MakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game) {
     return std::make_unique<SaveVillagerAfterFreeThemReactiveSystem>(game);
 }
-SystemPtr MakeClearAllSavableListReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeClearAllSavableListReactiveSystem(GameContext& game) {
     return std::make_unique<ClearAllSavableListReactiveSystem>(game);
 }
 

@@ -249,33 +249,33 @@ private:
 
 }  // namespace
 
-SystemPtr MakeSaveBotUnitsReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveBotUnitsReactiveSystem(GameContext& game) {
     return std::make_unique<SaveBotUnitsReactiveSystem>(game);
 }
-SystemPtr MakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game) {
     return std::make_unique<SaveUnitsAfterTakeWeaponREactiveSystem>(game);
 }
-SystemPtr MakeSaveEnemyUnitsReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveEnemyUnitsReactiveSystem(GameContext& game) {
     return std::make_unique<DeadEnemySnapshotSystem>("SaveEnemyUnitsReactiveSystem", game,
                                                      GameMatcher::BattleEnd.Added());
 }
-SystemPtr MakeSaveEnemyAfterKillNoneCombat(GameContext& game) {
+SystemPtr MakeMakeSaveEnemyAfterKillNoneCombat(GameContext& game) {
     return std::make_unique<DeadEnemySnapshotSystem>("SaveEnemyAfterKillNoneCombat", game, GameMatcher::Death.Added(),
                                                      [&game](GameEntity e) { return e.isEnemy() && !InCombat(game); });
 }
-SystemPtr MakeSaveMoneyOnGroundReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveMoneyOnGroundReactiveSystem(GameContext& game) {
     return std::make_unique<SaveMoneyOnGroundReactiveSystem>(game);
 }
-SystemPtr MakeSaveTransferredStackReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveTransferredStackReactiveSystem(GameContext& game) {
     return std::make_unique<SaveTransferredStackReactiveSystem>(game);
 }
-SystemPtr MakeSaveVillagerStatusReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveVillagerStatusReactiveSystem(GameContext& game) {
     return std::make_unique<SaveVillagerStatusReactiveSystem>(game);
 }
-SystemPtr MakeSavableChestEmptyReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSavableChestEmptyReactiveSystem(GameContext& game) {
     return std::make_unique<SavableChestEmptyReactiveSystem>(game);
 }
-SystemPtr MakeSavableChestSkinEmptyReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSavableChestSkinEmptyReactiveSystem(GameContext& game) {
     return std::make_unique<SavableChestSkinEmptyReactiveSystem>(game);
 }
 

@@ -86,60 +86,60 @@ SystemPtr BuildingSaver(const char* name, GameContext& game, HeldBackSaves& held
 
 }  // namespace
 
-SystemPtr MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeMakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SavePurchaseReactiveSystem", game, held, GameMatcher::BuildPurchased.Added());
 }
-SystemPtr MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeMakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentCurrencyReactiveSystem", game, held, GameMatcher::CurrentCurrency.Added());
 }
-SystemPtr MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeMakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentWeaponInArmoryReactivesystem", game, held,
                          GameMatcher::ArmouryCurentQuantityWeapon.Added());
 }
-SystemPtr MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeMakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentQuantityResourceReactiveSystem", game, held,
                          GameMatcher::CurrentQuantityResource.Added());
 }
-SystemPtr MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeMakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveBuildReadyForPurchaseReactiveSystem", game, held,
                          GameMatcher::GolemSpawnBuildReadyForPurchase.Added());
 }
-SystemPtr MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeMakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveUpgradeLevelReactiveSystem", game, held, GameMatcher::BuildUpgradeLevel.Added());
 }
 // Written on every change, battle or not.
-SystemPtr MakeSaveElytraLevelReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveElytraLevelReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveElytraLevelReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::ElytraLevelUpgrade.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("AvailableWinnerFlagSaveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::AvailableWinnerFlag.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeKeysInInventorySaveReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeKeysInInventorySaveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("KeysInInventorySaveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataKeyInInventory.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SaveUserDataGoldAndSilverReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::AllOf({GameMatcher::UserDataSilver, GameMatcher::UserDataGold}).Added()},
         SaveWhen::Always);
 }
-SystemPtr MakeSavePlayerLoadingGameLevelStatus(GameContext& game) {
+SystemPtr MakeMakeSavePlayerLoadingGameLevelStatus(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SavePlayerLoadingGameLevelStatus", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataGameLevelStartType.Added()},
                                                 SaveWhen::OnProfile);
 }
-SystemPtr MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveUserDataPercentOfLoosedGoldReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataPercentOfLoosedGold.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SavePlayerVendorUpgradeReactiveSystem", game,
         std::vector<Trigger>{
@@ -148,24 +148,24 @@ SystemPtr MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
                 .Added()},
         SaveWhen::GameStarted);
 }
-SystemPtr MakeSaveDragoIsLiveReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveDragoIsLiveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveDragoIsLiveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::DragoIsLive.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeSaveDragonBuffLevelReactiveSystem(GameContext& game) {
+SystemPtr MakeMakeSaveDragonBuffLevelReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveDragonBuffLevelReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::DragonBuffLevel.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeSaveEnumList(GameContext& game) {
+SystemPtr MakeMakeSaveEnumList(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SaveEnumList", game, std::vector<Trigger>{GameMatcher::VendorEnumList.Added()}, SaveWhen::Always);
 }
-SystemPtr MakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui) {
+SystemPtr MakeMakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui) {
     return std::make_unique<SaveShowVendorRewardButtonReactiveSystem>(ui);
 }
-SystemPtr MakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeMakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return std::make_unique<SaveHeldBackAfterBattleReactiveSystem>(game, held);
 }
 

@@ -399,46 +399,46 @@ private:
 
 }  // namespace
 
-SystemPtr MakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s) {
+SystemPtr MakeMakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s) {
     return std::make_unique<PopUpChestAfterPlayerGotInsideDetectionArea>(s);
 }
-SystemPtr MakeOpenChestForPlayerSystem(MoneyServices& s) {
+SystemPtr MakeMakeOpenChestForPlayerSystem(MoneyServices& s) {
     return std::make_unique<OpenChestForPlayerSystem>(s);
 }
-SystemPtr MakeCreateChestMoneyPackSystem(MoneyServices& s) {
+SystemPtr MakeMakeCreateChestMoneyPackSystem(MoneyServices& s) {
     return std::make_unique<CreateChestMoneyPackSystem>(s);
 }
-SystemPtr MakeSpawnMoneyInsideChestSystem(MoneyServices& s) {
+SystemPtr MakeMakeSpawnMoneyInsideChestSystem(MoneyServices& s) {
     return std::make_unique<SpawnMoneyInsideChestSystem>(s);
 }
-SystemPtr MakeDestoryChestAfterEmptyItSystem(MoneyServices& s) {
+SystemPtr MakeMakeDestoryChestAfterEmptyItSystem(MoneyServices& s) {
     return std::make_unique<DestoryChestAfterEmptyItSystem>(s);
 }
-SystemPtr MakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s) {
+SystemPtr MakeMakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s) {
     return std::make_unique<DestroyChestAfterCompleteLvlSystem>(s);
 }
-SystemPtr MakeChestOpeningSystem(MoneyServices& s) {
+SystemPtr MakeMakeChestOpeningSystem(MoneyServices& s) {
     return std::make_unique<ChestOpeningSystem>(s);
 }
-SystemPtr MakeRequestObjectReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeRequestObjectReactSystem(MoneyServices& s) {
     return std::make_unique<RequestObjectReactSystem>(s);
 }
-SystemPtr MakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveAllObjectFromChestAfterStagedCompletedReactSystem>(s);
 }
-SystemPtr MakeObjectFromChestCleanupSystem(MoneyServices& s) {
+SystemPtr MakeMakeObjectFromChestCleanupSystem(MoneyServices& s) {
     return std::make_unique<ObjectFromChestCleanupSystem>(s);
 }
-SystemPtr MakeCreateChestObjectPackSystem(MoneyServices& s) {
+SystemPtr MakeMakeCreateChestObjectPackSystem(MoneyServices& s) {
     return std::make_unique<CreateChestObjectPackSystem>(s);
 }
-SystemPtr MakeSpawnObjectInsideChestSystem(MoneyServices& s) {
+SystemPtr MakeMakeSpawnObjectInsideChestSystem(MoneyServices& s) {
     return std::make_unique<SpawnObjectInsideChestSystem>(s);
 }
-SystemPtr MakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s) {
     return std::make_unique<ObjectForChestCollectedByPlayerReactSystem>(s);
 }
-SystemPtr MakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveObjectAfterTransitionToNextLevelReactSystem>(s);
 }
 

@@ -377,34 +377,34 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMoneyCleanupSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneyCleanupSystem(MoneyServices& s) {
     return std::make_unique<MoneyCleanupSystem>(s);
 }
-SystemPtr MakeRequestMoneyReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeRequestMoneyReactSystem(MoneyServices& s) {
     return std::make_unique<RequestMoneyReactSystem>(s);
 }
-SystemPtr MakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveAllMoneyAfterLevelCompletedReactSystem>(s);
 }
-SystemPtr MakeSavedMoneyCleanupSystem(MoneyServices& s) {
+SystemPtr MakeMakeSavedMoneyCleanupSystem(MoneyServices& s) {
     return std::make_unique<SavedMoneyCleanupSystem>(s);
 }
-SystemPtr MakeUnitDropMoneyWhenDieSystem(MoneyServices& s) {
+SystemPtr MakeMakeUnitDropMoneyWhenDieSystem(MoneyServices& s) {
     return std::make_unique<UnitDropMoneyWhenDieSystem>(s);
 }
-SystemPtr MakeDroppedMoneyJumpAnimationSystem(MoneyServices& s) {
+SystemPtr MakeMakeDroppedMoneyJumpAnimationSystem(MoneyServices& s) {
     return std::make_unique<DroppedMoneyJumpAnimationSystem>(s);
 }
-SystemPtr MakeLevitateMoneyOnGroundReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeLevitateMoneyOnGroundReactSystem(MoneyServices& s) {
     return std::make_unique<LevitateMoneyOnGroundReactSystem>(s);
 }
-SystemPtr MakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s) {
+SystemPtr MakeMakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s) {
     return std::make_unique<PlayerDropAllMoneyWhenDieSystem>(s);
 }
-SystemPtr MakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s) {
+SystemPtr MakeMakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s) {
     return std::make_unique<PlayerMoneyDropJumpAnimationSystem>(s);
 }
-SystemPtr MakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s) {
+SystemPtr MakeMakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s) {
     return std::make_unique<PlayersMoneyLevitateTweenActiveSystem>(s);
 }
 

@@ -107,20 +107,20 @@ private:
 
 }  // namespace
 
-SystemPtr MakeHideHardCurrencyUiReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeHideHardCurrencyUiReactSystem(MoneyServices& s) {
     return std::make_unique<HideHardCurrencyUiReactSystem>(s);
 }
-SystemPtr MakeHideHardCurrencyGameReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeHideHardCurrencyGameReactSystem(MoneyServices& s) {
     return std::make_unique<HideHardCurrencyGameReactSystem>(s);
 }
-SystemPtr MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
+SystemPtr MakeMakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
     return std::make_unique<CurrencyRequestProcessingSystem<true>>("HardCurrencyAmountChangeRequestProcessingSystem",
                                                                    s);
 }
-SystemPtr MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s) {
+SystemPtr MakeMakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s) {
     return std::make_unique<HardCurrencyAmountChangeReactingSystem>(s);
 }
-SystemPtr MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
+SystemPtr MakeMakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
     return std::make_unique<CurrencyRequestProcessingSystem<false>>("MetaCurrencyAmountChangeRequestProcessingSystem",
                                                                     s);
 }

@@ -359,28 +359,28 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s) {
     return std::make_unique<MoneySpawnOnBackOfPlayerAfterLoadingReactSystem>(s);
 }
-SystemPtr MakeMoneyCollectedByPlayerSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneyCollectedByPlayerSystem(MoneyServices& s) {
     return std::make_unique<MoneyCollectedByPlayerSystem>(s);
 }
-SystemPtr MakeStackCollectedByPlayerSystem(MoneyServices& s) {
+SystemPtr MakeMakeStackCollectedByPlayerSystem(MoneyServices& s) {
     return std::make_unique<StackCollectedByPlayerSystem>(s);
 }
-SystemPtr MakeRelocateMoneyToStackSystem(MoneyServices& s) {
+SystemPtr MakeMakeRelocateMoneyToStackSystem(MoneyServices& s) {
     return std::make_unique<RelocateMoneyToStackSystem>(s);
 }
-SystemPtr MakeSetParentMoneyBackOfPlayer(MoneyServices& s) {
+SystemPtr MakeMakeSetParentMoneyBackOfPlayer(MoneyServices& s) {
     return std::make_unique<SetParentMoneyBackOfPlayer>(s);
 }
-SystemPtr MakeMoneyGetOnPositionBehindSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneyGetOnPositionBehindSystem(MoneyServices& s) {
     return std::make_unique<MoneyGetOnPositionBehindSystem>(s);
 }
-SystemPtr MakeMoneyStackSortSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneyStackSortSystem(MoneyServices& s) {
     return std::make_unique<MoneyStackSortSystem>(s);
 }
-SystemPtr MakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s) {
+SystemPtr MakeMakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s) {
     return std::make_unique<PlayerMoneyCollectionRadiusTemporaryIncreasingSystem>(s);
 }
 

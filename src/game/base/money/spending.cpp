@@ -324,31 +324,31 @@ private:
 
 }  // namespace
 
-SystemPtr MakeDecreaseGoldSystem(MoneyServices& s) {
+SystemPtr MakeMakeDecreaseGoldSystem(MoneyServices& s) {
     return std::make_unique<DecreaseGoldSystem>(s);
 }
-SystemPtr MakeDecreaseSilverSystem(MoneyServices& s) {
+SystemPtr MakeMakeDecreaseSilverSystem(MoneyServices& s) {
     return std::make_unique<DecreaseSilverSystem>(s);
 }
-SystemPtr MakeArmoryDecreaseSilverSystem(MoneyServices& s) {
+SystemPtr MakeMakeArmoryDecreaseSilverSystem(MoneyServices& s) {
     return std::make_unique<ArmoryDecreaseSilverSystem>(s);
 }
-SystemPtr MakeRelocateMoneyFromStackSystem(MoneyServices& s) {
+SystemPtr MakeMakeRelocateMoneyFromStackSystem(MoneyServices& s) {
     return std::make_unique<RelocateMoneyFromStackSystem>(s);
 }
-SystemPtr MakeMoneyTransformToNextLevelReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneyTransformToNextLevelReactSystem(MoneyServices& s) {
     return std::make_unique<MoneyTransformToNextLevelReactSystem>(s);
 }
-SystemPtr MakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s) {
     return std::make_unique<MoneyTransformToStarterStackFromTransferredPileReactSystem>(s);
 }
-SystemPtr MakeFastSilverSpendReactiveSystem(MoneyServices& s) {
+SystemPtr MakeMakeFastSilverSpendReactiveSystem(MoneyServices& s) {
     return std::make_unique<FastSilverSpendReactiveSystem>(s);
 }
-SystemPtr MakeTransferedMoneyStackSortSystem(MoneyServices& s) {
+SystemPtr MakeMakeTransferedMoneyStackSortSystem(MoneyServices& s) {
     return std::make_unique<TransferedMoneyStackSortSystem>(s);
 }
-SystemPtr MakeTransferredMoneyPlacementSystem(MoneyServices& s) {
+SystemPtr MakeMakeTransferredMoneyPlacementSystem(MoneyServices& s) {
     return std::make_unique<TransferredMoneyPlacementSystem>(s);
 }
 

@@ -212,25 +212,25 @@ private:
 
 }  // namespace
 
-SystemPtr MakeStarterStackMoneyInitializeSystem(MoneyServices& s) {
+SystemPtr MakeMakeStarterStackMoneyInitializeSystem(MoneyServices& s) {
     return std::make_unique<StarterStackMoneyInitializeSystem>(s);
 }
-SystemPtr MakeStartLevelSilverPackSystem(MoneyServices& s) {
+SystemPtr MakeMakeStartLevelSilverPackSystem(MoneyServices& s) {
     return std::make_unique<StartLevelSilverPackSystem>(s);
 }
-SystemPtr MakeStarterPackSetActiveReactiveSystem(MoneyServices& s) {
+SystemPtr MakeMakeStarterPackSetActiveReactiveSystem(MoneyServices& s) {
     return std::make_unique<StarterPackSetActiveReactiveSystem>(s);
 }
-SystemPtr MakePlayerMultiplySilverAfterOffer(MoneyServices& s) {
+SystemPtr MakeMakePlayerMultiplySilverAfterOffer(MoneyServices& s) {
     return std::make_unique<PlayerMultiplySilverAfterOffer>(s);
 }
-SystemPtr MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s) {
     return std::make_unique<MoneyAppearInStarterStackReactiveSystem>(s);
 }
-SystemPtr MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s) {
+SystemPtr MakeMakeStarterStackMoneyStateReactiveSystem(MoneyServices& s) {
     return std::make_unique<StarterStackMoneyStateReactiveSystem>(s);
 }
-SystemPtr MakeMoneyStarterStackSortSystem(MoneyServices& s) {
+SystemPtr MakeMakeMoneyStarterStackSortSystem(MoneyServices& s) {
     return std::make_unique<MoneyStarterStackSortSystem>(s);
 }
 

@@ -100,20 +100,20 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> ElytraWasntUsedBypassStepSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeElytraWasntUsedBypassStepSystem(GameContext& game) {
     return std::make_unique<ElytraWasntUsedBypassStep>(game);
 }
-std::unique_ptr<engine::ecs::ISystem> PlayerReachedSecondLevelStepSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakePlayerReachedSecondLevelStepSystem(GameContext& game) {
     return std::make_unique<PlayerReachedSecondLevelStep>(game);
 }
-std::unique_ptr<engine::ecs::ISystem> SkipTutorialByConfigBlockSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSkipTutorialByConfigBlockSystem(GameContext& game) {
     return std::make_unique<SkipTutorialByConfigBlock>(game);
 }
-std::unique_ptr<engine::ecs::ISystem> TutorialTimerExecuteSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeTutorialTimerExecuteSystem(GameContext& game) {
     return std::make_unique<TutorialTimerExecute>(game);
 }
-std::unique_ptr<engine::ecs::ISystem> BonusLevelAbilityVisibilityChangeReactingSystem(GameContext& game,
-                                                                                      UiContext& ui) {
+std::unique_ptr<engine::ecs::ISystem> MakeBonusLevelAbilityVisibilityChangeReactingSystem(GameContext& game,
+                                                                                          UiContext& ui) {
     return std::make_unique<BonusLevelAbilityVisibilityChangeReacting>(game, ui);
 }
 

@@ -9,10 +9,11 @@
 
 namespace idle_tutorial {
 
-std::unique_ptr<engine::ecs::ISystem> ElytraWasntUsedBypassStepSystem(GameContext& game);
-std::unique_ptr<engine::ecs::ISystem> PlayerReachedSecondLevelStepSystem(GameContext& game);
-std::unique_ptr<engine::ecs::ISystem> SkipTutorialByConfigBlockSystem(GameContext& game);
-std::unique_ptr<engine::ecs::ISystem> TutorialTimerExecuteSystem(GameContext& game);
-std::unique_ptr<engine::ecs::ISystem> BonusLevelAbilityVisibilityChangeReactingSystem(GameContext& game, UiContext& ui);
+std::unique_ptr<engine::ecs::ISystem> MakeElytraWasntUsedBypassStepSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakePlayerReachedSecondLevelStepSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSkipTutorialByConfigBlockSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeTutorialTimerExecuteSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeBonusLevelAbilityVisibilityChangeReactingSystem(GameContext& game,
+                                                                                          UiContext& ui);
 
 }  // namespace idle_tutorial

@@ -88,26 +88,34 @@ private:
     engine::World& world_;
 };
 
-class PlayerChargingSystem final : public engine::ecs::IExecuteSystem {
+// A hero's timed state ends once the game clock reaches the deadline it carries: `due` reads the deadline and
+// `end` takes it off with what it ends.
+class HeroDeadlineSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
-    PlayerChargingSystem(GameContext& game, engine::World& world)
-        : world_(world),
-          heroes_(game,
-                  Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackDurationCounter})) {}
+    using Due = float (*)(GameEntity hero);
+    using End = void (*)(GameEntity hero);
+    HeroDeadlineSystem(const char* name, GameContext& game, engine::World& world,
+                       const engine::ecs::SlotMatcher& deadline, Due due, End end)
+        : name_(name),
+          world_(world),
+          heroes_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, deadline})),
+          due_(due),
+          end_(end) {}
+    std::string_view name() const override { return name_; }
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
-            if (now < hero.attackDurationCounter().value)
-                continue;
-            hero.RemoveAttackDurationCounter();
-            hero.isAttack(true);
-        }
+        for (GameEntity hero : engine::ecs::Members(heroes_))
+            if (now >= due_(hero))
+                end_(hero);
     }
 
 private:
+    const char* name_;
     engine::World& world_;
     GameGroup heroes_;
+    Due due_;
+    End end_;
 };
 
 // The melee blow: the target alone, or with the area attack the first units in front of the hero and in range.
@@ -275,28 +283,6 @@ private:
     engine::World& world_;
 };
 
-class PlayerRechargeProcessSystem final : public engine::ecs::IExecuteSystem {
-public:
-    PlayerRechargeProcessSystem(GameContext& game, engine::World& world)
-        : world_(world),
-          heroes_(game,
-                  Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackRechargeCounter})) {}
-
-    void Execute() override {
-        const float now = Now(world_);
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
-            if (now < hero.attackRechargeCounter().value)
-                continue;
-            hero.RemoveAttackRechargeCounter();
-            hero.isRecharge(false);
-        }
-    }
-
-private:
-    engine::World& world_;
-    GameGroup heroes_;
-};
-
 // A target is let go behind the border line, or when its enemy has walked out of range.
 class PlayerRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
@@ -332,11 +318,23 @@ private:
 PlayerAttackSystems::PlayerAttackSystems(GameContext& game, const GameConfig& config, engine::World& world) {
     Add<PlayerSearchEnemyInAttackRangeSystem>(game);
     Add<PlayerChargeSystem>(game, world);
-    Add<PlayerChargingSystem>(game, world);
+    Add<HeroDeadlineSystem>(
+        "PlayerChargingSystem", game, world, GameMatcher::AttackDurationCounter,
+        [](GameEntity hero) { return hero.attackDurationCounter().value; },
+        [](GameEntity hero) {
+            hero.RemoveAttackDurationCounter();
+            hero.isAttack(true);
+        });
     Add<PlayerHitSystem>(game);
     Add<WardenHitSystem>(game);
     Add<PlayerShotSystem>(game, config, world);
     Add<PlayerRechargeStartSystem>(game, world);
-    Add<PlayerRechargeProcessSystem>(game, world);
+    Add<HeroDeadlineSystem>(
+        "PlayerRechargeProcessSystem", game, world, GameMatcher::AttackRechargeCounter,
+        [](GameEntity hero) { return hero.attackRechargeCounter().value; },
+        [](GameEntity hero) {
+            hero.RemoveAttackRechargeCounter();
+            hero.isRecharge(false);
+        });
     Add<PlayerRemoveAttackRangeTargetSystem>(game);
 }

@@ -140,22 +140,23 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeSpawnGolemUponClickSystem(GameContext& game, const UnitServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeMakeSpawnGolemUponClickSystem(GameContext& game,
+                                                                        const UnitServices& services) {
     return std::make_unique<SpawnGolemUponClickSystem>(game, services);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolCreationSystem(GameContext& game,
-                                                                       const UnitServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeMakeBotWarriorPoolCreationSystem(GameContext& game,
+                                                                           const UnitServices& services) {
     return std::make_unique<BotWarriorPoolCreationSystem>(game, services);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolRestorationSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeMakeBotWarriorPoolRestorationSystem(GameContext& game) {
     return std::make_unique<BotWarriorPoolRestorationSystem>(game);
 }
 
 SavedUnitHooks MakeSavedUnitHooks(GameContext& game, const UnitServices& services) {
     SavedUnitHooks hooks;
-    hooks.createSavedUnit = MakeCreateSavedUnitReactSystem(game, services);
+    hooks.createSavedUnit = MakeMakeCreateSavedUnitReactSystem(game, services);
     hooks.placeWarriorView = [&game](GameEntity request, engine::Vec3 position) {
         units::TakePooledWarrior(game, request, position);
     };

@@ -192,16 +192,18 @@ float ReturnStep(float threshold, float t, float speed, float dt) {
     return t < 0.5f ? k : -k;
 }
 
-SystemPtr MetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config) {
+SystemPtr MakeMetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config) {
     return std::make_unique<MetaInputEntityInitializationSystem>(meta, config);
 }
-SystemPtr InputHandling(MetaContext& meta, const engine::InputState& input) {
+SystemPtr MakeInputHandling(MetaContext& meta, const engine::InputState& input) {
     return std::make_unique<InputHandlingSystem>(meta, input);
 }
-SystemPtr DraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock) {
+SystemPtr MakeDraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config,
+                                            const engine::FrameClock& clock) {
     return std::make_unique<DraggableMetaCameraProcessingSystem>(meta, config, clock);
 }
-SystemPtr MetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock) {
+SystemPtr MakeMetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config,
+                                             const engine::FrameClock& clock) {
     return std::make_unique<MetaCameraOffsetChangeReactingSystem>(meta, config, clock);
 }
 

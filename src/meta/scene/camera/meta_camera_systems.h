@@ -14,10 +14,12 @@ class MetaConfig;
 
 namespace meta_camera {
 using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-SystemPtr MetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config);
-SystemPtr InputHandling(MetaContext& meta, const engine::InputState& input);
-SystemPtr DraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock);
-SystemPtr MetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock);
+SystemPtr MakeMetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config);
+SystemPtr MakeInputHandling(MetaContext& meta, const engine::InputState& input);
+SystemPtr MakeDraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config,
+                                            const engine::FrameClock& clock);
+SystemPtr MakeMetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config,
+                                             const engine::FrameClock& clock);
 // How far the offset moves back towards the middle this frame on one axis.
 float ReturnStep(float threshold, float t, float speed, float dt);
 }  // namespace meta_camera

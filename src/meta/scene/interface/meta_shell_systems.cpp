@@ -109,14 +109,13 @@ private:
 template <bool Hard>
 class CurrencyAmountChangeReactingSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    CurrencyAmountChangeReactingSystem(GameContext& game, MetaContext& meta)
+    CurrencyAmountChangeReactingSystem(const char* name, GameContext& game, MetaContext& meta)
         : ReactiveSystem(game,
                          Hard ? GameMatcher::UserDataHardCurrency.Added() : GameMatcher::UserDataMetaCurrency.Added()),
+          name_(name),
           meta_(meta),
           panels_(meta.GetGroup(MetaMatcher::InfoPanel)) {}
-    std::string_view name() const override {
-        return Hard ? "Meta.Systems.HardCurrencyAmountChangeReactingSystem" : "MetaCurrencyAmountChangeReactingSystem";
-    }
+    std::string_view name() const override { return name_; }
 
 private:
     bool Filter(GameEntity e) const override {
@@ -133,6 +132,7 @@ private:
             }
         }
     }
+    const char* name_;
     MetaContext& meta_;
     engine::ecs::Group& panels_;
 };
@@ -250,31 +250,33 @@ private:
 
 }  // namespace
 
-SystemPtr SettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta, const MetaConfig& config) {
+SystemPtr MakeSettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta, const MetaConfig& config) {
     return std::make_unique<SettledVillagersUpdateRequestReactingSystem>(game, meta, config);
 }
-SystemPtr SettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta) {
+SystemPtr MakeSettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta) {
     return std::make_unique<SettledVillagerNumberChangeReactingSystem>(game, meta);
 }
-SystemPtr HardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
-    return std::make_unique<CurrencyAmountChangeReactingSystem<true>>(game, meta);
+SystemPtr MakeHardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
+    return std::make_unique<CurrencyAmountChangeReactingSystem<true>>(
+        "Meta.Systems.HardCurrencyAmountChangeReactingSystem", game, meta);
 }
-SystemPtr MetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
-    return std::make_unique<CurrencyAmountChangeReactingSystem<false>>(game, meta);
+SystemPtr MakeMetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
+    return std::make_unique<CurrencyAmountChangeReactingSystem<false>>("MetaCurrencyAmountChangeReactingSystem", game,
+                                                                       meta);
 }
-SystemPtr MetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta) {
+SystemPtr MakeMetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta) {
     return std::make_unique<MetaInfoPanelInitializationReactingSystem>(game, meta);
 }
-SystemPtr MetaExitButtonInteractable(AdvContext& adv, MetaContext& meta) {
+SystemPtr MakeMetaExitButtonInteractable(AdvContext& adv, MetaContext& meta) {
     return std::make_unique<MetaExitButtonInteractableSystem>(adv, meta);
 }
-SystemPtr MetaExitButtonLockOnVillagerOfferClick(MetaContext& meta, engine::TweenManager& tweens) {
+SystemPtr MakeMetaExitButtonLockOnVillagerOfferClick(MetaContext& meta, engine::TweenManager& tweens) {
     return std::make_unique<MetaExitButtonLockOnVillagerOfferClickSystem>(meta, tweens);
 }
-SystemPtr MetaLoadingReacting(GameContext& game, MetaContext& meta) {
+SystemPtr MakeMetaLoadingReacting(GameContext& game, MetaContext& meta) {
     return std::make_unique<MetaLoadingReactingSystem>(game, meta);
 }
-SystemPtr MetaUnloadingReacting(GameContext& game, MetaContext& meta, engine::TweenManager& tweens) {
+SystemPtr MakeMetaUnloadingReacting(GameContext& game, MetaContext& meta, engine::TweenManager& tweens) {
     return std::make_unique<MetaUnloadingReactingSystem>(game, meta, tweens);
 }
 

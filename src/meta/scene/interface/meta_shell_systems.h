@@ -14,14 +14,14 @@ class MetaConfig;
 namespace meta_shell {
 using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
 
-SystemPtr SettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta, const MetaConfig& config);
-SystemPtr SettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta);
-SystemPtr HardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta);
-SystemPtr MetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta);
-SystemPtr MetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta);
-SystemPtr MetaExitButtonInteractable(AdvContext& adv, MetaContext& meta);
-SystemPtr MetaExitButtonLockOnVillagerOfferClick(MetaContext& meta, engine::TweenManager& tweens);
-SystemPtr MetaLoadingReacting(GameContext& game, MetaContext& meta);
+SystemPtr MakeSettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta, const MetaConfig& config);
+SystemPtr MakeSettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta);
+SystemPtr MakeHardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta);
+SystemPtr MakeMetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta);
+SystemPtr MakeMetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta);
+SystemPtr MakeMetaExitButtonInteractable(AdvContext& adv, MetaContext& meta);
+SystemPtr MakeMetaExitButtonLockOnVillagerOfferClick(MetaContext& meta, engine::TweenManager& tweens);
+SystemPtr MakeMetaLoadingReacting(GameContext& game, MetaContext& meta);
 // Stops the village's tweens before its entities go, so no callback writes to what is gone.
-SystemPtr MetaUnloadingReacting(GameContext& game, MetaContext& meta, engine::TweenManager& tweens);
+SystemPtr MakeMetaUnloadingReacting(GameContext& game, MetaContext& meta, engine::TweenManager& tweens);
 }  // namespace meta_shell

@@ -207,16 +207,16 @@ float BuildingCameraSize(const MetaConfig& config, const engine::Vec3& extents) 
     return config.BuildingCameraBaseSize + (2.0f * extents.x) * (2.0f * extents.z) * config.BuildingCameraSizeFactor;
 }
 
-SystemPtr MetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world) {
+SystemPtr MakeMetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world) {
     return std::make_unique<MetaBuildingInfoOpenRequestReactingSystem>(meta, world);
 }
-SystemPtr MetaBuildingInfoCloseRequestReacting(MetaContext& meta, engine::World& world) {
+SystemPtr MakeMetaBuildingInfoCloseRequestReacting(MetaContext& meta, engine::World& world) {
     return std::make_unique<MetaBuildingInfoCloseRequestReactingSystem>(meta, world);
 }
-SystemPtr MetaBuildingUpgradeWindowProcessing(MetaContext& meta, const MetaConfig& config, engine::World& world) {
+SystemPtr MakeMetaBuildingUpgradeWindowProcessing(MetaContext& meta, const MetaConfig& config, engine::World& world) {
     return std::make_unique<MetaBuildingUpgradeWindowProcessingSystem>(meta, config, world);
 }
-SystemPtr MetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config) {
+SystemPtr MakeMetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config) {
     return std::make_unique<MetaBuildingCameraUpdateSystem>(meta, config);
 }
 

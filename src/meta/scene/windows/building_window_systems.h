@@ -14,10 +14,10 @@ class MetaConfig;
 namespace meta_windows {
 using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
 
-SystemPtr MetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world);
-SystemPtr MetaBuildingInfoCloseRequestReacting(MetaContext& meta, engine::World& world);
-SystemPtr MetaBuildingUpgradeWindowProcessing(MetaContext& meta, const MetaConfig& config, engine::World& world);
-SystemPtr MetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config);
+SystemPtr MakeMetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world);
+SystemPtr MakeMetaBuildingInfoCloseRequestReacting(MetaContext& meta, engine::World& world);
+SystemPtr MakeMetaBuildingUpgradeWindowProcessing(MetaContext& meta, const MetaConfig& config, engine::World& world);
+SystemPtr MakeMetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config);
 
 // The footprint-scaled size of the close-up: the base size plus the building's ground area times the factor.
 float BuildingCameraSize(const MetaConfig& config, const engine::Vec3& extents);

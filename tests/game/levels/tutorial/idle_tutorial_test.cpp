@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(IdleTutorialTest, TheElytraBypassMarksStep15OnLevel2Only) {
-    Run(idle_tutorial::ElytraWasntUsedBypassStepSystem(contexts.game));
+    Run(idle_tutorial::MakeElytraWasntUsedBypassStepSystem(contexts.game));
     profile.ReplaceTutorialCurrentStep(15);
     GameEntity target = Placed("target");
     target.isTargetPoint(true);
@@ -28,7 +28,7 @@ TEST_F(IdleTutorialTest, TheElytraBypassMarksStep15OnLevel2Only) {
 }
 
 TEST_F(IdleTutorialTest, TheSecondHeroLevelOnLevel0MarksTheStep) {
-    Run(idle_tutorial::PlayerReachedSecondLevelStepSystem(contexts.game));
+    Run(idle_tutorial::MakePlayerReachedSecondLevelStepSystem(contexts.game));
     profile.AddUserDataPlayerLevel(2);
     profile.isPlayerLevelUp(true);
     Execute(idle);
@@ -36,7 +36,7 @@ TEST_F(IdleTutorialTest, TheSecondHeroLevelOnLevel0MarksTheStep) {
 }
 
 TEST_F(IdleTutorialTest, TheSkipRuleResetsTheStepOfAnEndedTutorial) {
-    Run(idle_tutorial::SkipTutorialByConfigBlockSystem(contexts.game));
+    Run(idle_tutorial::MakeSkipTutorialByConfigBlockSystem(contexts.game));
     profile.ReplaceTutorialCurrentStep(9);
     profile.ReplaceTutorialEnded(true);
     Execute(idle);
@@ -45,7 +45,7 @@ TEST_F(IdleTutorialTest, TheSkipRuleResetsTheStepOfAnEndedTutorial) {
 }
 
 TEST_F(IdleTutorialTest, TheFocusTimerCountsDownThenGoes) {
-    Run(idle_tutorial::TutorialTimerExecuteSystem(contexts.game));
+    Run(idle_tutorial::MakeTutorialTimerExecuteSystem(contexts.game));
     GameEntity timer = contexts.game.CreateEntity();
     timer.AddTutorialTimerCounter(0.05f);
     Frame();
@@ -56,7 +56,7 @@ TEST_F(IdleTutorialTest, TheFocusTimerCountsDownThenGoes) {
 }
 
 TEST_F(IdleTutorialTest, AbilityButtonsStayHiddenBeforeTheBonusLesson) {
-    Run(idle_tutorial::BonusLevelAbilityVisibilityChangeReactingSystem(contexts.game, contexts.ui));
+    Run(idle_tutorial::MakeBonusLevelAbilityVisibilityChangeReactingSystem(contexts.game, contexts.ui));
     UiEntity button = contexts.ui.CreateEntity();
     button.AddAbilityButton(nullptr);
     button.AddSetActive(true);

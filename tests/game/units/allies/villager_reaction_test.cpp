@@ -12,7 +12,7 @@ using engine::Vec3;
 class VillagerReactionTest : public AlliesTest {
 protected:
     void SetUp() override {
-        systems.Add(MakePlayerNearVillagerExecuteSystem(contexts.game));
+        systems.Add(MakeMakePlayerNearVillagerExecuteSystem(contexts.game));
         Start();
         StartPlay();
         hero = UnitAt({0, 0, 0}, "hero");
