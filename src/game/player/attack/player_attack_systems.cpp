@@ -71,21 +71,28 @@ private:
     GameGroup enemies_;
 };
 
-class PlayerChargeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+// A hero's timed state starts on its trigger: `ready` tells the heroes that can start it and `start` sets the
+// deadline from the game clock's now.
+class HeroDeadlineStartSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    PlayerChargeSystem(GameContext& game, engine::World& world)
-        : ReactiveSystem(game, GameMatcher::StartAttack.Added()), world_(world) {}
+    using Ready = bool (*)(GameEntity hero);
+    using Start = void (*)(GameEntity hero, float now);
+    HeroDeadlineStartSystem(const char* name, GameContext& game, engine::World& world, engine::ecs::Trigger trigger,
+                            Ready ready, Start start)
+        : ReactiveSystem(game, trigger), name_(name), world_(world), ready_(ready), start_(start) {}
+    std::string_view name() const override { return name_; }
 
 private:
-    bool Filter(GameEntity e) const override {
-        return e.isUnit() && e.isPlayer() && e.hasAttackDuration() && !e.hasAttackDurationCounter();
-    }
+    bool Filter(GameEntity e) const override { return e.isUnit() && e.isPlayer() && ready_(e); }
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes)
-            hero.AddAttackDurationCounter(Now(world_) + hero.attackDuration().value);
+            start_(hero, Now(world_));
     }
 
+    const char* name_;
     engine::World& world_;
+    Ready ready_;
+    Start start_;
 };
 
 // A hero's timed state ends once the game clock reaches the deadline it carries: `due` reads the deadline and
@@ -264,25 +271,6 @@ private:
     GameGroup units_;
 };
 
-class PlayerRechargeStartSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
-public:
-    PlayerRechargeStartSystem(GameContext& game, engine::World& world)
-        : ReactiveSystem(game, GameMatcher::Attack.Added()), world_(world) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isUnit() && e.isPlayer() && e.hasAttackRecharge() && !e.hasAttackRechargeCounter();
-    }
-    void Execute(GameEntities heroes) override {
-        for (GameEntity hero : heroes) {
-            hero.AddAttackRechargeCounter(Now(world_) + hero.attackRecharge().value);
-            hero.isRecharge(true);
-        }
-    }
-
-    engine::World& world_;
-};
-
 // A target is let go behind the border line, or when its enemy has walked out of range.
 class PlayerRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
@@ -317,7 +305,10 @@ private:
 
 PlayerAttackSystems::PlayerAttackSystems(GameContext& game, const GameConfig& config, engine::World& world) {
     Add<PlayerSearchEnemyInAttackRangeSystem>(game);
-    Add<PlayerChargeSystem>(game, world);
+    Add<HeroDeadlineStartSystem>(
+        "PlayerChargeSystem", game, world, GameMatcher::StartAttack.Added(),
+        [](GameEntity hero) { return hero.hasAttackDuration() && !hero.hasAttackDurationCounter(); },
+        [](GameEntity hero, float now) { hero.AddAttackDurationCounter(now + hero.attackDuration().value); });
     Add<HeroDeadlineSystem>(
         "PlayerChargingSystem", game, world, GameMatcher::AttackDurationCounter,
         [](GameEntity hero) { return hero.attackDurationCounter().value; },
@@ -328,7 +319,13 @@ PlayerAttackSystems::PlayerAttackSystems(GameContext& game, const GameConfig& co
     Add<PlayerHitSystem>(game);
     Add<WardenHitSystem>(game);
     Add<PlayerShotSystem>(game, config, world);
-    Add<PlayerRechargeStartSystem>(game, world);
+    Add<HeroDeadlineStartSystem>(
+        "PlayerRechargeStartSystem", game, world, GameMatcher::Attack.Added(),
+        [](GameEntity hero) { return hero.hasAttackRecharge() && !hero.hasAttackRechargeCounter(); },
+        [](GameEntity hero, float now) {
+            hero.AddAttackRechargeCounter(now + hero.attackRecharge().value);
+            hero.isRecharge(true);
+        });
     Add<HeroDeadlineSystem>(
         "PlayerRechargeProcessSystem", game, world, GameMatcher::AttackRechargeCounter,
         [](GameEntity hero) { return hero.attackRechargeCounter().value; },
