@@ -1149,14 +1149,15 @@ private:
             driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
     }
 
+    static bool GliderFlying(GameContext& game) {
+        for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
+            if (e.hasElytraActive() && e.elytraActive().value)
+                return true;
+        return false;
+    }
+
     void GliderAndDragon(Driver& driver) {
         GameContext& game = driver.game()->contexts().game;
-        auto flying = [&] {
-            for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
-                if (e.hasElytraActive() && e.elytraActive().value)
-                    return true;
-            return false;
-        };
         // The dragon is offered only while a battle runs, a few seconds into it; in this stage the battle can end
         // with the bots' fall during a glider flight, so the dragon comes first.
         // The dragon hovers high over the fight, above the top of the picture from behind the hero: the hero walks on
@@ -1179,6 +1180,13 @@ private:
         BonusStrike(
             driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 180, {},
             underTheDragon);
+        GliderStrike(driver, "strike_glider");
+    }
+
+    // The glider from the bonus column, its target cross steered onto the enemies until the flight is over.
+    void GliderStrike(Driver& driver, const std::string& name) {
+        GameContext& game = driver.game()->contexts().game;
+        auto flying = [&] { return GliderFlying(game); };
         // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
         // The cross is slow beside the enemies' march, so the picture waits longer for it to stand among them.
         auto crossAndEnemy = [&]() -> std::optional<std::pair<engine::Vec3, engine::Vec3>> {
@@ -1215,7 +1223,7 @@ private:
             to.x += sway;
             driver.HoldStickAlong(aim->first, to);
         };
-        BonusStrike(driver, "Wings", "strike_glider", flying, 20, onTarget, aimCross, 25);
+        BonusStrike(driver, "Wings", name, flying, 20, onTarget, aimCross, 25);
         for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
             aimCross();
         driver.LiftFinger();
@@ -1599,20 +1607,31 @@ private:
             return false;
         };
         // Blade Fury is offered only away from a battle: the hero waits in the camp for it. While the ability is
-        // charged the offer is free; the player fires it first, so that the offer's advert recharges it.
+        // charged the offer is free and starts the fury at once. The next offer comes a while after; this time the
+        // player fires the ability first, and while it reloads the offer's advert recharges it.
         const std::string fury = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/Face";
-        if (WaitUntil(
-                *driver, [&] { return Tappable(*driver, fury); }, 60)) {
+        auto offered = [&] {
+            return WaitUntil(
+                *driver, [&] { return Tappable(*driver, fury); }, 60);
+        };
+        if (offered() && Tap(*driver, fury, "blade_fury_bonus")) {
+            driver->RunFrames(kFramesPerSecond);
+            Shot(*driver, "blade_fury_bonus_free");
+        } else {
+            Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
+        }
+        if (offered()) {
+            // The fury lasts five seconds; the offer stays a while longer, and the ability is still reloading.
             if (Tappable(*driver, "AbilityButton/Face")) {
                 Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
-                driver->RunFrames(30);
+                driver->RunFrames(6 * kFramesPerSecond);
             }
             if (Tap(*driver, fury, "blade_fury_bonus") && WatchAdvert(*driver))
                 Shot(*driver, "blade_fury_bonus");
             else
                 Miss("blade_fury_bonus", "the Blade Fury bonus button played no advert");
         } else {
-            Miss("blade_fury_bonus", "the Blade Fury bonus button never showed");
+            Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
         }
         campaign::CampaignBot bot(*driver, {});
         if (!IntoBattle(*driver, bot, 600)) {
@@ -1634,15 +1653,7 @@ private:
             },
             30);
         // The glider from the same column: the magnet's clock waits while the hero flies.
-        auto flying = [&] {
-            for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
-                if (e.hasElytraActive() && e.elytraActive().value)
-                    return true;
-            return false;
-        };
-        BonusStrike(*driver, "Wings", "strike_glider_magnet_held", flying, 60);
-        WaitUntil(
-            *driver, [&] { return !flying(); }, 40);
+        GliderStrike(*driver, "strike_glider_magnet_held");
         Finish(*driver, "bonus offers");
     }
 
