@@ -1,6 +1,7 @@
 #include "game/trade/trade_behaviours.h"
 
 #include "engine/scene/behaviour_registry.h"
+#include "game/trade/panel/buff_list_fold_view.h"
 #include "game/trade/panel/price_panel_view.h"
 #include "game/trade/panel/ui_buffs_info.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
@@ -20,6 +21,7 @@ void RegisterTradeBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<PricePanelView>("PricePanelView");
     registry.Register<UiBuffsInfo>("UIBuffsInfo");
     registry.Register<UiBuffElement>("UiBuffElement");
+    registry.Register<BuffListFoldView>("BuffListFoldView");
     registry.Register<SkinUIVendorActivateView>("SkinUIVendorActivateView");
     registry.Register<SkinShopButton>("SkinShopButton");
     RegisterShopBehaviours(registry);

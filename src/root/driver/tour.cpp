@@ -45,8 +45,9 @@ constexpr MainLevel kMainLevels[] = {
 };
 // The tour's scenes, in the order they play.
 constexpr const char* kSceneNames[] = {
-    "first_start", "main_levels", "camp_buildings",  "bonus_levels_and_shop", "large_battle",       "air_strikes",
-    "defeat",      "village",     "villager_rescue", "animal_companion",      "bonus_level_played", "defeat_restart"};
+    "first_start",        "main_levels",    "camp_buildings", "bonus_levels_and_shop", "large_battle",
+    "air_strikes",        "defeat",         "village",        "villager_rescue",       "animal_companion",
+    "bonus_level_played", "defeat_restart", "trader_offers",  "bonus_offers",          "skin_trader"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -103,7 +104,10 @@ public:
                                                 [this] { VillagerRescue(); },
                                                 [this] { AnimalCompanion(); },
                                                 [this] { BonusLevelPlayed(); },
-                                                [this] { DefeatAndRestart(); }};
+                                                [this] { DefeatAndRestart(); },
+                                                [this] { TraderOffers(); },
+                                                [this] { BonusOffers(); },
+                                                [this] { SkinTrader(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -119,10 +123,11 @@ public:
 private:
     // ----- one driver for each scene -----
 
-    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept") {
+    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept", const std::string& adverts = "watch") {
         RunSettings settings = settings_;
         settings.dataFolder.clear();  // each scene plays its own install
         settings.consent = consent;
+        settings.adverts = adverts;
         return std::make_unique<Driver>(settings, boot_);
     }
 
@@ -572,6 +577,12 @@ private:
             if (reached && WaitUntil(*driver, offerOpen, 5)) {
                 driver->RunFrames(40);
                 Shot(*driver, "window_skin_gift_offer");
+                // Its count-down over, the offer shows its close button, and the player turns it down.
+                if (WaitUntil(
+                        *driver, [&] { return Tappable(*driver, "SkinFastOffer/Sheet/OfferClose"); }, 20))
+                    Tap(*driver, "SkinFastOffer/Sheet/OfferClose", "window_skin_gift_offer");
+                else
+                    Miss("window_skin_gift_offer", "the quick skin offer never showed its close button");
             } else {
                 Miss("window_skin_gift_offer",
                      !reached ? "the hero did not reach the gift" : "standing on the gift opened no quick skin offer");
@@ -1138,14 +1149,15 @@ private:
             driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
     }
 
+    static bool GliderFlying(GameContext& game) {
+        for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
+            if (e.hasElytraActive() && e.elytraActive().value)
+                return true;
+        return false;
+    }
+
     void GliderAndDragon(Driver& driver) {
         GameContext& game = driver.game()->contexts().game;
-        auto flying = [&] {
-            for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
-                if (e.hasElytraActive() && e.elytraActive().value)
-                    return true;
-            return false;
-        };
         // The dragon is offered only while a battle runs, a few seconds into it; in this stage the battle can end
         // with the bots' fall during a glider flight, so the dragon comes first.
         // The dragon hovers high over the fight, above the top of the picture from behind the hero: the hero walks on
@@ -1168,6 +1180,13 @@ private:
         BonusStrike(
             driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 180, {},
             underTheDragon);
+        GliderStrike(driver, "strike_glider");
+    }
+
+    // The glider from the bonus column, its target cross steered onto the enemies until the flight is over.
+    void GliderStrike(Driver& driver, const std::string& name) {
+        GameContext& game = driver.game()->contexts().game;
+        auto flying = [&] { return GliderFlying(game); };
         // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
         // The cross is slow beside the enemies' march, so the picture waits longer for it to stand among them.
         auto crossAndEnemy = [&]() -> std::optional<std::pair<engine::Vec3, engine::Vec3>> {
@@ -1204,7 +1223,7 @@ private:
             to.x += sway;
             driver.HoldStickAlong(aim->first, to);
         };
-        BonusStrike(driver, "Wings", "strike_glider", flying, 20, onTarget, aimCross, 25);
+        BonusStrike(driver, "Wings", name, flying, 20, onTarget, aimCross, 25);
         for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
             aimCross();
         driver.LiftFinger();
@@ -1490,6 +1509,209 @@ private:
             }
         }
         Finish(*driver, "village");
+    }
+
+    // ----- the trader's offers and the bonus column's -----
+
+    // The forest's one stage from a hero of level 3 with gold in hand: once the stage is cleared the trader comes
+    // and the bot walks onto his rug. True once his panel has slid in.
+    bool OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot) {
+        if (!StartFrom(driver, {.row = 1, .levelNumber = 1, .heroLevel = 3, .gold = 60}))
+            return Miss("window_trader_buffs_folded", "the save did not start");
+        if (!PlayUntil(
+                driver, bot, [&] { return Shown(driver, "VendorUI/Sheet/Panel"); }, 400))
+            return Miss("window_trader_buffs_folded", "the bot never opened the trader's panel: " + bot.why());
+        driver.RunFrames(70);
+        return true;
+    }
+
+    // Watches the advert a tap has started to its end; false when none showed.
+    static bool WatchAdvert(Driver& driver) {
+        if (!WaitUntil(
+                driver, [&] { return Shown(driver, "FakeAdvCanvas/Card"); }, 5))
+            return false;
+        WaitUntil(
+            driver, [&] { return !Shown(driver, "FakeAdvCanvas/Card"); }, 15);
+        driver.RunFrames(40);
+        return true;
+    }
+
+    // In the trader's panel the buff list folds away and back, the reroll's advert draws new cards and a card's
+    // advert raises its buff. Then the bot takes the flag, with the silver offered for an advert, and that silver
+    // comes along into the next level. Without adverts the same card's advert button only starts the count-down
+    // before it asks again.
+    void TraderOffers() {
+        {
+            auto driver = NewDriver();
+            campaign::CampaignBot bot(*driver, {});
+            if (!OpenTraderPanel(*driver, bot))
+                return Finish(*driver, "trader offers");
+            if (Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded")) {
+                driver->RunFrames(30);
+                Shot(*driver, "window_trader_buffs_folded");
+                Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded");
+                driver->RunFrames(30);
+            }
+            if (Tap(*driver, "VendorUI/Sheet/Reroll", "window_trader_rerolled")) {
+                if (WatchAdvert(*driver))
+                    Shot(*driver, "window_trader_rerolled");
+                else
+                    Miss("window_trader_rerolled", "the reroll's button played no advert");
+            }
+            if (Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "window_trader_buff_for_advert")) {
+                if (WatchAdvert(*driver))
+                    Shot(*driver, "window_trader_buff_for_advert");
+                else
+                    Miss("window_trader_buff_for_advert", "the card's advert button played no advert");
+            }
+            Tap(*driver, "VendorUI/Sheet/Close", "window_trader_buff_for_advert");
+            // The bot answers the silver offer at the flag with its advert, as it does whenever adverts play.
+            GameContext& game = driver->game()->contexts().game;
+            auto nextLevelStarted = [&] {
+                GameEntity profile = game.userDataEntity();
+                GameEntity current = game.currentGameEntity();
+                return !profile.null() && profile.userDataGameLevelNumber().value == 2 && !current.null() &&
+                       current.isGameStarted();
+            };
+            if (PlayUntil(*driver, bot, nextLevelStarted, 400)) {
+                // The silver stacks up on the hero's back as the bot sets off.
+                bot.PlayFrames(3 * kFramesPerSecond);
+                Shot(*driver, "level2_offered_silver");
+            } else {
+                Miss("level2_offered_silver", "the next level did not start: " + bot.why());
+            }
+            Finish(*driver, "trader offers");
+        }
+        auto driver = NewDriver("accept", "none");
+        campaign::CampaignBot bot(*driver, {});
+        if (OpenTraderPanel(*driver, bot))
+            Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "trader offers without adverts");
+        driver->RunFrames(30);
+        Finish(*driver, "trader offers without adverts");
+    }
+
+    // On the last level the bonus column's Blade Fury, sword and magnet each come for an advert: Blade Fury in the
+    // camp before the battle, the sword glowing in the hero's hand in it, and the magnet, whose clock stands still
+    // through a glider flight and runs on after it.
+    void BonusOffers() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+            Miss("hero_sword_bonus", "the save did not start");
+            return Finish(*driver, "bonus offers");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        auto heroHas = [&](bool (GameEntity::*has)() const, bool (*on)(GameEntity)) {
+            for (GameEntity hero : All(game, GameMatcher::Player))
+                if ((hero.*has)() && on(hero))
+                    return true;
+            return false;
+        };
+        // Blade Fury is offered only away from a battle: the hero waits in the camp for it. While the ability is
+        // charged the offer is free and starts the fury at once. The next offer comes a while after; this time the
+        // player fires the ability first, and while it reloads the offer's advert recharges it.
+        const std::string fury = "PlayerBonusCanvas/BonusColumn/BladeFury/Body/Face";
+        auto offered = [&] {
+            return WaitUntil(
+                *driver, [&] { return Tappable(*driver, fury); }, 60);
+        };
+        if (offered() && Tap(*driver, fury, "blade_fury_bonus")) {
+            driver->RunFrames(kFramesPerSecond);
+            Shot(*driver, "blade_fury_bonus_free");
+        } else {
+            Miss("blade_fury_bonus_free", "the Blade Fury bonus button never showed");
+        }
+        if (offered()) {
+            // The fury lasts five seconds; the offer stays a while longer, and the ability is still reloading.
+            if (Tappable(*driver, "AbilityButton/Face")) {
+                Tap(*driver, "AbilityButton/Face", "blade_fury_bonus");
+                driver->RunFrames(6 * kFramesPerSecond);
+            }
+            if (Tap(*driver, fury, "blade_fury_bonus") && WatchAdvert(*driver))
+                Shot(*driver, "blade_fury_bonus");
+            else
+                Miss("blade_fury_bonus", "the Blade Fury bonus button played no advert");
+        } else {
+            Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
+        }
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("hero_sword_bonus", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "bonus offers");
+        }
+        BonusStrike(
+            *driver, "Sword", "hero_sword_bonus",
+            [&] {
+                return heroHas(&GameEntity::hasMeleWeaponBuffActive,
+                               [](GameEntity h) { return h.meleWeaponBuffActive().value; });
+            },
+            30);
+        BonusStrike(
+            *driver, "Magnet", "hero_sword_and_magnet",
+            [&] {
+                return heroHas(&GameEntity::hasMagnetBuffActive,
+                               [](GameEntity h) { return h.magnetBuffActive().value; });
+            },
+            30);
+        // The glider from the same column: the magnet's clock waits while the hero flies.
+        GliderStrike(*driver, "strike_glider_magnet_held");
+        Finish(*driver, "bonus offers");
+    }
+
+    // Level 3 with a hero of level 5: the camp's skin trader opens the shop as the hero stands at his stall; the
+    // finger turns the hero's preview round, and the outfit of one advert is unlocked and put on.
+    void SkinTrader() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+            Miss("window_skin_trader", "the save did not start");
+            return Finish(*driver, "skin trader");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        GameEntity stall;
+        WaitUntil(
+            *driver,
+            [&] {
+                for (GameEntity trader : All(game, GameMatcher::SkinTrader))
+                    if (trader.hasBounds() && trader.bounds().value.extents.x > 0)
+                        stall = trader;
+                return !stall.null();
+            },
+            10);
+        if (stall.null()) {
+            Miss("window_skin_trader", "the skin trader's stall did not open");
+            return Finish(*driver, "skin trader");
+        }
+        Walk(*driver, stall.bounds().value.center, 0.4f, 20);
+        if (!WaitUntil(
+                *driver, [&] { return Tappable(*driver, "SkinAnimalVendor/Tabs/TabSkins"); }, 10)) {
+            Miss("window_skin_trader", "standing at the stall opened no shop");
+            return Finish(*driver, "skin trader");
+        }
+        driver->RunFrames(40);
+        // A finger drawn across the preview turns the hero round.
+        if (const engine::SceneObject* preview = Find(*driver, "SkinAnimalVendor/Stage/Preview")) {
+            if (const auto at = driver->ScreenCentre(*preview)) {
+                driver->Do(fmt::format("press {} {}", at->x - 60, at->y));
+                driver->Do(fmt::format("drag {} {} 30", at->x + 60, at->y));
+                driver->Do("release");
+            }
+        }
+        driver->RunFrames(10);
+        Shot(*driver, "window_skin_trader");
+        if (Tap(*driver, "SkinPanels/OfferScout", "window_shop_skin_unlocked") &&
+            Tap(*driver, "SkinAnimalVendor/LockedButtons", "window_shop_skin_unlocked")) {
+            if (WatchAdvert(*driver))
+                Shot(*driver, "window_shop_skin_unlocked");
+            else
+                Miss("window_shop_skin_unlocked", "the outfit's advert button played no advert");
+        }
+        // The first visit lets the player out once the tutorial's animal is taken.
+        if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_skin_unlocked")) {
+            driver->RunFrames(40);
+            TakeTutorialAnimal(*driver, "window_shop_skin_unlocked");
+        }
+        Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
+        driver->RunFrames(60);
+        Finish(*driver, "skin trader");
     }
 
     RunSettings settings_;

@@ -1,0 +1,27 @@
+#include "game/trade/panel/buff_list_fold_view.h"
+
+#include "core/views/view_registry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+void BuffListFoldView::Bind(engine::FieldBinder& b) {
+    b.Field("list", list);
+    b.Field("foldArrow", foldArrow);
+    b.Field("unfoldArrow", unfoldArrow);
+}
+
+void BuffListFoldView::Awake() {
+    // The list opens unfolded.
+    GameEntity state = world().service<ViewRegistry>().contexts().game.CreateEntity();
+    state.AddAnyUnwrapUIVendorBuffListener(*this);
+    state.AddUnwrapUIVendorBuff(true);
+}
+
+void BuffListFoldView::OnAnyUnwrapUIVendorBuff(GameEntity, bool value) {
+    if (list)
+        list->SetActive(value);
+    if (foldArrow)
+        foldArrow->SetActive(value);
+    if (unfoldArrow)
+        unfoldArrow->SetActive(!value);
+}
