@@ -44,10 +44,24 @@ constexpr MainLevel kMainLevels[] = {
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
 // The tour's scenes, in the order they play.
-constexpr const char* kSceneNames[] = {
-    "first_start",        "main_levels",    "camp_buildings", "bonus_levels_and_shop", "large_battle",
-    "air_strikes",        "defeat",         "village",        "villager_rescue",       "animal_companion",
-    "bonus_level_played", "defeat_restart", "trader_offers",  "bonus_offers",          "skin_trader"};
+constexpr const char* kSceneNames[] = {"first_start",
+                                       "main_levels",
+                                       "camp_buildings",
+                                       "bonus_levels_and_shop",
+                                       "large_battle",
+                                       "air_strikes",
+                                       "defeat",
+                                       "village",
+                                       "villager_rescue",
+                                       "animal_companion",
+                                       "bonus_level_played",
+                                       "defeat_restart",
+                                       "companion_in_battle",
+                                       "strike_zones",
+                                       "event_chests",
+                                       "trader_offers",
+                                       "bonus_offers",
+                                       "skin_trader"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -93,22 +107,26 @@ public:
 
     TourReport Run() {
         // In the order of kSceneNames.
-        const std::function<void()> scenes[] = {[this] { FirstStart(); },
-                                                [this] { MainLevels(); },
-                                                [this] { CampBuildings(); },
-                                                [this] { BonusLevelsAndShop(); },
-                                                [this] { LargeBattleAndStrikes(); },
-                                                [this] { AirStrikes(); },
-                                                [this] { DefeatAndRevival(); },
-                                                [this] { Village(); },
-                                                [this] { VillagerRescue(); },
-                                                [this] { AnimalCompanion(); },
-                                                [this] { BonusLevelPlayed(); },
-                                                [this] { DefeatAndRestart(); },
-                                                [this] { TraderOffers(); },
-                                                [this] { BonusOffers(); },
-                                                [this] { SkinTrader(); }};
-        static_assert(std::size(scenes) == std::size(kSceneNames));
+        const std::function<void()> scenes[] = {
+            [this] { FirstStart(); },
+            [this] { MainLevels(); },
+            [this] { CampBuildings(); },
+            [this] { BonusLevelsAndShop(); },
+            [this] { LargeBattleAndStrikes(); },
+            [this] { AirStrikes(); },
+            [this] { DefeatAndRevival(); },
+            [this] { Village(); },
+            [this] { VillagerRescue(); },
+            [this] { AnimalCompanion(); },
+            [this] { BonusLevelPlayed(); },
+            [this] { DefeatAndRestart(); },
+            [this] { CompanionInBattle(); },
+            [this] { StrikeZonesAndWarden(); },
+            [this] { EventChests(); },
+            [this] { TraderOffers(); },
+            [this] { BonusOffers(); },
+            [this] { SkinTrader(); }
+        } static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
             const bool chosen = options_.scenes.empty()
@@ -338,6 +356,37 @@ private:
         }
         driver.LiftFinger();
         return false;
+    }
+
+    // Whether the hero flies the glider.
+    static bool Flying(GameContext& game) {
+        for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
+            if (e.hasElytraActive() && e.elytraActive().value)
+                return true;
+        return false;
+    }
+
+    // Whether the hero is in the warden's form.
+    static bool InWardenForm(GameContext& game) {
+        for (GameEntity hero : All(game, GameMatcher::Player))
+            if (hero.hasWardenActive() && hero.wardenActive().value)
+                return true;
+        return false;
+    }
+
+    // One frame of holding ground by the nearest enemy: the stick towards it while it is farther than `reach`.
+    static void CloseIn(Driver& driver, float reach) {
+        const Sight sight = See(driver);
+        std::optional<engine::Vec3> target;
+        for (engine::Vec3 enemy : sight.enemies)
+            if (sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+                target = enemy;
+        if (target && Flat(*target, *sight.hero) > reach) {
+            driver.HoldStickTowards(*target);
+            return;
+        }
+        driver.LiftFinger();
+        driver.RunFrames(1);
     }
 
     // ----- the scenes -----
@@ -800,6 +849,62 @@ private:
         }
     }
 
+    // The hero walks a path the navigation finds to a spot, for at most the given seconds.
+    static void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {
+        WaitUntil(
+            driver,
+            [&] {
+                const auto hero = driver.game()->heroPosition();
+                if (!hero || Flat(*hero, at) < 0.5f)
+                    return true;
+                std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*hero, at);
+                while (!way.empty() && Flat(way.front(), *hero) < 0.6f)
+                    way.erase(way.begin());
+                driver.HoldStickTowards(way.size() > 1 ? way.front() : at);
+                return false;
+            },
+            seconds);
+        driver.LiftFinger();
+    }
+
+    // A bonus level's keys, as a player gathers them, then each lock they open: the hero stands on the door's or the
+    // key chest's button until its timer has run out and it opens.
+    static void OpenLocks(Driver& driver) {
+        GameContext& game = driver.game()->contexts().game;
+        for (GameEntity key : All(game, GameMatcher::Key))
+            if (!key.null() && See(driver).onBonusLevel)
+                WalkPath(driver, ScenePosition(key), 30);
+        // Doors first: a key chest may stand behind one.
+        std::vector<GameEntity> locks = All(game, GameMatcher::Door);
+        for (GameEntity chest : All(game, GameMatcher::ChestKey))
+            locks.push_back(chest);
+        for (GameEntity lock : locks) {
+            if (lock.null() || !See(driver).onBonusLevel)
+                continue;
+            // A lock's bounds are its button's zone.
+            WalkPath(driver, lock.hasBounds() ? lock.bounds().value.center : ScenePosition(lock), 30);
+            WaitUntil(
+                driver, [&] { return lock.null() || (lock.hasLockOpened() && lock.lockOpened().value); }, 8);
+            driver.RunFrames(2 * kFramesPerSecond);
+        }
+    }
+
+    // Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
+    // offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
+    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot) {
+        for (GameEntity chest : All(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
+            if (chest.null() || !chest.hasBounds() || !wanted(chest) || !See(driver).onBonusLevel)
+                continue;
+            WalkPath(driver, chest.bounds().value.center, 30);
+            // A chest's offer stops the game's clock while it shows.
+            if (WaitUntil(
+                    driver, [&] { return Tappable(driver, "ChestMessage/Open"); }, 6)) {
+                Tap(driver, "ChestMessage/Open", shot);
+                driver.RunFrames(5 * kFramesPerSecond);
+            }
+        }
+    }
+
     // Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
     void BonusLevelPlayed() {
         auto driver = NewDriver();
@@ -813,44 +918,6 @@ private:
         if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_fight"))
             return Finish(*driver, "bonus level played");
         driver->Do("wait 3s");
-        // The hero walks a path the navigation finds to a spot, for at most the given seconds.
-        const auto walkTo = [&](engine::Vec3 at, double seconds) {
-            WaitUntil(
-                *driver,
-                [&] {
-                    const auto hero = driver->game()->heroPosition();
-                    if (!hero || Flat(*hero, at) < 0.5f)
-                        return true;
-                    std::vector<engine::Vec3> way = driver->runtime()->navigation().world().FindPath(*hero, at);
-                    while (!way.empty() && Flat(way.front(), *hero) < 0.6f)
-                        way.erase(way.begin());
-                    driver->HoldStickTowards(way.size() > 1 ? way.front() : at);
-                    return false;
-                },
-                seconds);
-            driver->LiftFinger();
-        };
-        // The level's keys, as a player gathers them, then each lock they open: the hero stands on the door's or the
-        // key chest's button until its timer has run out and it opens.
-        const auto openLocks = [&] {
-            GameContext& game = driver->game()->contexts().game;
-            for (GameEntity key : All(game, GameMatcher::Key))
-                if (!key.null() && See(*driver).onBonusLevel)
-                    walkTo(ScenePosition(key), 30);
-            // Doors first: a key chest may stand behind one.
-            std::vector<GameEntity> locks = All(game, GameMatcher::Door);
-            for (GameEntity chest : All(game, GameMatcher::ChestKey))
-                locks.push_back(chest);
-            for (GameEntity lock : locks) {
-                if (lock.null() || !See(*driver).onBonusLevel)
-                    continue;
-                // A lock's bounds are its button's zone.
-                walkTo(lock.hasBounds() ? lock.bounds().value.center : ScenePosition(lock), 30);
-                WaitUntil(
-                    *driver, [&] { return lock.null() || (lock.hasLockOpened() && lock.lockOpened().value); }, 8);
-                driver->RunFrames(2 * kFramesPerSecond);
-            }
-        };
         // The cave as the bot plays a stage, and the ability button whenever its lesson asks; the lesson comes
         // first, on the way in, then the hero gathers the cave's keys and chests, then the bot takes it to the flag.
         campaign::CampaignBot bot(*driver, {});
@@ -872,20 +939,10 @@ private:
             driver->LiftFinger();
         };
         fight(false);
-        openLocks();
-        // Then each of the cave's chests: the hero walks into its zone, stays, and opens what it offers with the
-        // advert the chest asks for.
-        for (GameEntity chest : All(driver->game()->contexts().game, GameMatcher::ChestBonusPack)) {
-            if (chest.null() || !chest.hasBounds() || !See(*driver).onBonusLevel)
-                continue;
-            walkTo(chest.bounds().value.center, 30);
-            // A chest's offer stops the game's clock while it shows.
-            if (WaitUntil(
-                    *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6)) {
-                Tap(*driver, "ChestMessage/Open", "bonus_level_fight");
-                driver->RunFrames(5 * kFramesPerSecond);
-            }
-        }
+        OpenLocks(*driver);
+        // Then each of the cave's chests.
+        OpenBonusChests(
+            *driver, [](GameEntity) { return true; }, "bonus_level_fight");
         fight(true);
         Shot(*driver, "bonus_level_fight");
         Finish(*driver, "bonus level played");
@@ -899,7 +956,7 @@ private:
         if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_1/Play", "bonus_level_fight"))
             return Finish(*driver, "bonus level played");
         driver->Do("wait 3s");
-        openLocks();
+        OpenLocks(*driver);
         Shot(*driver, "bonus_level_vault");
         Finish(*driver, "bonus level played");
     }
@@ -1001,6 +1058,167 @@ private:
                 60);
         }
         Finish(*driver, "animal companion");
+    }
+
+    // The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick
+    // follows the hero long enough to call out, then the tiger goes into the battle at the hero's side and strikes
+    // the enemies there. Should they bring it down (the battle's course varies from run to run, so not every run
+    // sees it), its revival offer is taken for an advert, and turned down the second time.
+    void CompanionInBattle() {
+        auto driver = NewDriver();
+        if (!StartFrom(
+                *driver,
+                {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
+            Miss("companion_in_battle", "the save did not start");
+            return Finish(*driver, "companion in battle");
+        }
+        if (!Tap(*driver, "ShopButton", "companion_in_battle") ||
+            !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "companion_in_battle"))
+            return Finish(*driver, "companion in battle");
+        driver->RunFrames(40);
+        TakeTutorialAnimal(*driver, "companion_in_battle");
+        Tap(*driver, "SkinAnimalVendor/Exit", "companion_in_battle");
+        // An animal calls out every 35 to 50 seconds while it goes along.
+        driver->RunFrames(52 * kFramesPerSecond);
+        if (!TakeAnimal(*driver, "Tiger", "companion_in_battle"))
+            return Finish(*driver, "companion in battle");
+        GameContext& game = driver->game()->contexts().game;
+        auto tigerStrikes = [&] {
+            for (GameEntity animal : All(game, GameMatcher::Animal))
+                if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
+                    return animal.hasAttackRangeTarget();
+            return false;
+        };
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("companion_in_battle", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "companion in battle");
+        }
+        // The hero holds its ground in the thick of the nearest squad, the tiger beside it; between battles the bot
+        // takes the army out again.
+        const std::string revive = "AnimalResurrection/Window/Accept";
+        int falls = 0;
+        bool struck = false;
+        const std::int64_t last = driver->frames() + 300 * kFramesPerSecond;
+        while (driver->frames() < last && falls < 2) {
+            if (Tappable(*driver, revive)) {
+                if (falls == 0)
+                    Shot(*driver, "window_companion_revival");
+                Tap(*driver, falls == 0 ? revive : "AnimalResurrection/Window/Reject", "companion_in_battle");
+                ++falls;
+            } else if (!See(*driver).inBattle) {
+                bot.PlayFrames(10);
+            } else {
+                for (int i = 0; i < 10; ++i) {
+                    if (!struck && tigerStrikes()) {
+                        struck = true;
+                        Shot(*driver, "companion_strikes");
+                    }
+                    CloseIn(*driver, 1.2f);
+                }
+            }
+        }
+        driver->LiftFinger();
+        if (!struck)
+            Miss("companion_strikes", "the tiger never struck an enemy");
+        Finish(*driver, "companion in battle");
+    }
+
+    // The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT
+    // flies at the squads, and in the airport's, whose glider takes off over them, and waits for the airport to
+    // reload; in the battle the magic sword of the bonus column strikes, and the warden from the crypt fights in the
+    // thick of the enemies until the form ends.
+    void StrikeZonesAndWarden() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+            Miss("strike_zone_tnt", "the save did not start");
+            return Finish(*driver, "strike zones and warden");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        campaign::CampaignBot bot(*driver, {});
+        // The hero stops in the zone, as a player does: a zone counts only a hero standing in it.
+        auto standIn = [&](const Matcher& zone, const std::string& shot) {
+            const std::vector<GameEntity> found = All(game, zone);
+            if (found.empty() || !found.front().hasBounds())
+                return Miss(shot, "the camp has no such zone");
+            if (!Walk(*driver, found.front().bounds().value.center, 0.4f, 30))
+                return Miss(shot, "the hero did not reach the zone");
+            return true;
+        };
+        bot.PlayFrames(5 * kFramesPerSecond);
+        if (standIn(GameMatcher::Launcher, "strike_zone_tnt") &&
+            WaitUntil(
+                *driver, [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 5)) {
+            driver->RunFrames(kFramesPerSecond);
+            Shot(*driver, "strike_zone_tnt");
+        }
+        WaitUntil(
+            *driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
+        if (standIn(GameMatcher::ElytraAirport, "strike_zone_glider") &&
+            WaitUntil(
+                *driver, [&] { return Flying(game); }, 5)) {
+            driver->RunFrames(2 * kFramesPerSecond);
+            Shot(*driver, "strike_zone_glider");
+        }
+        WaitUntil(
+            *driver, [&] { return !Flying(game); }, 60);
+        auto reloaded = [&] {
+            for (GameEntity airport : All(game, GameMatcher::ElytraAirport))
+                if (airport.hasTimerReady() && airport.timerReady().value == 0)
+                    return true;
+            return false;
+        };
+        if (!WaitUntil(*driver, reloaded, 120))
+            Miss("strike_zone_glider", "the airport did not reload");
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("hero_magic_sword", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "strike zones and warden");
+        }
+        BonusStrike(
+            *driver, "Sword", "hero_magic_sword",
+            [&] {
+                for (GameEntity hero : All(game, GameMatcher::Player))
+                    if (hero.hasMeleWeaponBuffActive() && hero.meleWeaponBuffActive().value)
+                        return true;
+                return false;
+            },
+            300, {}, [&] { bot.PlayFrames(1); });
+        WardenForm(*driver, false);
+        bool leaving = false;
+        for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
+            if (!leaving && !All(game, GameMatcher::StartTransformToPlayer).empty()) {
+                leaving = true;
+                Shot(*driver, "warden_leaving");
+            }
+            CloseIn(*driver, 2.5f);
+        }
+        driver->LiftFinger();
+        if (InWardenForm(game))
+            Miss("warden_leaving", "the warden's form did not end");
+        Finish(*driver, "strike zones and warden");
+    }
+
+    // The old mine from a hero of level 5: its armour chest clothes the hero for an advert; behind the vault's door
+    // its mushroom chest fells half of each squad.
+    void EventChests() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+            !Tap(*driver, "BonusLevelEnterButton", "bonus_level_event_chests"))
+            return Finish(*driver, "event chests");
+        driver->RunFrames(30);
+        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_1/Play", "bonus_level_event_chests"))
+            return Finish(*driver, "event chests");
+        driver->Do("wait 3s");
+        auto ofEvent = [](ChestEventType type) {
+            return
+                [type](GameEntity chest) { return chest.hasChestEventType() && chest.chestEventType().Value == type; };
+        };
+        OpenBonusChests(*driver, ofEvent(ChestEventType::ArmorAdding), "bonus_level_event_chests");
+        Shot(*driver, "bonus_level_armour_chest");
+        OpenLocks(*driver);
+        OpenBonusChests(*driver, ofEvent(ChestEventType::SquadPartialDestruction), "bonus_level_event_chests");
+        Shot(*driver, "bonus_level_mushroom_chest");
+        Finish(*driver, "event chests");
     }
 
     // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
@@ -1149,13 +1367,6 @@ private:
             driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
     }
 
-    static bool GliderFlying(GameContext& game) {
-        for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
-            if (e.hasElytraActive() && e.elytraActive().value)
-                return true;
-        return false;
-    }
-
     void GliderAndDragon(Driver& driver) {
         GameContext& game = driver.game()->contexts().game;
         // The dragon is offered only while a battle runs, a few seconds into it; in this stage the battle can end
@@ -1186,7 +1397,7 @@ private:
     // The glider from the bonus column, its target cross steered onto the enemies until the flight is over.
     void GliderStrike(Driver& driver, const std::string& name) {
         GameContext& game = driver.game()->contexts().game;
-        auto flying = [&] { return GliderFlying(game); };
+        auto flying = [&] { return Flying(game); };
         // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
         // The cross is slow beside the enemies' march, so the picture waits longer for it to stand among them.
         auto crossAndEnemy = [&]() -> std::optional<std::pair<engine::Vec3, engine::Vec3>> {
@@ -1268,7 +1479,7 @@ private:
 
     // The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
     // and comes out as the warden.
-    void WardenForm(Driver& driver) {
+    void WardenForm(Driver& driver, bool pictures = true) {
         GameContext& game = driver.game()->contexts().game;
         auto risen = [&] {
             for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
@@ -1276,12 +1487,7 @@ private:
                     return true;
             return false;
         };
-        auto warden = [&] {
-            for (GameEntity hero : All(game, GameMatcher::Player))
-                if (hero.hasWardenActive() && hero.wardenActive().value)
-                    return true;
-            return false;
-        };
+        auto warden = [&] { return InWardenForm(game); };
         if (!WaitUntil(driver, risen, 90))
             return (void)Miss("warden_form", "the warden's crypt never rose");
         driver.RunFrames(30);
@@ -1290,7 +1496,8 @@ private:
             return (void)Miss("warden_form", "the crypt has no pad");
         const engine::Vec3 at = pad->transform().position();
         Walk(driver, at, 0.6f, 30);
-        Shot(driver, "warden_crypt");
+        if (pictures)
+            Shot(driver, "warden_crypt");
         bool advertShot =
             std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
         // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing happen
@@ -1317,6 +1524,8 @@ private:
         }
         if (!became)
             return (void)Miss("warden_form", "standing on the crypt's pad brought no warden");
+        if (!pictures)
+            return;
         driver.RunFrames(90);
         // The giant is shown where it belongs, among the enemies.
         for (int i = 0; i < 8 * kFramesPerSecond; ++i) {

@@ -22,9 +22,8 @@ namespace playtest {
 struct TourOptions {
     // Only the first start's screens and one stage: a few pictures, enough to show that the tour still runs.
     bool brief = false;
-    // Only these scenes, by name ("first_start", "main_levels", "camp_buildings", "bonus_levels_and_shop",
-    // "large_battle", "air_strikes", "defeat", "village", "villager_rescue", ...; TourSceneNames() has them all);
-    // all when empty. One scene can be looked at again without the rest.
+    // Only these scenes, by name (TourSceneNames(): "first_start", "main_levels", "camp_buildings", and so on); all
+    // when empty. One scene can be looked at again without the rest.
     std::vector<std::string> scenes;
 };
 

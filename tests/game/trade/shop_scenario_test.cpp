@@ -10,7 +10,10 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/portrait_sprites.h"
+#include "engine/ui/ui_image.h"
 #include "game/player/view/player_view.h"
+#include "game/trade/shop/animal_offer_views.h"
 #include "game/trade/shop/skin_trader_view.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -85,6 +88,12 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
     std::vector<UiEntity> stoppers;
     stoppers = engine::ecs::Members(ui, ui.GetGroup(UiMatcher::TimeStopper));
     EXPECT_TRUE(stoppers.empty()) << "the game runs again";
+    // The offer showed the fallen companion's portrait, the one its shop tile shows.
+    engine::World& world = driver.game()->runtime().world();
+    auto* revival = world.FindBehaviour<UIAnimalResurrectionView>(true);
+    ASSERT_TRUE(revival != nullptr && revival->animalImage);
+    EXPECT_EQ(revival->animalImage->sprite.get(),
+              world.service<engine::PortraitSprites>().FromSpriteName("portrait:animal_chicken"));
 
     // The hero in the level wears the skin's pieces.
     auto* hero = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);

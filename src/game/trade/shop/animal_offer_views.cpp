@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_sprites.h"
+#include "game/trade/shop/sprite_by_name.h"
 #include "game/units/animals/animal_config.h"
 
 void AnimalAbilityTimer::Bind(engine::FieldBinder& b) {
@@ -187,9 +187,9 @@ void UIAnimalResurrectionView::OnAnimalForResurrection(UiEntity, int value) {
     const AnimalConfig& animals = world().service<AppRun>().configs.GetConfig<AnimalConfig>();
     if (!animalImage || value < 0 || value >= static_cast<int>(animals.OfferPoints.size()))
         return;
-    if (auto* sprites = world().TryService<engine::UiSpriteSet>())
-        animalImage->sprite = engine::Ref<engine::Sprite>(
-            sprites->Find(animals.OfferPoints[static_cast<std::size_t>(value)].IconBuffImage));
+    // The shop's own portrait of the animal, as its tile shows it.
+    animalImage->sprite =
+        shop::SpriteByName(world(), animals.OfferPoints[static_cast<std::size_t>(value)].IconBuffImage);
 }
 
 void UIAnimalResurrectionView::OnUIBuffTimer(UiEntity, float) {

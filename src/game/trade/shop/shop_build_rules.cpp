@@ -3,12 +3,11 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/portrait_sprites.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_sprites.h"
 #include "game/trade/shop/shop_state.h"
 #include "game/trade/shop/shop_views.h"
+#include "game/trade/shop/sprite_by_name.h"
 
 namespace shop {
 
@@ -47,16 +46,9 @@ View& MakeButton(engine::SceneTransform& list, const engine::SceneTemplate* poin
 }
 
 engine::Ref<engine::Sprite> SpriteNamed(const UiEntity& shop, const std::string& name) {
-    if (name.empty() || !shop.hasRectTransform() || !shop.rectTransform().value)
+    if (!shop.hasRectTransform() || !shop.rectTransform().value)
         return {};
-    engine::World& world = shop.rectTransform().value->world();
-    if (auto* portraits = world.TryService<engine::PortraitSprites>())
-        if (engine::Sprite* portrait = portraits->FromSpriteName(name))
-            return engine::Ref<engine::Sprite>(portrait);
-    auto* sprites = world.TryService<engine::UiSpriteSet>();
-    if (sprites == nullptr)
-        return {};
-    return engine::Ref<engine::Sprite>(sprites->Find(name));
+    return SpriteByName(shop.rectTransform().value->world(), name);
 }
 
 }  // namespace
