@@ -107,26 +107,25 @@ public:
 
     TourReport Run() {
         // In the order of kSceneNames.
-        const std::function<void()> scenes[] = {
-            [this] { FirstStart(); },
-            [this] { MainLevels(); },
-            [this] { CampBuildings(); },
-            [this] { BonusLevelsAndShop(); },
-            [this] { LargeBattleAndStrikes(); },
-            [this] { AirStrikes(); },
-            [this] { DefeatAndRevival(); },
-            [this] { Village(); },
-            [this] { VillagerRescue(); },
-            [this] { AnimalCompanion(); },
-            [this] { BonusLevelPlayed(); },
-            [this] { DefeatAndRestart(); },
-            [this] { CompanionInBattle(); },
-            [this] { StrikeZonesAndWarden(); },
-            [this] { EventChests(); },
-            [this] { TraderOffers(); },
-            [this] { BonusOffers(); },
-            [this] { SkinTrader(); }
-        } static_assert(std::size(scenes) == std::size(kSceneNames));
+        const std::function<void()> scenes[] = {[this] { FirstStart(); },
+                                                [this] { MainLevels(); },
+                                                [this] { CampBuildings(); },
+                                                [this] { BonusLevelsAndShop(); },
+                                                [this] { LargeBattleAndStrikes(); },
+                                                [this] { AirStrikes(); },
+                                                [this] { DefeatAndRevival(); },
+                                                [this] { Village(); },
+                                                [this] { VillagerRescue(); },
+                                                [this] { AnimalCompanion(); },
+                                                [this] { BonusLevelPlayed(); },
+                                                [this] { DefeatAndRestart(); },
+                                                [this] { CompanionInBattle(); },
+                                                [this] { StrikeZonesAndWarden(); },
+                                                [this] { EventChests(); },
+                                                [this] { TraderOffers(); },
+                                                [this] { BonusOffers(); },
+                                                [this] { SkinTrader(); }};
+        static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
             const bool chosen = options_.scenes.empty()
