@@ -896,7 +896,8 @@ private:
         Shot(*driver, "bonus_level_fight");
         Finish(*driver, "bonus level played");
         // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
-        // the hero in the open vault with the chest's coins.
+        // the hero in the open vault with the chest's coins. Then its crews are beaten and the hero leaves by its
+        // exit portal.
         driver = NewDriver();
         if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
             !Tap(*driver, "BonusLevelEnterButton", "bonus_level_fight"))
@@ -907,7 +908,38 @@ private:
         driver->Do("wait 3s");
         openLocks();
         Shot(*driver, "bonus_level_vault");
+        ExitByPortal(*driver);
         Finish(*driver, "bonus level played");
+    }
+
+    // The cave's crews fought to the last, the arch by the entrance lights up, and standing in it leads out.
+    void ExitByPortal(Driver& driver) {
+        campaign::CampaignBot bot(driver, {});
+        GameContext& game = driver.game()->contexts().game;
+        const auto cleared = [&] {
+            GameEntity current = game.currentGameEntity();
+            return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+        };
+        if (!PlayUntil(driver, bot, cleared, 240))
+            return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
+        driver.LiftFinger();
+        const std::vector<GameEntity> portals = All(game, GameMatcher::LevelChangePortal);
+        if (portals.empty() || !portals.front().setActive().value)
+            return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
+        const engine::Vec3 at = portals.front().bounds().value.center;
+        WalkPath(driver, at + engine::Vec3{3.5f, 0, -0.5f}, 40);
+        driver.RunFrames(20);
+        Shot(driver, "bonus_level_exit_portal");
+        // The hero counts as in the portal once it stands still there.
+        WalkPath(driver, at, 10);
+        const std::string yes = "BonusLevelExitConfirmationWindow/Panel/Yes";
+        if (!WaitUntil(
+                driver, [&] { return Tappable(driver, yes); }, 5))
+            return (void)Miss("bonus_level_exit_portal", "standing in the portal asked nothing");
+        Tap(driver, yes, "bonus_level_exit_portal");
+        driver.Do("wait 4s");
+        if (See(driver).onBonusLevel)
+            Miss("bonus_level_exit_portal", "the portal did not lead back to the camp");
     }
 
     // The silver offered before a level's last flag, taken for its advert when the window shows.
