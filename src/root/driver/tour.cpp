@@ -822,6 +822,18 @@ private:
         driver.LiftFinger();
     }
 
+    // Opens the bonus list from the camp and plays the bonus level of that row of it; false, recorded as missed
+    // for `shot`, when a finger cannot reach the buttons on the way.
+    bool EnterBonusLevel(Driver& driver, int row, const std::string& shot) {
+        if (!Tap(driver, "BonusLevelEnterButton", shot))
+            return false;
+        driver.RunFrames(30);
+        if (!Tap(driver, fmt::format("{}BonusLevel_{}/Play", kBonusList, row), shot))
+            return false;
+        driver.Do("wait 3s");
+        return true;
+    }
+
     // Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
     void BonusLevelPlayed() {
         auto driver = NewDriver();
@@ -829,12 +841,8 @@ private:
             Miss("bonus_level_fight", "the save did not start");
             return Finish(*driver, "bonus level played");
         }
-        if (!Tap(*driver, "BonusLevelEnterButton", "bonus_level_fight"))
+        if (!EnterBonusLevel(*driver, 0, "bonus_level_fight"))
             return Finish(*driver, "bonus level played");
-        driver->RunFrames(30);
-        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_fight"))
-            return Finish(*driver, "bonus level played");
-        driver->Do("wait 3s");
         const auto walkTo = [&](engine::Vec3 at, double seconds) { WalkPath(*driver, at, seconds); };
         // The level's keys, as a player gathers them, then each lock they open: the hero stands on the door's or the
         // key chest's button until its timer has run out and it opens.
@@ -900,12 +908,8 @@ private:
         // exit portal.
         driver = NewDriver();
         if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
-            !Tap(*driver, "BonusLevelEnterButton", "bonus_level_fight"))
+            !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
             return Finish(*driver, "bonus level played");
-        driver->RunFrames(30);
-        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_1/Play", "bonus_level_fight"))
-            return Finish(*driver, "bonus level played");
-        driver->Do("wait 3s");
         openLocks();
         Shot(*driver, "bonus_level_vault");
         ExitByPortal(*driver);
@@ -1373,12 +1377,8 @@ private:
     bool FallInCave(Driver& driver, bool exitWindow) {
         if (!StartFrom(driver, {.row = 10, .levelNumber = 5, .heroLevel = 6}))
             return Miss("window_revival", "the save did not start");
-        if (!Tap(driver, "BonusLevelEnterButton", "window_revival"))
+        if (!EnterBonusLevel(driver, 3, "window_revival"))
             return false;
-        driver.RunFrames(30);
-        if (!Tap(driver, std::string(kBonusList) + "BonusLevel_3/Play", "window_revival"))
-            return false;
-        driver.Do("wait 3s");
         Walk(driver, {0, 0, 8}, 1.5f, 15);
         if (exitWindow &&
             WaitUntil(
@@ -1636,12 +1636,8 @@ private:
     void BonusLevelLeft() {
         auto driver = NewDriver();
         if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
-            !Tap(*driver, "BonusLevelEnterButton", "bonus_level_resumed"))
+            !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
             return Finish(*driver, "bonus level left");
-        driver->RunFrames(30);
-        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_2/Play", "bonus_level_resumed"))
-            return Finish(*driver, "bonus level left");
-        driver->Do("wait 3s");
         GameContext& game = driver->game()->contexts().game;
         const auto boosted = [&] { return !All(game, GameMatcher::SpeedEffectTimer).empty(); };
         for (GameEntity chest : All(game, GameMatcher::ChestBonusPack))
