@@ -31,7 +31,9 @@ bool InsideMasks(const Graphic& graphic, Vec2 point) {
         if (o->GetBehaviour<RectMask>() != nullptr)
             if (auto* r = o->GetBehaviour<UiRect>(); r != nullptr && !r->ContainsCanvasPoint(point))
                 return false;
-        if (o->GetBehaviour<Canvas>() != nullptr)
+        // A screen's canvas is the top of what a touch on it can reach; a panel in the world hangs on an object
+        // of the scene, which answers touches on it (a villager tapped by its speech bubble).
+        if (const Canvas* canvas = o->GetBehaviour<Canvas>(); canvas != nullptr && canvas->mode != Canvas::Mode::World)
             break;
     }
     return true;
@@ -44,7 +46,9 @@ Handler* FindHandler(SceneObject* object) {
             if (b->isActiveAndEnabled())
                 if (auto* h = dynamic_cast<Handler*>(b.get()))
                     return h;
-        if (o->GetBehaviour<Canvas>() != nullptr)
+        // A screen's canvas is the top of what a touch on it can reach; a panel in the world hangs on an object
+        // of the scene, which answers touches on it (a villager tapped by its speech bubble).
+        if (const Canvas* canvas = o->GetBehaviour<Canvas>(); canvas != nullptr && canvas->mode != Canvas::Mode::World)
             break;
     }
     return nullptr;

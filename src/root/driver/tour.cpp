@@ -14,9 +14,12 @@
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/units/model/unit_services.h"
@@ -61,7 +64,10 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "event_chests",
                                        "trader_offers",
                                        "bonus_offers",
-                                       "skin_trader"};
+                                       "skin_trader",
+                                       "village_offers",
+                                       "bonus_level_left",
+                                       "stage_resumed"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -124,7 +130,11 @@ public:
                                                 [this] { EventChests(); },
                                                 [this] { TraderOffers(); },
                                                 [this] { BonusOffers(); },
-                                                [this] { SkinTrader(); }};
+                                                [this] { SkinTrader(); },
+                                                [this] { VillageOffers(); },
+                                                [this] { BonusLevelLeft(); },
+                                                [this] { StageResumed(); }};
+
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -140,11 +150,13 @@ public:
 private:
     // ----- one driver for each scene -----
 
-    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept", const std::string& adverts = "watch") {
+    // `adverts` empty: the tour's own answer.
+    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept", const std::string& adverts = "") {
         RunSettings settings = settings_;
         settings.dataFolder.clear();  // each scene plays its own install
         settings.consent = consent;
-        settings.adverts = adverts;
+        if (!adverts.empty())
+            settings.adverts = adverts;
         return std::make_unique<Driver>(settings, boot_);
     }
 
@@ -386,6 +398,11 @@ private:
         }
         driver.LiftFinger();
         driver.RunFrames(1);
+    }
+
+    static void Resize(Driver& driver, int width, int height) {
+        driver.runtime()->platform().PushAppEvent({engine::AppEventType::Resized, width, height});
+        driver.RunFrames(2);
     }
 
     // ----- the scenes -----
@@ -904,6 +921,18 @@ private:
         }
     }
 
+    // Opens the bonus list from the camp and plays the bonus level of that row of it; false, recorded as missed
+    // for `shot`, when a finger cannot reach the buttons on the way.
+    bool EnterBonusLevel(Driver& driver, int row, const std::string& shot) {
+        if (!Tap(driver, "BonusLevelEnterButton", shot))
+            return false;
+        driver.RunFrames(30);
+        if (!Tap(driver, fmt::format("{}BonusLevel_{}/Play", kBonusList, row), shot))
+            return false;
+        driver.Do("wait 3s");
+        return true;
+    }
+
     // Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
     void BonusLevelPlayed() {
         auto driver = NewDriver();
@@ -911,12 +940,8 @@ private:
             Miss("bonus_level_fight", "the save did not start");
             return Finish(*driver, "bonus level played");
         }
-        if (!Tap(*driver, "BonusLevelEnterButton", "bonus_level_fight"))
+        if (!EnterBonusLevel(*driver, 0, "bonus_level_fight"))
             return Finish(*driver, "bonus level played");
-        driver->RunFrames(30);
-        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_fight"))
-            return Finish(*driver, "bonus level played");
-        driver->Do("wait 3s");
         // The cave as the bot plays a stage, and the ability button whenever its lesson asks; the lesson comes
         // first, on the way in, then the hero gathers the cave's keys and chests, then the bot takes it to the flag.
         campaign::CampaignBot bot(*driver, {});
@@ -946,18 +971,46 @@ private:
         Shot(*driver, "bonus_level_fight");
         Finish(*driver, "bonus level played");
         // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
-        // the hero in the open vault with the chest's coins.
+        // the hero in the open vault with the chest's coins. Then its crews are beaten and the hero leaves by its
+        // exit portal.
         driver = NewDriver();
         if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
-            !Tap(*driver, "BonusLevelEnterButton", "bonus_level_fight"))
+            !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
             return Finish(*driver, "bonus level played");
-        driver->RunFrames(30);
-        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_1/Play", "bonus_level_fight"))
-            return Finish(*driver, "bonus level played");
-        driver->Do("wait 3s");
         OpenLocks(*driver);
         Shot(*driver, "bonus_level_vault");
+        ExitByPortal(*driver);
         Finish(*driver, "bonus level played");
+    }
+
+    // The cave's crews fought to the last, the arch by the entrance lights up, and standing in it leads out.
+    void ExitByPortal(Driver& driver) {
+        campaign::CampaignBot bot(driver, {});
+        GameContext& game = driver.game()->contexts().game;
+        const auto cleared = [&] {
+            GameEntity current = game.currentGameEntity();
+            return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+        };
+        if (!PlayUntil(driver, bot, cleared, 240))
+            return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
+        driver.LiftFinger();
+        const std::vector<GameEntity> portals = All(game, GameMatcher::LevelChangePortal);
+        if (portals.empty() || !portals.front().setActive().value)
+            return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
+        const engine::Vec3 at = portals.front().bounds().value.center;
+        WalkPath(driver, at + engine::Vec3{3.5f, 0, -0.5f}, 40);
+        driver.RunFrames(20);
+        Shot(driver, "bonus_level_exit_portal");
+        // The hero counts as in the portal once it stands still there.
+        WalkPath(driver, at, 10);
+        const std::string yes = "BonusLevelExitConfirmationWindow/Panel/Yes";
+        if (!WaitUntil(
+                driver, [&] { return Tappable(driver, yes); }, 5))
+            return (void)Miss("bonus_level_exit_portal", "standing in the portal asked nothing");
+        Tap(driver, yes, "bonus_level_exit_portal");
+        driver.Do("wait 4s");
+        if (See(driver).onBonusLevel)
+            Miss("bonus_level_exit_portal", "the portal did not lead back to the camp");
     }
 
     // The silver offered before a level's last flag, taken for its advert when the window shows.
@@ -1551,12 +1604,8 @@ private:
     bool FallInCave(Driver& driver, bool exitWindow) {
         if (!StartFrom(driver, {.row = 10, .levelNumber = 5, .heroLevel = 6}))
             return Miss("window_revival", "the save did not start");
-        if (!Tap(driver, "BonusLevelEnterButton", "window_revival"))
+        if (!EnterBonusLevel(driver, 3, "window_revival"))
             return false;
-        driver.RunFrames(30);
-        if (!Tap(driver, std::string(kBonusList) + "BonusLevel_3/Play", "window_revival"))
-            return false;
-        driver.Do("wait 3s");
         Walk(driver, {0, 0, 8}, 1.5f, 15);
         if (exitWindow &&
             WaitUntil(
@@ -1664,6 +1713,9 @@ private:
                 if (!tutorialShot) {
                     Shot(*driver, "village_tutorial");
                     tutorialShot = true;
+                    // A phone turned or a window resized mid-lesson: the hand finds its target again.
+                    Resize(*driver, settings_.width + 60, settings_.height);
+                    Resize(*driver, settings_.width, settings_.height);
                 }
                 driver->TapAt(*at);
                 stillFrames = 0;
@@ -1920,6 +1972,242 @@ private:
         Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skin_unlocked");
         driver->RunFrames(60);
         Finish(*driver, "skin trader");
+    }
+
+    // Opens the village from the camp; false, recorded as missed, when its way out never shows.
+    bool EnterVillage(Driver& driver, const std::string& shot) {
+        if (!Tap(driver, "VillageButton", shot))
+            return false;
+        if (!WaitUntil(
+                driver, [&] { return Tappable(driver, "ExitButton"); }, 20))
+            return Miss(shot, "the village did not open");
+        driver.RunFrames(60);
+        return true;
+    }
+
+    // A later visit with twenty villagers settled: the reward track's rows that they open are claimed, then the
+    // visitor who offers coins for an advert comes, is tapped and the advert watched.
+    void VillageOffers() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 9, .livedInVillage = true}) ||
+            !EnterVillage(*driver, "village_reward_claimed"))
+            return Finish(*driver, "village offers");
+        if (Tap(*driver, "RewardsButton", "village_reward_claimed")) {
+            driver->RunFrames(45);
+            int claimed = 0;
+            // The rows share their names, so each cell's button is tapped where it shows.
+            if (engine::SceneObject* rows = Find(*driver, "RewardTrackWindow/Panel/Scroll/Content"))
+                for (int i = 0; i < rows->transform().childCount(); ++i)
+                    for (const char* cell : {"Free/Claim", "Premium/Claim"}) {
+                        engine::SceneTransform* claim = rows->transform().child(i).Find(cell);
+                        const auto* button =
+                            claim != nullptr ? claim->object().GetBehaviour<engine::UiButton>() : nullptr;
+                        if (button == nullptr || !claim->object().activeInHierarchy() || !button->IsInteractable())
+                            continue;
+                        if (const auto at = driver->ScreenCentre(claim->object())) {
+                            driver->TapAt(*at);
+                            ++claimed;
+                            driver->RunFrames(30);
+                        }
+                    }
+            if (claimed > 0)
+                Shot(*driver, "village_reward_claimed");
+            else
+                Miss("village_reward_claimed", "no reward of the track could be claimed");
+            Tap(*driver, "RewardsClose", "village_reward_claimed");
+            driver->RunFrames(30);
+        }
+        // The visitor shows a few seconds into the visit, once an advert is ready, and stays a while.
+        if (!WaitUntil(
+                *driver, [&] { return Shown(*driver, "OfferingVillager/Label/Bubble"); }, 30)) {
+            Miss("village_offering_villager", "the visitor with an offer never came");
+            return Finish(*driver, "village offers");
+        }
+        driver->RunFrames(30);
+        Shot(*driver, "village_offering_villager");
+        // The advert plays while the village's clock stands still.
+        if (Tap(*driver, "OfferingVillager/Label/Bubble", "village_offering_villager"))
+            driver->RunFrames(5 * kFramesPerSecond);
+        if (Tap(*driver, "ExitButton", "village_offering_villager"))
+            driver->RunFrames(5 * kFramesPerSecond);
+        Finish(*driver, "village offers");
+        IncomeAdvertFailed();
+    }
+
+    // The income's advert fails to show, and the player taps its button again while the next one loads: the
+    // button is locked for a while instead.
+    void IncomeAdvertFailed() {
+        auto driver = NewDriver("accept", "fail");
+        if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 9, .livedInVillage = true}) ||
+            !EnterVillage(*driver, "village_income_advert_failed"))
+            return Finish(*driver, "village income advert failed");
+        // The store is full, counted before any advert had loaded: the player collects it, and the advert button
+        // comes with the next coin that the store gathers.
+        const std::string button = "IncomeWindow/Panel/CollectAdButton";
+        if (Tap(*driver, "VillageInterface/IncomeButton/Button", "village_income_advert_failed")) {
+            driver->RunFrames(45);
+            Tap(*driver, "IncomeWindow/Panel/CollectButton", "village_income_advert_failed");
+            if (!WaitUntil(
+                    *driver, [&] { return Tappable(*driver, button); }, 120)) {
+                Miss("village_income_advert_failed", "the income's advert button could not be pressed");
+            } else if (Tap(*driver, button, "village_income_advert_failed")) {
+                driver->RunFrames(3);
+                Tap(*driver, button, "village_income_advert_failed");
+                driver->RunFrames(30);
+                Shot(*driver, "village_income_advert_failed");
+            }
+        }
+        Finish(*driver, "village income advert failed");
+    }
+
+    // The sunken ship: the hero runs with its speed chest's boost until the boost is spent, then the game is closed
+    // on board; the next start brings the player back onto the ship, and its exit button then leaves it for the
+    // camp.
+    void BonusLevelLeft() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+            !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
+            return Finish(*driver, "bonus level left");
+        GameContext& game = driver->game()->contexts().game;
+        const auto boosted = [&] { return !All(game, GameMatcher::SpeedEffectTimer).empty(); };
+        for (GameEntity chest : All(game, GameMatcher::ChestBonusPack))
+            if (chest.hasSpeedEffectFactor() && chest.hasBounds()) {
+                WalkPath(*driver, chest.bounds().value.center, 30);
+                if (WaitUntil(
+                        *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6))
+                    Tap(*driver, "ChestMessage/Open", "bonus_level_speed_boost");
+            }
+        // The boost runs out while the hero waits by the chest, far from the ship's crews.
+        if (WaitUntil(*driver, boosted, 10)) {
+            // A few quick steps off the chest, in its dust.
+            if (const auto hero = driver->game()->heroPosition())
+                Walk(*driver, *hero - engine::Vec3{2, 0, 4}, 0.8f, 2);
+            Shot(*driver, "bonus_level_speed_boost");
+            if (!WaitUntil(
+                    *driver, [&] { return !boosted(); }, 120))
+                Miss("bonus_level_speed_boost", "the speed chest's boost never ran out");
+        } else {
+            Miss("bonus_level_speed_boost", "the speed chest gave no boost");
+        }
+        driver->Do("restart 60");
+        if (!WaitUntil(
+                *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) ||
+            !Tap(*driver, "PlayButton", "bonus_level_resumed"))
+            return Finish(*driver, "bonus level left");
+        driver->Do("wait 3s");
+        if (!See(*driver).onBonusLevel) {
+            Miss("bonus_level_resumed", "the next start did not come back into the cave");
+            return Finish(*driver, "bonus level left");
+        }
+        Shot(*driver, "bonus_level_resumed");
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
+            Tap(*driver, "BonusLevelExitButton", "bonus_level_left") &&
+            WaitUntil(
+                *driver, [&] { return Tappable(*driver, "BonusLevelExitConfirmationWindow/Panel/Yes"); }, 5) &&
+            Tap(*driver, "BonusLevelExitConfirmationWindow/Panel/Yes", "bonus_level_left")) {
+            driver->Do("wait 4s");
+            if (See(*driver).onBonusLevel)
+                Miss("bonus_level_left", "the exit did not lead back to the camp");
+            else
+                Shot(*driver, "bonus_level_left");
+        }
+        Finish(*driver, "bonus level left");
+    }
+
+    // Holds the stick towards a point until the condition holds, at most `seconds` of frames.
+    static bool SteerUntil(Driver& driver, engine::Vec3 to, const std::function<bool()>& holds, double seconds) {
+        const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * kFramesPerSecond);
+        while (driver.frames() < last && !holds())
+            if (!driver.HoldStickTowards(to))
+                break;
+        driver.LiftFinger();
+        return holds();
+    }
+
+    // The beach's first stage: the game is closed while the camp's bots wait at their posts and started again,
+    // and they stand there once more; then the hero steps out of the flag's area while taking it, and back in.
+    void StageResumed() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 4})) {
+            Miss("stage_resumed", "the save did not start");
+            return Finish(*driver, "stage resumed");
+        }
+        {
+            campaign::CampaignBot bot(*driver, {});
+            const auto waiting = [&] {
+                GameEntity profile = driver->game()->contexts().game.userDataEntity();
+                return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 2;
+            };
+            if (!PlayUntil(*driver, bot, waiting, 300)) {
+                Miss("stage_resumed", "no bots came to wait at their posts: " + bot.why());
+                return Finish(*driver, "stage resumed");
+            }
+        }
+        driver->Do("restart 60");
+        if (!WaitUntil(
+                *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) ||
+            !Tap(*driver, "PlayButton", "stage_resumed"))
+            return Finish(*driver, "stage resumed");
+        driver->Do("wait 3s");
+        const std::vector<GameEntity> saved = All(driver->game()->contexts().game, GameMatcher::SavedUnit);
+        if (saved.empty()) {
+            Miss("stage_resumed", "no saved bot came back after the restart");
+        } else {
+            // The picture is taken beside them.
+            Walk(*driver, ScenePosition(saved.front()) + engine::Vec3{0, 0, -3}, 1.0f, 10);
+            driver->RunFrames(20);
+            Shot(*driver, "stage_resumed");
+        }
+
+        campaign::CampaignBot bot(*driver, {});
+        GameContext& game = driver->game()->contexts().game;
+        const auto flag = [&] {
+            for (GameEntity found : All(game, GameMatcher::WinnerFlag))
+                if (found.hasAvailableWinnerFlag() && found.availableWinnerFlag().value)
+                    return found;
+            return GameEntity{};
+        };
+        if (!PlayUntil(
+                *driver, bot, [&] { return !flag().null(); }, 400)) {
+            Miss("winner_flag_stepped_back", "the stage's flag never became available: " + bot.why());
+            return Finish(*driver, "stage resumed");
+        }
+        GameEntity taken = flag();
+        const engine::Vec3 at = taken.hasBounds() ? taken.bounds().value.center : ScenePosition(taken);
+        // Well inside the flag's area, on the ground.
+        const auto within = [&] {
+            const auto hero = driver->game()->heroPosition();
+            if (!hero || !taken.hasBounds())
+                return false;
+            const engine::Bounds area = taken.bounds().value;
+            return std::abs(hero->x - area.center.x) < area.extents.x * 0.6f &&
+                   std::abs(hero->z - area.center.z) < area.extents.z * 0.6f;
+        };
+        const auto capturing = [&] {
+            return taken.hasCapturingWinnerFlag() && taken.capturingWinnerFlag().value &&
+                   taken.isPlayerInsideDetectionArea();
+        };
+        const auto outside = [&] { return !taken.isPlayerInsideDetectionArea(); };
+        // The hero counts as inside once it stands still there: in, a moment's stop, out towards the camp, and in
+        // again.
+        const auto stepIn = [&](double seconds) {
+            return SteerUntil(*driver, at, within, seconds) && WaitUntil(*driver, capturing, 2);
+        };
+        if (!stepIn(30) || !SteerUntil(*driver, at - engine::Vec3{0, 0, 12}, outside, 5)) {
+            Miss("winner_flag_stepped_back", "the hero could not step into the flag's area and out again");
+            return Finish(*driver, "stage resumed");
+        }
+        driver->RunFrames(kFramesPerSecond);
+        if (stepIn(10)) {
+            driver->RunFrames(20);
+            Shot(*driver, "winner_flag_stepped_back");
+        } else {
+            Miss("winner_flag_stepped_back", "the hero did not come back into the flag's area");
+        }
+        WaitUntil(
+            *driver, [&] { return Shown(*driver, "VictoryScreen/Plate") || taken.isCapturedWinFlag(); }, 20);
+        Finish(*driver, "stage resumed");
     }
 
     RunSettings settings_;

@@ -230,3 +230,36 @@ TEST_F(WidgetFixture, WorldCanvasesAreHitThroughCameraRays) {
     EXPECT_EQ(&hit->object(), &target);
     EXPECT_EQ(ui.Raycast({540 - 50, 960 + 200}), nullptr);
 }
+
+// Counts the taps that reach it.
+struct TapCounter : Behaviour, IPointerClickHandler {
+    int taps = 0;
+    void OnPointerClick(const PointerEvent&) override { ++taps; }
+};
+
+TEST_F(WidgetFixture, APanelInTheWorldPassesItsTapsToTheObjectItHangsOnAndAScreenPanelDoesNot) {
+    // A figure in the world with a speech bubble over it, and a screen panel whose holder also answers taps.
+    SceneObject& figure = world.CreateObject("Figure");
+    auto& figureTaps = figure.AddBehaviour<TapCounter>();
+    SceneObject& bubble = world.CreateObject("Bubble", &figure.transform());
+    bubble.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
+    bubble.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    bubble.transform().SetPosition({0, 2, 10});
+    bubble.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    Element("Picture", bubble, {100, 50}, {200, 100});
+    auto& holderTaps = world.CreateObject("Holder").AddBehaviour<TapCounter>();
+    canvasObject.transform().SetParent(&holderTaps.object().transform());
+    Element("Backdrop", canvasObject, {540, 300}, {400, 400});
+    ui.UseCameraRays([](Vec2 screen, Vec3& origin, Vec3& direction) {
+        origin = {0, 0, 0};
+        direction = glm::normalize(Vec3((screen.x - 540) / 1000.0f, (screen.y - 960) / 1000.0f, 1));
+        return true;
+    });
+    Layout();
+    for (const Vec2 at : {Vec2{540, 960 + 200}, Vec2{540, 300}}) {
+        ui.Process(PointerPhase::Began, at);
+        ui.Process(PointerPhase::Ended, at);
+    }
+    EXPECT_EQ(figureTaps.taps, 1) << "the bubble is tapped for the figure";
+    EXPECT_EQ(holderTaps.taps, 0) << "a screen panel is the top of what a touch on it reaches";
+}

@@ -2,6 +2,7 @@
 // dead; standing in it asks to leave.
 #include "levels_test_support.h"
 
+#include "engine/ecs/members.h"
 #include "game/levels/bonus/level_change_portal.h"
 
 namespace levels_test {
@@ -13,7 +14,8 @@ protected:
         AddTemplate("s", StageText("s", 0));
         AddStage("s", 1, 0, 1, 0);
         AddTemplate("cave",
-                    R"({ "name": "cave", "behaviours": [ { "type": "BonusLevelView", "_winnerFlagView": "Flag" } ],
+                    R"({ "name": "cave", "behaviours": [ { "type": "BonusLevelView", "_winnerFlagView": "Flag",
+                                                           "_levelChangePortalViews": ["Portal"] } ],
           "children": [ { "name": "Flag", "behaviours": [ { "type": "WinnerFlagView" } ] },
             { "name": "Portal", "position": [0, 0, 30],
               "behaviours": [ { "type": "LevelChangePortalView", "_detectionAreaAvailable": "Portal/Zone",
@@ -27,11 +29,11 @@ protected:
         Start();
         profile().ReplaceUserDataLevelType(LevelType::Bonus);
         Load();
-        portalObject = world.FindObject("Portal");
-        // The view lives in the level copy; its entity is made by whoever binds it.
-        auto* view = portalObject->GetBehaviour<LevelChangePortalView>();
-        portal = contexts.game.CreateEntity();
-        view->Init(portal);
+        // The level's view sets up the portals it lists, which hide at once.
+        const std::vector<GameEntity> portals = engine::ecs::Members(contexts.game, GameMatcher::LevelChangePortal);
+        ASSERT_EQ(portals.size(), 1u);
+        portalObject = &world.FindBehaviour<LevelChangePortalView>(true)->object();
+        portal = portals.front();
         Frames(1);
     }
     engine::SceneObject* portalObject = nullptr;

@@ -1,6 +1,7 @@
 // The income window: what it shows of the store, the count when it changes, and collecting at once or through a
 // rewarded advert.
 #include "engine/ecs/members.h"
+#include "engine/ecs/rule_tally.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -90,6 +91,17 @@ TEST_F(IncomeWindow, CollectingPaysTheWholePartKeepsTheFractionAndSavesAtOnce) {
     Run(meta_income::CountDownDuration(0.75f, 1050.0f));
     EXPECT_EQ(view->UncollectedIncomeText->text, "0");
     EXPECT_TRUE(income.availability().Value);
+}
+
+// Binding the window's buttons changes no entity; the census of the rules that ran still counts it.
+TEST_F(IncomeWindow, TheCensusCountsThePassThatBindsTheButtons) {
+    MakeWindow();
+    systems = std::make_unique<MetaSystems>(contexts, MetaSystemsSettings{config, battlePass, tweens, world});
+    engine::ecs::RuleTally tally;
+    tally.Watch({&contexts.game, &contexts.meta});
+    systems->AttachTally(tally);
+    systems->Initialize();
+    EXPECT_EQ(tally.Entry("BuildingIncomeSystems", "BuildingIncomeInitializationSystem"), 1u);
 }
 
 TEST_F(IncomeWindow, LeavingDuringTheCountLeavesTheStoreTakingChanges) {

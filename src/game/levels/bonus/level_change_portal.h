@@ -1,8 +1,8 @@
 #pragma once
 // The level-change portal: on a bonus level the exit portal shows once the last enemy is dead, and standing in a
-// portal asks to leave (or, for an enter portal, opens the bonus list). No shipped level holds one; the base
-// registers the two rules. Also the rule that closes the bonus level's message panel, which the root hands to the
-// button input list.
+// portal asks to leave (or, for an enter portal, opens the bonus list). The bonus levels list their exit portals;
+// the base registers the two rules. Also the rule that closes the bonus level's message panel, which the root hands to
+// the button input list.
 
 #include <memory>
 

@@ -180,6 +180,8 @@ void BonusLevelView::Bind(engine::FieldBinder& b) {
     b.Optional("_villagerViews", _villagerViews, "a bonus level may cage no villager");
     b.Optional("_bonusLevelTutorialTrigger", _bonusLevelTutorialTrigger,
                "only the bonus level that teaches bonus play has one");
+    b.Optional("_levelChangePortalViews", _levelChangePortalViews,
+               "the bonus level that teaches bonus play has no way out but its flag");
 }
 
 void BonusLevelView::Init(GameEntity entity) {
@@ -211,6 +213,9 @@ void BonusLevelView::Init(GameEntity entity) {
             view->Init(game.CreateEntity());
     for (const auto& chest : _chestBonusPackViews)
         if (MonoBehAdvGame* view = chest.get())
+            view->Init(game.CreateEntity());
+    for (const auto& portal : _levelChangePortalViews)
+        if (MonoBehAdvGame* view = portal.get())
             view->Init(game.CreateEntity());
     level_views::CreateEnemies(game, _enemyUnitAreas, false);
     CreateVillagers(game, _villagerViews, false, entity);

@@ -66,7 +66,8 @@ public:
     void Bind(engine::FieldBinder& b) override;
     void Init(GameEntity entity) override;
 
-    // Doors, key chests, keys, bonus chests and the tutorial's start zone are views of their own features.
+    // Doors, key chests, keys, bonus chests, the tutorial's start zone and the exit portals are views of their own
+    // features.
     std::vector<engine::Ref<MonoBehAdvGame>> _doorViews;
     std::vector<engine::Ref<MonoBehAdvGame>> _chestKeyViews;
     std::vector<engine::Ref<MonoBehAdvGame>> _keyViews;
@@ -75,6 +76,8 @@ public:
     engine::Ref<WinnerFlagView> _winnerFlagView;
     std::vector<engine::Ref<MonoBehAdvGame>> _villagerViews;
     engine::Ref<MonoBehAdvGame> _bonusLevelTutorialTrigger;
+    // The exit portals, which light up once the last enemy is down.
+    std::vector<engine::Ref<MonoBehAdvGame>> _levelChangePortalViews;
 };
 
 // The trade of the villager caged on this object, so that one cage template serves every trade: it sets the

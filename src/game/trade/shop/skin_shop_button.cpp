@@ -26,6 +26,11 @@ void SkinShopButton::Init(UiEntity entity) {
     entity.ReplaceSetActive(false);
     entity.ReplaceActivityAfterAllEnemiesIsDead(false);
     entity.AddUiSetActiveListener(*this);
+    entity.AddActivityAfterAllEnemiesIsDeadListener(*this);
+}
+
+void SkinShopButton::OnActivityAfterAllEnemiesIsDead(UiEntity, bool value) {
+    allEnemiesDead = value;
 }
 
 void SkinShopButton::OnSetActive(UiEntity, bool value) {

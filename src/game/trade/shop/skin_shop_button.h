@@ -8,14 +8,19 @@ namespace engine {
 class UiButton;
 }
 
-class SkinShopButton final : public UIElement, public IUiSetActiveListener {
+class SkinShopButton final : public UIElement,
+                             public IUiSetActiveListener,
+                             public IActivityAfterAllEnemiesIsDeadListener {
 public:
     engine::Ref<engine::UiButton> OpeningButton;
     int playerLevelForActive = 4;
+    // Whether every enemy of the stage is down, as last told.
+    bool allEnemiesDead = false;
 
     void Bind(engine::FieldBinder& b) override;
     void Init(UiEntity entity) override;
     void OnSetActive(UiEntity entity, bool value) override;
+    void OnActivityAfterAllEnemiesIsDead(UiEntity entity, bool value) override;
 };
 
 class SkinShopButtonSystem final : public engine::ecs::Feature {

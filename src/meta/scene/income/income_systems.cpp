@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/configs/meta_config.h"
+#include "engine/ecs/rule_tally.h"
 #include "engine/tween/tween_manager.h"
 #include "meta/infrastructure/rounding.h"
 #include "meta/scene/income/income_views.h"
@@ -33,14 +34,22 @@ public:
           windows_(meta.GetGroup(MetaMatcher::IncomeWindow)),
           openButtons_(meta.GetGroup(MetaMatcher::IncomeWindowOpenButton)) {}
 
+    // Binding buttons changes no entity, so the rule counts its own passes that bound one.
+    bool TallyOwnWork(engine::ecs::RuleTally& tally, std::string_view list) override {
+        passes_ = &tally.Entry(list, "BuildingIncomeInitializationSystem");
+        return true;
+    }
+
     void Initialize() override {
         MetaContext* meta = &meta_;
         engine::ecs::Group* windows = &windows_;
         engine::ecs::Group* openButtons = &openButtons_;
+        bool bound = false;
         for (MetaEntity button : Members(meta_, openButtons_)) {
             BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get();
             if (view == nullptr || !view->Button)
                 continue;
+            bound = true;
             engine::Ref<engine::UiButton> widget = view->Button;
             view->Button->onClick.push_back([meta, windows, widget] {
                 meta::SetInteractable(widget, false);
@@ -53,6 +62,7 @@ public:
             BuildingIncomeWindow* view = window.incomeWindow().Value.get();
             if (view == nullptr)
                 continue;
+            bound = true;
             if (view->CollectionButton)
                 view->CollectionButton->onClick.push_back(
                     [meta] { meta->CreateEntity().isIncomeCollectionRequest(true); });
@@ -71,6 +81,8 @@ public:
                             meta::SetInteractable(open->Button, true);
                 });
         }
+        if (bound && passes_ != nullptr)
+            ++*passes_;
     }
 
 private:
@@ -78,6 +90,7 @@ private:
     const MetaConfig& config_;
     engine::ecs::Group& windows_;
     engine::ecs::Group& openButtons_;
+    std::uint64_t* passes_ = nullptr;
 };
 
 class IncomeWindowUpdatingSystem final : public ReactiveSystem<MetaEntity> {
