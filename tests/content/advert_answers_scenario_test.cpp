@@ -76,6 +76,14 @@ void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, 
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 }
 
+// A new install, booted and played on past the menu.
+void PastTheMenu(playtest::Driver& driver) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 4s");
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+}
+
 // No window or advert left the game's clock stopped.
 void ExpectNoTimeStopper(playtest::Driver& driver) {
     EXPECT_TRUE(Members(Game(driver), GameMatcher::TimeStopper).empty());
@@ -329,6 +337,14 @@ const std::vector<BonusOffer>& BonusOffers() {
              return throwing;
          },
          1, nullptr, UiMatcher::UiPlayerBonusExplosives},
+        {"BonusColumn/Wings",
+         [](playtest::Driver& d) {
+             int flying = 0;
+             for (GameEntity airport : Members(Game(d), GameMatcher::ElytraAirport))
+                 flying += airport.hasElytraActive() && airport.elytraActive().value ? 1 : 0;
+             return flying;
+         },
+         1, nullptr, UiMatcher::UiPlayerBonusWings},
         {"BonusColumn/Aura",
          [](playtest::Driver& d) {
              GameEntity hero = Hero(d);
@@ -542,6 +558,15 @@ TEST(AdvertAnswersScenario, TheShipwrecksSpeedChestOpensOnlyForAWatchedAdvert) {
     }
 }
 
+// A new player's shop opened from its HUD button.
+void OpenTheShop(playtest::Driver& driver) {
+    PastTheMenu(driver);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    Game(driver).userDataEntity().ReplaceUserDataPlayerLevel(4);  // the shop's button shows from level 4 on
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_open.playtest")) << driver.failureText();
+}
+
 // The shop's skins paid with adverts: a one-advert skin is worn only for a watched advert, and whatever the answer
 // the shop closes again (a new player's exit shows once the free first animal is chosen) with the game running.
 TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
@@ -551,13 +576,9 @@ TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
         playtest::RunSettings settings;
         settings.adverts = answer;
         playtest::Driver driver(settings, driver_test::BootShippedGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 4s");
-        driver.Do("tap PlayButton");
-        driver.Do("wait 1s");
-        Game(driver).userDataEntity().ReplaceUserDataPlayerLevel(4);  // the shop's button shows from level 4 on
-        ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_open.playtest"))
-            << driver.failureText();
+        OpenTheShop(driver);
+        if (HasFatalFailure())
+            return;
         driver.Do("tap OfferScout");
         driver.Do("wait 10");
         const auto pay = Tappable(driver, "/LockedButtons");
@@ -589,17 +610,17 @@ TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) 
         ASSERT_TRUE(driver.Boot());
         driver.Do("wait 2s");
         // A returning player whose village has its House and Sight, back after ten hours away.
-        GameEntity profile = Game(driver).userDataEntity();
-        profile.ReplaceMetaTutorialStatus(true);
-        auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
-                                                          : decltype(profile.metaBuildingDataSet().Value){};
-        buildings[BuildingType::House].Level = 1;
-        buildings[BuildingType::Sight].Level = 1;
-        profile.ReplaceMetaBuildingDataSet(buildings);
-        profile.systemTriggerSaveData(true);
-        driver.Do("wait 0.5s");
-        driver.Do("restart 36000");
-        driver.Do("wait 4s");
+        driver_test::RestartFromSave(
+            driver,
+            [](GameEntity profile) {
+                profile.ReplaceMetaTutorialStatus(true);
+                auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
+                                                                  : decltype(profile.metaBuildingDataSet().Value){};
+                buildings[BuildingType::House].Level = 1;
+                buildings[BuildingType::Sight].Level = 1;
+                profile.ReplaceMetaBuildingDataSet(buildings);
+            },
+            36000);
         driver.Do("tap PlayButton");
         driver.Do("wait 1s");
         driver.game()->contexts().state.appStateEntity().isMeta(true);  // what the game screen's village button does
@@ -630,6 +651,77 @@ TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) 
         driver.Do("wait 3s");
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+// An offer that stops the game in a window of its own until it is answered: its advert button, its way on
+// without an advert, and whether what it offers was given.
+struct WindowOffer {
+    const char* name;
+    // Plays the shipped game up to the window's showing.
+    std::function<void(playtest::Driver&)> bringOn;
+    const char* watch;
+    const char* decline;
+    std::function<bool(playtest::Driver&)> given;
+};
+
+const std::vector<WindowOffer>& WindowOffers() {
+    static const std::vector<WindowOffer> offers = {
+        // The companion chosen in the shop falls: a window offers to revive it for an advert. Refused, the
+        // companion is spent.
+        {"the companion's revival",
+         [](playtest::Driver& d) {
+             OpenTheShop(d);
+             ASSERT_TRUE(driver_test::PlayFile(d, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
+                 << d.failureText();
+             for (GameEntity animal : Members(Game(d), GameMatcher::ActivateAnimal))
+                 if (animal.activateAnimal().value)
+                     animal.isAlive(false);
+             d.Do("wait 240");
+         },
+         "AnimalResurrection/Window/Accept", "AnimalResurrection/Window/Reject",
+         [](playtest::Driver& d) {
+             for (UiEntity shop : Members(Ui(d), UiMatcher::AnimalIndexChosen))
+                 return shop.animalIndexChosen().value != 0;
+             return false;
+         }},
+    };
+    return offers;
+}
+
+// Each window offer with each answer: only a watched advert gives what it offers, any other answer leaves its
+// decline to go on with, and the game runs again once the window is gone.
+TEST(AdvertAnswersScenario, TheWindowOffersGiveOnlyForAWatchedAdvertAndAlwaysLetThePlayerGoOn) {
+    for (const WindowOffer& offer : WindowOffers()) {
+        for (const char* answer : kAnswers) {
+            SCOPED_TRACE(fmt::format("{}, {}", offer.name, answer));
+            const std::string said = answer;
+            playtest::RunSettings settings;
+            settings.adverts = answer;
+            playtest::Driver driver(settings, driver_test::BootShippedGame);
+            offer.bringOn(driver);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(driver.ok()) << driver.failureText();
+            // With no advert loaded the window may offer only its decline, after its wait.
+            const auto shows = [&] { return Tappable(driver, offer.watch) || Tappable(driver, offer.decline); };
+            for (int frame = 0; frame < 6 * 60 && !shows(); frame += 5)
+                driver.RunFrames(5);
+            ASSERT_TRUE(shows()) << "the window did not show";
+            if (const auto watch = Tappable(driver, offer.watch)) {
+                ASSERT_TRUE(driver.Do("tap " + *watch)) << driver.failureText();
+                driver.Do("wait 300");  // the advert plays on real time while the game waits
+            }
+            EXPECT_EQ(offer.given(driver), said == "watch");
+            // A window still up after its advert leads on through its decline; one gone has let the game go on.
+            if (Tappable(driver, offer.watch) || said == "none") {
+                EXPECT_TRUE(TapWhenShown(driver, offer.decline, 10)) << "only the advert's button leads on";
+            }
+            driver.Do("wait 60");
+            EXPECT_FALSE(Tappable(driver, offer.watch) || Tappable(driver, offer.decline)) << "the window stays";
+            ExpectNoTimeStopper(driver);
+            EXPECT_TRUE(driver.ok()) << driver.failureText();
+        }
     }
 }
 
