@@ -667,6 +667,24 @@ struct WindowOffer {
 
 const std::vector<WindowOffer>& WindowOffers() {
     static const std::vector<WindowOffer> offers = {
+        // A skin object from a chest offers a locked skin for adverts; its close control shows after a while.
+        {"the fast skin offer",
+         [](playtest::Driver& d) {
+             PastTheMenu(d);
+             d.Do("wait 3s");  // a while into the stage, where a chest's skin object is picked up
+             GameEntity object = Game(d).CreateEntity();
+             object.isObjectForChest(true);
+             object.requestSkinNumberForFastOffer(true);
+             d.Do("wait 60");
+         },
+         "SkinFastOffer/Sheet/LockedButtons", "SkinFastOffer/Sheet/OfferClose",
+         [](playtest::Driver& d) {
+             // A watched advert counts towards the skin's price; a new player has counted none.
+             int counted = 0;
+             for (UiEntity skin : Members(Ui(d), UiMatcher::SkinRewardCount))
+                 counted += skin.skinRewardCount().value;
+             return counted > 0;
+         }},
         // The companion chosen in the shop falls: a window offers to revive it for an advert. Refused, the
         // companion is spent.
         {"the companion's revival",

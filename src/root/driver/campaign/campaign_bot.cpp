@@ -309,6 +309,11 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     for (const char* name : {"Close", "OfferClose", "Exit", "InfoClose", "IncomeClose", "RewardsClose"})
         if (!payingAtPanel || std::string_view(name) != "Close")
             wanted.emplace_back(name);
+    // A new player's shop shows its exit only once the free first animal is chosen, and while it is open the
+    // flag stays down: the animal tab, the free animal, its button.
+    if (Named(buttons, "Exit").empty() && !Named(buttons, "TabAnimals").empty())
+        for (const char* name : {"OpenButton", "OfferChicken", "TabAnimals"})
+            wanted.emplace_back(name);
     if (!sight.inBattle && sight.aliveEnemies > 0)
         wanted.push_back("AttackPad");
     for (const std::string& name : wanted)
