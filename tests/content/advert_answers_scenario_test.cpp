@@ -743,4 +743,64 @@ TEST(AdvertAnswersScenario, TheWindowOffersGiveOnlyForAWatchedAdvertAndAlwaysLet
     }
 }
 
+bool WardenOn(playtest::Driver& driver) {
+    GameEntity hero = Hero(driver);
+    return hero.hasWardenActive() && hero.wardenActive().value;
+}
+
+// The warden's crypt rises in the camp during the last level's largest battle; the hero stands on its pad, which
+// counts down to an advert: only a watched one turns the hero into the warden, and whatever the answer the hero can
+// walk off the pad and play on. With no advert loaded the pad does not count down.
+TEST(AdvertAnswersScenario, TheWardensCryptGivesTheFormOnlyForAWatchedAdvert) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        StartOnRow(driver, 27, 10, 0, true, 9);
+        if (HasFatalFailure())
+            return;
+        GameEntity crypt;
+        const bool risen = PlayUntil(
+            driver,
+            [&] {
+                for (GameEntity e : Members(Game(driver), GameMatcher::WardenDungeonButton))
+                    if (e.hasWardenDungeonActive() && e.wardenDungeonActive().value)
+                        crypt = e;
+                return !crypt.null();
+            },
+            240);
+        driver.LiftFinger();
+        ASSERT_TRUE(risen) << "the crypt never rose";
+        driver.Do("wait 0.5s");
+        engine::SceneObject* crypts = driver.runtime()->world().FindObject("WardenDungeon");
+        engine::SceneTransform* zone = crypts ? crypts->transform().Find("Zone") : nullptr;
+        ASSERT_NE(zone, nullptr) << "the crypt has no pad";
+        const engine::Vec3 pad = zone->position();
+        // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing
+        // happen steps off and on again.
+        bool asked = false;
+        for (int attempt = 0; attempt < 3 && !asked && !WardenOn(driver); ++attempt) {
+            driver.Do(fmt::format("steer {} 0 {} 1", pad.x, pad.z + 4));
+            ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.6", pad.x, pad.z))) << driver.failureText();
+            for (int frame = 0; frame < 6 * 60 && !WardenOn(driver); frame += 5) {
+                // Its countdown runs only with an advert ready, and ends in the request.
+                asked = asked || crypt.hasWardenDungeonButtonTimer() || crypt.isWaitAdvResult();
+                driver.RunFrames(5);
+            }
+        }
+        // The advert, then the hero's walk into the crypt and out as the warden.
+        for (int frame = 0; asked && frame < 15 * 60 && !WardenOn(driver); frame += 5)
+            driver.RunFrames(5);
+        EXPECT_EQ(asked, said != "none") << "standing on the pad counts down to an advert when one is loaded";
+        EXPECT_EQ(WardenOn(driver), said == "watch");
+        if (said != "watch") {
+            EXPECT_TRUE(driver.Do(fmt::format("steer {} 0 {} 1", pad.x, pad.z + 5))) << "the hero cannot leave the pad";
+        }
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
 }  // namespace
