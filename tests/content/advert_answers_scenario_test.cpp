@@ -16,6 +16,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "meta/scene/offers/offer_views.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
@@ -597,6 +598,29 @@ TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
     }
 }
 
+// A returning player whose village tutorial is done (its House built) and whose village has `built` too, back
+// `awaySeconds` later and gone from the game to the village.
+void IntoTheVillage(playtest::Driver& driver, BuildingType built, int awaySeconds) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    driver_test::RestartFromSave(
+        driver,
+        [built](GameEntity profile) {
+            auto buildings = profile.metaBuildingDataSet().Value;
+            buildings[BuildingType::House].Level = 1;
+            buildings[built].Level = std::max(buildings[built].Level, 1);
+            profile.ReplaceMetaBuildingDataSet(buildings);
+            profile.ReplaceMetaTutorialStep(1);
+            profile.ReplaceMetaTutorialStatus(true);
+        },
+        awaySeconds);
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+    driver.game()->contexts().state.appStateEntity().isMeta(true);  // what the game screen's village button does
+    driver.Do("wait 90");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
 // The village's income store, filled while the game was closed, collected through its advert for a multiple: only
 // a watched advert pays, anything else leaves the store as it was; the window closes and the village can be left
 // whatever the answer.
@@ -607,24 +631,10 @@ TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) 
         playtest::RunSettings settings;
         settings.adverts = answer;
         playtest::Driver driver(settings, driver_test::BootShippedGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        // A returning player whose village has its House and Sight, back after ten hours away.
-        driver_test::RestartFromSave(
-            driver,
-            [](GameEntity profile) {
-                profile.ReplaceMetaTutorialStatus(true);
-                auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
-                                                                  : decltype(profile.metaBuildingDataSet().Value){};
-                buildings[BuildingType::House].Level = 1;
-                buildings[BuildingType::Sight].Level = 1;
-                profile.ReplaceMetaBuildingDataSet(buildings);
-            },
-            36000);
-        driver.Do("tap PlayButton");
-        driver.Do("wait 1s");
-        driver.game()->contexts().state.appStateEntity().isMeta(true);  // what the game screen's village button does
-        driver.Do("wait 90");
+        // Back after ten hours away, with the Sight that stores the income.
+        IntoTheVillage(driver, BuildingType::Sight, 36000);
+        if (HasFatalFailure())
+            return;
         driver.Do("tap IncomeButton");
         driver.Do("wait 90");
         ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -798,6 +808,50 @@ TEST(AdvertAnswersScenario, TheWardensCryptGivesTheFormOnlyForAWatchedAdvert) {
         if (said != "watch") {
             EXPECT_TRUE(driver.Do(fmt::format("steer {} 0 {} 1", pad.x, pad.z + 5))) << "the hero cannot leave the pad";
         }
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    }
+}
+
+// A villager comes to the village now and then with money for an advert: tapped, only a watched advert pays, and
+// the village can be left whatever the answer. With no advert loaded a tap asks for nothing.
+TEST(AdvertAnswersScenario, TheVillagesVisitorPaysOnlyForAWatchedAdvert) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        const std::string said = answer;
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        IntoTheVillage(driver, BuildingType::House, 60);
+        if (HasFatalFailure())
+            return;
+        // The visitor comes after a while, and is offered once an advert is ready for it.
+        MetaEntity visitor;
+        const auto offered = [&] {
+            for (MetaEntity e : Members(driver.game()->contexts().meta, MetaMatcher::OfferingVillagerStatus))
+                if (e.offeringVillagerStatus().Value == OfferingVillagerStatus::Waiting && e.setActive().value &&
+                    (said == "none" || e.readinessStatus().Value))
+                    visitor = e;
+            return !visitor.null();
+        };
+        for (int frame = 0; frame < 20 * 60 && !offered(); frame += 10)
+            driver.RunFrames(10);
+        ASSERT_TRUE(offered()) << "no visitor came";
+        EXPECT_EQ(visitor.readinessStatus().Value, said != "none");
+        auto* view = driver.runtime()->world().FindBehaviour<OfferingVillagerView>(true);
+        ASSERT_NE(view, nullptr);
+        const int held = Game(driver).userDataEntity().userDataMetaCurrency().value;
+        view->Click();          // what a tap on the visitor does
+        driver.Do("wait 300");  // the village stands still: frames, not game time
+        const int gained = Game(driver).userDataEntity().userDataMetaCurrency().value - held;
+        if (said == "watch") {
+            EXPECT_GT(gained, 0) << "a watched advert pays the visitor's money";
+        } else {
+            EXPECT_EQ(gained, 0) << "nothing for an advert not watched";
+        }
+        EXPECT_TRUE(TapWhenShown(driver, "/ExitButton", 5)) << "the village cannot be left";
+        driver.Do("wait 10");
+        driver.Do("wait 3s");
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     }
