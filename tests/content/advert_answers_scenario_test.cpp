@@ -753,6 +753,50 @@ TEST(AdvertAnswersScenario, TheWindowOffersGiveOnlyForAWatchedAdvertAndAlwaysLet
     }
 }
 
+bool StrikeOn(playtest::Driver& driver) {
+    for (GameEntity e : Members(Game(driver), GameMatcher::ElytraActive))
+        if (e.elytraActive().value)
+            return true;
+    return false;
+}
+
+// A glider strike paid with an advert is on when the player leaves the stage for a bonus level, whose button the
+// strike leaves shown: the strike ends with the stage, so the hero plays the bonus level in sight and the bonus
+// column is not held back by it.
+TEST(AdvertAnswersScenario, AGliderStrikeEndsWithItsStage) {
+    playtest::RunSettings settings;
+    settings.adverts = "watch";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    StartOnRow(driver, 7, 5, 0, true, 4);
+    if (HasFatalFailure())
+        return;
+    const bool flying = PlayUntil(
+        driver,
+        [&] {
+            if (const auto wings = Tappable(driver, "BonusColumn/Wings/Body/Face")) {
+                driver.Do("tap " + *wings);
+                driver.Do("wait 1s");
+            }
+            return StrikeOn(driver);
+        },
+        240);
+    driver.LiftFinger();
+    ASSERT_TRUE(flying) << "the glider was never offered";
+    ASSERT_TRUE(driver.Do("tap BonusLevelEnterButton")) << driver.failureText();
+    driver.Do("wait 30");  // the open list stops the clock: frames, not game time
+    // The second bonus level: the first, with its lesson, shows no exit.
+    ASSERT_TRUE(driver.Do(fmt::format("tap {}BonusLevel_1/Play", kBonusList))) << driver.failureText();
+    for (int frame = 0; frame < 10 * 60 && StrikeOn(driver); frame += 10)
+        driver.RunFrames(10);
+    EXPECT_FALSE(StrikeOn(driver)) << "the strike flies on over the bonus level";
+    GameEntity rewards = Game(driver).tNTAndElitraRewardGroupEntity();
+    EXPECT_FALSE(rewards.isElitraAnimationPlaying()) << "the ended strike holds the bonus column back";
+    EXPECT_FALSE(Hero(driver).visibilityDisabled().value) << "the hero plays the bonus level hidden";
+    EXPECT_TRUE(TappableWithin(driver, "BonusLevelExitButton", 5).has_value()) << "no way out of the bonus level";
+    ExpectNoTimeStopper(driver);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
 bool WardenOn(playtest::Driver& driver) {
     GameEntity hero = Hero(driver);
     return hero.hasWardenActive() && hero.wardenActive().value;
