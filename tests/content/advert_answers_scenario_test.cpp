@@ -45,6 +45,20 @@ std::optional<std::string> Tappable(playtest::Driver& driver, const std::string&
     return std::nullopt;
 }
 
+// Plays `play` on a fresh run of the shipped game once for each answer the advert service can give, with that
+// answer as `said`; a fatal failure stops the rest.
+void ForEachAnswer(const std::function<void(playtest::Driver&, const std::string& said)>& play) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        play(driver, answer);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
 // A returning player on the stage of `row` with a hero of `heroLevel` (unless 0) holding `gold`, past the menu.
 // With `strikesBought` the camp's first buildings are saved as bought.
 void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, bool strikesBought = false,
@@ -121,12 +135,8 @@ void KillEveryEnemy(playtest::Driver& driver) {
 // A fallen hero on the first cave is offered a resurrection for an advert. Watched, it brings the hero back; any
 // other answer reopens the window, whose restart button then starts the cave again.
 TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const bool watched = std::string(answer) == "watch";
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        const bool watched = said == "watch";
         ASSERT_TRUE(driver.Boot());
         driver.Do("wait 2s");
         driver_test::RestartFromSave(driver, [](GameEntity profile) {
@@ -165,18 +175,14 @@ TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
         }
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // The magnet in the bonus column, offered once its wait is over: only a watched advert turns the buff on, and no
 // answer leaves the game's clock stopped.
 TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const bool watched = std::string(answer) == "watch";
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        const bool watched = said == "watch";
         driver_test::StartOnRow(driver, 3);
         if (HasFatalFailure())
             return;
@@ -184,7 +190,7 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         UiEntity magnet(Ui(driver), Ui(driver).GetGroup(UiMatcher::UiPlayerBonusMagnet).First());
         const bool offered = magnet.hasUIRewardReady() && magnet.uIRewardReady().value &&
                              magnet.hasUIShowRewardElement() && magnet.uIShowRewardElement().value;
-        if (std::string(answer) == "none") {
+        if (said == "none") {
             EXPECT_FALSE(offered) << "with no advert loaded the magnet is not offered";
         } else {
             ASSERT_TRUE(offered);
@@ -195,7 +201,7 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         EXPECT_EQ(hero.hasMagnetBuffActive() && hero.magnetBuffActive().value, watched);
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 bool FlagBeingTaken(playtest::Driver& driver) {
@@ -228,13 +234,8 @@ bool TapWhenShown(playtest::Driver& driver, const std::string& tail, double seco
 TEST(AdvertAnswersScenario, TheFlagsOffersAlwaysLeaveAWayOn) {
     const std::string kWatch = "OfferedMoneyWindow/Scaled/Panel/Watch";
     const std::string kNoThanks = "OfferedMoneyWindow/Scaled/Panel/NoThanks";
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         const bool watched = said == "watch";
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
         StartOnRow(driver, 6, 5);  // the desert's third and last stage
         if (HasFatalFailure())
             return;
@@ -296,7 +297,7 @@ TEST(AdvertAnswersScenario, TheFlagsOffersAlwaysLeaveAWayOn) {
         EXPECT_TRUE(TapWhenShown(driver, "ContinueButton", 5)) << "no way on from the victory screen";
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // The bonus column's advert buttons, each with what a watched advert gives.
@@ -382,12 +383,7 @@ std::optional<std::string> Offered(playtest::Driver& driver, const BonusOffer& o
 // A battle on level 4, where every button of the battle's bonus column is open: each button is tapped as soon as it
 // is offered, and only a watched advert gives what it offers. With no advert loaded none is offered.
 TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         // The canyon's first stage, for a player who has bought the camp's first buildings, so that its launcher
         // stands.
         StartOnRow(driver, 7, 0, 0, true, 4);
@@ -438,7 +434,7 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
         }
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 int TraderBuffLevels(playtest::Driver& driver) {
@@ -452,12 +448,7 @@ int TraderBuffLevels(playtest::Driver& driver) {
 // The trader's panel past the first level offers new cards and a buff level on each card for an advert: only a
 // watched advert deals or raises them, and the panel can be closed whatever the answer.
 TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         StartOnRow(driver, 3, 4, 40);  // gold for the trader, which the bot then goes to pay
         if (HasFatalFailure())
             return;
@@ -517,19 +508,14 @@ TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdve
         driver.Do("wait 1s");
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // The shipwreck's speed chest offers its ride for an advert in the message panel, which hides the exit button:
 // only a watched advert opens the chest, and whatever the answer the panel closes and the exit button is back.
 TEST(AdvertAnswersScenario, TheShipwrecksSpeedChestOpensOnlyForAWatchedAdvert) {
     const std::string kMessage = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         StartOnRow(driver, 3, 5);
         if (HasFatalFailure())
             return;
@@ -556,7 +542,7 @@ TEST(AdvertAnswersScenario, TheShipwrecksSpeedChestOpensOnlyForAWatchedAdvert) {
         EXPECT_TRUE(TappableWithin(driver, "BonusLevelExitButton", 5).has_value()) << "no way out of the shipwreck";
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // A new player's shop opened from its HUD button.
@@ -571,12 +557,7 @@ void OpenTheShop(playtest::Driver& driver) {
 // The shop's skins paid with adverts: a one-advert skin is worn only for a watched advert, and whatever the answer
 // the shop closes again (a new player's exit shows once the free first animal is chosen) with the game running.
 TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         OpenTheShop(driver);
         if (HasFatalFailure())
             return;
@@ -595,7 +576,7 @@ TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
             << driver.failureText();
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // A returning player whose village tutorial is done (its House built) and whose village has `built` too, back
@@ -625,12 +606,7 @@ void IntoTheVillage(playtest::Driver& driver, BuildingType built, int awaySecond
 // a watched advert pays, anything else leaves the store as it was; the window closes and the village can be left
 // whatever the answer.
 TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         // Back after ten hours away, with the Sight that stores the income.
         IntoTheVillage(driver, BuildingType::Sight, 36000);
         if (HasFatalFailure())
@@ -661,7 +637,7 @@ TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) 
         driver.Do("wait 3s");
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // An offer that stops the game in a window of its own until it is answered: its advert button, its way on
@@ -721,12 +697,8 @@ const std::vector<WindowOffer>& WindowOffers() {
 // decline to go on with, and the game runs again once the window is gone.
 TEST(AdvertAnswersScenario, TheWindowOffersGiveOnlyForAWatchedAdvertAndAlwaysLetThePlayerGoOn) {
     for (const WindowOffer& offer : WindowOffers()) {
-        for (const char* answer : kAnswers) {
-            SCOPED_TRACE(fmt::format("{}, {}", offer.name, answer));
-            const std::string said = answer;
-            playtest::RunSettings settings;
-            settings.adverts = answer;
-            playtest::Driver driver(settings, driver_test::BootShippedGame);
+        ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+            SCOPED_TRACE(offer.name);
             offer.bringOn(driver);
             if (HasFatalFailure())
                 return;
@@ -749,7 +721,7 @@ TEST(AdvertAnswersScenario, TheWindowOffersGiveOnlyForAWatchedAdvertAndAlwaysLet
             EXPECT_FALSE(Tappable(driver, offer.watch) || Tappable(driver, offer.decline)) << "the window stays";
             ExpectNoTimeStopper(driver);
             EXPECT_TRUE(driver.ok()) << driver.failureText();
-        }
+        });
     }
 }
 
@@ -806,12 +778,7 @@ bool WardenOn(playtest::Driver& driver) {
 // counts down to an advert: only a watched one turns the hero into the warden, and whatever the answer the hero can
 // walk off the pad and play on. With no advert loaded the pad does not count down.
 TEST(AdvertAnswersScenario, TheWardensCryptGivesTheFormOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         StartOnRow(driver, 27, 10, 0, true, 9);
         if (HasFatalFailure())
             return;
@@ -854,18 +821,13 @@ TEST(AdvertAnswersScenario, TheWardensCryptGivesTheFormOnlyForAWatchedAdvert) {
         }
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // A villager comes to the village now and then with money for an advert: tapped, only a watched advert pays, and
 // the village can be left whatever the answer. With no advert loaded a tap asks for nothing.
 TEST(AdvertAnswersScenario, TheVillagesVisitorPaysOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         IntoTheVillage(driver, BuildingType::House, 60);
         if (HasFatalFailure())
             return;
@@ -898,7 +860,7 @@ TEST(AdvertAnswersScenario, TheVillagesVisitorPaysOnlyForAWatchedAdvert) {
         driver.Do("wait 3s");
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 }  // namespace
