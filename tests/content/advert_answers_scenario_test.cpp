@@ -16,6 +16,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "meta/scene/offers/offer_views.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
@@ -42,6 +43,20 @@ std::optional<std::string> Tappable(playtest::Driver& driver, const std::string&
         if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
             return path;
     return std::nullopt;
+}
+
+// Plays `play` on a fresh run of the shipped game once for each answer the advert service can give, with that
+// answer as `said`; a fatal failure stops the rest.
+void ForEachAnswer(const std::function<void(playtest::Driver&, const std::string& said)>& play) {
+    for (const char* answer : kAnswers) {
+        SCOPED_TRACE(answer);
+        playtest::RunSettings settings;
+        settings.adverts = answer;
+        playtest::Driver driver(settings, driver_test::BootShippedGame);
+        play(driver, answer);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
 }
 
 // A returning player on the stage of `row` with a hero of `heroLevel` (unless 0) holding `gold`, past the menu.
@@ -74,6 +89,14 @@ void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, 
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// A new install, booted and played on past the menu.
+void PastTheMenu(playtest::Driver& driver) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 4s");
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
 }
 
 // No window or advert left the game's clock stopped.
@@ -112,12 +135,8 @@ void KillEveryEnemy(playtest::Driver& driver) {
 // A fallen hero on the first cave is offered a resurrection for an advert. Watched, it brings the hero back; any
 // other answer reopens the window, whose restart button then starts the cave again.
 TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const bool watched = std::string(answer) == "watch";
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        const bool watched = said == "watch";
         ASSERT_TRUE(driver.Boot());
         driver.Do("wait 2s");
         driver_test::RestartFromSave(driver, [](GameEntity profile) {
@@ -156,18 +175,14 @@ TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
         }
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // The magnet in the bonus column, offered once its wait is over: only a watched advert turns the buff on, and no
 // answer leaves the game's clock stopped.
 TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const bool watched = std::string(answer) == "watch";
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        const bool watched = said == "watch";
         driver_test::StartOnRow(driver, 3);
         if (HasFatalFailure())
             return;
@@ -175,7 +190,7 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         UiEntity magnet(Ui(driver), Ui(driver).GetGroup(UiMatcher::UiPlayerBonusMagnet).First());
         const bool offered = magnet.hasUIRewardReady() && magnet.uIRewardReady().value &&
                              magnet.hasUIShowRewardElement() && magnet.uIShowRewardElement().value;
-        if (std::string(answer) == "none") {
+        if (said == "none") {
             EXPECT_FALSE(offered) << "with no advert loaded the magnet is not offered";
         } else {
             ASSERT_TRUE(offered);
@@ -186,7 +201,7 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         EXPECT_EQ(hero.hasMagnetBuffActive() && hero.magnetBuffActive().value, watched);
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 bool FlagBeingTaken(playtest::Driver& driver) {
@@ -219,13 +234,8 @@ bool TapWhenShown(playtest::Driver& driver, const std::string& tail, double seco
 TEST(AdvertAnswersScenario, TheFlagsOffersAlwaysLeaveAWayOn) {
     const std::string kWatch = "OfferedMoneyWindow/Scaled/Panel/Watch";
     const std::string kNoThanks = "OfferedMoneyWindow/Scaled/Panel/NoThanks";
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         const bool watched = said == "watch";
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
         StartOnRow(driver, 6, 5);  // the desert's third and last stage
         if (HasFatalFailure())
             return;
@@ -287,7 +297,7 @@ TEST(AdvertAnswersScenario, TheFlagsOffersAlwaysLeaveAWayOn) {
         EXPECT_TRUE(TapWhenShown(driver, "ContinueButton", 5)) << "no way on from the victory screen";
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // The bonus column's advert buttons, each with what a watched advert gives.
@@ -329,6 +339,14 @@ const std::vector<BonusOffer>& BonusOffers() {
              return throwing;
          },
          1, nullptr, UiMatcher::UiPlayerBonusExplosives},
+        {"BonusColumn/Wings",
+         [](playtest::Driver& d) {
+             int flying = 0;
+             for (GameEntity airport : Members(Game(d), GameMatcher::ElytraAirport))
+                 flying += airport.hasElytraActive() && airport.elytraActive().value ? 1 : 0;
+             return flying;
+         },
+         1, nullptr, UiMatcher::UiPlayerBonusWings},
         {"BonusColumn/Aura",
          [](playtest::Driver& d) {
              GameEntity hero = Hero(d);
@@ -365,12 +383,7 @@ std::optional<std::string> Offered(playtest::Driver& driver, const BonusOffer& o
 // A battle on level 4, where every button of the battle's bonus column is open: each button is tapped as soon as it
 // is offered, and only a watched advert gives what it offers. With no advert loaded none is offered.
 TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         // The canyon's first stage, for a player who has bought the camp's first buildings, so that its launcher
         // stands.
         StartOnRow(driver, 7, 0, 0, true, 4);
@@ -421,7 +434,7 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
         }
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 int TraderBuffLevels(playtest::Driver& driver) {
@@ -435,12 +448,7 @@ int TraderBuffLevels(playtest::Driver& driver) {
 // The trader's panel past the first level offers new cards and a buff level on each card for an advert: only a
 // watched advert deals or raises them, and the panel can be closed whatever the answer.
 TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         StartOnRow(driver, 3, 4, 40);  // gold for the trader, which the bot then goes to pay
         if (HasFatalFailure())
             return;
@@ -500,19 +508,14 @@ TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdve
         driver.Do("wait 1s");
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
 }
 
 // The shipwreck's speed chest offers its ride for an advert in the message panel, which hides the exit button:
 // only a watched advert opens the chest, and whatever the answer the panel closes and the exit button is back.
 TEST(AdvertAnswersScenario, TheShipwrecksSpeedChestOpensOnlyForAWatchedAdvert) {
     const std::string kMessage = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         StartOnRow(driver, 3, 5);
         if (HasFatalFailure())
             return;
@@ -539,25 +542,25 @@ TEST(AdvertAnswersScenario, TheShipwrecksSpeedChestOpensOnlyForAWatchedAdvert) {
         EXPECT_TRUE(TappableWithin(driver, "BonusLevelExitButton", 5).has_value()) << "no way out of the shipwreck";
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
+}
+
+// A new player's shop opened from its HUD button.
+void OpenTheShop(playtest::Driver& driver) {
+    PastTheMenu(driver);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    Game(driver).userDataEntity().ReplaceUserDataPlayerLevel(4);  // the shop's button shows from level 4 on
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_open.playtest")) << driver.failureText();
 }
 
 // The shop's skins paid with adverts: a one-advert skin is worn only for a watched advert, and whatever the answer
 // the shop closes again (a new player's exit shows once the free first animal is chosen) with the game running.
 TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 4s");
-        driver.Do("tap PlayButton");
-        driver.Do("wait 1s");
-        Game(driver).userDataEntity().ReplaceUserDataPlayerLevel(4);  // the shop's button shows from level 4 on
-        ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_open.playtest"))
-            << driver.failureText();
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        OpenTheShop(driver);
+        if (HasFatalFailure())
+            return;
         driver.Do("tap OfferScout");
         driver.Do("wait 10");
         const auto pay = Tappable(driver, "/LockedButtons");
@@ -573,37 +576,41 @@ TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
             << driver.failureText();
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
-    }
+    });
+}
+
+// A returning player whose village tutorial is done (its House built) and whose village has `built` too, back
+// `awaySeconds` later and gone from the game to the village.
+void IntoTheVillage(playtest::Driver& driver, BuildingType built, int awaySeconds) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    driver_test::RestartFromSave(
+        driver,
+        [built](GameEntity profile) {
+            auto buildings = profile.metaBuildingDataSet().Value;
+            buildings[BuildingType::House].Level = 1;
+            buildings[built].Level = std::max(buildings[built].Level, 1);
+            profile.ReplaceMetaBuildingDataSet(buildings);
+            profile.ReplaceMetaTutorialStep(1);
+            profile.ReplaceMetaTutorialStatus(true);
+        },
+        awaySeconds);
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+    driver.game()->contexts().state.appStateEntity().isMeta(true);  // what the game screen's village button does
+    driver.Do("wait 90");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
 }
 
 // The village's income store, filled while the game was closed, collected through its advert for a multiple: only
 // a watched advert pays, anything else leaves the store as it was; the window closes and the village can be left
 // whatever the answer.
 TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) {
-    for (const char* answer : kAnswers) {
-        SCOPED_TRACE(answer);
-        const std::string said = answer;
-        playtest::RunSettings settings;
-        settings.adverts = answer;
-        playtest::Driver driver(settings, driver_test::BootShippedGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        // A returning player whose village has its House and Sight, back after ten hours away.
-        GameEntity profile = Game(driver).userDataEntity();
-        profile.ReplaceMetaTutorialStatus(true);
-        auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
-                                                          : decltype(profile.metaBuildingDataSet().Value){};
-        buildings[BuildingType::House].Level = 1;
-        buildings[BuildingType::Sight].Level = 1;
-        profile.ReplaceMetaBuildingDataSet(buildings);
-        profile.systemTriggerSaveData(true);
-        driver.Do("wait 0.5s");
-        driver.Do("restart 36000");
-        driver.Do("wait 4s");
-        driver.Do("tap PlayButton");
-        driver.Do("wait 1s");
-        driver.game()->contexts().state.appStateEntity().isMeta(true);  // what the game screen's village button does
-        driver.Do("wait 90");
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        // Back after ten hours away, with the Sight that stores the income.
+        IntoTheVillage(driver, BuildingType::Sight, 36000);
+        if (HasFatalFailure())
+            return;
         driver.Do("tap IncomeButton");
         driver.Do("wait 90");
         ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -630,7 +637,230 @@ TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) 
         driver.Do("wait 3s");
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
+}
+
+// An offer that stops the game in a window of its own until it is answered: its advert button, its way on
+// without an advert, and whether what it offers was given.
+struct WindowOffer {
+    const char* name;
+    // Plays the shipped game up to the window's showing.
+    std::function<void(playtest::Driver&)> bringOn;
+    const char* watch;
+    const char* decline;
+    std::function<bool(playtest::Driver&)> given;
+};
+
+const std::vector<WindowOffer>& WindowOffers() {
+    static const std::vector<WindowOffer> offers = {
+        // A skin object from a chest offers a locked skin for adverts; its close control shows after a while.
+        {"the fast skin offer",
+         [](playtest::Driver& d) {
+             PastTheMenu(d);
+             d.Do("wait 3s");  // a while into the stage, where a chest's skin object is picked up
+             GameEntity object = Game(d).CreateEntity();
+             object.isObjectForChest(true);
+             object.requestSkinNumberForFastOffer(true);
+             d.Do("wait 60");
+         },
+         "SkinFastOffer/Sheet/LockedButtons", "SkinFastOffer/Sheet/OfferClose",
+         [](playtest::Driver& d) {
+             // A watched advert counts towards the skin's price; a new player has counted none.
+             int counted = 0;
+             for (UiEntity skin : Members(Ui(d), UiMatcher::SkinRewardCount))
+                 counted += skin.skinRewardCount().value;
+             return counted > 0;
+         }},
+        // The companion chosen in the shop falls: a window offers to revive it for an advert. Refused, the
+        // companion is spent.
+        {"the companion's revival",
+         [](playtest::Driver& d) {
+             OpenTheShop(d);
+             ASSERT_TRUE(driver_test::PlayFile(d, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
+                 << d.failureText();
+             for (GameEntity animal : Members(Game(d), GameMatcher::ActivateAnimal))
+                 if (animal.activateAnimal().value)
+                     animal.isAlive(false);
+             d.Do("wait 240");
+         },
+         "AnimalResurrection/Window/Accept", "AnimalResurrection/Window/Reject",
+         [](playtest::Driver& d) {
+             for (UiEntity shop : Members(Ui(d), UiMatcher::AnimalIndexChosen))
+                 return shop.animalIndexChosen().value != 0;
+             return false;
+         }},
+    };
+    return offers;
+}
+
+// Each window offer with each answer: only a watched advert gives what it offers, any other answer leaves its
+// decline to go on with, and the game runs again once the window is gone.
+TEST(AdvertAnswersScenario, TheWindowOffersGiveOnlyForAWatchedAdvertAndAlwaysLetThePlayerGoOn) {
+    for (const WindowOffer& offer : WindowOffers()) {
+        ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+            SCOPED_TRACE(offer.name);
+            offer.bringOn(driver);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(driver.ok()) << driver.failureText();
+            // With no advert loaded the window may offer only its decline, after its wait.
+            const auto shows = [&] { return Tappable(driver, offer.watch) || Tappable(driver, offer.decline); };
+            for (int frame = 0; frame < 6 * 60 && !shows(); frame += 5)
+                driver.RunFrames(5);
+            ASSERT_TRUE(shows()) << "the window did not show";
+            if (const auto watch = Tappable(driver, offer.watch)) {
+                ASSERT_TRUE(driver.Do("tap " + *watch)) << driver.failureText();
+                driver.Do("wait 300");  // the advert plays on real time while the game waits
+            }
+            EXPECT_EQ(offer.given(driver), said == "watch");
+            // A window still up after its advert leads on through its decline; one gone has let the game go on.
+            if (Tappable(driver, offer.watch) || said == "none") {
+                EXPECT_TRUE(TapWhenShown(driver, offer.decline, 10)) << "only the advert's button leads on";
+            }
+            driver.Do("wait 60");
+            EXPECT_FALSE(Tappable(driver, offer.watch) || Tappable(driver, offer.decline)) << "the window stays";
+            ExpectNoTimeStopper(driver);
+            EXPECT_TRUE(driver.ok()) << driver.failureText();
+        });
     }
+}
+
+bool StrikeOn(playtest::Driver& driver) {
+    for (GameEntity e : Members(Game(driver), GameMatcher::ElytraActive))
+        if (e.elytraActive().value)
+            return true;
+    return false;
+}
+
+// A glider strike paid with an advert is on when the player leaves the stage for a bonus level, whose button the
+// strike leaves shown: the strike ends with the stage, so the hero plays the bonus level in sight and the bonus
+// column is not held back by it.
+TEST(AdvertAnswersScenario, AGliderStrikeEndsWithItsStage) {
+    playtest::RunSettings settings;
+    settings.adverts = "watch";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    StartOnRow(driver, 7, 5, 0, true, 4);
+    if (HasFatalFailure())
+        return;
+    const bool flying = PlayUntil(
+        driver,
+        [&] {
+            if (const auto wings = Tappable(driver, "BonusColumn/Wings/Body/Face")) {
+                driver.Do("tap " + *wings);
+                driver.Do("wait 1s");
+            }
+            return StrikeOn(driver);
+        },
+        240);
+    driver.LiftFinger();
+    ASSERT_TRUE(flying) << "the glider was never offered";
+    ASSERT_TRUE(driver.Do("tap BonusLevelEnterButton")) << driver.failureText();
+    driver.Do("wait 30");  // the open list stops the clock: frames, not game time
+    // The second bonus level: the first, with its lesson, shows no exit.
+    ASSERT_TRUE(driver.Do(fmt::format("tap {}BonusLevel_1/Play", kBonusList))) << driver.failureText();
+    for (int frame = 0; frame < 10 * 60 && StrikeOn(driver); frame += 10)
+        driver.RunFrames(10);
+    EXPECT_FALSE(StrikeOn(driver)) << "the strike flies on over the bonus level";
+    GameEntity rewards = Game(driver).tNTAndElitraRewardGroupEntity();
+    EXPECT_FALSE(rewards.isElitraAnimationPlaying()) << "the ended strike holds the bonus column back";
+    EXPECT_FALSE(Hero(driver).visibilityDisabled().value) << "the hero plays the bonus level hidden";
+    EXPECT_TRUE(TappableWithin(driver, "BonusLevelExitButton", 5).has_value()) << "no way out of the bonus level";
+    ExpectNoTimeStopper(driver);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+bool WardenOn(playtest::Driver& driver) {
+    GameEntity hero = Hero(driver);
+    return hero.hasWardenActive() && hero.wardenActive().value;
+}
+
+// The warden's crypt rises in the camp during the last level's largest battle; the hero stands on its pad, which
+// counts down to an advert: only a watched one turns the hero into the warden, and whatever the answer the hero can
+// walk off the pad and play on. With no advert loaded the pad does not count down.
+TEST(AdvertAnswersScenario, TheWardensCryptGivesTheFormOnlyForAWatchedAdvert) {
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        StartOnRow(driver, 27, 10, 0, true, 9);
+        if (HasFatalFailure())
+            return;
+        GameEntity crypt;
+        const bool risen = PlayUntil(
+            driver,
+            [&] {
+                for (GameEntity e : Members(Game(driver), GameMatcher::WardenDungeonButton))
+                    if (e.hasWardenDungeonActive() && e.wardenDungeonActive().value)
+                        crypt = e;
+                return !crypt.null();
+            },
+            240);
+        driver.LiftFinger();
+        ASSERT_TRUE(risen) << "the crypt never rose";
+        driver.Do("wait 0.5s");
+        engine::SceneObject* crypts = driver.runtime()->world().FindObject("WardenDungeon");
+        engine::SceneTransform* zone = crypts ? crypts->transform().Find("Zone") : nullptr;
+        ASSERT_NE(zone, nullptr) << "the crypt has no pad";
+        const engine::Vec3 pad = zone->position();
+        // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing
+        // happen steps off and on again.
+        bool asked = false;
+        for (int attempt = 0; attempt < 3 && !asked && !WardenOn(driver); ++attempt) {
+            driver.Do(fmt::format("steer {} 0 {} 1", pad.x, pad.z + 4));
+            ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.6", pad.x, pad.z))) << driver.failureText();
+            for (int frame = 0; frame < 6 * 60 && !WardenOn(driver); frame += 5) {
+                // Its countdown runs only with an advert ready, and ends in the request.
+                asked = asked || crypt.hasWardenDungeonButtonTimer() || crypt.isWaitAdvResult();
+                driver.RunFrames(5);
+            }
+        }
+        // The advert, then the hero's walk into the crypt and out as the warden.
+        for (int frame = 0; asked && frame < 15 * 60 && !WardenOn(driver); frame += 5)
+            driver.RunFrames(5);
+        EXPECT_EQ(asked, said != "none") << "standing on the pad counts down to an advert when one is loaded";
+        EXPECT_EQ(WardenOn(driver), said == "watch");
+        if (said != "watch") {
+            EXPECT_TRUE(driver.Do(fmt::format("steer {} 0 {} 1", pad.x, pad.z + 5))) << "the hero cannot leave the pad";
+        }
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
+}
+
+// A villager comes to the village now and then with money for an advert: tapped, only a watched advert pays, and
+// the village can be left whatever the answer. With no advert loaded a tap asks for nothing.
+TEST(AdvertAnswersScenario, TheVillagesVisitorPaysOnlyForAWatchedAdvert) {
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        IntoTheVillage(driver, BuildingType::House, 60);
+        if (HasFatalFailure())
+            return;
+        // The visitor comes after a while, and is offered once an advert is ready for it.
+        MetaEntity visitor;
+        const auto offered = [&] {
+            for (MetaEntity e : Members(driver.game()->contexts().meta, MetaMatcher::OfferingVillagerStatus))
+                if (e.offeringVillagerStatus().Value == OfferingVillagerStatus::Waiting && e.setActive().value &&
+                    (said == "none" || e.readinessStatus().Value))
+                    visitor = e;
+            return !visitor.null();
+        };
+        for (int frame = 0; frame < 20 * 60 && !offered(); frame += 10)
+            driver.RunFrames(10);
+        ASSERT_TRUE(offered()) << "no visitor came";
+        EXPECT_EQ(visitor.readinessStatus().Value, said != "none");
+        auto* view = driver.runtime()->world().FindBehaviour<OfferingVillagerView>(true);
+        ASSERT_NE(view, nullptr);
+        const int held = Game(driver).userDataEntity().userDataMetaCurrency().value;
+        view->Click();          // what a tap on the visitor does
+        driver.Do("wait 300");  // the village stands still: frames, not game time
+        const int gained = Game(driver).userDataEntity().userDataMetaCurrency().value - held;
+        if (said == "watch") {
+            EXPECT_GT(gained, 0) << "a watched advert pays the visitor's money";
+        } else {
+            EXPECT_EQ(gained, 0) << "nothing for an advert not watched";
+        }
+        EXPECT_TRUE(TapWhenShown(driver, "/ExitButton", 5)) << "the village cannot be left";
+        driver.Do("wait 10");
+        driver.Do("wait 3s");
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,14 +27,15 @@ inline std::unique_ptr<playtest::GameSession> BootShippedGame(const engine::Runt
     return std::make_unique<playtest::ApplicationSession>(options, settings);
 }
 
-// The running game's profile changed by `edit` and saved, then the game started again from that save a minute
-// later, at its menu.
-inline void RestartFromSave(playtest::Driver& driver, const std::function<void(GameEntity profile)>& edit) {
+// The running game's profile changed by `edit` and saved, then the game started again from that save
+// `awaySeconds` later (a minute unless said), at its menu.
+inline void RestartFromSave(playtest::Driver& driver, const std::function<void(GameEntity profile)>& edit,
+                            int awaySeconds = 60) {
     GameEntity profile = driver.game()->contexts().game.userDataEntity();
     edit(profile);
     profile.systemTriggerSaveData(true);
     driver.Do("wait 0.5s");
-    driver.Do("restart 60");
+    driver.Do(fmt::format("restart {}", awaySeconds));
     driver.Do("wait 4s");
 }
 

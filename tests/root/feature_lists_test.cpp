@@ -207,6 +207,7 @@ const std::vector<FeatureListRows>& GameSceneLists() {
           "ElytraProjectileGiveDamageToEnemySystem",
           "ElytraSpawnExplosionReactSystem",
           "ElytraAllEnemiesDeadReactSystem",
+          "ElytraLevelChangeEndsStrikeSystem",
           "CheckElitraActiveReactiveSystem",
           "ElytraDanceCooldownCheckExecuteSystem"}},
         {"BotSpawnBuildingSystems",

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "core/app/app_run.h"
+#include "core/configs/meta_config.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/core/log.h"
@@ -15,6 +17,7 @@
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/levels/table/level_tables.h"
 #include "services/local_services.h"
 
 namespace playtest {
@@ -207,17 +210,36 @@ void Monkey::Restart() {
 void Monkey::StartAsReturningPlayer() {
     driver_.Run(WaitFrames{120});
     GameEntity profile = driver_.game()->contexts().game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(options_.startRow);
-    if (options_.heroLevel > 0)
-        profile.ReplaceUserDataPlayerLevel(options_.heroLevel);
-    // Past the first start's lessons, which hold play until the village has been seen.
-    profile.ReplaceMetaTutorialStatus(true);
+    WriteReturningPlayer(profile, options_.startRow, options_.heroLevel);
     profile.systemTriggerSaveData(true);
     driver_.Run(WaitFrames{30});
     Note(fmt::format("returning player on row {}", options_.startRow));
     driver_.Run(playtest::Restart{60});
     advertsSeenOn_ = nullptr;
     driver_.Run(WaitFrames{240});
+}
+
+// The save of a player who has played up to the stage of `row`: the level number stored beside the row, as each
+// level's load stores it, and the village as such a player has it. The first stage of the village's level holds
+// play until the village has been seen, and its tutorial builds the House, so a player past that stage has both.
+void Monkey::WriteReturningPlayer(GameEntity profile, int row, int heroLevel) {
+    const AppRun* run = driver_.runtime()->world().TryService<AppRun>();
+    const auto& rows = run->configs.GetConfig<GameLevelsConfigData>().LevelInfos;
+    const int villageLevel = run->configs.GetConfig<MetaConfig>().RequiredLevelNumberForActivation;
+    const std::size_t at = std::min(static_cast<std::size_t>(std::max(row, 0)), rows.size() - 1);
+    profile.ReplaceUserDataGameLevel(static_cast<int>(at));
+    profile.ReplaceUserDataGameLevelNumber(rows[at].LevelNumber);
+    if (heroLevel > 0)
+        profile.ReplaceUserDataPlayerLevel(heroLevel);
+    const bool villageSeen = std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(at),
+                                         [villageLevel](const LevelInfo& r) { return r.LevelNumber >= villageLevel; });
+    if (!villageSeen)
+        return;
+    auto buildings = profile.metaBuildingDataSet().Value;
+    buildings[BuildingType::House].Level = std::max(buildings[BuildingType::House].Level, 1);
+    profile.ReplaceMetaBuildingDataSet(buildings);
+    profile.ReplaceMetaTutorialStep(1);
+    profile.ReplaceMetaTutorialStatus(true);
 }
 
 void Monkey::Play(Action action) {

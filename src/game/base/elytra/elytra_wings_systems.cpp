@@ -609,6 +609,25 @@ private:
     }
 };
 
+// A strike still on when another stage or a bonus level is built ends as one whose last enemy fell: its hero
+// waits hidden at the camp's airport, and the reward group's playing flag would otherwise hold every later offer
+// back while the new level is played.
+class ElytraLevelChangeEndsStrikeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
+public:
+    explicit ElytraLevelChangeEndsStrikeSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::Level.Added()),
+          players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive})) {}
+
+private:
+    void Execute(GameEntities) override {
+        for (GameEntity player : engine::ecs::Members(players_))
+            if (Active(player))
+                player.isElytraNeedToDeactivate(true);
+    }
+
+    GameGroup players_;
+};
+
 class CheckElitraActiveReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckElitraActiveReactiveSystem(GameContext& game)
@@ -700,6 +719,7 @@ ElytraWingsSystems::ElytraWingsSystems(Contexts& contexts, engine::World& world,
     Add<ElytraProjectileGiveDamageToEnemySystem>(game);
     Add<ElytraSpawnExplosionReactSystem>(game, world, settings.explosion);
     Add<ElytraAllEnemiesDeadReactSystem>(game);
+    Add<ElytraLevelChangeEndsStrikeSystem>(game);
     Add<CheckElitraActiveReactiveSystem>(game);
     Add<ElytraDanceCooldownCheckExecuteSystem>(game, clock);
 }

@@ -162,12 +162,13 @@ bool CampaignBot::Step(bool judged) {
         nextScreenLook_ = driver_.frames() + kScreenLookFrames;
     }
     // A glider strike, started by standing in the airport's zone, holds the stick until its bombs are dropped,
-    // and they drop only on enemies near its cross: the cross is steered to the nearest enemy.
+    // and they drop only on enemies near its cross: the cross is steered to the nearest enemy, round the walls
+    // that hold it back as they hold the hero.
     if (sight.strikeCross) {
         SetDoing("steering the glider strike", sight);
         if (const engine::Vec3* enemy = NearestPoint(sight.enemies, *sight.strikeCross);
             enemy && Flat(*enemy, *sight.strikeCross) > 1.0f)
-            driver_.HoldStickAlong(*sight.strikeCross, *enemy);
+            driver_.HoldStickAlong(*sight.strikeCross, NextWaypoint(*sight.strikeCross, *enemy, sight.time));
         else
             Wait(10);
         return true;
@@ -307,6 +308,11 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     const bool payingAtPanel = wantsToPayTrader && sight.vendorOpen;
     for (const char* name : {"Close", "OfferClose", "Exit", "InfoClose", "IncomeClose", "RewardsClose"})
         if (!payingAtPanel || std::string_view(name) != "Close")
+            wanted.emplace_back(name);
+    // A new player's shop shows its exit only once the free first animal is chosen, and while it is open the
+    // flag stays down: the animal tab, the free animal, its button.
+    if (Named(buttons, "Exit").empty() && !Named(buttons, "TabAnimals").empty())
+        for (const char* name : {"OpenButton", "OfferChicken", "TabAnimals"})
             wanted.emplace_back(name);
     if (!sight.inBattle && sight.aliveEnemies > 0)
         wanted.push_back("AttackPad");
@@ -477,17 +483,18 @@ void CampaignBot::Pursue(const Goal& goal, const Sight& sight) {
     driver_.HoldStickTowards(target);
 }
 
-// A player walks round walls and water: the bot asks the walkable area for the way and heads for its next corner.
-engine::Vec3 CampaignBot::NextWaypoint(engine::Vec3 hero, engine::Vec3 goal, double now) {
+// A player walks round walls and water: the bot asks the walkable area for the way from `from` (the hero, or a
+// strike's cross) and heads for its next corner.
+engine::Vec3 CampaignBot::NextWaypoint(engine::Vec3 from, engine::Vec3 goal, double now) {
     const bool stale = pathFoundAt_ < 0 || now - pathFoundAt_ > kPathSeconds || Flat(goal, pathGoal_) > 0.5f;
     if (stale) {
         path_.clear();
         if (engine::Runtime* runtime = driver_.runtime())
-            path_ = runtime->navigation().world().FindPath(hero, goal);
+            path_ = runtime->navigation().world().FindPath(from, goal);
         pathGoal_ = goal;
         pathFoundAt_ = now;
     }
-    while (!path_.empty() && Flat(path_.front(), hero) < kCornerReach)
+    while (!path_.empty() && Flat(path_.front(), from) < kCornerReach)
         path_.erase(path_.begin());
     // Off the area (or at its last corner) the straight line is all there is.
     if (path_.size() <= 1)

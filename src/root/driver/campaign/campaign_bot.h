@@ -86,7 +86,7 @@ private:
     std::optional<Goal> PayingGoal(const Sight& sight) const;
     bool WantsToPayTrader(const Sight& sight) const;
     void Pursue(const Goal& goal, const Sight& sight);
-    engine::Vec3 NextWaypoint(engine::Vec3 hero, engine::Vec3 goal, double now);
+    engine::Vec3 NextWaypoint(engine::Vec3 from, engine::Vec3 goal, double now);
     bool ZoneIgnored(engine::Vec3 centre, double now) const;
     void JudgeZoneStand(const Sight& before);
     void Stand(double seconds);

@@ -198,6 +198,20 @@ TEST_F(ElytraTest, TheLastBombOrTheLastEnemyEndsTheStrikeAndTheLandingGivesContr
     Finish(systems);
 }
 
+TEST_F(ElytraTest, ANewLevelEndsAStrikeStillOnAndNoOther) {
+    GameEntity level = contexts.game.CreateEntity();
+    level.isLevel(true);
+    Execute(systems);
+    EXPECT_FALSE(player.isElytraNeedToDeactivate()) << "no strike was on";
+    Finish(systems);
+    level.Destroy();
+    player.ReplaceElytraActive(true);
+    contexts.game.CreateEntity().isLevel(true);
+    Execute(systems);
+    EXPECT_TRUE(player.isElytraNeedToDeactivate());
+    Finish(systems);
+}
+
 TEST_F(ElytraTest, ATntThrowInFlightKeepsTheCamera) {
     GameEntity launcher = contexts.game.CreateEntity();
     launcher.isLauncher(true);
