@@ -100,7 +100,7 @@ TEST_F(ShippedMotion, TheChargePopUpRisesTheSecondTimeAsTheFirst) {
     engine::UiText& label = *button.AbilityCounterPopUp;
     auto* rect = label.object().GetBehaviour<engine::UiRect>();
     ASSERT_NE(rect, nullptr);
-    const float start = rect->anchoredPosition.y;
+    const float start = rect->anchoredPosition().y;
     ASSERT_LT(start, 45.0f) << "the label starts below where it rises to";
     for (bool levelUp : {true, false}) {
         SCOPED_TRACE(levelUp ? "+1" : "+3");
@@ -108,8 +108,8 @@ TEST_F(ShippedMotion, TheChargePopUpRisesTheSecondTimeAsTheFirst) {
         Frames(1 + 60);
         EXPECT_TRUE(label.object().activeSelf());
         EXPECT_EQ(label.text, levelUp ? "+1" : "+3");
-        EXPECT_GT(rect->anchoredPosition.y, start + 5.0f) << "halfway up";
-        EXPECT_LT(rect->anchoredPosition.y, 49.0f) << "not yet at the top";
+        EXPECT_GT(rect->anchoredPosition().y, start + 5.0f) << "halfway up";
+        EXPECT_LT(rect->anchoredPosition().y, 49.0f) << "not yet at the top";
         EXPECT_LT(label.color.a, 0.9f);
         Frames(70);
         EXPECT_FALSE(label.object().activeSelf()) << "gone once faded";
@@ -165,7 +165,7 @@ TEST_F(ShippedMotion, ABoughtBuffsLevelLabelRisesWithItsEaseEachTime) {
     ASSERT_TRUE(button.PuffForPurchasedBuff) << "the panel gives its buttons their puff";
     engine::UiBurst& puff = *button.PuffForPurchasedBuff;
     engine::UiRect& label = *button.LevelUpVFX;
-    const float start = label.anchoredPosition.y;
+    const float start = label.anchoredPosition().y;
     const float end = button.EndPositionYTween;
     const int frames = static_cast<int>(std::lround(button.DurationForTween * 60.0f));
     for (int purchase = 0; purchase < 2; ++purchase) {
@@ -173,12 +173,12 @@ TEST_F(ShippedMotion, ABoughtBuffsLevelLabelRisesWithItsEaseEachTime) {
         button.uiEntity().ReplaceUiBuffPurchased(true);
         Frames(1);
         EXPECT_TRUE(label.object().activeSelf());
-        EXPECT_NEAR(label.anchoredPosition.y, start, std::abs(end - start) * 0.1f) << "starts from its place";
+        EXPECT_NEAR(label.anchoredPosition().y, start, std::abs(end - start) * 0.1f) << "starts from its place";
         EXPECT_TRUE(puff.isPlaying());
         EXPECT_LT(puff.progress(), 0.2f) << "the puff starts with the label";
         Frames(frames / 2 - 1);
         const float eased = start + (end - start) * engine::EvaluateEase(engine::Ease::OutCubic, 0.5f);
-        EXPECT_NEAR(label.anchoredPosition.y, eased, std::abs(end - start) * kPace);
+        EXPECT_NEAR(label.anchoredPosition().y, eased, std::abs(end - start) * kPace);
         Frames(frames);
         EXPECT_FALSE(label.object().activeSelf()) << "gone at the top";
         EXPECT_FALSE(puff.isPlaying());

@@ -228,7 +228,7 @@ TEST(FlagLooks, TheMarkerShowsWhereTheAvailableFlagIs) {
     ASSERT_TRUE(rect != nullptr && rect->canvas() != nullptr);
     const engine::Canvas& canvas = *rect->canvas();
     const engine::Vec3 point = flag.winnerFlagUIPointPosition().value;
-    const engine::Vec2 placed = canvas.CanvasToScreen(rect->anchoredPosition);
+    const engine::Vec2 placed = canvas.CanvasToScreen(rect->anchoredPosition());
     const engine::Vec2 half = canvas.CanvasToScreen(rect->size() * 0.5f);
     // On the flag's screen point, moved in no further than it takes to keep the whole marker on the screen.
     EXPECT_LE(std::abs(placed.x - point.x), half.x + 1);

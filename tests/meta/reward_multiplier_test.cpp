@@ -107,7 +107,7 @@ TEST_F(Multiplier, TheAimSweepsBetweenItsEndsOnTheCanvas) {
     auto& view = root.AddBehaviour<MetaCurrencyMultiplier>();
     auto end = [&](const char* name, engine::Vec2 at) -> engine::SceneTransform& {
         engine::SceneObject& o = world.CreateObject(name, &root.transform());
-        o.AddBehaviour<engine::UiRect>().anchoredPosition = at;
+        o.AddBehaviour<engine::UiRect>().SetAnchoredPosition(at);
         return o.transform();
     };
     view.LeftPoint = &end("Left", {-400, 95});
@@ -120,7 +120,7 @@ TEST_F(Multiplier, TheAimSweepsBetweenItsEndsOnTheCanvas) {
     std::vector<float> seen;
     for (int frame = 0; frame < 60; ++frame) {
         Frame();
-        const engine::Vec2 at = aim.object().GetBehaviour<engine::UiRect>()->anchoredPosition;
+        const engine::Vec2 at = aim.object().GetBehaviour<engine::UiRect>()->anchoredPosition();
         ASSERT_GE(at.x, -400);
         ASSERT_LE(at.x, 400);
         ASSERT_EQ(at.y, 95);

@@ -111,7 +111,7 @@ protected:
         maskObject.AddBehaviour<engine::UiRect>().Stretch();
         engine::SceneObject& hole = world.CreateObject("Hole", &maskObject.transform());
         auto& holeRect = hole.AddBehaviour<engine::UiRect>();
-        holeRect.sizeDelta = {200, 200};
+        holeRect.SetSizeDelta({200, 200});
         mask = &maskObject.AddBehaviour<MetaInfrastructure::Tutorial::TutorialMask>();
         mask->MaskTransform = engine::Ref<engine::UiRect>(&holeRect);
         maskEntity = contexts.ui.CreateEntity();

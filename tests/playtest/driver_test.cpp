@@ -70,9 +70,9 @@ public:
         canvas.AddBehaviour<engine::UiRect>();
         engine::SceneObject& start = world.CreateObject("StartButton", &canvas.transform());
         auto& rect = start.AddBehaviour<engine::UiRect>();
-        rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.anchoredPosition = {800, 300};
-        rect.sizeDelta = {200, 100};
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition({800, 300});
+        rect.SetSizeDelta({200, 100});
         start.AddBehaviour<Panel>();
         user_ = contexts().game.CreateEntity();
         user_.isUserData(true);
@@ -152,9 +152,9 @@ TEST_F(PlaytestDriver, ListsReachableButtonsAndHoldsTheStickFrameByFrame) {
     auto place = [&](const char* name, engine::Vec2 at = {300, 700}) -> engine::SceneObject& {
         engine::SceneObject& object = world.CreateObject(name, &canvas.transform());
         auto& rect = object.AddBehaviour<engine::UiRect>();
-        rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.anchoredPosition = at;
-        rect.sizeDelta = {200, 100};
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta({200, 100});
         object.AddBehaviour<Panel>();
         return object;
     };

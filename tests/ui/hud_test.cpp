@@ -108,7 +108,7 @@ protected:
         grid = &gridObject.AddBehaviour<MoneyGridView>();
         engine::SceneObject& back = world.CreateObject("Back", &gridObject.transform());
         grid->Background = &back.AddBehaviour<engine::UiRect>();
-        grid->Background->sizeDelta = {300, 0};
+        grid->Background->SetSizeDelta({300, 0});
         grid->Init(contexts.ui.CreateEntity());
         systems.Add<UIPlayerMoneySystems>(contexts.game, contexts.state, contexts.ui, ShopOfferPrice{});
         systems.Initialize();
@@ -116,7 +116,7 @@ protected:
     template <class V>
     V& Row(engine::SceneObject& canvas, const char* name) {
         engine::SceneObject& object = world.CreateObject(name, &canvas.transform());
-        object.AddBehaviour<engine::UiRect>().sizeDelta = {300, 100};
+        object.AddBehaviour<engine::UiRect>().SetSizeDelta({300, 100});
         V& view = object.AddBehaviour<V>();
         view.Init(contexts.ui.CreateEntity());
         return view;
@@ -162,11 +162,11 @@ TEST_F(MoneyTest, BothWalletsFillTheGoldRowAndTheBackgroundFitsTheShownRows) {
     state.transitionGame(true);
     Frame(systems);
     Frame(systems);
-    EXPECT_FLOAT_EQ(grid->Background->sizeDelta.y, 200.0f);
+    EXPECT_FLOAT_EQ(grid->Background->sizeDelta().y, 200.0f);
     silver->uiEntity().ReplaceSetActive(false);
     Frame(systems);
     Frame(systems);
-    EXPECT_FLOAT_EQ(grid->Background->sizeDelta.y, 100.0f);
+    EXPECT_FLOAT_EQ(grid->Background->sizeDelta().y, 100.0f);
 }
 
 }  // namespace

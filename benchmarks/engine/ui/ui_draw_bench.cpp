@@ -29,7 +29,7 @@ std::filesystem::path FontFile() {
 
 SceneObject& Child(World& world, SceneObject& parent, const char* name, Vec2 size) {
     SceneObject& o = world.CreateObject(name, &parent.transform());
-    o.AddBehaviour<UiRect>().sizeDelta = size;
+    o.AddBehaviour<UiRect>().SetSizeDelta(size);
     return o;
 }
 

@@ -288,9 +288,10 @@ void PlayerBonusItem::ShowElementAnimation(bool show) {
         if (!show)
             return;
         engine::Ref<engine::UiRect> rect = _reactTransform;
-        _moveTween = engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect,
-                                            rect->anchoredPosition.x - _moveValue, kSlideSeconds, engine::Ease::Linear)
-                         .SetAutoKill(false);
+        _moveTween =
+            engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect,
+                                   rect->anchoredPosition().x - _moveValue, kSlideSeconds, engine::Ease::Linear)
+                .SetAutoKill(false);
         _moveTween->Pause();
     }
     if (show)
@@ -363,7 +364,7 @@ void PlayerBonusItemSet::OnUIHideGrid(UiEntity, bool value) {
         if (!value)
             return;
         engine::Ref<engine::UiRect> rect = _rectTransform;
-        const float start = rect->anchoredPosition.x;
+        const float start = rect->anchoredPosition().x;
         const float cellWidth = _gridLayoutGroup ? _gridLayoutGroup->cellSize.x : 0.0f;
         const float end =
             start + cellWidth * static_cast<float>(_moveSign) + kColumnGap * static_cast<float>(_moveSign);

@@ -73,12 +73,12 @@ engine::Graphic* Joystick::EnsureFace(engine::UiRect* parent, const char* name, 
 void Joystick::Init(GameEntity entity) {
     MonoBehAdvGame::Init(entity);
     if (engine::UiRect* back = background.get())
-        back->pivot = {0.5f, 0.5f};
+        back->SetPivot({0.5f, 0.5f});
     // Centred anchors make the handle's anchored position its offset from the background's centre.
     if (engine::UiRect* knob = handle.get()) {
-        knob->anchorMin = {0.5f, 0.5f};
-        knob->anchorMax = {0.5f, 0.5f};
-        knob->pivot = {0.5f, 0.5f};
+        knob->SetAnchorMin({0.5f, 0.5f});
+        knob->SetAnchorMax({0.5f, 0.5f});
+        knob->SetPivot({0.5f, 0.5f});
     }
     EnsureFace(background.get(), kRingName, ImageBackGround.get());
     EnsureFace(handle.get(), kKnobName, ImageHandle.get());
@@ -87,12 +87,12 @@ void Joystick::Init(GameEntity entity) {
 
 void Joystick::OnJoystickHandleAnchoredPosition(GameEntity, const engine::Vec2& value) {
     if (engine::UiRect* rect = handle.get())
-        rect->anchoredPosition = value;
+        rect->SetAnchoredPosition(value);
 }
 
 void Joystick::OnJoystickBackgroundAnchoredPosition(GameEntity, const engine::Vec2& value) {
     if (engine::UiRect* rect = background.get())
-        rect->anchoredPosition = value;
+        rect->SetAnchoredPosition(value);
 }
 
 void Joystick::OnJoystickHandleSetActive(GameEntity, bool value) {

@@ -145,7 +145,8 @@ private:
         const float threshold = joystick.joystickMoveThreshold().value;
         // A dynamic stick drags its background along once the finger is beyond the threshold.
         if (joystick.isJoystickDynamicType() && m > threshold)
-            background->anchoredPosition += engine::Vec2{(m - threshold) * n.x * r.x, (m - threshold) * n.y * r.y};
+            background->SetAnchoredPosition(background->anchoredPosition() +
+                                            engine::Vec2{(m - threshold) * n.x * r.x, (m - threshold) * n.y * r.y});
         JoystickTools::HandleInput(m, n, joystick.joystickDeadZone().value, in);
         const float range = joystick.joystickHandleRange().value;
         joystick.ReplaceJoystickInput(in);

@@ -47,7 +47,7 @@ engine::Vec2 ScreenPointToAnchoredPosition(engine::Vec2 screenPosition, const en
         return {0.0f, 0.0f};
     const engine::Vec2 local = baseRect.CanvasToLocal(canvas->ScreenToCanvas(screenPosition));
     const engine::Vec2 size = baseRect.size();
-    return local - background.anchorMax * size + baseRect.pivot * size;
+    return local - background.anchorMax() * size + baseRect.pivot() * size;
 }
 
 void FormatInput(AxisOptions axisOptions, engine::Vec2& input) {

@@ -7,7 +7,7 @@ void UIScreen::Init(UiEntity entity) {
     MonoBehAdvUi::Init(entity);
     object().SetActive(false);
     if (engine::UiRect* rect = entity.rectTransform().value.get()) {
-        rect->anchoredPosition = {0.0f, 0.0f};
+        rect->SetAnchoredPosition({0.0f, 0.0f});
         rect->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
 }

@@ -14,6 +14,9 @@ constexpr int kMaxCorners = 3;
 constexpr float kQueryRangeFactor = 12.0f;  // how far, in radii, an agent looks for neighbours and walls
 constexpr float kSeparationWeight = 1.5f;
 constexpr float kAvoidanceHorizon = 1.0f;  // seconds of travel within which a neighbour is worth sampling for
+// A cell is passed over only when it lies this much further than needed, which covers the rounding of the cell a
+// position falls in and of the distances compared.
+constexpr float kCellMargin = 1e-3f;
 
 Vec2 Flat(Vec3 v) {
     return Vec2(v.x, v.z);
@@ -52,9 +55,9 @@ void NavWorld::Impl::StepAgents(float dt) {
 
     std::vector<NavAgent*> active;
     active.reserve(agents.size());
-    for (auto& [id, agent] : agents)
+    for (NavAgent* agent : agents)
         if (agent->state.enabled && agent->state.onMesh)
-            active.push_back(agent.get());
+            active.push_back(agent);
 
     // Plans waiting for an area.
     for (NavAgent* a : active)
@@ -69,57 +72,99 @@ void NavWorld::Impl::StepAgents(float dt) {
         lo = glm::min(lo, Flat(a->state.position));
         hi = glm::max(hi, Flat(a->state.position));
     }
-    // A cell as wide as the furthest reach, so the cells round an agent's own hold all its neighbours.
-    const float cell = std::max(maxRadius * (kQueryRangeFactor + 1.0f), 0.5f);
+    // Cells a third of the furthest reach wide: the cells within three of an agent's own hold all its neighbours,
+    // and those near it are looked through first, so that a far cell is passed over once the nearest few are
+    // known to lie closer than anything in it.
+    constexpr int kSpan = 3;
+    const float reachMax = std::max(maxRadius * (kQueryRangeFactor + 1.0f), 0.5f);
+    const float cell = reachMax / static_cast<float>(kSpan);
     const int columns = active.empty() ? 0 : static_cast<int>((hi.x - lo.x) / cell) + 1;
     const int rows = active.empty() ? 0 : static_cast<int>((hi.y - lo.y) / cell) + 1;
     auto cellOf = [&](Vec3 p) { return Vec2(std::floor((p.x - lo.x) / cell), std::floor((p.z - lo.y) / cell)); };
-    grid.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    for (auto& bucket : grid)
-        bucket.clear();
-    for (NavAgent* a : active) {
-        Vec2 c = cellOf(a->state.position);
-        grid[static_cast<std::size_t>(c.y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c.x)]
-            .push_back(a);
-    }
+    // The agents sorted by cell, each with what the search reads of it side by side, so that looking through a
+    // cell reads one run of memory.
+    const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    auto cellIndex = [&](Vec3 p) {
+        Vec2 c = cellOf(p);
+        return static_cast<std::size_t>(c.y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c.x);
+    };
+    cellStart.assign(cells + 1, 0);
+    for (NavAgent* a : active)
+        ++cellStart[cellIndex(a->state.position) + 1];
+    for (std::size_t c = 0; c < cells; ++c)
+        cellStart[c + 1] += cellStart[c];
+    candidates.resize(active.size());
+    cellFill.assign(cellStart.begin(), cellStart.end() - 1);
+    for (NavAgent* a : active)
+        candidates[cellFill[cellIndex(a->state.position)]++] = {Flat(a->state.position), a->params.radius,
+                                                                a->params.layer, a->id, a};
     for (NavAgent* a : active) {
         a->neighbours.clear();
         if (!Moves(*a))
             continue;
-        float range = a->params.radius * kQueryRangeFactor;
-        std::pair<float, NavAgent*> found[kMaxNeighbours];
+        const float range = a->params.radius * kQueryRangeFactor;
+        const Vec2 at2 = Flat(a->state.position);
+        const std::uint32_t mask = a->params.avoidMask;
+        struct Found {
+            float distSq;
+            NavAgentId id;
+            NavAgent* agent;
+        };
+        Found found[kMaxNeighbours];
         int count = 0;
-        Vec2 c = cellOf(a->state.position);
-        const int span = 1;
-        for (int row = std::max(0, static_cast<int>(c.y) - span);
-             row <= std::min(rows - 1, static_cast<int>(c.y) + span); ++row)
-            for (int col = std::max(0, static_cast<int>(c.x) - span);
-                 col <= std::min(columns - 1, static_cast<int>(c.x) + span); ++col)
-                for (NavAgent* b : grid[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                                        static_cast<std::size_t>(col)]) {
-                    if (b == a || (b->params.layer & a->params.avoidMask) == 0)
+        const Vec2 c = cellOf(a->state.position);
+        const int ownColumn = static_cast<int>(c.x), ownRow = static_cast<int>(c.y);
+        // Cells further than this (squared) hold nothing worth keeping: beyond the reach, or once the nearest few
+        // are known, beyond the furthest of them.
+        auto beyond = [](float distance) { return (distance + kCellMargin) * (distance + kCellMargin); };
+        const float outOfReach = beyond(range + maxRadius);
+        float skipBeyond = outOfReach;
+        for (int ring = 0; ring <= kSpan; ++ring) {
+            // Every cell of this ring lies at least ring - 1 cells away.
+            const float ringGap = static_cast<float>(std::max(ring - 1, 0)) * cell;
+            if (ringGap * ringGap > skipBeyond)
+                break;
+            for (int row = std::max(0, ownRow - ring); row <= std::min(rows - 1, ownRow + ring); ++row)
+                for (int col = std::max(0, ownColumn - ring); col <= std::min(columns - 1, ownColumn + ring); ++col) {
+                    if (std::max(std::abs(row - ownRow), std::abs(col - ownColumn)) != ring)
+                        continue;  // an inner ring's, already looked through
+                    // How near the cell comes to the agent.
+                    const float x0 = lo.x + static_cast<float>(col) * cell, z0 = lo.y + static_cast<float>(row) * cell;
+                    const float gapX = std::max({0.0f, x0 - at2.x, at2.x - (x0 + cell)});
+                    const float gapZ = std::max({0.0f, z0 - at2.y, at2.y - (z0 + cell)});
+                    if (gapX * gapX + gapZ * gapZ > skipBeyond)
                         continue;
-                    Vec2 d = Flat(b->state.position - a->state.position);
-                    float distSq = glm::dot(d, d);
-                    float reach = range + b->params.radius;
-                    if (distSq > reach * reach)
-                        continue;
-                    // Keep the nearest few, ties going to the earlier agent, so the result never depends on the
-                    // order the grid is walked in.
-                    int at = count;
-                    while (at > 0 && (found[at - 1].first > distSq ||
-                                      (found[at - 1].first == distSq && found[at - 1].second->id > b->id)))
-                        --at;
-                    if (at >= kMaxNeighbours)
-                        continue;
-                    int last = std::min(count, kMaxNeighbours - 1);
-                    for (int i = last; i > at; --i)
-                        found[i] = found[i - 1];
-                    found[at] = {distSq, b};
-                    count = std::min(count + 1, kMaxNeighbours);
+                    const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                                           static_cast<std::size_t>(col);
+                    for (std::uint32_t k = cellStart[at]; k < cellStart[at + 1]; ++k) {
+                        const Candidate& b = candidates[k];
+                        if (b.agent == a || (b.layer & mask) == 0)
+                            continue;
+                        Vec2 d = b.position - at2;
+                        float distSq = glm::dot(d, d);
+                        float reach = range + b.radius;
+                        if (distSq > reach * reach)
+                            continue;
+                        // Keep the nearest few, ties going to the earlier agent, so the result never depends on
+                        // the order the grid is walked in.
+                        int place = count;
+                        while (place > 0 && (found[place - 1].distSq > distSq ||
+                                             (found[place - 1].distSq == distSq && found[place - 1].id > b.id)))
+                            --place;
+                        if (place >= kMaxNeighbours)
+                            continue;
+                        int end = std::min(count, kMaxNeighbours - 1);
+                        for (int i = end; i > place; --i)
+                            found[i] = found[i - 1];
+                        found[place] = {distSq, b.id, b.agent};
+                        count = std::min(count + 1, kMaxNeighbours);
+                        if (count == kMaxNeighbours)
+                            skipBeyond = std::min(outOfReach, beyond(std::sqrt(found[count - 1].distSq)));
+                    }
                 }
+        }
         for (int i = 0; i < count; ++i)
-            a->neighbours.push_back(found[i].second);
+            a->neighbours.push_back(found[i].agent);
     }
 
     // Desired velocity along the path.

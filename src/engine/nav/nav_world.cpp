@@ -47,10 +47,9 @@ NavWorld::Impl::Impl(NavWorldSettings s) : settings(s), builder(s.build) {
 }
 
 NavAgent& NavWorld::Impl::Get(NavAgentId id) const {
-    auto it = agents.find(id);
-    if (it == agents.end())
+    if (id >= byId.size() || !byId[id])
         throw std::out_of_range("unknown navigation agent " + std::to_string(id));
-    return *it->second;
+    return *byId[id];
 }
 
 void NavWorld::Impl::Rebuild() {
@@ -59,7 +58,7 @@ void NavWorld::Impl::Rebuild() {
     ++buildCount;
     // Rebuilt tiles have new polygons, and an opened door may offer a shorter way: agents standing on rebuilt tiles
     // are put back, and every path is searched again (a few hundred searches cost well under a millisecond).
-    for (auto& [id, agent] : agents) {
+    for (NavAgent* agent : agents) {
         dtPolyRef first = agent->corridor.getFirstPoly();
         if (!agent->state.onMesh || first == 0 || !query->isValidPolyRef(first, &filter))
             Place(*agent);
@@ -249,16 +248,25 @@ NavAgentId NavWorld::AddAgent(Vec3 position, Quat rotation, const NavAgentParams
         throw std::bad_alloc();
     impl_->Place(*agent);
     NavAgentId id = agent->id;
-    impl_->agents.emplace(id, std::move(agent));
+    // Ids only grow, so the newest agent steps last.
+    impl_->agents.push_back(agent.get());
+    if (impl_->byId.size() <= id)
+        impl_->byId.resize(id + 1);
+    impl_->byId[id] = std::move(agent);
     return id;
 }
 
 void NavWorld::RemoveAgent(NavAgentId id) {
-    impl_->agents.erase(id);
+    if (!Contains(id))
+        return;
+    auto& agents = impl_->agents;
+    agents.erase(std::lower_bound(agents.begin(), agents.end(), id,
+                                  [](const NavAgent* a, NavAgentId wanted) { return a->id < wanted; }));
+    impl_->byId[id].reset();
 }
 
 bool NavWorld::Contains(NavAgentId id) const {
-    return impl_->agents.count(id) != 0;
+    return id < impl_->byId.size() && impl_->byId[id] != nullptr;
 }
 
 int NavWorld::agentCount() const {

@@ -6,7 +6,6 @@
 #include <DetourObstacleAvoidance.h>
 #include <DetourPathCorridor.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -52,9 +51,22 @@ struct NavWorld::Impl {
     std::unique_ptr<dtObstacleAvoidanceQuery, void (*)(dtObstacleAvoidanceQuery*)> avoidance{
         nullptr, dtFreeObstacleAvoidanceQuery};
     std::vector<dtPolyRef> pathScratch;
-    std::vector<std::vector<NavAgent*>> grid;  // neighbour search scratch
+    // Neighbour search scratch: the active agents sorted by grid cell, and where each cell's run starts.
+    struct Candidate {
+        Vec2 position;
+        float radius;
+        std::uint32_t layer;
+        NavAgentId id;
+        NavAgent* agent;
+    };
+    std::vector<Candidate> candidates;
+    std::vector<std::uint32_t> cellStart;
+    std::vector<std::uint32_t> cellFill;
 
-    std::map<NavAgentId, std::unique_ptr<NavAgent>> agents;  // ordered by id: the stepping order
+    // Agents by id (empty where one was removed), found without a search, and the living ones in order of id:
+    // the stepping order.
+    std::vector<std::unique_ptr<NavAgent>> byId;
+    std::vector<NavAgent*> agents;
     NavAgentId nextId = 1;
     std::uint64_t stepCount = 0;
 

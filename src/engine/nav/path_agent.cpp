@@ -115,6 +115,8 @@ void PathAgent::PullFromScene() {
     live.avoidMask = avoids ? avoidance->collidesWith() : 0;
 
     const SceneTransform& t = transform();
+    if (writtenVersion_ != 0 && t.poseVersion() == writtenVersion_)
+        return;
     Vec3 p = t.position();
     if (glm::dot(p - writtenPosition_, p - writtenPosition_) > 1e-8f) {
         nav.Teleport(id_, p);
@@ -134,6 +136,7 @@ void PathAgent::PushToScene() {
     // Read back what the transform holds, so a parent's rounding is not taken for an outside write.
     writtenPosition_ = t.position();
     writtenRotation_ = t.rotation();
+    writtenVersion_ = t.poseVersion();
 }
 
 }  // namespace engine

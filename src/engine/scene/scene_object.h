@@ -26,6 +26,16 @@ class Scene;
 class SceneObject;
 class World;
 
+// Hears when a transform's local rotation or scale takes a new value (an interface element, whose rectangle
+// they turn and size, lays itself out again).
+class LocalTurnOrScaleListener {
+public:
+    virtual void LocalTurnOrScaleChanged() = 0;
+
+protected:
+    ~LocalTurnOrScaleListener() = default;
+};
+
 class SceneTransform final : public Object {
 public:
     SceneObject& object() const { return *object_; }
@@ -79,11 +89,19 @@ public:
     // Increases whenever this transform's world pose may have changed; lets caches notice movement cheaply.
     std::uint64_t poseVersion() const;
 
+    // One listener at most; nullptr stops it.
+    void SetTurnOrScaleListener(LocalTurnOrScaleListener* listener) { turnOrScaleListener_ = listener; }
+    LocalTurnOrScaleListener* turnOrScaleListener() const { return turnOrScaleListener_; }
+
 private:
     friend class SceneObject;
     friend class World;
     explicit SceneTransform(SceneObject* object) : object_(object) {}
     void MarkDirty();
+    void TurnedOrScaled() {
+        if (turnOrScaleListener_ != nullptr)
+            turnOrScaleListener_->LocalTurnOrScaleChanged();
+    }
 
     SceneObject* object_;
     SceneTransform* parent_ = nullptr;
@@ -95,6 +113,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
     mutable std::uint64_t version_ = 1;
+    LocalTurnOrScaleListener* turnOrScaleListener_ = nullptr;
 };
 
 class SceneObject final : public Object {

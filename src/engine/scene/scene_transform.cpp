@@ -119,6 +119,7 @@ void SceneTransform::SetParent(SceneTransform* parent, bool keepWorldPose) {
         SetRotation(worldRotation);
         Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3(1.0f);
         localScale_ = worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale);
+        TurnedOrScaled();
     }
     MarkDirty();
     object_->RefreshActivity(parent_ == nullptr || parent_->object_->activeInHierarchy());
@@ -148,12 +149,14 @@ void SceneTransform::SetLocalRotation(Quat rotation) {
         return;
     localRotation_ = rotation;
     MarkDirty();
+    TurnedOrScaled();
 }
 void SceneTransform::SetLocalScale(Vec3 scale) {
     if (scale == localScale_)
         return;
     localScale_ = scale;
     MarkDirty();
+    TurnedOrScaled();
 }
 void SceneTransform::SetLocalEulerAngles(Vec3 degrees) {
     SetLocalRotation(QuatFromEulerDegrees(degrees));
@@ -220,9 +223,12 @@ void SceneTransform::SetPositionAndRotation(Vec3 position, Quat rotation) {
     if (localPosition == localPosition_ && localRotation == localRotation_)
         return;
     // Both at once, so the objects below are marked once.
+    const bool turned = localRotation != localRotation_;
     localPosition_ = localPosition;
     localRotation_ = localRotation;
     MarkDirty();
+    if (turned)
+        TurnedOrScaled();
 }
 
 Vec3 SceneTransform::forward() const {

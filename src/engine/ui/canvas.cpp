@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include <algorithm>
 
@@ -13,12 +15,13 @@ namespace engine {
 
 void Canvas::FindElements() {
     elements_.clear();
+    groups_.clear();
     struct Walk {
         std::vector<Element>& out;
         void operator()(SceneObject& object, int parent) {
             int self = parent;
             if (auto* rect = object.GetBehaviour<UiRect>()) {
-                out.push_back({rect, object.GetBehaviour<LayoutGroup>(), parent, {}, glm::mat3(1.0f)});
+                out.push_back({rect, object.GetBehaviour<LayoutGroup>(), parent, 0, {}, glm::mat3(1.0f)});
                 self = static_cast<int>(out.size()) - 1;
             }
             SceneTransform& t = object.transform();
@@ -28,22 +31,42 @@ void Canvas::FindElements() {
                     continue;  // a nested canvas lays itself out
                 (*this)(child, self);
             }
+            if (self != parent)
+                out[static_cast<std::size_t>(self)].end = static_cast<int>(out.size());
         }
     };
     Walk{elements_}(object(), -1);
+    for (int i = 0; i < static_cast<int>(elements_.size()); ++i) {
+        elements_[static_cast<std::size_t>(i)].rect->LaidOutBy(*this, i);
+        if (elements_[static_cast<std::size_t>(i)].group != nullptr)
+            groups_.push_back(i);
+    }
+    pending_.assign((elements_.size() + 63) / 64, 0);
+    deferred_.clear();
     elementsShape_ = object().shapeVersion();
     elementsFound_ = true;
 }
 
+void Canvas::ElementChanged(const UiRect& rect, int index) {
+    if (index < 0 || index >= static_cast<int>(elements_.size()) ||
+        elements_[static_cast<std::size_t>(index)].rect != &rect)
+        return;  // no longer this canvas's: the shape changed, so the next layout finds its elements again
+    if (index <= layingOut_)
+        deferred_.push_back(index);
+    else
+        Mark(index);
+}
+
 void Canvas::Layout(Vec2 screenSize) {
-    if (!elementsFound_ || elementsShape_ != object().shapeVersion())
+    const bool found = !elementsFound_ || elementsShape_ != object().shapeVersion();
+    if (found)
         FindElements();
     UiRect* own = !elements_.empty() && elements_[0].parent < 0 && &elements_[0].rect->object() == &object()
                       ? elements_[0].rect
                       : nullptr;
     if (mode == Mode::World) {
         scaleFactor_ = 1.0f;
-        canvasSize_ = own != nullptr ? own->sizeDelta : referenceResolution;
+        canvasSize_ = own != nullptr ? own->sizeDelta() : referenceResolution;
     } else {
         float logW = std::log2(std::max(screenSize.x, 1.0f) / referenceResolution.x);
         float logH = std::log2(std::max(screenSize.y, 1.0f) / referenceResolution.y);
@@ -52,25 +75,56 @@ void Canvas::Layout(Vec2 screenSize) {
     }
     // The canvas's own rectangle is the whole canvas, pivot at the lower left.
     const Rect whole{0, 0, canvasSize_.x, canvasSize_.y};
-    const glm::mat3 identity(1.0f);
     if (own != nullptr) {
-        own->anchorMin = {0, 0};
-        own->anchorMax = {0, 0};
-        own->pivot = {0, 0};
-        own->anchoredPosition = {0, 0};
-        own->sizeDelta = canvasSize_;
+        own->SetAnchors({0, 0}, {0, 0});
+        own->SetPivot({0, 0});
+        own->SetAnchoredPosition({0, 0});
+        own->SetSizeDelta(canvasSize_);
     }
+    const int count = static_cast<int>(elements_.size());
+    if (found) {
+        for (int i = 0; i < count; ++i)
+            Mark(i);
+    } else if (std::memcmp(&whole, &lastWhole_, sizeof whole) != 0) {
+        for (int i = 0; i < count; i = elements_[static_cast<std::size_t>(i)].end)
+            Mark(i);  // the elements at the top, which are placed in the whole canvas
+    }
+    lastWhole_ = whole;
+    // A group places its active children, and whether a child is active is not told to anyone: the groups that
+    // show arrange theirs at every layout.
+    for (int g : groups_)
+        if (elements_[static_cast<std::size_t>(g)].rect->object().activeInHierarchy())
+            Mark(g);
     // Each element after its parent, as a walk down the tree would reach it; a layout group arranges its children
     // after its own rectangle is known and before they are placed.
-    for (Element& e : elements_) {
-        const bool atRoot = e.parent < 0;
-        e.rect->Layout(atRoot ? whole : elements_[static_cast<std::size_t>(e.parent)].local,
-                       atRoot ? identity : elements_[static_cast<std::size_t>(e.parent)].toCanvas, e.rect != own);
-        e.local = e.rect->localRect();
-        e.toCanvas = e.rect->toCanvas();
-        if (e.group != nullptr)
-            e.group->Arrange(*e.rect);
+    for (std::size_t w = 0; w < pending_.size(); ++w)
+        while (pending_[w] != 0) {
+            layingOut_ = static_cast<int>(w * 64) + std::countr_zero(pending_[w]);
+            pending_[w] &= pending_[w] - 1;
+            LayOut(layingOut_, whole, own);
+        }
+    layingOut_ = -1;
+    for (int i : deferred_)
+        Mark(i);
+    deferred_.clear();
+}
+
+void Canvas::LayOut(int index, const Rect& whole, const UiRect* own) {
+    Element& e = elements_[static_cast<std::size_t>(index)];
+    static const glm::mat3 identity(1.0f);
+    const Element* parent = e.parent < 0 ? nullptr : &elements_[static_cast<std::size_t>(e.parent)];
+    e.rect->Layout(parent == nullptr ? whole : parent->local, parent == nullptr ? identity : parent->toCanvas,
+                   e.rect != own);
+    const Rect local = e.rect->localRect();
+    const glm::mat3& toCanvas = e.rect->toCanvas();
+    if (std::memcmp(&local, &e.local, sizeof local) != 0 || std::memcmp(&toCanvas, &e.toCanvas, sizeof toCanvas) != 0) {
+        e.local = local;
+        e.toCanvas = toCanvas;
+        for (int child = index + 1; child < e.end; child = elements_[static_cast<std::size_t>(child)].end)
+            Mark(child);
     }
+    if (e.group != nullptr)
+        e.group->Arrange(*e.rect);
 }
 
 void Canvas::Awake() {

@@ -45,9 +45,11 @@ public:
     // Where a ray meets the canvas plane, in canvas units; false when it runs parallel or the plane lies behind.
     bool RayToCanvas(Vec3 origin, Vec3 direction, Vec2& canvas) const;
 
-    // Recomputes the scale and the rectangles of every element below, inactive ones included; an element whose
-    // inputs did not change keeps its rectangle (ui_rect.h).
+    // Recomputes the scale and the rectangles of the elements below whose inputs changed since the last layout,
+    // inactive ones included, and of what hangs below them; the others keep their rectangles (ui_rect.h).
     void Layout(Vec2 screenSize);
+    // An element of this canvas, at that place in its list, was changed: it is laid out again at the next layout.
+    void ElementChanged(const UiRect& rect, int index);
 
 protected:
     unsigned hooks() const override { return kNone; }
@@ -62,16 +64,27 @@ private:
         UiRect* rect;
         LayoutGroup* group;
         int parent;  // into elements_; -1 for the canvas's whole rectangle
+        int end;     // one past its last descendant: those follow it in the list
         Rect local;  // the results its children are placed in
         glm::mat3 toCanvas;
     };
     void FindElements();
+    void Mark(int index) { pending_[static_cast<std::size_t>(index) / 64] |= std::uint64_t{1} << (index % 64); }
+    // Lays out one element and marks its children when what they are placed in moved.
+    void LayOut(int index, const Rect& whole, const UiRect* own);
 
     float scaleFactor_ = 1.0f;
     Vec2 canvasSize_{1080.0f, 1920.0f};
     std::vector<Element> elements_;
+    std::vector<int> groups_;  // the elements with a layout group, which look at their children's activity
     std::uint64_t elementsShape_ = 0;
     bool elementsFound_ = false;
+    // The elements to lay out at the next layout, a bit each; a change made during a layout to an element it has
+    // passed waits for the next one.
+    std::vector<std::uint64_t> pending_;
+    std::vector<int> deferred_;
+    int layingOut_ = -1;
+    Rect lastWhole_{};
 };
 
 inline std::span<const EnumName> EnumNames(Canvas::Mode) {

@@ -25,14 +25,13 @@ std::vector<UiRect*> ActiveChildRects(UiRect& self) {
 
 // Pins a child to the parent's upper left so that positions count down from the top.
 void PinTopLeft(UiRect& child) {
-    child.anchorMin = {0, 1};
-    child.anchorMax = {0, 1};
+    child.SetAnchors({0, 1}, {0, 1});
 }
 
 // Gives the element the height of its contents from the next layout on; a pivot at the top keeps the top edge
 // in place, as scroll contents want.
 void FitHeight(UiRect& self, float height) {
-    self.sizeDelta.y += height - self.size().y;
+    self.SetSizeDelta({self.sizeDelta().x, self.sizeDelta().y + height - self.size().y});
 }
 
 }  // namespace
@@ -70,12 +69,13 @@ void VerticalLayoutGroup::Arrange(UiRect& self) {
     float y = padding.top;
     for (UiRect* child : ActiveChildRects(self)) {
         PinTopLeft(*child);
-        float width = controlChildWidth ? innerWidth : child->sizeDelta.x;
+        float width = controlChildWidth ? innerWidth : child->sizeDelta().x;
         if (controlChildWidth)
-            child->sizeDelta.x = innerWidth;
-        float height = child->sizeDelta.y;
+            child->SetSizeDelta({innerWidth, child->sizeDelta().y});
+        float height = child->sizeDelta().y;
         float x = padding.left + (innerWidth - width) * childAlignment;
-        child->anchoredPosition = {x + width * child->pivot.x, -(y + height * (1.0f - child->pivot.y))};
+        const Vec2 pivot = child->pivot();
+        child->SetAnchoredPosition({x + width * pivot.x, -(y + height * (1.0f - pivot.y))});
         y += height + spacing;
     }
     if (fitHeight) {
@@ -97,11 +97,12 @@ void GridLayoutGroup::Arrange(UiRect& self) {
     for (int i = 0; i < count; ++i) {
         UiRect& child = *children[static_cast<std::size_t>(i)];
         PinTopLeft(child);
-        child.sizeDelta = cellSize;
+        child.SetSizeDelta(cellSize);
         int column = i % perRow, row = i / perRow;
         float x = startX + static_cast<float>(column) * (cellSize.x + spacing.x);
         float y = padding.top + static_cast<float>(row) * (cellSize.y + spacing.y);
-        child.anchoredPosition = {x + cellSize.x * child.pivot.x, -(y + cellSize.y * (1.0f - child.pivot.y))};
+        const Vec2 pivot = child.pivot();
+        child.SetAnchoredPosition({x + cellSize.x * pivot.x, -(y + cellSize.y * (1.0f - pivot.y))});
     }
     if (fitHeight) {
         int rows = (count + perRow - 1) / perRow;

@@ -3,9 +3,9 @@
 namespace engine {
 
 Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration, const EaseSpec& ease) {
-    return tweens.Value<float>(rect->anchoredPosition.x, end, duration, ease, [rect](const float& x) {
+    return tweens.Value<float>(rect->anchoredPosition().x, end, duration, ease, [rect](const float& x) {
         if (rect)
-            rect->anchoredPosition.x = x;
+            rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
     });
 }
 

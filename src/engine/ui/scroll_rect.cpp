@@ -108,10 +108,10 @@ void UiScrollRect::SetContentPosition(Vec2 position) {
     if (c == nullptr)
         return;
     if (!horizontal)
-        position.x = c->anchoredPosition.x;
+        position.x = c->anchoredPosition().x;
     if (!vertical)
-        position.y = c->anchoredPosition.y;
-    c->anchoredPosition = position;
+        position.y = c->anchoredPosition().y;
+    c->SetAnchoredPosition(position);
 }
 
 float UiScrollRect::verticalNormalizedPosition() {
@@ -135,7 +135,7 @@ void UiScrollRect::SetVerticalNormalizedPosition(float position) {
     Rect bounds = ContentBounds();
     float hidden = std::max(0.0f, bounds.height - v.height);
     float wantedBottom = hidden > 0 ? v.y - std::clamp(position, 0.0f, 1.0f) * hidden : v.y + v.height - bounds.height;
-    c->anchoredPosition.y += wantedBottom - bounds.y;
+    c->SetAnchoredPosition(c->anchoredPosition() + Vec2(0.0f, wantedBottom - bounds.y));
     ContentBounds();
 }
 
@@ -147,7 +147,7 @@ void UiScrollRect::OnBeginDrag(const PointerEvent& event) {
     velocity_ = Vec2(0);
     // Measured from the press, so the content stays under the finger however far the first move went.
     pointerStart_ = view->CanvasToLocal(event.pressCanvasPosition);
-    contentStart_ = content->anchoredPosition;
+    contentStart_ = content->anchoredPosition();
 }
 
 void UiScrollRect::OnDrag(const PointerEvent& event) {
@@ -156,7 +156,7 @@ void UiScrollRect::OnDrag(const PointerEvent& event) {
         return;
     Vec2 delta = view->CanvasToLocal(event.canvasPosition) - pointerStart_;
     Vec2 position = contentStart_ + delta;
-    Vec2 current = content->anchoredPosition;
+    Vec2 current = content->anchoredPosition();
     Vec2 offset = Offset(position - current);
     // Past an end the content follows the finger less and less.
     position += offset;
@@ -188,7 +188,7 @@ void UiScrollRect::Advance(float dt) {
         return;
     Vec2 offset = Offset(Vec2(0));
     if (!dragging_ && (offset != Vec2(0) || velocity_ != Vec2(0))) {
-        Vec2 position = c->anchoredPosition;
+        Vec2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) {
                 velocity_[axis] = 0;
@@ -208,15 +208,15 @@ void UiScrollRect::Advance(float dt) {
             }
         }
         if (movement == Movement::Clamped)
-            position += Offset(position - c->anchoredPosition);
+            position += Offset(position - c->anchoredPosition());
         SetContentPosition(position);
         ContentBounds();
     }
     if (dragging_ && inertia) {
-        Vec2 measured = (c->anchoredPosition - previousPosition_) / dt;
+        Vec2 measured = (c->anchoredPosition() - previousPosition_) / dt;
         velocity_ = glm::mix(velocity_, measured, std::min(dt * 10, 1.0f));
     }
-    previousPosition_ = c->anchoredPosition;
+    previousPosition_ = c->anchoredPosition();
 }
 
 }  // namespace engine

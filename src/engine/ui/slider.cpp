@@ -64,16 +64,19 @@ void UiSlider::UpdateVisuals() {
     bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     int axis = vertical ? 1 : 0;
     if (UiRect* fill = fillRect.get()) {
-        fill->anchorMin[axis] = reversed ? 1 - n : 0;
-        fill->anchorMax[axis] = reversed ? 1 : n;
-        fill->anchorMin[1 - axis] = 0;
-        fill->anchorMax[1 - axis] = 1;
+        Vec2 min, max;
+        min[axis] = reversed ? 1 - n : 0;
+        max[axis] = reversed ? 1 : n;
+        min[1 - axis] = 0;
+        max[1 - axis] = 1;
+        fill->SetAnchors(min, max);
     }
     if (UiRect* handle = handleRect.get()) {
-        float at = reversed ? 1 - n : n;
-        handle->anchorMin[axis] = handle->anchorMax[axis] = at;
-        handle->anchorMin[1 - axis] = 0;
-        handle->anchorMax[1 - axis] = 1;
+        Vec2 min, max;
+        min[axis] = max[axis] = reversed ? 1 - n : n;
+        min[1 - axis] = 0;
+        max[1 - axis] = 1;
+        handle->SetAnchors(min, max);
     }
 }
 

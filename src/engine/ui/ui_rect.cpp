@@ -22,6 +22,31 @@ Vec2 Apply(const glm::mat3& m, Vec2 p) {
 }
 }  // namespace
 
+// A behaviour dies with or before its object, so the transform it listens to is still there.
+UiRect::~UiRect() {
+    if (listened_ != nullptr && listened_->turnOrScaleListener() == this)
+        listened_->SetTurnOrScaleListener(nullptr);
+}
+
+void UiRect::Set(Vec2& field, Vec2 value) {
+    if (std::bit_cast<std::uint64_t>(field) == std::bit_cast<std::uint64_t>(value))
+        return;
+    field = value;
+    Changed();
+}
+
+void UiRect::Changed() {
+    if (Canvas* canvas = layoutCanvas_.get())
+        canvas->ElementChanged(*this, layoutIndex_);
+}
+
+void UiRect::LaidOutBy(Canvas& canvas, int index) {
+    layoutCanvas_ = &canvas;
+    layoutIndex_ = index;
+    listened_ = &transform();
+    listened_->SetTurnOrScaleListener(this);
+}
+
 void UiRect::ReadInputs(const Rect& parentLocal, const glm::mat3& parentToCanvas, bool withTransform,
                         float (&out)[kInputs]) const {
     const SceneTransform& t = transform();
@@ -41,16 +66,16 @@ void UiRect::ReadInputs(const Rect& parentLocal, const glm::mat3& parentToCanvas
                                    matrix[6],
                                    matrix[7],
                                    matrix[8],
-                                   anchorMin.x,
-                                   anchorMin.y,
-                                   anchorMax.x,
-                                   anchorMax.y,
-                                   pivot.x,
-                                   pivot.y,
-                                   anchoredPosition.x,
-                                   anchoredPosition.y,
-                                   sizeDelta.x,
-                                   sizeDelta.y,
+                                   anchorMin_.x,
+                                   anchorMin_.y,
+                                   anchorMax_.x,
+                                   anchorMax_.y,
+                                   pivot_.x,
+                                   pivot_.y,
+                                   anchoredPosition_.x,
+                                   anchoredPosition_.y,
+                                   sizeDelta_.x,
+                                   sizeDelta_.y,
                                    withTransform ? 1.0f : 0.0f,
                                    scale.x,
                                    scale.y,
@@ -75,10 +100,10 @@ void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas, bo
     laidOut_ = true;
     Vec2 parentMin{parentLocal.x, parentLocal.y};
     Vec2 parentSize{parentLocal.width, parentLocal.height};
-    Vec2 boxMin = parentMin + anchorMin * parentSize;
-    Vec2 boxMax = parentMin + anchorMax * parentSize;
-    size_ = glm::max(boxMax - boxMin + sizeDelta, Vec2(0.0f));
-    Vec2 pivotInParent = boxMin + (boxMax - boxMin) * pivot + anchoredPosition;
+    Vec2 boxMin = parentMin + anchorMin_ * parentSize;
+    Vec2 boxMax = parentMin + anchorMax_ * parentSize;
+    size_ = glm::max(boxMax - boxMin + sizeDelta_, Vec2(0.0f));
+    Vec2 pivotInParent = boxMin + (boxMax - boxMin) * pivot_ + anchoredPosition_;
 
     if (!withTransform) {
         toCanvas_ = parentToCanvas * Affine(pivotInParent, 0.0f, Vec2(1.0f));
@@ -93,11 +118,11 @@ void UiRect::Layout(const Rect& parentLocal, const glm::mat3& parentToCanvas, bo
 }
 
 void UiRect::Bind(FieldBinder& b) {
-    b.Field("anchorMin", anchorMin);
-    b.Field("anchorMax", anchorMax);
-    b.Field("pivot", pivot);
-    b.Field("anchoredPosition", anchoredPosition);
-    b.Field("sizeDelta", sizeDelta);
+    b.Field("anchorMin", anchorMin_);
+    b.Field("anchorMax", anchorMax_);
+    b.Field("pivot", pivot_);
+    b.Field("anchoredPosition", anchoredPosition_);
+    b.Field("sizeDelta", sizeDelta_);
 }
 
 void UiRect::CanvasCorners(Vec2 out[4]) const {

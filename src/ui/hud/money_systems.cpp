@@ -29,7 +29,7 @@ private:
             for (UiEntity row : engine::ecs::Members(rows_))
                 if (row.setActive().value && row.hasRectTransform())
                     if (const engine::UiRect* rect = row.rectTransform().value.get())
-                        height += rect->sizeDelta.y;
+                        height += rect->sizeDelta().y;
             for (UiEntity grid : engine::ecs::Members(grids_))
                 grid.ReplaceMoneyBackgroundSize({grid.moneyBackgroundSize().Value.x, height});
         }

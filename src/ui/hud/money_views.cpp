@@ -53,7 +53,7 @@ void MoneyGridView::Init(UiEntity entity) {
     UIElement::Init(entity);
     entity.isMoneyGrid(true);
     const engine::UiRect* background = Background.get();
-    entity.AddMoneyBackgroundSize(background != nullptr ? background->sizeDelta : engine::Vec2{0, 0});
+    entity.AddMoneyBackgroundSize(background != nullptr ? background->sizeDelta() : engine::Vec2{0, 0});
     entity.AddUiSetActiveListener(*this);
     entity.AddMoneyBackgroundSizeListener(*this);
 }
@@ -64,7 +64,7 @@ void MoneyGridView::OnSetActive(UiEntity, bool value) {
 
 void MoneyGridView::OnMoneyBackgroundSize(UiEntity, const engine::Vec2& value) {
     if (engine::UiRect* background = Background.get())
-        background->sizeDelta = value;
+        background->SetSizeDelta(value);
 }
 
 void MoneyGridNewView::Init(UiEntity entity) {

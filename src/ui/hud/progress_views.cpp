@@ -32,7 +32,7 @@ void UILevelProgressView::Init(UiEntity entity) {
     UIElement::Init(entity);
     if (const engine::UiRect* parent = object().GetBehaviour<engine::UiRect>())
         if (const engine::UiRect* above = parent->parentRect())
-            parentWidth_ = above->size().x > 0 ? above->size().x : above->sizeDelta.x;
+            parentWidth_ = above->size().x > 0 ? above->size().x : above->sizeDelta().x;
     flags_ = object().GetBehaviourInChildren<engine::GridLayoutGroup>(true);
     entity.isUIProgressBar(true);
     entity.AddUIProgressBarValue(0);

@@ -88,16 +88,16 @@ void UIMapHUD::MovingIcon() {
     auto* toRect = end->object().GetBehaviour<engine::UiRect>();
     if (iconRect == nullptr || fromRect == nullptr || toRect == nullptr)
         return;
-    iconRect->anchoredPosition = fromRect->anchoredPosition;
+    iconRect->SetAnchoredPosition(fromRect->anchoredPosition());
     engine::Ref<engine::UiRect> moving(iconRect);
     engine::tweens::MoveAnchored(
         *tweens,
         [moving] {
-            return moving ? moving->anchoredPosition : engine::Vec2{0, 0};
+            return moving ? moving->anchoredPosition() : engine::Vec2{0, 0};
         },
         [moving](engine::Vec2 p) {
             if (engine::UiRect* live = moving.get())
-                live->anchoredPosition = p;
+                live->SetAnchoredPosition(p);
         },
-        toRect->anchoredPosition, 1.75f, engine::Ease::InSine);
+        toRect->anchoredPosition(), 1.75f, engine::Ease::InSine);
 }

@@ -26,7 +26,7 @@ protected:
     UIButtonTest() {
         engine::Canvas& canvas = MakeCanvas();
         engine::SceneObject& object = world.CreateObject("Start", &canvas.transform());
-        object.AddBehaviour<engine::UiRect>().sizeDelta = {200, 100};
+        object.AddBehaviour<engine::UiRect>().SetSizeDelta({200, 100});
         object.AddBehaviour<engine::Graphic>();
         button = &object.AddBehaviour<UIButton>();
         button->componentName = "ButtonStartGame";

@@ -65,10 +65,10 @@ protected:
         holder.AddBehaviour<engine::UiRect>().Stretch();
         engine::SceneObject& back = world.CreateObject("Background", &holder.transform());
         auto& backRect = back.AddBehaviour<engine::UiRect>();
-        backRect.sizeDelta = {200, 200};
+        backRect.SetSizeDelta({200, 200});
         engine::SceneObject& knob = world.CreateObject("Handle", &back.transform());
         auto& knobRect = knob.AddBehaviour<engine::UiRect>();
-        knobRect.sizeDelta = {80, 80};
+        knobRect.SetSizeDelta({80, 80});
         view = &holder.AddBehaviour<Joystick>();
         view->background = &backRect;
         view->handle = &knobRect;
@@ -109,9 +109,9 @@ TEST_F(JoystickTest, AFingerOneAndAHalfRadiiRightGivesFullRightInput) {
     Boot();
     StartPlay();
     PressAndHoldAt({790, 960});
-    EXPECT_EQ(background().anchoredPosition, engine::Vec2(100, 0));
+    EXPECT_EQ(background().anchoredPosition(), engine::Vec2(100, 0));
     EXPECT_EQ(stick().joystickInput().value, engine::Vec2(1, 0));
-    EXPECT_EQ(view->handle->anchoredPosition, engine::Vec2(100, 0));
+    EXPECT_EQ(view->handle->anchoredPosition(), engine::Vec2(100, 0));
     EXPECT_EQ(stick().joystickDirection().value, engine::Vec2(1, 0));
     EXPECT_FLOAT_EQ(stick().joystickDirectionAngle().value, 90.0f + 15.0f);
     EXPECT_TRUE(stick().joystickActive().value);
@@ -157,7 +157,7 @@ TEST_F(JoystickTest, ADynamicBackgroundFollowsTheFingerBeyondTheThreshold) {
     StartPlay();
     EXPECT_TRUE(stick().isJoystickDynamicType());
     PressAndHoldAt({790, 960});
-    EXPECT_EQ(background().anchoredPosition, engine::Vec2(150, 0));
+    EXPECT_EQ(background().anchoredPosition(), engine::Vec2(150, 0));
     EXPECT_EQ(stick().joystickInput().value, engine::Vec2(1, 0));
 }
 
@@ -168,7 +168,7 @@ TEST_F(JoystickTest, AFloatingBackgroundStaysWhereTheFingerWentDown) {
     PressAndHoldAt({790, 960});
     finger.MoveTo({900, 960});
     Step();
-    EXPECT_EQ(background().anchoredPosition, engine::Vec2(100, 0));
+    EXPECT_EQ(background().anchoredPosition(), engine::Vec2(100, 0));
 }
 
 TEST_F(JoystickTest, AHorizontalStickIgnoresVerticalTravel) {

@@ -131,11 +131,11 @@ TEST_F(ViewsTest, AViewOrAnEntityIsLinkedOnceAtATime) {
 TEST_F(ViewsTest, OneScreenIsShownAtATime) {
     auto& a = MakeView<Screen>("A");
     auto& b = MakeView<Screen>("B");
-    a.object().GetBehaviour<engine::UiRect>()->anchoredPosition = {30, 40};
+    a.object().GetBehaviour<engine::UiRect>()->SetAnchoredPosition({30, 40});
     a.Init(contexts.ui.CreateEntity());
     b.Init(contexts.ui.CreateEntity());
     EXPECT_FALSE(a.object().activeSelf());
-    EXPECT_EQ(a.object().GetBehaviour<engine::UiRect>()->anchoredPosition, engine::Vec2(0, 0));
+    EXPECT_EQ(a.object().GetBehaviour<engine::UiRect>()->anchoredPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(a.transform().localPosition(), engine::Vec3(0));
     EXPECT_EQ(UIScreen::currentOpenScreen(world), nullptr);
     a.Open();

@@ -77,7 +77,7 @@ TEST(Runtime, HeadlessFramesRouteASimulatedTapToAButton) {
     canvas.AddBehaviour<UiRect>();
     SceneObject& buttonObject = world.CreateObject("Start", &canvas.transform());
     auto& rect = buttonObject.AddBehaviour<UiRect>();
-    rect.sizeDelta = {400, 200};  // centred on the canvas
+    rect.SetSizeDelta({400, 200});  // centred on the canvas
     buttonObject.AddBehaviour<Panel>();
     int clicks = 0;
     buttonObject.AddBehaviour<UiButton>().onClick.push_back([&] { ++clicks; });

@@ -24,11 +24,11 @@ struct Builder {
                          Vec2 position, Vec2 size) {
         SceneObject& o = world.CreateObject(name, &parent.transform());
         auto& r = o.AddBehaviour<UiRect>();
-        r.anchorMin = anchorMin;
-        r.anchorMax = anchorMax;
-        r.pivot = pivot;
-        r.anchoredPosition = position;
-        r.sizeDelta = size;
+        r.SetAnchorMin(anchorMin);
+        r.SetAnchorMax(anchorMax);
+        r.SetPivot(pivot);
+        r.SetAnchoredPosition(position);
+        r.SetSizeDelta(size);
         return o;
     }
     // Stretched over the parent, inset by `inset` on every side.
@@ -143,7 +143,7 @@ SamplePanel BuildSamplePanel(World& world, UiSpriteSet& sprites) {
     SceneObject& sliderFill = b.Fill("Fill", track, 6);
     b.Image(sliderFill, "pill", kBlue).raycastTarget = false;
     SceneObject& handleArea = b.Fill("Handle Area", sliderObject, 0);
-    handleArea.GetBehaviour<UiRect>()->sizeDelta = {-60, 0};
+    handleArea.GetBehaviour<UiRect>()->SetSizeDelta({-60, 0});
     SceneObject& handle = b.Element("Handle", handleArea, {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {84, 0});
     b.Image(handle, "knob", {1, 1, 1, 1}, UiImage::Type::Simple);
     slider.fillRect = sliderFill.GetBehaviour<UiRect>();
@@ -157,10 +157,10 @@ SamplePanel BuildSamplePanel(World& world, UiSpriteSet& sprites) {
 
     // The list: a masked viewport and a column of rows that fits its height to them.
     SceneObject& listFrame = b.Element("List", panel, {0, 0}, {1, 1}, {0.5f, 1}, {0, -680}, {-80, -880});
-    listFrame.GetBehaviour<UiRect>()->pivot = {0.5f, 0.5f};
+    listFrame.GetBehaviour<UiRect>()->SetPivot({0.5f, 0.5f});
     // Stretched between y = 230 from the bottom and 680 from the top.
-    listFrame.GetBehaviour<UiRect>()->anchoredPosition = {0, (230 - 680) * 0.5f};
-    listFrame.GetBehaviour<UiRect>()->sizeDelta = {-80, -(230 + 680)};
+    listFrame.GetBehaviour<UiRect>()->SetAnchoredPosition({0, (230 - 680) * 0.5f});
+    listFrame.GetBehaviour<UiRect>()->SetSizeDelta({-80, -(230 + 680)});
     b.Image(listFrame, "panel_plain", {0.9f, 0.83f, 0.72f, 1});
     SceneObject& viewport = b.Fill("Viewport", listFrame, 14);
     viewport.AddBehaviour<RectMask>();

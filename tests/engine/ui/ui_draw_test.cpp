@@ -177,7 +177,7 @@ TEST_F(DrawFixture, WorldCanvasesDrawInWorldUnitsBeforeTheOverlays) {
     SceneObject& board = world.CreateObject("Board");
     auto& boardCanvas = board.AddBehaviour<Canvas>();
     boardCanvas.mode = Canvas::Mode::World;
-    board.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    board.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
     board.transform().SetPosition({1, 2, 3});
     board.transform().SetLocalScale(Vec3(0.01f));
     SceneObject& bar = world.CreateObject("Bar", &board.transform());
@@ -201,7 +201,7 @@ TEST_F(DrawFixture, WorldCanvasesOffTheCamerasLayersAreLeftOut) {
     SceneObject& board = world.CreateObject("Board");
     board.SetLayer(world.AddLayer("Below"));
     board.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
-    board.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    board.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
     SceneObject& bar = world.CreateObject("Bar", &board.transform());
     bar.AddBehaviour<UiRect>().Stretch();
     bar.AddBehaviour<UiImage>().color = {1, 0, 0, 1};
@@ -250,7 +250,7 @@ TEST_F(DrawFixture, ARawImageDrawsItsPictureInABatchOfItsOwn) {
     SceneObject& object = world.CreateObject("Preview");
     object.transform().SetParent(&panel.panel->transform(), false);
     auto& rect = object.AddBehaviour<UiRect>();
-    rect.sizeDelta = {200, 200};
+    rect.SetSizeDelta({200, 200});
     auto& picture = object.AddBehaviour<UiRawImage>();
     picture.picture = 7;
     Draw();

@@ -37,14 +37,14 @@ TEST(UiRuntime, WorldCanvasButtonsAnswerTapsAndEveryCanvasIsDrawn) {
     // A sign in the world, 2 m by 1 m, facing the camera, with a red button on its right half.
     SceneObject& sign = world.CreateObject("Sign");
     sign.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
-    sign.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    sign.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
     sign.transform().SetPosition({0, 2, 0});
     sign.transform().SetLocalScale(Vec3(0.01f));
     SceneObject& button = world.CreateObject("Button", &sign.transform());
     auto& rect = button.AddBehaviour<UiRect>();
-    rect.anchorMin = {0.5f, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
+    rect.SetAnchorMin({0.5f, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
     auto& image = button.AddBehaviour<UiImage>();
     image.sprite = &sprites->Get("button");
     image.type = UiImage::Type::Sliced;
@@ -57,10 +57,10 @@ TEST(UiRuntime, WorldCanvasButtonsAnswerTapsAndEveryCanvasIsDrawn) {
     hud.AddBehaviour<UiRect>();
     SceneObject& bar = world.CreateObject("Bar", &hud.transform());
     auto& barRect = bar.AddBehaviour<UiRect>();
-    barRect.anchorMin = {0, 1};
-    barRect.anchorMax = {1, 1};
-    barRect.pivot = {0.5f, 1};
-    barRect.sizeDelta = {0, 120};
+    barRect.SetAnchorMin({0, 1});
+    barRect.SetAnchorMax({1, 1});
+    barRect.SetPivot({0.5f, 1});
+    barRect.SetSizeDelta({0, 120});
     bar.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
 
     runtime.RunFrame();

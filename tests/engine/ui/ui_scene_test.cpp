@@ -79,7 +79,7 @@ TEST_F(UiSceneFixture, AnInterfaceTreeLoadsWithEveryFieldBound) {
     EXPECT_EQ(bar->type, UiImage::Type::Filled);
     EXPECT_EQ(bar->fillMethod, FillMethod::Radial360);
     EXPECT_FLOAT_EQ(bar->fillAmount(), 0.4f);
-    EXPECT_EQ(world.FindObject("Canvas/Bar")->GetBehaviour<UiRect>()->anchorMin, Vec2(0, 1));
+    EXPECT_EQ(world.FindObject("Canvas/Bar")->GetBehaviour<UiRect>()->anchorMin(), Vec2(0, 1));
 
     auto* label = world.FindObject("Canvas/Label")->GetBehaviour<UiText>();
     EXPECT_EQ(label->text, "<size=60>Hi</size>");
@@ -90,7 +90,7 @@ TEST_F(UiSceneFixture, AnInterfaceTreeLoadsWithEveryFieldBound) {
     auto* slider = world.FindObject("Canvas/Slider")->GetBehaviour<UiSlider>();
     EXPECT_FLOAT_EQ(slider->value(), 4.0f) << "clamped and rounded as it is bound";
     EXPECT_EQ(slider->fillRect.get(), world.FindObject("Canvas/Slider/Fill")->GetBehaviour<UiRect>());
-    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.y, 0.8f) << "the fill shows the bound value once awake";
+    EXPECT_FLOAT_EQ(slider->fillRect->anchorMax().y, 0.8f) << "the fill shows the bound value once awake";
 
     auto* list = world.FindObject("Canvas/List")->GetBehaviour<UiScrollRect>();
     EXPECT_EQ(list->content.get(), world.FindObject("Canvas/List/Content")->GetBehaviour<UiRect>());

@@ -26,9 +26,9 @@ struct UiFixture : ::testing::Test {
     SceneObject& Element(const char* name, Vec2 position, Vec2 size, SceneObject* parent = nullptr) {
         SceneObject& o = world.CreateObject(name, &(parent ? *parent : canvasObject).transform());
         auto& rect = o.AddBehaviour<UiRect>();
-        rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.anchoredPosition = position;
-        rect.sizeDelta = size;
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta(size);
         o.AddBehaviour<Panel>();
         return o;
     }
@@ -55,9 +55,9 @@ TEST_F(UiFixture, CanvasScalesTheReferenceLayoutToEveryScreenShape) {
     for (Case c : {Case{{540, 960}, 0.5f}, Case{{540, 1200}, 0.5f}, Case{{768, 1024}, 768.0f / 1080.0f}}) {
         SceneObject& bar = Element("bar", {0, 0}, {0, 100});
         auto* rect = bar.GetBehaviour<UiRect>();
-        rect->anchorMin = {0, 1};
-        rect->anchorMax = {1, 1};
-        rect->pivot = {0.5f, 1};
+        rect->SetAnchorMin({0, 1});
+        rect->SetAnchorMax({1, 1});
+        rect->SetPivot({0.5f, 1});
         ui.Layout(c.screen);
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4);
         Rect bounds = rect->CanvasBounds();
@@ -123,7 +123,7 @@ TEST_F(UiFixture, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
 TEST_F(UiFixture, LayoutGroupsStackChildrenInSiblingOrder) {
     SceneObject& column = Element("column", {540, 1000}, {600, 10});
     auto* columnRect = column.GetBehaviour<UiRect>();
-    columnRect->pivot = {0.5f, 1.0f};
+    columnRect->SetPivot({0.5f, 1.0f});
     auto& layout = column.AddBehaviour<VerticalLayoutGroup>();
     layout.spacing = 10;
     layout.padding = {20, 20, 30, 30};
@@ -139,6 +139,13 @@ TEST_F(UiFixture, LayoutGroupsStackChildrenInSiblingOrder) {
     EXPECT_NEAR(r1.width, 560, 1e-3);
     EXPECT_NEAR(r2.y + r2.height, r1.y - 10, 1e-3);
     EXPECT_NEAR(columnRect->size().y, 30 + 100 + 10 + 50 + 30, 1e-3) << "inactive children take no room";
+
+    // Switching a child off tells no element anything, yet the column closes up.
+    first.SetActive(false);
+    ui.Layout({1080, 1920});
+    ui.Layout({1080, 1920});
+    EXPECT_NEAR(second.GetBehaviour<UiRect>()->CanvasBounds().y + r2.height, 1000 - 30, 1e-3);
+    EXPECT_NEAR(columnRect->size().y, 30 + 50 + 30, 1e-3);
 }
 
 TEST_F(UiFixture, ALayoutFollowsEveryChangeMadeSinceTheLastOne) {
@@ -152,7 +159,7 @@ TEST_F(UiFixture, ALayoutFollowsEveryChangeMadeSinceTheLastOne) {
     ui.Layout({1080, 1920});
     ASSERT_NEAR(centre(rect).x, 100, 1e-3);
 
-    rect.anchoredPosition = {300, 200};
+    rect.SetAnchoredPosition({300, 200});
     ui.Layout({1080, 1920});
     EXPECT_NEAR(centre(rect).x, 300, 1e-3) << "a field";
     box.transform().SetLocalScale({2, 2, 1});
@@ -161,7 +168,7 @@ TEST_F(UiFixture, ALayoutFollowsEveryChangeMadeSinceTheLastOne) {
     box.transform().SetLocalScale({1, 1, 1});
 
     UiRect& moved = *other.GetBehaviour<UiRect>();
-    moved.anchoredPosition = {10, 10};
+    moved.SetAnchoredPosition({10, 10});
     other.transform().SetParent(&box.transform(), false);
     ui.Layout({1080, 1920});
     // Placed from the box's lower left corner (275, 175) now.
@@ -170,10 +177,29 @@ TEST_F(UiFixture, ALayoutFollowsEveryChangeMadeSinceTheLastOne) {
     SceneObject& late = world.CreateObject("late", &box.transform());
     ui.Layout({1080, 1920});
     auto& lateRect = late.AddBehaviour<UiRect>();
-    lateRect.anchorMin = lateRect.anchorMax = {1, 1};
-    lateRect.sizeDelta = {4, 4};
+    lateRect.SetAnchors({1, 1}, {1, 1});
+    lateRect.SetSizeDelta({4, 4});
     ui.Layout({1080, 1920});
     EXPECT_NEAR(centre(lateRect).x, 325, 1e-3) << "a rectangle added to an object already laid out";
+
+    // Nothing below the box changes, but all of it hangs from the box: everything follows it.
+    rect.SetAnchoredPosition({400, 200});
+    ui.Layout({1080, 1920});
+    EXPECT_NEAR(centre(moved).x, 385, 1e-3) << "a child of a moved element";
+    EXPECT_NEAR(centre(lateRect).x, 425, 1e-3) << "a child of a moved element";
+    box.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
+    ui.Layout({1080, 1920});
+    EXPECT_NEAR(centre(moved).x, 400 - (185 - 200), 1e-3) << "a child of a turned element";
+    box.transform().SetLocalRotation(Quat(1, 0, 0, 0));
+
+    // An element in a switched off part is kept in place too, so that it shows where it should.
+    box.SetActive(false);
+    rect.SetAnchoredPosition({300, 200});
+    moved.SetSizeDelta({20, 20});
+    ui.Layout({1080, 1920});
+    EXPECT_NEAR(centre(rect).x, 300, 1e-3) << "an inactive element";
+    EXPECT_NEAR(moved.CanvasBounds().width, 20, 1e-3) << "an inactive element";
+    box.SetActive(true);
 
     ui.Layout({540, 960});
     EXPECT_NEAR(canvas.canvasSize().x, 1080, 1e-3);

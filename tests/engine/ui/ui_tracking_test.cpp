@@ -31,10 +31,10 @@ struct TrackingFixture : ::testing::Test {
         object.AddBehaviour<Canvas>().matchWidthOrHeight = 0.0f;
         SceneObject& bar = world.CreateObject("bar", &object.transform());
         auto& rect = bar.AddBehaviour<UiRect>();
-        rect.anchorMin = {0, 1};
-        rect.anchorMax = {1, 1};
-        rect.pivot = {0.5f, 1};
-        rect.sizeDelta = {0, 100};
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({1, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({0, 100});
         return rect;
     }
 };
@@ -53,7 +53,7 @@ TEST_F(TrackingFixture, CanvasesAreLaidOutFromTheFrameTheyFirstWakeAndGoneOnesAr
     EXPECT_FLOAT_EQ(later.localRect().width, 1080.0f);
     // Hidden again, it is still laid out, as every canvas that woke is.
     hidden.SetActive(false);
-    later.sizeDelta = {0, 50};
+    later.SetSizeDelta({0, 50});
     ui.Layout({540, 960});
     EXPECT_FLOAT_EQ(later.localRect().height, 50.0f);
 
@@ -67,23 +67,23 @@ TEST_F(TrackingFixture, CanvasesAreLaidOutFromTheFrameTheyFirstWakeAndGoneOnesAr
 TEST_F(TrackingFixture, ShownScrollViewsSpringBackAndHiddenOnesWait) {
     SceneObject& object = CanvasWithBar("list").object().transform().parent()->object();
     SceneObject& viewObject = world.CreateObject("view", &object.transform());
-    viewObject.AddBehaviour<UiRect>().sizeDelta = {100, 100};
+    viewObject.AddBehaviour<UiRect>().SetSizeDelta({100, 100});
     SceneObject& contentObject = world.CreateObject("content", &viewObject.transform());
     auto& content = contentObject.AddBehaviour<UiRect>();
-    content.sizeDelta = {100, 1000};
+    content.SetSizeDelta({100, 1000});
     auto& view = viewObject.AddBehaviour<UiScrollRect>();
     view.content = &content;
     ui.Layout({540, 960});
-    content.anchoredPosition.y += 5000;  // far past its end
+    content.SetAnchoredPosition(content.anchoredPosition() + Vec2(0, 5000));  // far past its end
     ui.Layout({540, 960});
 
     viewObject.SetActive(false);
-    const float pulled = content.anchoredPosition.y;
+    const float pulled = content.anchoredPosition().y;
     ui.Update(0.1f);
-    EXPECT_EQ(content.anchoredPosition.y, pulled);
+    EXPECT_EQ(content.anchoredPosition().y, pulled);
     viewObject.SetActive(true);
     ui.Update(0.1f);
-    EXPECT_LT(content.anchoredPosition.y, pulled);
+    EXPECT_LT(content.anchoredPosition().y, pulled);
 }
 
 TEST(UiTrackingTest, OnlyTheServiceOfAnEmptyWorldTracks) {

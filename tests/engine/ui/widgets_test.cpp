@@ -27,9 +27,9 @@ struct WidgetFixture : ::testing::Test {
     SceneObject& Element(const char* name, SceneObject& parent, Vec2 position, Vec2 size, bool graphic = true) {
         SceneObject& o = world.CreateObject(name, &parent.transform());
         auto& r = o.AddBehaviour<UiRect>();
-        r.anchorMin = r.anchorMax = {0, 0};
-        r.anchoredPosition = position;
-        r.sizeDelta = size;
+        r.SetAnchors({0, 0}, {0, 0});
+        r.SetAnchoredPosition(position);
+        r.SetSizeDelta(size);
         if (graphic)
             o.AddBehaviour<UiImage>();
         return o;
@@ -76,8 +76,8 @@ TEST_F(SliderFixture, PressingAndDraggingSetTheValueAlongTheTrack) {
     EXPECT_FLOAT_EQ(slider.value(), 10.0f) << "past the end it stops at the maximum";
     ui.Process(PointerPhase::Ended, {2000, 500});
     EXPECT_EQ(changes, (std::vector<float>{2.5f, 7.5f, 10.0f}));
-    EXPECT_FLOAT_EQ(slider.fillRect->anchorMax.x, 1.0f);
-    EXPECT_FLOAT_EQ(slider.handleRect->anchorMin.x, 1.0f);
+    EXPECT_FLOAT_EQ(slider.fillRect->anchorMax().x, 1.0f);
+    EXPECT_FLOAT_EQ(slider.handleRect->anchorMin().x, 1.0f);
 
     slider.wholeNumbers = true;
     Drag(452, 452);
@@ -95,8 +95,8 @@ TEST_F(SliderFixture, ValuesFromCodeAreClampedAndCanStayQuiet) {
     slider.direction = UiSlider::Direction::RightToLeft;
     slider.SetValueWithoutNotify(4);
     EXPECT_TRUE(changes.empty());
-    EXPECT_FLOAT_EQ(slider.fillRect->anchorMin.x, 0.6f) << "right to left fills from the right";
-    EXPECT_FLOAT_EQ(slider.handleRect->anchorMax.x, 0.6f);
+    EXPECT_FLOAT_EQ(slider.fillRect->anchorMin().x, 0.6f) << "right to left fills from the right";
+    EXPECT_FLOAT_EQ(slider.handleRect->anchorMax().x, 0.6f);
     slider.SetValue(42);
     EXPECT_EQ(changes, (std::vector<float>{10.0f}));
     EXPECT_FLOAT_EQ(slider.ValueAt({340, 500}), 10.0f) << "the left end is the maximum now";
@@ -115,9 +115,9 @@ struct ScrollFixture : WidgetFixture {
 
     explicit ScrollFixture(int rows = 10) {
         view.AddBehaviour<RectMask>();
-        contentRect.anchorMin = {0, 1};
-        contentRect.anchorMax = {1, 1};
-        contentRect.pivot = {0.5f, 1};
+        contentRect.SetAnchorMin({0, 1});
+        contentRect.SetAnchorMax({1, 1});
+        contentRect.SetPivot({0.5f, 1});
         auto& column = content.AddBehaviour<VerticalLayoutGroup>();
         column.fitHeight = true;
         for (int i = 0; i < rows; ++i)
@@ -141,15 +141,15 @@ TEST_F(ScrollFixture, DraggingMovesTheContentAndAFlickGlidesThenStops) {
         ui.Process(PointerPhase::Moved, {540, 700 + 20.0f * static_cast<float>(i)});
         Frames(1);
     }
-    EXPECT_NEAR(contentRect.anchoredPosition.y, 200, 1e-3) << "the content follows the finger";
+    EXPECT_NEAR(contentRect.anchoredPosition().y, 200, 1e-3) << "the content follows the finger";
     EXPECT_GT(scroll.velocity().y, 600) << "about 20 units a frame";
     ui.Process(PointerPhase::Ended, {540, 900});
     Frames(10);
-    float glided = contentRect.anchoredPosition.y;
+    float glided = contentRect.anchoredPosition().y;
     EXPECT_GT(glided, 250) << "it glides on after the finger lifts";
     Frames(600);
     EXPECT_EQ(scroll.velocity(), Vec2(0)) << "and comes to rest";
-    EXPECT_LE(contentRect.anchoredPosition.y, 600 + 1e-3) << "no further than the end of the list";
+    EXPECT_LE(contentRect.anchoredPosition().y, 600 + 1e-3) << "no further than the end of the list";
     EXPECT_NEAR(glm::length(scroll.OutOfBounds()), 0, 1e-3);
 }
 
@@ -157,25 +157,25 @@ TEST_F(ScrollFixture, PullingPastTheTopStretchesLessThanTheFingerAndSpringsBack)
     ui.Process(PointerPhase::Began, {540, 900});
     ui.Process(PointerPhase::Moved, {540, 700});
     Frames(1);
-    float pulled = contentRect.anchoredPosition.y;
+    float pulled = contentRect.anchoredPosition().y;
     EXPECT_LT(pulled, 0) << "the content moved down past its top";
     EXPECT_GT(pulled, -200) << "but less than the finger";
     ui.Process(PointerPhase::Ended, {540, 700});
     Frames(60);
-    EXPECT_NEAR(contentRect.anchoredPosition.y, 0, 0.5f) << "a second later it is back";
+    EXPECT_NEAR(contentRect.anchoredPosition().y, 0, 0.5f) << "a second later it is back";
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1, 1e-3);
 
     scroll.movement = UiScrollRect::Movement::Clamped;
     ui.Process(PointerPhase::Began, {540, 700});
     ui.Process(PointerPhase::Moved, {540, 2500});
     Frames(1);
-    EXPECT_NEAR(contentRect.anchoredPosition.y, 600, 1e-3) << "clamped: never past the bottom end";
+    EXPECT_NEAR(contentRect.anchoredPosition().y, 600, 1e-3) << "clamped: never past the bottom end";
     ui.Process(PointerPhase::Ended, {540, 2500});
 
     scroll.SetVerticalNormalizedPosition(0.5f);
-    EXPECT_NEAR(contentRect.anchoredPosition.y, 300, 1e-3);
+    EXPECT_NEAR(contentRect.anchoredPosition().y, 300, 1e-3);
     scroll.ScrollToTop();
-    EXPECT_NEAR(contentRect.anchoredPosition.y, 0, 1e-3);
+    EXPECT_NEAR(contentRect.anchoredPosition().y, 0, 1e-3);
 }
 
 TEST_F(ScrollFixture, DraggingTheListFromAButtonLetsTheButtonGo) {
@@ -187,7 +187,7 @@ TEST_F(ScrollFixture, DraggingTheListFromAButtonLetsTheButtonGo) {
     EXPECT_TRUE(button.pressed());
     ui.Process(PointerPhase::Moved, {540, 1050});
     EXPECT_FALSE(button.pressed()) << "the list took the finger";
-    EXPECT_GT(contentRect.anchoredPosition.y, 50);
+    EXPECT_GT(contentRect.anchoredPosition().y, 50);
     ui.Process(PointerPhase::Ended, {540, 1050});
     EXPECT_EQ(clicks, 0);
 }
@@ -197,16 +197,16 @@ TEST(ScrollShortList, ContentShorterThanTheViewRestsAtTheTop) {
         Short() : ScrollFixture(2) {}
         void TestBody() override {}
     } f;
-    f.contentRect.anchoredPosition.y = -150;
+    f.contentRect.SetAnchoredPosition({f.contentRect.anchoredPosition().x, -150});
     f.Frames(120);
-    EXPECT_NEAR(f.contentRect.anchoredPosition.y, 0, 0.5f);
+    EXPECT_NEAR(f.contentRect.anchoredPosition().y, 0, 0.5f);
 }
 
 TEST_F(WidgetFixture, WorldCanvasesAreHitThroughCameraRays) {
     SceneObject& board = world.CreateObject("Board");
     auto& boardCanvas = board.AddBehaviour<Canvas>();
     boardCanvas.mode = Canvas::Mode::World;
-    board.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    board.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
     board.transform().SetPosition({0, 2, 10});
     board.transform().SetLocalScale({0.01f, 0.01f, 0.01f});  // the board is 2 m by 1 m
     SceneObject& target = Element("Target", board, {150, 50}, {100, 100});

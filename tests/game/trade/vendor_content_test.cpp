@@ -87,7 +87,7 @@ TEST(VendorContent, ThePanelOfTheGameSceneMakesThreePricedButtonsAndSlidesIn) {
         app->RunFrame();
     EXPECT_TRUE(frame->object().activeSelf());
     ASSERT_FALSE(frame->RectTransforms.empty());
-    EXPECT_NEAR(frame->RectTransforms.front()->anchoredPosition.x, 0.0f, 1.0f);
+    EXPECT_NEAR(frame->RectTransforms.front()->anchoredPosition().x, 0.0f, 1.0f);
 }
 
 TEST(SkinTable, RarityAndUnlockFollowTheEffectTheGiftAndTheAdvertCount) {

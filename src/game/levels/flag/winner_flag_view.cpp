@@ -215,9 +215,9 @@ void WinnerFlagView::PlaceMarker(engine::SceneObject& marker, const engine::Vec3
     const engine::Vec2 half = rect->size() * 0.5f;
     const engine::Vec2 size = canvas->canvasSize();
     const engine::Vec2 point = canvas->ScreenToCanvas({screen.x, screen.y});
-    rect->anchorMin = rect->anchorMax = {0, 0};
-    rect->anchoredPosition = {std::clamp(point.x, half.x, std::max(half.x, size.x - half.x)),
-                              std::clamp(point.y, half.y, std::max(half.y, size.y - half.y))};
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetAnchoredPosition({std::clamp(point.x, half.x, std::max(half.x, size.x - half.x)),
+                               std::clamp(point.y, half.y, std::max(half.y, size.y - half.y))});
 }
 
 void WinnerFlagView::OnAvailableWinnerFlag(GameEntity entity, bool value) {

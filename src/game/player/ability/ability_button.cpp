@@ -246,10 +246,10 @@ void AbilityButton::OnAbilityCounterPopUpAfterPlayerLvLUp(UiEntity, bool value) 
     engine::Ref<engine::UiRect> place(label->object().GetBehaviour<engine::UiRect>());
     auto& tweens = world().service<engine::TweenManager>();
     _popUpMove = tweens
-                     .To<engine::Vec2>([place] { return place ? place->anchoredPosition : engine::Vec2(0.0f); },
+                     .To<engine::Vec2>([place] { return place ? place->anchoredPosition() : engine::Vec2(0.0f); },
                                        [place](engine::Vec2 v) {
                                            if (place)
-                                               place->anchoredPosition = v;
+                                               place->SetAnchoredPosition(v);
                                        },
                                        {0.0f, 50.0f}, 2.0f, engine::Ease::OutQuad)
                      .SetAutoKill(false)

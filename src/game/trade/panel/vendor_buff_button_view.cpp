@@ -59,7 +59,7 @@ void VendorBuffButtonView::Init(UiEntity entity) {
     if (PricePanel)
         pricePanel_ = PricePanel->GetBehaviour<PricePanelView>();
     if (LevelUpVFX) {
-        fromTweenPosition_ = LevelUpVFX->anchoredPosition;
+        fromTweenPosition_ = LevelUpVFX->anchoredPosition();
         LevelUpVFX->object().SetActive(false);
     }
     if (RewardButton)
@@ -117,7 +117,7 @@ void VendorBuffButtonView::BuildLevelUp() {
         if (!label)
             return;
         label->object().SetActive(true);
-        label->anchoredPosition = from;
+        label->SetAnchoredPosition(from);
         if (engine::UiBurst* burst = puff.get()) {
             burst->Clear();
             burst->Stop();
@@ -128,7 +128,7 @@ void VendorBuffButtonView::BuildLevelUp() {
                        .Value<float>(from.y, EndPositionYTween, DurationForTween, EaseMode,
                                      [label, from](const float& y) {
                                          if (label)
-                                             label->anchoredPosition = {from.x, y};
+                                             label->SetAnchoredPosition({from.x, y});
                                      })
                        .SetAutoKill(false)
                        .OnStart(show)

@@ -320,10 +320,10 @@ void SkinAnimalVendorView::Slide(float x) {
     engine::Ref<SkinAnimalVendorView> self(this);
     const bool away = x != 0;
     tweens
-        .Value<float>(target->anchoredPosition.x, x, 1.0f, engine::Ease::InOutBack,
+        .Value<float>(target->anchoredPosition().x, x, 1.0f, engine::Ease::InOutBack,
                       [target](const float& v) {
                           if (target)
-                              target->anchoredPosition.x = v;
+                              target->SetAnchoredPosition({v, target->anchoredPosition().y});
                       })
         .SetTarget(target->object().id())
         .OnComplete([self, away] {

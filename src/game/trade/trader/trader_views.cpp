@@ -446,7 +446,7 @@ void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
     engine::Ref<engine::UiRect> move(rect);
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
     tweens.KillTarget(label->object().id());
-    const float startY = move ? move->anchoredPosition.y : 0;
+    const float startY = move ? move->anchoredPosition().y : 0;
     const float topY = TopPosition;
     label->color.a = 0;
     tweens
@@ -461,7 +461,7 @@ void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
             .Value<float>(startY, topY, TopSideMovementTimer, MoveEaseMode,
                           [move](const float& y) {
                               if (move)
-                                  move->anchoredPosition.y = y;
+                                  move->SetAnchoredPosition({move->anchoredPosition().x, y});
                           })
             .SetTarget(label->object().id());
     const float hold = std::max(FadeTimer, TopSideMovementTimer) + TimerBeforeMessageDisapper;
@@ -471,7 +471,7 @@ void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
                          if (label)
                              label->color.a = 0;
                          if (move)
-                             move->anchoredPosition.y = startY;
+                             move->SetAnchoredPosition({move->anchoredPosition().x, startY});
                      })
         .SetTarget(label->object().id());
 }

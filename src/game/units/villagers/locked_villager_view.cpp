@@ -197,9 +197,9 @@ void LockedVillagerView::OnVillagerUIPointPosition(GameEntity entity, const engi
     // pointer at the screen's edge is kept whole on the screen.
     engine::UiRect* rect = villagerUIPoint->object().GetBehaviour<engine::UiRect>();
     if (engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr) {
-        const engine::Vec2 half = rect->sizeDelta * 0.5f;
+        const engine::Vec2 half = rect->sizeDelta() * 0.5f;
         const engine::Vec2 room = glm::max(canvas->canvasSize() - half, half);
-        rect->anchoredPosition = glm::clamp(canvas->ScreenToCanvas({value.x, value.y}), half, room);
+        rect->SetAnchoredPosition(glm::clamp(canvas->ScreenToCanvas({value.x, value.y}), half, room));
     } else
         villagerUIPoint->SetPosition(value);
 }

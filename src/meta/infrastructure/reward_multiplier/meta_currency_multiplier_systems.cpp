@@ -49,7 +49,7 @@ void PlaceAim(engine::SceneTransform& aim, const engine::SceneTransform& left, c
     const auto* from = left.object().GetBehaviour<engine::UiRect>();
     const auto* to = right.object().GetBehaviour<engine::UiRect>();
     if (rect != nullptr && from != nullptr && to != nullptr) {
-        rect->anchoredPosition = from->anchoredPosition + (to->anchoredPosition - from->anchoredPosition) * t;
+        rect->SetAnchoredPosition(from->anchoredPosition() + (to->anchoredPosition() - from->anchoredPosition()) * t);
         return;
     }
     aim.SetPosition(left.position() + (right.position() - left.position()) * t);

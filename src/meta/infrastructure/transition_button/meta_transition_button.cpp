@@ -26,16 +26,16 @@ void MetaTransitionButton::Init(UiEntity entity) {
         });
     // Hidden, the button waits beside its place by a little more than its own width.
     if (engine::UiRect* rect = object().GetBehaviour<engine::UiRect>()) {
-        const engine::Vec2 shown = rect->anchoredPosition;
+        const engine::Vec2 shown = rect->anchoredPosition();
         shownPosition_ = shown;
-        const float width = rect->size().x > 0 ? rect->size().x : rect->sizeDelta.x;
+        const float width = rect->size().x > 0 ? rect->size().x : rect->sizeDelta().x;
         engine::Ref<engine::UiRect> handle(rect);
         _moveGridTween = engine::tweens::MoveAnchored(
                              world().service<engine::TweenManager>(),
-                             [handle] { return handle ? handle->anchoredPosition : engine::Vec2{}; },
+                             [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
                              [handle](engine::Vec2 v) {
                                  if (handle)
-                                     handle->anchoredPosition = v;
+                                     handle->SetAnchoredPosition(v);
                              },
                              {shown.x - 1.2f * width, shown.y}, 0.2f, engine::Ease::Linear)
                              .SetUnscaled(true)
@@ -56,7 +56,7 @@ engine::Vec3 MetaTransitionButton::ShownCentre() const {
     if (rect == nullptr)
         return {};
     const engine::Rect bounds = rect->CanvasBounds();
-    const engine::Vec2 away = shownPosition_ - rect->anchoredPosition;
+    const engine::Vec2 away = shownPosition_ - rect->anchoredPosition();
     return {bounds.x + bounds.width * 0.5f + away.x, bounds.y + bounds.height * 0.5f + away.y, 0};
 }
 

@@ -12,13 +12,13 @@ namespace MetaInfrastructure::Tutorial {
 engine::Tween MoveCentreTo(engine::TweenManager& tweens, engine::UiRect& rect, engine::Vec3 target, float duration) {
     const engine::Rect bounds = rect.CanvasBounds();
     const engine::Vec2 centre{bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
-    const engine::Vec2 end = rect.anchoredPosition + (engine::Vec2{target.x, target.y} - centre);
+    const engine::Vec2 end = rect.anchoredPosition() + (engine::Vec2{target.x, target.y} - centre);
     engine::Ref<engine::UiRect> handle(&rect);
     return engine::tweens::MoveAnchored(
-               tweens, [handle] { return handle ? handle->anchoredPosition : engine::Vec2{}; },
+               tweens, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
                [handle](engine::Vec2 v) {
                    if (handle)
-                       handle->anchoredPosition = v;
+                       handle->SetAnchoredPosition(v);
                },
                end, duration, engine::Ease::OutQuad)
         .SetUnscaled(true);
