@@ -243,7 +243,7 @@ TEST_F(WidgetFixture, APanelInTheWorldPassesItsTapsToTheObjectItHangsOnAndAScree
     auto& figureTaps = figure.AddBehaviour<TapCounter>();
     SceneObject& bubble = world.CreateObject("Bubble", &figure.transform());
     bubble.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
-    bubble.AddBehaviour<UiRect>().sizeDelta = {200, 100};
+    bubble.AddBehaviour<UiRect>().SetSizeDelta({200, 100});
     bubble.transform().SetPosition({0, 2, 10});
     bubble.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
     Element("Picture", bubble, {100, 50}, {200, 100});
