@@ -350,6 +350,33 @@ private:
         return false;
     }
 
+    // Walks the hero to a spot along the way the navigation finds round walls and water, as a player steers, for at
+    // most the given seconds.
+    static void WalkTheWay(Driver& driver, engine::Vec3 at, double seconds) {
+        WaitUntil(
+            driver,
+            [&] {
+                const auto hero = driver.game()->heroPosition();
+                if (!hero || Flat(*hero, at) < 0.5f)
+                    return true;
+                std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*hero, at);
+                while (!way.empty() && Flat(way.front(), *hero) < 0.6f)
+                    way.erase(way.begin());
+                driver.HoldStickTowards(way.size() > 1 ? way.front() : at);
+                return false;
+            },
+            seconds);
+        driver.LiftFinger();
+    }
+
+    // Whether the hero holds a buff that is on (the magnet, the rainbow sword), read by `on`.
+    static bool HeroBuffOn(GameContext& game, const Matcher& buff, bool (*on)(GameEntity)) {
+        for (GameEntity hero : All(game, GameMatcher::AllOf({GameMatcher::Player, buff})))
+            if (on(hero))
+                return true;
+        return false;
+    }
+
     // ----- the scenes -----
 
     // A new install: the consent window, the loading map, the menu, the camp with the tutorial, the settings and
@@ -818,22 +845,7 @@ private:
             return Finish(*driver, "bonus level played");
         driver->Do("wait 3s");
         // The hero walks a path the navigation finds to a spot, for at most the given seconds.
-        const auto walkTo = [&](engine::Vec3 at, double seconds) {
-            WaitUntil(
-                *driver,
-                [&] {
-                    const auto hero = driver->game()->heroPosition();
-                    if (!hero || Flat(*hero, at) < 0.5f)
-                        return true;
-                    std::vector<engine::Vec3> way = driver->runtime()->navigation().world().FindPath(*hero, at);
-                    while (!way.empty() && Flat(way.front(), *hero) < 0.6f)
-                        way.erase(way.begin());
-                    driver->HoldStickTowards(way.size() > 1 ? way.front() : at);
-                    return false;
-                },
-                seconds);
-            driver->LiftFinger();
-        };
+        const auto walkTo = [&](engine::Vec3 at, double seconds) { WalkTheWay(*driver, at, seconds); };
         // The level's keys, as a player gathers them, then each lock they open: the hero stands on the door's or the
         // key chest's button until its timer has run out and it opens.
         const auto openLocks = [&] {
@@ -1089,11 +1101,8 @@ private:
         BonusStrike(
             *driver, "Magnet", "hero_magnet",
             [&] {
-                for (GameEntity hero :
-                     All(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::MagnetBuffActive})))
-                    if (hero.magnetBuffActive().value)
-                        return true;
-                return false;
+                return HeroBuffOn(game, GameMatcher::MagnetBuffActive,
+                                  [](GameEntity hero) { return hero.magnetBuffActive().value; });
             },
             80);
         Finish(*driver, "strikes from the air");
@@ -1546,17 +1555,14 @@ private:
         const std::string sword = "PlayerBonusCanvas/BonusColumn/Sword/Body/Face";
         if (!IntoBattle(*driver, bot, 300) || !PlayUntil(
                                                   *driver, bot, [&] { return Tappable(*driver, sword); }, 180)) {
-            Miss("hero_rainbow_sword", "the bot started no battle: " + bot.why());
+            Miss("hero_rainbow_sword", "no battle with the sword bonus on offer came: " + bot.why());
             return Finish(*driver, "hero sword effects");
         }
         BonusStrike(
             *driver, "Sword", "hero_rainbow_sword",
             [&] {
-                for (GameEntity hero :
-                     All(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::MeleWeaponBuffActive})))
-                    if (hero.meleWeaponBuffActive().value)
-                        return true;
-                return false;
+                return HeroBuffOn(game, GameMatcher::MeleWeaponBuffActive,
+                                  [](GameEntity hero) { return hero.meleWeaponBuffActive().value; });
             },
             12);
         Finish(*driver, "hero sword effects");
@@ -1583,21 +1589,7 @@ private:
             return Finish(*driver, "pig ride");
         }
         const engine::Vec3 at = chest.bounds().value.center;
-        // Round the cave's walls by the walkable area's way, as a player would.
-        WaitUntil(
-            *driver,
-            [&] {
-                const auto hero = driver->game()->heroPosition();
-                if (!hero || Flat(*hero, at) < 0.5f)
-                    return true;
-                std::vector<engine::Vec3> way = driver->runtime()->navigation().world().FindPath(*hero, at);
-                while (!way.empty() && Flat(way.front(), *hero) < 0.6f)
-                    way.erase(way.begin());
-                driver->HoldStickTowards(way.size() > 1 ? way.front() : at);
-                return false;
-            },
-            30);
-        driver->LiftFinger();
+        WalkTheWay(*driver, at, 30);
         if (WaitUntil(
                 *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6))
             Tap(*driver, "ChestMessage/Open", "hero_pig_ride");
