@@ -1565,6 +1565,8 @@ private:
                                   [](GameEntity hero) { return hero.meleWeaponBuffActive().value; });
             },
             12);
+        // The hero fights on with the rainbow blade, whose blows have a sound of their own.
+        bot.PlayFrames(5 * kFramesPerSecond);
         Finish(*driver, "hero sword effects");
     }
 
