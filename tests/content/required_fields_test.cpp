@@ -1,5 +1,6 @@
 // Every reference and list that a behaviour or a config binds as required is filled by the shipped content: the
-// configs the game reads, its scenes as a boot loads them, and each template and level built once. A gap names the
+// configs the game reads, its scenes as a boot and a visit to the village load them, and each template and level
+// built once. A gap names the
 // file, the record inside it and the field, so whoever mends the content can go straight there.
 #include <gtest/gtest.h>
 
@@ -35,6 +36,12 @@ TEST(RequiredFields, EveryShippedFileFillsEveryReferenceAndListItsRulesNeed) {
     engine::World& world = app->runtime().world();
     ASSERT_TRUE(app_test::RunUntil(*app, [&] { return world.FindScene("Main") != nullptr; }))
         << "the Main scene never loaded";
+    // The village's scene, as a tap on the village button loads it over the game.
+    StateContext& state = app->contexts().state;
+    ASSERT_TRUE(app_test::RunUntil(*app, [&] { return state.appStateEntity().alive(); }));
+    state.appStateEntity().isMeta(true);
+    ASSERT_TRUE(app_test::RunUntil(*app, [&] { return world.FindScene("Meta") != nullptr; }))
+        << "the village's scene never loaded";
 
     // Every template and every level, each built once below an inactive holder, so that nothing in it wakes. The
     // samples folder holds the engine's own examples, which name the engine tests' behaviours, not the game's.

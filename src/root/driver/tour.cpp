@@ -10,6 +10,7 @@
 
 #include "core/common/entity_position.h"
 #include "ecs/contexts.h"
+#include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
 #include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
@@ -67,7 +69,10 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "skin_trader",
                                        "village_offers",
                                        "bonus_level_left",
-                                       "stage_resumed"};
+                                       "stage_resumed",
+                                       "hero_sword_effects",
+                                       "pig_ride"};
+
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -133,8 +138,9 @@ public:
                                                 [this] { SkinTrader(); },
                                                 [this] { VillageOffers(); },
                                                 [this] { BonusLevelLeft(); },
-                                                [this] { StageResumed(); }};
-
+                                                [this] { StageResumed(); },
+                                                [this] { HeroSwordEffects(); },
+                                                [this] { PigRide(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -403,6 +409,14 @@ private:
     static void Resize(Driver& driver, int width, int height) {
         driver.runtime()->platform().PushAppEvent({engine::AppEventType::Resized, width, height});
         driver.RunFrames(2);
+    }
+
+    // Whether the hero holds a buff that is on (the magnet, the rainbow sword), read by `on`.
+    static bool HeroBuffOn(GameContext& game, const Matcher& buff, bool (*on)(GameEntity)) {
+        for (GameEntity hero : All(game, GameMatcher::AllOf({GameMatcher::Player, buff})))
+            if (on(hero))
+                return true;
+        return false;
     }
 
     // ----- the scenes -----
@@ -1355,11 +1369,8 @@ private:
         BonusStrike(
             *driver, "Magnet", "hero_magnet",
             [&] {
-                for (GameEntity hero :
-                     All(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::MagnetBuffActive})))
-                    if (hero.magnetBuffActive().value)
-                        return true;
-                return false;
+                return HeroBuffOn(game, GameMatcher::MagnetBuffActive,
+                                  [](GameEntity hero) { return hero.magnetBuffActive().value; });
             },
             80);
         Finish(*driver, "strikes from the air");
@@ -2208,6 +2219,102 @@ private:
         WaitUntil(
             *driver, [&] { return Shown(*driver, "VictoryScreen/Plate") || taken.isCapturedWinFlag(); }, 20);
         Finish(*driver, "stage resumed");
+    }
+
+    // The hero's sword as a player sees it change: the big swords rise round the hero as the bought armoury hands
+    // it a better blade, and in battle the sword bonus, paid for with its advert, turns the blade to the rainbow one
+    // in a burst of colour.
+    void HeroSwordEffects() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .silver = 100})) {
+            Miss("hero_big_swords", "the save did not start");
+            return Finish(*driver, "hero sword effects");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        auto weaponLevel = [&] {
+            for (GameEntity hero : All(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel})))
+                return hero.weaponLevel().value;
+            return 0;
+        };
+        // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
+        const std::vector<GameEntity> armouries =
+            All(game, Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+        GameEntity armoury = armouries.empty() ? GameEntity{} : armouries.front();
+        GameEntity zone;
+        for (GameEntity z : All(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+            if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
+                zone = z;
+        PayInto(*driver, armoury, [&] { return weaponLevel() == 1; });
+        WaitUntil(
+            *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+        if (!zone.null() && Walk(*driver, zone.bounds().value.center, 0.4f, 20) &&
+            WaitUntil(
+                *driver, [&] { return weaponLevel() == 2; }, 15)) {
+            // The swords rise for most of a second; the picture catches them half way up.
+            driver->RunFrames(15);
+            Shot(*driver, "hero_big_swords");
+        } else {
+            Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
+        }
+        campaign::CampaignBot bot(*driver, {});
+        const std::string sword = "PlayerBonusCanvas/BonusColumn/Sword/Body/Face";
+        if (!IntoBattle(*driver, bot, 300) || !PlayUntil(
+                                                  *driver, bot, [&] { return Tappable(*driver, sword); }, 180)) {
+            Miss("hero_rainbow_sword", "no battle with the sword bonus on offer came: " + bot.why());
+            return Finish(*driver, "hero sword effects");
+        }
+        BonusStrike(
+            *driver, "Sword", "hero_rainbow_sword",
+            [&] {
+                return HeroBuffOn(game, GameMatcher::MeleWeaponBuffActive,
+                                  [](GameEntity hero) { return hero.meleWeaponBuffActive().value; });
+            },
+            12);
+        // The hero fights on with the rainbow blade, whose blows have a sound of their own.
+        bot.PlayFrames(5 * kFramesPerSecond);
+        Finish(*driver, "hero sword effects");
+    }
+
+    // The first cave's speed chest: the hero stands at it, opens it with its advert and rides off on the pig, whose
+    // saddle puts the hero's animator on the riding clips.
+    void PigRide() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+            !Tap(*driver, "BonusLevelEnterButton", "hero_pig_ride"))
+            return Finish(*driver, "pig ride");
+        driver->RunFrames(30);
+        if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "hero_pig_ride"))
+            return Finish(*driver, "pig ride");
+        driver->Do("wait 3s");
+        GameContext& game = driver->game()->contexts().game;
+        GameEntity chest;
+        for (GameEntity c : All(game, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+            if (c.hasChestBonusPackEffect() && c.chestBonusPackEffect().value == ChestBonusLevelPackType::SpeedBonus)
+                chest = c;
+        if (chest.null()) {
+            Miss("hero_pig_ride", "the cave has no speed chest");
+            return Finish(*driver, "pig ride");
+        }
+        const engine::Vec3 at = chest.bounds().value.center;
+        WalkPath(*driver, at, 30);
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6))
+            Tap(*driver, "ChestMessage/Open", "hero_pig_ride");
+        auto riding = [&] {
+            const auto* pig = driver->game()->runtime().world().FindBehaviour<PigTransportView>(true);
+            return pig != nullptr && pig->zerirAnimator && pig->zerirAnimator->controller().get() != nullptr &&
+                   pig->zerirAnimator->controller().get() == pig->zerirOnPigController;
+        };
+        if (!WaitUntil(*driver, riding, 10)) {
+            Miss("hero_pig_ride", "the speed chest put the hero on no pig");
+            return Finish(*driver, "pig ride");
+        }
+        // The hero rides a little way towards the cave's guards, trotting in the picture.
+        const std::int64_t until = driver->frames() + kFramesPerSecond;
+        while (driver->frames() < until)
+            driver->HoldStickTowards(at + engine::Vec3{8, 0, 6});
+        Shot(*driver, "hero_pig_ride");
+        Finish(*driver, "pig ride");
     }
 
     RunSettings settings_;

@@ -62,9 +62,7 @@ private:
                 if (engine::Sprite* icon = FindSprite(world_, draft->Icon))
                     label->IconImage->sprite = engine::Ref<engine::Sprite>(icon);
             if (label->Canvas) {
-                engine::Camera* camera = label->WorldCamera.get();
-                if (camera == nullptr)
-                    camera = world_.FindBehaviour<engine::Camera>();
+                const engine::Camera* camera = label->WorldCamera.get();
                 engine::SceneTransform& canvas = label->Canvas->transform();
                 if (camera != nullptr)
                     canvas.SetRotation(camera->transform().rotation());

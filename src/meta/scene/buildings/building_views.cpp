@@ -24,8 +24,6 @@ void MetaBuildingInterface::Bind(engine::FieldBinder& binder) {
 
 void MetaBuildingInterface::Init(MetaEntity entity) {
     entity_ = entity;
-    if (!Canvas)
-        Canvas = engine::Ref<engine::Canvas>(object().GetBehaviour<engine::Canvas>());
     entity.AddBuildingInterface(engine::Ref<MetaBuildingInterface>(this));
 }
 
@@ -83,7 +81,5 @@ void BuildingCamera::Bind(engine::FieldBinder& binder) {
 
 void BuildingCamera::Init(MetaEntity entity) {
     MetaGameElement::Init(entity);
-    if (!Camera)
-        Camera = engine::Ref<engine::Camera>(object().GetBehaviour<engine::Camera>());
     entity.AddBuildingCamera(engine::Ref<BuildingCamera>(this));
 }

@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::UiImage> IconImage;
     engine::Ref<engine::UiImage> ExclamationImage;
     engine::Ref<engine::Canvas> Canvas;
-    // The camera the label turns to face; the active camera when empty.
+    // The camera the label turns to face: the village's own.
     engine::Ref<engine::Camera> WorldCamera;
     bool IsInteractable = true;
     std::vector<std::function<void()>> OnClick;

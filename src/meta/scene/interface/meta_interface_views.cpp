@@ -73,8 +73,6 @@ void MetaExitButton::Init(MetaEntity entity) {
     MetaInterfaceElement::Init(entity);
     entity.AddMetaExitButton(engine::Ref<MetaExitButton>(this));
     if (!Button)
-        Button = engine::Ref<engine::UiButton>(object().GetBehaviour<engine::UiButton>());
-    if (!Button)
         return;
     engine::World* world = &this->world();
     Button->onClick.push_back([world] {

@@ -13,7 +13,9 @@ void PatrolRoutine::Bind(engine::FieldBinder& binder) {
 }
 
 void PatrolCheckPoint::Bind(engine::FieldBinder& binder) {
-    binder.Field("NextPatrolCheckPoints", NextPatrolCheckPoints);
+    binder.Optional(
+        "NextPatrolCheckPoints", NextPatrolCheckPoints,
+        "the game never reads it: it only says where a route goes on from here, for whoever lays routes out");
 }
 
 void PatrolCheckPointContainer::Bind(engine::FieldBinder& binder) {

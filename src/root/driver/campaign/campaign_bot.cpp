@@ -377,7 +377,14 @@ std::optional<CampaignBot::Goal> CampaignBot::PayingGoal(const Sight& sight) con
         payable.push_back(zone);
     }
     // The camp's arrow names the next purchase, and a careful player follows it: what was begun is finished and
-    // new buildings come before upgrades. Otherwise the nearest zone is paid.
+    // new buildings come before upgrades, so silver is saved up for the building it points at rather than spent
+    // on the upgrades beside it. Otherwise the nearest zone is paid.
+    const bool savingForArrow =
+        options_.buying && std::any_of(sight.zones.begin(), sight.zones.end(), [&](const PayZone& z) {
+            return z.nextPurchase && !z.gold && sight.silver < z.owed && !ZoneIgnored(z.centre, sight.time);
+        });
+    if (savingForArrow)
+        std::erase_if(payable, [](const PayZone& z) { return !z.gold; });
     const auto pointed = std::find_if(payable.begin(), payable.end(), [](const PayZone& z) { return z.nextPurchase; });
     const PayZone* zone =
         pointed != payable.end() ? &*pointed : Nearest(payable, hero, [](const PayZone& z) { return z.centre; });
