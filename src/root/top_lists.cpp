@@ -202,7 +202,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
             }});
     Add<PlaneSystems>(contexts.game, run.runtime.world());
     Add<DbgModuleSystems>(contexts);
-    Add<NextStageStateHandler>(contexts, run.runtime.dates());
+    Add<NextStageStateHandler>(contexts.game, run.runtime.dates());
     Add<AbilitySystems>(contexts, run.runtime.world(), run.configs.GetConfig<AbilitiesConfig>());
 }
 
