@@ -202,7 +202,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
             }});
     Add<PlaneSystems>(contexts.game, run.runtime.world());
     Add<DbgModuleSystems>(contexts);
-    Add<NextStageStateHandler>(contexts, run.runtime.dates());
+    Add<NextStageStateHandler>(contexts.game, run.runtime.dates());
     Add<AbilitySystems>(contexts, run.runtime.world(), run.configs.GetConfig<AbilitiesConfig>());
 }
 
@@ -232,7 +232,7 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
             if (!service.null() && service.advService().value)
                 service.advService().value->ShowMediationDebugger();
         },
-        [&contexts] { return MakeMakeButtonCloseBonusLevelUIShowMessageReactSystem(contexts); });
+        [&contexts] { return MakeButtonCloseBonusLevelUIShowMessageReactSystem(contexts); });
     Add<AudioSystems>(contexts, world, run.configs.GetConfig<AudioConfigRecord>().value);
     Add<GameTimeStopperProcessingSystem>(contexts.game, contexts.ui, run.runtime.clock());
     Add<UiTimeStopperProcessingSystem>(contexts.ui, contexts.game, run.runtime.clock());
@@ -246,9 +246,9 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
         contexts.state, contexts.game,
         ApplicationStateSettings{gameConfig, run.configs.GetConfig<BonusLevelSettingsConfig>(),
                                  run.configs.GetConfig<MetaConfig>(), run.runtime.clock(), [&contexts, &run] {
-                                     return MakeMakeMetaStateProcessingSystem(contexts, VillageSwitchSettings(run),
-                                                                              VillageHooks(run), run.runtime.dates(),
-                                                                              run.runtime.tweens());
+                                     return MakeMetaStateProcessingSystem(contexts, VillageSwitchSettings(run),
+                                                                          VillageHooks(run), run.runtime.dates(),
+                                                                          run.runtime.tweens());
                                  }});
 
     // The outside services are local; a bare engine without them (in tests) runs without these two groups.

@@ -19,7 +19,7 @@ protected:
         hooks.setGameCamerasActive = [this](bool on) { camerasOn = on; };
         hooks.reportVisit = [this](int seconds) { visits.push_back(seconds); };
         VillageSceneSwitchSettings settings{2, 10, 5, 30};
-        systems.Add(MakeMakeMetaStateProcessingSystem(contexts, settings, hooks, dates, tweens));
+        systems.Add(MakeMetaStateProcessingSystem(contexts, settings, hooks, dates, tweens));
         MetaTest::Boot();
         joystick = contexts.game.CreateEntity();
         joystick.AddJoystickActive(true);

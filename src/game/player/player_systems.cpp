@@ -9,10 +9,10 @@
 
 PlayerSystems::PlayerSystems(Contexts& contexts, const GameConfig& config, engine::World& world, HeroSettings settings)
     : settings_(std::move(settings)) {
-    Add(MakeMakePlayerInitializeSystem(contexts.game, world, settings_));
+    Add(MakePlayerInitializeSystem(contexts.game, world, settings_));
     AddPlayerGrowthSystems(*this, contexts, config);
     // A main level takes away the armour a bonus level's chest gave.
-    Add(MakeMakeArmorInitializationSystem(contexts));
+    Add(MakeArmorInitializationSystem(contexts));
     AddPlayerMoveSystems(*this, contexts, world);
     AddPlayerRestoreOnCompleteLevelSystem(*this, contexts);
     AddPlayerPositionResetSystem(*this, contexts, world);

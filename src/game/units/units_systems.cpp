@@ -16,18 +16,18 @@ UnitsSystems::UnitsSystems(Contexts& contexts, const UnitServices& services, con
     GameContext& game = contexts.game;
     const AllyServices allies{services.clock, services.random, services.world};
     Add<CommonSystems>(game, contexts.ui, services);
-    Add(MakeMakeStartCheckBotWaitPointAfterLevelUp(game));
-    Add(MakeMakeClearAllWaitPointReactiveSystem(contexts));
-    Add(MakeMakeGolemWaitPointClearReactiveSystem(game));
-    Add(MakeMakeStartTimerForSpawnBotReactiveSystem(game));
-    Add(MakeMakeCheckEmptyBotWaitPointReactiveSystem(contexts));
-    Add(MakeMakeBotSpawnTimerExecuteSystem(contexts, allies, services.config));
+    Add(MakeStartCheckBotWaitPointAfterLevelUp(game));
+    Add(MakeClearAllWaitPointReactiveSystem(contexts));
+    Add(MakeGolemWaitPointClearReactiveSystem(game));
+    Add(MakeStartTimerForSpawnBotReactiveSystem(game));
+    Add(MakeCheckEmptyBotWaitPointReactiveSystem(contexts));
+    Add(MakeBotSpawnTimerExecuteSystem(contexts, allies, services.config));
     Add<VillagerSystems>(game, contexts.ui, std::move(levelTable));
-    Add(MakeMakeBuffImageRotateExecuteSystem(contexts));
+    Add(MakeBuffImageRotateExecuteSystem(contexts));
     Add<DragonSystems>(game, services);
     Add<BotSystems>(contexts, allies, [&game, &services](engine::ecs::Systems& bots) {
-        bots.Add(MakeMakeBotWarriorPoolCreationSystem(game, services));
-        bots.Add(MakeMakeBotWarriorPoolRestorationSystem(game));
+        bots.Add(MakeBotWarriorPoolCreationSystem(game, services));
+        bots.Add(MakeBotWarriorPoolRestorationSystem(game));
     });
     Add<EnemySystems>(game);
     Add<AnimalSystems>(contexts, allies, animals);

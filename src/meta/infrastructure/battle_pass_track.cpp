@@ -58,7 +58,7 @@ std::vector<RewardInfo> TrackRewards(const MetaBattlePassConfig& config) {
     return rewards;
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBattlePassUserDataInitializationSystem(
-    GameContext& game, const MetaBattlePassConfig& config) {
+std::unique_ptr<engine::ecs::ISystem> MakeBattlePassUserDataInitializationSystem(GameContext& game,
+                                                                                 const MetaBattlePassConfig& config) {
     return std::make_unique<MetaBattlePassUserDataInitializationSystem>(game, config);
 }

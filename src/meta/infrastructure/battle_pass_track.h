@@ -10,8 +10,8 @@
 class MetaBattlePassConfig;
 
 // Makes the track's entity once a run: the claimed list, loaded from its record, and the rewards in order.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBattlePassUserDataInitializationSystem(
-    GameContext& game, const MetaBattlePassConfig& config);
+std::unique_ptr<engine::ecs::ISystem> MakeBattlePassUserDataInitializationSystem(GameContext& game,
+                                                                                 const MetaBattlePassConfig& config);
 
 // The pairs by the villagers they need; ties keep their order.
 std::vector<BattlePassRewardPair> SortedRewardPairs(const MetaBattlePassConfig& config);

@@ -8,13 +8,13 @@
 #include "meta/infrastructure/village_income.h"
 
 MetaInfrastructureSystems::MetaInfrastructureSystems(Contexts& contexts, const MetaInfrastructureSettings& settings) {
-    Add(MakeMakeSettledVillagerDataChangeReactingSystem(contexts.game, contexts.meta));
+    Add(MakeSettledVillagerDataChangeReactingSystem(contexts.game, contexts.meta));
     Add<MetaInfrastructure::Tutorial::Systems::MetaTutorialSystems>(contexts, settings.config);
-    Add(MakeMakeMetaImprovementsProcessingSystem(contexts.game, settings.config));
-    Add(MakeMakeMetaImprovementsChangeReactingSystem(contexts.game));
+    Add(MakeMetaImprovementsProcessingSystem(contexts.game, settings.config));
+    Add(MakeMetaImprovementsChangeReactingSystem(contexts.game));
     Add<MetaCurrencyMultiplierSystems>(contexts, settings.config, settings.clock);
     if (settings.withRewardTrack)
-        Add(MakeMakeBattlePassUserDataInitializationSystem(contexts.game, settings.battlePass));
+        Add(MakeBattlePassUserDataInitializationSystem(contexts.game, settings.battlePass));
     Add<MetaBuildingIncomeSystems>(contexts.game, contexts.meta, settings.config, settings.dates, settings.clock);
     Add<MetaInfrastructure::UI::Systems::UISystems>(contexts, settings.config, settings.battlePass, settings.world);
 }

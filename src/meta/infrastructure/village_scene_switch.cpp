@@ -137,10 +137,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeMetaStateProcessingSystem(Contexts& contexts,
-                                                                        VillageSceneSwitchSettings settings,
-                                                                        VillageSceneHooks hooks,
-                                                                        const engine::DateTimeSource& dates,
-                                                                        engine::TweenManager& tweens) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaStateProcessingSystem(Contexts& contexts,
+                                                                    VillageSceneSwitchSettings settings,
+                                                                    VillageSceneHooks hooks,
+                                                                    const engine::DateTimeSource& dates,
+                                                                    engine::TweenManager& tweens) {
     return std::make_unique<MetaStateProcessingSystem>(contexts, settings, std::move(hooks), dates, tweens);
 }

@@ -37,7 +37,7 @@ struct VillageSceneSwitchSettings {
     float interstitialOvertime = 0;
 };
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeMetaStateProcessingSystem(Contexts& contexts, VillageSceneSwitchSettings,
-                                                                        VillageSceneHooks hooks,
-                                                                        const engine::DateTimeSource& dates,
-                                                                        engine::TweenManager& tweens);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaStateProcessingSystem(Contexts& contexts, VillageSceneSwitchSettings,
+                                                                    VillageSceneHooks hooks,
+                                                                    const engine::DateTimeSource& dates,
+                                                                    engine::TweenManager& tweens);

@@ -69,7 +69,7 @@ protected:
                     // A village that is always there to leave.
                     VillageSceneHooks hooks;
                     hooks.villageLoaded = [] { return true; };
-                    return MakeMakeMetaStateProcessingSystem(contexts, {0, 0, 0, 0}, hooks, dates, tweens);
+                    return MakeMetaStateProcessingSystem(contexts, {0, 0, 0, 0}, hooks, dates, tweens);
                 }});
         systems.Add<HookSystem>(late);  // where the gameplay groups stand
         systems.Add<RecordSystem>(contexts, frames);

@@ -76,7 +76,7 @@ protected:
                                world, physics, [this](const std::string& name) -> engine::SceneObject& {
                                    return loader.Instantiate(*templates.at(name));
                                }});
-        systems.Add<NextStageStateHandler>(contexts, dates);
+        systems.Add<NextStageStateHandler>(contexts.game, dates);
         systems.Initialize();
         Frames(3);
     }

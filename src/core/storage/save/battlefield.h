@@ -29,46 +29,46 @@ private:
 using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
 
 // Savers of values (feature savers file).
-SystemPtr MakeMakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeMakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeMakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeMakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeMakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeMakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeMakeSaveElytraLevelReactiveSystem(GameContext& game);
-SystemPtr MakeMakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game);
-SystemPtr MakeMakeKeysInInventorySaveReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSavePlayerLoadingGameLevelStatus(GameContext& game);
-SystemPtr MakeMakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveDragoIsLiveReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveDragonBuffLevelReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveEnumList(GameContext& game);
-SystemPtr MakeMakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui);
-SystemPtr MakeMakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held);
+SystemPtr MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held);
+SystemPtr MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held);
+SystemPtr MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held);
+SystemPtr MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held);
+SystemPtr MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held);
+SystemPtr MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held);
+SystemPtr MakeSaveElytraLevelReactiveSystem(GameContext& game);
+SystemPtr MakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game);
+SystemPtr MakeKeysInInventorySaveReactiveSystem(GameContext& game);
+SystemPtr MakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game);
+SystemPtr MakeSavePlayerLoadingGameLevelStatus(GameContext& game);
+SystemPtr MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game);
+SystemPtr MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game);
+SystemPtr MakeSaveDragoIsLiveReactiveSystem(GameContext& game);
+SystemPtr MakeSaveDragonBuffLevelReactiveSystem(GameContext& game);
+SystemPtr MakeSaveEnumList(GameContext& game);
+SystemPtr MakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui);
+SystemPtr MakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held);
 
 // Snapshot and entry savers (battlefield snapshots file).
-SystemPtr MakeMakeSaveBotUnitsReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveEnemyUnitsReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveEnemyAfterKillNoneCombat(GameContext& game);
-SystemPtr MakeMakeSaveMoneyOnGroundReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveTransferredStackReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveVillagerStatusReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSavableChestEmptyReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSavableChestSkinEmptyReactiveSystem(GameContext& game);
+SystemPtr MakeSaveBotUnitsReactiveSystem(GameContext& game);
+SystemPtr MakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game);
+SystemPtr MakeSaveEnemyUnitsReactiveSystem(GameContext& game);
+SystemPtr MakeSaveEnemyAfterKillNoneCombat(GameContext& game);
+SystemPtr MakeSaveMoneyOnGroundReactiveSystem(GameContext& game);
+SystemPtr MakeSaveTransferredStackReactiveSystem(GameContext& game);
+SystemPtr MakeSaveVillagerStatusReactiveSystem(GameContext& game);
+SystemPtr MakeSavableChestEmptyReactiveSystem(GameContext& game);
+SystemPtr MakeSavableChestSkinEmptyReactiveSystem(GameContext& game);
 
 // Restore and clearing rules (battlefield restore file).
-SystemPtr MakeMakeSavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store);
-SystemPtr MakeMakeCreateBotToPointReactiveSystem(GameContext& game,
-                                                 std::function<void(GameEntity, engine::Vec3)> placeWarriorView);
-SystemPtr MakeMakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game);
-SystemPtr MakeMakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game);
-SystemPtr MakeMakeLoadDeathEnemyReactiveSystem(GameContext& game);
-SystemPtr MakeMakeMoneyLoadingSystem(GameContext& game);
-SystemPtr MakeMakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game);
-SystemPtr MakeMakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game);
-SystemPtr MakeMakeClearAllSavableListReactiveSystem(GameContext& game);
+SystemPtr MakeSavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store);
+SystemPtr MakeCreateBotToPointReactiveSystem(GameContext& game,
+                                             std::function<void(GameEntity, engine::Vec3)> placeWarriorView);
+SystemPtr MakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game);
+SystemPtr MakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game);
+SystemPtr MakeLoadDeathEnemyReactiveSystem(GameContext& game);
+SystemPtr MakeMoneyLoadingSystem(GameContext& game);
+SystemPtr MakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game);
+SystemPtr MakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game);
+SystemPtr MakeClearAllSavableListReactiveSystem(GameContext& game);
 
 }  // namespace core::save

@@ -285,32 +285,32 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMakeSavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store) {
+SystemPtr MakeSavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store) {
     return std::make_unique<SavedUnitsDisposableCleanupSystem>(game, store);
 }
-SystemPtr MakeMakeCreateBotToPointReactiveSystem(GameContext& game,
-                                                 std::function<void(GameEntity, engine::Vec3)> placeWarriorView) {
+SystemPtr MakeCreateBotToPointReactiveSystem(GameContext& game,
+                                             std::function<void(GameEntity, engine::Vec3)> placeWarriorView) {
     return std::make_unique<CreateBotToPointReactiveSystem>(game, std::move(placeWarriorView));
 }
-SystemPtr MakeMakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game) {
+SystemPtr MakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game) {
     return std::make_unique<ClearsaveUnitsAfterBattleEndReactiveSystem>(game);
 }
-SystemPtr MakeMakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game) {
+SystemPtr MakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game) {
     return std::make_unique<RespawnDragoAfterLoadGameReactiveSystem>(game);
 }
-SystemPtr MakeMakeLoadDeathEnemyReactiveSystem(GameContext& game) {
+SystemPtr MakeLoadDeathEnemyReactiveSystem(GameContext& game) {
     return std::make_unique<LoadDeathEnemyReactiveSystem>(game);
 }
-SystemPtr MakeMakeMoneyLoadingSystem(GameContext& game) {
+SystemPtr MakeMoneyLoadingSystem(GameContext& game) {
     return std::make_unique<MoneyLoadingSystem>(game);
 }
-SystemPtr MakeMakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game) {
+SystemPtr MakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game) {
     return std::make_unique<LoadTransferedStackAfterGameStartedReactiveSystem>(game);
 }
-SystemPtr MakeMakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game) {
     return std::make_unique<SaveVillagerAfterFreeThemReactiveSystem>(game);
 }
-SystemPtr MakeMakeClearAllSavableListReactiveSystem(GameContext& game) {
+SystemPtr MakeClearAllSavableListReactiveSystem(GameContext& game) {
     return std::make_unique<ClearAllSavableListReactiveSystem>(game);
 }
 

@@ -249,33 +249,33 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMakeSaveBotUnitsReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveBotUnitsReactiveSystem(GameContext& game) {
     return std::make_unique<SaveBotUnitsReactiveSystem>(game);
 }
-SystemPtr MakeMakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game) {
+SystemPtr MakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game) {
     return std::make_unique<SaveUnitsAfterTakeWeaponREactiveSystem>(game);
 }
-SystemPtr MakeMakeSaveEnemyUnitsReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveEnemyUnitsReactiveSystem(GameContext& game) {
     return std::make_unique<DeadEnemySnapshotSystem>("SaveEnemyUnitsReactiveSystem", game,
                                                      GameMatcher::BattleEnd.Added());
 }
-SystemPtr MakeMakeSaveEnemyAfterKillNoneCombat(GameContext& game) {
+SystemPtr MakeSaveEnemyAfterKillNoneCombat(GameContext& game) {
     return std::make_unique<DeadEnemySnapshotSystem>("SaveEnemyAfterKillNoneCombat", game, GameMatcher::Death.Added(),
                                                      [&game](GameEntity e) { return e.isEnemy() && !InCombat(game); });
 }
-SystemPtr MakeMakeSaveMoneyOnGroundReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveMoneyOnGroundReactiveSystem(GameContext& game) {
     return std::make_unique<SaveMoneyOnGroundReactiveSystem>(game);
 }
-SystemPtr MakeMakeSaveTransferredStackReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveTransferredStackReactiveSystem(GameContext& game) {
     return std::make_unique<SaveTransferredStackReactiveSystem>(game);
 }
-SystemPtr MakeMakeSaveVillagerStatusReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveVillagerStatusReactiveSystem(GameContext& game) {
     return std::make_unique<SaveVillagerStatusReactiveSystem>(game);
 }
-SystemPtr MakeMakeSavableChestEmptyReactiveSystem(GameContext& game) {
+SystemPtr MakeSavableChestEmptyReactiveSystem(GameContext& game) {
     return std::make_unique<SavableChestEmptyReactiveSystem>(game);
 }
-SystemPtr MakeMakeSavableChestSkinEmptyReactiveSystem(GameContext& game) {
+SystemPtr MakeSavableChestSkinEmptyReactiveSystem(GameContext& game) {
     return std::make_unique<SavableChestSkinEmptyReactiveSystem>(game);
 }
 

@@ -86,60 +86,60 @@ SystemPtr BuildingSaver(const char* name, GameContext& game, HeldBackSaves& held
 
 }  // namespace
 
-SystemPtr MakeMakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SavePurchaseReactiveSystem", game, held, GameMatcher::BuildPurchased.Added());
 }
-SystemPtr MakeMakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentCurrencyReactiveSystem", game, held, GameMatcher::CurrentCurrency.Added());
 }
-SystemPtr MakeMakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentWeaponInArmoryReactivesystem", game, held,
                          GameMatcher::ArmouryCurentQuantityWeapon.Added());
 }
-SystemPtr MakeMakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentQuantityResourceReactiveSystem", game, held,
                          GameMatcher::CurrentQuantityResource.Added());
 }
-SystemPtr MakeMakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveBuildReadyForPurchaseReactiveSystem", game, held,
                          GameMatcher::GolemSpawnBuildReadyForPurchase.Added());
 }
-SystemPtr MakeMakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveUpgradeLevelReactiveSystem", game, held, GameMatcher::BuildUpgradeLevel.Added());
 }
 // Written on every change, battle or not.
-SystemPtr MakeMakeSaveElytraLevelReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveElytraLevelReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveElytraLevelReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::ElytraLevelUpgrade.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeMakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game) {
+SystemPtr MakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("AvailableWinnerFlagSaveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::AvailableWinnerFlag.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeMakeKeysInInventorySaveReactiveSystem(GameContext& game) {
+SystemPtr MakeKeysInInventorySaveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("KeysInInventorySaveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataKeyInInventory.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeMakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SaveUserDataGoldAndSilverReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::AllOf({GameMatcher::UserDataSilver, GameMatcher::UserDataGold}).Added()},
         SaveWhen::Always);
 }
-SystemPtr MakeMakeSavePlayerLoadingGameLevelStatus(GameContext& game) {
+SystemPtr MakeSavePlayerLoadingGameLevelStatus(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SavePlayerLoadingGameLevelStatus", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataGameLevelStartType.Added()},
                                                 SaveWhen::OnProfile);
 }
-SystemPtr MakeMakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveUserDataPercentOfLoosedGoldReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataPercentOfLoosedGold.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeMakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
+SystemPtr MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SavePlayerVendorUpgradeReactiveSystem", game,
         std::vector<Trigger>{
@@ -148,24 +148,24 @@ SystemPtr MakeMakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
                 .Added()},
         SaveWhen::GameStarted);
 }
-SystemPtr MakeMakeSaveDragoIsLiveReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveDragoIsLiveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveDragoIsLiveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::DragoIsLive.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeMakeSaveDragonBuffLevelReactiveSystem(GameContext& game) {
+SystemPtr MakeSaveDragonBuffLevelReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveDragonBuffLevelReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::DragonBuffLevel.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeMakeSaveEnumList(GameContext& game) {
+SystemPtr MakeSaveEnumList(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SaveEnumList", game, std::vector<Trigger>{GameMatcher::VendorEnumList.Added()}, SaveWhen::Always);
 }
-SystemPtr MakeMakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui) {
+SystemPtr MakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui) {
     return std::make_unique<SaveShowVendorRewardButtonReactiveSystem>(ui);
 }
-SystemPtr MakeMakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held) {
+SystemPtr MakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return std::make_unique<SaveHeldBackAfterBattleReactiveSystem>(game, held);
 }
 

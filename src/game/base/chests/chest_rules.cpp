@@ -399,46 +399,46 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s) {
+SystemPtr MakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s) {
     return std::make_unique<PopUpChestAfterPlayerGotInsideDetectionArea>(s);
 }
-SystemPtr MakeMakeOpenChestForPlayerSystem(MoneyServices& s) {
+SystemPtr MakeOpenChestForPlayerSystem(MoneyServices& s) {
     return std::make_unique<OpenChestForPlayerSystem>(s);
 }
-SystemPtr MakeMakeCreateChestMoneyPackSystem(MoneyServices& s) {
+SystemPtr MakeCreateChestMoneyPackSystem(MoneyServices& s) {
     return std::make_unique<CreateChestMoneyPackSystem>(s);
 }
-SystemPtr MakeMakeSpawnMoneyInsideChestSystem(MoneyServices& s) {
+SystemPtr MakeSpawnMoneyInsideChestSystem(MoneyServices& s) {
     return std::make_unique<SpawnMoneyInsideChestSystem>(s);
 }
-SystemPtr MakeMakeDestoryChestAfterEmptyItSystem(MoneyServices& s) {
+SystemPtr MakeDestoryChestAfterEmptyItSystem(MoneyServices& s) {
     return std::make_unique<DestoryChestAfterEmptyItSystem>(s);
 }
-SystemPtr MakeMakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s) {
+SystemPtr MakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s) {
     return std::make_unique<DestroyChestAfterCompleteLvlSystem>(s);
 }
-SystemPtr MakeMakeChestOpeningSystem(MoneyServices& s) {
+SystemPtr MakeChestOpeningSystem(MoneyServices& s) {
     return std::make_unique<ChestOpeningSystem>(s);
 }
-SystemPtr MakeMakeRequestObjectReactSystem(MoneyServices& s) {
+SystemPtr MakeRequestObjectReactSystem(MoneyServices& s) {
     return std::make_unique<RequestObjectReactSystem>(s);
 }
-SystemPtr MakeMakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s) {
+SystemPtr MakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveAllObjectFromChestAfterStagedCompletedReactSystem>(s);
 }
-SystemPtr MakeMakeObjectFromChestCleanupSystem(MoneyServices& s) {
+SystemPtr MakeObjectFromChestCleanupSystem(MoneyServices& s) {
     return std::make_unique<ObjectFromChestCleanupSystem>(s);
 }
-SystemPtr MakeMakeCreateChestObjectPackSystem(MoneyServices& s) {
+SystemPtr MakeCreateChestObjectPackSystem(MoneyServices& s) {
     return std::make_unique<CreateChestObjectPackSystem>(s);
 }
-SystemPtr MakeMakeSpawnObjectInsideChestSystem(MoneyServices& s) {
+SystemPtr MakeSpawnObjectInsideChestSystem(MoneyServices& s) {
     return std::make_unique<SpawnObjectInsideChestSystem>(s);
 }
-SystemPtr MakeMakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s) {
+SystemPtr MakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s) {
     return std::make_unique<ObjectForChestCollectedByPlayerReactSystem>(s);
 }
-SystemPtr MakeMakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s) {
+SystemPtr MakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveObjectAfterTransitionToNextLevelReactSystem>(s);
 }
 

@@ -377,34 +377,34 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMakeMoneyCleanupSystem(MoneyServices& s) {
+SystemPtr MakeMoneyCleanupSystem(MoneyServices& s) {
     return std::make_unique<MoneyCleanupSystem>(s);
 }
-SystemPtr MakeMakeRequestMoneyReactSystem(MoneyServices& s) {
+SystemPtr MakeRequestMoneyReactSystem(MoneyServices& s) {
     return std::make_unique<RequestMoneyReactSystem>(s);
 }
-SystemPtr MakeMakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s) {
+SystemPtr MakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveAllMoneyAfterLevelCompletedReactSystem>(s);
 }
-SystemPtr MakeMakeSavedMoneyCleanupSystem(MoneyServices& s) {
+SystemPtr MakeSavedMoneyCleanupSystem(MoneyServices& s) {
     return std::make_unique<SavedMoneyCleanupSystem>(s);
 }
-SystemPtr MakeMakeUnitDropMoneyWhenDieSystem(MoneyServices& s) {
+SystemPtr MakeUnitDropMoneyWhenDieSystem(MoneyServices& s) {
     return std::make_unique<UnitDropMoneyWhenDieSystem>(s);
 }
-SystemPtr MakeMakeDroppedMoneyJumpAnimationSystem(MoneyServices& s) {
+SystemPtr MakeDroppedMoneyJumpAnimationSystem(MoneyServices& s) {
     return std::make_unique<DroppedMoneyJumpAnimationSystem>(s);
 }
-SystemPtr MakeMakeLevitateMoneyOnGroundReactSystem(MoneyServices& s) {
+SystemPtr MakeLevitateMoneyOnGroundReactSystem(MoneyServices& s) {
     return std::make_unique<LevitateMoneyOnGroundReactSystem>(s);
 }
-SystemPtr MakeMakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s) {
+SystemPtr MakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s) {
     return std::make_unique<PlayerDropAllMoneyWhenDieSystem>(s);
 }
-SystemPtr MakeMakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s) {
+SystemPtr MakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s) {
     return std::make_unique<PlayerMoneyDropJumpAnimationSystem>(s);
 }
-SystemPtr MakeMakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s) {
+SystemPtr MakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s) {
     return std::make_unique<PlayersMoneyLevitateTweenActiveSystem>(s);
 }
 

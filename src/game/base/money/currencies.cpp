@@ -107,20 +107,20 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMakeHideHardCurrencyUiReactSystem(MoneyServices& s) {
+SystemPtr MakeHideHardCurrencyUiReactSystem(MoneyServices& s) {
     return std::make_unique<HideHardCurrencyUiReactSystem>(s);
 }
-SystemPtr MakeMakeHideHardCurrencyGameReactSystem(MoneyServices& s) {
+SystemPtr MakeHideHardCurrencyGameReactSystem(MoneyServices& s) {
     return std::make_unique<HideHardCurrencyGameReactSystem>(s);
 }
-SystemPtr MakeMakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
+SystemPtr MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
     return std::make_unique<CurrencyRequestProcessingSystem<true>>("HardCurrencyAmountChangeRequestProcessingSystem",
                                                                    s);
 }
-SystemPtr MakeMakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s) {
+SystemPtr MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s) {
     return std::make_unique<HardCurrencyAmountChangeReactingSystem>(s);
 }
-SystemPtr MakeMakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
+SystemPtr MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
     return std::make_unique<CurrencyRequestProcessingSystem<false>>("MetaCurrencyAmountChangeRequestProcessingSystem",
                                                                     s);
 }

@@ -34,68 +34,68 @@ engine::SceneTransform* TransformOf(GameEntity e);
 void Reparent(GameEntity coin, engine::SceneTransform* parent);
 
 // Spawning, drops and clean-up.
-SystemPtr MakeMakeMoneyCleanupSystem(MoneyServices& s);
-SystemPtr MakeMakeRequestMoneyReactSystem(MoneyServices& s);
-SystemPtr MakeMakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s);
-SystemPtr MakeMakeSavedMoneyCleanupSystem(MoneyServices& s);
-SystemPtr MakeMakeUnitDropMoneyWhenDieSystem(MoneyServices& s);
-SystemPtr MakeMakeDroppedMoneyJumpAnimationSystem(MoneyServices& s);
-SystemPtr MakeMakeLevitateMoneyOnGroundReactSystem(MoneyServices& s);
-SystemPtr MakeMakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s);
-SystemPtr MakeMakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s);
-SystemPtr MakeMakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s);
+SystemPtr MakeMoneyCleanupSystem(MoneyServices& s);
+SystemPtr MakeRequestMoneyReactSystem(MoneyServices& s);
+SystemPtr MakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s);
+SystemPtr MakeSavedMoneyCleanupSystem(MoneyServices& s);
+SystemPtr MakeUnitDropMoneyWhenDieSystem(MoneyServices& s);
+SystemPtr MakeDroppedMoneyJumpAnimationSystem(MoneyServices& s);
+SystemPtr MakeLevitateMoneyOnGroundReactSystem(MoneyServices& s);
+SystemPtr MakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s);
+SystemPtr MakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s);
+SystemPtr MakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s);
 
 // Pick-up and the carried stack.
-SystemPtr MakeMakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s);
-SystemPtr MakeMakeMoneyCollectedByPlayerSystem(MoneyServices& s);
-SystemPtr MakeMakeStackCollectedByPlayerSystem(MoneyServices& s);
-SystemPtr MakeMakeRelocateMoneyToStackSystem(MoneyServices& s);
-SystemPtr MakeMakeSetParentMoneyBackOfPlayer(MoneyServices& s);
-SystemPtr MakeMakeMoneyGetOnPositionBehindSystem(MoneyServices& s);
-SystemPtr MakeMakeMoneyStackSortSystem(MoneyServices& s);
-SystemPtr MakeMakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s);
+SystemPtr MakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s);
+SystemPtr MakeMoneyCollectedByPlayerSystem(MoneyServices& s);
+SystemPtr MakeStackCollectedByPlayerSystem(MoneyServices& s);
+SystemPtr MakeRelocateMoneyToStackSystem(MoneyServices& s);
+SystemPtr MakeSetParentMoneyBackOfPlayer(MoneyServices& s);
+SystemPtr MakeMoneyGetOnPositionBehindSystem(MoneyServices& s);
+SystemPtr MakeMoneyStackSortSystem(MoneyServices& s);
+SystemPtr MakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s);
 
 // Spending and the transferred pile.
-SystemPtr MakeMakeDecreaseGoldSystem(MoneyServices& s);
-SystemPtr MakeMakeDecreaseSilverSystem(MoneyServices& s);
-SystemPtr MakeMakeArmoryDecreaseSilverSystem(MoneyServices& s);
-SystemPtr MakeMakeRelocateMoneyFromStackSystem(MoneyServices& s);
-SystemPtr MakeMakeMoneyTransformToNextLevelReactSystem(MoneyServices& s);
-SystemPtr MakeMakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s);
-SystemPtr MakeMakeFastSilverSpendReactiveSystem(MoneyServices& s);
-SystemPtr MakeMakeTransferedMoneyStackSortSystem(MoneyServices& s);
-SystemPtr MakeMakeTransferredMoneyPlacementSystem(MoneyServices& s);
+SystemPtr MakeDecreaseGoldSystem(MoneyServices& s);
+SystemPtr MakeDecreaseSilverSystem(MoneyServices& s);
+SystemPtr MakeArmoryDecreaseSilverSystem(MoneyServices& s);
+SystemPtr MakeRelocateMoneyFromStackSystem(MoneyServices& s);
+SystemPtr MakeMoneyTransformToNextLevelReactSystem(MoneyServices& s);
+SystemPtr MakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s);
+SystemPtr MakeFastSilverSpendReactiveSystem(MoneyServices& s);
+SystemPtr MakeTransferedMoneyStackSortSystem(MoneyServices& s);
+SystemPtr MakeTransferredMoneyPlacementSystem(MoneyServices& s);
 
 // Starter stack and the level silver pack.
-SystemPtr MakeMakeStarterStackMoneyInitializeSystem(MoneyServices& s);
-SystemPtr MakeMakeStartLevelSilverPackSystem(MoneyServices& s);
-SystemPtr MakeMakeStarterPackSetActiveReactiveSystem(MoneyServices& s);
-SystemPtr MakeMakePlayerMultiplySilverAfterOffer(MoneyServices& s);
-SystemPtr MakeMakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s);
-SystemPtr MakeMakeStarterStackMoneyStateReactiveSystem(MoneyServices& s);
-SystemPtr MakeMakeMoneyStarterStackSortSystem(MoneyServices& s);
+SystemPtr MakeStarterStackMoneyInitializeSystem(MoneyServices& s);
+SystemPtr MakeStartLevelSilverPackSystem(MoneyServices& s);
+SystemPtr MakeStarterPackSetActiveReactiveSystem(MoneyServices& s);
+SystemPtr MakePlayerMultiplySilverAfterOffer(MoneyServices& s);
+SystemPtr MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s);
+SystemPtr MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s);
+SystemPtr MakeMoneyStarterStackSortSystem(MoneyServices& s);
 
 // Money chests and skin-object chests.
-SystemPtr MakeMakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s);
-SystemPtr MakeMakeOpenChestForPlayerSystem(MoneyServices& s);
-SystemPtr MakeMakeCreateChestMoneyPackSystem(MoneyServices& s);
-SystemPtr MakeMakeSpawnMoneyInsideChestSystem(MoneyServices& s);
-SystemPtr MakeMakeDestoryChestAfterEmptyItSystem(MoneyServices& s);
-SystemPtr MakeMakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s);
-SystemPtr MakeMakeChestOpeningSystem(MoneyServices& s);
-SystemPtr MakeMakeRequestObjectReactSystem(MoneyServices& s);
-SystemPtr MakeMakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s);
-SystemPtr MakeMakeObjectFromChestCleanupSystem(MoneyServices& s);
-SystemPtr MakeMakeCreateChestObjectPackSystem(MoneyServices& s);
-SystemPtr MakeMakeSpawnObjectInsideChestSystem(MoneyServices& s);
-SystemPtr MakeMakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s);
-SystemPtr MakeMakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s);
+SystemPtr MakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s);
+SystemPtr MakeOpenChestForPlayerSystem(MoneyServices& s);
+SystemPtr MakeCreateChestMoneyPackSystem(MoneyServices& s);
+SystemPtr MakeSpawnMoneyInsideChestSystem(MoneyServices& s);
+SystemPtr MakeDestoryChestAfterEmptyItSystem(MoneyServices& s);
+SystemPtr MakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s);
+SystemPtr MakeChestOpeningSystem(MoneyServices& s);
+SystemPtr MakeRequestObjectReactSystem(MoneyServices& s);
+SystemPtr MakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s);
+SystemPtr MakeObjectFromChestCleanupSystem(MoneyServices& s);
+SystemPtr MakeCreateChestObjectPackSystem(MoneyServices& s);
+SystemPtr MakeSpawnObjectInsideChestSystem(MoneyServices& s);
+SystemPtr MakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s);
+SystemPtr MakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s);
 
 // Hard and meta currency.
-SystemPtr MakeMakeHideHardCurrencyUiReactSystem(MoneyServices& s);
-SystemPtr MakeMakeHideHardCurrencyGameReactSystem(MoneyServices& s);
-SystemPtr MakeMakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s);
-SystemPtr MakeMakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s);
-SystemPtr MakeMakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s);
+SystemPtr MakeHideHardCurrencyUiReactSystem(MoneyServices& s);
+SystemPtr MakeHideHardCurrencyGameReactSystem(MoneyServices& s);
+SystemPtr MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s);
+SystemPtr MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s);
+SystemPtr MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s);
 
 }  // namespace money

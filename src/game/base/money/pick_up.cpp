@@ -359,28 +359,28 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s) {
+SystemPtr MakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s) {
     return std::make_unique<MoneySpawnOnBackOfPlayerAfterLoadingReactSystem>(s);
 }
-SystemPtr MakeMakeMoneyCollectedByPlayerSystem(MoneyServices& s) {
+SystemPtr MakeMoneyCollectedByPlayerSystem(MoneyServices& s) {
     return std::make_unique<MoneyCollectedByPlayerSystem>(s);
 }
-SystemPtr MakeMakeStackCollectedByPlayerSystem(MoneyServices& s) {
+SystemPtr MakeStackCollectedByPlayerSystem(MoneyServices& s) {
     return std::make_unique<StackCollectedByPlayerSystem>(s);
 }
-SystemPtr MakeMakeRelocateMoneyToStackSystem(MoneyServices& s) {
+SystemPtr MakeRelocateMoneyToStackSystem(MoneyServices& s) {
     return std::make_unique<RelocateMoneyToStackSystem>(s);
 }
-SystemPtr MakeMakeSetParentMoneyBackOfPlayer(MoneyServices& s) {
+SystemPtr MakeSetParentMoneyBackOfPlayer(MoneyServices& s) {
     return std::make_unique<SetParentMoneyBackOfPlayer>(s);
 }
-SystemPtr MakeMakeMoneyGetOnPositionBehindSystem(MoneyServices& s) {
+SystemPtr MakeMoneyGetOnPositionBehindSystem(MoneyServices& s) {
     return std::make_unique<MoneyGetOnPositionBehindSystem>(s);
 }
-SystemPtr MakeMakeMoneyStackSortSystem(MoneyServices& s) {
+SystemPtr MakeMoneyStackSortSystem(MoneyServices& s) {
     return std::make_unique<MoneyStackSortSystem>(s);
 }
-SystemPtr MakeMakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s) {
+SystemPtr MakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s) {
     return std::make_unique<PlayerMoneyCollectionRadiusTemporaryIncreasingSystem>(s);
 }
 

@@ -324,31 +324,31 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMakeDecreaseGoldSystem(MoneyServices& s) {
+SystemPtr MakeDecreaseGoldSystem(MoneyServices& s) {
     return std::make_unique<DecreaseGoldSystem>(s);
 }
-SystemPtr MakeMakeDecreaseSilverSystem(MoneyServices& s) {
+SystemPtr MakeDecreaseSilverSystem(MoneyServices& s) {
     return std::make_unique<DecreaseSilverSystem>(s);
 }
-SystemPtr MakeMakeArmoryDecreaseSilverSystem(MoneyServices& s) {
+SystemPtr MakeArmoryDecreaseSilverSystem(MoneyServices& s) {
     return std::make_unique<ArmoryDecreaseSilverSystem>(s);
 }
-SystemPtr MakeMakeRelocateMoneyFromStackSystem(MoneyServices& s) {
+SystemPtr MakeRelocateMoneyFromStackSystem(MoneyServices& s) {
     return std::make_unique<RelocateMoneyFromStackSystem>(s);
 }
-SystemPtr MakeMakeMoneyTransformToNextLevelReactSystem(MoneyServices& s) {
+SystemPtr MakeMoneyTransformToNextLevelReactSystem(MoneyServices& s) {
     return std::make_unique<MoneyTransformToNextLevelReactSystem>(s);
 }
-SystemPtr MakeMakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s) {
+SystemPtr MakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s) {
     return std::make_unique<MoneyTransformToStarterStackFromTransferredPileReactSystem>(s);
 }
-SystemPtr MakeMakeFastSilverSpendReactiveSystem(MoneyServices& s) {
+SystemPtr MakeFastSilverSpendReactiveSystem(MoneyServices& s) {
     return std::make_unique<FastSilverSpendReactiveSystem>(s);
 }
-SystemPtr MakeMakeTransferedMoneyStackSortSystem(MoneyServices& s) {
+SystemPtr MakeTransferedMoneyStackSortSystem(MoneyServices& s) {
     return std::make_unique<TransferedMoneyStackSortSystem>(s);
 }
-SystemPtr MakeMakeTransferredMoneyPlacementSystem(MoneyServices& s) {
+SystemPtr MakeTransferredMoneyPlacementSystem(MoneyServices& s) {
     return std::make_unique<TransferredMoneyPlacementSystem>(s);
 }
 

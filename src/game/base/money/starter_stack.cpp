@@ -212,25 +212,25 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMakeStarterStackMoneyInitializeSystem(MoneyServices& s) {
+SystemPtr MakeStarterStackMoneyInitializeSystem(MoneyServices& s) {
     return std::make_unique<StarterStackMoneyInitializeSystem>(s);
 }
-SystemPtr MakeMakeStartLevelSilverPackSystem(MoneyServices& s) {
+SystemPtr MakeStartLevelSilverPackSystem(MoneyServices& s) {
     return std::make_unique<StartLevelSilverPackSystem>(s);
 }
-SystemPtr MakeMakeStarterPackSetActiveReactiveSystem(MoneyServices& s) {
+SystemPtr MakeStarterPackSetActiveReactiveSystem(MoneyServices& s) {
     return std::make_unique<StarterPackSetActiveReactiveSystem>(s);
 }
-SystemPtr MakeMakePlayerMultiplySilverAfterOffer(MoneyServices& s) {
+SystemPtr MakePlayerMultiplySilverAfterOffer(MoneyServices& s) {
     return std::make_unique<PlayerMultiplySilverAfterOffer>(s);
 }
-SystemPtr MakeMakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s) {
+SystemPtr MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s) {
     return std::make_unique<MoneyAppearInStarterStackReactiveSystem>(s);
 }
-SystemPtr MakeMakeStarterStackMoneyStateReactiveSystem(MoneyServices& s) {
+SystemPtr MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s) {
     return std::make_unique<StarterStackMoneyStateReactiveSystem>(s);
 }
-SystemPtr MakeMakeMoneyStarterStackSortSystem(MoneyServices& s) {
+SystemPtr MakeMoneyStarterStackSortSystem(MoneyServices& s) {
     return std::make_unique<MoneyStarterStackSortSystem>(s);
 }
 

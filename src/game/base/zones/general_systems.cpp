@@ -319,7 +319,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCheckLightingBuildingReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeCheckLightingBuildingReactiveSystem(GameContext& game) {
     return std::make_unique<CheckLightingBuildingReactiveSystem>(game);
 }
 
@@ -360,7 +360,7 @@ GeneralSystems::GeneralSystems(Contexts& contexts, const engine::FrameClock& clo
     Add<BuildMaxLevelReactiveSystem>(game);
     Add<CheckAllTimerExecuteSystem>(game, clock);
     // After the first fight the camera shows the player-upgrade zone for a moment.
-    Add(MakeMakeShowLevelUpgradeReactSystem(contexts));
+    Add(MakeShowLevelUpgradeReactSystem(contexts));
     Add<BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem>(game);
     Add<GameViewRewardReadyReactiveSystem>(game);
     Add<UIViewRewardReadyReactiveSystem>(contexts.ui);

@@ -29,4 +29,4 @@ private:
 
 // Lights a building or upgrade zone while the wallet covers the rest of its price. No list registers it: the
 // zones show their price instead.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCheckLightingBuildingReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeCheckLightingBuildingReactiveSystem(GameContext& game);

@@ -389,6 +389,6 @@ EventChestSystems::EventChestSystems(Contexts& contexts, const BonusLevelSetting
     Add<SquadPartialDestructionSystem>(contexts.game);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeArmorInitializationSystem(Contexts& contexts) {
+std::unique_ptr<engine::ecs::ISystem> MakeArmorInitializationSystem(Contexts& contexts) {
     return std::make_unique<ArmorInitializationSystem>(contexts.game);
 }

@@ -32,4 +32,4 @@ public:
 
 // For the hero's list: a main level takes the armour away. (The units' list holds the rule that restores an armour
 // level's look once the armour has run out.)
-std::unique_ptr<engine::ecs::ISystem> MakeMakeArmorInitializationSystem(Contexts& contexts);
+std::unique_ptr<engine::ecs::ISystem> MakeArmorInitializationSystem(Contexts& contexts);

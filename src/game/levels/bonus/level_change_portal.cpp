@@ -107,6 +107,6 @@ void AddLevelChangePortalSystems(engine::ecs::Systems& list, Contexts& contexts)
     list.Add<LevelChangePortalDetectionAreaProcessingSystem>(contexts.game, contexts.ui);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeButtonCloseBonusLevelUIShowMessageReactSystem(Contexts& contexts) {
+std::unique_ptr<engine::ecs::ISystem> MakeButtonCloseBonusLevelUIShowMessageReactSystem(Contexts& contexts) {
     return std::make_unique<ButtonCloseBonusLevelUIShowMessageReactSystem>(contexts.input, contexts.ui);
 }

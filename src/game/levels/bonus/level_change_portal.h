@@ -29,4 +29,4 @@ public:
 void AddLevelChangePortalSystems(engine::ecs::Systems& list, Contexts& contexts);
 
 // The last member of the button input list: the message panel's close button closes it.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeButtonCloseBonusLevelUIShowMessageReactSystem(Contexts& contexts);
+std::unique_ptr<engine::ecs::ISystem> MakeButtonCloseBonusLevelUIShowMessageReactSystem(Contexts& contexts);

@@ -288,6 +288,6 @@ GameCameraSystems::GameCameraSystems(Contexts& contexts, engine::World& world, c
     Add<VirtualCameraLiveReactSystem>(contexts.game);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeShowLevelUpgradeReactSystem(Contexts& contexts) {
+std::unique_ptr<engine::ecs::ISystem> MakeShowLevelUpgradeReactSystem(Contexts& contexts) {
     return std::make_unique<ShowLevelUpgradeReactSystem>(contexts);
 }

@@ -22,4 +22,4 @@ public:
 };
 
 // The camera shows the player-upgrade zone after the first fight; its place would be the base's general list.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeShowLevelUpgradeReactSystem(Contexts& contexts);
+std::unique_ptr<engine::ecs::ISystem> MakeShowLevelUpgradeReactSystem(Contexts& contexts);

@@ -305,21 +305,6 @@ private:
     GameContext& game_;
 };
 
-class NextStageStateRemovedSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
-public:
-    NextStageStateRemovedSystem(GameContext& game, const engine::DateTimeSource& dates)
-        : ReactiveSystem(game, GameMatcher::NextStageState.Removed()), game_(game), dates_(dates) {}
-
-private:
-    void Execute(Entities) override {
-        GameEntity profile = game_.userDataEntity();
-        profile.ReplaceUserDataGameLevelStartPlayTime(dates_.LocalNow());
-        profile.isUserDataSendAnalyticEventStartGame(true);
-    }
-    GameContext& game_;
-    const engine::DateTimeSource& dates_;
-};
-
 }  // namespace
 
 int ShownLevelNumber(int completedStages, const std::vector<LevelInfo>& rows, int loadedLevelNumber) {
@@ -361,6 +346,11 @@ GameLevelsSystems::GameLevelsSystems(Contexts& contexts, const GameLevelsSetting
     Add<ChangePlayerLevelIfItBiggerThanMaxLevelOfLevel>(contexts.game);
 }
 
-NextStageStateHandler::NextStageStateHandler(Contexts& contexts, const engine::DateTimeSource& dates) {
-    Add<NextStageStateRemovedSystem>(contexts.game, dates);
+NextStageStateHandler::NextStageStateHandler(GameContext& game, const engine::DateTimeSource& dates)
+    : ReactiveSystem(game, GameMatcher::NextStageState.Removed()), game_(game), dates_(dates) {}
+
+void NextStageStateHandler::Execute(GameEntities) {
+    GameEntity profile = game_.userDataEntity();
+    profile.ReplaceUserDataGameLevelStartPlayTime(dates_.LocalNow());
+    profile.isUserDataSendAnalyticEventStartGame(true);
 }

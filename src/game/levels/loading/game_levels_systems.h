@@ -3,12 +3,15 @@
 // the next frame builds the stage or bonus level the profile points at from its template in the level pack, with
 // the profile's level bookkeeping (numbers, enemy counts, the shown level number, the hero's level cap) and the
 // start types the analytics report. The list also holds the cursed ground, the doors and the bonus-level groups.
-// NextStageStateHandler books the start of play once the pause after a stage win has ended.
+// NextStageStateHandler, a single rule of the game's list, books the start of play once the pause after a stage win
+// has ended.
 
 #include <functional>
 #include <string>
 
 #include "ecs/contexts.h"
+#include "ecs/ecs.h"
+#include "engine/ecs/systems.h"
 
 class GameLevelsConfigData;
 class BonusLevelsConfigData;
@@ -49,9 +52,15 @@ public:
     GameLevelsSystems(Contexts& contexts, const GameLevelsSettings& settings);
 };
 
-class NextStageStateHandler final : public engine::ecs::Feature {
+class NextStageStateHandler final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
-    NextStageStateHandler(Contexts& contexts, const engine::DateTimeSource& dates);
+    NextStageStateHandler(GameContext& game, const engine::DateTimeSource& dates);
+
+private:
+    void Execute(GameEntities entities) override;
+
+    GameContext& game_;
+    const engine::DateTimeSource& dates_;
 };
 
 // The level number shown to the player for a count of completed stages; `rows` is the table. The count of four

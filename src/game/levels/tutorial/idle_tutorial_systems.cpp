@@ -9,9 +9,9 @@ namespace {
 
 using namespace tutorial;
 
-class ElytraWasntUsedBypassStep final : public ReactiveSystem<GameEntity> {
+class ElytraWasntUsedBypassStepSystem final : public ReactiveSystem<GameEntity> {
 public:
-    explicit ElytraWasntUsedBypassStep(GameContext& game)
+    explicit ElytraWasntUsedBypassStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
 
 private:
@@ -25,9 +25,9 @@ private:
     GameContext& game_;
 };
 
-class PlayerReachedSecondLevelStep final : public ReactiveSystem<GameEntity> {
+class PlayerReachedSecondLevelStepSystem final : public ReactiveSystem<GameEntity> {
 public:
-    explicit PlayerReachedSecondLevelStep(GameContext& game)
+    explicit PlayerReachedSecondLevelStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerLevelUp.Added()), game_(game) {}
 
 private:
@@ -40,9 +40,10 @@ private:
     GameContext& game_;
 };
 
-class SkipTutorialByConfigBlock final : public ReactiveSystem<GameEntity> {
+class SkipTutorialByConfigBlockSystem final : public ReactiveSystem<GameEntity> {
 public:
-    explicit SkipTutorialByConfigBlock(GameContext& game) : ReactiveSystem(game, GameMatcher::TutorialEnded.Added()) {}
+    explicit SkipTutorialByConfigBlockSystem(GameContext& game)
+        : ReactiveSystem(game, GameMatcher::TutorialEnded.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.tutorialEnded().value; }
@@ -55,9 +56,9 @@ private:
     }
 };
 
-class TutorialTimerExecute final : public IExecuteSystem {
+class TutorialTimerExecuteSystem final : public IExecuteSystem {
 public:
-    explicit TutorialTimerExecute(GameContext& game)
+    explicit TutorialTimerExecuteSystem(GameContext& game)
         : game_(game), timers_(game.GetGroup(GameMatcher::TutorialTimerCounter)) {}
     void Execute() override {
         buffer_ = engine::ecs::Members(game_, timers_);
@@ -76,9 +77,9 @@ private:
     std::vector<GameEntity> buffer_;
 };
 
-class BonusLevelAbilityVisibilityChangeReacting final : public ReactiveSystem<UiEntity> {
+class BonusLevelAbilityVisibilityChangeReactingSystem final : public ReactiveSystem<UiEntity> {
 public:
-    BonusLevelAbilityVisibilityChangeReacting(GameContext& game, UiContext& ui)
+    BonusLevelAbilityVisibilityChangeReactingSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SetActive.Added()), game_(game), ui_(ui) {}
 
 private:
@@ -101,20 +102,20 @@ private:
 }  // namespace
 
 std::unique_ptr<engine::ecs::ISystem> MakeElytraWasntUsedBypassStepSystem(GameContext& game) {
-    return std::make_unique<ElytraWasntUsedBypassStep>(game);
+    return std::make_unique<ElytraWasntUsedBypassStepSystem>(game);
 }
 std::unique_ptr<engine::ecs::ISystem> MakePlayerReachedSecondLevelStepSystem(GameContext& game) {
-    return std::make_unique<PlayerReachedSecondLevelStep>(game);
+    return std::make_unique<PlayerReachedSecondLevelStepSystem>(game);
 }
 std::unique_ptr<engine::ecs::ISystem> MakeSkipTutorialByConfigBlockSystem(GameContext& game) {
-    return std::make_unique<SkipTutorialByConfigBlock>(game);
+    return std::make_unique<SkipTutorialByConfigBlockSystem>(game);
 }
 std::unique_ptr<engine::ecs::ISystem> MakeTutorialTimerExecuteSystem(GameContext& game) {
-    return std::make_unique<TutorialTimerExecute>(game);
+    return std::make_unique<TutorialTimerExecuteSystem>(game);
 }
 std::unique_ptr<engine::ecs::ISystem> MakeBonusLevelAbilityVisibilityChangeReactingSystem(GameContext& game,
                                                                                           UiContext& ui) {
-    return std::make_unique<BonusLevelAbilityVisibilityChangeReacting>(game, ui);
+    return std::make_unique<BonusLevelAbilityVisibilityChangeReactingSystem>(game, ui);
 }
 
 }  // namespace idle_tutorial

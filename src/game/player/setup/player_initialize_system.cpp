@@ -160,7 +160,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakePlayerInitializeSystem(GameContext& game, engine::World& world,
-                                                                     const HeroSettings& settings) {
+std::unique_ptr<engine::ecs::ISystem> MakePlayerInitializeSystem(GameContext& game, engine::World& world,
+                                                                 const HeroSettings& settings) {
     return std::make_unique<PlayerInitializeSystem>(game, world, settings);
 }

@@ -15,5 +15,5 @@ class ISystem;
 }
 }  // namespace engine
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakePlayerInitializeSystem(GameContext& game, engine::World& world,
-                                                                     const HeroSettings& settings);
+std::unique_ptr<engine::ecs::ISystem> MakePlayerInitializeSystem(GameContext& game, engine::World& world,
+                                                                 const HeroSettings& settings);

@@ -281,7 +281,6 @@ AnimalAttackSystems::AnimalAttackSystems(Contexts& contexts, const AllyServices&
     Add<AnimalRemoveAttackRangeTargetSystem>(contexts.game);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeAnimalHealingPlayerSystem(Contexts& contexts,
-                                                                        const AllyServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeAnimalHealingPlayerSystem(Contexts& contexts, const AllyServices& services) {
     return std::make_unique<AnimalHealingPlayerSystem>(contexts, services);
 }

@@ -626,7 +626,7 @@ private:
 class AnimalHealthSystems final : public engine::ecs::Feature {
 public:
     AnimalHealthSystems(Contexts& contexts, const AllyServices& services) {
-        Add(MakeMakeAnimalHealingPlayerSystem(contexts, services));
+        Add(MakeAnimalHealingPlayerSystem(contexts, services));
         Add<ChangeAnimalHealthSystem>(contexts.game, services);
         Add<ShowAnimalHBProcessSystem>(contexts.game, services);
         Add<ActivatesAnimalImmortalModeSystem>(contexts.game);

@@ -27,8 +27,7 @@ public:
 };
 
 // The healer's rule, first of the animal health list.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeAnimalHealingPlayerSystem(Contexts& contexts,
-                                                                        const AllyServices& services);
+std::unique_ptr<engine::ecs::ISystem> MakeAnimalHealingPlayerSystem(Contexts& contexts, const AllyServices& services);
 
 namespace allies {
 // The animal's number: its place among the pool's children, from 1; 0 without a view.

@@ -871,32 +871,31 @@ BotSystems::BotSystems(Contexts& contexts, const AllyServices& services, const A
     Add<BotReachedPlaceReactSystem>("BotReachedFinishWaitPointReactSystem", game, true, true);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeClearAllWaitPointReactiveSystem(Contexts& contexts) {
+std::unique_ptr<engine::ecs::ISystem> MakeClearAllWaitPointReactiveSystem(Contexts& contexts) {
     return std::make_unique<ClearAllWaitPointReactiveSystem>(contexts.game);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCheckEmptyBotWaitPointReactiveSystem(Contexts& contexts) {
+std::unique_ptr<engine::ecs::ISystem> MakeCheckEmptyBotWaitPointReactiveSystem(Contexts& contexts) {
     return std::make_unique<CheckEmptyBotWaitPointReactiveSystem>(contexts.game);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotSpawnTimerExecuteSystem(Contexts& contexts,
-                                                                         const AllyServices& services,
-                                                                         const GameConfig& config) {
+std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerExecuteSystem(Contexts& contexts, const AllyServices& services,
+                                                                     const GameConfig& config) {
     return std::make_unique<BotSpawnTimerExecuteSystem>(contexts.game, services, config);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBuffImageRotateExecuteSystem(Contexts& contexts) {
+std::unique_ptr<engine::ecs::ISystem> MakeBuffImageRotateExecuteSystem(Contexts& contexts) {
     return std::make_unique<BuffImageRotateExecuteSystem>(contexts.game);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique) {
+std::unique_ptr<engine::ecs::ISystem> MakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique) {
     if (unique)
         return std::make_unique<BotSearchEnemyInAgroRangeRule>("BotSearchUniqueEnemyInAgroRangeSystem", contexts.game,
                                                                true);
     return std::make_unique<BotSearchEnemyInAgroRangeRule>("BotSearchEnemyInAgroRangeSystem", contexts.game, false);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotSpawnTimerReactiveSystem(Contexts& contexts,
-                                                                          const AllyServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerReactiveSystem(Contexts& contexts,
+                                                                      const AllyServices& services) {
     return std::make_unique<BotSpawnTimerReactiveSystem>(contexts.game, services);
 }

@@ -30,15 +30,13 @@ public:
 };
 
 // The single systems the units feature registers itself.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeClearAllWaitPointReactiveSystem(Contexts& contexts);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCheckEmptyBotWaitPointReactiveSystem(Contexts& contexts);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotSpawnTimerExecuteSystem(Contexts& contexts,
-                                                                         const AllyServices& services,
-                                                                         const GameConfig& config);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBuffImageRotateExecuteSystem(Contexts& contexts);
+std::unique_ptr<engine::ecs::ISystem> MakeClearAllWaitPointReactiveSystem(Contexts& contexts);
+std::unique_ptr<engine::ecs::ISystem> MakeCheckEmptyBotWaitPointReactiveSystem(Contexts& contexts);
+std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerExecuteSystem(Contexts& contexts, const AllyServices& services,
+                                                                     const GameConfig& config);
+std::unique_ptr<engine::ecs::ISystem> MakeBuffImageRotateExecuteSystem(Contexts& contexts);
 
 // Kept but registered nowhere: a chase by nearest enemy (optionally one no other bot chases) on the slow pulse, and
 // the spawn timer as a self-triggering rule without the village's multiplier.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotSpawnTimerReactiveSystem(Contexts& contexts,
-                                                                          const AllyServices& services);
+std::unique_ptr<engine::ecs::ISystem> MakeBotSearchEnemyInAgroRangeSystem(Contexts& contexts, bool unique);
+std::unique_ptr<engine::ecs::ISystem> MakeBotSpawnTimerReactiveSystem(Contexts& contexts, const AllyServices& services);

@@ -219,8 +219,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeDragonSummonedByButtonReactSystem(GameContext& game,
-                                                                                const UnitServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeDragonSummonedByButtonReactSystem(GameContext& game,
+                                                                            const UnitServices& services) {
     return std::make_unique<DragonSummonedByButtonReactSystem>(game, services);
 }
 

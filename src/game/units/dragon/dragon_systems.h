@@ -15,5 +15,5 @@ public:
 
 // The dragon button's rule the list leaves out: on the request, an exhausted dragon that is alive but switched off
 // flies to the hero in two seconds. Nothing constructs it in play.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeDragonSummonedByButtonReactSystem(GameContext& game,
-                                                                                const UnitServices& services);
+std::unique_ptr<engine::ecs::ISystem> MakeDragonSummonedByButtonReactSystem(GameContext& game,
+                                                                            const UnitServices& services);

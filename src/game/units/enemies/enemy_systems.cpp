@@ -203,11 +203,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeEnemySearchBotInAgroRangeSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeEnemySearchBotInAgroRangeSystem(GameContext& game) {
     return std::make_unique<EnemySearchBotInAgroRangeSystem>(game);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeEnemySearchBotInAttackRangeSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeEnemySearchBotInAttackRangeSystem(GameContext& game) {
     return std::make_unique<AttackRangeSearch>("EnemySearchBotInAttackRangeSystem", game,
                                                EnemySearchBotInAgroRangeSystem::Allies());
 }

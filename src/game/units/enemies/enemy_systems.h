@@ -14,5 +14,5 @@ public:
 
 // The older searches the list leaves out: the nearest ally round the post becomes the chase target, the nearest
 // within reach the attack target, with no move states, no walk home and no animals. Nothing constructs them in play.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeEnemySearchBotInAgroRangeSystem(GameContext& game);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeEnemySearchBotInAttackRangeSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeEnemySearchBotInAgroRangeSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeEnemySearchBotInAttackRangeSystem(GameContext& game);

@@ -543,15 +543,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeResetAliveBotCountSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeResetAliveBotCountSystem(GameContext& game) {
     return std::make_unique<ResetAliveBotCountSystem>(game);
 }
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCountOfEnemyDeathReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeCountOfEnemyDeathReactiveSystem(GameContext& game) {
     return std::make_unique<CountOfEnemyDeathReactiveSystem>(game);
 }
 
 CommonSystems::CommonSystems(GameContext& game, UiContext& ui, const UnitServices& services) {
-    Add(MakeMakeCreateUnitReactSystem(game, services));
+    Add(MakeCreateUnitReactSystem(game, services));
     Add<VelocityMeasureSystem>("VelocityMeasureByAiPathSystem", game, false);
     // A rich agent that stands on an unfinished path still counts as walking.
     Add<VelocityMeasureSystem>("VelocityMeasureByRichAiPathSystem", game, true);

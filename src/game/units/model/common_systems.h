@@ -10,8 +10,8 @@
 
 // Two rules the list leaves out: a win or the base's unpacking would zero the alive-bot count, and an enemy's
 // death would zero the profile's count of dead enemies. Nothing constructs them in play.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeResetAliveBotCountSystem(GameContext& game);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCountOfEnemyDeathReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeResetAliveBotCountSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeCountOfEnemyDeathReactiveSystem(GameContext& game);
 
 class CommonSystems final : public engine::ecs::Feature {
 public:

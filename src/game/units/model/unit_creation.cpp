@@ -308,11 +308,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCreateUnitReactSystem(GameContext& game, const UnitServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeCreateUnitReactSystem(GameContext& game, const UnitServices& services) {
     return std::make_unique<CreateUnitReactSystem>(game, services);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCreateSavedUnitReactSystem(GameContext& game,
-                                                                         const UnitServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeCreateSavedUnitReactSystem(GameContext& game, const UnitServices& services) {
     return std::make_unique<CreateSavedUnitReactSystem>(game, services);
 }

@@ -11,7 +11,6 @@ class ISystem;
 }
 
 // Every freshly spawned or placed unit (the first rule of the common unit list).
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCreateUnitReactSystem(GameContext& game, const UnitServices& services);
+std::unique_ptr<engine::ecs::ISystem> MakeCreateUnitReactSystem(GameContext& game, const UnitServices& services);
 // The warriors the save brings back at their wait points (run by the save list, before the units).
-std::unique_ptr<engine::ecs::ISystem> MakeMakeCreateSavedUnitReactSystem(GameContext& game,
-                                                                         const UnitServices& services);
+std::unique_ptr<engine::ecs::ISystem> MakeCreateSavedUnitReactSystem(GameContext& game, const UnitServices& services);

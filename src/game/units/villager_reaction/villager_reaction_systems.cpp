@@ -79,6 +79,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakePlayerNearVillagerExecuteSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakePlayerNearVillagerExecuteSystem(GameContext& game) {
     return std::make_unique<PlayerNearVillagerExecuteSystem>(game);
 }

@@ -7,4 +7,4 @@
 
 #include "ecs/contexts.h"
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakePlayerNearVillagerExecuteSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakePlayerNearVillagerExecuteSystem(GameContext& game);

@@ -168,16 +168,16 @@ VillagerRescueBookkeepingSystems::VillagerRescueBookkeepingSystems(GameContext& 
     Add<VillagerRescueEventProcessingSystem>(game);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeSettledVillagerDataChangeReactingSystem(GameContext& game,
-                                                                                      MetaContext& meta) {
+std::unique_ptr<engine::ecs::ISystem> MakeSettledVillagerDataChangeReactingSystem(GameContext& game,
+                                                                                  MetaContext& meta) {
     return std::make_unique<SettledVillagerDataChangeReactingSystem>(game, meta);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeMetaImprovementsProcessingSystem(GameContext& game,
-                                                                               const MetaConfig& config) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaImprovementsProcessingSystem(GameContext& game,
+                                                                           const MetaConfig& config) {
     return std::make_unique<MetaImprovementsProcessingSystem>(game, config);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeMetaImprovementsChangeReactingSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaImprovementsChangeReactingSystem(GameContext& game) {
     return std::make_unique<MetaImprovementsChangeReactingSystem>(game);
 }

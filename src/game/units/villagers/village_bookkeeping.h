@@ -23,8 +23,6 @@ public:
 };
 
 // The settled total, and the building levels as play buffs.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeSettledVillagerDataChangeReactingSystem(GameContext& game,
-                                                                                      MetaContext& meta);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeMetaImprovementsProcessingSystem(GameContext& game,
-                                                                               const MetaConfig& config);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeMetaImprovementsChangeReactingSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSettledVillagerDataChangeReactingSystem(GameContext& game, MetaContext& meta);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaImprovementsProcessingSystem(GameContext& game, const MetaConfig& config);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaImprovementsChangeReactingSystem(GameContext& game);

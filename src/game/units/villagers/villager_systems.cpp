@@ -94,6 +94,6 @@ VillagerSystems::VillagerSystems(GameContext& game, UiContext& ui, std::vector<S
     Add<VillagerSaveToGoSystem>(game, ui);
     Add<PlayerInsideSaveAreaForVillagerReactSystem>(game);
     Add<FreeVillagerEscapeReactSystem>(game);
-    Add(MakeMakePlayerNearVillagerExecuteSystem(game));
+    Add(MakePlayerNearVillagerExecuteSystem(game));
     Add<VillagerRescueBookkeepingSystems>(game, std::move(levelTable));
 }

@@ -67,12 +67,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeStartCheckBotWaitPointAfterLevelUp(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeStartCheckBotWaitPointAfterLevelUp(GameContext& game) {
     return std::make_unique<StartCheckBotWaitPointAfterLevelUp>(game);
 }
-std::unique_ptr<engine::ecs::ISystem> MakeMakeGolemWaitPointClearReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeGolemWaitPointClearReactiveSystem(GameContext& game) {
     return std::make_unique<GolemWaitPointClearReactiveSystem>(game);
 }
-std::unique_ptr<engine::ecs::ISystem> MakeMakeStartTimerForSpawnBotReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeStartTimerForSpawnBotReactiveSystem(GameContext& game) {
     return std::make_unique<StartTimerForSpawnBotReactiveSystem>(game);
 }

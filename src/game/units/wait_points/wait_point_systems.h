@@ -10,6 +10,6 @@ namespace engine::ecs {
 class ISystem;
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeStartCheckBotWaitPointAfterLevelUp(GameContext& game);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeGolemWaitPointClearReactiveSystem(GameContext& game);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeStartTimerForSpawnBotReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeStartCheckBotWaitPointAfterLevelUp(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeGolemWaitPointClearReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeStartTimerForSpawnBotReactiveSystem(GameContext& game);

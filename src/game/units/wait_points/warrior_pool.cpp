@@ -140,23 +140,22 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeSpawnGolemUponClickSystem(GameContext& game,
-                                                                        const UnitServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeSpawnGolemUponClickSystem(GameContext& game, const UnitServices& services) {
     return std::make_unique<SpawnGolemUponClickSystem>(game, services);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotWarriorPoolCreationSystem(GameContext& game,
-                                                                           const UnitServices& services) {
+std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolCreationSystem(GameContext& game,
+                                                                       const UnitServices& services) {
     return std::make_unique<BotWarriorPoolCreationSystem>(game, services);
 }
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotWarriorPoolRestorationSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolRestorationSystem(GameContext& game) {
     return std::make_unique<BotWarriorPoolRestorationSystem>(game);
 }
 
 SavedUnitHooks MakeSavedUnitHooks(GameContext& game, const UnitServices& services) {
     SavedUnitHooks hooks;
-    hooks.createSavedUnit = MakeMakeCreateSavedUnitReactSystem(game, services);
+    hooks.createSavedUnit = MakeCreateSavedUnitReactSystem(game, services);
     hooks.placeWarriorView = [&game](GameEntity request, engine::Vec3 position) {
         units::TakePooledWarrior(game, request, position);
     };

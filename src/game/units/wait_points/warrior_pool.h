@@ -45,13 +45,11 @@ Unit* TakePooledWarrior(GameContext& game, GameEntity request, engine::Vec3 posi
 
 }  // namespace units
 
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotWarriorPoolCreationSystem(GameContext& game,
-                                                                           const UnitServices& services);
-std::unique_ptr<engine::ecs::ISystem> MakeMakeBotWarriorPoolRestorationSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolCreationSystem(GameContext& game, const UnitServices& services);
+std::unique_ptr<engine::ecs::ISystem> MakeBotWarriorPoolRestorationSystem(GameContext& game);
 
 // Left out of every list: a golem request would make the config's golem at the world origin.
-std::unique_ptr<engine::ecs::ISystem> MakeMakeSpawnGolemUponClickSystem(GameContext& game,
-                                                                        const UnitServices& services);
+std::unique_ptr<engine::ecs::ISystem> MakeSpawnGolemUponClickSystem(GameContext& game, const UnitServices& services);
 
 // The save's restore of warriors: the creation of saved units and the pooled views they stand in.
 SavedUnitHooks MakeSavedUnitHooks(GameContext& game, const UnitServices& services);

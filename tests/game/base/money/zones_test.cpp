@@ -293,7 +293,7 @@ namespace money_test {
 namespace {
 
 TEST_F(ZonesTest, TheUnlistedLightingRuleTellsWhetherTheWalletCoversTheRestOfAPrice) {
-    systems.Add(MakeMakeCheckLightingBuildingReactiveSystem(contexts.game));
+    systems.Add(MakeCheckLightingBuildingReactiveSystem(contexts.game));
     Boot();
     GameEntity building = MakeSpawnPoint(10, false);
     building.ReplaceCurrentCurrency(3);

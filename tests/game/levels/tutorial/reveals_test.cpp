@@ -142,7 +142,7 @@ TEST_F(RevealsTest, TheUpgradeZoneRevealFollowsOnlyALevelOneHerosFirstFight) {
     camera.isVirtualCamera(true);
     camera.AddVirtualCameraIndex(13);
     engine::ecs::Systems reveal;
-    reveal.Add(MakeMakeShowLevelUpgradeReactSystem(contexts));
+    reveal.Add(MakeShowLevelUpgradeReactSystem(contexts));
     current.isGameStarted(true);
     current.AddAliveEnemiesCount(0);
     auto fightEnds = [&] {

@@ -310,7 +310,7 @@ namespace {
 // The chase searches that no list registers: nearest enemy, or nearest one nobody else chases.
 TEST_F(BotBattleTest, TheUnregisteredChaseSearchesTakeTheNearestOrTheNearestUnchased) {
     engine::ecs::Systems plain, unique;
-    plain.Add(MakeMakeBotSearchEnemyInAgroRangeSystem(contexts, false));
+    plain.Add(MakeBotSearchEnemyInAgroRangeSystem(contexts, false));
     GameEntity near = Enemy({0, 0, 3});
     GameEntity far = Enemy({0, 0, 30});
     GameEntity a = Bot({0, 0, 0}), b = Bot({1, 0, 0});
@@ -321,7 +321,7 @@ TEST_F(BotBattleTest, TheUnregisteredChaseSearchesTakeTheNearestOrTheNearestUnch
     plain.Execute();
     EXPECT_EQ(a.agroRangeTarget().value, near.hashCode().value);
     EXPECT_EQ(b.agroRangeTarget().value, near.hashCode().value);
-    unique.Add(MakeMakeBotSearchEnemyInAgroRangeSystem(contexts, true));
+    unique.Add(MakeBotSearchEnemyInAgroRangeSystem(contexts, true));
     b.isSearchTargetInAgroRange(false);
     b.isSearchTargetInAgroRange(true);
     unique.Execute();

@@ -14,9 +14,9 @@ using engine::Vec3;
 class BotSpawningTest : public AlliesTest {
 protected:
     void SetUp() override {
-        systems.Add(MakeMakeClearAllWaitPointReactiveSystem(contexts));
-        systems.Add(MakeMakeCheckEmptyBotWaitPointReactiveSystem(contexts));
-        systems.Add(MakeMakeBotSpawnTimerExecuteSystem(contexts, services, config));
+        systems.Add(MakeClearAllWaitPointReactiveSystem(contexts));
+        systems.Add(MakeCheckEmptyBotWaitPointReactiveSystem(contexts));
+        systems.Add(MakeBotSpawnTimerExecuteSystem(contexts, services, config));
         Use<BotSystems>(contexts, services);
         Start();
         StartPlay();
@@ -156,7 +156,7 @@ TEST_F(BotSpawningTest, WithTheSecondBotSettingEachExpiryFlipsTheSwitch) {
     GameConfig second;
     second.spawnSecondBot = true;
     engine::ecs::Systems timer;
-    timer.Add(MakeMakeBotSpawnTimerExecuteSystem(contexts, services, second));
+    timer.Add(MakeBotSpawnTimerExecuteSystem(contexts, services, second));
     GameEntity spawner = Spawner();
     for (bool expected : {true, false}) {
         spawner.ReplaceBotSpawnPointSpawnTimer(9.99f);
@@ -202,7 +202,7 @@ namespace {
 // The unregistered reactive timer ticks once a frame by itself, the village's multiplier aside.
 TEST_F(BotSpawningTest, TheReactiveTimerCountsAFullWaitByItself) {
     engine::ecs::Systems timer;
-    timer.Add(MakeMakeBotSpawnTimerReactiveSystem(contexts, services));
+    timer.Add(MakeBotSpawnTimerReactiveSystem(contexts, services));
     GameEntity spawner = Spawner();
     spawner.AddBotSpawnPointSpawnTimer(0.0f);
     int frames = 0;

@@ -12,7 +12,7 @@ using engine::Vec3;
 class VillagerReactionTest : public AlliesTest {
 protected:
     void SetUp() override {
-        systems.Add(MakeMakePlayerNearVillagerExecuteSystem(contexts.game));
+        systems.Add(MakePlayerNearVillagerExecuteSystem(contexts.game));
         Start();
         StartPlay();
         hero = UnitAt({0, 0, 0}, "hero");

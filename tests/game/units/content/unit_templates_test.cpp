@@ -137,7 +137,7 @@ TEST(UnitTemplatesTest, TheUnlistedGolemRequestMakesTheConfigsGolemAtTheOrigin) 
     const UnitServices services{world.service<engine::FrameClock>(), world.service<engine::Random>(),
                                 app->run().configs.GetConfig<GameConfig>(), &world, nullptr};
     engine::ecs::Systems unlisted;
-    unlisted.Add(MakeMakeSpawnGolemUponClickSystem(app->contexts().game, services));
+    unlisted.Add(MakeSpawnGolemUponClickSystem(app->contexts().game, services));
     app->contexts().game.CreateEntity().isSpawnIronGolem(true);
     unlisted.Execute();
     std::vector<BotIronGolem*> golems;

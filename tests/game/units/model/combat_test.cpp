@@ -422,8 +422,8 @@ TEST_F(CombatTest, SpeedRatioSaysWhoWalks) {
 // Left out of play, but kept as written: a win zeroes the alive-bot count, an enemy's death the dead count.
 TEST_F(CombatTest, TheUnlistedCountResetsZeroTheirCounts) {
     engine::ecs::Systems unlisted;
-    unlisted.Add(MakeMakeResetAliveBotCountSystem(contexts.game));
-    unlisted.Add(MakeMakeCountOfEnemyDeathReactiveSystem(contexts.game));
+    unlisted.Add(MakeResetAliveBotCountSystem(contexts.game));
+    unlisted.Add(MakeCountOfEnemyDeathReactiveSystem(contexts.game));
     GameEntity profile = contexts.game.CreateEntity();
     profile.isUserData(true);
     profile.AddUserDataDeathEnemyOnLevel(4);

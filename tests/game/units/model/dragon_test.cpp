@@ -102,7 +102,7 @@ TEST_F(DragonTest, ItsLookFollowsTheBuffLevel) {
 TEST_F(DragonTest, TheUnlistedButtonRuleBringsASwitchedOffDragonToTheHero) {
     struct ButtonList : engine::ecs::Systems {
         ButtonList(GameContext& game, const UnitServices& services) {
-            Add(MakeMakeDragonSummonedByButtonReactSystem(game, services));
+            Add(MakeDragonSummonedByButtonReactSystem(game, services));
         }
     } button{contexts.game, units};
     engine::SceneObject& heroObject = world.CreateObject("hero");

@@ -103,8 +103,8 @@ TEST_F(EnemyTest, TheUnlistedOlderSearchesTakeTheNearestAllyOnly) {
     struct OlderList : engine::ecs::Systems {
         OlderList(GameContext& game, UiContext& ui, const UnitServices& services) {
             Add<CommonSystems>(game, ui, services);
-            Add(MakeMakeEnemySearchBotInAgroRangeSystem(game));
-            Add(MakeMakeEnemySearchBotInAttackRangeSystem(game));
+            Add(MakeEnemySearchBotInAgroRangeSystem(game));
+            Add(MakeEnemySearchBotInAttackRangeSystem(game));
         }
     } older{contexts.game, contexts.ui, units};
     GameEntity foe = Spawn(older, MakeView<EnemyWarrior>("foe", {0, 0, 20}));

@@ -121,7 +121,7 @@ TEST_F(UnitCreationTest, ARequestWhoseObjectIsNoUnitIsDropped) {
 // its pooled view lost it at an earlier death.
 TEST_F(UnitCreationTest, SavedWarriorStandsOnItsPointWithItsAgentOn) {
     engine::ecs::Systems saved;
-    saved.Add(MakeMakeCreateSavedUnitReactSystem(contexts.game, units));
+    saved.Add(MakeCreateSavedUnitReactSystem(contexts.game, units));
     auto& view = MakeView<BotWarrior>("saved", {3, 0, -8});
     view.aiBaseView->agent()->SetEnabled(false);
     view.aiBaseView->rvoController->SetEnabled(false);

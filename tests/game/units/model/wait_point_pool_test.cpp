@@ -11,9 +11,9 @@ class WaitPointTest : public UnitsTest {
 protected:
     struct List : engine::ecs::Systems {
         explicit List(GameContext& game) {
-            Add(MakeMakeStartCheckBotWaitPointAfterLevelUp(game));
-            Add(MakeMakeGolemWaitPointClearReactiveSystem(game));
-            Add(MakeMakeStartTimerForSpawnBotReactiveSystem(game));
+            Add(MakeStartCheckBotWaitPointAfterLevelUp(game));
+            Add(MakeGolemWaitPointClearReactiveSystem(game));
+            Add(MakeStartTimerForSpawnBotReactiveSystem(game));
         }
     };
 
@@ -91,7 +91,7 @@ protected:
         GameEntity holder = contexts.game.CreateEntity();
         holder.AddUnitPool(pool);
         holder.isWarrior(true);
-        restore.Add(MakeMakeBotWarriorPoolRestorationSystem(contexts.game));
+        restore.Add(MakeBotWarriorPoolRestorationSystem(contexts.game));
     }
 
     GameEntity TakeAndSpawn(engine::Vec3 at) {
