@@ -58,7 +58,8 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "defeat_restart",
                                        "companion_in_battle",
                                        "strike_zones",
-                                       "event_chests"};
+                                       "event_chests",
+                                       "crypt_and_tnt"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -118,7 +119,8 @@ public:
                                                 [this] { DefeatAndRestart(); },
                                                 [this] { CompanionInBattle(); },
                                                 [this] { StrikeZonesAndWarden(); },
-                                                [this] { EventChests(); }};
+                                                [this] { EventChests(); },
+                                                [this] { CryptAndTnt(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -1255,6 +1257,38 @@ private:
         Finish(*driver, "event chests");
     }
 
+    // The last stage of the last level: in the battle the warden's crypt rises, the hero steps onto its pad, and
+    // while the pad counts down the hero throws the bonus column's TNT instead, which stops the count-down; once
+    // the TNT has landed the pad counts down again.
+    void CryptAndTnt() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+            Miss("warden_crypt_tnt", "the save did not start");
+            return Finish(*driver, "crypt and tnt");
+        }
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("warden_crypt_tnt", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "crypt and tnt");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        auto onPad = [&] {
+            for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
+                if (e.hasWardenDungeonPlayerInside() && e.wardenDungeonPlayerInside().value)
+                    return true;
+            return false;
+        };
+        if (!OntoCryptPad(*driver, "warden_crypt_tnt") || !WaitUntil(*driver, onPad, 3)) {
+            Miss("warden_crypt_tnt", "the hero did not stand on the crypt's pad");
+            return Finish(*driver, "crypt and tnt");
+        }
+        GroundStrike(*driver, "warden_crypt_tnt_blast");
+        // Back on the pad, whose ring fills again.
+        driver->RunFrames(kFramesPerSecond);
+        Shot(*driver, "warden_crypt_tnt");
+        Finish(*driver, "crypt and tnt");
+    }
+
     // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
     void BonusLevelsAndShop() {
         auto driver = NewDriver();
@@ -1385,7 +1419,7 @@ private:
         Shot(driver, name);
     }
 
-    void GroundStrike(Driver& driver) {
+    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt") {
         GameContext& game = driver.game()->contexts().game;
         // The picture shows the TNT's blast among the enemies, a moment after it lands.
         auto landed = [&] {
@@ -1395,8 +1429,7 @@ private:
             return false;
         };
         BonusStrike(
-            driver, "Explosives", "strike_tnt", [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 8,
-            landed);
+            driver, "Explosives", name, [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 8, landed);
         WaitUntil(
             driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
     }
@@ -1507,7 +1540,8 @@ private:
 
     // The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
     // and comes out as the warden.
-    void WardenForm(Driver& driver, bool pictures = true) {
+    // Waits for the warden's crypt to rise and walks the hero onto its pad; the pad's place, or none.
+    std::optional<engine::Vec3> OntoCryptPad(Driver& driver, const std::string& shot) {
         GameContext& game = driver.game()->contexts().game;
         auto risen = [&] {
             for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
@@ -1515,15 +1549,24 @@ private:
                     return true;
             return false;
         };
-        auto warden = [&] { return InWardenForm(game); };
         if (!WaitUntil(driver, risen, 90))
-            return (void)Miss("warden_form", "the warden's crypt never rose");
+            return Miss(shot, "the warden's crypt never rose"), std::nullopt;
         driver.RunFrames(30);
         const auto pad = Find(driver, "WardenDungeon/Zone");
         if (pad == nullptr)
-            return (void)Miss("warden_form", "the crypt has no pad");
+            return Miss(shot, "the crypt has no pad"), std::nullopt;
         const engine::Vec3 at = pad->transform().position();
         Walk(driver, at, 0.6f, 30);
+        return at;
+    }
+
+    void WardenForm(Driver& driver, bool pictures = true) {
+        GameContext& game = driver.game()->contexts().game;
+        auto warden = [&] { return InWardenForm(game); };
+        const std::optional<engine::Vec3> pad = OntoCryptPad(driver, "warden_form");
+        if (!pad)
+            return;
+        const engine::Vec3 at = *pad;
         if (pictures)
             Shot(driver, "warden_crypt");
         bool advertShot =
