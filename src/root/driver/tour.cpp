@@ -71,8 +71,8 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "bonus_level_left",
                                        "stage_resumed",
                                        "hero_sword_effects",
-                                       "pig_ride"};
-
+                                       "pig_ride",
+                                       "crypt_and_tnt"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -140,7 +140,9 @@ public:
                                                 [this] { BonusLevelLeft(); },
                                                 [this] { StageResumed(); },
                                                 [this] { HeroSwordEffects(); },
-                                                [this] { PigRide(); }};
+                                                [this] { PigRide(); },
+                                                [this] { CryptAndTnt(); }};
+
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -296,6 +298,14 @@ private:
     }
 
     void Shot(Driver& driver, const std::string& name) {
+        Settle(driver);
+        if (driver.Do("shot " + name))
+            report_.shots.push_back(name);
+    }
+
+    // What a picture waits for before it is taken: the finger off the screen, the bonus buttons in place and no hit
+    // flash on the hero. A replay that must match a run with a picture waits the same.
+    static void Settle(Driver& driver) {
         driver.LiftFinger();
         // A bonus button that slides in is caught in place, not half off the screen.
         if (const engine::SceneObject* column = Find(driver, "PlayerBonusCanvas/BonusColumn")) {
@@ -325,8 +335,6 @@ private:
         };
         for (int i = 0; driver.game() && i < 30 && flashing(); ++i)
             driver.RunFrames(1);
-        if (driver.Do("shot " + name))
-            report_.shots.push_back(name);
     }
 
     bool Miss(const std::string& what, const std::string& why) {
@@ -417,6 +425,36 @@ private:
             if (on(hero))
                 return true;
         return false;
+    }
+
+    // One frame of covering the companion's stand: the hero goes up to the nearest enemy, turns its back on it a
+    // few steps short, and waits there, so that the companion, which keeps behind the hero, stands between them.
+    static void Cover(Driver& driver, bool& turned) {
+        const Sight sight = See(driver);
+        std::optional<engine::Vec3> target;
+        for (engine::Vec3 enemy : sight.enemies)
+            if (sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+                target = enemy;
+        if (!target || !sight.hero) {
+            driver.LiftFinger();
+            driver.RunFrames(1);
+            return;
+        }
+        const float d = Flat(*target, *sight.hero);
+        if (d > 4.0f)
+            turned = false;
+        if (!turned && d > 2.5f) {
+            driver.HoldStickTowards(*target);
+            return;
+        }
+        if (!turned) {
+            const engine::Vec3 away = *sight.hero + (*sight.hero - *target) * 0.5f;
+            for (int i = 0; i < 8; ++i)
+                driver.HoldStickTowards(away);
+            turned = true;
+        }
+        driver.LiftFinger();
+        driver.RunFrames(1);
     }
 
     // ----- the scenes -----
@@ -1128,66 +1166,78 @@ private:
 
     // The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick
     // follows the hero long enough to call out, then the tiger goes into the battle at the hero's side and strikes
-    // the enemies there. Should they bring it down (the battle's course varies from run to run, so not every run
-    // sees it), its revival offer is taken for an advert, and turned down the second time.
+    // the enemies there. The hero turns its back on each squad, so that the tiger, which keeps behind it, takes the
+    // squad's blows and falls; its revival offer is taken for an advert. The same play from the same save brings
+    // the tiger down again at the same moment, and there the offer is turned down.
     void CompanionInBattle() {
-        auto driver = NewDriver();
-        if (!StartFrom(
-                *driver,
-                {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
-            Miss("companion_in_battle", "the save did not start");
-            return Finish(*driver, "companion in battle");
+        for (const bool accept : {true, false}) {
+            auto driver = NewDriver();
+            TigerFalls(*driver, accept);
+            Finish(*driver, "companion in battle");
         }
-        if (!Tap(*driver, "ShopButton", "companion_in_battle") ||
-            !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "companion_in_battle"))
-            return Finish(*driver, "companion in battle");
-        driver->RunFrames(40);
-        TakeTutorialAnimal(*driver, "companion_in_battle");
-        Tap(*driver, "SkinAnimalVendor/Exit", "companion_in_battle");
+    }
+
+    // One play of that scene, up to the tiger's fall and the answer to its revival offer.
+    void TigerFalls(Driver& driver, bool accept) {
+        if (!StartFrom(
+                driver,
+                {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 5, .silver = 400, .hardCurrency = 120}))
+            return (void)Miss("companion_in_battle", "the save did not start");
+        if (!Tap(driver, "ShopButton", "companion_in_battle") ||
+            !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", "companion_in_battle"))
+            return;
+        driver.RunFrames(40);
+        TakeTutorialAnimal(driver, "companion_in_battle");
+        Tap(driver, "SkinAnimalVendor/Exit", "companion_in_battle");
         // An animal calls out every 35 to 50 seconds while it goes along.
-        driver->RunFrames(52 * kFramesPerSecond);
-        if (!TakeAnimal(*driver, "Tiger", "companion_in_battle"))
-            return Finish(*driver, "companion in battle");
-        GameContext& game = driver->game()->contexts().game;
+        driver.RunFrames(52 * kFramesPerSecond);
+        if (!TakeAnimal(driver, "Tiger", "companion_in_battle"))
+            return;
+        GameContext& game = driver.game()->contexts().game;
         auto tigerStrikes = [&] {
             for (GameEntity animal : All(game, GameMatcher::Animal))
                 if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
                     return animal.hasAttackRangeTarget();
             return false;
         };
-        campaign::CampaignBot bot(*driver, {});
-        if (!IntoBattle(*driver, bot, 600)) {
-            Miss("companion_in_battle", "the bot started no battle: " + bot.why());
-            return Finish(*driver, "companion in battle");
-        }
-        // The hero holds its ground in the thick of the nearest squad, the tiger beside it; between battles the bot
-        // takes the army out again.
-        const std::string revive = "AnimalResurrection/Window/Accept";
-        int falls = 0;
+        campaign::CampaignBot bot(driver, {});
+        if (!IntoBattle(driver, bot, 600))
+            return (void)Miss("companion_in_battle", "the bot started no battle: " + bot.why());
+        // Between battles the bot takes the army out again.
+        const std::string offer = "AnimalResurrection/Window/";
         bool struck = false;
-        const std::int64_t last = driver->frames() + 300 * kFramesPerSecond;
-        while (driver->frames() < last && falls < 2) {
-            if (Tappable(*driver, revive)) {
-                if (falls == 0)
-                    Shot(*driver, "window_companion_revival");
-                Tap(*driver, falls == 0 ? revive : "AnimalResurrection/Window/Reject", "companion_in_battle");
-                ++falls;
-            } else if (!See(*driver).inBattle) {
+        bool turned = false;
+        const std::int64_t last = driver.frames() + 300 * kFramesPerSecond;
+        while (driver.frames() < last && !Tappable(driver, offer + "Accept")) {
+            if (!See(driver).inBattle) {
                 bot.PlayFrames(10);
-            } else {
-                for (int i = 0; i < 10; ++i) {
-                    if (!struck && tigerStrikes()) {
-                        struck = true;
-                        Shot(*driver, "companion_strikes");
-                    }
-                    CloseIn(*driver, 1.2f);
+                continue;
+            }
+            for (int i = 0; i < 10; ++i) {
+                if (!struck && tigerStrikes()) {
+                    struck = true;
+                    if (accept)
+                        Shot(driver, "companion_strikes");
+                    else
+                        Settle(driver);
                 }
+                Cover(driver, turned);
             }
         }
-        driver->LiftFinger();
-        if (!struck)
+        const bool fell = Tappable(driver, offer + "Accept");
+        driver.LiftFinger();
+        if (accept && !struck)
             Miss("companion_strikes", "the tiger never struck an enemy");
-        Finish(*driver, "companion in battle");
+        if (!fell)
+            return (void)Miss("window_companion_revival", "the tiger did not fall");
+        if (accept)
+            Shot(driver, "window_companion_revival");
+        // The way to turn the offer down shows once its count-down has run out.
+        const std::string answer = offer + (accept ? "Accept" : "Reject");
+        WaitUntil(
+            driver, [&] { return Tappable(driver, answer); }, 20);
+        Tap(driver, answer, "window_companion_revival");
+        driver.RunFrames(5 * kFramesPerSecond);
     }
 
     // The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT
@@ -1285,6 +1335,38 @@ private:
         OpenBonusChests(*driver, ofEvent(ChestEventType::SquadPartialDestruction), "bonus_level_event_chests");
         Shot(*driver, "bonus_level_mushroom_chest");
         Finish(*driver, "event chests");
+    }
+
+    // The last stage of the last level: in the battle the warden's crypt rises, the hero steps onto its pad, and
+    // while the pad counts down the hero throws the bonus column's TNT instead, which stops the count-down; once
+    // the TNT has landed the pad counts down again.
+    void CryptAndTnt() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+            Miss("warden_crypt_tnt", "the save did not start");
+            return Finish(*driver, "crypt and tnt");
+        }
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("warden_crypt_tnt", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "crypt and tnt");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        auto onPad = [&] {
+            for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
+                if (e.hasWardenDungeonPlayerInside() && e.wardenDungeonPlayerInside().value)
+                    return true;
+            return false;
+        };
+        if (!OntoCryptPad(*driver, "warden_crypt_tnt") || !WaitUntil(*driver, onPad, 3)) {
+            Miss("warden_crypt_tnt", "the hero did not stand on the crypt's pad");
+            return Finish(*driver, "crypt and tnt");
+        }
+        GroundStrike(*driver, "warden_crypt_tnt_blast");
+        // Back on the pad, whose ring fills again.
+        driver->RunFrames(kFramesPerSecond);
+        Shot(*driver, "warden_crypt_tnt");
+        Finish(*driver, "crypt and tnt");
     }
 
     // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
@@ -1414,7 +1496,7 @@ private:
         Shot(driver, name);
     }
 
-    void GroundStrike(Driver& driver) {
+    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt") {
         GameContext& game = driver.game()->contexts().game;
         // The picture shows the TNT's blast among the enemies, a moment after it lands.
         auto landed = [&] {
@@ -1424,8 +1506,7 @@ private:
             return false;
         };
         BonusStrike(
-            driver, "Explosives", "strike_tnt", [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 8,
-            landed);
+            driver, "Explosives", name, [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 8, landed);
         WaitUntil(
             driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
     }
@@ -1542,7 +1623,8 @@ private:
 
     // The warden's crypt rises in the camp once its offer is ready; the hero stands on its pad, watches the advert
     // and comes out as the warden.
-    void WardenForm(Driver& driver, bool pictures = true) {
+    // Waits for the warden's crypt to rise and walks the hero onto its pad; the pad's place, or none.
+    std::optional<engine::Vec3> OntoCryptPad(Driver& driver, const std::string& shot) {
         GameContext& game = driver.game()->contexts().game;
         auto risen = [&] {
             for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
@@ -1550,15 +1632,24 @@ private:
                     return true;
             return false;
         };
-        auto warden = [&] { return InWardenForm(game); };
         if (!WaitUntil(driver, risen, 90))
-            return (void)Miss("warden_form", "the warden's crypt never rose");
+            return Miss(shot, "the warden's crypt never rose"), std::nullopt;
         driver.RunFrames(30);
         const auto pad = Find(driver, "WardenDungeon/Zone");
         if (pad == nullptr)
-            return (void)Miss("warden_form", "the crypt has no pad");
+            return Miss(shot, "the crypt has no pad"), std::nullopt;
         const engine::Vec3 at = pad->transform().position();
         Walk(driver, at, 0.6f, 30);
+        return at;
+    }
+
+    void WardenForm(Driver& driver, bool pictures = true) {
+        GameContext& game = driver.game()->contexts().game;
+        auto warden = [&] { return InWardenForm(game); };
+        const std::optional<engine::Vec3> pad = OntoCryptPad(driver, "warden_form");
+        if (!pad)
+            return;
+        const engine::Vec3 at = *pad;
         if (pictures)
             Shot(driver, "warden_crypt");
         bool advertShot =
