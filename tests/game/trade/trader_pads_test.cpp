@@ -1,5 +1,5 @@
 // The trader's world pads in the trader's list: their placement on the spawn points, the level check, the potion's
-// target and the reset when a stage is won. No shipped level has pads, so they are shown here.
+// target and the reset when a stage is won, on a small stand of pads and points.
 #include "core/common/detection_area.h"
 #include "engine/scene/scene_object.h"
 #include "game/trade/trader/trader_views.h"
