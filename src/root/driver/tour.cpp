@@ -1780,8 +1780,10 @@ private:
             Miss("trader_pads", "the trader never laid out his pads: " + bot.why());
             return Finish(*driver, "trader pads");
         }
-        // The hero comes up to the pads, once the battle's banner has gone.
-        GameEntity pad = laidOut().front();
+        // The hero comes up from the camp's side to the pad nearest the flag, which no column hides, once the
+        // battle's banner has gone.
+        const auto pads = laidOut();
+        GameEntity pad = *std::ranges::max_element(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
         Walk(*driver, pad.bounds().value.center - engine::Vec3(0, 0, 3.5f), 0.5f, 20);
         driver->RunFrames(2 * kFramesPerSecond);
         Shot(*driver, "trader_pads");
