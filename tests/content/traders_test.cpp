@@ -1,5 +1,6 @@
-// The traders in the shipped game: each level's last stage has the trader beside its flag, and the skin trader's
-// stall in the camp opens the skin shop to a hero who walks onto it once he is strong enough.
+// The traders in the shipped game: each level's last stage has a trader beside its flag (level 3's lays his buffs
+// out on pads on the ground, the others sell them from the panel), and the skin trader's stall in the camp opens
+// the skin shop to a hero who walks onto it once he is strong enough.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +30,7 @@ bool HasChildFromTemplate(const nlohmann::json& object, const std::string& name)
     return false;
 }
 
-TEST(Traders, EveryLevelsLastStageHasTheTraderBesideItsFlag) {
+TEST(Traders, EveryLevelsLastStageHasATraderBesideItsFlag) {
     const auto assets = engine::FindAssetsFolder();
     ASSERT_TRUE(assets.has_value());
     engine::Resources resources(*assets);
@@ -41,7 +42,8 @@ TEST(Traders, EveryLevelsLastStageHasTheTraderBesideItsFlag) {
         const std::string& last = levels.gameLevelStage[i].gameLevels.back().LevelView();
         SCOPED_TRACE("level " + std::to_string(i) + ", " + last);
         const nlohmann::json& root = pack.Template(last).document().root;
-        EXPECT_TRUE(HasChildFromTemplate(root, "levels/lvl_winner_flag_trader"));
+        const char* flag = i == 3 ? "levels/lvl_winner_flag_pads" : "levels/lvl_winner_flag_trader";
+        EXPECT_TRUE(HasChildFromTemplate(root, flag));
         EXPECT_FALSE(HasChildFromTemplate(root, "levels/lvl_winner_flag"));
     }
 }

@@ -72,7 +72,9 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "stage_resumed",
                                        "hero_sword_effects",
                                        "pig_ride",
-                                       "crypt_and_tnt"};
+                                       "crypt_and_tnt",
+                                       "main_menu_return",
+                                       "trader_pads"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -141,8 +143,9 @@ public:
                                                 [this] { StageResumed(); },
                                                 [this] { HeroSwordEffects(); },
                                                 [this] { PigRide(); },
-                                                [this] { CryptAndTnt(); }};
-
+                                                [this] { CryptAndTnt(); },
+                                                [this] { MainMenuReturn(); },
+                                                [this] { TraderPads(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
         for (std::size_t i = 0; i < std::size(scenes); ++i) {
             const std::string_view name = kSceneNames[i];
@@ -2406,6 +2409,105 @@ private:
             driver->HoldStickTowards(at + engine::Vec3{8, 0, 6});
         Shot(*driver, "hero_pig_ride");
         Finish(*driver, "pig ride");
+    }
+
+    // From the settings window in play the player goes back to the main menu, and its play button brings them
+    // back to the same level where they left it, the game running again.
+    void MainMenuReturn() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 1, .levelNumber = 1, .heroLevel = 3, .gold = 12})) {
+            Miss("screen_main_menu_from_play", "the save did not start");
+            return Finish(*driver, "main menu return");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        if (!Tap(*driver, "SettingsButton/Button", "window_settings_main_menu"))
+            return Finish(*driver, "main menu return");
+        driver->RunFrames(30);
+        Shot(*driver, "window_settings_main_menu");
+        if (!Tap(*driver, "SettingsScreen/Window/MainMenu", "screen_main_menu_from_play"))
+            return Finish(*driver, "main menu return");
+        if (!WaitUntil(
+                *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10)) {
+            Miss("screen_main_menu_from_play", "the menu's play button did not show");
+            return Finish(*driver, "main menu return");
+        }
+        driver->RunFrames(20);
+        Shot(*driver, "screen_main_menu_from_play");
+        if (Shown(*driver, "SettingsScreen/Window"))
+            Miss("screen_main_menu_from_play", "the settings window stayed open over the menu");
+        if (game.currentGameEntity().isGameStarted())
+            Miss("screen_main_menu_from_play", "play still counted as started under the menu");
+        Tap(*driver, "PlayButton", "screen_game_back_from_menu");
+        driver->Do("wait 1.5s");
+        GameEntity profile = game.userDataEntity();
+        if (!game.currentGameEntity().isGameStarted())
+            Miss("screen_game_back_from_menu", "play did not start again");
+        if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != 12)
+            Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
+        // The bot takes over: the level goes on from where it was left.
+        campaign::CampaignBot bot(*driver, {});
+        bot.PlayFrames(4 * kFramesPerSecond);
+        Shot(*driver, "screen_game_back_from_menu");
+        Finish(*driver, "main menu return");
+    }
+
+    // On level 3's last stage the trader lays his buffs out on pads on the ground once the stage is cleared. The hero
+    // stands on a pad until his gold has paid it: the buff rises a level, its potion flies to him and the trader
+    // thanks him. Then the bot takes the flag, which clears the pads, and the next level starts.
+    void TraderPads() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 6, .levelNumber = 3, .heroLevel = 8, .silver = 150, .gold = 60})) {
+            Miss("trader_pads", "the save did not start");
+            return Finish(*driver, "trader pads");
+        }
+        GameContext& game = driver->game()->contexts().game;
+        campaign::CampaignBot bot(*driver, {});
+        auto laidOut = [&] {
+            std::vector<GameEntity> pads;
+            for (GameEntity pad : All(game, GameMatcher::TraderBuffButton))
+                if (pad.traderBuffButtonActive().value && pad.buffChoosenForButton().value)
+                    pads.push_back(pad);
+            std::ranges::sort(pads, {}, [](GameEntity pad) { return pad.traderBuffButtonIndex().value; });
+            return pads;
+        };
+        if (!PlayUntil(
+                *driver, bot, [&] { return !laidOut().empty(); }, 400)) {
+            Miss("trader_pads", "the trader never laid out his pads: " + bot.why());
+            return Finish(*driver, "trader pads");
+        }
+        // The hero comes up from the camp's side to the pad nearest the flag, which no column hides, once the
+        // battle's banner has gone.
+        const auto pads = laidOut();
+        GameEntity pad = *std::ranges::max_element(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
+        Walk(*driver, pad.bounds().value.center - engine::Vec3(0, 0, 3.5f), 0.5f, 20);
+        driver->RunFrames(2 * kFramesPerSecond);
+        Shot(*driver, "trader_pads");
+        GameEntity hero = All(game, GameMatcher::Player).front();
+        const int speedBefore = hero.playerSpeedLevelUpgrade().value;
+        const int auraBefore = hero.playerAuraLevelUpgrade().value;
+        const int powerBefore = hero.playerAoeAttackLevelUpgrade().value;
+        Walk(*driver, pad.bounds().value.center, 0.3f, 20);
+        if (WaitUntil(
+                *driver, [&] { return pad.buffPurchased().value; }, 20)) {
+            driver->RunFrames(20);
+            Shot(*driver, "trader_pad_paid");
+            const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
+                              hero.playerAuraLevelUpgrade().value > auraBefore ||
+                              hero.playerAoeAttackLevelUpgrade().value > powerBefore;
+            if (!rose && pad.traderBuffButtonIndex().value != 2)
+                Miss("trader_pad_paid", "the paid pad raised none of the hero's buffs");
+        } else {
+            Miss("trader_pad_paid", "standing on the pad never paid it");
+        }
+        auto nextLevelStarted = [&] {
+            GameEntity profile = game.userDataEntity();
+            return profile.userDataGameLevelNumber().value == 4 && game.currentGameEntity().isGameStarted();
+        };
+        if (!PlayUntil(*driver, bot, nextLevelStarted, 200)) {
+            Miss("trader_pads", "the next level did not start: " + bot.why());
+            Shot(*driver, "trader_pads_stuck");
+        }
+        Finish(*driver, "trader pads");
     }
 
     RunSettings settings_;

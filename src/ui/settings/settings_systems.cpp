@@ -32,8 +32,10 @@ private:
     bool Filter(UiEntity e) const override { return e.hasSettingScreen(); }
     void Execute(Entities screens) override {
         for (UiEntity e : screens)
-            if (SettingsScreen* screen = e.settingScreen().Value.get())
+            if (SettingsScreen* screen = e.settingScreen().Value.get()) {
                 RequestOnClick(context(), screen->ClosingButton, false);
+                RequestOnClick(context(), screen->MainMenuButton, false);
+            }
     }
 };
 

@@ -40,6 +40,7 @@ void SettingsButton::Init(UiEntity entity) {
 void SettingsScreen::Bind(engine::FieldBinder& b) {
     UIScreen::Bind(b);
     b.Field("ClosingButton", ClosingButton);
+    b.Field("MainMenuButton", MainMenuButton);
     b.Field("RateUs", RateUs);
     b.Field("PrivacySettings", PrivacySettings);
     b.Field("InternetConnection", InternetConnection);

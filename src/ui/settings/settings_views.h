@@ -30,6 +30,8 @@ public:
     static constexpr const char* kRateUsKey = "RateUs";
 
     engine::Ref<engine::UiButton> ClosingButton;
+    // Leaves play for the main menu; the window closes on the way, so that play is not left standing.
+    engine::Ref<engine::UiButton> MainMenuButton;
     engine::Ref<engine::UiButton> RateUs;
     engine::Ref<engine::UiButton> PrivacySettings;
     engine::Ref<engine::SceneObject> InternetConnection;

@@ -1,7 +1,10 @@
 // The trader's world pads in the trader's list: their placement on the spawn points, the level check, the potion's
-// target and the reset when a stage is won. No shipped level has pads, so they are shown here.
+// target and the reset when a stage is won, on a small stand of pads and points.
+#include <set>
+
 #include "core/common/detection_area.h"
 #include "engine/scene/scene_object.h"
+#include "game/trade/panel/vendor_payment.h"
 #include "game/trade/trader/trader_views.h"
 #include "trade_fixture.h"
 
@@ -95,6 +98,48 @@ TEST(TraderPads, ALevelUpRechecksEveryPadAndAWonFlagResetsPadsAndPoints) {
     EXPECT_TRUE(stand.trader.requestSetDefaultState());
     w.systems.Cleanup();
     EXPECT_FALSE(pad.requestSetDefaultState()) << "a one-frame request";
+}
+
+// An arriving trader lays out the pads whose buff is still on sale, one on each of his spots; a pad paid in full is
+// bought and raises its buff a level.
+TEST(TraderPads, AnArrivingTraderLaysOutTheBuffsOnSaleAndAPaidPadRaisesItsBuff) {
+    TradeWorld w;
+    w.MakeTable();
+    w.profile.ReplaceUserDataGameLevelNumber(1);
+    w.profile.ReplaceVendorEnumList(
+        {ButtonTypeName(ButtonType::Speed), ButtonTypeName(ButtonType::AoeAttack), ButtonTypeName(ButtonType::Aura)});
+    PadStand stand(w);
+    stand.trader.RemoveTraderPutBuffsForThisLevel();
+    GameEntity speed = stand.Pad(0, false, -1);
+    GameEntity bombs = stand.Pad(2, false, -1);
+    GameEntity power = stand.Pad(1, false, -1);
+    GameEntity aura = stand.Pad(3, false, -1);
+    for (GameEntity pad : {speed, bombs, power, aura})
+        pad.AddBuffPrice(3);
+    w.Frame();
+
+    std::set<float> spots;
+    for (GameEntity pad : {speed, power}) {
+        EXPECT_TRUE(pad.buffChoosenForButton().value);
+        EXPECT_TRUE(pad.traderBuffButtonActive().value);
+        spots.insert(pad.position().value.x);
+    }
+    EXPECT_EQ(spots, (std::set<float>{3, 6})) << "one pad on each spot";
+    EXPECT_FALSE(bombs.buffChoosenForButton().value) << "its buff is not on sale";
+    EXPECT_FALSE(aura.buffChoosenForButton().value) << "no spot is left for it";
+    EXPECT_TRUE(stand.trader.traderPutBuffsForThisLevel().value);
+
+    power.ReplaceCurrentCurrency(2);
+    w.Frame();
+    EXPECT_FALSE(power.buffPurchased().value);
+    power.ReplaceCurrentCurrency(3);
+    w.Frame();
+    EXPECT_TRUE(power.buffPurchased().value);
+    EXPECT_EQ(vendor_payment::Entry(w.table, ButtonType::AoeAttack)->first, 1);
+    int raises = 0;
+    for (GameEntity request : engine::ecs::Members(w.contexts->game, GameMatcher::RequestBuffLevelUp))
+        raises += request.requestBuffLevelUp().value == ButtonType::AoeAttack ? 1 : 0;
+    EXPECT_EQ(raises, 1) << "the hero gains the level once";
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "game/trade/trader/trader_systems.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
+#include "game/trade/panel/vendor_payment.h"
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/shop/shop_state.h"
 #include "game/trade/shop/skin_animal_ui_systems.h"
+#include "game/trade/trader/pad_tracks.h"
 #include "game/trade/trader/trader_views.h"
 #include "game/trade/trader/vendor_config.h"
 
@@ -192,8 +195,65 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
 
 // --- World pads -------------------------------------------------------------------------------------------------
 
+// The pads a trader lays out when he arrives: those whose buff is still on sale and not yet bought, in the order
+// of his list, one on each of his spawn points.
+void ChoosePads(Trader& t, GameEntity trader, const TraderView& view) {
+    GameEntity profile = t.Profile();
+    const std::vector<std::string> onSale =
+        !profile.null() && profile.hasVendorEnumList() ? profile.vendorEnumList().value : std::vector<std::string>{};
+    auto pads = Members(t.game, t.pads);
+    std::stable_sort(pads.begin(), pads.end(), [](GameEntity a, GameEntity b) {
+        return a.traderBuffButtonIndex().value < b.traderBuffButtonIndex().value;
+    });
+    int point = 0;
+    for (GameEntity pad : pads) {
+        const auto track = TrackOf(t.config, pad.traderBuffButtonIndex().value);
+        const bool bought = pad.hasBuffPurchased() && pad.buffPurchased().value;
+        if (point >= static_cast<int>(view.ButtonSpawnPoints.size()) || !track || !pad.hasBuffPrice() || bought ||
+            std::find(onSale.begin(), onSale.end(), ButtonTypeName(track->kind)) == onSale.end())
+            continue;
+        pad.ReplaceTraderBuffButtonIndexForPoints(point++);
+        pad.ReplaceBuffChoosenForButton(true);
+    }
+    trader.ReplaceTraderPutBuffsForThisLevel(true);
+}
+
+// A fully paid pad raises its buff one level, as the vendor panel would: through the panel's button that shows
+// the buff, or else straight in the level table and on the hero.
+void GrantPad(Trader& t, ButtonType kind) {
+    for (UiEntity button : Members(t.ui, t.vendorButtons))
+        if (button.enumButton().value == kind) {
+            button.isBuffElementLevelUpRequest(true);
+            return;
+        }
+    UiEntity table = vendor_payment::Table(t.ui);
+    const auto entry = vendor_payment::Entry(table, kind);
+    if (!entry)
+        return;
+    vendor_payment::WriteEntry(table, kind, {entry->first + 1, 0});
+    t.game.CreateEntity().AddRequestBuffLevelUp(kind);
+    if (kind == ButtonType::Elytra)
+        t.game.CreateEntity().isElytraLevelUp(true);
+}
+
 void AddPads(engine::ecs::Feature& list, Trader& t) {
     GameContext& game = t.game;
+
+    list.Add<Rule<GameEntity>>(
+        "TraderLaysOutPadsOnArrival", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
+        [](GameEntity e) { return e.isTrader() && e.hasTraderView() && e.traderActive().value; },
+        [&t](GameEntities traders) {
+            if (t.LevelNumber() < 1)
+                return;  // the first level's trader only teaches the panel
+            // Pads chosen before (this visit, or saved from one the game was closed in) stand again where they
+            // stood; the placement rule answers the trader's pads being switched on.
+            for (GameEntity trader : traders)
+                if (const TraderView* view = trader.traderView().value.get()) {
+                    if (!trader.hasTraderPutBuffsForThisLevel() || !trader.traderPutBuffsForThisLevel().value)
+                        ChoosePads(t, trader, *view);
+                    trader.ReplaceTraderBuffButtonActive(true);
+                }
+        });
 
     list.Add<Rule<GameEntity>>(
         "BuyBuffUpgradeReactSystem", game, std::vector<Trigger>{GameMatcher::CurrentCurrency.Added()},
@@ -205,6 +265,17 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
                     pad.isBuffPurchase(true);
                     break;
                 }
+        });
+
+    list.Add<Rule<GameEntity>>(
+        "PaidPadGrantsItsBuff", game, std::vector<Trigger>{GameMatcher::BuffPurchase.Added()},
+        [](GameEntity e) { return e.isTraderBuffButton() && e.isBuffPurchase() && e.hasTraderBuffButtonIndex(); },
+        [&t](GameEntities entities) {
+            for (GameEntity pad : entities) {
+                pad.ReplaceBuffPurchased(true);
+                if (const auto track = TrackOf(t.config, pad.traderBuffButtonIndex().value))
+                    GrantPad(t, track->kind);
+            }
         });
 
     list.Add<Rule<GameEntity>>(

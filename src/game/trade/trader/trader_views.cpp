@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/trade/trader/pad_tracks.h"
 #include "game/trade/trader/vendor_config.h"
 
 namespace {
@@ -106,10 +107,10 @@ void TraderNewView::OnTraderActive(GameEntity, bool value) {
 void TraderView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGameLevelCleanup::Bind(b);
     b.Field("TraderFeedback", TraderFeedback);
-    b.Field("ArrowPointer", ArrowPointer);
+    b.Optional("ArrowPointer", ArrowPointer, "nothing reads the pointer");
     b.Field("TraderBuffButtonViews", TraderBuffButtonViews);
     b.Field("DetectionAreas", DetectionAreas);
-    b.Field("DetectionAreasForlvl1", DetectionAreasForlvl1);
+    b.Optional("DetectionAreasForlvl1", DetectionAreasForlvl1, "only a rule in no list reads the first level's zones");
     b.Field("ButtonSpawnPoints", ButtonSpawnPoints);
     b.Field("Trader", Trader);
 }
@@ -135,33 +136,6 @@ void TraderView::Init(GameEntity entity) {
     entity.systemTriggerLoadData(true);
     CreatePads();
 }
-
-namespace {
-
-// The price and level count of each tracked pad; the other indices carry none.
-struct PadTrack {
-    const std::vector<int>* price;
-    bool firstLevel;
-};
-
-std::optional<PadTrack> TrackOf(const VendorConfig& config, int index) {
-    switch (index) {
-        case 0:
-            return PadTrack{&config.PlayerSpeedOffer.Price, true};
-        case 1:
-            return PadTrack{&config.PlayerAoeAttackOffer.Price, true};
-        case 2:
-            return PadTrack{&config.ElytraOffer.Price, false};
-        case 3:
-            return PadTrack{&config.PlayerAuraOffer.Price, true};
-        case 5:
-            return PadTrack{&config.PlayerMagnetOffer.Price, true};
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
 
 void TraderView::CreatePads() {
     GameContext& game = registry().contexts().game;

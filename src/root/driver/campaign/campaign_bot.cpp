@@ -9,6 +9,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
 #include "engine/scene/world.h"
@@ -309,11 +310,20 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     for (const char* name : {"Close", "OfferClose", "Exit", "InfoClose", "IncomeClose", "RewardsClose"})
         if (!payingAtPanel || std::string_view(name) != "Close")
             wanted.emplace_back(name);
-    // A new player's shop shows its exit only once the free first animal is chosen, and while it is open the
-    // flag stays down: the animal tab, the free animal, its button.
-    if (Named(buttons, "Exit").empty() && !Named(buttons, "TabAnimals").empty())
-        for (const char* name : {"OpenButton", "OfferChicken", "TabAnimals"})
-            wanted.emplace_back(name);
+    // The shop's first visit hides its way out until the tutorial's animal is taken, as its hints show: the
+    // animals' tab, the tutorial's tile, then the button that takes it.
+    if (Named(buttons, "SkinAnimalVendor/Exit").empty() &&
+        !Named(buttons, "SkinAnimalVendor/Tabs/TabAnimals").empty()) {
+        UiContext& ui = driver_.game()->contexts().ui;
+        for (UiEntity tile :
+             engine::ecs::Members(ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::AnimalBuffButton,
+                                                                    UiMatcher::BuffForTutor, UiMatcher::UIDataKey}))))
+            if (!Named(buttons, "AnimalPanels/Offer" + tile.uIDataKey().value).empty()) {
+                wanted.emplace_back("SkinAnimalVendor/OpenButton");
+                wanted.push_back("AnimalPanels/Offer" + tile.uIDataKey().value);
+            }
+        wanted.emplace_back("SkinAnimalVendor/Tabs/TabAnimals");
+    }
     if (!sight.inBattle && sight.aliveEnemies > 0)
         wanted.push_back("AttackPad");
     for (const std::string& name : wanted)

@@ -133,9 +133,10 @@ void ReadLevel(GameContext& game, Sight& sight) {
         sight.flag = WhereIs(flag);
         sight.flagAvailable = HoldsTrue(flag, &GameEntity::hasAvailableWinnerFlag, &GameEntity::availableWinnerFlag);
     }
-    // The trader counts once it has come: before that it stands hidden.
+    // The trader counts once it has come: before that it stands hidden. Only the panel's trader is visited: the one
+    // who lays his buffs out on pads opens no panel.
     for (GameEntity trader : All(game, {GameMatcher::Trader}))
-        if (!trader.hasTraderActive() || trader.traderActive().value)
+        if ((!trader.hasTraderActive() || trader.traderActive().value) && !trader.hasTraderView())
             sight.trader = WhereIs(trader);
     // The game's own group of crosses: a group of the bot's making would join the game's observers and could
     // change the order in which the game's rules see a change.
