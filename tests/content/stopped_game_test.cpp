@@ -1,6 +1,7 @@
-// A stopped game changes nothing. While the settings or a window hold the game's clock at 0, frames still go by
-// (the interface lives on), but no wallet, pad, timer or saved value may move: every Game record and every stored
-// value is compared before and after, once with the hero in the first bot house's zone paying silver.
+// A stopped game changes nothing. While the settings, the shop's quick offer or a window hold the game's clock at 0,
+// frames still go by (the interface lives on), but no wallet, pad, timer or saved value may move: every record of
+// the Game, Ui and Meta contexts and every stored value is compared before and after, once with the hero in the
+// first bot house's zone paying silver.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,26 +14,36 @@
 #include "engine/time/frame_clock.h"
 #include "root/driver/state_hash.h"
 #include "root/driver_test_support.h"
+#include "skin_chest_gift.h"
 
 namespace {
 
+constexpr const char* kContexts[] = {"Game", "Ui", "Meta"};
+
 struct Snapshot {
-    nlohmann::ordered_json game;
+    nlohmann::ordered_json records;  // one dump per context of kContexts, in that order
     engine::PrefMap stored;
 };
 
-// The advert service answers on its own time, not the game's: a rewarded advert that finishes loading marks the
-// offers that wait for one as ready, stopped game or not. That mark is left out.
+// Records that rightly move while the game stands: the advert service answers on its own time, so a rewarded
+// advert that finishes loading marks the offers that wait for one as ready (in the Game context and in the Ui's
+// buttons), and the quick offer's close control counts real time, not the game's.
+constexpr const char* kLeftOut[] = {"RewardReady", "UIRewardReady", "FastOfferTimer"};
+
 Snapshot Take(playtest::Driver& driver) {
     engine::Runtime& runtime = *driver.runtime();
-    nlohmann::ordered_json game = playtest::EntitiesJson(driver.game()->contexts(), "Game");
-    for (auto& context : game)
-        for (auto& entity : context["entities"])
-            entity["components"].erase("RewardReady");
-    return {std::move(game), runtime.platform().prefs().values()};
+    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    for (const char* name : kContexts)
+        records.push_back(playtest::EntitiesJson(driver.game()->contexts(), name));
+    for (auto& dump : records)
+        for (auto& context : dump)
+            for (auto& entity : context["entities"])
+                for (const char* component : kLeftOut)
+                    entity["components"].erase(component);
+    return {std::move(records), runtime.platform().prefs().values()};
 }
 
-// The first difference between two dumps of the Game context, as "entity/component: before -> after".
+// The first difference between two dumps, as "context/entity/component: before -> after".
 std::string FirstChange(const nlohmann::ordered_json& before, const nlohmann::ordered_json& after) {
     const nlohmann::ordered_json patch = nlohmann::ordered_json::diff(before, after);
     if (patch.empty())
@@ -72,13 +83,13 @@ void PayingAtTheFirstHouse(playtest::Driver& driver) {
     ASSERT_GT(Silver(driver), 0) << "and is still taking it";
 }
 
-// Ten seconds of frames in a stopped game: nothing of the Game context and nothing stored moves.
+// Ten seconds of frames in a stopped game: no record and nothing stored moves.
 void ExpectNothingMovesWhileStopped(playtest::Driver& driver) {
     ASSERT_EQ(driver.runtime()->clock().timeScale(), 0.0f) << "the game stands still";
     const Snapshot before = Take(driver);
     driver.Do("wait 600");
     const Snapshot after = Take(driver);
-    EXPECT_EQ(FirstChange(before.game, after.game), "") << "a Game record moved in the stopped game";
+    EXPECT_EQ(FirstChange(before.records, after.records), "") << "a record moved in the stopped game";
     EXPECT_EQ(FirstChangedKey(before.stored, after.stored), "") << "a stored value moved in the stopped game";
 }
 
@@ -109,6 +120,20 @@ TEST(StoppedGame, WhileTheBonusLevelListIsOpenNothingMoves) {
     });
     for (const char* step : {"tap PlayButton", "wait 1s", "tap BonusLevelEnterButton", "wait 30"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    ExpectNothingMovesWhileStopped(driver);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The shop's quick skin offer holds the game while it shows; a player reaches it through the jungle's skin chest.
+TEST(StoppedGame, WhileTheShopsQuickOfferIsOpenNothingMoves) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    std::string why;
+    GameEntity gift = skin_chest_gift::PlayToTheGift(driver, why);
+    ASSERT_FALSE(gift.null()) << why;
+    skin_chest_gift::TakeTheGift(driver, gift);
+    driver.Do("wait 30");
     ExpectNothingMovesWhileStopped(driver);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }

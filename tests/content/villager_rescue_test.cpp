@@ -3,8 +3,6 @@
 // a villager whose level gives it a skin chest leaves a gift instead, which opens the quick skin offer.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
+#include "skin_chest_gift.h"
 
 namespace {
 
@@ -95,40 +94,16 @@ TEST(VillagerRescue, ASkinChestLetsOutAGiftThatOpensTheQuickSkinOffer) {
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(14);
-        profile.ReplaceUserDataGameLevelNumber(6);
-        profile.ReplaceUserDataPlayerLevel(7);
-        profile.ReplaceMetaTutorialStatus(true);
-    });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 2s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-    GameContext& game = driver.game()->contexts().game;
-    UiContext& ui = driver.game()->contexts().ui;
-
-    playtest::campaign::CampaignBot bot(driver, {.stages = 1});
-    GameEntity gift;
-    for (int tick = 0; tick < 2400 && gift.null(); ++tick) {
-        bot.PlayFrames(10);
-        ASSERT_TRUE(driver.ok()) << driver.failureText();
-        for (GameEntity g : engine::ecs::Members(
-                 game, engine::ecs::Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
-            if (g.hasLinkedChestEntity())
-                gift = g;
-    }
-    ASSERT_FALSE(gift.null()) << "a freed villager left a skin chest and its gift landed: " << bot.why();
+    std::string why;
+    GameEntity gift = skin_chest_gift::PlayToTheGift(driver, why);
+    ASSERT_FALSE(gift.null()) << "a freed villager left a skin chest and its gift landed: " << why;
     GameEntity chest = gift.linkedChestEntity().Value;
     EXPECT_TRUE(chest.isChestSkin());
     EXPECT_FALSE(chest.isChestMoney());
     EXPECT_TRUE(chest.isOpen());
 
-    const engine::Vec3 at = gift.bounds().value.center;
-    ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z))) << driver.failureText();
-    driver.LiftFinger();
-    driver.RunFrames(60);
+    skin_chest_gift::TakeTheGift(driver, gift);
+    UiContext& ui = driver.game()->contexts().ui;
     EXPECT_FALSE(gift.hasLinkedChestEntity()) << "the hero took the gift";
     EXPECT_TRUE(chest.isChestIsEmpty());
     bool offerOpen = false;
