@@ -161,7 +161,7 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
         run.configs.GetConfig<BonusLevelSettingsConfig>().MaxArmorValue};
     Add<WardenSystems>(contexts, run.runtime.world(), gameConfig, heroSettings);
     Add<FutureStateSystems>(contexts, tutorial, run.runtime.tweens(), run.runtime.clock());
-    Add<StorageSystems>(contexts);
+    Add<StorageSystems>();
     MoneySettings moneySettings = MoneySettings::From(gameConfig);
     moneySettings.isLastStage = [&rows = run.configs.GetConfig<GameLevelsConfigData>().LevelInfos](int row) {
         return row >= 0 && row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].LastStage != 0;

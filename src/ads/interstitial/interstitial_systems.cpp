@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "ads/rewarded/reward_config.h"
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
+#include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
@@ -14,9 +16,6 @@ using engine::ecs::Trigger;
 namespace {
 
 using engine::ecs::Rule;
-
-using GameEntitiesSpan = std::span<const GameEntity>;
-using UiEntitiesSpan = std::span<const UiEntity>;
 
 struct Schedule {
     Schedule(Contexts& c, const InterstitialSettings& s)
@@ -52,18 +51,11 @@ struct Schedule {
         if (e.hasInterstitialTimer() && e.interstitialTimer().value < to)
             e.ReplaceInterstitialTimer(to);
     }
-    const std::vector<UiEntity>& Ui(Group& group) {
-        uiBuffer = engine::ecs::Members(ui, group);
-        return uiBuffer;
-    }
+    std::vector<UiEntity> Ui(Group& group) { return engine::ecs::Members(ui, group); }
     void RemoveCountDowns() {
         for (UiEntity v : Ui(countDowns))
             if (v.hasInterstitialCountDownTimer())
                 v.RemoveInterstitialCountDownTimer();
-    }
-    bool rewardedReady() {
-        AdvEntity rewarded = contexts.adv.advRewardedEntity();
-        return !rewarded.null() && rewarded.hasAdvState() && rewarded.advState().value == AdvState::Ready;
     }
 
     Contexts& contexts;
@@ -76,8 +68,6 @@ struct Schedule {
     Group& shops;
     Group& buffClocks;
     Group& players;
-    std::vector<UiEntity> uiBuffer;
-    std::vector<GameEntity> gameBuffer;
 };
 
 bool IsShopPanel(UiEntity e) {
@@ -94,7 +84,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<UiEntity>>(
         "InterstitialRestartTimerReactiveSystem", ui, std::vector<Trigger>{UiMatcher::StopUIBuffTimer.Removed()},
         [](UiEntity e) { return e.hasUIBuffTimer(); },
-        [](UiEntitiesSpan entities) {
+        [](UiEntities entities) {
             for (UiEntity e : entities)
                 e.ReplaceUIBuffTimer(e.uIBuffTimer().value);
         });
@@ -102,14 +92,11 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     // Mirrors of the game situation.
     list.Add<Rule<GameEntity>>(
         "InterstitialReactionUnwrapBaseReactiveSystem", game, std::vector<Trigger>{GameMatcher::Unwrap.Added()},
-        [&game](GameEntity e) {
-            GameEntity current = game.currentGameEntity();
-            return !current.null() && current.isGameStarted() && e.hasUnwrap() && e.unwrap().value;
-        },
-        [&s](GameEntitiesSpan) { s.entity().requestInterstitialUnwrapBase(true); });
+        [&game](GameEntity e) { return GameStarted(game) && e.hasUnwrap() && e.unwrap().value; },
+        [&s](GameEntities) { s.entity().requestInterstitialUnwrapBase(true); });
     list.Add<Rule<GameEntity>>("InterstitialReactionOnBattleReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added()},
-                               nullptr, [&s](GameEntitiesSpan entities) {
+                               nullptr, [&s](GameEntities entities) {
                                    GameEntity e = entities.front();
                                    s.entity().isInterstitialCombatMode(e.isBattleStart() && !e.isBattleEnd());
                                });
@@ -117,23 +104,23 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "InterstitialReactionGameStartedReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::GameStarted.AddedOrRemoved(), GameMatcher::InterstitialGameStarted.Removed()},
         nullptr,
-        [&s](GameEntitiesSpan entities) { s.entity().isInterstitialGameStarted(entities.front().isGameStarted()); });
+        [&s](GameEntities entities) { s.entity().isInterstitialGameStarted(entities.front().isGameStarted()); });
     list.Add<Rule<AdvEntity>>(
         "InterstitialReactionInterstitialReadyReactiveSystem", adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
         [](AdvEntity e) { return e.isAdvInterstitial() && e.hasAdvState(); },
-        [&s](std::span<const AdvEntity> entities) {
+        [&s](AdvEntities entities) {
             for (AdvEntity e : entities)
                 s.entity().isInterstitialReady(e.advState().value == AdvState::Ready);
         });
     list.Add<Rule<GameEntity>>("InterstitialCapturedWinnerFlagTriggerReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
-                               [&s](GameEntitiesSpan) { s.entity().triggerInterstitialCountDownRemove(true); });
+                               [&s](GameEntities) { s.entity().triggerInterstitialCountDownRemove(true); });
 
     // A rewarded advert watched through puts the next interstitial a full interval away.
     list.Add<Rule<AdvEntity>>(
         "InterstitialAddOvertimeReactiveSystem", adv, std::vector<Trigger>{AdvMatcher::AdvRewardOk.Added()},
         [&s](AdvEntity) { return s.gateOpen(); },
-        [&s, &c](std::span<const AdvEntity>) {
+        [&s, &c](AdvEntities) {
             GameEntity e = s.entity();
             e.isInterstitialTimerReady(false);
             e.ReplaceInterstitialTimer(c.interstitialOvertime);
@@ -142,20 +129,20 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     // Pause while a rewarded advert is asked for.
     list.Add<Rule<AdvEntity>>("StopInterstitialTimerAfterRewardReactiveSystem", adv,
                               std::vector<Trigger>{AdvMatcher::AdvShowRewarded.Added()}, nullptr,
-                              [&s](std::span<const AdvEntity>) { s.entity().isInterstitialTimerPause(true); });
+                              [&s](AdvEntities) { s.entity().isInterstitialTimerPause(true); });
     // Play starts the timer.
     list.Add<Rule<GameEntity>>(
         "InterstitialStartTimerReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::InterstitialTapToStart.Added(), GameMatcher::InterstitialUnwrapBase.Added()},
         [&s](GameEntity) { return s.gateOpen(); },
-        [&s, &c](GameEntitiesSpan) { s.entity().ReplaceInterstitialTimer(c.interstitialTime); });
+        [&s, &c](GameEntities) { s.entity().ReplaceInterstitialTimer(c.interstitialTime); });
     // The hero stands still when the application goes to the background and when it comes back.
     list.Add<Rule<GameEntity>>("InterstitialTimerPauseOrStartReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::OnApplicationPause.AddedOrRemoved()}, nullptr,
-                               [&s](GameEntitiesSpan) {
-                                   s.gameBuffer = engine::ecs::Members(s.game, s.players);
-                                   if (!s.gameBuffer.empty())
-                                       s.gameBuffer.front().ReplaceVelocityRatio(0);
+                               [&s](GameEntities) {
+                                   GameEntity hero = engine::ecs::FirstMember(s.game, s.players);
+                                   if (!hero.null())
+                                       hero.ReplaceVelocityRatio(0);
                                });
 
     // A shop panel closing raises and resumes the timer; one opening pauses it.
@@ -166,7 +153,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
             return IsShopPanel(e) && e.hasVendorUIActivity() && !e.vendorUIActivity().Value && !p.null() &&
                    p.hasUserDataGameLevel() && p.userDataGameLevel().value != 0;
         },
-        [&s](UiEntitiesSpan) {
+        [&s](UiEntities) {
             s.RaiseTimer(s.timeAfterCloseShop);
             s.entity().isInterstitialTimerPause(false);
         });
@@ -177,7 +164,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
             return IsShopPanel(e) && e.hasVendorUIActivity() && e.vendorUIActivity().Value && !p.null() &&
                    p.hasUserDataGameLevel() && p.userDataGameLevel().value != 0;
         },
-        [&s](UiEntitiesSpan) {
+        [&s](UiEntities) {
             s.entity().isInterstitialTimerPause(true);
             s.entity().triggerInterstitialCountDownRemove(true);
         });
@@ -185,14 +172,14 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<GameEntity>>(
         "StartTimerAfterRewardUsedReactionSystem", game,
         std::vector<Trigger>{GameMatcher::EndLaunch.Added(), GameMatcher::ElytraGiveControlBackToPlayer.Added()},
-        nullptr, [&s, &c](GameEntitiesSpan) {
+        nullptr, [&s, &c](GameEntities) {
             s.RaiseTimer(c.interstitialSmallDelay);
             s.entity().isInterstitialTimerPause(false);
         });
     list.Add<Rule<GameEntity>>(
         "StopTimerWhileRewardUsedReactionSystem", game,
         std::vector<Trigger>{GameMatcher::ElytraStartingProcess.Added(), GameMatcher::LauncherStartAnimation.Added()},
-        nullptr, [&s](GameEntitiesSpan) {
+        nullptr, [&s](GameEntities) {
             s.entity().isInterstitialTimerPause(true);
             s.entity().triggerInterstitialCountDownRemove(true);
         });
@@ -202,7 +189,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         std::vector<Trigger>{UiMatcher::BonusLevelExitConfirmationEvent.Added(),
                              UiMatcher::BonusLevelStartButtonClickEvent.Added(),
                              UiMatcher::BonusLevelListCloseClickEvent.Added()},
-        nullptr, [&s, &c](UiEntitiesSpan events) {
+        nullptr, [&s, &c](UiEntities events) {
             for (UiEntity ev : events) {
                 GameEntity e = s.entity();
                 const bool confirmedExit =
@@ -221,7 +208,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<UiEntity>>("StopTimerAfterOpenBonusExitOrBonusMenuReactionSystem", ui,
                              std::vector<Trigger>{UiMatcher::BonusLevelExitButtonPressingEvent.Added(),
                                                   UiMatcher::BonusLevelEnterButtonPressingEvent.Added()},
-                             nullptr, [&s](UiEntitiesSpan) {
+                             nullptr, [&s](UiEntities) {
                                  s.entity().isInterstitialTimerPause(true);
                                  s.entity().triggerInterstitialCountDownRemove(true);
                              });
@@ -234,7 +221,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "InterstitialFirstShowTimerActivateReactiveSystem", s.contexts.input,
         std::vector<Trigger>{InputMatcher::ButtonCloseVendorUIPanel.Added()},
         [&s](InputEntity) { return s.firstShowLevel() && s.entity().isInterstitialReady(); },
-        [&s, &c](std::span<const InputEntity>) {
+        [&s, &c](InputEntities) {
             for (UiEntity v : s.Ui(s.countDowns))
                 if (!v.isInterstitialShowingFirstTime()) {
                     v.ReplaceInterstitialCountDownTimer(c.interstitialSmallDelay);
@@ -244,7 +231,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<UiEntity>>(
         "InterstitialFirstShowReactiveSystem", ui, std::vector<Trigger>{UiMatcher::InterstitialCountDownTimer.Added()},
         [&s](UiEntity) { return s.firstShowLevel(); },
-        [](UiEntitiesSpan entities) {
+        [](UiEntities entities) {
             for (UiEntity v : entities)
                 if (v.hasInterstitialCountDownTimer())
                     v.RemoveInterstitialCountDownTimer();
@@ -252,7 +239,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<StateEntity>>(
         "InterstitialFirstShowByPassReactiveSystem", s.contexts.state,
         std::vector<Trigger>{StateMatcher::CompleteLevel.Added()}, [&s](StateEntity) { return s.firstShowLevel(); },
-        [&s](std::span<const StateEntity>) {
+        [&s](StateEntities) {
             for (UiEntity v : s.Ui(s.countDowns))
                 if (v.hasInterstitialCountDownTimer())
                     v.ReplaceInterstitialCountDownTimer(0);
@@ -269,7 +256,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                    e.hasInterstitialTimer() && e.isInterstitialReady() && !e.isInterstitialCombatMode() &&
                    e.interstitialTimer().value <= c.interstitialSmallDelay;
         },
-        [&s](GameEntitiesSpan entities) {
+        [&s](GameEntities entities) {
             const float timer = entities.front().interstitialTimer().value;
             const bool village = s.inVillage();
             for (UiEntity v : s.Ui(s.countDowns)) {
@@ -282,9 +269,9 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<AdvEntity>>(
         "InterstitialRemoveWarningAfterDisplayedReactSystem", adv, std::vector<Trigger>{AdvMatcher::AdvClosed.Added()},
         [](AdvEntity e) { return e.isAdvInterstitial(); },
-        [&s](std::span<const AdvEntity>) {
+        [&s](AdvEntities) {
             s.RemoveCountDowns();
-            const bool ready = s.rewardedReady();
+            const bool ready = RewardedAdvertReady(s.contexts.adv);
             for (UiEntity v : s.Ui(s.readiness))
                 v.ReplaceUIRewardReady(ready);
         });
@@ -292,11 +279,11 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "InterstitialRemoveWarningWhileBattleReactSystem", game,
         std::vector<Trigger>{GameMatcher::InterstitialCombatMode.Added()},
         [](GameEntity e) { return e.isInterstitialReady(); },
-        [&s](GameEntitiesSpan) { s.entity().triggerInterstitialCountDownRemove(true); });
+        [&s](GameEntities) { s.entity().triggerInterstitialCountDownRemove(true); });
     list.Add<Rule<GameEntity>>(
         "InterstitialRemoveWarningTimerReactSystem", game,
         std::vector<Trigger>{GameMatcher::InterstitialCountDownRemove.Added()},
-        [&s](GameEntity) { return !s.firstShowLevel(); }, [&s](GameEntitiesSpan) { s.RemoveCountDowns(); });
+        [&s](GameEntity) { return !s.firstShowLevel(); }, [&s](GameEntities) { s.RemoveCountDowns(); });
 
     // The show, when it is due: never in play, as nothing raises the ready flag.
     list.Add<Rule<GameEntity>>(
@@ -304,7 +291,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         std::vector<Trigger>{
             Matcher::MakeAllOf({GameMatcher::InterstitialTimerReady, GameMatcher::InterstitialGameStarted}).Added()},
         [](GameEntity e) { return e.isInterstitialTimerReady() && e.isInterstitialGameStarted(); },
-        [&s, &c](GameEntitiesSpan entities) {
+        [&s, &c](GameEntities entities) {
             for (GameEntity e : entities) {
                 if (s.inVillage() && !e.isInterstitialMeta()) {
                     e.isInterstitialTimerReady(false);
@@ -331,7 +318,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "UpdateInterstitialBeforeShowReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::InterstitialReady.Added(), GameMatcher::InterstitialCombatMode.Removed()},
         [](GameEntity e) { return e.isInterstitialReady() && !e.isInterstitialCombatMode(); },
-        [&c](GameEntitiesSpan entities) {
+        [&c](GameEntities entities) {
             for (GameEntity e : entities)
                 if (e.hasInterstitialTimer() && e.interstitialTimer().value <= c.interstitialSmallDelay)
                     e.ReplaceInterstitialTimer(c.interstitialSmallDelay);
@@ -339,7 +326,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     // The show itself.
     list.Add<Rule<GameEntity>>("ShowInterstitialReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::ShowInterstitial.Added()}, nullptr,
-                               [&s, &c](GameEntitiesSpan) {
+                               [&s, &c](GameEntities) {
                                    s.contexts.adv.CreateEntity().requestAdvShowInterstitial(true);
                                    for (UiEntity v : s.Ui(s.countDowns))
                                        v.triggerInterstitialCountDownText(true);
@@ -355,7 +342,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     // Back to the default state when the stage's flag is captured.
     list.Add<Rule<GameEntity>>("InterstitialDefaultStateReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
-                               [&s](GameEntitiesSpan) {
+                               [&s](GameEntities) {
                                    GameEntity e = s.entity();
                                    e.isInterstitialTimerReady(false);
                                    e.isInterstitialCombatMode(false);
@@ -367,7 +354,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<AdvEntity>>(
         "InterAdsStateHandler", adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
         [](AdvEntity e) { return (e.isAdvInterstitial() || e.isAdvReward()) && e.isAdvClosed(); },
-        [&s](std::span<const AdvEntity>) {
+        [&s](AdvEntities) {
             for (UiEntity v : s.Ui(s.shops))
                 if (v.hasVendorUIActivity() && v.vendorUIActivity().Value)
                     return;
@@ -376,7 +363,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     // The pause flag's observer, which acts on nothing.
     list.Add<Rule<GameEntity>>("InterAdsPauseObserver", game,
                                std::vector<Trigger>{GameMatcher::InterstitialTimerPause.AddedOrRemoved()}, nullptr,
-                               [](GameEntitiesSpan) {});
+                               [](GameEntities) {});
 }
 
 }  // namespace

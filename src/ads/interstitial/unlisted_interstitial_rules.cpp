@@ -2,14 +2,10 @@
 
 #include "engine/ecs/rule.h"
 
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
-namespace {
-
-using GameRow = engine::ecs::Rule<GameEntity>;
-using GameEntities = std::span<const GameEntity>;
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<std::unique_ptr<engine::ecs::ISystem>> MakeUnlistedInterstitialRules(GameContext& game) {
     std::vector<std::unique_ptr<engine::ecs::ISystem>> rules;
@@ -20,13 +16,13 @@ std::vector<std::unique_ptr<engine::ecs::ISystem>> MakeUnlistedInterstitialRules
                 mark(interstitial);
         };
     };
-    rules.push_back(std::make_unique<GameRow>("InterstitialReactionBattleEndReactionSystem", game,
-                                              std::vector<Trigger>{GameMatcher::BattleEnd.Added()}, nullptr,
-                                              onInterstitial([](GameEntity e) { e.isInterstitialBattleEnd(true); })));
-    rules.push_back(std::make_unique<GameRow>(
+    rules.push_back(std::make_unique<Rule<GameEntity>>(
+        "InterstitialReactionBattleEndReactionSystem", game, std::vector<Trigger>{GameMatcher::BattleEnd.Added()},
+        nullptr, onInterstitial([](GameEntity e) { e.isInterstitialBattleEnd(true); })));
+    rules.push_back(std::make_unique<Rule<GameEntity>>(
         "InterstitialPlayerLevelUpReactiveSystem", game, std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added()},
         nullptr, onInterstitial([](GameEntity e) { e.triggerInterstitialLevelUp(true); })));
-    rules.push_back(std::make_unique<GameRow>(
+    rules.push_back(std::make_unique<Rule<GameEntity>>(
         "InterstitialVillagerFreeReactiveSystem", game, std::vector<Trigger>{GameMatcher::FreeVillager.Added()},
         nullptr, onInterstitial([](GameEntity e) { e.triggerInterstitialVillagerFree(true); })));
     return rules;

@@ -6,6 +6,7 @@
 #include "ads/rewarded/player_bonus_views.h"
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
@@ -18,9 +19,6 @@ using engine::ecs::Trigger;
 namespace {
 
 using engine::ecs::Rule;
-
-using GameSpan = std::span<const GameEntity>;
-using UiSpan = std::span<const UiEntity>;
 
 class UiPlayerBonusFeatureInitialize final : public engine::ecs::IInitializeSystem {
 public:
@@ -64,18 +62,8 @@ struct Bonus {
           flyingAirports(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive}))) {
     }
 
-    const std::vector<UiEntity>& Ui(Group& g) {
-        uiBuffer = engine::ecs::Members(ui, g);
-        return uiBuffer;
-    }
-    const std::vector<GameEntity>& Game(Group& g) {
-        gameBuffer = engine::ecs::Members(game, g);
-        return gameBuffer;
-    }
-    bool GameStarted() {
-        GameEntity current = game.currentGameEntity();
-        return !current.null() && current.isGameStarted();
-    }
+    std::vector<UiEntity> Ui(Group& g) { return engine::ecs::Members(ui, g); }
+    std::vector<GameEntity> Game(Group& g) { return engine::ecs::Members(game, g); }
     bool BonusLevel() {
         GameEntity profile = game.userDataEntity();
         return !profile.null() && profile.isBonusLevelLaunch();
@@ -115,14 +103,11 @@ struct Bonus {
     Group& airports;
     Group& players;
     Group& flyingAirports;
-    std::vector<UiEntity> uiBuffer;
-    std::vector<GameEntity> gameBuffer;
-    std::vector<GameEntity> otherBuffer;
 };
 
 void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
     auto freeFor = [&b](Group& buttons, bool (GameEntity::*flag)() const) {
-        return [&b, &buttons, flag](GameSpan entities) {
+        return [&b, &buttons, flag](GameEntities entities) {
             const bool free = (entities.front().*flag)();
             for (UiEntity e : b.Ui(buttons))
                 e.ReplaceUiPlayerBonusReadyForFree(free);
@@ -148,7 +133,7 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
 // A tap's click flag becomes the advert request and the mark on the buttons that wait for it.
 void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& settings) {
     auto markButtons = [&b](const char* name, engine::ecs::SlotMatcher click, Group& buttons) {
-        return std::make_tuple(name, click, [&b, &buttons](GameSpan) {
+        return std::make_tuple(name, click, [&b, &buttons](GameEntities) {
             b.AskForAdvert();
             for (UiEntity e : b.Ui(buttons))
                 e.isWaitAdvResult(true);
@@ -162,12 +147,11 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
     const int launchTimer = settings.launchTimerSec;
     list.Add<Rule<GameEntity>>("StartExplosivesBonusAfterClickUiElement", b.game,
                                std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added()}, nullptr,
-                               [&b, launchTimer](GameSpan clicks) {
+                               [&b, launchTimer](GameEntities clicks) {
                                    if (b.WardenDungeonWaits())
                                        return;
                                    GameEntity click = clicks.front();
-                                   b.otherBuffer = engine::ecs::Members(b.game, b.launchers);
-                                   for (GameEntity launcher : b.otherBuffer) {
+                                   for (GameEntity launcher : b.Game(b.launchers)) {
                                        if (click.isRewardTNTReady()) {
                                            launcher.isStartLaunch(true);
                                            launcher.ReplaceTimerReady(launchTimer);
@@ -182,7 +166,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
     add(markButtons("StartSwordClickUiElement", GameMatcher::ClickOnSwordReward, b.sword));
     list.Add<Rule<GameEntity>>("StartBladeFuryClickUiElement", b.game,
                                std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, nullptr,
-                               [&b](GameSpan clicks) {
+                               [&b](GameEntities clicks) {
                                    GameEntity click = clicks.front();
                                    for (UiEntity button : b.Ui(b.bladeFury)) {
                                        if (click.isAbilityTimerIsReady()) {
@@ -195,12 +179,11 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                });
     list.Add<Rule<GameEntity>>("StartWingsAfterClickUiElement", b.game,
                                std::vector<Trigger>{GameMatcher::ClickOnElitraReward.Added()}, nullptr,
-                               [&b](GameSpan clicks) {
+                               [&b](GameEntities clicks) {
                                    if (b.WardenDungeonWaits())
                                        return;
                                    GameEntity click = clicks.front();
-                                   b.otherBuffer = engine::ecs::Members(b.game, b.airports);
-                                   for (GameEntity airport : b.otherBuffer) {
+                                   for (GameEntity airport : b.Game(b.airports)) {
                                        if (click.isRewardElitraReady()) {
                                            airport.isElytraNeedToActivate(true);
                                        } else {
@@ -238,7 +221,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
     list.Add<Rule<UiEntity>>(
         "StartRewardBuffReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::StartBuff.Added()},
         [](UiEntity e) { return e.alive(); },
-        [&b](UiSpan entities) {
+        [&b](UiEntities entities) {
             for (UiEntity e : entities) {
                 BuffEffect effect{};
                 if (EffectOf(e, effect)) {
@@ -256,7 +239,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
     list.Add<Rule<UiEntity>>(
         "RewardBuffTimerReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::UIBuffTimer.Added()},
         [](UiEntity e) { return e.hasUIBuffTimer(); },
-        [&clock](UiSpan entities) {
+        [&clock](UiEntities entities) {
             for (UiEntity e : entities) {
                 if (e.isStopUIBuffTimer())
                     continue;
@@ -273,7 +256,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
     list.Add<Rule<UiEntity>>(
         "OffRewardBuffReactiveSystem", b.ui, std::vector<Trigger>{UiMatcher::EndRewardBuffTimer.Added()},
         [](UiEntity e) { return e.hasUIShowRewardElement(); },
-        [&b](UiSpan entities) {
+        [&b](UiEntities entities) {
             for (UiEntity e : entities) {
                 BuffEffect effect{};
                 if (EffectOf(e, effect)) {
@@ -291,7 +274,8 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         });
     // The stage's flag ends every running clock on its next step.
     list.Add<Rule<GameEntity>>("OffAllTimersReactiveSystem", b.game,
-                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr, [&b](GameSpan) {
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                               [&b](GameEntities) {
                                    for (UiEntity e : b.Ui(b.buffClocks))
                                        e.ReplaceUIBuffTimer(0);
                                });
@@ -299,7 +283,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
     list.Add<Rule<GameEntity>>(
         "UiMagnetBuffActiveReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, nullptr,
-        [&b](GameSpan entities) {
+        [&b](GameEntities entities) {
             const std::vector<UiEntity>& buttons = b.Ui(b.dragon);
             if (buttons.empty())
                 return;
@@ -315,7 +299,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
             return e.isUnit() && e.isBot() && e.isDragon() && !e.isDragonExhausted() &&
                    e.hasTimerForDragonStayOnBattlefield();
         },
-        [&b](GameSpan dragons) {
+        [&b](GameEntities dragons) {
             const float left = dragons.front().timerForDragonStayOnBattlefield().value;
             for (UiEntity e : b.Ui(b.dragon))
                 e.ReplaceUIBuffTimer(left);
@@ -323,7 +307,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
     list.Add<Rule<GameEntity>>(
         "DragonBonusTimerEndSystem", b.game, std::vector<Trigger>{GameMatcher::DragonExhausted.Added()},
         [](GameEntity e) { return e.isUnit() && e.isBot() && e.isDragon(); },
-        [&b](GameSpan) {
+        [&b](GameEntities) {
             for (UiEntity e : b.Ui(b.dragon)) {
                 if (!e.hasUIBuffTimer())
                     continue;
@@ -338,15 +322,15 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         "HideAllRewardUILaunchAnimationPlayingReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved()},
         [&b](GameEntity) { return !b.BonusLevel(); },
-        [&b](GameSpan e) { b.HideGrid(e.front().isLaunchAnimationPlaying()); });
+        [&b](GameEntities e) { b.HideGrid(e.front().isLaunchAnimationPlaying()); });
     list.Add<Rule<GameEntity>>("HideAllRewardUIElitraAnimationPlayingReactiveSystem", b.game,
                                std::vector<Trigger>{GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}, nullptr,
-                               [&b](GameSpan e) { b.HideGrid(e.front().isElitraAnimationPlaying()); });
+                               [&b](GameEntities e) { b.HideGrid(e.front().isElitraAnimationPlaying()); });
     list.Add<Rule<GameEntity>>(
         "HideAllRewardUiJoystickActiveReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::JoystickActive.Added()},
-        [&b](GameEntity e) { return e.hasJoystickActive() && b.GameStarted() && !b.BonusLevel(); },
-        [&b](GameSpan e) { b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value); });
+        [&b](GameEntity e) { return e.hasJoystickActive() && GameStarted(b.game) && !b.BonusLevel(); },
+        [&b](GameEntities e) { b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value); });
     // Readiness goes to the vendor panel too; the column's own value is only written again as it is.
     list.Add<Rule<AdvEntity>>(
         "HideAllRewardUIRewardReadyReactiveSystem", b.contexts.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
@@ -355,7 +339,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
             const bool state = entities.front().advState().value == AdvState::Ready;
             for (UiEntity e : b.Ui(b.vendorPanels))
                 e.ReplaceUIRewardReady(state);
-            const bool ready = state && b.GameStarted();
+            const bool ready = state && GameStarted(b.game);
             for (UiEntity s : b.Ui(b.sets))
                 if (ready != s.uIHideGrid().value)
                     s.ReplaceUIHideGrid(!ready);
@@ -364,14 +348,14 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         "HideAllRewardUIDeathAllEnemyReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [](GameEntity e) { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; },
-        [&b](GameSpan) { b.HideGrid(true); });
+        [&b](GameEntities) { b.HideGrid(true); });
 
     // Which buttons show: an offer with an advert ready, a free strike on offer, or a buff running.
     list.Add<Rule<UiEntity>>(
         "UiPlayerBonusDisplayHandler", b.ui,
         std::vector<Trigger>{UiMatcher::UIShowRewardElement.Added(), UiMatcher::UIRewardReady.Added()},
         [](UiEntity e) { return e.isUiPlayerBonusItem(); },
-        [&b](UiSpan entities) {
+        [&b](UiEntities entities) {
             for (UiEntity e : entities) {
                 const bool offer = e.hasUIShowRewardElement() && e.uIShowRewardElement().value;
                 const bool ready = e.hasUIRewardReady() && e.uIRewardReady().value;
@@ -391,7 +375,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
     list.Add<Rule<GameEntity>>(
         "MagnetBonusStopBuffTimerReactiveSystem", b.game, std::vector<Trigger>{GameMatcher::ElytraActive.Added()},
         [](GameEntity e) { return e.hasElytraActive(); },
-        [&b](GameSpan entities) {
+        [&b](GameEntities entities) {
             const bool flying = entities.front().elytraActive().value;
             for (UiEntity e : b.Ui(b.magnet))
                 if (e.hasUIBuffTimer())
@@ -401,7 +385,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
     list.Add<Rule<GameEntity>>(
         "ResetUIRewardReactSystem", b.game, std::vector<Trigger>{GameMatcher::BonusLevelLaunch.AddedOrRemoved()},
         [](GameEntity e) { return e.isUserData(); },
-        [&b](GameSpan entities) {
+        [&b](GameEntities entities) {
             const bool on = entities.front().isBonusLevelLaunch();
             const std::vector<GameEntity> players = b.Game(b.players);
             for (Group* group : {&b.aura, &b.magnet, &b.sword})

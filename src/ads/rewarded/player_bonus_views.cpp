@@ -1,6 +1,7 @@
 #include "ads/rewarded/player_bonus_views.h"
 
 #include "ads/rewarded/reward_config.h"
+#include "core/common/current_game.h"
 #include "core/tools/game_tools_text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -216,7 +217,7 @@ void PlayerBonusItem::Click() {
         return;
     GameContext& game = contexts_->game;
     GameEntity current = game.currentGameEntity();
-    const bool started = !current.null() && current.isGameStarted();
+    const bool started = GameStarted(game);
     const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
     const bool combat = !current.null() && current.isCombatMode();
     const bool ready = e.uIRewardReady().value;

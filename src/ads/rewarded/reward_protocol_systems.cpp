@@ -1,5 +1,6 @@
 #include "ads/rewarded/reward_protocol_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/tools/game_tools_numbers.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
@@ -273,8 +274,7 @@ ReactionOnTransitionBetweenBonusAndGameReactSystem::ReactionOnTransitionBetweenB
     : ReactiveSystem(game, GameMatcher::BonusLevelLaunch.AddedOrRemoved()), game_(game), adv_(adv) {}
 
 bool ReactionOnTransitionBetweenBonusAndGameReactSystem::Filter(GameEntity) const {
-    GameEntity current = game_.currentGameEntity();
-    return !current.null() && current.isGameStarted();
+    return GameStarted(game_);
 }
 
 void ReactionOnTransitionBetweenBonusAndGameReactSystem::Execute(GameEntities) {

@@ -7,22 +7,19 @@
 
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
 namespace {
 
 using GamePredicate = std::function<bool(GameEntity)>;
-
-bool GameStarted(GameContext& game) {
-    GameEntity current = game.currentGameEntity();
-    return !current.null() && current.isGameStarted();
-}
 
 bool IsGroup(GameEntity e) {
     return e.isTNTAndElitraRewardGroup() || e.isBattleRewardGroup() || e.isUniversalRewardGroup() ||
@@ -43,13 +40,10 @@ bool Shown(UiEntity button) {
     return button.hasUIShowRewardElement() && button.uIShowRewardElement().value;
 }
 
-bool HeroInWardenForm(GameContext& game, Group& players, std::vector<GameEntity>& buffer) {
-    buffer = engine::ecs::Members(game, players);
-    return !buffer.empty() && buffer.front().hasWardenActive() && buffer.front().wardenActive().value;
+bool HeroInWardenForm(GameContext& game, Group& players) {
+    const GameEntity hero = engine::ecs::FirstMember(game, players);
+    return !hero.null() && hero.hasWardenActive() && hero.wardenActive().value;
 }
-
-using GameRule = engine::ecs::Rule<GameEntity>;
-using UiRule = engine::ecs::Rule<UiEntity>;
 
 // Everything the groups' rules read: the contexts, the config, the clock and the groups of entities.
 struct Reward {
@@ -77,20 +71,11 @@ struct Reward {
               c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
                                                 UiMatcher::UiPlayerBonusReadyForFree}))) {}
 
-    // The members as they stand now, in a buffer kept between walks.
-    const std::vector<GameEntity>& Groups() {
-        gameBuffer = engine::ecs::Members(game, groups);
-        return gameBuffer;
-    }
-    const std::vector<UiEntity>& Buttons(Group& group) {
-        uiBuffer = engine::ecs::Members(ui, group);
-        return uiBuffer;
-    }
-    UiEntity First(Group& group) {
-        uiBuffer = engine::ecs::Members(ui, group);
-        return uiBuffer.empty() ? UiEntity() : uiBuffer.front();
-    }
-    bool WardenForm() { return HeroInWardenForm(game, players, heroBuffer); }
+    // The members as they stand now, each walk its own copy.
+    std::vector<GameEntity> Groups() { return engine::ecs::Members(game, groups); }
+    std::vector<UiEntity> Buttons(Group& group) { return engine::ecs::Members(ui, group); }
+    UiEntity First(Group& group) { return engine::ecs::FirstMember(ui, group); }
+    bool WardenForm() { return HeroInWardenForm(game, players); }
     float dt() const { return clock.deltaTime(); }
 
     void SetOffer(GameEntity group, Group& buttons, float time) {
@@ -139,13 +124,7 @@ struct Reward {
     Group& abilityButtons;
     Group& wardenButtons;
     Group& freeButtons;
-    std::vector<GameEntity> gameBuffer;
-    std::vector<GameEntity> otherBuffer;
-    std::vector<GameEntity> heroBuffer;
-    std::vector<UiEntity> uiBuffer;
 };
-
-using Entities = engine::ecs::ReactiveSystem<GameEntity>::Entities;
 
 // --- General reactions ------------------------------------------------------------------------------------------
 
@@ -156,36 +135,37 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
             write(g);
     };
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ReactionOnUnwrapBaseReactiveSystem", game, std::vector<Trigger>{GameMatcher::Unwrap.Added()},
         [&game](GameEntity e) { return GameStarted(game) && e.hasUnwrap() && e.unwrap().value; },
-        [onGroups](Entities) { onGroups([](GameEntity g) { g.isUnwrapBase(true); }); });
+        [onGroups](GameEntities) { onGroups([](GameEntity g) { g.isUnwrapBase(true); }); });
 
-    list.Add<GameRule>("ReactionOnCombatModeReactiveSystem", game,
-                       std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added(),
-                                            GameMatcher::CapturedWinnerFlag.Added()},
-                       nullptr, [onGroups](Entities entities) {
-                           for (GameEntity e : entities) {
-                               const bool battle = e.isBattleStart();
-                               onGroups([battle](GameEntity g) { g.isRewardCombatMode(battle); });
-                           }
-                       });
+    list.Add<Rule<GameEntity>>("ReactionOnCombatModeReactiveSystem", game,
+                               std::vector<Trigger>{GameMatcher::BattleStart.Added(), GameMatcher::BattleEnd.Added(),
+                                                    GameMatcher::CapturedWinnerFlag.Added()},
+                               nullptr, [onGroups](GameEntities entities) {
+                                   for (GameEntity e : entities) {
+                                       const bool battle = e.isBattleStart();
+                                       onGroups([battle](GameEntity g) { g.isRewardCombatMode(battle); });
+                                   }
+                               });
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ReactionOnWardenModeReactiveSystem", game, std::vector<Trigger>{GameMatcher::WardenActive.Added()},
         [](GameEntity e) { return e.hasWardenActive(); },
-        [onGroups](Entities entities) {
+        [onGroups](GameEntities entities) {
             const bool warden = entities.front().wardenActive().value;
             onGroups([warden](GameEntity g) { g.isRewardWardenActive(warden); });
         });
 
-    list.Add<GameRule>("ReactionOnBattleEndReactiveSystem", game, std::vector<Trigger>{GameMatcher::BattleEnd.Added()},
-                       nullptr, [onGroups](Entities) { onGroups([](GameEntity g) { g.isRewardBattleEnd(true); }); });
+    list.Add<Rule<GameEntity>>("ReactionOnBattleEndReactiveSystem", game,
+                               std::vector<Trigger>{GameMatcher::BattleEnd.Added()}, nullptr,
+                               [onGroups](GameEntities) { onGroups([](GameEntity g) { g.isRewardBattleEnd(true); }); });
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ReactionOnDeathAllEnemyReactiveSystem", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [](GameEntity e) { return e.hasAliveEnemiesCount(); },
-        [onGroups](Entities entities) {
+        [onGroups](GameEntities entities) {
             for (GameEntity e : entities) {
                 const bool none = e.aliveEnemiesCount().value < 1;
                 onGroups([none](GameEntity g) { g.isRewardNoEnemy(none); });
@@ -193,11 +173,11 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
         });
 
     // Start of the cycle: the tap to start or an unwrap during play sets the group's wait.
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "StartGlobalRewardTimerReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::UnwrapBase.Added()},
         [&game](GameEntity e) { return GameStarted(game) && IsGroup(e); },
-        [&r](Entities entities) {
+        [&r](GameEntities entities) {
             const RewardConfig& c = r.config;
             for (GameEntity g : entities) {
                 if (g.isTNTAndElitraRewardGroup())
@@ -214,11 +194,11 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
         });
 
     // Level gates follow the profile's level number.
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ReactionOnGameLevelNumberReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::UserDataGameLevelNumber.Added()},
         [](GameEntity e) { return e.hasUserDataGameLevelNumber(); },
-        [&r](Entities entities) {
+        [&r](GameEntities entities) {
             const int n = entities.front().userDataGameLevelNumber().value;
             const RewardConfig& c = r.config;
             for (GameEntity g : r.Groups()) {
@@ -232,10 +212,10 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ReactionSetActiveBuildReactiveSystem", game, std::vector<Trigger>{GameMatcher::SetActive.Added()},
         [](GameEntity e) { return e.hasSetActive() && (e.isLauncher() || e.isElytraAirport()); },
-        [&game](Entities entities) {
+        [&game](GameEntities entities) {
             GameEntity group = game.tNTAndElitraRewardGroupEntity();
             if (group.null())
                 return;
@@ -247,16 +227,17 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    list.Add<GameRule>("ReactionOnCapturedFlagReactiveSystem", game,
-                       std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr, [&r](Entities) {
-                           for (UiEntity b : r.Buttons(r.bonusItems))
-                               b.ReplaceUIShowRewardElement(false);
-                       });
+    list.Add<Rule<GameEntity>>("ReactionOnCapturedFlagReactiveSystem", game,
+                               std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
+                               [&r](GameEntities) {
+                                   for (UiEntity b : r.Buttons(r.bonusItems))
+                                       b.ReplaceUIShowRewardElement(false);
+                               });
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ReactionWardenActiveReactiveSystem", game, std::vector<Trigger>{GameMatcher::WardenActive.Added()},
         [](GameEntity e) { return e.hasWardenActive(); },
-        [onGroups](Entities entities) {
+        [onGroups](GameEntities entities) {
             for (GameEntity e : entities) {
                 const bool warden = e.wardenActive().value;
                 onGroups([warden](GameEntity g) {
@@ -272,10 +253,10 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
 
     // The last enemy died: the cycle stops until the next start. An offer that was up ends too, so its flag
     // cannot keep the group's other offer out for the rest of the run.
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "RewardNoEnemyReactiveSystem", game, std::vector<Trigger>{GameMatcher::RewardNoEnemy.Added()},
         [](GameEntity e) { return IsGroup(e) && e.isRewardNoEnemy(); },
-        [](Entities entities) {
+        [](GameEntities entities) {
             for (GameEntity g : entities) {
                 if (g.hasGlobalRewardTimer())
                     g.RemoveGlobalRewardTimer();
@@ -294,10 +275,10 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
 
 // The wait of one group: when it runs out the group is ready to offer.
 void AddGlobalCountdown(engine::ecs::Feature& list, Reward& r, const char* name, bool (GameEntity::*isGroup)() const) {
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         name, r.game, std::vector<Trigger>{GameMatcher::GlobalRewardTimer.Added()},
         [isGroup](GameEntity e) { return (e.*isGroup)() && e.hasGlobalRewardTimer(); },
-        [&r](Entities entities) {
+        [&r](GameEntities entities) {
             for (GameEntity g : entities) {
                 const float left = g.globalRewardTimer().vlaue - r.dt();
                 if (left <= 0) {
@@ -313,10 +294,10 @@ void AddGlobalCountdown(engine::ecs::Feature& list, Reward& r, const char* name,
 // A recharge between two offers of one group; at its end the group tries again.
 void AddRechargeCountdown(engine::ecs::Feature& list, Reward& r, const char* name, bool (GameEntity::*isGroup)() const,
                           void (GameEntity::*requestTry)(bool) const) {
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         name, r.game, std::vector<Trigger>{GameMatcher::RechargeRewardTimer.Added()},
         [isGroup](GameEntity e) { return (e.*isGroup)() && e.hasRechargeRewardTimer(); },
-        [&r, requestTry](Entities entities) {
+        [&r, requestTry](GameEntities entities) {
             for (GameEntity g : entities) {
                 const float left = g.rechargeRewardTimer().vlaue - r.dt();
                 if (left <= 0) {
@@ -345,14 +326,13 @@ void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, s
                       Group& buildings, Group& buttons, GameFlagWriter setReady, GameFlagReader active,
                       GameFlagReader gate) {
     GameContext& game = r.game;
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         name, game, std::move(triggers),
         [&game](GameEntity e) { return e.isTNTAndElitraRewardGroup() && GameStarted(game); },
-        [&r, &buildings, &buttons, setReady, active, gate](Entities entities) {
+        [&r, &buildings, &buttons, setReady, active, gate](GameEntities entities) {
             GameEntity group = entities.front();
             UiEntity button = r.First(buttons);
-            r.otherBuffer = engine::ecs::Members(r.game, buildings);
-            for (GameEntity building : r.otherBuffer) {
+            for (GameEntity building : engine::ecs::Members(r.game, buildings)) {
                 if (building.timerReady().value != 0 || (!button.null() && Shown(button)))
                     continue;
                 (group.*setReady)(true);
@@ -364,7 +344,7 @@ void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, s
 
 void AddHide(engine::ecs::Feature& list, Reward& r, const char* name, std::vector<Trigger> triggers,
              GamePredicate filter, Group& buttons) {
-    list.Add<GameRule>(name, r.game, std::move(triggers), std::move(filter), [&r, &buttons](Entities) {
+    list.Add<Rule<GameEntity>>(name, r.game, std::move(triggers), std::move(filter), [&r, &buttons](GameEntities) {
         for (UiEntity b : r.Buttons(buttons))
             b.ReplaceUIShowRewardElement(false);
     });
@@ -402,24 +382,24 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
          GameMatcher::WardenActiveTrue.Added()},
         [](GameEntity e) { return e.isElytraAirport() || e.isWardenActiveTrue(); }, r.wingsButtons);
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "TryShowRewardReactiveEntity", game,
         std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added(), GameMatcher::ButtonTapToStartPress.Added(),
                              GameMatcher::UnwrapBase.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
-        [](Entities entities) {
+        [](GameEntities entities) {
             for (GameEntity g : entities)
                 g.requestTryShowTNTAndElitraReward(true);
         });
 
     // The TNT is tried first; an offer that starts leaves its timer, which keeps the elytra for the next try.
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ShowTntUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowTNTAndElitraReward.Added()},
         [](GameEntity e) {
             return e.isTNTAndElitraRewardGroup() && !e.isUsedRewardTNT() && !Reward::AnyTimer(e) &&
                    !e.isShowElitraRewardOffer();
         },
-        [&r, &c](Entities entities) {
+        [&r, &c](GameEntities entities) {
             for (GameEntity g : entities)
                 for (UiEntity b : r.Buttons(r.tntButtons)) {
                     if (g.isRewardTNTReady() || g.isRewardNoEnemy() || g.isLaunchAnimationPlaying() ||
@@ -434,13 +414,13 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
                     b.ReplaceUIShowRewardElement(true);
                 }
         });
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ShowElitraUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowTNTAndElitraReward.Added()},
         [](GameEntity e) {
             return e.isTNTAndElitraRewardGroup() && !e.isUsedRewardElitra() && !Reward::AnyTimer(e) &&
                    !e.isShowTNTRewardOffer();
         },
-        [&r, &c](Entities entities) {
+        [&r, &c](GameEntities entities) {
             for (GameEntity g : entities)
                 for (UiEntity b : r.Buttons(r.wingsButtons)) {
                     if (g.isRewardElitraReady() || g.isRewardNoEnemy() || g.isRewardWardenActive() ||
@@ -457,13 +437,12 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         });
 
     // Never finds a button carrying both kinds, as the buttons are built, so in play it never acts.
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ClickOnTNTWhenRewardReadyReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added(), GameMatcher::ClickOnElitraReward.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
-        [&r](Entities) {
-            r.otherBuffer = engine::ecs::Members(r.game, r.wardenButtons);
-            for (GameEntity w : r.otherBuffer)
+        [&r](GameEntities) {
+            for (GameEntity w : engine::ecs::Members(r.game, r.wardenButtons))
                 if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
                     return;
             for (UiEntity b : r.Buttons(r.freeButtons))
@@ -471,11 +450,11 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
                     b.ReplaceUIShowRewardElement(false);
         });
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "RestartGlobalTimerTNTAndElitraRewardReactiveSystem", game,
         std::vector<Trigger>{Matcher::MakeAllOf({GameMatcher::UsedRewardElitra, GameMatcher::UsedRewardTNT}).Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup() && e.isUsedRewardElitra() && e.isUsedRewardTNT(); },
-        [&c](Entities entities) {
+        [&c](GameEntities entities) {
             for (GameEntity g : entities) {
                 g.ReplaceGlobalRewardTimer(c.TNTandElitraGlobalTime);
                 g.isGlobalRewardTimerReady(false);
@@ -486,10 +465,10 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
 
     AddGlobalCountdown(list, r, "GlobalTimerTNTAndElitraRewardReactiveSystem", &GameEntity::isTNTAndElitraRewardGroup);
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "OfferTimerTNTAndElitraRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup() && e.hasOfferRewardTimer(); },
-        [&r](Entities entities) {
+        [&r](GameEntities entities) {
             for (GameEntity g : entities) {
                 const bool tnt = g.isShowTNTRewardOffer();
                 const bool elytra = g.isShowElitraRewardOffer();
@@ -538,12 +517,12 @@ void BattleRecharge(Reward& r, GameEntity g) {
 void AddBattle(engine::ecs::Feature& list, Reward& r) {
     GameContext& game = r.game;
     const RewardConfig& c = r.config;
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "TryShowBattleRewardReactiveSystem", game,
         std::vector<Trigger>{
             Matcher::MakeAllOf({GameMatcher::GlobalRewardTimerReady, GameMatcher::RewardCombatMode}).Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && e.isGlobalRewardTimerReady() && e.isRewardCombatMode(); },
-        [](Entities entities) {
+        [](GameEntities entities) {
             for (GameEntity g : entities) {
                 g.isGlobalRewardTimerReady(false);
                 g.requestTryShowBattleReward(true);
@@ -552,7 +531,7 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
 
     auto show = [&r, &c](Group& buttons, GameFlagWriter used, GameFlagReader playing, GameFlagReader gate,
                          GameFlagWriter offer) {
-        return [&r, &c, &buttons, used, playing, gate, offer](Entities entities) {
+        return [&r, &c, &buttons, used, playing, gate, offer](GameEntities entities) {
             for (GameEntity g : entities)
                 for (UiEntity b : r.Buttons(buttons)) {
                     if (g.isRewardNoEnemy() || (g.*playing)() || !(g.*gate)() || !Ready(b)) {
@@ -566,22 +545,22 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
                 }
         };
     };
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ShowDragonUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && !e.isUsedRewardDragon() && !e.isShowRewardAuraOffer(); },
         show(r.dragonButtons, Writes(&GameEntity::isUsedRewardDragon), Reads(&GameEntity::isDragonAnimationPlaying),
              Reads(&GameEntity::isDragonRewardLevelReached), Writes(&GameEntity::isShowRewardDragonOffer)));
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ShowAuraUIelementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && !e.isUsedRewardAura() && !e.isShowRewardDragonOffer(); },
         show(r.auraButtons, Writes(&GameEntity::isUsedRewardAura), Reads(&GameEntity::isAuraAnimationPlaying),
              Reads(&GameEntity::isAuraRewardLevelReached), Writes(&GameEntity::isShowRewardAuraOffer)));
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "RestartGlobalTimerBattleRewardReactiveSystem", game,
         std::vector<Trigger>{Matcher::MakeAllOf({GameMatcher::UsedRewardDragon, GameMatcher::UsedRewardAura}).Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && e.isUsedRewardDragon() && e.isUsedRewardAura(); },
-        [&c](Entities entities) {
+        [&c](GameEntities entities) {
             for (GameEntity g : entities) {
                 g.ReplaceGlobalRewardTimer(c.BattleGlobalTime);
                 g.isGlobalRewardTimerReady(false);
@@ -592,10 +571,10 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
 
     AddGlobalCountdown(list, r, "GlobalTimerBattleRewardReactiveSystem", &GameEntity::isBattleRewardGroup);
 
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "OfferTimerBattleRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && e.hasOfferRewardTimer(); },
-        [&r](Entities entities) {
+        [&r](GameEntities entities) {
             for (GameEntity g : entities) {
                 const bool dragon = g.isShowRewardDragonOffer();
                 const bool aura = g.isShowRewardAuraOffer();
@@ -661,36 +640,36 @@ struct SingleOffer {
 void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
                     const std::function<void(GameEntity, UiEntity)>& tryShow) {
     GameContext& game = r.game;
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         o.names[0], game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
         [o](GameEntity e) { return (e.*o.isGroup)() && e.isGlobalRewardTimerReady(); },
-        [o](Entities entities) {
+        [o](GameEntities entities) {
             for (GameEntity g : entities) {
                 g.isGlobalRewardTimerReady(false);
                 (g.*o.requestTry)(true);
             }
         });
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         o.names[1], game, std::vector<Trigger>{o.tryShow.Added()},
         [o](GameEntity e) { return (e.*o.isGroup)() && !(e.*o.used)(); },
-        [tryShow](Entities entities) {
+        [tryShow](GameEntities entities) {
             for (GameEntity g : entities)
                 tryShow(g, UiEntity());
         });
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         o.names[2], game, std::vector<Trigger>{o.usedMatcher.Added()},
         [o](GameEntity e) { return (e.*o.isGroup)() && (e.*o.used)(); },
-        [o](Entities entities) {
+        [o](GameEntities entities) {
             for (GameEntity g : entities) {
                 g.ReplaceGlobalRewardTimer(o.globalTime);
                 (g.*o.setUsed)(false);
             }
         });
     AddGlobalCountdown(list, r, o.names[3], o.isGroup);
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         o.names[4], game, std::vector<Trigger>{GameMatcher::OfferRewardTimer.Added()},
         [o](GameEntity e) { return (e.*o.isGroup)() && e.hasOfferRewardTimer(); },
-        [&r, o](Entities entities) {
+        [&r, o](GameEntities entities) {
             const bool warden = r.WardenForm();
             for (GameEntity g : entities) {
                 const bool up = (g.*o.offer)();
@@ -791,17 +770,17 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
 
 void AddNoMove(engine::ecs::Feature& list, Reward& r) {
     GameContext& game = r.game;
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "TryShowNoMoveRewardReactiveSystem", game, std::vector<Trigger>{GameMatcher::GlobalRewardTimerReady.Added()},
         [](GameEntity e) { return e.isNoMoveRewardGroup() && e.isGlobalRewardTimerReady(); },
-        [](Entities entities) {
+        [](GameEntities entities) {
             for (GameEntity g : entities)
                 g.requestTryShowNoMoveReward(true);
         });
-    list.Add<GameRule>(
+    list.Add<Rule<GameEntity>>(
         "ShowMagnetUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowNoMoveReward.Added()},
         [](GameEntity e) { return e.isNoMoveRewardGroup(); },
-        [&r](Entities entities) {
+        [&r](GameEntities entities) {
             for (GameEntity g : entities) {
                 if (!g.isMagnetRewardLevelReached()) {
                     g.requestTryShowNoMoveReward(false);
@@ -819,7 +798,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
         });
 
     // The magnet is offered whenever the column is shown, and also once the last enemy is dead.
-    list.Add<UiRule>(
+    list.Add<Rule<UiEntity>>(
         "MoveMagnetUIElementReactiveSystem", r.ui, UiMatcher::UIHideGrid.Added(),
         [&r](UiEntity e) {
             GameEntity profile = r.game.userDataEntity();

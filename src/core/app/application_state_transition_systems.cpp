@@ -8,6 +8,8 @@
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
 
+using engine::ecs::Rule;
+
 namespace {
 
 // Makes the current-game entity and the application-state entity.
@@ -244,10 +246,8 @@ ApplicationStateTransitionSystems::ApplicationStateTransitionSystems(StateContex
         if (!current.null())
             current.isGameStarted(false);
     };
-    Add<engine::ecs::Rule<StateEntity>>("VictoryTransitionListenerSystem", state, StateMatcher::Victory.Added(),
-                                        nullptr, endOfPlay);
-    Add<engine::ecs::Rule<StateEntity>>("DefeatTransitionListenerSystem", state, StateMatcher::Defeat.Added(), nullptr,
-                                        endOfPlay);
+    Add<Rule<StateEntity>>("VictoryTransitionListenerSystem", state, StateMatcher::Victory.Added(), nullptr, endOfPlay);
+    Add<Rule<StateEntity>>("DefeatTransitionListenerSystem", state, StateMatcher::Defeat.Added(), nullptr, endOfPlay);
     Add<RestartLevelTransitionListenerSystem>(state);
     Add<CompleteLevelTransitionListenerSystem>(state, game);
     Add<LevelTypeChangeRequestRemovingSystem>(state, game);

@@ -13,6 +13,7 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
+using engine::ecs::Rule;
 
 float VolumeOf(AudioEntity request) {
     return request.hasVolume() ? request.volume().value : 1.0f;
@@ -144,7 +145,7 @@ private:
 // A jingle on a won or lost level.
 void AddJingle(engine::ecs::Feature& list, const char* name, StateContext& state, engine::ecs::SlotMatcher flag,
                AudioContext& audio, const engine::Ref<engine::AudioClip>& clip) {
-    list.Add<engine::ecs::Rule<StateEntity>>(name, state, flag.Added(), nullptr, [&audio, &clip](StateEntities) {
+    list.Add<Rule<StateEntity>>(name, state, flag.Added(), nullptr, [&audio, &clip](StateEntities) {
         audio.CreateEntity().AddRequestPlaySideTrackMusic(clip);
     });
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "core/common/current_game.h"
 #include "core/configs/game_config.h"
 #include "ecs/generated/types_json.h"
 #include "engine/core/log.h"
@@ -251,7 +252,7 @@ private:
 void ShowVillagerCounters(UiContext& ui, GameContext& game, bool onlyWhenStarted) {
     const std::vector<UiEntity> counters = engine::ecs::Members(ui, UiMatcher::UIPlayerVillager);
     const std::vector<GameEntity> flags = engine::ecs::Members(game, GameMatcher::WinnerFlag);
-    const bool started = game.currentGameEntity().isGameStarted();
+    const bool started = GameStarted(game);
     for (UiEntity counter : counters) {
         for (GameEntity flag : flags) {
             const int locked = flag.hasLockedVillagerCounter() ? flag.lockedVillagerCounter().value : 0;

@@ -144,11 +144,4 @@ std::vector<StyledChar> ParseMarkup(std::string_view utf8, float baseSize, Color
     return out;
 }
 
-std::u32string StripMarkup(std::string_view utf8) {
-    std::u32string out;
-    for (const StyledChar& c : ParseMarkup(utf8, 1, {}))
-        out.push_back(c.code);
-    return out;
-}
-
 }  // namespace engine

@@ -20,7 +20,4 @@ struct StyledChar {
 // Decodes UTF-8 and resolves the markup against a base size and colour; a malformed byte becomes U+FFFD.
 std::vector<StyledChar> ParseMarkup(std::string_view utf8, float baseSize, Color baseColor);
 
-// The text without its markup, for tests and accessibility.
-std::u32string StripMarkup(std::string_view utf8);
-
 }  // namespace engine

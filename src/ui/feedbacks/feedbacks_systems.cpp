@@ -9,6 +9,7 @@
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "ui/feedbacks/feedbacks_collection_view.h"
 #include "ui/feedbacks/feedbacks_config.h"
 
@@ -17,6 +18,7 @@ namespace {
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
+using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
 // Below this speed the hero is standing, whatever the joystick says.
@@ -177,7 +179,7 @@ struct FeedbackRow {
     const char* name;
     std::vector<Trigger> triggers;
     int flag;
-    engine::ecs::Rule<GameEntity>::Predicate filter;
+    Rule<GameEntity>::Predicate filter;
 };
 
 std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
@@ -212,7 +214,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
          {GameMatcher::BuildPurchased.Added()},
          Lookup::FeedbackBuildingPurchased,
          [&game](GameEntity e) {
-             return GameStarted(game) && e.hasBuildPurchased() && e.buildPurchased().value &&
+             return GameStarted(game) && base_buildings::Bought(e) &&
                     (e.isBotSpawnPoint() || e.isGolemSpawnBuilding() || e.isArmoury());
          }},
         {"BigMagicSwordFeedbackSystem",
@@ -381,12 +383,11 @@ FeedbacksSystems::FeedbacksSystems(GameContext& game, UiContext& ui, engine::Wor
     Add<FeedbackFatigueDurationHandlingSystem>(game, clock);
     for (FeedbackRow& row : FeedbackRows(game)) {
         auto feedbacks = std::make_shared<engine::ecs::BoundGroup<GameContext>>(game, GameMatcher::FeedbacksCollection);
-        Add<engine::ecs::Rule<GameEntity>>(
-            row.name, game, std::move(row.triggers), std::move(row.filter),
-            [&game, flag = row.flag, feedbacks](engine::ecs::Rule<GameEntity>::Entities) {
-                for (GameEntity e : engine::ecs::Members(*feedbacks))
-                    game.SetFlag(e.id(), flag, true);
-            });
+        Add<Rule<GameEntity>>(row.name, game, std::move(row.triggers), std::move(row.filter),
+                              [&game, flag = row.flag, feedbacks](GameEntities) {
+                                  for (GameEntity e : engine::ecs::Members(*feedbacks))
+                                      game.SetFlag(e.id(), flag, true);
+                              });
     }
     Add<AnimalPlaySoundFeedbackSystem>(game, ui);
 }

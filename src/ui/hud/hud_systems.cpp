@@ -1,5 +1,6 @@
 #include "ui/hud/hud_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -199,8 +200,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasElytraActive() && e.isElytraAirport(); }
     void Execute(Entities airports) override {
-        GameEntity current = game_.currentGameEntity();
-        if (current.null() || !current.isGameStarted())
+        if (!GameStarted(game_))
             return;
         for (GameEntity airport : airports) {
             const bool flying = airport.elytraActive().value;

@@ -1,5 +1,6 @@
 #include "ui/hud/progress_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "ui/hud/map_config.h"
 #include "ui/ui_tools.h"
@@ -105,10 +106,7 @@ public:
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::LockedVillagerCounter})) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity current = context().currentGameEntity();
-        return !current.null() && current.isGameStarted();
-    }
+    bool Filter(GameEntity) const override { return GameStarted(context()); }
     void Execute(Entities changes) override {
         for (std::size_t i = 0; i < changes.size(); ++i)
             for (UiEntity counter : engine::ecs::Members(counters_))

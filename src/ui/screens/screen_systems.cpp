@@ -1,5 +1,6 @@
 #include "ui/screens/screen_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/views/ui_root_schema.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
@@ -83,8 +84,7 @@ public:
 private:
     bool Filter(UiEntity) const override {
         GameEntity current = game_.currentGameEntity();
-        return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0 &&
-               current.isGameStarted();
+        return GameStarted(game_) && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
     }
     void Execute(Entities signals) override {
         for (std::size_t i = 0; i < signals.size(); ++i) {

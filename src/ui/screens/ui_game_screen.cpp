@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/current_game.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -126,8 +127,7 @@ void UIGameScreen::OnAnyAliveEnemiesCount(GameEntity, int count) {
     }
     ui_tools::SetActive(textVillagerScaleGO, true);
     RestartPulse(Pulse::Hint);
-    GameEntity current = registry().contexts().game.currentGameEntity();
-    if (!current.null() && current.isGameStarted())
+    if (GameStarted(registry().contexts().game))
         PlayKillAllBanner();
 }
 

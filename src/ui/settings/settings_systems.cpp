@@ -15,6 +15,7 @@ namespace {
 using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
+using engine::ecs::Rule;
 
 // A press asks for the window open (true) or closed (false) on a new request entity.
 void RequestOnClick(UiContext& ui, const engine::Ref<engine::UiButton>& button, bool open) {
@@ -87,9 +88,9 @@ void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, 
                    const std::function<std::optional<bool>(UiEntity)>& state,
                    const std::function<void(GameEntity, bool)>& apply) {
     auto feedbacks = std::make_shared<engine::ecs::BoundGroup<GameContext>>(game, feedback);
-    list.Add<engine::ecs::Rule<UiEntity>>(
+    list.Add<Rule<UiEntity>>(
         name, ui, trigger, [state](UiEntity e) { return state(e).has_value(); },
-        [feedbacks, state, apply](engine::ecs::Rule<UiEntity>::Entities switches) {
+        [feedbacks, state, apply](UiEntities switches) {
             for (UiEntity e : switches) {
                 for (GameEntity target : engine::ecs::Members(*feedbacks))
                     apply(target, *state(e));

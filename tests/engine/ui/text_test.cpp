@@ -10,6 +10,14 @@ using namespace engine;
 
 namespace {
 
+// The text without its markup.
+std::u32string StripMarkup(std::string_view utf8) {
+    std::u32string out;
+    for (const StyledChar& c : ParseMarkup(utf8, 1, {}))
+        out.push_back(c.code);
+    return out;
+}
+
 std::string Ascii(const std::u32string& text) {
     return std::string(text.begin(), text.end());
 }

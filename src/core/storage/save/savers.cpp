@@ -3,6 +3,7 @@
 // not lost with a restart.
 #include <vector>
 
+#include "core/common/current_game.h"
 #include "core/storage/save/battlefield.h"
 
 namespace core::save {
@@ -27,7 +28,7 @@ private:
             case SaveWhen::OnProfile:
                 return e.isUserData();
             case SaveWhen::GameStarted:
-                return game_.currentGameEntity().isGameStarted();
+                return GameStarted(game_);
             case SaveWhen::Always:
             case SaveWhen::NotInCombat:
                 return true;

@@ -1,5 +1,6 @@
 #include "game/base/bot_spawn/bot_spawn_building_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "game/base/bot_spawn/building_rules.h"
 
@@ -44,10 +45,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BuildPurchase.Added()), game_(game), points_(game) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity current = game_.currentGameEntity();
-        return !current.null() && current.isGameStarted();
-    }
+    bool Filter(GameEntity) const override { return GameStarted(game_); }
     void Execute(GameEntities buildings) override {
         for (GameEntity building : buildings)
             base_buildings::PromiseWaitPoint(building, points_, base_buildings::SpawnTimerStart::Full);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/current_game.h"
 #include "core/common/detection_area.h"
 #include "engine/core/rotation.h"
 #include "engine/nav/navigation.h"
@@ -155,8 +156,7 @@ void ElytraGroundTargetCrossView::OnElytraEndingProcess(GameEntity e) {
 }
 
 void ElytraGroundTargetCrossView::OnVelocity(GameEntity, const engine::Vec3& v) {
-    GameEntity current = registry().contexts().game.currentGameEntity();
-    if (current.null() || !current.isGameStarted() || !_isMovable)
+    if (!GameStarted(registry().contexts().game) || !_isMovable)
         return;
     const float dt = world().service<engine::FrameClock>().deltaTime();
     if (auto* mover = CharacterController.get())

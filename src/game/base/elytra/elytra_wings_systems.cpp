@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/current_game.h"
 #include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
@@ -294,8 +295,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && e.hasTimerReady(); }
     void Execute(GameEntities airports) override {
-        GameEntity current = game_.currentGameEntity();
-        const bool started = !current.null() && current.isGameStarted();
+        const bool started = GameStarted(game_);
         GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
         for (GameEntity airport : airports) {
             const int timer = airport.timerReady().value;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -99,8 +100,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasTimerReady(); }
     void Execute(GameEntities launchers) override {
-        GameEntity current = game_.currentGameEntity();
-        if (current.null() || !current.isGameStarted())
+        if (!GameStarted(game_))
             return;
         GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
         for (GameEntity launcher : launchers) {
@@ -304,8 +304,7 @@ public:
                                {GameMatcher::Launcher, GameMatcher::LauncherFly, GameMatcher::EndPoisitionLauncher})) {}
 
     void Execute() override {
-        GameEntity current = game_.currentGameEntity();
-        if (current.null() || !current.isGameStarted())
+        if (!GameStarted(game_))
             return;
         for (GameEntity launcher : engine::ecs::Members(launchers_))
             launcher.ReplaceLauncherCurveMove(ScenePosition(launcher), launcher.endPoisitionLauncher().value);

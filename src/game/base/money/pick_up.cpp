@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
@@ -18,11 +19,6 @@ namespace {
 using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
-
-bool ActiveInHierarchy(GameEntity coin) {
-    engine::SceneTransform* t = TransformOf(coin);
-    return t != nullptr && t->object().activeInHierarchy();
-}
 
 bool InRange(engine::Vec3 from, GameEntity coin, float r) {
     const engine::Vec3 d = ScenePosition(coin) - from;

@@ -1,5 +1,6 @@
 #include "game/base/zones/general_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -196,7 +197,7 @@ public:
         : game_(game), clock_(clock), timers_(game.GetGroup(GameMatcher::TimerReady)) {}
 
     void Execute() override {
-        if (!game_.currentGameEntity().isGameStarted())
+        if (!GameStarted(game_))
             return;
         elapsed_ += clock_.deltaTime();
         if (elapsed_ <= 1.0f)

@@ -3,6 +3,7 @@
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/base/zones/coin_tick_countdown.h"
 
 // What the paying systems of one pass tell the counting one: whether the transfer itself took a coin.
@@ -57,8 +58,8 @@ private:
         const int silver = wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0;
         const int gold = wallet.hasUserDataGold() ? wallet.userDataGold().value : 0;
         for (GameEntity zone : zones) {
-            const bool bought = zone.hasBuildPurchased() && zone.buildPurchased().value;
-            const bool hidden = zone.hasBuildHide() && zone.buildHide().value;
+            const bool bought = base_buildings::Bought(zone);
+            const bool hidden = base_buildings::HeldBack(zone);
             bool refuse = false;
             if (zone.isBotSpawnPoint() || zone.isGolemSpawnBuilding() || zone.isArmoury())
                 refuse = bought || hidden || silver < 1;
@@ -107,7 +108,7 @@ private:
     Step Decide(GameEntity zone, GameEntity wallet) {
         const int silver = wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0;
         const int gold = wallet.hasUserDataGold() ? wallet.userDataGold().value : 0;
-        const bool bought = zone.hasBuildPurchased() && zone.buildPurchased().value;
+        const bool bought = base_buildings::Bought(zone);
         if (zone.isPlayerUpgradeZone()) {
             GameEntity profile = game_.userDataEntity();
             const bool top =
@@ -187,7 +188,7 @@ private:
             GameEntity wallet = LevelProfile(game);
             if (!wallet.hasUserDataSilver() || wallet.userDataSilver().value < 1)
                 return;
-            const bool bought = zone.hasBuildPurchased() && zone.buildPurchased().value;
+            const bool bought = base_buildings::Bought(zone);
             if (zone.isArmoury() && bought)
                 zone.ReplaceCurrentQuantityResource(
                     (zone.hasCurrentQuantityResource() ? zone.currentQuantityResource().value : 0) + 1);

@@ -3,6 +3,7 @@
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/base/zones/upgrade_zone_view.h"
 
 namespace {
@@ -109,7 +110,7 @@ private:
                 if (building.hasUnitSpawnBuildIndex())
                     zone.ReplaceIndex(building.unitSpawnBuildIndex().value);
                 const bool shown = building.hasBuildHide() && !building.buildHide().value;
-                const bool bought = building.hasBuildPurchased() && building.buildPurchased().value;
+                const bool bought = base_buildings::Bought(building);
                 const bool top = building.hasBuildMaxLevel() && building.buildMaxLevel().value;
                 const int level = building.hasBuildUpgradeLevel() ? building.buildUpgradeLevel().value : 0;
                 const bool open = zone.availableUpgrade().value;

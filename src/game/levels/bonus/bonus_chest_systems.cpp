@@ -16,6 +16,7 @@
 namespace {
 
 using engine::ecs::Matcher;
+using engine::ecs::Rule;
 
 bool KindIs(GameEntity e, ChestBonusLevelPackType kind) {
     return e.hasChestBonusPackEffect() && e.chestBonusPackEffect().value == kind;
@@ -29,11 +30,10 @@ bool Activated(GameEntity e) {
 template <class Each>
 void AddRule(engine::ecs::Systems& list, const char* name, GameContext& game, engine::ecs::Trigger trigger,
              bool (*filter)(GameEntity), Each each) {
-    list.Add<engine::ecs::Rule<GameEntity>>(name, game, trigger, filter,
-                                            [each = std::move(each)](std::span<const GameEntity> chests) {
-                                                for (GameEntity chest : chests)
-                                                    each(chest);
-                                            });
+    list.Add<Rule<GameEntity>>(name, game, trigger, filter, [each = std::move(each)](GameEntities chests) {
+        for (GameEntity chest : chests)
+            each(chest);
+    });
 }
 
 // Standing at a timed chest raises its button and starts its ring; leaving drops both.

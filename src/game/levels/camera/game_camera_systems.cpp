@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/common/current_game.h"
 #include "core/configs/game_config.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
@@ -149,7 +150,7 @@ public:
         : game_(game), config_(config), clock_(clock) {}
 
     void Execute() override {
-        if (!game_.isStaticCurrentGame() || !game_.currentGameEntity().isGameStarted()) {
+        if (!GameStarted(game_)) {
             timeDeactivate = kLargest;
             dist = kLargest;
             return;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/common/current_game.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -58,7 +59,7 @@ void GroundCubeView::OnCurseCubeLevel(GameEntity entity, int value) {
     _curseLevel = std::clamp(value, 0, 2);
     _nextMaterialIndex = _curseLevel;
     GameContext& game = registry().contexts().game;
-    if (!game.isStaticCurrentGame() || !game.currentGameEntity().isGameStarted()) {
+    if (!GameStarted(game)) {
         ApplyMaterial(_nextMaterialIndex);
         return;
     }

@@ -9,6 +9,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
@@ -101,7 +102,6 @@ private:
 
     static int Paid(GameEntity e) { return e.hasCurrentCurrency() ? e.currentCurrency().value : 0; }
     static bool Shown(GameEntity e) { return e.hasSetActive() && e.setActive().value; }
-    static bool Bought(GameEntity e) { return e.hasBuildPurchased() && e.buildPurchased().value; }
     static int Price(GameEntity e) { return e.hasBuildPrice() ? e.buildPrice().value : 0; }
     static bool Open(GameEntity z) { return z.hasAvailableUpgrade() && z.availableUpgrade().value; }
     static int UpgradeCost(GameEntity z) { return z.hasUpgradePrice() ? z.upgradePrice().value : 0; }
@@ -109,13 +109,13 @@ private:
     static GameEntity Choose(const std::vector<GameEntity>& buildings, const std::vector<GameEntity>& zones,
                              int silver) {
         for (GameEntity b : buildings)
-            if (Paid(b) > 0 && Shown(b) && !Bought(b))
+            if (Paid(b) > 0 && Shown(b) && !base_buildings::Bought(b))
                 return b;
         for (GameEntity z : zones)
             if (Open(z) && Paid(z) >= 1 && Paid(z) != UpgradeCost(z))
                 return z;
         for (GameEntity b : buildings)
-            if (Price(b) == silver && Shown(b) && !Bought(b))
+            if (Price(b) == silver && Shown(b) && !base_buildings::Bought(b))
                 return b;
         for (GameEntity z : zones)
             if (Open(z) && UpgradeCost(z) == silver && Paid(z) != UpgradeCost(z))
@@ -124,7 +124,7 @@ private:
         std::stable_sort(byPrice.begin(), byPrice.end(),
                          [](GameEntity a, GameEntity b) { return Price(a) < Price(b); });
         for (GameEntity b : byPrice)
-            if (!Bought(b) && Shown(b) && Paid(b) == 0 && Price(b) != silver)
+            if (!base_buildings::Bought(b) && Shown(b) && Paid(b) == 0 && Price(b) != silver)
                 return b;
         std::vector<GameEntity> byCost = zones;
         std::stable_sort(byCost.begin(), byCost.end(),
@@ -206,8 +206,7 @@ private:
         f.armoury = First(GM::AllOf({GM::Build, GM::Armoury}), [](GameEntity e) {
             return e.hasCurrentQuantityResource() && e.currentQuantityResource().value <= 9 &&
                    e.hasArmouryCurrentQuantityAvailableWeapon() &&
-                   e.armouryCurrentQuantityAvailableWeapon().value <= 14 && e.hasBuildPurchased() &&
-                   e.buildPurchased().value;
+                   e.armouryCurrentQuantityAvailableWeapon().value <= 14 && base_buildings::Bought(e);
         });
         f.trader =
             First(GM::AllOf({GM::Trader, GM::TraderActive}), [](GameEntity e) { return e.traderActive().value; });

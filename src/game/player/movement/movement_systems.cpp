@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/common/game_time.h"
 #include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -129,7 +130,7 @@ public:
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Velocity, GameMatcher::Stop})) {}
 
     void Execute() override {
-        const float now = static_cast<float>(world_.service<engine::FrameClock>().time());
+        const float now = Now(world_);
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
             const engine::Vec3 v = hero.velocity().value;
             const bool stopped = glm::dot(v, v) == 0.0f;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "core/tools/game_tools_bezier.h"
 #include "core/tools/game_tools_geometry.h"
@@ -229,7 +230,7 @@ public:
                 const engine::Vec3 e = EndPoint(p);
                 next = GameTools::Bezier::QuadraticBezierCurvePoint(o, e, p.projectileHandleRatio().value, t);
             }
-            const engine::Vec3 here = p.hasTransform() && p.transform().value ? p.transform().value->position() : o;
+            const engine::Vec3 here = ScenePosition(p);
             p.ReplacePosition(next);
             if (path_ == Path::ArcTurning)
                 p.ReplaceRotation(LookAlong(here, next));
@@ -326,8 +327,7 @@ private:
 
     void Execute(GameEntities projectiles) override {
         for (GameEntity p : projectiles) {
-            const engine::Vec3 at =
-                p.hasTransform() && p.transform().value ? p.transform().value->position() : p.position().value;
+            const engine::Vec3 at = ScenePosition(p);
             const float range = p.hasProjectileDamageRange() ? p.projectileDamageRange().value : 0.0f;
             for (GameEntity unit : engine::ecs::Members(units_)) {
                 if (unit.isAnimal() || !unit.hasHashCode())
@@ -335,10 +335,7 @@ private:
                 const bool otherSide = strikesEnemies_ ? (!unit.isBot() && !unit.isPlayer()) : !unit.isEnemy();
                 if (!otherSide)
                     continue;
-                const engine::Vec3 where = unit.hasTransform() && unit.transform().value
-                                               ? unit.transform().value->position()
-                                               : engine::Vec3(0);
-                if (GameTools::IsInFlatRange(at, where, range))
+                if (GameTools::IsInFlatRange(at, ScenePosition(unit), range))
                     RaiseHit(game_, p.damage().value, unit.hashCode().value);
             }
             p.ReplaceDelay(Now(world_) + kLandedWait);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/common/game_time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -69,7 +70,7 @@ private:
         e.AddMovementSpeed(view.movementSpeed);
         e.AddTurningSpeed(view.turningSpeed);
         e.AddAccelerationCurve(view.acceleration);
-        e.AddStop(static_cast<float>(world_.service<engine::FrameClock>().time()));
+        e.AddStop(Now(world_));
         e.AddArmorLevel(level);
         e.AddWeaponLevel(0);
         e.AddHealth(view.Health(level));

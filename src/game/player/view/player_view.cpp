@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/common/current_game.h"
 #include "engine/core/rotation.h"
 #include "engine/nav/navigation.h"
 #include "engine/particles/particle_effect.h"
@@ -279,8 +280,7 @@ void PlayerView::OnPlayerLevelUp(GameEntity) {
 }
 
 void PlayerView::OnPlayerRestoreInitialState(GameEntity) {
-    GameEntity current = registry().contexts().game.currentGameEntity();
-    if (!current.alive() || !current.isGameStarted())
+    if (!GameStarted(registry().contexts().game))
         return;
     Play(respawnEffect);
 }

@@ -17,7 +17,7 @@ using engine::ecs::Trigger;
 
 namespace {
 
-using UiEntities = Rule<UiEntity>::Entities;
+using UiEntities = UiEntities;
 
 // The kinds a bonus row may offer, by bonus row; rows past the end take the last list.
 const std::vector<std::vector<ButtonType>>& BonusRowKinds() {

@@ -44,9 +44,8 @@ std::string ButtonTypeName(ButtonType kind) {
 
 namespace {
 
-using UiEntities = Rule<UiEntity>::Entities;
-using GameEntities = Rule<GameEntity>::Entities;
-using StateEntities = Rule<StateEntity>::Entities;
+using UiEntities = UiEntities;
+using StateEntities = StateEntities;
 
 constexpr int kMinLimitForRest = 3;  // from this level row on, the draw takes the kinds still on sale
 

@@ -14,8 +14,7 @@ using engine::ecs::Matcher;
 using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using GameEntities = Rule<GameEntity>::Entities;
-using UiEntities = Rule<UiEntity>::Entities;
+using UiEntities = UiEntities;
 
 namespace {
 
@@ -190,6 +189,5 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     // A refused advert lifts the pause of a closed window too; the animal stays spent and can be revived in the shop.
     Add<Rule<AdvEntity>>(
         "AnimalResurrectionAdvertRefusedSystem", adv, std::vector<Trigger>{AdvMatcher::AdvReward.Added()},
-        [](AdvEntity e) { return e.isAdvRewardRejected() && !e.isAdvRewardOk(); },
-        [resume](Rule<AdvEntity>::Entities) { resume(); });
+        [](AdvEntity e) { return e.isAdvRewardRejected() && !e.isAdvRewardOk(); }, [resume](AdvEntities) { resume(); });
 }

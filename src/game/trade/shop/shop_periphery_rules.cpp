@@ -2,6 +2,7 @@
 // bonus of a gem skin, turning the previews, what the open shop hides and the advert-ready mark.
 #include <cmath>
 
+#include "core/common/current_game.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 #include "game/trade/shop/shop_state.h"
@@ -35,9 +36,8 @@ void AddSkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, 
     list.Add<Rule<GameEntity>>(
         "SkinTraderActivatedAndArrowShowedToItSystem", s.game, std::vector<Trigger>{GameMatcher::Active.Added()},
         [&s](GameEntity e) {
-            GameEntity current = s.game.currentGameEntity();
             return e.isSkinTrader() && e.hasActive() && e.active().value && s.ProfileInt(PlayerLevel) == 4 &&
-                   !current.null() && current.isGameStarted();
+                   GameStarted(s.game);
         },
         [](GameEntities entities) {
             for (GameEntity trader : entities)
@@ -263,7 +263,7 @@ void AddAdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<AdvEntity>>(
         "AdvRewardAvailableHandler", s.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
         [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
-        [&s](Rule<AdvEntity>::Entities entities) {
+        [&s](AdvEntities entities) {
             for (AdvEntity advert : entities) {
                 const bool ready = advert.advState().value == AdvState::Ready;
                 for (UiEntity shop : Members(s.ui, s.skinShops))

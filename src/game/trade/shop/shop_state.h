@@ -23,8 +23,7 @@ using engine::ecs::Matcher;
 using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using GameEntities = Rule<GameEntity>::Entities;
-using UiEntities = Rule<UiEntity>::Entities;
+using UiEntities = UiEntities;
 
 // The run's pieces the shop needs beside the contexts.
 struct ShopServices {

@@ -45,7 +45,7 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
     Add<Rule<UiEntity>>(
         "SkinShopButtonFollowingSystem", ui, std::vector<Trigger>{UiMatcher::SkinShopButton.Added()},
         [](UiEntity e) { return e.hasSkinShopButton(); },
-        [&ui](Rule<UiEntity>::Entities entities) {
+        [&ui](UiEntities entities) {
             for (UiEntity e : entities)
                 if (SkinShopButton* view = e.skinShopButton().value.get(); view && view->OpeningButton)
                     view->OpeningButton->onClick.push_back(
@@ -58,7 +58,7 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
         "SkinShopScreenActivityHandlingSystem", ui,
         std::vector<Trigger>{UiMatcher::SkinShopScreenActivityStatus.Added()},
         [](UiEntity e) { return e.hasSkinShopScreenActivityStatus(); },
-        [&ui, &shops, &buttons](Rule<UiEntity>::Entities entities) {
+        [&ui, &shops, &buttons](UiEntities entities) {
             for (UiEntity request : entities) {
                 const bool open = request.skinShopScreenActivityStatus().value;
                 for (UiEntity shop : Members(ui, shops))
@@ -75,7 +75,7 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
         "CheckActivitySkinShopButtonReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added()},
         [](GameEntity e) { return e.isUserData() && e.hasUserDataPlayerLevel(); },
-        [&ui, &levelButtons](Rule<GameEntity>::Entities entities) {
+        [&ui, &levelButtons](GameEntities entities) {
             const int level = entities.front().userDataPlayerLevel().value;
             for (UiEntity b : Members(ui, levelButtons))
                 b.ReplaceSetActive(level >= b.playerLevelForActive().value);
@@ -87,7 +87,7 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
         "SkinShopButtonActivityAfterAllEnemiesIsDead", game,
         std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [](GameEntity e) { return e.hasAliveEnemiesCount(); },
-        [&ui, &fightButtons](Rule<GameEntity>::Entities entities) {
+        [&ui, &fightButtons](GameEntities entities) {
             for (GameEntity e : entities) {
                 const bool cleared = e.aliveEnemiesCount().value == 0;
                 for (UiEntity b : Members(ui, fightButtons)) {

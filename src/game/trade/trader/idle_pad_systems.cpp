@@ -15,8 +15,6 @@ using engine::ecs::Trigger;
 
 namespace {
 
-using GameEntities = Rule<GameEntity>::Entities;
-
 struct Pads {
     explicit Pads(GameContext& g)
         : game(g),

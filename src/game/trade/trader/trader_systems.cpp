@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "game/trade/panel/vendor_payment.h"
@@ -21,8 +22,7 @@ using engine::ecs::Trigger;
 
 namespace {
 
-using GameEntities = Rule<GameEntity>::Entities;
-using UiEntities = Rule<UiEntity>::Entities;
+using UiEntities = UiEntities;
 
 struct Trader {
     Trader(Contexts& c, const VendorConfig& cfg)
@@ -173,9 +173,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         "ShowTraderForFirstSpawn", game,
         std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
         [&t](GameEntity) {
-            GameEntity current = t.game.currentGameEntity();
-            return t.LevelNumber() == 0 && t.PlayerLevel() == 2 && !current.null() && current.isGameStarted() &&
-                   t.NoEnemyAlive();
+            return t.LevelNumber() == 0 && t.PlayerLevel() == 2 && GameStarted(t.game) && t.NoEnemyAlive();
         },
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.game, t.traders)) {

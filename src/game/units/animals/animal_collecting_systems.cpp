@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
 #include "core/tools/game_tools_geometry.h"
 #include "engine/ecs/members.h"
@@ -189,7 +190,7 @@ private:
 
     void Execute(GameEntities animals) override {
         GameEntity animal = animals.front();
-        if (animal.animalTimerCollecting().value < Now(services_))
+        if (animal.animalTimerCollecting().value < Now(services_.clock))
             animal.RemoveAnimalTimerCollecting();
         else
             animal.isAnimalCanCollect(true);
@@ -212,7 +213,7 @@ private:
 
     void Execute(GameEntities animals) override {
         for (GameEntity animal : animals) {
-            if (animal.animalTimerCollecting().value >= Now(services_) && !game_.GetGroup(FreeCoins()).empty() &&
+            if (animal.animalTimerCollecting().value >= Now(services_.clock) && !game_.GetGroup(FreeCoins()).empty() &&
                 animal.hasAgroRangeTarget()) {
                 GameEntity coin = FindInGroup(game_, FreeCoins(), animal.agroRangeTarget().value);
                 if (!coin.null()) {
@@ -229,11 +230,6 @@ private:
     AllyServices services_;
 };
 
-bool ActiveInScene(GameEntity coin) {
-    return coin.hasTransform() && coin.transform().value.get() != nullptr &&
-           coin.transform().value->object().activeInHierarchy();
-}
-
 // Looks for the first free coin near the hero; the first pick of a trip starts its clock.
 class AnimalStartPickUpMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -248,7 +244,7 @@ private:
 
     void Execute(GameEntities animals) override {
         GameEntity hero = First(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
-        const double now = Now(services_);
+        const double now = Now(services_.clock);
         for (GameEntity animal : animals) {
             animal.isAnimalStartingCollect(false);
             const bool noCoins = game_.GetGroup(FreeCoins()).empty();
@@ -265,7 +261,7 @@ private:
                 if (!MayAct(circle))
                     continue;
                 for (GameEntity coin : Members(game_, FreeCoins())) {
-                    if (!ActiveInScene(coin) || !coin.hasHashCode() ||
+                    if (!ActiveInHierarchy(coin) || !coin.hasHashCode() ||
                         !GameTools::IsInRange(ScenePosition(coin), heroPosition, radius))
                         continue;
                     if (circle.hasAnimalAbilityStateType() &&
@@ -292,12 +288,12 @@ private:
 class AnimalGoToCoinSystem final : public engine::ecs::IExecuteSystem {
 public:
     AnimalGoToCoinSystem(GameContext& game, const AllyServices& services)
-        : game_(game), services_(services), next_(Now(services) + 1.0) {}
+        : game_(game), services_(services), next_(Now(services.clock) + 1.0) {}
 
     void Execute() override {
-        if (!InPlay(game_) || Now(services_) < next_)
+        if (!InPlay(game_) || Now(services_.clock) < next_)
             return;
-        const double now = Now(services_);
+        const double now = Now(services_.clock);
         next_ = now + 1.0;
         for (GameEntity animal : Members(game_, group_)) {
             if (!IsCollector(animal))

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/common/entity_position.h"
 #include "core/tools/game_tools_geometry.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -94,7 +95,7 @@ private:
     }
 
     void Execute(GameEntities animals) override {
-        const double now = Now(services_);
+        const double now = Now(services_.clock);
         for (GameEntity animal : animals) {
             animal.AddAttackDurationCounter(static_cast<float>(now + animal.attackDuration().value));
             animal.isAnimalAttacking(true);
@@ -112,7 +113,7 @@ public:
 
     void Execute() override {
         for (GameEntity animal : Members(game_, group_)) {
-            if (animal.attackDurationCounter().value > Now(services_))
+            if (animal.attackDurationCounter().value > Now(services_.clock))
                 continue;
             animal.RemoveAttackDurationCounter();
             animal.isAttack(true);
@@ -163,14 +164,6 @@ private:
         }
     }
 
-    static Vec3 Forward(GameEntity animal) {
-        if (animal.hasTransform() && animal.transform().value.get() != nullptr)
-            return animal.transform().value->forward();
-        if (animal.hasRotation())
-            return animal.rotation().value * Vec3{0.0f, 0.0f, 1.0f};
-        return {0.0f, 0.0f, 1.0f};
-    }
-
     GameContext& game_;
     std::vector<GameEntity> struck_;
 };
@@ -181,7 +174,7 @@ public:
 
     void Execute() override {
         for (GameEntity animal : Members(game_, group_)) {
-            if (!IsWarrior(animal) || animal.attackRechargeCounter().value > Now(services_))
+            if (!IsWarrior(animal) || animal.attackRechargeCounter().value > Now(services_.clock))
                 continue;
             animal.RemoveAttackRechargeCounter();
             animal.isRecharge(false);
@@ -239,7 +232,7 @@ public:
 
 private:
     void Heal(GameEntity animal, GameEntity hero, UiEntity circle) {
-        const double now = Now(services_);
+        const double now = Now(services_.clock);
         if (MayAct(circle) && hero.hasHealth() && hero.hasMaxHealth()) {
             if (hero.hasPlayerDelayTimerForHealCounter() && hero.playerDelayTimerForHealCounter().value > now)
                 return;

@@ -496,7 +496,7 @@ private:
         for (GameEntity animal : animals) {
             animal.isAlive(animal.health().value > 0);
             animal.isAnimalHBShow(true);
-            animal.ReplaceAnimalHBTimer(static_cast<float>(Now(services_) + 1.5));
+            animal.ReplaceAnimalHBTimer(static_cast<float>(Now(services_.clock) + 1.5));
             animal.systemTriggerSaveData(true);
         }
     }
@@ -510,7 +510,7 @@ public:
 
     void Execute() override {
         for (GameEntity animal : Members(game_, group_)) {
-            if (animal.animalHBTimer().value > Now(services_))
+            if (animal.animalHBTimer().value > Now(services_.clock))
                 continue;
             animal.RemoveAnimalHBTimer();
             animal.isAnimalHBHide(true);
@@ -567,7 +567,7 @@ private:
                 continue;
             animal.isDeath(true);
             const float lying = animal.hasAnimalDeathDuration() ? animal.animalDeathDuration().value : 0.0f;
-            animal.ReplaceDelay(static_cast<float>(Now(services_) + lying));
+            animal.ReplaceDelay(static_cast<float>(Now(services_.clock) + lying));
         }
     }
 
@@ -581,7 +581,7 @@ public:
 
     void Execute() override {
         for (GameEntity animal : Members(game_, group_)) {
-            if (animal.delay().value > Now(services_))
+            if (animal.delay().value > Now(services_.clock))
                 continue;
             animal.RemoveDelay();
             animal.ReplaceActivateAnimal(false);

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -37,7 +38,7 @@ private:
     }
     void Execute(Entities units) override {
         for (GameEntity unit : units) {
-            unit.AddAttackDurationCounter(static_cast<float>(units::Now(services_) + unit.attackDuration().value));
+            unit.AddAttackDurationCounter(static_cast<float>(Now(services_.clock) + unit.attackDuration().value));
             unit.isAiPathLockMove(true);
         }
     }
@@ -56,7 +57,7 @@ protected:
             return;
         units_ = engine::ecs::Members(game_, group_);
         // Deadlines are kept as floats: compare in the same precision, so a zero wait is due at once.
-        const float now = static_cast<float>(units::Now(services_));
+        const float now = static_cast<float>(Now(services_.clock));
         for (GameEntity unit : units_)
             if (due(unit) <= now)
                 act(unit);
@@ -149,12 +150,6 @@ private:
             for (int target : struck_)
                 RaiseHit(game_, Blow(attacker), target);
         }
-    }
-
-    static engine::Vec3 Forward(GameEntity unit) {
-        if (unit.hasTransform() && unit.transform().value)
-            return unit.transform().value->forward();
-        return unit.hasRotation() ? unit.rotation().value * engine::Vec3(0, 0, 1) : engine::Vec3(0, 0, 1);
     }
 
     // Degrees from `from` to `to` about the up axis, as the full 3D angle with the turn's sign.
@@ -290,7 +285,7 @@ private:
             // The aura speeds up every bot's recharge but the golem's.
             const float recharge = unit.isIronGolem() ? unit.attackRecharge().value
                                                       : unit.attackRecharge().value / unit.buffAttackRate().value;
-            unit.AddAttackRechargeCounter(static_cast<float>(units::Now(services_) + recharge));
+            unit.AddAttackRechargeCounter(static_cast<float>(Now(services_.clock) + recharge));
             unit.isRecharge(true);
         }
     }

@@ -183,7 +183,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUnit() && (e.isBot() || e.isEnemy()); }
     void Execute(Entities units) override {
         for (GameEntity unit : units)
-            unit.ReplaceCorpseSinkingDelayTime(static_cast<float>(units::Now(services_) + kCorpseDelay));
+            unit.ReplaceCorpseSinkingDelayTime(static_cast<float>(Now(services_.clock) + kCorpseDelay));
     }
     const UnitServices services_;
 };
@@ -201,7 +201,7 @@ public:
         if (group_.empty())
             return;
         corpses_ = engine::ecs::Members(game_, group_);
-        const float now = static_cast<float>(units::Now(services_));
+        const float now = static_cast<float>(Now(services_.clock));
         for (GameEntity corpse : corpses_) {
             if (corpse.corpseSinkingDelayTime().value > now)
                 continue;
@@ -317,7 +317,7 @@ public:
                                    .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}))) {}
 
     void Execute() override {
-        const double now = units::Now(services_);
+        const double now = Now(services_.clock);
         if (attackDeadline_ <= now) {
             attackDeadline_ = now + kAttackPulse;
             Pulse(false);

@@ -5,9 +5,6 @@
 
 namespace units {
 
-double Now(const UnitServices& services) {
-    return services.clock.time();
-}
 float DeltaTime(const UnitServices& services) {
     return services.clock.deltaTime();
 }

@@ -3,6 +3,7 @@
 // keyboard for the developer keys and the scene for the views they place. Tests hand in their own.
 
 #include "core/common/entity_position.h"
+#include "core/common/game_time.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 
@@ -24,8 +25,7 @@ struct UnitServices {
 
 namespace units {
 
-// The game time that the time stoppers freeze.
-double Now(const UnitServices& services);
+// The last frame's share of the game time that the time stoppers freeze (`Now(services.clock)` is the time).
 float DeltaTime(const UnitServices& services);
 
 // The first entity of the group whose HashCode is `hash`, or a null handle: found by the index, then tested

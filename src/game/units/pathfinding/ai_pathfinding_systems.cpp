@@ -72,7 +72,7 @@ public:
     AiPathDestinationUpdateSystem(GameContext& game, const AllyServices& services)
         : game_(game),
           services_(services),
-          deadline_(Now(services) + kUpdateStep),
+          deadline_(Now(services.clock) + kUpdateStep),
           fighters_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget,
                                                       GameMatcher::AttackRange, GameMatcher::Alive})
                                       .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}))),
@@ -82,9 +82,9 @@ public:
                                                      GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint}))) {}
 
     void Execute() override {
-        if (!InPlay(game_) || Now(services_) < deadline_)
+        if (!InPlay(game_) || Now(services_.clock) < deadline_)
             return;
-        deadline_ = Now(services_) + kUpdateStep;
+        deadline_ = Now(services_.clock) + kUpdateStep;
         UpdateFighters();
         UpdateAnimals();
     }

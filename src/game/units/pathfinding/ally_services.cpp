@@ -5,10 +5,6 @@
 
 namespace allies {
 
-double Now(const AllyServices& services) {
-    return services.clock.time();
-}
-
 float DeltaTime(const AllyServices& services) {
     return services.clock.deltaTime();
 }

@@ -2,6 +2,7 @@
 // What the allied rules need of the engine besides the contexts: the scaled game clock and the one random source.
 // Tests hand in their own.
 
+#include "core/common/game_time.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "game/units/model/unit_services.h"
@@ -21,8 +22,7 @@ struct AllyServices {
 
 namespace allies {
 
-// The game time that the time stoppers freeze, and the last frame's share of it.
-double Now(const AllyServices& services);
+// The last frame's share of the game time that the time stoppers freeze (`Now(services.clock)` is the time).
 float DeltaTime(const AllyServices& services);
 
 // The first member of the group, or a null handle.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/common/current_game.h"
 #include "core/tools/game_tools_geometry.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/ray_plane.h"
@@ -18,8 +19,7 @@ public:
     explicit PlayerNearVillagerExecuteSystem(GameContext& game) : game_(game) {}
 
     void Execute() override {
-        GameEntity current = game_.currentGameEntity();
-        if (current.null() || !current.isGameStarted())
+        if (!GameStarted(game_))
             return;
         const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
         const std::vector<GameEntity> villagers = Members(game_, captives_);

@@ -1,6 +1,7 @@
 #include "game/units/wait_points/wait_point_systems.h"
 
 #include "engine/ecs/systems.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/units/model/unit_services.h"
 
 namespace {
@@ -54,10 +55,8 @@ private:
     void Execute(Entities) override {
         for (GameEntity building :
              Members(game_, GameMatcher::AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding}))) {
-            const bool ready = building.hasBuildPurchased() && building.buildPurchased().value &&
-                               building.hasActive() && building.active().value &&
-                               !(building.hasBuildHide() && building.buildHide().value) &&
-                               !building.hasBotSpawnPointSpawnTimer();
+            const bool ready = base_buildings::Bought(building) && building.hasActive() && building.active().value &&
+                               !base_buildings::HeldBack(building) && !building.hasBotSpawnPointSpawnTimer();
             if (ready)
                 building.isCheckEmptyBotWaitPoint(true);
         }

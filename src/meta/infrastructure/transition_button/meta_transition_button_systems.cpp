@@ -1,5 +1,6 @@
 #include "meta/infrastructure/transition_button/meta_transition_button_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/configs/meta_config.h"
 #include "core/views/ui_screen.h"
 #include "engine/ecs/members.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
+
+using engine::ecs::Rule;
 
 namespace {
 
@@ -50,8 +53,8 @@ private:
                                                           current.aliveEnemiesCount().value == 0);
         const bool betweenFights =
             atBase && !profile.null() &&
-            profile.userDataGameLevelNumber().value >= config_.RequiredLevelNumberForActivation && !current.null() &&
-            current.isGameStarted() && !current.isCombatMode();
+            profile.userDataGameLevelNumber().value >= config_.RequiredLevelNumberForActivation && GameStarted(game_) &&
+            !current.isCombatMode();
         const UIScreen* screen = UIScreen::currentOpenScreen(world_);
         const bool onGameScreen = screen != nullptr && screen->linked() && screen->uiEntity().isUIGameScreen();
         const bool shown = betweenFights && !atFlag && onGameScreen && mainCameraLive;
@@ -77,7 +80,7 @@ private:
 template <class E>
 void AddVisibilityCheckRequest(Feature& list, const char* name, typename E::ContextType& context, UiContext& ui,
                                std::vector<engine::ecs::Trigger> triggers) {
-    list.Add<engine::ecs::Rule<E>>(name, context, std::move(triggers), nullptr, [&ui](std::span<const E> changes) {
+    list.Add<Rule<E>>(name, context, std::move(triggers), nullptr, [&ui](std::span<const E> changes) {
         for (std::size_t i = 0; i < changes.size(); ++i)
             ui.CreateEntity().isMetaTransitionButtonVisibilityCheckRequest(true);
     });

@@ -1,5 +1,6 @@
 #include "meta/infrastructure/tutorial/meta_tutorial_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/configs/meta_config.h"
 #include "engine/ecs/members.h"
 #include "engine/ui/ui_rect.h"
@@ -21,9 +22,8 @@ public:
 private:
     bool Filter(UiEntity e) const override {
         GameEntity profile = game_.userDataEntity();
-        GameEntity current = game_.currentGameEntity();
         return !profile.null() && profile.hasMetaTutorialStatus() && !profile.metaTutorialStatus().IsCompleted &&
-               !current.null() && current.isGameStarted() && e.hasMetaTransitionButton() && e.setActive().value;
+               GameStarted(game_) && e.hasMetaTransitionButton() && e.setActive().value;
     }
     void Execute(Entities buttons) override {
         for (UiEntity button : buttons) {

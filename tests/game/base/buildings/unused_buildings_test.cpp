@@ -83,7 +83,7 @@ TEST_F(UnusedBuildingsTest, TheMedicalCentreShowsByLevelAndIsBoughtAtItsPrice) {
 }
 
 TEST_F(UnusedBuildingsTest, TheStorageShowsItsCountAndCapacityAndStaysHidden) {
-    EXPECT_EQ(StorageSystems(contexts).size(), 0u);  // nothing in play opens it
+    EXPECT_EQ(StorageSystems().size(), 0u);  // nothing in play opens it
     engine::SceneObject& object = world.CreateObject("Storage");
     auto& view = object.AddBehaviour<StorageView>();
     engine::SceneObject& chest = world.CreateObject("Chest");

@@ -1,5 +1,5 @@
 #pragma once
-// Measurements of rendered sound, for tests and for tuning descriptions by ear and by number.
+// Measurements of rendered sound, for the tests that hold sounds to their loudness and their loops to a clean seam.
 
 #include <cstddef>
 #include <span>

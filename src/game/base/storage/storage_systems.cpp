@@ -1,3 +1,0 @@
-#include "game/base/storage/storage_systems.h"
-
-StorageSystems::StorageSystems(Contexts&) {}
