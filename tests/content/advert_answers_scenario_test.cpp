@@ -640,6 +640,28 @@ TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) 
     });
 }
 
+// The jungle's second stage (row 14, level 6), played until its caged villager is freed and leaves a skin chest,
+// then the hero steps onto the gift the chest lets out, which opens the quick skin offer.
+void TakeTheJunglesSkinGift(playtest::Driver& driver) {
+    StartOnRow(driver, 14, 7, 0, false, 6);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    playtest::campaign::CampaignBot bot(driver, {.stages = 1});
+    GameEntity gift;
+    for (int tick = 0; tick < 2400 && gift.null() && driver.ok(); ++tick) {
+        bot.PlayFrames(10);
+        for (GameEntity g :
+             Members(Game(driver), engine::ecs::Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+            if (g.hasLinkedChestEntity())
+                gift = g;
+    }
+    ASSERT_FALSE(gift.null()) << "no skin chest let out its gift: " << bot.why();
+    const engine::Vec3 at = gift.bounds().value.center;
+    ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z))) << driver.failureText();
+    driver.LiftFinger();
+    driver.RunFrames(60);
+}
+
 // An offer that stops the game in a window of its own until it is answered: its advert button, its way on
 // without an advert, and whether what it offers was given.
 struct WindowOffer {
@@ -653,19 +675,11 @@ struct WindowOffer {
 
 const std::vector<WindowOffer>& WindowOffers() {
     static const std::vector<WindowOffer> offers = {
-        // A skin object from a chest offers a locked skin for adverts; its close control shows after a while.
-        {"the fast skin offer",
+        // The gift of a skin chest offers a locked skin for adverts; its close control shows after a while.
+        {"the fast skin offer", TakeTheJunglesSkinGift, "SkinFastOffer/Sheet/LockedButtons",
+         "SkinFastOffer/Sheet/OfferClose",
          [](playtest::Driver& d) {
-             PastTheMenu(d);
-             d.Do("wait 3s");  // a while into the stage, where a chest's skin object is picked up
-             GameEntity object = Game(d).CreateEntity();
-             object.isObjectForChest(true);
-             object.requestSkinNumberForFastOffer(true);
-             d.Do("wait 60");
-         },
-         "SkinFastOffer/Sheet/LockedButtons", "SkinFastOffer/Sheet/OfferClose",
-         [](playtest::Driver& d) {
-             // A watched advert counts towards the skin's price; a new player has counted none.
+             // A watched advert counts towards the skin's price; the player had counted none.
              int counted = 0;
              for (UiEntity skin : Members(Ui(d), UiMatcher::SkinRewardCount))
                  counted += skin.skinRewardCount().value;
