@@ -511,18 +511,25 @@ TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdve
     });
 }
 
+// A player of hero level 5, gone from the stage of row 3 into the shipwreck, the third bonus level.
+void IntoTheShipwreck(playtest::Driver& driver) {
+    StartOnRow(driver, 3, 5);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    driver.Do("tap BonusLevelEnterButton");
+    driver.Do("wait 30");  // the open list stops the clock: frames, not game time
+    driver.Do(fmt::format("tap {}BonusLevel_2/Play", kBonusList));
+    driver.Do("wait 3s");
+}
+
 // The shipwreck's speed chest offers its ride for an advert in the message panel, which hides the exit button:
 // only a watched advert opens the chest, and whatever the answer the panel closes and the exit button is back.
 TEST(AdvertAnswersScenario, TheShipwrecksSpeedChestOpensOnlyForAWatchedAdvert) {
     const std::string kMessage = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
-        StartOnRow(driver, 3, 5);
+        IntoTheShipwreck(driver);
         if (HasFatalFailure())
             return;
-        driver.Do("tap BonusLevelEnterButton");
-        driver.Do("wait 30");  // the open list stops the clock: frames, not game time
-        driver.Do(fmt::format("tap {}BonusLevel_2/Play", kBonusList));
-        driver.Do("wait 3s");
         driver.Do("steer 11 0 6 0.8");
         driver.Do("wait 0.5s");
         ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -540,6 +547,31 @@ TEST(AdvertAnswersScenario, TheShipwrecksSpeedChestOpensOnlyForAWatchedAdvert) {
             }
         }
         EXPECT_TRUE(TappableWithin(driver, "BonusLevelExitButton", 5).has_value()) << "no way out of the shipwreck";
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
+}
+
+// The shipwreck's health chest, with its squads down and the hero hurt: standing at it fills its ring and asks for
+// its advert, and only a watched one heals the hero. Whatever the answer the hero walks away and leaves.
+TEST(AdvertAnswersScenario, TheShipwrecksHealthChestHealsOnlyForAWatchedAdvert) {
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        IntoTheShipwreck(driver);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        KillEveryEnemy(driver);
+        GameEntity hero = Hero(driver);
+        const int full = hero.maxHealth().value;
+        hero.ReplaceHealth(full / 3);
+        ASSERT_TRUE(driver.Do("steer -11 0 36 1")) << driver.failureText();
+        driver.Do("wait 10s");  // the ring, the advert and the heal
+        EXPECT_EQ(Hero(driver).health().value, said == "watch" ? full : full / 3);
+        // Cleared, the shipwreck is left through its exit portal, which asks first.
+        EXPECT_TRUE(driver.Do("steer -7 0 3 1")) << "the hero cannot leave the chest";
+        EXPECT_TRUE(TapWhenShown(driver, "BonusLevelExitConfirmationWindow/Panel/Yes", 5)) << "the portal asks nothing";
+        driver.Do("wait 4s");
+        EXPECT_EQ(driver.runtime()->world().FindObject("lvl_shipwreck"), nullptr) << "no way out of the shipwreck";
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     });
@@ -578,6 +610,57 @@ TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     });
 }
+
+UiEntity AnimalButton(playtest::Driver& driver, const std::string& name) {
+    for (UiEntity button :
+         Members(Ui(driver), engine::ecs::Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::UIDataKey})))
+        if (button.uIDataKey().value == name)
+            return button;
+    return {};
+}
+
+// The shop's animals paid with adverts. The chicken's one advert is never asked for, as the tutorial gives it free;
+// the rabbit takes two: each watched advert counts towards it and the second brings it, while any other answer
+// counts nothing. Whatever the answer the shop closes again with the game running.
+TEST(AdvertAnswersScenario, TheShopsAdvertAnimalComesOnlyForWatchedAdverts) {
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        OpenTheShop(driver);
+        if (HasFatalFailure())
+            return;
+        driver.Do("tap TabAnimals");
+        driver.Do("wait 10");
+        driver.Do("tap OfferRabbit");
+        driver.Do("wait 10");
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        UiEntity rabbit = AnimalButton(driver, "Rabbit");
+        ASSERT_FALSE(rabbit.null());
+        ASSERT_EQ(rabbit.buffButtonPrice().value, 2);
+        for (int advert = 1; advert <= 2; ++advert) {
+            SCOPED_TRACE(advert);
+            const auto pay = Tappable(driver, "/LockedButtons");
+            if (said != "none") {
+                ASSERT_TRUE(pay.has_value()) << "the rabbit cannot be asked for";
+            }
+            if (pay) {
+                ASSERT_TRUE(driver.Do("tap " + *pay)) << driver.failureText();
+                driver.Do("wait 300");
+            }
+            const bool watched = said == "watch";
+            EXPECT_EQ(rabbit.hasBuffAvailable() && rabbit.buffAvailable().value, watched && advert == 2);
+            if (advert == 1) {
+                EXPECT_EQ(rabbit.hasBuffRewardCount() ? rabbit.buffRewardCount().value : 0, watched ? 1 : 0);
+            }
+            ExpectNoTimeStopper(driver);
+        }
+        ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
+            << driver.failureText();
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
+}
+
+// The reward track asks for no advert: both its columns are claimed free, so no answer of the advert service can
+// change what it pays, and it has no case here.
 
 // A returning player whose village tutorial is done (its House built) and whose village has `built` too, back
 // `awaySeconds` later and gone from the game to the village.
@@ -640,6 +723,28 @@ TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) 
     });
 }
 
+// The jungle's second stage (row 14, level 6), played until its caged villager is freed and leaves a skin chest,
+// then the hero steps onto the gift the chest lets out, which opens the quick skin offer.
+void TakeTheJunglesSkinGift(playtest::Driver& driver) {
+    StartOnRow(driver, 14, 7, 0, false, 6);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    playtest::campaign::CampaignBot bot(driver, {.stages = 1});
+    GameEntity gift;
+    for (int tick = 0; tick < 2400 && gift.null() && driver.ok(); ++tick) {
+        bot.PlayFrames(10);
+        for (GameEntity g :
+             Members(Game(driver), engine::ecs::Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+            if (g.hasLinkedChestEntity())
+                gift = g;
+    }
+    ASSERT_FALSE(gift.null()) << "no skin chest let out its gift: " << bot.why();
+    const engine::Vec3 at = gift.bounds().value.center;
+    ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z))) << driver.failureText();
+    driver.LiftFinger();
+    driver.RunFrames(60);
+}
+
 // An offer that stops the game in a window of its own until it is answered: its advert button, its way on
 // without an advert, and whether what it offers was given.
 struct WindowOffer {
@@ -653,19 +758,11 @@ struct WindowOffer {
 
 const std::vector<WindowOffer>& WindowOffers() {
     static const std::vector<WindowOffer> offers = {
-        // A skin object from a chest offers a locked skin for adverts; its close control shows after a while.
-        {"the fast skin offer",
+        // The gift of a skin chest offers a locked skin for adverts; its close control shows after a while.
+        {"the fast skin offer", TakeTheJunglesSkinGift, "SkinFastOffer/Sheet/LockedButtons",
+         "SkinFastOffer/Sheet/OfferClose",
          [](playtest::Driver& d) {
-             PastTheMenu(d);
-             d.Do("wait 3s");  // a while into the stage, where a chest's skin object is picked up
-             GameEntity object = Game(d).CreateEntity();
-             object.isObjectForChest(true);
-             object.requestSkinNumberForFastOffer(true);
-             d.Do("wait 60");
-         },
-         "SkinFastOffer/Sheet/LockedButtons", "SkinFastOffer/Sheet/OfferClose",
-         [](playtest::Driver& d) {
-             // A watched advert counts towards the skin's price; a new player has counted none.
+             // A watched advert counts towards the skin's price; the player had counted none.
              int counted = 0;
              for (UiEntity skin : Members(Ui(d), UiMatcher::SkinRewardCount))
                  counted += skin.skinRewardCount().value;
