@@ -21,6 +21,7 @@
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
+#include "skin_chest_gift.h"
 
 namespace {
 
@@ -726,23 +727,10 @@ TEST(AdvertAnswersScenario, TheVillagesIncomeIsMultipliedOnlyForAWatchedAdvert) 
 // The jungle's second stage (row 14, level 6), played until its caged villager is freed and leaves a skin chest,
 // then the hero steps onto the gift the chest lets out, which opens the quick skin offer.
 void TakeTheJunglesSkinGift(playtest::Driver& driver) {
-    StartOnRow(driver, 14, 7, 0, false, 6);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    playtest::campaign::CampaignBot bot(driver, {.stages = 1});
-    GameEntity gift;
-    for (int tick = 0; tick < 2400 && gift.null() && driver.ok(); ++tick) {
-        bot.PlayFrames(10);
-        for (GameEntity g :
-             Members(Game(driver), engine::ecs::Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
-            if (g.hasLinkedChestEntity())
-                gift = g;
-    }
-    ASSERT_FALSE(gift.null()) << "no skin chest let out its gift: " << bot.why();
-    const engine::Vec3 at = gift.bounds().value.center;
-    ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z))) << driver.failureText();
-    driver.LiftFinger();
-    driver.RunFrames(60);
+    std::string why;
+    const GameEntity gift = skin_chest_gift::PlayToTheGift(driver, why);
+    ASSERT_FALSE(gift.null()) << "no skin chest let out its gift: " << why;
+    skin_chest_gift::TakeTheGift(driver, gift);
 }
 
 // An offer that stops the game in a window of its own until it is answered: its advert button, its way on
