@@ -4,24 +4,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "ads/rewarded/player_bonus_views.h"
+#include "engine/app/runtime.h"
 #include "engine/audio/audio_system.h"
 #include "engine/ecs/members.h"
 #include "engine/feedback/feedback_item.h"
 #include "engine/feedback/feedback_player.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/levels/bonus/bonus_chest_views.h"
+#include "game/levels/doors/door_views.h"
 #include "game/levels/flag/offered_money_window_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/ability/ability_button.h"
 #include "game/player/warden/warden_dungeon_view.h"
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "game/trade/panel/vendor_panel_views.h"
+#include "game/trade/shop/animal_offer_views.h"
 #include "game/trade/trader/trader_views.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -45,6 +54,29 @@ protected:
         return *view;
     }
     void Frames(int n) { driver.Do("wait " + std::to_string(n)); }
+    // A tween just started that changes a value by `total` in `frames` frames: an even pace moves it as far in each
+    // span of frames as in the next, where an eased one slows down or speeds up.
+    template <class Read>
+    void ExpectEvenSteps(Read read, float total, int frames) {
+        const int span = frames / 4;
+        Frames(1);
+        const float a = read();
+        Frames(span);
+        const float b = read();
+        Frames(span);
+        const float c = read();
+        const float step = total * static_cast<float>(span) / static_cast<float>(frames);
+        EXPECT_NEAR(b - a, step, std::abs(total) * 0.02f);
+        EXPECT_NEAR(c - b, step, std::abs(total) * 0.02f);
+    }
+    // A level's piece as the shipped template has it, placed in the running game.
+    template <class V>
+    V& Place(const char* templateName) {
+        engine::Runtime& runtime = driver.game()->runtime();
+        V* view = runtime.scenes().Instantiate(runtime.resources().Template(templateName)).GetBehaviour<V>();
+        EXPECT_NE(view, nullptr) << templateName;
+        return *view;
+    }
 
     playtest::Driver driver{playtest::RunSettings{}, driver_test::BootShippedGame};
 };
@@ -73,6 +105,75 @@ TEST_F(ShippedMotion, TheFlagSinksAndRisesAtAnEvenPace) {
     Frames(1 + frames / 2);
     const float expected = top + (bottom - top) * (static_cast<float>(frames / 2) / static_cast<float>(frames));
     EXPECT_NEAR(flag.flagView->transform().localPosition().y, expected, std::abs(bottom - top) * kPace);
+}
+
+// Standing at a door's lock or a bonus chest presses its button to half its height in 0.2 s at an even pace, and
+// stepping off lets it back up.
+TEST_F(ShippedMotion, ADoorsAndABonusChestsButtonPressAtAnEvenPace) {
+    struct Press {
+        const char* what;
+        engine::SceneObject* button;
+        std::function<void(bool)> stand;
+    };
+    auto& door = Place<DoorView>("levels/lvl_door");
+    auto& chest = Place<HealthChestBonusPackView>("levels/lvl_health_chest");
+    for (const Press& press :
+         {Press{"door", door.button.get(), [&](bool v) { door.OnPlayerInsideDoorDetectionArea(GameEntity{}, v); }},
+          Press{"chest", chest.button.get(), [&](bool v) { chest.OnButtonOfChestBonusPressed(GameEntity{}, v); }}}) {
+        SCOPED_TRACE(press.what);
+        ASSERT_NE(press.button, nullptr);
+        engine::SceneTransform& button = press.button->transform();
+        const float up = button.localScale().y;
+        press.stand(true);
+        Frames(6);
+        EXPECT_NEAR(button.localScale().y, up * (1.0f - 0.5f * kHalfway), up * kPace);
+        Frames(8);
+        EXPECT_NEAR(button.localScale().y, 0.5f, 1e-4f);
+        press.stand(false);
+        Frames(14);
+        EXPECT_NEAR(button.localScale().y, up, 1e-4f);
+    }
+}
+
+// Near the flag its marker shrinks away in 0.2 s; when the flag of a level's last stage comes up, its portal grows
+// back in 0.5 s; both at an even pace.
+TEST_F(ShippedMotion, TheFlagsMarkerAndPortalScaleAtAnEvenPace) {
+    auto& flag = Find<WinnerFlagView>();
+    ASSERT_TRUE(flag.uiMarkerGO && flag.PortalObject);
+    engine::SceneTransform& marker = flag.uiMarkerGO->transform();
+    const float full = marker.localScale().x;
+    ASSERT_GT(full, 0.0f);
+    flag.gameEntity().ReplacePlayerInFlagDistance(true);
+    ExpectEvenSteps([&] { return marker.localScale().x; }, -full, 12);
+
+    ASSERT_TRUE(flag.gameEntity().thisPortal().value) << "the first level has a single stage";
+    engine::SceneTransform& portal = flag.PortalObject->transform();
+    ASSERT_EQ(portal.localScale().x, 0.0f) << "the portal waits shrunk until the flag comes up";
+    flag.gameEntity().ReplaceAvailableWinnerFlag(true);
+    ExpectEvenSteps([&] { return portal.localScale().x; }, 1.0f, 30);
+}
+
+// The animal revival window pops open and its backdrop darkens to half in 0.2 s, evenly, on real time: the two
+// move together, so their sum (the opacity counted twice) moves evenly as well.
+TEST_F(ShippedMotion, TheAnimalRevivalWindowOpensAtAnEvenPace) {
+    auto& revival = Find<UIAnimalResurrectionView>();
+    ASSERT_TRUE(revival.window && revival.background);
+    revival.uiEntity().ReplaceSetActive(true);
+    ExpectEvenSteps([&] { return revival.window->transform().localScale().x + 2.0f * revival.background->color.a; },
+                    2.0f, 12);
+}
+
+// The column of bonus buttons slides out of sight by a cell and its gap in 0.2 s at an even pace.
+TEST_F(ShippedMotion, TheBonusColumnSlidesAwayAtAnEvenPace) {
+    auto& column = Find<PlayerBonusItemSet>();
+    ASSERT_TRUE(column._rectTransform && column._gridLayoutGroup);
+    engine::UiRect& rect = *column._rectTransform;
+    const float start = rect.anchoredPosition().x;
+    const float shift = (column._gridLayoutGroup->cellSize.x + 15.0f) * static_cast<float>(column.moveSign());
+    column.uiEntity().ReplaceUIHideGrid(true);
+    ExpectEvenSteps([&] { return rect.anchoredPosition().x; }, shift, 12);
+    Frames(12);
+    EXPECT_NEAR(rect.anchoredPosition().x, start + shift, 1e-3f);
 }
 
 // Standing on the warden's pad presses its badge to half its height at an even pace; the badge keeps its size on

@@ -370,7 +370,7 @@ void PlayerBonusItemSet::OnUIHideGrid(UiEntity, bool value) {
         const float end =
             start + cellWidth * static_cast<float>(_moveSign) + kColumnGap * static_cast<float>(_moveSign);
         _moveGridTween = engine::SlideAnchoredX(world().service<engine::TweenManager>(), rect, end, kSlideSeconds,
-                                                engine::Ease::OutQuad)
+                                                engine::Ease::Linear)
                              .SetAutoKill(false);
         _moveGridTween->Pause();
     }
