@@ -1345,15 +1345,9 @@ private:
     // the TNT has landed the pad counts down again.
     void CryptAndTnt() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
-            Miss("warden_crypt_tnt", "the save did not start");
-            return Finish(*driver, "crypt and tnt");
-        }
         campaign::CampaignBot bot(*driver, {});
-        if (!IntoBattle(*driver, bot, 600)) {
-            Miss("warden_crypt_tnt", "the bot started no battle: " + bot.why());
+        if (!IntoLargestBattle(*driver, bot, "warden_crypt_tnt"))
             return Finish(*driver, "crypt and tnt");
-        }
         GameContext& game = driver->game()->contexts().game;
         auto onPad = [&] {
             for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
@@ -1414,19 +1408,23 @@ private:
         Finish(*driver, "bonus levels and shop");
     }
 
+    // The last stage of the last level, from a save with silver for every building, played by the bot into its
+    // battle; false, recorded as missed for `shot`, when it does not get there.
+    bool IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const std::string& shot) {
+        if (!StartFrom(driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400}))
+            return Miss(shot, "the save did not start");
+        if (!IntoBattle(driver, bot, 600))
+            return Miss(shot, "the bot started no battle: " + bot.why());
+        return true;
+    }
+
     // The last stage of the last level, from a save with silver for every building: the bot builds the whole camp
     // and starts the battle; in it the hero throws the TNT, flies the glider and turns Blade Fury on.
     void LargeBattleAndStrikes() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
-            Miss("battle_large", "the save did not start");
-            return Finish(*driver, "large battle");
-        }
         campaign::CampaignBot bot(*driver, {});
-        if (!IntoBattle(*driver, bot, 600)) {
-            Miss("battle_large", "the bot started no battle: " + bot.why());
+        if (!IntoLargestBattle(*driver, bot, "battle_large"))
             return Finish(*driver, "large battle");
-        }
         Shot(*driver, "battle_large");
         // The crypt's offer holds back the strikes from the bonus buttons while it stands, so the warden comes first.
         WardenForm(*driver);
