@@ -15,9 +15,11 @@
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_text.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
+#include "ui/screens/ui_game_screen.h"
 
 namespace {
 
@@ -121,6 +123,38 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
 }
 
 // The same cave played through by touch alone: the bot fights its squads, takes the flag and answers the victory.
+// The first cave's lesson: stepping into its zone stops time and asks for the ability; the prompt goes once Blade
+// Fury starts, rather than staying up asking for a tap already made.
+TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    StartAt(driver, 1, 3);
+    Enter(driver, 0);
+    const std::vector<GameEntity> zones =
+        Members(Game(driver), Matcher::MakeAllOf({GameMatcher::BonusLevelTutorialTrigger, GameMatcher::Bounds}));
+    ASSERT_EQ(zones.size(), 1u) << "the first cave has one lesson zone";
+    const engine::Vec3 zone = zones.front().bounds().value.center;
+    driver.Do("steer " + std::to_string(zone.x) + " 0 " + std::to_string(zone.z) + " 0.5");
+    driver.Do("wait 10");
+    const auto* screen = World(driver).FindBehaviour<UIGameScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    auto promptShows = [&] {
+        const engine::SceneObject* prompt = screen->textVillagerScaleGO.get();
+        return prompt != nullptr && prompt->activeInHierarchy() && screen->VillagerText.get() != nullptr &&
+               screen->VillagerText->text == UIGameScreen::kTapAbility;
+    };
+    ASSERT_TRUE(promptShows()) << driver.failureText();
+
+    std::string ability;
+    for (const std::string& path : driver.TappableButtons())
+        if (path.ends_with("/AbilityButton/Face"))
+            ability = path;
+    ASSERT_FALSE(ability.empty()) << "the lesson shows no ability button";
+    driver.Do("tap " + ability);
+    driver.Do("wait 10");
+    EXPECT_FALSE(promptShows()) << "the prompt stayed up after Blade Fury started";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
 TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::RunSettings settings;
     settings.adverts = "none";

@@ -59,6 +59,8 @@ void UIGameScreen::Init(UiEntity entity) {
 
     entity.AddBonusLevelLabelStatusChangeEventListener(*this);
     entity.AddBonusAbilityButtonReadyToUseListener(*this);
+    // The prompt hides once the ability is used; left up, it would ask for a tap already made until the level ends.
+    entity.AddBonusAbilityButtonReadyToUseRemovedListener(*this);
     entity.AddChangeGameLevelListener(*this);
     contexts.state.CreateEntity().AddAnyGameListener(*this);
     if (GameEntity user = profile(); !user.null()) {

@@ -17,6 +17,7 @@ class UIGameScreen final : public UIScreen,
                            public IAnyAliveEnemiesCountListener,
                            public IUiAvailableWinnerFlagListener,
                            public IBonusAbilityButtonReadyToUseListener,
+                           public IBonusAbilityButtonReadyToUseRemovedListener,
                            public IPlayerLevelUpListener,
                            public IBonusLevelLabelStatusChangeEventListener,
                            public IChangeGameLevelListener,
@@ -83,9 +84,7 @@ public:
     void OnChangeGameLevel(UiEntity entity, int value) override;
     void OnBotsCountForLevel(GameEntity entity, int value) override;
     void OnLevelWontGiveMOreBots(GameEntity entity) override;
-
-    // Exists for the bonus tutorial's end, which nothing reports to the screen.
-    void OnBonusAbilityButtonReadyToUseRemoved(UiEntity entity);
+    void OnBonusAbilityButtonReadyToUseRemoved(UiEntity entity) override;
 
 private:
     enum class Pulse { Hint, Flag, Portal };
