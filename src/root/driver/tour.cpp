@@ -73,6 +73,7 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "hero_sword_effects",
                                        "pig_ride",
                                        "crypt_and_tnt",
+                                       "rate_us_rated",
                                        "main_menu_return",
                                        "trader_pads"};
 // The bonus levels' list on the game screen.
@@ -144,6 +145,7 @@ public:
                                                 [this] { HeroSwordEffects(); },
                                                 [this] { PigRide(); },
                                                 [this] { CryptAndTnt(); },
+                                                [this] { RateUsRated(); },
                                                 [this] { MainMenuReturn(); },
                                                 [this] { TraderPads(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
@@ -2447,6 +2449,61 @@ private:
         bot.PlayFrames(4 * kFramesPerSecond);
         Shot(*driver, "screen_game_back_from_menu");
         Finish(*driver, "main menu return");
+    }
+
+    // The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones
+    // before it, and the rating opens the game's store page. Rated, the settings' rate-us button is switched off,
+    // and it stays off once the game starts again.
+    void RateUsRated() {
+        auto driver = NewDriver();
+        const std::string scene = "rate us rated";
+        if (!driver->Boot() || !WaitUntil(
+                                   *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15)) {
+            Miss("window_rate_us_stars", "the menu's play button did not show");
+            return Finish(*driver, scene);
+        }
+        Tap(*driver, "PlayButton", "window_rate_us_stars");
+        driver->Do("wait 1.5s");
+        const std::string rateUs = "SettingsScreen/Window/RateUs";
+        if (!Tap(*driver, "SettingsButton/Button", "window_rate_us_stars"))
+            return Finish(*driver, scene);
+        driver->RunFrames(30);
+        if (!Tap(*driver, rateUs, "window_rate_us_stars"))
+            return Finish(*driver, scene);
+        driver->RunFrames(30);
+        const std::string rate = "RateUsWindow/Window/Rate";
+        if (Tappable(*driver, rate))
+            Miss("window_rate_us_stars", "the rate button took a tap before any star was chosen");
+        if (!Tap(*driver, "RateUsWindow/Window/Stars/Star3", "window_rate_us_stars"))
+            return Finish(*driver, scene);
+        driver->RunFrames(10);
+        Shot(*driver, "window_rate_us_stars");
+        if (!Tap(*driver, rate, "window_settings_rated"))
+            return Finish(*driver, scene);
+        driver->RunFrames(30);
+        const auto* device = dynamic_cast<const engine::SimulatedDevice*>(&driver->runtime()->platform().device());
+        if (device == nullptr || device->openedUrls().empty() || !device->openedUrls().back().starts_with("market:"))
+            Miss("window_settings_rated", "four stars opened no store page");
+        if (Shown(*driver, "RateUsWindow/Window") || !Shown(*driver, "SettingsScreen/Window"))
+            Miss("window_settings_rated", "the rating did not lead back to the settings window");
+        Shot(*driver, "window_settings_rated");
+        if (Tappable(*driver, rateUs))
+            Miss("window_settings_rated", "the settings' rate-us button still took a tap after the rating");
+        // Rated is for good: the button stays off in the next run.
+        Tap(*driver, "SettingsScreen/Window/Close", "window_settings_rated");
+        driver->RunFrames(30);
+        driver->Do("restart 60");
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) &&
+            Tap(*driver, "PlayButton", "window_settings_rated")) {
+            driver->Do("wait 1.5s");
+            if (Tap(*driver, "SettingsButton/Button", "window_settings_rated")) {
+                driver->RunFrames(30);
+                if (Tappable(*driver, rateUs))
+                    Miss("window_settings_rated", "the rate-us button came back in the next run");
+            }
+        }
+        Finish(*driver, scene);
     }
 
     // On level 3's last stage the trader lays his buffs out on pads on the ground once the stage is cleared. The hero
