@@ -73,6 +73,7 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "hero_sword_effects",
                                        "pig_ride",
                                        "crypt_and_tnt",
+                                       "strike_recharge",
                                        "rate_us_rated",
                                        "main_menu_return",
                                        "trader_pads"};
@@ -145,6 +146,7 @@ public:
                                                 [this] { HeroSwordEffects(); },
                                                 [this] { PigRide(); },
                                                 [this] { CryptAndTnt(); },
+                                                [this] { StrikeRecharge(); },
                                                 [this] { RateUsRated(); },
                                                 [this] { MainMenuReturn(); },
                                                 [this] { TraderPads(); }};
@@ -1366,6 +1368,55 @@ private:
         driver->RunFrames(kFramesPerSecond);
         Shot(*driver, "warden_crypt_tnt");
         Finish(*driver, "crypt and tnt");
+    }
+
+    // The last level's camp, where both strikes stand ready for free. The player throws the free TNT; while the
+    // launcher cools down the bonus column offers the TNT again for an advert, and the player takes it. With the
+    // glider's turn still to come, the column waits out its recharge before it tries the glider.
+    void StrikeRecharge() {
+        auto driver = NewDriver();
+        const std::string scene = "strike recharge";
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+            Miss("strike_tnt_offered", "the save did not start");
+            return Finish(*driver, scene);
+        }
+        GameContext& game = driver->game()->contexts().game;
+        GameEntity group = game.tNTAndElitraRewardGroupEntity();
+        GroundStrike(*driver, "strike_tnt_free");
+        const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+        if (!WaitUntil(
+                *driver, [&] { return group.isShowTNTRewardOffer() && Tappable(*driver, tnt); }, 60)) {
+            Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
+            return Finish(*driver, scene);
+        }
+        Shot(*driver, "strike_tnt_offered");
+        if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
+            Miss("strike_recharge", "the TNT's offer played no advert");
+            return Finish(*driver, scene);
+        }
+        if (All(game, GameMatcher::LauncherActive).empty())
+            Miss("strike_recharge", "the advert's TNT was not thrown");
+        if (!group.hasRechargeRewardTimer()) {
+            Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
+            return Finish(*driver, scene);
+        }
+        // Back with the hero once the TNT has landed: the column holds no TNT while the recharge runs.
+        WaitUntil(
+            *driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
+        driver->RunFrames(kFramesPerSecond);
+        if (!group.hasRechargeRewardTimer())
+            Miss("strike_recharge", "the recharge ran out before the TNT had landed");
+        else if (Tappable(*driver, tnt))
+            Miss("strike_recharge", "the TNT stayed in the column through the recharge");
+        else
+            Shot(*driver, "strike_recharge");
+        // The recharge runs out and the column tries the glider: it offers it, or, with the glider still free,
+        // passes it over and starts its round again.
+        if (!WaitUntil(
+                *driver, [&] { return !group.hasRechargeRewardTimer(); }, 40) ||
+            (!group.hasGlobalRewardTimer() && !group.isShowElitraRewardOffer()))
+            Miss("strike_recharge", "the recharge's end did not try the glider");
+        Finish(*driver, scene);
     }
 
     // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
