@@ -73,6 +73,8 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "hero_sword_effects",
                                        "pig_ride",
                                        "crypt_and_tnt",
+                                       "strike_recharge",
+                                       "rate_us_rated",
                                        "main_menu_return",
                                        "trader_pads"};
 // The bonus levels' list on the game screen.
@@ -144,6 +146,8 @@ public:
                                                 [this] { HeroSwordEffects(); },
                                                 [this] { PigRide(); },
                                                 [this] { CryptAndTnt(); },
+                                                [this] { StrikeRecharge(); },
+                                                [this] { RateUsRated(); },
                                                 [this] { MainMenuReturn(); },
                                                 [this] { TraderPads(); }};
         static_assert(std::size(scenes) == std::size(kSceneNames));
@@ -1366,6 +1370,55 @@ private:
         Finish(*driver, "crypt and tnt");
     }
 
+    // The last level's camp, where both strikes stand ready for free. The player throws the free TNT; while the
+    // launcher cools down the bonus column offers the TNT again for an advert, and the player takes it. With the
+    // glider's turn still to come, the column waits out its recharge before it tries the glider.
+    void StrikeRecharge() {
+        auto driver = NewDriver();
+        const std::string scene = "strike recharge";
+        if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+            Miss("strike_tnt_offered", "the save did not start");
+            return Finish(*driver, scene);
+        }
+        GameContext& game = driver->game()->contexts().game;
+        GameEntity group = game.tNTAndElitraRewardGroupEntity();
+        GroundStrike(*driver, "strike_tnt_free");
+        const std::string tnt = "PlayerBonusCanvas/BonusColumn/Explosives/Body/Face";
+        if (!WaitUntil(
+                *driver, [&] { return group.isShowTNTRewardOffer() && Tappable(*driver, tnt); }, 60)) {
+            Miss("strike_tnt_offered", "the TNT was not offered again while the launcher cooled down");
+            return Finish(*driver, scene);
+        }
+        Shot(*driver, "strike_tnt_offered");
+        if (!Tap(*driver, tnt, "strike_tnt_offered") || !WatchAdvert(*driver)) {
+            Miss("strike_recharge", "the TNT's offer played no advert");
+            return Finish(*driver, scene);
+        }
+        if (All(game, GameMatcher::LauncherActive).empty())
+            Miss("strike_recharge", "the advert's TNT was not thrown");
+        if (!group.hasRechargeRewardTimer()) {
+            Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
+            return Finish(*driver, scene);
+        }
+        // Back with the hero once the TNT has landed: the column holds no TNT while the recharge runs.
+        WaitUntil(
+            *driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
+        driver->RunFrames(kFramesPerSecond);
+        if (!group.hasRechargeRewardTimer())
+            Miss("strike_recharge", "the recharge ran out before the TNT had landed");
+        else if (Tappable(*driver, tnt))
+            Miss("strike_recharge", "the TNT stayed in the column through the recharge");
+        else
+            Shot(*driver, "strike_recharge");
+        // The recharge runs out and the column tries the glider: it offers it, or, with the glider still free,
+        // passes it over and starts its round again.
+        if (!WaitUntil(
+                *driver, [&] { return !group.hasRechargeRewardTimer(); }, 40) ||
+            (!group.hasGlobalRewardTimer() && !group.isShowElitraRewardOffer()))
+            Miss("strike_recharge", "the recharge's end did not try the glider");
+        Finish(*driver, scene);
+    }
+
     // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
     void BonusLevelsAndShop() {
         auto driver = NewDriver();
@@ -2447,6 +2500,61 @@ private:
         bot.PlayFrames(4 * kFramesPerSecond);
         Shot(*driver, "screen_game_back_from_menu");
         Finish(*driver, "main menu return");
+    }
+
+    // The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones
+    // before it, and the rating opens the game's store page. Rated, the settings' rate-us button is switched off,
+    // and it stays off once the game starts again.
+    void RateUsRated() {
+        auto driver = NewDriver();
+        const std::string scene = "rate us rated";
+        if (!driver->Boot() || !WaitUntil(
+                                   *driver, [&] { return Tappable(*driver, "PlayButton"); }, 15)) {
+            Miss("window_rate_us_stars", "the menu's play button did not show");
+            return Finish(*driver, scene);
+        }
+        Tap(*driver, "PlayButton", "window_rate_us_stars");
+        driver->Do("wait 1.5s");
+        const std::string rateUs = "SettingsScreen/Window/RateUs";
+        if (!Tap(*driver, "SettingsButton/Button", "window_rate_us_stars"))
+            return Finish(*driver, scene);
+        driver->RunFrames(30);
+        if (!Tap(*driver, rateUs, "window_rate_us_stars"))
+            return Finish(*driver, scene);
+        driver->RunFrames(30);
+        const std::string rate = "RateUsWindow/Window/Rate";
+        if (Tappable(*driver, rate))
+            Miss("window_rate_us_stars", "the rate button took a tap before any star was chosen");
+        if (!Tap(*driver, "RateUsWindow/Window/Stars/Star3", "window_rate_us_stars"))
+            return Finish(*driver, scene);
+        driver->RunFrames(10);
+        Shot(*driver, "window_rate_us_stars");
+        if (!Tap(*driver, rate, "window_settings_rated"))
+            return Finish(*driver, scene);
+        driver->RunFrames(30);
+        const auto* device = dynamic_cast<const engine::SimulatedDevice*>(&driver->runtime()->platform().device());
+        if (device == nullptr || device->openedUrls().empty() || !device->openedUrls().back().starts_with("market:"))
+            Miss("window_settings_rated", "four stars opened no store page");
+        if (Shown(*driver, "RateUsWindow/Window") || !Shown(*driver, "SettingsScreen/Window"))
+            Miss("window_settings_rated", "the rating did not lead back to the settings window");
+        Shot(*driver, "window_settings_rated");
+        if (Tappable(*driver, rateUs))
+            Miss("window_settings_rated", "the settings' rate-us button still took a tap after the rating");
+        // Rated is for good: the button stays off in the next run.
+        Tap(*driver, "SettingsScreen/Window/Close", "window_settings_rated");
+        driver->RunFrames(30);
+        driver->Do("restart 60");
+        if (WaitUntil(
+                *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) &&
+            Tap(*driver, "PlayButton", "window_settings_rated")) {
+            driver->Do("wait 1.5s");
+            if (Tap(*driver, "SettingsButton/Button", "window_settings_rated")) {
+                driver->RunFrames(30);
+                if (Tappable(*driver, rateUs))
+                    Miss("window_settings_rated", "the rate-us button came back in the next run");
+            }
+        }
+        Finish(*driver, scene);
     }
 
     // On level 3's last stage the trader lays his buffs out on pads on the ground once the stage is cleared. The hero
