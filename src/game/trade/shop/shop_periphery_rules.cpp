@@ -5,6 +5,7 @@
 #include "core/common/current_game.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/trade/shop/shop_state.h"
 
 namespace shop {
@@ -36,7 +37,7 @@ void AddSkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, 
     list.Add<Rule<GameEntity>>(
         "SkinTraderActivatedAndArrowShowedToItSystem", s.game, std::vector<Trigger>{GameMatcher::Active.Added()},
         [&s](GameEntity e) {
-            return e.isSkinTrader() && e.hasActive() && e.active().value && s.ProfileInt(PlayerLevel) == 4 &&
+            return e.isSkinTrader() && base_buildings::Unlocked(e) && s.ProfileInt(PlayerLevel) == 4 &&
                    GameStarted(s.game);
         },
         [](GameEntities entities) {
