@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/trade/shop/shop_state.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace shop {
 
@@ -261,16 +262,10 @@ void AddSkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 void AddAdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
-    list.Add<Rule<AdvEntity>>(
-        "AdvRewardAvailableHandler", s.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
-        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
-        [&s](AdvEntities entities) {
-            for (AdvEntity advert : entities) {
-                const bool ready = advert.advState().value == AdvState::Ready;
-                for (UiEntity shop : Members(s.ui, s.skinShops))
-                    shop.isRewardReady(ready);
-            }
-        });
+    ::AddAdvRewardAvailableHandler(list, "AdvRewardAvailableHandler", s.adv, [&s](bool ready) {
+        for (UiEntity shop : Members(s.ui, s.skinShops))
+            shop.isRewardReady(ready);
+    });
 }
 
 }  // namespace shop
