@@ -18,12 +18,20 @@
 
 namespace {
 
-TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("ally-looks"), {}, "Main");
-    ASSERT_TRUE(app);
+// The shipped game on "Main" after its first half second.
+std::unique_ptr<Application> StartedMain(const std::string& folder) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder(folder), {}, "Main");
+    if (!app)
+        return nullptr;
     app->Boot();
     for (int i = 0; i < 30; ++i)
         app->RunFrame();
+    return app;
+}
+
+TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
+    auto app = StartedMain("ally-looks");
+    ASSERT_TRUE(app);
     engine::World& world = app->runtime().world();
     auto& loader = world.service<engine::SceneLoader>();
     auto& resources = app->runtime().resources();
@@ -47,11 +55,8 @@ TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
 
 // The hero in the game scene has an effect for each moment that shows one, in each of its forms.
 TEST(AllyLooks, TheHeroAndItsFormsHaveTheirEffects) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("hero-effects"), {}, "Main");
+    auto app = StartedMain("hero-effects");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)
-        app->RunFrame();
     engine::World& world = app->runtime().world();
     auto* hero = world.FindBehaviour<PlayerView>(true);
     ASSERT_NE(hero, nullptr);
@@ -69,11 +74,8 @@ TEST(AllyLooks, TheHeroAndItsFormsHaveTheirEffects) {
 // The warden form is animated through the behaviour beside its animator: the shipped form times the hero's arrival
 // and leaving by its clips, and its arrival and smash reach the warden's controller.
 TEST(AllyLooks, TheWardenFormDrivesItsAnimatorThroughItsAnimation) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("warden-animation"), {}, "Main");
+    auto app = StartedMain("warden-animation");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)
-        app->RunFrame();
     engine::World& world = app->runtime().world();
     auto* warden = world.FindBehaviour<WardenView>(true);
     ASSERT_NE(warden, nullptr);

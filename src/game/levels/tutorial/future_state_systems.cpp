@@ -142,8 +142,7 @@ private:
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const std::vector<GameEntity> buildings = Members(game_, buildings_);
             for (GameEntity building : buildings) {
-                if (base_buildings::Unlocked(building) && !config_.DisbaleCutscenes() &&
-                    GameStarted(game_))
+                if (base_buildings::Unlocked(building) && !config_.DisbaleCutscenes() && GameStarted(game_))
                     StartReveal(game_, building, kind_.camera, kind_.seconds);
                 (game_.userDataEntity().*kind_.markShown)(true);
             }
