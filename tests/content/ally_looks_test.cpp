@@ -4,24 +4,34 @@
 
 #include "core/app/app_run.h"
 #include "core/configs/meta_config.h"
+#include "engine/anim/animator.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/box_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/player/effects/pig_transport_view.h"
 #include "game/player/view/player_view.h"
+#include "game/player/warden/warden_animation.h"
 #include "game/player/warden/warden_view.h"
 #include "game/units/bots/bot_views.h"
 #include "root/app_test_support.h"
 
 namespace {
 
-TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("ally-looks"), {}, "Main");
-    ASSERT_TRUE(app);
+// The shipped game on "Main" after its first half second.
+std::unique_ptr<Application> StartedMain(const std::string& folder) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder(folder), {}, "Main");
+    if (!app)
+        return nullptr;
     app->Boot();
     for (int i = 0; i < 30; ++i)
         app->RunFrame();
+    return app;
+}
+
+TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
+    auto app = StartedMain("ally-looks");
+    ASSERT_TRUE(app);
     engine::World& world = app->runtime().world();
     auto& loader = world.service<engine::SceneLoader>();
     auto& resources = app->runtime().resources();
@@ -45,11 +55,8 @@ TEST(AllyLooks, BotsAndAnimalsDrawTheirBodiesAndBotsTheirEffects) {
 
 // The hero in the game scene has an effect for each moment that shows one, in each of its forms.
 TEST(AllyLooks, TheHeroAndItsFormsHaveTheirEffects) {
-    auto app = app_test::HeadlessApp(app_test::FreshFolder("hero-effects"), {}, "Main");
+    auto app = StartedMain("hero-effects");
     ASSERT_TRUE(app);
-    app->Boot();
-    for (int i = 0; i < 30; ++i)
-        app->RunFrame();
     engine::World& world = app->runtime().world();
     auto* hero = world.FindBehaviour<PlayerView>(true);
     ASSERT_NE(hero, nullptr);
@@ -62,6 +69,28 @@ TEST(AllyLooks, TheHeroAndItsFormsHaveTheirEffects) {
     auto* pig = world.FindBehaviour<PigTransportView>(true);
     ASSERT_NE(pig, nullptr);
     EXPECT_TRUE(pig->activationParticle);
+}
+
+// The warden form is animated through the behaviour beside its animator: the shipped form times the hero's arrival
+// and leaving by its clips, and its arrival and smash reach the warden's controller.
+TEST(AllyLooks, TheWardenFormDrivesItsAnimatorThroughItsAnimation) {
+    auto app = StartedMain("warden-animation");
+    ASSERT_TRUE(app);
+    engine::World& world = app->runtime().world();
+    auto* warden = world.FindBehaviour<WardenView>(true);
+    ASSERT_NE(warden, nullptr);
+    ASSERT_TRUE(warden->animations);
+    engine::Animator* animator = warden->animations->object().GetBehaviour<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    GameEntity hero = warden->playerView->gameEntity();
+    EXPECT_GT(hero.spawnAnimationTime().value, 0.0f);
+    EXPECT_GT(hero.deSpawnAnimationTime().value, 0.0f);
+
+    warden->OnStartTransformToWarden(hero);
+    EXPECT_TRUE(animator->GetTrigger("Spawn"));
+    hero.ReplaceWardenActive(true);
+    warden->OnStartAttack(hero);
+    EXPECT_TRUE(animator->GetTrigger("Attack"));
 }
 
 TEST(AllyLooks, EveryKindOfVillagerLooksDifferentAndCanBeAnimated) {

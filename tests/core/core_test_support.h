@@ -14,7 +14,7 @@
 #include "core/storage/save/save_systems.h"
 #include "ecs/contexts.h"
 #include "engine/core/log.h"
-#include "engine/platform/preference_store.h"
+#include "engine/scratch_preferences.h"
 #include "engine/time/date_time_source.h"
 
 namespace core_test {
@@ -85,7 +85,7 @@ struct GameCore {
 // Boots a game core on an in-memory store (the core tests' other fixture, CoreTest, builds a world instead).
 class GameCoreTest : public ::testing::Test {
 protected:
-    std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
+    engine::testing::ScratchPreferences store = engine::testing::ScratchPreferenceStore();
     engine::SimulatedDateTimeSource clock{engine::DateTime::FromUnixSeconds(1'767'225'600)};
 
     std::unique_ptr<GameCore> Boot(UserDataSettings settings = {}) {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "engine/platform/preference_store.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
+#include "engine/scratch_preferences.h"
 #include "root/app_test_support.h"
 #include "services/consent/att_steps.h"
 #include "services/consent/cmp_step.h"
@@ -56,7 +56,7 @@ struct Flow {
 };
 
 TEST(ConsentFlow, AFreshInstallShowsTheWindowUntilAcceptedAndNeverAgain) {
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     {
         Flow first(*prefs);
         first.acceptAfter = 1000;
@@ -79,13 +79,13 @@ TEST(ConsentFlow, AFreshInstallShowsTheWindowUntilAcceptedAndNeverAgain) {
 }
 
 TEST(ConsentFlow, TheCmpButtonNeedsAReadyStatus) {
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     Flow flow(*prefs);
     EXPECT_FALSE(flow.manager.NeedShowCmpButton());
 }
 
 TEST(ConsentFlow, ASecondSettingsRequestWhileOneIsPendingReturnsAtOnce) {
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     Flow flow(*prefs);
     int done = 0;
     flow.manager.ShowCmpFromSettings([&done] { ++done; });
@@ -108,7 +108,7 @@ struct ReadinessCase {
 };
 
 TEST(ConsentSteps, EachStepIsReadyByItsOwnRule) {
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     Lumbrel::UserConsentSettings settings;
     Lumbrel::ConsentWindowHost windows(settings, {});
     Lumbrel::LocalConsentPlatform platform(settings, windows);
@@ -149,7 +149,7 @@ std::filesystem::path AssetsWithSteps(const std::string& name, const std::string
 }
 
 TEST(ConsentSteps, TheFlowRunsTheListedStepsInTheirOrder) {
-    auto shippedPrefs = engine::PreferenceStore::InMemory();
+    auto shippedPrefs = engine::testing::ScratchPreferenceStore();
     Flow shipped(*shippedPrefs);
     std::vector<std::string> shippedNames;
     for (const auto& step : shipped.manager.settings().Steps())
@@ -158,7 +158,7 @@ TEST(ConsentSteps, TheFlowRunsTheListedStepsInTheirOrder) {
 
     engine::Resources resources(
         AssetsWithSteps("consent-order", R"(["AttStep", "CmpStep", "PrewarmedAttStep", "GdprStep"])"));
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     prefs->SetInt("cons", 1);
     Lumbrel::UserConsentManager manager({*prefs, resources});
     // The lines that mark each step, in the order they are logged.
@@ -183,7 +183,7 @@ TEST(ConsentSteps, TheFlowRunsTheListedStepsInTheirOrder) {
 TEST(ConsentSteps, InAListedCountryThePlatformAsksAfterTheWindowAndItsAnswerIsKept) {
     engine::Resources resources(AssetsWithSteps("consent-asks", R"(["GdprStep", "CmpStep"])",
                                                 R"("localPlatformCountry": "DE", "localPlatformCollects": true, )"));
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     Lumbrel::UserConsentManager manager({*prefs, resources});
     bool finished = false;
     manager.StartFlow([&finished] { finished = true; });
@@ -208,7 +208,7 @@ TEST(ConsentSteps, InAListedCountryThePlatformAsksAfterTheWindowAndItsAnswerIsKe
 TEST(ConsentSteps, AStepListWithoutTheConsentStepsOrWithAnUnknownStepIsRefused) {
     for (const char* steps : {R"(["GdprStep"])", R"(["CmpStep"])", R"(["GdprStep", "CmpStep", "Gdpr"])"}) {
         engine::Resources resources(AssetsWithSteps("consent-refused", steps));
-        auto prefs = engine::PreferenceStore::InMemory();
+        auto prefs = engine::testing::ScratchPreferenceStore();
         EXPECT_THROW(Lumbrel::UserConsentManager({*prefs, resources}), std::runtime_error) << steps;
     }
 }
@@ -247,7 +247,7 @@ TEST(ConsentFlow, LongButtonTextsBreakAtTheirLastSpace) {
 TEST(ConsentSteps, TheNeverShownPlatformScreenIsOfferedOnlyInAListedCountryBeforeAnyAnswer) {
     engine::Resources resources(AssetsWithSteps("consent-never-shown", R"(["GdprStep", "CmpStep"])",
                                                 R"("localPlatformCountry": "DE", "localPlatformCollects": true, )"));
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     prefs->SetInt("cons", 1);
     Lumbrel::UserConsentManager manager({*prefs, resources});
     EXPECT_FALSE(manager.CmpIsReadyButNotShown());  // no ready status yet
@@ -279,7 +279,7 @@ TEST(ConsentSteps, TheNeverShownPlatformScreenIsOfferedOnlyInAListedCountryBefor
     EXPECT_EQ(manager.context().CmpConsents.size(), 2u);
 
     // Outside the listed countries it is never offered, answered or not.
-    auto outsidePrefs = engine::PreferenceStore::InMemory();
+    auto outsidePrefs = engine::testing::ScratchPreferenceStore();
     Flow outside(*outsidePrefs);
     ASSERT_TRUE(outside.Run());
     EXPECT_NE(outside.manager.context().ConsentPlatformReadyStatus, nullptr);
@@ -315,7 +315,7 @@ struct AskingTracking final : Lumbrel::ITrackingPermission {
 };
 
 TEST(ConsentTracking, ThisDeviceAsksNoTrackingQuestionAndStoresNoAnswer) {
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     Flow flow(*prefs);
     EXPECT_FALSE(flow.manager.IsIosAttVersion());
     EXPECT_EQ(flow.manager.CheckATTStatus(), Lumbrel::AttStatus::NotDetermined);
@@ -330,7 +330,7 @@ TEST(ConsentTracking, ThisDeviceAsksNoTrackingQuestionAndStoresNoAnswer) {
 }
 
 TEST(ConsentTracking, ADeviceThatAsksStoresTheAnswerOnceItComes) {
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     engine::Resources resources(Assets());
     AskingTracking tracking;
     Lumbrel::UserConsentManager::Services services{*prefs, resources};
@@ -350,7 +350,7 @@ TEST(ConsentTracking, ADeviceThatAsksStoresTheAnswerOnceItComes) {
 }
 
 TEST(ConsentFlow, AGivenLanguageCodeBecomesTheCurrentLanguage) {
-    auto prefs = engine::PreferenceStore::InMemory();
+    auto prefs = engine::testing::ScratchPreferenceStore();
     Flow flow(*prefs);
     bool done = false;
     flow.manager.ShowGdprUi(true, "fr-FR", [&done] { done = true; });

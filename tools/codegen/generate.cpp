@@ -174,8 +174,6 @@ private:
             }
             if (!c.saved.empty() && c.fields.size() != 1)
                 throw DeclarationError(c.where, "a saved component has exactly one field");
-            if (c.unique && c.events.size() > 0 && false)
-                throw DeclarationError(c.where, "");
         }
         // Two different classes with one name: their records live in their context's namespace.
         std::map<std::string, std::set<std::string>> classes;
@@ -183,7 +181,7 @@ private:
             classes[c.name].insert(c.fullClassName);
         // The Game context's class keeps the plain name; the others go into the namespace of their first context.
         std::set<std::string> taken;
-        for (Component& c : const_cast<std::vector<Component>&>(model_.components)) {
+        for (Component& c : model_.components) {
             if (classes[c.name].size() < 2 ||
                 std::find(c.contexts.begin(), c.contexts.end(), "Game") != c.contexts.end())
                 continue;
@@ -916,7 +914,7 @@ private:
         return it->second;
     }
 
-    const Model& model_;
+    Model model_;  // a copy of its own, as the checks note each component's record namespace on it
     std::string out_;
     std::set<std::string> types_;
     std::set<std::string> forwardClasses_;

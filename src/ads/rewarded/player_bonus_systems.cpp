@@ -11,6 +11,7 @@
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
@@ -119,15 +120,10 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
     list.Add<Rule<GameEntity>>("WingsReadyForFree", b.game,
                                std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, nullptr,
                                freeFor(b.wings, &GameEntity::isRewardElitraReady));
-    list.Add<Rule<AdvEntity>>(
-        "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv,
-        std::vector<Trigger>{AdvMatcher::AdvState.Added()},
-        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
-        [&b](std::span<const AdvEntity> entities) {
-            const bool ready = entities.front().advState().value == AdvState::Ready;
-            for (UiEntity e : b.Ui(b.kinds))
-                e.ReplaceUIRewardReady(ready);
-        });
+    AddAdvRewardAvailableHandler(list, "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv, [&b](bool ready) {
+        for (UiEntity e : b.Ui(b.kinds))
+            e.ReplaceUIRewardReady(ready);
+    });
 }
 
 // A tap's click flag becomes the advert request and the mark on the buttons that wait for it.

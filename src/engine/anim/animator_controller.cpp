@@ -5,15 +5,6 @@
 
 namespace engine {
 
-std::uint32_t AnimatorHash(std::string_view name) {
-    std::uint32_t h = 2166136261u;
-    for (char c : name) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
-
 AnimatorController::AnimatorController(std::string name, std::vector<AnimatorParameter> parameters,
                                        std::vector<AnimatorState> states,
                                        std::vector<StateTransition> anyStateTransitions, int defaultState)

@@ -18,8 +18,16 @@
 
 namespace engine {
 
-// The hash animators use for parameter and state names (32-bit FNV-1a of the text).
-std::uint32_t AnimatorHash(std::string_view name);
+// The hash animators use for parameter and state names (32-bit FNV-1a of the text). It is constexpr, so a view
+// makes the hashes of the names it plays once, as constants.
+constexpr std::uint32_t AnimatorHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
 
 enum class AnimatorParameterType { Float, Bool, Trigger };
 

@@ -173,10 +173,6 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
     return store;
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore());
-}
-
 PreferenceStore::~PreferenceStore() {
     Close();
 }

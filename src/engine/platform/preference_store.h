@@ -45,8 +45,6 @@ public:
     static Result<std::unique_ptr<PreferenceStore>> Open(const std::filesystem::path& folder) {
         return Open(folder, Options{});
     }
-    // A store that keeps everything in memory and never writes, for tests of the game's rules.
-    static std::unique_ptr<PreferenceStore> InMemory();
 
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;

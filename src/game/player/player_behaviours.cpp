@@ -8,6 +8,7 @@
 #include "game/player/view/player_personal_ui.h"
 #include "game/player/view/player_start_point.h"
 #include "game/player/view/player_view.h"
+#include "game/player/warden/warden_animation.h"
 #include "game/player/warden/warden_dungeon_view.h"
 #include "game/player/warden/warden_view.h"
 
@@ -17,6 +18,7 @@ void RegisterPlayerBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<ArmorView>("ArmorView");
     registry.Register<PlayerPersonalUI>("PlayerPersonalUI");
     registry.Register<WardenView>("WardenView");
+    registry.Register<WardenAnimation>("WardenAnimation");
     registry.Register<PigTransportView>("PigTransportView");
     registry.Register<Arrow>("Arrow");
     registry.Register<Flask>("Flask");

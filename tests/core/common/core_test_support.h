@@ -10,9 +10,9 @@
 #include "ecs/contexts.h"
 #include "engine/audio/audio_system.h"
 #include "engine/platform/input.h"
-#include "engine/platform/preference_store.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/scene/world.h"
+#include "engine/scratch_preferences.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
@@ -78,7 +78,7 @@ protected:
     engine::FrameClock clock;
     engine::TweenManager tweens;
     engine::AudioSystem audio{engine::AudioSystem::Options{.openDevice = false}};
-    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::InMemory();
+    engine::testing::ScratchPreferences prefs = engine::testing::ScratchPreferenceStore();
     engine::UiEventSystem ui{world};
     ViewRegistry views{contexts, world};
     // The generated event and cleanup tables, as the game's frame runs them.

@@ -33,7 +33,7 @@ protected:
         return store->GetString(e.dataKey().value);
     }
 
-    std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
+    engine::testing::ScratchPreferences store = engine::testing::ScratchPreferenceStore();
     Contexts contexts;
     engine::ecs::Systems systems;
 };

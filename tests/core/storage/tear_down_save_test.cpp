@@ -12,7 +12,7 @@ namespace {
 
 TEST(TearDownSave, ClosingStoresTheLevelsPlayTimeUnderTheProfilesTearDownKey) {
     Contexts contexts;
-    auto store = engine::PreferenceStore::InMemory();
+    auto store = engine::testing::ScratchPreferenceStore();
     engine::SimulatedDateTimeSource dates(engine::DateTime::FromUnixSeconds(1'000'000), 3600);
     GameEntity profile = contexts.game.CreateEntity();
     profile.isUserData(true);

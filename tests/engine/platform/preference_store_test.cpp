@@ -257,13 +257,5 @@ TEST_F(PreferenceStoreTest, MainThreadOnlyCopiesTheSnapshot) {
     EXPECT_EQ(std::get<std::int32_t>(writer->last.at("later")), 1);
 }
 
-TEST_F(PreferenceStoreTest, InMemoryStoreNeverTouchesDisk) {
-    auto store = PreferenceStore::InMemory();
-    store->SetInt("a", 1);
-    store->Tick();
-    EXPECT_EQ(store->GetInt("a"), 1);
-    EXPECT_FALSE(store->Flush());
-}
-
 }  // namespace
 }  // namespace engine

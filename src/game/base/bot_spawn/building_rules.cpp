@@ -55,6 +55,9 @@ bool Bought(GameEntity building) {
 bool HeldBack(GameEntity building) {
     return building.hasBuildHide() && building.buildHide().value;
 }
+bool Unlocked(GameEntity e) {
+    return e.hasActive() && e.active().value;
+}
 
 LockBoardFacts ReadLockBoardFacts(GameContext& game, GameGroup& firstBuilds) {
     LockBoardFacts facts;

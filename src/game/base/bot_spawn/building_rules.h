@@ -49,6 +49,8 @@ private:
 
 bool Bought(GameEntity building);
 bool HeldBack(GameEntity building);
+// The hero's level has reached the threshold of the building, zone or vendor.
+bool Unlocked(GameEntity e);
 
 // What the lock boards look at on the profile, and whether the level's first building is bought.
 struct LockBoardFacts {

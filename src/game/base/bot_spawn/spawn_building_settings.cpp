@@ -5,6 +5,7 @@
 #include "engine/scene/scene_template.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/base/bot_spawn/bot_prototype.h"
 
 void SpawnBuildingSettings::BindSettings(engine::FieldBinder& b) {
     b.Field("price", price);
@@ -26,4 +27,18 @@ void SpawnBuildingSettings::BindSettings(engine::FieldBinder& b) {
     b.Field("targetPlaceAnimationGO", targetPlaceAnimationGO);
     b.Field("endPlaceScaleValue", endPlaceScaleValue);
     b.Field("scalePlaceAnimationTime", scalePlaceAnimationTime);
+}
+
+void SpawnBuildingSettings::AddSpawnRecords(GameEntity e, engine::SceneObject& building,
+                                            const engine::Bounds& zone) const {
+    e.isBuild(true);
+    e.isFirstBuild(firstBuild);
+    e.AddBuildPrice(price);
+    e.AddPlayerLevelForActive(targetPlayerLevelForActiveBuild);
+    e.AddActive(false);
+    e.AddBotSpawnPointSpawnTime(spawnTime);
+    e.AddBounds(zone);
+    e.AddBotUnitPrefab(DormantBotOf(building, botPrefab));
+    const engine::SceneTransform* spawn = spawnPoint.get();
+    e.AddSpawnPoint(spawn != nullptr ? spawn->position() : building.transform().position());
 }

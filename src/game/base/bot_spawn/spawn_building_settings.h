@@ -38,4 +38,7 @@ struct SpawnBuildingSettings {
     float scalePlaceAnimationTime = 0.4f;
 
     void BindSettings(engine::FieldBinder& binder);
+    // What every such building's entity starts with: not yet active, its price, the level that shows it, its zone,
+    // its spawn timer and the dormant copy of its unit, which comes out at the spawn point (else at the building).
+    void AddSpawnRecords(GameEntity entity, engine::SceneObject& building, const engine::Bounds& zone) const;
 };

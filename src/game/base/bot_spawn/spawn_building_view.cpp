@@ -10,7 +10,6 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/base/bot_spawn/bot_prototype.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 using base_buildings::SetFill;
@@ -35,16 +34,7 @@ engine::TweenManager& SpawnBuildingView::tweens() const {
 void SpawnBuildingView::Init(GameEntity e) {
     MonoBehAdvGame::Init(e);
     bounds_ = base_buildings::ZoneBoundsOf(transform());
-    e.isBuild(true);
-    e.isFirstBuild(firstBuild);
-    e.AddBuildPrice(price);
-    e.AddPlayerLevelForActive(targetPlayerLevelForActiveBuild);
-    e.AddActive(false);
-    e.AddBotSpawnPointSpawnTime(spawnTime);
-    e.AddBounds(bounds_);
-    e.AddBotUnitPrefab(DormantBotOf(object(), botPrefab));
-    engine::SceneTransform* spawn = spawnPoint.get();
-    e.AddSpawnPoint(spawn != nullptr ? spawn->position() : transform().position());
+    AddSpawnRecords(e, object(), bounds_);
     AddKindRecords(e);
     ApplyDefaultState(e);
 

@@ -69,7 +69,7 @@ private:
                 if (other.unitSpawnBuildIndex().value != next)
                     continue;
                 other.ReplaceGolemSpawnBuildReadyForPurchase(true);
-                if (base_buildings::HeldBack(other) && other.hasActive() && other.active().value)
+                if (base_buildings::HeldBack(other) && base_buildings::Unlocked(other))
                     other.ReplaceBuildHide(false);
                 break;
             }

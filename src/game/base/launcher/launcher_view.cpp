@@ -1,5 +1,7 @@
 #include "game/base/launcher/launcher_view.h"
 
+#include <cstdint>
+
 #include "core/configs/game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/impulse.h"
@@ -15,6 +17,12 @@
 #include "engine/ui/ui_text.h"
 
 using base_buildings::SetFill;
+
+namespace {
+// The launch button's clips.
+constexpr std::uint32_t kButtonUp = engine::AnimatorHash("Button_Up");
+constexpr std::uint32_t kButtonDown = engine::AnimatorHash("Button_Down");
+}  // namespace
 
 void TNTView::Init(GameEntity e) {
     MonoBehAdvGame::Init(e);
@@ -117,7 +125,7 @@ void LauncherView::ResetBlock() {
         mesh->object().SetActive(true);
     }
     if (auto* anim = _anim.get())
-        anim->Play("Button_Up");
+        anim->Play(kButtonUp);
     Blink(false);
 }
 
@@ -152,7 +160,7 @@ void LauncherView::BuildThrow() {
     throw_.AppendCallback([this] { ResetBlock(); });
     throw_.AppendCallback([this] {
         if (auto* anim = _anim.get())
-            anim->Play("Button_Down");
+            anim->Play(kButtonDown);
     });
     // The arm swings, then slowly comes back; the block is set back on it when it is home.
     throw_.AppendCallback([this] {

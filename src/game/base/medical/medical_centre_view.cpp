@@ -9,7 +9,6 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/base/bot_spawn/bot_prototype.h"
 
 void MedicalCentreView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
@@ -26,15 +25,7 @@ void MedicalCentreView::Init(GameEntity e) {
     bounds_ = base_buildings::ZoneBoundsOf(transform());
     MonoBehAdvGame::Init(e);
     e.isMedicalCentre(true);
-    e.isBuild(true);
-    e.isFirstBuild(firstBuild);
-    e.AddBuildPrice(price);
-    e.AddPlayerLevelForActive(targetPlayerLevelForActiveBuild);
-    e.AddActive(false);
-    e.AddBotSpawnPointSpawnTime(spawnTime);
-    e.AddBounds(bounds_);
-    e.AddBotUnitPrefab(DormantBotOf(object(), botPrefab));
-    e.AddSpawnPoint(spawnPoint ? spawnPoint->position() : transform().position());
+    AddSpawnRecords(e, object(), bounds_);
     DefaultState(e);
     e.AddGameSetActiveListener(*this);
     e.AddSetDefaultStateListener(*this);

@@ -100,42 +100,7 @@ private:
         for (GameEntity request : requests) {
             const engine::SceneTemplate* source =
                 request.isSilver() ? s_.settings.silverMoneyPrefab : s_.settings.goldMoneyPrefab;
-            MoneyView& view = MakeCoinView(s_.world, source);
-            GameEntity coin = s_.game().CreateEntity();
-            view.Init(coin);
-            coin.isMoney(true);
-            coin.isSilver(request.isSilver());
-            coin.isGold(request.isGold());
-            coin.isStarterMoney(request.isStarterMoney());
-            coin.isTransferredMoney(request.isTransferredMoney());
-            coin.isStorageSilver(request.isStorageSilver());
-            coin.isChestMoney(request.isChestMoney());
-            coin.isBonusChestMoney(request.isBonusChestMoney());
-            coin.isSilverForConvertor(request.isSilverForConvertor());
-            coin.isStackedMoney(request.isStackedMoney());
-            coin.isUnStackedMoney(!request.isStackedMoney() && !request.isStackedAnimalMoney());
-            coin.isDroppedSilverMoney(request.isDroppedSilverMoney());
-            coin.isDroppedGoldMoney(request.isDroppedGoldMoney());
-            coin.isPlayerMoneyDrop(request.isPlayerMoneyDrop());
-            coin.isStackedAnimalMoney(request.isStackedAnimalMoney());
-            coin.isLevitateMoney(request.isLevitateMoney());
-            coin.AddMoneyView(engine::Ref<MoneyView>(&view));
-            if (request.hasPosition()) {
-                coin.AddPosition(request.position().value);
-                // Placed now as well, so no rule of this pass sees the coin at its container's origin.
-                view.object().transform().SetPosition(request.position().value);
-            }
-            if (request.hasLinkedChestEntity())
-                coin.AddLinkedChestEntity(request.linkedChestEntity().Value);
-            if (request.hasIndex())
-                coin.AddIndex(request.index().value);
-            coin.AddMoneySize(s_.settings.moneyHeight);
-            coin.AddTweenJumpPower(view.jumpPower);
-            coin.AddTweenJumpQuantity(view.jumpQuantity);
-            coin.AddTweenJumpAnimationDuration(view.jumpAnimationDuration);
-            if (request.isTransferredMoney())
-                view.object().SetActive(false);
-            view.Listen(coin);
+            MakeCoin(s_.game(), s_.world, request, source, s_.settings.moneyHeight);
             request.Destroy();
         }
     }

@@ -143,6 +143,8 @@ void MoneyView::OnStarterMoney(GameEntity) {
 
 void MoneyView::OnStarterMoneyRemoved(GameEntity) {}
 
+namespace {
+
 MoneyView& MakeCoinView(engine::World& world, const engine::SceneTemplate* source) {
     engine::SceneTransform& parent = InstanceHeap::ParentInside(world, "-money");
     engine::SceneLoader* loader = world.TryService<engine::SceneLoader>();
@@ -153,4 +155,48 @@ MoneyView& MakeCoinView(engine::World& world, const engine::SceneTemplate* sourc
         throw std::runtime_error("the coin template '" + source->name() + "' has no MoneyView");
     }
     return world.CreateObject("Coin", &parent).AddBehaviour<MoneyView>();
+}
+
+}  // namespace
+
+GameEntity MakeCoin(GameContext& game, engine::World& world, GameEntity request, const engine::SceneTemplate* source,
+                    float height) {
+    MoneyView& view = MakeCoinView(world, source);
+    GameEntity coin = game.CreateEntity();
+    view.Init(coin);
+    coin.isMoney(true);
+    coin.isSilver(request.isSilver());
+    coin.isGold(request.isGold());
+    coin.isStarterMoney(request.isStarterMoney());
+    coin.isTransferredMoney(request.isTransferredMoney());
+    coin.isStorageSilver(request.isStorageSilver());
+    coin.isChestMoney(request.isChestMoney());
+    coin.isBonusChestMoney(request.isBonusChestMoney());
+    coin.isChestForKeyMoney(request.isChestForKeyMoney());
+    coin.isSilverForConvertor(request.isSilverForConvertor());
+    coin.isStackedMoney(request.isStackedMoney());
+    coin.isUnStackedMoney(!request.isStackedMoney() && !request.isStackedAnimalMoney());
+    coin.isDroppedSilverMoney(request.isDroppedSilverMoney());
+    coin.isDroppedGoldMoney(request.isDroppedGoldMoney());
+    coin.isPlayerMoneyDrop(request.isPlayerMoneyDrop());
+    coin.isStackedAnimalMoney(request.isStackedAnimalMoney());
+    coin.isLevitateMoney(request.isLevitateMoney());
+    coin.AddMoneyView(engine::Ref<MoneyView>(&view));
+    if (request.hasPosition()) {
+        coin.AddPosition(request.position().value);
+        // Placed now as well, so no rule of this pass sees the coin at its container's origin.
+        view.object().transform().SetPosition(request.position().value);
+    }
+    if (request.hasLinkedChestEntity())
+        coin.AddLinkedChestEntity(request.linkedChestEntity().Value);
+    if (request.hasIndex())
+        coin.AddIndex(request.index().value);
+    coin.AddMoneySize(height);
+    coin.AddTweenJumpPower(view.jumpPower);
+    coin.AddTweenJumpQuantity(view.jumpQuantity);
+    coin.AddTweenJumpAnimationDuration(view.jumpAnimationDuration);
+    if (request.isTransferredMoney())
+        view.object().SetActive(false);
+    view.Listen(coin);
+    return coin;
 }

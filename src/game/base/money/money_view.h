@@ -77,6 +77,9 @@ private:
     int index_ = -1;
 };
 
-// A coin's view under the level's "-money" container: a copy of the coin template, or, in a test world without the
-// templates, a bare coin (the rules do not depend on its look).
-MoneyView& MakeCoinView(engine::World& world, const engine::SceneTemplate* source);
+// The coin a request asks for, whichever rule made the request: its view under the level's "-money" container (a
+// copy of `source`, or, in a test world without the templates, a bare coin, as the rules do not depend on its look),
+// the request's kind flags, place, chest and index copied, `height` as its size, and the view listening. The caller
+// destroys the request.
+GameEntity MakeCoin(GameContext& game, engine::World& world, GameEntity request, const engine::SceneTemplate* source,
+                    float height);

@@ -21,10 +21,7 @@ int PlayerLevel(GameContext& game) {
 
 using base_buildings::Bought;
 using base_buildings::HeldBack;
-
-bool IsActive(GameEntity e) {
-    return e.hasActive() && e.active().value;
-}
+using base_buildings::Unlocked;
 
 // The hero is in a zone when it stands still inside its flat box, and stays in it until it steps out.
 class CheckPlayerInZoneExecuteSystem final : public IExecuteSystem {
@@ -105,7 +102,7 @@ private:
             if (!Bought(first))
                 return;
         for (GameEntity b : Members(game_, GameMatcher::Build))
-            if (Releasable(b) && HeldBack(b) && IsActive(b))
+            if (Releasable(b) && HeldBack(b) && Unlocked(b))
                 b.ReplaceBuildHide(false);
     }
     GameContext& game_;

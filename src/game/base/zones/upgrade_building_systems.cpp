@@ -115,7 +115,7 @@ private:
                 const int level = building.hasBuildUpgradeLevel() ? building.buildUpgradeLevel().value : 0;
                 const bool open = zone.availableUpgrade().value;
                 const bool should = shown && bought && !top && zone.upgradeCurrentLevel().value == level &&
-                                    zone.hasActive() && zone.active().value;
+                                    base_buildings::Unlocked(zone);
                 if (!open && should)
                     zone.ReplaceAvailableUpgrade(true);
                 else if (!shown || !bought || top || (open && !should))

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/bonus/bonus_chest_views.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 
@@ -197,21 +198,6 @@ private:
     engine::PreferenceStore& prefs_;
 };
 
-class AdvRewardAvailableHandler final : public engine::ecs::ReactiveSystem<AdvEntity> {
-public:
-    AdvRewardAvailableHandler(AdvContext& adv, GameContext& game)
-        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), game_(game) {}
-
-private:
-    bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
-    void Execute(Entities services) override {
-        for (AdvEntity service : services)
-            for (GameEntity chest : Members(game_, GameMatcher::ChestBonusPack))
-                chest.isRewardReady(service.advState().value == AdvState::Ready);
-    }
-    GameContext& game_;
-};
-
 class ChestEventReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ChestEventReactingSystem(GameContext& game)
@@ -376,7 +362,10 @@ BonusLevelChestSystems::BonusLevelChestSystems(Contexts& contexts, const BonusCh
         },
         [](GameEntity chest) { chest.ReplaceChestBonusIsHide(true); });
     Add<SavableBonusChestIsUsedReactiveSystem>(game, services.prefs);
-    Add<AdvRewardAvailableHandler>(contexts.adv, game);
+    AddAdvRewardAvailableHandler(*this, "AdvRewardAvailableHandler", contexts.adv, [&game](bool ready) {
+        for (GameEntity chest : Members(game, GameMatcher::ChestBonusPack))
+            chest.isRewardReady(ready);
+    });
 }
 
 EventChestSystems::EventChestSystems(Contexts& contexts, const BonusLevelSettingsConfig& settings) {

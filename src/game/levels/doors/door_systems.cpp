@@ -151,35 +151,9 @@ private:
     bool Filter(GameEntity e) const override { return e.isRequestedReward(); }
     void Execute(Entities requests) override {
         for (GameEntity request : requests) {
-            MoneyView& view =
-                MakeCoinView(world_, request.isSilver() ? config_.SilverMoneyPrefab() : config_.GoldMoneyPrefab());
-            GameEntity coin = game_.CreateEntity();
-            view.Init(coin);
-            coin.isMoney(true);
-            coin.isSilver(request.isSilver());
-            coin.isGold(request.isGold());
-            coin.isStarterMoney(request.isStarterMoney());
-            coin.isTransferredMoney(request.isTransferredMoney());
-            coin.isStorageSilver(request.isStorageSilver());
-            coin.isChestForKeyMoney(request.isChestForKeyMoney());
-            coin.isSilverForConvertor(request.isSilverForConvertor());
-            coin.isStackedMoney(request.isStackedMoney());
-            coin.isDroppedSilverMoney(request.isDroppedSilverMoney());
-            coin.isDroppedGoldMoney(request.isDroppedGoldMoney());
-            coin.isPlayerMoneyDrop(request.isPlayerMoneyDrop());
-            coin.isUnStackedMoney(!request.isStackedMoney());
-            coin.AddMoneyView(engine::Ref<MoneyView>(&view));
-            if (request.hasPosition()) {
-                coin.AddPosition(request.position().value);
-                view.object().transform().SetPosition(request.position().value);
-            }
-            if (request.isTransferredMoney())
-                view.object().SetActive(false);
-            coin.AddMoneySize(config_.MoneyHeight());
-            coin.AddTweenJumpPower(view.jumpPower);
-            coin.AddTweenJumpQuantity(view.jumpQuantity);
-            coin.AddTweenJumpAnimationDuration(view.jumpAnimationDuration);
-            view.Listen(coin);
+            MakeCoin(game_, world_, request,
+                     request.isSilver() ? config_.SilverMoneyPrefab() : config_.GoldMoneyPrefab(),
+                     config_.MoneyHeight());
             request.Destroy();
         }
     }

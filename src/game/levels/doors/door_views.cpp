@@ -1,5 +1,7 @@
 #include "game/levels/doors/door_views.h"
 
+#include <cstdint>
+
 #include "core/common/detection_area.h"
 #include "ecs/generated/types_json.h"
 #include "engine/anim/animator.h"
@@ -72,6 +74,9 @@ void LockView::OnLockOpened(GameEntity, bool value) {
 
 namespace {
 
+// The lock's controller opens it on this switch.
+constexpr std::uint32_t kOpenLock = engine::AnimatorHash("OpenLock");
+
 template <class View>
 void Listen(GameEntity entity, View& view) {
     entity.AddDoorButtonTimerListener(view);
@@ -107,7 +112,7 @@ void DoorView::OnUnlockedDoor(GameEntity, bool value) {
     if (!value)
         return;
     if (engine::Animator* animator = lockAnimator.get())
-        animator->SetBool("OpenLock", true);
+        animator->SetBool(kOpenLock, true);
     engine::TweenManager& manager = tweens();
     engine::Sequence open = manager.CreateSequence();
     if (engine::SceneObject* lock = locking.get())

@@ -3,6 +3,7 @@
 #include "core/configs/core_read_configs.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
 namespace tutorial {
@@ -141,8 +142,7 @@ private:
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const std::vector<GameEntity> buildings = Members(game_, buildings_);
             for (GameEntity building : buildings) {
-                if (building.hasActive() && building.active().value && !config_.DisbaleCutscenes() &&
-                    GameStarted(game_))
+                if (base_buildings::Unlocked(building) && !config_.DisbaleCutscenes() && GameStarted(game_))
                     StartReveal(game_, building, kind_.camera, kind_.seconds);
                 (game_.userDataEntity().*kind_.markShown)(true);
             }

@@ -31,7 +31,7 @@ void PigTransportView::OnSpeedEffect(GameEntity, bool value) {
     ShowModel(value);
     const engine::AnimatorController* controller = value ? zerirOnPigController : defaultZerirController;
     if (zerirAnimator && controller != nullptr)
-        zerirAnimator->SetController(const_cast<engine::AnimatorController*>(controller)->shared_from_this());
+        zerirAnimator->SetController(controller->shared_from_this());
     if (activationParticle)
         activationParticle->Play(true);
 }

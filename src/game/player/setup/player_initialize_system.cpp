@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    void Build(GameEntity e, const PlayerView& view, engine::Vec3 start) {
+    void Build(GameEntity e, PlayerView& view, engine::Vec3 start) {
         const PlayerCombatProperties& p = view.CombatProperties();
         const HeroVendorTables& vendor = settings_.vendor;
         const int level = game_.userDataEntity().alive() && game_.userDataEntity().hasUserDataPlayerLevel()
@@ -61,7 +61,7 @@ private:
         e.isArcher(!view.isMelee);
         e.AddDataKey("zerir");
         e.AddWardenActive(false);
-        e.AddPlayerView(engine::Ref<PlayerView>(const_cast<PlayerView*>(&view)));
+        e.AddPlayerView(engine::Ref<PlayerView>(&view));
         e.AddPosition(start);
         e.AddRotation(view.transform().rotation());
         e.AddPlayerPoint(start);

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 
@@ -352,22 +353,6 @@ private:
     }
 };
 
-// Whether a rewarded advert is ready, told to every dungeon.
-class AdvRewardAvailableHandler final : public engine::ecs::ReactiveSystem<AdvEntity> {
-public:
-    AdvRewardAvailableHandler(AdvContext& adv, GameContext& game)
-        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), dungeons_(game, GameMatcher::WardenDungeonButton) {}
-
-private:
-    bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
-    void Execute(AdvEntities adverts) override {
-        for (AdvEntity advert : adverts)
-            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
-                dungeon.isRewardReady(advert.advState().value == AdvState::Ready);
-    }
-    GameGroup dungeons_;
-};
-
 }  // namespace
 
 WardenDungeonReactiveSystems::WardenDungeonReactiveSystems(Contexts& contexts, engine::World& world,
@@ -393,5 +378,9 @@ WardenDungeonReactiveSystems::WardenDungeonReactiveSystems(Contexts& contexts, e
     Add<WardenDungeonButtonTimerReactiveSystem>(game, world);
     Add<WardenDungeonShowRewardReactiveSystem>(game, contexts.analytic, contexts.adv);
     Add<WardenDungeonShowLockButtonReactiveSystem>(game);
-    Add<AdvRewardAvailableHandler>(contexts.adv, game);
+    AddAdvRewardAvailableHandler(*this, "AdvRewardAvailableHandler", contexts.adv,
+                                 [dungeons = GameGroup(game, GameMatcher::WardenDungeonButton)](bool ready) {
+                                     for (GameEntity dungeon : engine::ecs::Members(dungeons))
+                                         dungeon.isRewardReady(ready);
+                                 });
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/anim/animation_clip.h"
-#include "engine/anim/animator.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,11 +11,12 @@
 #include "engine/tween/tween_manager.h"
 #include "game/player/view/hero_skin_look.h"
 #include "game/player/view/player_view.h"
+#include "game/player/warden/warden_animation.h"
 
 void WardenView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("playerView", playerView);
-    b.Field("animator", animator);
+    b.Field("animations", animations);
     b.Field("zerir", zerir);
     b.Field("model", model);
     b.Field("spawnParticleSystem", spawnParticleSystem);
@@ -32,10 +31,7 @@ void WardenView::Bind(engine::FieldBinder& b) {
 }
 
 float WardenView::ClipLength(const std::string& name) const {
-    if (!animator || name.empty())
-        return 0.0f;
-    const engine::AnimationClip* clip = animator->FindClip(name);
-    return clip == nullptr ? 0.0f : clip->length();
+    return animations ? animations->ClipLength(name) : 0.0f;
 }
 
 engine::SceneObject* WardenView::HeroSkinModel() const {
@@ -80,8 +76,8 @@ void WardenView::OnWardenActive(GameEntity entity, bool value) {
 }
 
 void WardenView::OnStartTransformToWarden(GameEntity) {
-    if (animator)
-        animator->SetTrigger("Spawn");
+    if (animations)
+        animations->PlaySpawn();
     if (spawnParticleSystem)
         spawnParticleSystem->Play(false);
     if (despawnParticleSystem)
@@ -89,8 +85,8 @@ void WardenView::OnStartTransformToWarden(GameEntity) {
 }
 
 void WardenView::OnStartTransformToPlayer(GameEntity) {
-    if (animator)
-        animator->SetTrigger("DeSpawn");
+    if (animations)
+        animations->PlayDeSpawn();
     auto& tweens = world().service<engine::TweenManager>();
     engine::Ref<engine::ParticleEffect> spawn = spawnParticleSystem;
     engine::Ref<engine::ParticleEffect> despawn = despawnParticleSystem;
@@ -116,15 +112,15 @@ void WardenView::OnVelocityRatio(GameEntity entity, float value) {
     const bool stickOn = joystick_.alive() && joystick_.hasJoystickActive() && joystick_.joystickActive().value;
     if (!stickOn || (entity.isStartTransformToWarden() && entity.isStartTransformToPlayer()))
         return;
-    if (animator)
-        animator->SetFloat("Run", value);
+    if (animations)
+        animations->PlayRunBlend(value);
 }
 
 void WardenView::OnStartAttack(GameEntity entity) {
     if (!entity.hasWardenActive() || !entity.wardenActive().value)
         return;
-    if (animator)
-        animator->SetTrigger("Attack");
+    if (animations)
+        animations->PlayAttack();
     if (smashParticlesSystem)
         smashParticlesSystem->Play(true);
 }

@@ -10,12 +10,12 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
-class Animator;
 class ParticleEffect;
 class SceneObject;
 }  // namespace engine
 
 class PlayerView;
+class WardenAnimation;
 
 class WardenView final : public MonoBehAdvGame,
                          public IStartTransformToWardenListener,
@@ -27,7 +27,8 @@ class WardenView final : public MonoBehAdvGame,
                          public IAttackListener {
 public:
     engine::Ref<PlayerView> playerView;
-    engine::Ref<engine::Animator> animator;
+    // The warden model's animation behaviour.
+    engine::Ref<WardenAnimation> animations;
     // The hero's skin models, one a skin; the first stands for all when there is one.
     std::vector<engine::Ref<engine::SceneObject>> zerir;
     // The warden's own model, shown only while the form is on.

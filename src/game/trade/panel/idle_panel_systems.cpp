@@ -17,8 +17,6 @@ using engine::ecs::Trigger;
 
 namespace {
 
-using UiEntities = UiEntities;
-
 // The kinds a bonus row may offer, by bonus row; rows past the end take the last list.
 const std::vector<std::vector<ButtonType>>& BonusRowKinds() {
     static const std::vector<std::vector<ButtonType>> kinds = {

@@ -44,9 +44,6 @@ std::string ButtonTypeName(ButtonType kind) {
 
 namespace {
 
-using UiEntities = UiEntities;
-using StateEntities = StateEntities;
-
 constexpr int kMinLimitForRest = 3;  // from this level row on, the draw takes the kinds still on sale
 
 struct Panel {

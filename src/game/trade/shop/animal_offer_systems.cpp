@@ -14,7 +14,6 @@ using engine::ecs::Matcher;
 using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using UiEntities = UiEntities;
 
 namespace {
 

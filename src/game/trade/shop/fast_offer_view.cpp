@@ -175,10 +175,8 @@ void SkinVendorView::OnSkinIndexSelected(UiEntity entity, int value) {
         swordMessage->SetActive(entry && entry->WeaponObject != nullptr);
     if (effectMessage)
         effectMessage->SetActive(entity.isBuffBonusChosen());
-    if (effectText && entry) {
-        static constexpr const char* kNames[] = {"NOEFFECT", "SPEED", "HEALTH", "ATTACK"};
-        effectText->text = std::string("+10% ") + kNames[static_cast<int>(entry->SkinEffectType) & 3];
-    }
+    if (effectText && entry)
+        effectText->text = std::string("+10% ") + SkinEffectName(entry->SkinEffectType);
 }
 
 void SkinVendorView::OnShowConfirmButton(UiEntity, bool value) {

@@ -5,7 +5,9 @@
 #include "core/common/current_game.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/trade/shop/shop_state.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace shop {
 
@@ -36,7 +38,7 @@ void AddSkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, 
     list.Add<Rule<GameEntity>>(
         "SkinTraderActivatedAndArrowShowedToItSystem", s.game, std::vector<Trigger>{GameMatcher::Active.Added()},
         [&s](GameEntity e) {
-            return e.isSkinTrader() && e.hasActive() && e.active().value && s.ProfileInt(PlayerLevel) == 4 &&
+            return e.isSkinTrader() && base_buildings::Unlocked(e) && s.ProfileInt(PlayerLevel) == 4 &&
                    GameStarted(s.game);
         },
         [](GameEntities entities) {
@@ -260,16 +262,10 @@ void AddSkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 void AddAdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
-    list.Add<Rule<AdvEntity>>(
-        "AdvRewardAvailableHandler", s.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
-        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
-        [&s](AdvEntities entities) {
-            for (AdvEntity advert : entities) {
-                const bool ready = advert.advState().value == AdvState::Ready;
-                for (UiEntity shop : Members(s.ui, s.skinShops))
-                    shop.isRewardReady(ready);
-            }
-        });
+    ::AddAdvRewardAvailableHandler(list, "AdvRewardAvailableHandler", s.adv, [&s](bool ready) {
+        for (UiEntity shop : Members(s.ui, s.skinShops))
+            shop.isRewardReady(ready);
+    });
 }
 
 }  // namespace shop

@@ -23,7 +23,6 @@ using engine::ecs::Matcher;
 using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
-using UiEntities = UiEntities;
 
 // The run's pieces the shop needs beside the contexts.
 struct ShopServices {

@@ -32,20 +32,6 @@ void Enable(const engine::Ref<engine::UiImage>& image, bool on) {
         image->SetEnabled(on);
 }
 
-const char* SkinEffectName(SkinBuffButtonEffectType effect) {
-    switch (effect) {
-        case SkinBuffButtonEffectType::Speed:
-            return "SPEED";
-        case SkinBuffButtonEffectType::Health:
-            return "HEALTH";
-        case SkinBuffButtonEffectType::Attack:
-            return "ATTACK";
-        case SkinBuffButtonEffectType::NoEffect:
-            break;
-    }
-    return "NOEFFECT";
-}
-
 const char* AnimalEffectName(AnimalEffectType effect) {
     switch (effect) {
         case AnimalEffectType::Warrior:
@@ -61,6 +47,20 @@ const char* AnimalEffectName(AnimalEffectType effect) {
 }
 
 }  // namespace
+
+const char* SkinEffectName(SkinBuffButtonEffectType effect) {
+    switch (effect) {
+        case SkinBuffButtonEffectType::Speed:
+            return "SPEED";
+        case SkinBuffButtonEffectType::Health:
+            return "HEALTH";
+        case SkinBuffButtonEffectType::Attack:
+            return "ATTACK";
+        case SkinBuffButtonEffectType::NoEffect:
+            break;
+    }
+    return "NOEFFECT";
+}
 
 void PulseHint(engine::SceneObject& hint, engine::Tween& pulse, bool on) {
     if (!pulse.IsActive()) {

@@ -212,6 +212,9 @@ private:
 // A tutorial hint's pulse: made on first use, restarted when shown, paused when hidden.
 void PulseHint(engine::SceneObject& hint, engine::Tween& pulse, bool on);
 
+// The stat a skin raises as the offer panels write it: "SPEED", "HEALTH", "ATTACK", or "NOEFFECT".
+const char* SkinEffectName(SkinBuffButtonEffectType effect);
+
 namespace engine {
 class BehaviourRegistry;
 }

@@ -22,8 +22,6 @@ using engine::ecs::Trigger;
 
 namespace {
 
-using UiEntities = UiEntities;
-
 struct Trader {
     Trader(Contexts& c, const VendorConfig& cfg)
         : contexts(c),

@@ -1,9 +1,7 @@
 #pragma once
 // Turns a fighter's or an animal's gameplay callbacks into animator commands on its own scene object. The names are
-// the parameters, triggers and states the game's animator controllers hold; the views hold no gameplay state.
-
-#include <cstdint>
-#include <map>
+// the parameters, triggers and states the game's animator controllers hold, hashed once; the views hold no
+// gameplay state.
 
 #include "ecs/generated/components.h"
 #include "engine/anim/animator.h"
@@ -33,14 +31,6 @@ protected:
 
 private:
     engine::Ref<engine::Animator> _animator;
-    std::map<AbilityType, std::uint32_t> _abilityAnimationHashes;
-    std::uint32_t _blendValue = engine::AnimatorHash("Move");
-    std::uint32_t _moveZParametr = engine::AnimatorHash("MoveZ");
-    std::uint32_t _flyAttackState = engine::AnimatorHash("FlyAttack");
-    std::uint32_t _flyUpwardsState = engine::AnimatorHash("FlyUpwards");
-    std::uint32_t _idleState = engine::AnimatorHash("Normal");
-    std::uint32_t _turnLeftState = engine::AnimatorHash("TurnLeft");
-    std::uint32_t _turnRightState = engine::AnimatorHash("TurnRight");
 };
 
 // One kind a side, so each template names its own.
@@ -64,9 +54,4 @@ protected:
 
 private:
     engine::Ref<engine::Animator> _animator;
-    std::uint32_t _blendValue = engine::AnimatorHash("Walk");
-    std::uint32_t _idleState = engine::AnimatorHash("Idle");
-    std::uint32_t _activateState = engine::AnimatorHash("Activate");
-    std::uint32_t _attackState = engine::AnimatorHash("Attack");
-    std::uint32_t _deathState = engine::AnimatorHash("Death");
 };

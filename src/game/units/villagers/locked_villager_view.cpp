@@ -1,6 +1,7 @@
 #include "game/units/villagers/locked_villager_view.h"
 
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,9 @@ namespace {
 constexpr std::array<engine::EnumName, 3> kSpawnObjectTypes{{{"MoneyChest", 0}, {"SkinChest", 1}, {"Empty", 2}}};
 constexpr float kPointerShrinkSeconds = 0.2f;
 constexpr float kUnlockPulseSeconds = 0.5f;
+// The clips the fence and the villager play when it is freed.
+constexpr std::uint32_t kFenceOpen = engine::AnimatorHash("Fence-Open");
+constexpr std::uint32_t kVillagerJump = engine::AnimatorHash("VillagerJump");
 
 }  // namespace
 
@@ -216,9 +220,9 @@ void LockedVillagerView::OnVillagerMarkerVisibility(GameEntity, bool value) {
 
 void LockedVillagerView::OnFreeVillager(GameEntity entity) {
     if (fenceAnimator)
-        fenceAnimator->Play("Fence-Open");
+        fenceAnimator->Play(kFenceOpen);
     if (_villagerAnimator) {
-        _villagerAnimator->Play("VillagerJump");
+        _villagerAnimator->Play(kVillagerJump);
         if (SpadesOfHearts)
             SpadesOfHearts->Play(true);
     }

@@ -55,7 +55,7 @@ private:
     void Execute(Entities) override {
         for (GameEntity building :
              Members(game_, GameMatcher::AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding}))) {
-            const bool ready = base_buildings::Bought(building) && building.hasActive() && building.active().value &&
+            const bool ready = base_buildings::Bought(building) && base_buildings::Unlocked(building) &&
                                !base_buildings::HeldBack(building) && !building.hasBotSpawnPointSpawnTimer();
             if (ready)
                 building.isCheckEmptyBotWaitPoint(true);

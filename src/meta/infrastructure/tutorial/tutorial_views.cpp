@@ -1,6 +1,7 @@
 #include "meta/infrastructure/tutorial/tutorial_views.h"
 
 #include "engine/scene/field_binder.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_builders.h"
@@ -29,8 +30,7 @@ engine::Vec3 CanvasCentre(const engine::UiRect& rect) {
     return {bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f, 0};
 }
 
-void TutorialHandView::Bind(engine::FieldBinder& b) {
-    UIElement::Bind(b);
+void TutorialHandLook::BindLook(engine::FieldBinder& b) {
     b.Field("CircleImage", CircleImage);
     b.Field("HandTargetScaleValue", HandTargetScaleValue);
     b.Field("HandScaleDuration", HandScaleDuration);
@@ -39,43 +39,66 @@ void TutorialHandView::Bind(engine::FieldBinder& b) {
     b.Field("MovementTime", MovementTime);
 }
 
+void TutorialHandMotion::Build(engine::TweenManager& tweens, engine::SceneTransform& hand, const TutorialHandLook& look,
+                               Mark mark) {
+    mark_ = mark;
+    pulse_ = engine::tweens::Scale(tweens, hand, engine::Vec3{look.HandTargetScaleValue}, look.HandScaleDuration,
+                                   engine::Ease::OutQuad)
+                 .SetLoops(-1, engine::LoopType::Yoyo)
+                 .SetAutoKill(false);
+    Marked(pulse_).Pause();
+    if (engine::UiImage* circle = look.CircleImage.get()) {
+        engine::SceneTransform& ring = circle->transform();
+        ring.SetLocalScale(engine::Vec3{0});
+        ring_ = engine::tweens::Scale(tweens, ring, engine::Vec3{look.CircleImageTargetScaleValue},
+                                      look.CircleImageScaleDuration, engine::Ease::OutQuad)
+                    .SetLoops(-1, engine::LoopType::Restart)
+                    .SetAutoKill(false);
+        Marked(ring_).Pause();
+    }
+}
+
+void TutorialHandMotion::MoveTo(engine::TweenManager& tweens, engine::SceneObject& hand, engine::Vec3 target,
+                                float seconds) {
+    pulse_.Pause();
+    ring_.Pause();
+    movement_.Kill();
+    engine::UiRect* rect = hand.GetBehaviour<engine::UiRect>();
+    if (rect == nullptr)
+        return;
+    movement_ = MoveCentreTo(tweens, *rect, target, seconds).OnComplete([this] {
+        pulse_.Restart();
+        ring_.Restart();
+    });
+    Marked(movement_);
+}
+
+engine::Tween& TutorialHandMotion::Marked(engine::Tween& tween) const {
+    tween.SetUnscaled(true);
+    return mark_ != nullptr ? mark_(tween) : tween;
+}
+
+void TutorialHandMotion::Kill() {
+    pulse_.Kill();
+    ring_.Kill();
+    movement_.Kill();
+}
+
+void TutorialHandView::Bind(engine::FieldBinder& b) {
+    UIElement::Bind(b);
+    BindLook(b);
+}
+
 void TutorialHandView::Init(UiEntity entity) {
     UIElement::Init(entity);
     entity.AddUiTargetPositionListener(*this);
     entity.AddUiSetActiveListener(*this);
     entity.isTutorialHand(true);
-    auto& tweens = world().service<engine::TweenManager>();
-    const float grown = HandTargetScaleValue;
-    handPulse_ =
-        engine::tweens::Scale(tweens, transform(), {grown, grown, grown}, HandScaleDuration, engine::Ease::OutQuad)
-            .SetLoops(-1, engine::LoopType::Yoyo)
-            .SetUnscaled(true)
-            .SetAutoKill(false);
-    handPulse_.Pause();
-    if (engine::UiImage* circle = CircleImage.get()) {
-        engine::SceneTransform& ring = circle->transform();
-        ring.SetLocalScale({0, 0, 0});
-        const float wide = CircleImageTargetScaleValue;
-        circlePulse_ =
-            engine::tweens::Scale(tweens, ring, {wide, wide, wide}, CircleImageScaleDuration, engine::Ease::OutQuad)
-                .SetLoops(-1, engine::LoopType::Restart)
-                .SetUnscaled(true)
-                .SetAutoKill(false);
-        circlePulse_.Pause();
-    }
+    motion_.Build(world().service<engine::TweenManager>(), transform(), *this);
 }
 
 void TutorialHandView::OnTargetPosition(UiEntity, const engine::Vec3& value) {
-    handPulse_.Pause();
-    circlePulse_.Pause();
-    movement_.Kill();
-    engine::UiRect* rect = object().GetBehaviour<engine::UiRect>();
-    if (rect == nullptr)
-        return;
-    movement_ = MoveCentreTo(world().service<engine::TweenManager>(), *rect, value, MovementTime).OnComplete([this] {
-        handPulse_.Restart();
-        circlePulse_.Restart();
-    });
+    motion_.MoveTo(world().service<engine::TweenManager>(), object(), value, MovementTime);
 }
 
 void TutorialHandView::OnSetActive(UiEntity, bool value) {
@@ -83,9 +106,7 @@ void TutorialHandView::OnSetActive(UiEntity, bool value) {
 }
 
 void TutorialHandView::OnDestroy() {
-    handPulse_.Kill();
-    circlePulse_.Kill();
-    movement_.Kill();
+    motion_.Kill();
     UIElement::OnDestroy();
 }
 

@@ -7,6 +7,9 @@
 #include "engine/ui/pointer.h"
 
 namespace engine {
+class FieldBinder;
+class SceneObject;
+class SceneTransform;
 class TweenManager;
 class UiImage;
 class UiRect;
@@ -14,8 +17,8 @@ class UiRect;
 
 namespace MetaInfrastructure::Tutorial {
 
-class TutorialHandView : public UIElement, public IUiTargetPositionListener, public IUiSetActiveListener {
-public:
+// The pointing hand's settings in its template, the same in battle and in the village.
+struct TutorialHandLook {
     engine::Ref<engine::UiImage> CircleImage;
     float HandTargetScaleValue = 1.1f;
     float HandScaleDuration = 0.5f;
@@ -23,6 +26,34 @@ public:
     float CircleImageScaleDuration = 0.5f;
     float MovementTime = 1;
 
+    void BindLook(engine::FieldBinder& binder);
+};
+
+// The pointing hand's motion: it pulses where it stands, with a ring that widens from it, and glides to each new
+// target, pulsing again once there. Every tween it makes runs on real time and, given a `mark`, goes through it
+// (the village tags its own tweens so that it can stop them all at once).
+class TutorialHandMotion {
+public:
+    using Mark = engine::Tween& (*)(engine::Tween&);
+
+    // The pulses, made paused.
+    void Build(engine::TweenManager& tweens, engine::SceneTransform& hand, const TutorialHandLook& look,
+               Mark mark = nullptr);
+    void MoveTo(engine::TweenManager& tweens, engine::SceneObject& hand, engine::Vec3 target, float seconds);
+    void Kill();
+
+private:
+    engine::Tween& Marked(engine::Tween& tween) const;
+
+    engine::Tween pulse_, ring_, movement_;
+    Mark mark_ = nullptr;
+};
+
+class TutorialHandView : public UIElement,
+                         public TutorialHandLook,
+                         public IUiTargetPositionListener,
+                         public IUiSetActiveListener {
+public:
     void Bind(engine::FieldBinder& b) override;
     void Init(UiEntity entity) override;
     void OnTargetPosition(UiEntity entity, const engine::Vec3& value) override;
@@ -32,7 +63,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Tween handPulse_, circlePulse_, movement_;
+    TutorialHandMotion motion_;
 };
 
 class TutorialMask : public UIElement,

@@ -2,7 +2,6 @@
 
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_image.h"
@@ -13,54 +12,22 @@ using MetaInfrastructure::Tutorial::MoveCentreTo;
 
 void MetaTutorialHandView::Bind(engine::FieldBinder& binder) {
     MetaInterfaceElement::Bind(binder);
-    binder.Field("CircleImage", CircleImage);
-    binder.Field("HandTargetScaleValue", HandTargetScaleValue);
-    binder.Field("HandScaleDuration", HandScaleDuration);
-    binder.Field("CircleImageTargetScaleValue", CircleImageTargetScaleValue);
-    binder.Field("CircleImageScaleDuration", CircleImageScaleDuration);
-    binder.Field("MovementTime", MovementTime);
+    BindLook(binder);
 }
 
 void MetaTutorialHandView::Init(MetaEntity entity) {
     MetaInterfaceElement::Init(entity);
     entity.isTutorialHand(true);
     entity.AddMetaTargetPositionListener(*this);
-    auto& tweens = world().service<engine::TweenManager>();
-    const float grown = HandTargetScaleValue;
-    handPulse_ =
-        engine::tweens::Scale(tweens, transform(), engine::Vec3{grown}, HandScaleDuration, engine::Ease::OutQuad)
-            .SetLoops(-1, engine::LoopType::Yoyo)
-            .SetAutoKill(false);
-    meta::VillageTween(handPulse_).Pause();
-    if (engine::UiImage* circle = CircleImage.get()) {
-        engine::SceneTransform& ring = circle->transform();
-        ring.SetLocalScale(engine::Vec3{0});
-        circlePulse_ = engine::tweens::Scale(tweens, ring, engine::Vec3{CircleImageTargetScaleValue},
-                                             CircleImageScaleDuration, engine::Ease::OutQuad)
-                           .SetLoops(-1, engine::LoopType::Restart)
-                           .SetAutoKill(false);
-        meta::VillageTween(circlePulse_).Pause();
-    }
+    motion_.Build(world().service<engine::TweenManager>(), transform(), *this, &meta::VillageTween);
 }
 
 void MetaTutorialHandView::OnTargetPosition(MetaEntity, const engine::Vec3& value) {
-    handPulse_.Pause();
-    circlePulse_.Pause();
-    movement_.Kill();
-    engine::UiRect* rect = object().GetBehaviour<engine::UiRect>();
-    if (rect == nullptr)
-        return;
-    movement_ = MoveCentreTo(world().service<engine::TweenManager>(), *rect, value, MovementTime).OnComplete([this] {
-        handPulse_.Restart();
-        circlePulse_.Restart();
-    });
-    meta::VillageTween(movement_);
+    motion_.MoveTo(world().service<engine::TweenManager>(), object(), value, MovementTime);
 }
 
 void MetaTutorialHandView::OnDestroy() {
-    handPulse_.Kill();
-    circlePulse_.Kill();
-    movement_.Kill();
+    motion_.Kill();
     MetaInterfaceElement::OnDestroy();
 }
 

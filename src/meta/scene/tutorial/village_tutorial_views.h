@@ -3,6 +3,7 @@
 // only the control the hand points at can be reached. Positions are canvas points of the village interface.
 
 #include "engine/tween/tween.h"
+#include "meta/infrastructure/tutorial/tutorial_views.h"
 #include "meta/scene/meta_views.h"
 
 namespace engine {
@@ -11,15 +12,10 @@ class UiImage;
 class UiRect;
 }  // namespace engine
 
-class MetaTutorialHandView final : public MetaInterfaceElement, public IMetaTargetPositionListener {
+class MetaTutorialHandView final : public MetaInterfaceElement,
+                                   public MetaInfrastructure::Tutorial::TutorialHandLook,
+                                   public IMetaTargetPositionListener {
 public:
-    engine::Ref<engine::UiImage> CircleImage;
-    float HandTargetScaleValue = 1.1f;
-    float HandScaleDuration = 0.5f;
-    float CircleImageTargetScaleValue = 3;
-    float CircleImageScaleDuration = 0.5f;
-    float MovementTime = 1;
-
     void Bind(engine::FieldBinder& binder) override;
     void Init(MetaEntity entity) override;
     void OnTargetPosition(MetaEntity entity, const engine::Vec3& value) override;
@@ -28,7 +24,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Tween handPulse_, circlePulse_, movement_;
+    MetaInfrastructure::Tutorial::TutorialHandMotion motion_;
 };
 
 class MetaTutorialMask final : public MetaInterfaceElement, public IMetaTargetPositionListener {

@@ -1,0 +1,17 @@
+#include "services/advertising/rewarded_advert.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/ecs/rule.h"
+
+void AddAdvRewardAvailableHandler(engine::ecs::Systems& list, const char* name, AdvContext& adv,
+                                  std::function<void(bool ready)> tell) {
+    list.Add<engine::ecs::Rule<AdvEntity>>(
+        name, adv, std::vector<engine::ecs::Trigger>{AdvMatcher::AdvState.Added()},
+        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
+        [tell = std::move(tell)](AdvEntities adverts) {
+            for (AdvEntity advert : adverts)
+                tell(advert.advState().value == AdvState::Ready);
+        });
+}
