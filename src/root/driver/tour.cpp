@@ -1076,6 +1076,19 @@ private:
             Tap(driver, "OfferedMoneyWindow/Scaled/Panel/Watch", "animal_companion");
     }
 
+    // A save's first visit to the shop: the animals' tab, the tutorial's animal taken, and out again; false when a
+    // finger cannot reach the way in.
+    bool VisitShopFirstTime(Driver& driver, const std::string& shot) {
+        if (!Tap(driver, "ShopButton", shot) || !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", shot))
+            return false;
+        driver.RunFrames(40);
+        TakeTutorialAnimal(driver, shot);
+        Tap(driver, "SkinAnimalVendor/Exit", shot);
+        WaitUntil(
+            driver, [&] { return Tappable(driver, "ShopButton"); }, 5);
+        return true;
+    }
+
     // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
     // for an animal of adverts and pays gems for one of gems, and leaves the shop.
     bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot) {
@@ -1124,14 +1137,8 @@ private:
             Miss("animal_companion", "the save did not start");
             return Finish(*driver, "animal companion");
         }
-        if (!Tap(*driver, "ShopButton", "animal_companion") ||
-            !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "animal_companion"))
+        if (!VisitShopFirstTime(*driver, "animal_companion"))
             return Finish(*driver, "animal companion");
-        driver->RunFrames(40);
-        TakeTutorialAnimal(*driver, "animal_companion");
-        Tap(*driver, "SkinAnimalVendor/Exit", "animal_companion");
-        WaitUntil(
-            *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
         if (!TakeAnimal(*driver, "Rabbit", "animal_companion") || !TakeAnimal(*driver, "Tiger", "animal_companion"))
             return Finish(*driver, "animal companion");
         campaign::CampaignBot bot(*driver, {});
@@ -1212,14 +1219,8 @@ private:
             Miss("wolf_fetches_coin", "the save did not start");
             return Finish(*driver, "wolf coin run");
         }
-        if (!Tap(*driver, "ShopButton", "wolf_fetches_coin") ||
-            !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "wolf_fetches_coin"))
+        if (!VisitShopFirstTime(*driver, "wolf_fetches_coin"))
             return Finish(*driver, "wolf coin run");
-        driver->RunFrames(40);
-        TakeTutorialAnimal(*driver, "wolf_fetches_coin");
-        Tap(*driver, "SkinAnimalVendor/Exit", "wolf_fetches_coin");
-        WaitUntil(
-            *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
         if (!TakeAnimal(*driver, "Wolf", "wolf_fetches_coin"))
             return Finish(*driver, "wolf coin run");
         GameContext& game = driver->game()->contexts().game;
