@@ -59,6 +59,7 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "village",
                                        "villager_rescue",
                                        "animal_companion",
+                                       "wolf_coin_run",
                                        "bonus_level_played",
                                        "defeat_restart",
                                        "companion_in_battle",
@@ -132,6 +133,7 @@ public:
                                                 [this] { Village(); },
                                                 [this] { VillagerRescue(); },
                                                 [this] { AnimalCompanion(); },
+                                                [this] { WolfCoinRun(); },
                                                 [this] { BonusLevelPlayed(); },
                                                 [this] { DefeatAndRestart(); },
                                                 [this] { CompanionInBattle(); },
@@ -1078,6 +1080,19 @@ private:
             Tap(driver, "OfferedMoneyWindow/Scaled/Panel/Watch", "animal_companion");
     }
 
+    // A save's first visit to the shop: the animals' tab, the tutorial's animal taken, and out again; false when a
+    // finger cannot reach the way in.
+    bool VisitShopFirstTime(Driver& driver, const std::string& shot) {
+        if (!Tap(driver, "ShopButton", shot) || !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", shot))
+            return false;
+        driver.RunFrames(40);
+        TakeTutorialAnimal(driver, shot);
+        Tap(driver, "SkinAnimalVendor/Exit", shot);
+        WaitUntil(
+            driver, [&] { return Tappable(driver, "ShopButton"); }, 5);
+        return true;
+    }
+
     // Takes an animal of the shop (its tile's name, "Tiger") with the locked tile's button, which plays an advert
     // for an animal of adverts and pays gems for one of gems, and leaves the shop.
     bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot) {
@@ -1126,14 +1141,8 @@ private:
             Miss("animal_companion", "the save did not start");
             return Finish(*driver, "animal companion");
         }
-        if (!Tap(*driver, "ShopButton", "animal_companion") ||
-            !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "animal_companion"))
+        if (!VisitShopFirstTime(*driver, "animal_companion"))
             return Finish(*driver, "animal companion");
-        driver->RunFrames(40);
-        TakeTutorialAnimal(*driver, "animal_companion");
-        Tap(*driver, "SkinAnimalVendor/Exit", "animal_companion");
-        WaitUntil(
-            *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
         if (!TakeAnimal(*driver, "Rabbit", "animal_companion") || !TakeAnimal(*driver, "Tiger", "animal_companion"))
             return Finish(*driver, "animal companion");
         campaign::CampaignBot bot(*driver, {});
@@ -1169,6 +1178,98 @@ private:
                 60);
         }
         Finish(*driver, "animal companion");
+    }
+
+    // The companion that fetches coins, or a null entity.
+    static GameEntity Wolf(GameContext& game) {
+        for (GameEntity animal : All(game, GameMatcher::Animal))
+            if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Collector)
+                return animal;
+        return {};
+    }
+
+    // Whether the companion's ability circle lets it set out now: ready, or already acting.
+    static bool WolfMayAct(Driver& driver) {
+        for (UiEntity circle : All(driver.game()->contexts().ui, UiMatcher::AnimalAbilityTimer))
+            if ((circle.hasAnimalAbilityReadyForUse() && circle.animalAbilityReadyForUse().value) ||
+                (circle.hasAnimalAbilityStateType() &&
+                 circle.animalAbilityStateType().value == AbilityStateType::Acting))
+                return true;
+        return false;
+    }
+
+    // The nearest coin that has landed and hovers on the ground, free for anyone to take.
+    static std::optional<engine::Vec3> NearestLyingCoin(GameContext& game, engine::Vec3 from) {
+        std::optional<engine::Vec3> best;
+        for (GameEntity coin : All(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney,
+                                                             GameMatcher::LevitateMoney}))) {
+            if (coin.isStarterMoney() || coin.isChestMoney() || coin.isTransferredMoney() || coin.isPlayerMoneyDrop() ||
+                coin.isMoneyUncollectable())
+                continue;
+            const engine::Vec3 at = ScenePosition(coin);
+            if (!best || Flat(at, from) < Flat(*best, from))
+                best = at;
+        }
+        return best;
+    }
+
+    // Level 3 with a hero of level 5 who has the gems for the wolf: the wolf is taken before the first battle and
+    // goes into it at the hero's heels. While the squads fight on, the hero stops a few steps short of a coin the
+    // fallen have left, beyond its own reach and within the wolf's, and the wolf runs out, takes it onto its back
+    // and brings it back.
+    void WolfCoinRun() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .hardCurrency = 40})) {
+            Miss("wolf_fetches_coin", "the save did not start");
+            return Finish(*driver, "wolf coin run");
+        }
+        if (!VisitShopFirstTime(*driver, "wolf_fetches_coin"))
+            return Finish(*driver, "wolf coin run");
+        if (!TakeAnimal(*driver, "Wolf", "wolf_fetches_coin"))
+            return Finish(*driver, "wolf coin run");
+        GameContext& game = driver->game()->contexts().game;
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("wolf_fetches_coin", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "wolf coin run");
+        }
+        const auto onTrip = [&] {
+            GameEntity wolf = Wolf(game);
+            return !wolf.null() && wolf.hasAnimalTimerCollecting() && wolf.isAnimalStartingCollect();
+        };
+        const auto carries = [&] {
+            GameEntity wolf = Wolf(game);
+            return !wolf.null() && ((wolf.hasAnimalGoldCount() && wolf.animalGoldCount().value > 0) ||
+                                    (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
+        };
+        // Once the last squad is down every loose coin flies to the hero, so the wolf's coins are fetched while the
+        // battle lasts. The hero halts 4 m short of a lying coin: twice its own reach, well within the wolf's.
+        bool fetching = false;
+        const std::int64_t last = driver->frames() + 240 * kFramesPerSecond;
+        while (driver->frames() < last && !carries() && See(*driver).inBattle) {
+            const auto hero = driver->game()->heroPosition();
+            const std::optional<engine::Vec3> coin = hero ? NearestLyingCoin(game, *hero) : std::nullopt;
+            if (!coin || !WolfMayAct(*driver) || Flat(*coin, *hero) > 15) {
+                bot.PlayFrames(10);
+                continue;
+            }
+            const float d = Flat(*coin, *hero);
+            const engine::Vec3 stand = d > 0.01f ? *coin + (*hero - *coin) * (4.0f / d) : *hero;
+            Walk(*driver, stand, 0.5f, 4);
+            if (WaitUntil(*driver, onTrip, 3) && !fetching) {
+                fetching = true;
+                Shot(*driver, "wolf_fetches_coin");
+            }
+            WaitUntil(
+                *driver, [&] { return carries() || !onTrip(); }, 4);
+        }
+        if (!carries())
+            return (void)(Miss("wolf_coins_on_back", "the wolf brought no coin back during the battle"),
+                          Finish(*driver, "wolf coin run"));
+        if (!fetching)
+            Miss("wolf_fetches_coin", "the wolf was never seen on its way to a coin");
+        Shot(*driver, "wolf_coins_on_back");
+        Finish(*driver, "wolf coin run");
     }
 
     // The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick
