@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,14 +15,23 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "finger.h"
 #include "meta/scene/offers/offer_views.h"
-#include "root/driver/campaign/campaign_bot.h"
+#include "returning_player.h"
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 #include "skin_chest_gift.h"
 
 namespace {
+
+using finger::FlagBeingTaken;
+using finger::PlayUntil;
+using finger::Tappable;
+using finger::TappableWithin;
+using finger::TapWhenShown;
+using returning_player::IntoTheVillage;
+using returning_player::StartOnRow;
 
 const char* const kAnswers[] = {"watch", "close", "fail", "none"};
 const char* const kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
@@ -36,14 +44,6 @@ UiContext& Ui(playtest::Driver& driver) {
 }
 GameEntity Hero(playtest::Driver& driver) {
     return Members(Game(driver), GameMatcher::Player).front();
-}
-
-// The path of a button a finger could tap now whose path ends with `tail`, if any.
-std::optional<std::string> Tappable(playtest::Driver& driver, const std::string& tail) {
-    for (const std::string& path : driver.TappableButtons())
-        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
-            return path;
-    return std::nullopt;
 }
 
 // Plays `play` on a fresh run of the shipped game once for each answer the advert service can give, with that
@@ -60,38 +60,6 @@ void ForEachAnswer(const std::function<void(playtest::Driver&, const std::string
     }
 }
 
-// A returning player on the stage of `row` with a hero of `heroLevel` (unless 0) holding `gold`, past the menu.
-// With `strikesBought` the camp's first buildings are saved as bought.
-void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, bool strikesBought = false,
-                int levelNumber = 0) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    if (strikesBought) {
-        // The camp brings out its launcher and airport once its first buildings are bought.
-        const auto firsts = Members(Game(driver), GameMatcher::FirstBuild);
-        ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
-        for (GameEntity building : firsts) {
-            building.ReplaceBuildPurchased(true);
-            building.systemTriggerSaveData(true);
-        }
-    }
-    driver_test::RestartFromSave(driver, [row, heroLevel, gold, levelNumber](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(row);
-        // The level the stage belongs to, as the save of a player who played there holds it; the camp's buildings
-        // read it when their records load, before the stage is built.
-        if (levelNumber > 0)
-            profile.ReplaceUserDataGameLevelNumber(levelNumber);
-        if (heroLevel > 0)
-            profile.ReplaceUserDataPlayerLevel(heroLevel);
-        profile.ReplaceMetaTutorialStatus(true);
-        if (gold > 0)
-            profile.ReplaceUserDataGold(gold);
-    });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 2s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
-
 // A new install, booted and played on past the menu.
 void PastTheMenu(playtest::Driver& driver) {
     ASSERT_TRUE(driver.Boot());
@@ -104,26 +72,6 @@ void PastTheMenu(playtest::Driver& driver) {
 void ExpectNoTimeStopper(playtest::Driver& driver) {
     EXPECT_TRUE(Members(Game(driver), GameMatcher::TimeStopper).empty());
     EXPECT_TRUE(Members(Ui(driver), UiMatcher::TimeStopper).empty());
-}
-
-// The bot plays on until `holds` or `seconds` of game time have passed; with `shortBattles` every battle it starts
-// is won at once.
-bool PlayUntil(playtest::Driver& driver, const std::function<bool()>& holds, double seconds,
-               bool shortBattles = false) {
-    // The bot buys nothing, so that no advert or payment but the test's own changes what is measured.
-    playtest::campaign::CampaignBot bot(driver, {.buying = false});
-    const std::int64_t last = driver.frames() + static_cast<std::int64_t>(seconds * 60);
-    while (driver.frames() < last && driver.game() != nullptr && driver.ok()) {
-        if (holds())
-            return true;
-        if (shortBattles && playtest::campaign::Look(driver.game()->contexts(), 0).inBattle)
-            for (GameEntity enemy :
-                 Members(Game(driver),
-                         engine::ecs::Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
-                enemy.ReplaceHealth(0);
-        bot.PlayFrames(10);
-    }
-    return holds();
 }
 
 void KillEveryEnemy(playtest::Driver& driver) {
@@ -203,29 +151,6 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     });
-}
-
-bool FlagBeingTaken(playtest::Driver& driver) {
-    for (GameEntity flag : Members(Game(driver), GameMatcher::WinnerFlag))
-        if (flag.hasCapturingWinnerFlag() && flag.capturingWinnerFlag().value)
-            return true;
-    return false;
-}
-
-// The button ending in `tail` once a finger could tap it, within `seconds`.
-std::optional<std::string> TappableWithin(playtest::Driver& driver, const std::string& tail, double seconds) {
-    for (int frame = 0; frame < seconds * 60; frame += 5) {
-        if (auto path = Tappable(driver, tail))
-            return path;
-        driver.RunFrames(5);
-    }
-    return Tappable(driver, tail);
-}
-
-// Taps the button ending in `tail` once it can be tapped, within `seconds`; false if it never could.
-bool TapWhenShown(playtest::Driver& driver, const std::string& tail, double seconds) {
-    const auto path = TappableWithin(driver, tail, seconds);
-    return path && driver.Do("tap " + *path);
 }
 
 // The last stage of level 3, played to its flag. Before the flag is taken a window offers more silver for an
@@ -662,29 +587,6 @@ TEST(AdvertAnswersScenario, TheShopsAdvertAnimalComesOnlyForWatchedAdverts) {
 
 // The reward track asks for no advert: both its columns are claimed free, so no answer of the advert service can
 // change what it pays, and it has no case here.
-
-// A returning player whose village tutorial is done (its House built) and whose village has `built` too, back
-// `awaySeconds` later and gone from the game to the village.
-void IntoTheVillage(playtest::Driver& driver, BuildingType built, int awaySeconds) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver_test::RestartFromSave(
-        driver,
-        [built](GameEntity profile) {
-            auto buildings = profile.metaBuildingDataSet().Value;
-            buildings[BuildingType::House].Level = 1;
-            buildings[built].Level = std::max(buildings[built].Level, 1);
-            profile.ReplaceMetaBuildingDataSet(buildings);
-            profile.ReplaceMetaTutorialStep(1);
-            profile.ReplaceMetaTutorialStatus(true);
-        },
-        awaySeconds);
-    driver.Do("tap PlayButton");
-    driver.Do("wait 1s");
-    driver.game()->contexts().state.appStateEntity().isMeta(true);  // what the game screen's village button does
-    driver.Do("wait 90");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
 
 // The village's income store, filled while the game was closed, collected through its advert for a multiple: only
 // a watched advert pays, anything else leaves the store as it was; the window closes and the village can be left

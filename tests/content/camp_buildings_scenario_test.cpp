@@ -66,6 +66,23 @@ bool StandIn(playtest::Driver& driver, GameEntity zone, const std::function<bool
     return WaitFor(driver, done, 10);
 }
 
+// The upgrade zone that raises `building`, or a null entity.
+GameEntity UpgradeZoneOf(GameContext& game, GameEntity building) {
+    for (GameEntity z : Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (z.hashCodeBuildingToUpgrade().value == building.hashCode().value)
+            return z;
+    return {};
+}
+
+// A living bot that carries the armoury's two swords of `level`, or a null entity.
+GameEntity BotWithSwords(GameContext& game, int level) {
+    for (GameEntity bot : Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::Alive,
+                                                            GameMatcher::WeaponLevel})))
+        if (bot.isBotWithTwoSwords() && bot.weaponLevel().value == level)
+            return bot;
+    return {};
+}
+
 // A board under the registry's holder of lock boards, shown or not.
 engine::SceneObject* Board(playtest::Driver& driver, const char* name) {
     GameEntity registry = FirstMember(driver.game()->contexts().game, GameMatcher::BotLogicArea);
@@ -156,10 +173,8 @@ TEST_F(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSwor
     ASSERT_TRUE(Buy(armoury));
     EXPECT_EQ(armoury.currentQuantityResource().value, 10) << "the bought armoury starts with ten silver to forge";
 
-    GameEntity zone = FirstMember(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::DataKey}));
-    for (GameEntity z : Members(game, GameMatcher::BuildUpgradeZone))
-        if (z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
-            zone = z;
+    GameEntity zone = UpgradeZoneOf(game, armoury);
+    ASSERT_FALSE(zone.null());
     ASSERT_EQ(zone.dataKey().value, "ArmoryUpgrade");
     ASSERT_TRUE(WaitFor(
         driver, [&] { return zone.availableUpgrade().value; }, 3))
@@ -174,18 +189,44 @@ TEST_F(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSwor
     EXPECT_NE(saved.find("ArmoryUpgrade"), std::string::npos);
     EXPECT_NE(saved.find("\"armory\""), std::string::npos);
 
-    GameEntity armed;
     EXPECT_TRUE(WaitFor(
+        driver, [&] { return !BotWithSwords(game, 1).null(); }, 90))
+        << "a bot took a sword of the upgraded armoury";
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The forest's first stage (row 7, level 4) at hero level 6: the armoury bought and raised a step, a bot takes a
+// sword of that level; the next step lifts the sword that bot already carries, so a standing squad gains at once.
+TEST_F(CampBuildingsScenario, TheArmourysNextStepLiftsTheSwordsAlreadyCarried) {
+    StartWith(driver, 7, 4, 6, 55, 0);
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity armoury = FirstMember(game, GameMatcher::Armoury);
+    ASSERT_FALSE(armoury.null());
+    ASSERT_TRUE(Buy(armoury));
+    GameEntity zone = UpgradeZoneOf(game, armoury);
+    ASSERT_FALSE(zone.null());
+    auto raiseTo = [&](int level) {
+        return WaitFor(
+                   driver, [&] { return zone.availableUpgrade().value; }, 3) &&
+               StandIn(driver, zone, [&] { return armoury.buildUpgradeLevel().value == level; });
+    };
+    ASSERT_TRUE(raiseTo(1)) << driver.failureText();
+    GameEntity armed;
+    ASSERT_TRUE(WaitFor(
         driver,
         [&] {
-            for (GameEntity bot : Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
-                                                                    GameMatcher::Alive, GameMatcher::WeaponLevel})))
-                if (bot.isBotWithTwoSwords() && bot.weaponLevel().value == 1)
-                    armed = bot;
+            armed = BotWithSwords(game, 1);
             return !armed.null();
         },
         90))
-        << "a bot took a sword of the upgraded armoury";
+        << "no bot took a sword of the raised armoury";
+    // The hero steps out of the zone and back in, as a player does, to pay its next step.
+    const engine::Vec3 away = ZoneCentre(FirstMember(game, GameMatcher::PlayerUpgradeZone));
+    ASSERT_TRUE(driver.Do(fmt::format("steer {} 0 {} 0.4", away.x, away.z))) << driver.failureText();
+    ASSERT_TRUE(raiseTo(2)) << driver.failureText();
+    driver.RunFrames(kFramesPerSecond);
+    ASSERT_TRUE(armed.isAlive());
+    EXPECT_EQ(armed.weaponLevel().value, 3) << "one above the raised armoury's level 2";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
@@ -212,10 +253,7 @@ TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWork
         << driver.failureText();
     driver.RunFrames(kFramesPerSecond);
     EXPECT_FALSE(worksBoard->activeInHierarchy());
-    GameEntity zone;
-    for (GameEntity z : Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
-        if (z.hashCodeBuildingToUpgrade().value == works.hashCode().value)
-            zone = z;
+    GameEntity zone = UpgradeZoneOf(game, works);
     ASSERT_FALSE(zone.null()) << "the works have an upgrade zone";
     ASSERT_TRUE(WaitFor(
         driver, [&] { return zone.availableUpgrade().value; }, 5));

@@ -12,6 +12,8 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/prefs_file.h"
 #include "engine/time/frame_clock.h"
+#include "finger.h"
+#include "returning_player.h"
 #include "root/driver/state_hash.h"
 #include "root/driver_test_support.h"
 #include "skin_chest_gift.h"
@@ -135,6 +137,26 @@ TEST(StoppedGame, WhileTheShopsQuickOfferIsOpenNothingMoves) {
     skin_chest_gift::TakeTheGift(driver, gift);
     driver.Do("wait 30");
     ExpectNothingMovesWhileStopped(driver);
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The flag's capture runs on game time: on the desert's last stage the bot plays to the flag, and while the
+// settings are open the capture waits with everything else.
+TEST(StoppedGame, WhileTheSettingsAreOpenTheFlagsCaptureWaitsAndNothingMoves) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    returning_player::StartOnRow(driver, 6, 5);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(finger::PlayUntil(
+        driver, [&] { return finger::FlagBeingTaken(driver); }, 600, true))
+        << "the bot did not reach the flag";
+    driver.LiftFinger();
+    ASSERT_TRUE(driver.Do("tap SettingsButton")) << driver.failureText();
+    driver.Do("wait 30");
+    ExpectNothingMovesWhileStopped(driver);
+    EXPECT_TRUE(finger::FlagBeingTaken(driver)) << "the capture was held, not ended";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
