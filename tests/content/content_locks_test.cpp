@@ -2,7 +2,8 @@
 // a template whose squads, villagers, flag, finish points and trader stand on ground that the way from the border
 // leads to (on a bonus level with every door still shut, however its keys were spent); every template an object
 // names exists; a squad holds enemies and nothing else; a bonus level has a key for every lock, saves each key,
-// lock and chest under a name of its own, and opens at a hero level the campaign reaches.
+// lock and chest under a name of its own, and opens at a hero level the campaign reaches; every caged villager names
+// the squads that guard it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,6 +217,34 @@ TEST_F(ContentLocks, WhatAPlayerMustReachStandsOnGroundTheWayFromTheBorderLeadsT
             })) << "every key lies behind a door";
         }
     }
+}
+
+// A cage opens when its own guards fall; one whose level names none would open at the first squad's death.
+TEST_F(ContentLocks, EveryCagedVillagerNamesGuardingSquadsOfItsOwnLevel) {
+    int cages = 0;
+    for (const LevelEntry& entry : levels_) {
+        const json& level = Level(entry.name);
+        std::vector<std::pair<const json*, std::string>> open = {{&level, ""}};
+        while (!open.empty()) {
+            const auto [object, path] = open.back();
+            open.pop_back();
+            for (const json& child : Children(*object))
+                open.push_back({&child, path + (path.empty() ? "" : "/") + child.value("name", "?")});
+            if (object->value("template", "") != "units/villager_caged")
+                continue;
+            ++cages;
+            const std::string where = "levels_android/" + entry.name + ".json: " + path;
+            const json* guards = Behaviour(*object, "VillagerGuards");
+            const json areas = guards == nullptr ? json::array() : guards->value("enemyUnitAreas", json::array());
+            EXPECT_FALSE(areas.empty()) << where << " is a caged villager with no VillagerGuards squad";
+            for (const json& area : areas) {
+                const json* squad = AtPath(level, area.get<std::string>());
+                EXPECT_TRUE(squad != nullptr && Behaviour(*squad, "EnemyUnitArea") != nullptr)
+                    << where << " is guarded by " << area << ", which is no squad of that level";
+            }
+        }
+    }
+    EXPECT_GT(cages, 0) << "no caged villager found: the check looks in the wrong place";
 }
 
 TEST_F(ContentLocks, ABonusLevelHasAKeyForEveryLockSavesEachUnderItsOwnNameAndOpensWithinTheCampaign) {

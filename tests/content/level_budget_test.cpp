@@ -1,8 +1,13 @@
-// Each main level's silver, as its content lays it out with no advert, pays for the buildings its camp offers: the
-// camp is rebuilt on every main level, so the silver of the level's villagers' chests (and on the first level the
-// starter stack) buys every building open at the hero level the level starts with. Fallen bots' silver and what is
-// carried over come on top, for the upgrades. (That each level's gold takes the hero to its cap, the campaign shows:
-// its bot reaches the cap on every level.)
+// Each main level's silver, as its content lays it out with no advert, pays for what its camp offers. The buildings
+// and their upgrades reset after every main level while the wallet carries over. Checked here:
+// - the silver of the level's villagers' chests (and on the first level the starter stack) buys every building
+//   open at the hero level the level starts with, the first bot house only on the first level, as it stays bought;
+// - the upgrade steps of those buildings (the armoury's, the golem works'), each on the first level that offers it
+//   at its start, are paid from that silver with what the levels before left in the wallet.
+// Not checked: the first bot house's upgrades and the later levels' repeats of an upgrade, which the fallen bots'
+// silver (one coin each) pays as the battles go; and the gold that takes the hero to a level's cap. The campaign run
+// shows that its bot wins every stage with no advert, not that it reaches each cap (it leaves the forest, capped at
+// hero level 3, at level 2).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,12 +30,19 @@ json Read(const std::filesystem::path& file) {
     return json::parse(engine::testing::ReadFile(file), nullptr, true, true);
 }
 
-// A building the camp sells for silver, from its template's first behaviour.
+// One step of a building's upgrade zone: its price and the hero level it opens at.
+struct UpgradeStep {
+    int price = 0;
+    int heroLevel = 0;
+};
+
+// A building the camp sells for silver, from its template's first behaviour, with its upgrade zone's steps.
 struct Building {
     std::string name;
     int price = 0;
     int heroLevel = 0;
     bool first = false;  // the first bot house, which stays bought from level to level
+    std::vector<UpgradeStep> upgrades;
 };
 
 // Every object of a tree, depth first.
@@ -55,15 +67,30 @@ TEST(LevelBudget, EachMainLevelsCoinsPayForWhatItsCampOffers) {
     for (const json& child : camp.at("children")) {
         if (!child.contains("template"))
             continue;
-        const json view =
-            Read(assets / "templates" / (child.at("template").get<std::string>() + ".json")).at("behaviours").at(0);
+        const json made = Read(assets / "templates" / (child.at("template").get<std::string>() + ".json"));
+        const json& view = made.at("behaviours").at(0);
         if (!view.contains("price"))
             continue;
         const int level = view.value("targetPlayerLevelForActiveBuild", view.value("targetPlayerLevelForActive", 1));
-        buildings.push_back(
-            {child.at("name").get<std::string>(), view.at("price").get<int>(), level, view.value("firstBuild", false)});
+        Building building{child.at("name").get<std::string>(), view.at("price").get<int>(), level,
+                          view.value("firstBuild", false)};
+        // The upgrade zone is a template placed inside the building's own.
+        Walk(made, [&](const json& object) {
+            if (!object.contains("template"))
+                return;
+            const json zone = Read(assets / "templates" / (object.at("template").get<std::string>() + ".json"));
+            if (const json* steps = content_test::Behaviour(zone, "UpgradeZoneView"))
+                for (std::size_t i = 0; i < steps->at("upgradePrice").size(); ++i)
+                    building.upgrades.push_back({steps->at("upgradePrice").at(i).get<int>(),
+                                                 steps->at("playerLevelForActive").at(i).get<int>()});
+        });
+        buildings.push_back(building);
     }
     ASSERT_GE(buildings.size(), 3u) << "the bot house, the armoury and the golem works";
+    int zoneSteps = 0;
+    for (const Building& building : buildings)
+        zoneSteps += building.first ? 0 : static_cast<int>(building.upgrades.size());
+    ASSERT_GE(zoneSteps, 3) << "the armoury's two steps and the golem works' one";
 
     // The chests' silver of each main level, summed over its stages.
     engine::AssetPack pack("levels_android", assets / "levels_android");
@@ -81,18 +108,32 @@ TEST(LevelBudget, EachMainLevelsCoinsPayForWhatItsCampOffers) {
         });
     }
 
+    int wallet = 0;  // what the levels before left over
     for (const auto& [number, chestsSilver] : chests) {
         SCOPED_TRACE("main level " + std::to_string(number));
         const int startLevel = number == 0 ? 1 : caps.at(number - 1);
+        const int previousStart = number == 0 ? 0 : (number == 1 ? 1 : caps.at(number - 2));
         int silverOwed = 0;
+        int upgradesOwed = 0;
         std::string what;
-        for (const Building& building : buildings)
-            if (building.heroLevel <= startLevel && (number == 0 || !building.first)) {
-                silverOwed += building.price;
-                what += " " + building.name;
-            }
+        std::string upgrades;
+        for (const Building& building : buildings) {
+            if (building.heroLevel > startLevel || (number != 0 && building.first))
+                continue;
+            silverOwed += building.price;
+            what += " " + building.name;
+            for (const UpgradeStep& step : building.upgrades)
+                if (!building.first && step.heroLevel <= startLevel && step.heroLevel > previousStart) {
+                    upgradesOwed += step.price;
+                    upgrades += " " + building.name + "@" + std::to_string(step.heroLevel);
+                }
+        }
         const int silver = chestsSilver + (number == 0 ? config.at("starterMoneyStackAmount").get<int>() : 0);
         EXPECT_GE(silver, silverOwed) << "the silver of the chests does not buy" << what;
+        wallet += silver;
+        EXPECT_GE(wallet, silverOwed + upgradesOwed)
+            << "the silver of the chests and the wallet does not buy" << what << " and the upgrades" << upgrades;
+        wallet -= silverOwed + upgradesOwed;
     }
 }
 

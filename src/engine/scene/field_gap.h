@@ -8,7 +8,7 @@
 namespace engine {
 
 struct FieldGap {
-    std::string file;   // "templates/base/base_camp.json"
+    std::string file;   // "templates/base/base_l0_camp.json"
     std::string path;   // where the record is inside the file: "behaviours[0]", "children[2].behaviours[1]"
     std::string owner;  // the behaviour type that names the field, when the record is a behaviour
     std::string field;  // "golemWaitAreas"

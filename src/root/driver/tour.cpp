@@ -15,6 +15,7 @@
 #include "engine/ecs/members.h"
 #include "engine/nav/nav_world.h"
 #include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_object.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/ui_burst.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
@@ -60,6 +62,7 @@ constexpr const char* kSceneNames[] = {"first_start",
                                        "villager_rescue",
                                        "animal_companion",
                                        "wolf_coin_run",
+                                       "lion_companion",
                                        "bonus_level_played",
                                        "defeat_restart",
                                        "companion_in_battle",
@@ -134,6 +137,7 @@ public:
                                                 [this] { VillagerRescue(); },
                                                 [this] { AnimalCompanion(); },
                                                 [this] { WolfCoinRun(); },
+                                                [this] { LionCompanion(); },
                                                 [this] { BonusLevelPlayed(); },
                                                 [this] { DefeatAndRestart(); },
                                                 [this] { CompanionInBattle(); },
@@ -729,7 +733,8 @@ private:
 
     // The camp's later buildings: on the beach the boards over the golem works and the skin trader's stall say
     // the hero level they wait for; in the desert the hero buys the golem works and pays their upgrade, buys the
-    // armoury and pays its first upgrade, the golem takes its point, and the bot leads it into battle.
+    // armoury and pays its first upgrade, a bot takes the better swords, the golem takes its point, and the bot
+    // leads it into battle.
     void CampBuildings() {
         {
             auto driver = NewDriver();
@@ -812,6 +817,7 @@ private:
             Walk(*driver, armoury.transform().value->position() + engine::Vec3{0, 0, -3}, 0.8f, 10);
             driver->RunFrames(20);
             Shot(*driver, "camp_armoury_upgrade");
+            UpgradedSwordBearer(*driver);
         } else {
             Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
         }
@@ -860,6 +866,42 @@ private:
             Miss("battle_golem", "the golem did not go into battle: " + bot.why());
         }
         Finish(*driver, "camp buildings");
+    }
+
+    // A bot that takes its swords from the armoury after its upgrade carries the better metal: the first one is
+    // caught beside the hero as it walks to its wait point.
+    void UpgradedSwordBearer(Driver& driver) {
+        GameContext& game = driver.game()->contexts().game;
+        GameEntity bearer;
+        const bool armed = WaitUntil(
+            driver,
+            [&] {
+                for (GameEntity bot : All(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                    GameMatcher::Alive, GameMatcher::WeaponLevel})))
+                    if (bot.isBotWithTwoSwords() && bot.weaponLevel().value >= 1)
+                        bearer = bot;
+                return !bearer.null();
+            },
+            60);
+        if (!armed)
+            return (void)Miss("camp_bot_upgraded_sword", "no bot took a sword after the armoury's upgrade");
+        // It walks from the smithy to the wait area, towards the camera, so its swords show: the hero waits a step
+        // aside on its way and the picture is taken as it passes.
+        const engine::SceneObject* area = Find(driver, "Base/WaitArea");
+        if (area == nullptr)
+            return (void)Miss("camp_bot_upgraded_sword", "the camp has no wait area");
+        const engine::Vec3 from = bearer.transform().value->position();
+        const engine::Vec3 to = area->transform().position();
+        WalkPath(driver, from + (to - from) * 0.6f + engine::Vec3{2.5f, 0, 0}, 4);
+        WaitUntil(
+            driver,
+            [&] {
+                const auto hero = driver.game()->heroPosition();
+                return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint() ||
+                       (hero && bearer.transform().value->position().z < hero->z + 0.3f);
+            },
+            8);
+        Shot(driver, "camp_bot_upgraded_sword");
     }
 
     // Once the stage is cleared the marker on the screen leads to the winner flag.
@@ -1270,6 +1312,85 @@ private:
             Miss("wolf_fetches_coin", "the wolf was never seen on its way to a coin");
         Shot(*driver, "wolf_coins_on_back");
         Finish(*driver, "wolf coin run");
+    }
+
+    // Level 3 with a hero of level 5 who has watched one of the lion's two adverts: the shop shows the lion's tile
+    // with its advert price, the second advert brings the lion, and it follows the hero long enough to roar. In the
+    // battle after, the aura of the bonus column is taken and a warrior bot near the hero wears the buff's icon.
+    void LionCompanion() {
+        auto driver = NewDriver();
+        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .animalAdverts = {{"Lion", 1}}})) {
+            Miss("window_shop_lion", "the save did not start");
+            return Finish(*driver, "lion companion");
+        }
+        if (!Tap(*driver, "ShopButton", "window_shop_lion") ||
+            !Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_lion"))
+            return Finish(*driver, "lion companion");
+        driver->RunFrames(40);
+        TakeTutorialAnimal(*driver, "window_shop_lion");
+        if (Tap(*driver, "AnimalPanels/OfferLion", "window_shop_lion")) {
+            driver->RunFrames(30);
+            Shot(*driver, "window_shop_lion");
+        }
+        Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_lion");
+        WaitUntil(
+            *driver, [&] { return Tappable(*driver, "ShopButton"); }, 5);
+        if (!TakeAnimal(*driver, "Lion", "lion_companion"))
+            return Finish(*driver, "lion companion");
+        // An animal calls out every 35 to 50 seconds while it goes along.
+        driver->RunFrames(8 * kFramesPerSecond);
+        Shot(*driver, "lion_companion");
+        driver->RunFrames(52 * kFramesPerSecond);
+        campaign::CampaignBot bot(*driver, {});
+        if (!IntoBattle(*driver, bot, 600)) {
+            Miss("battle_buffed_warrior", "the bot started no battle: " + bot.why());
+            return Finish(*driver, "lion companion");
+        }
+        BuffedWarrior(*driver, bot);
+        Finish(*driver, "lion companion");
+    }
+
+    // The aura of the bonus column is taken for its advert as the bot fights; the picture waits for a warrior bot
+    // near the hero that wears the buff's icon, best caught as its slash flies.
+    void BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
+        GameContext& game = driver.game()->contexts().game;
+        const std::string aura = "PlayerBonusCanvas/BonusColumn/Aura/Body/Face";
+        bool taken = false;
+        auto iconShown = [&](bool slashing) {
+            const auto hero = driver.game()->heroPosition();
+            if (!hero)
+                return false;
+            for (GameEntity unit : All(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                 GameMatcher::Alive, GameMatcher::Transform}))) {
+                auto* view = unit.transform().value->object().GetBehaviour<Unit>();
+                if (view == nullptr || !view->buffImage || Flat(unit.transform().value->position(), *hero) > 5)
+                    continue;
+                const bool shown = view->buffImage->transform().localScale().x > 0.99f;
+                const bool slash = view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying();
+                if (shown && (slash || !slashing))
+                    return true;
+            }
+            return false;
+        };
+        const bool seen = PlayUntil(
+            driver, bot,
+            [&] {
+                if (!taken && Tappable(driver, aura))
+                    taken = Tap(driver, aura, "battle_buffed_warrior");
+                AcceptMoneyOffer(driver);
+                return taken && iconShown(false);
+            },
+            300);
+        if (!taken)
+            return (void)Miss("battle_buffed_warrior", "the bonus column offered no aura");
+        if (!seen)
+            return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
+        // Settled as every picture is, then held for a moment at which the warrior's slash flies.
+        Settle(driver);
+        for (int i = 0; i < 3 * kFramesPerSecond && !iconShown(true); ++i)
+            driver.RunFrames(1);
+        if (driver.Do("shot battle_buffed_warrior"))
+            report_.shots.push_back("battle_buffed_warrior");
     }
 
     // The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick

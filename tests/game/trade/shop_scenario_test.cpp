@@ -14,7 +14,6 @@
 #include "engine/ui/ui_image.h"
 #include "game/player/view/player_view.h"
 #include "game/trade/shop/animal_offer_views.h"
-#include "game/trade/shop/skin_trader_view.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -104,35 +103,37 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
     EXPECT_EQ(head.child(0).object().name(), "skin_swift_head");
 }
 
-// From level number 1 on, a strong enough hero who walks into the skin trader's stall opens the shop. A level
-// places the stall; here it is placed as a level would.
-TEST(ShopScenario, TheSkinTradersStallOpensTheShop) {
+// The camp places the skin trader's stall. On a new install's first level it stays hidden and its empty spot
+// opens nothing; from level number 1 on, a strong enough hero who walks into it opens the shop.
+TEST(ShopScenario, TheCampsSkinTradersStallOpensTheShop) {
     playtest::Driver driver(Settings(), driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 1s\n"));
-    GameContext& game = driver.game()->contexts().game;
-    GameEntity profile = game.userDataEntity();
-    ASSERT_FALSE(profile.null());
-    profile.ReplaceUserDataPlayerLevel(4);
-    engine::Runtime& runtime = driver.game()->runtime();
-    engine::SceneObject& stall = runtime.scenes().Instantiate(runtime.resources().Template("trade/trade_skin_trader"));
-    stall.transform().SetPosition({11, 0, -6});
-    auto* view = stall.GetBehaviour<SkinUIVendorActivateView>();
-    ASSERT_NE(view, nullptr);
-    GameEntity trader = game.CreateEntity();
-    view->Init(trader);
-    // On the first level the stall stays hidden, and its empty spot opens nothing.
-    trader.ReplaceSetActive(true);
-    ASSERT_TRUE(Play(driver, "wait 2\n"));
-    EXPECT_FALSE(stall.activeSelf());
-    EXPECT_EQ(trader.bounds().value.size(), engine::Vec3(0));
-    profile.ReplaceUserDataGameLevelNumber(1);
-    trader.ReplaceSetActive(true);
-    ASSERT_TRUE(Play(driver, "wait 2\n"));
-    EXPECT_TRUE(stall.activeSelf());
-    ASSERT_TRUE(Play(driver,
-                     "wait 10\nshot skin_trader\nsteer 8.8 0 -6 0.5\nwait 1s\nwait 90\nshot skin_trader_open\n"
-                     "expect Ui SkinUiVendor VendorUIActivity.Value == true\n"));
+    ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 2s\n"));
+    auto stall = [&driver] {
+        GameContext& game = driver.game()->contexts().game;
+        const std::vector<GameEntity> traders = engine::ecs::Members(game, game.GetGroup(GameMatcher::SkinTrader));
+        return traders.size() == 1 ? traders.front() : GameEntity{};
+    };
+    ASSERT_FALSE(stall().null()) << "the camp places one skin trader";
+    EXPECT_FALSE(stall().transform().value->object().activeSelf());
+    EXPECT_EQ(stall().bounds().value.size(), engine::Vec3(0));
+
+    driver_test::RestartFromSave(driver, [](GameEntity profile) {
+        profile.ReplaceUserDataGameLevel(4);
+        profile.ReplaceUserDataGameLevelNumber(3);
+        profile.ReplaceUserDataPlayerLevel(5);
+        profile.ReplaceMetaTutorialStatus(true);
+    });
+    ASSERT_TRUE(Play(driver, "tap PlayButton\nwait 2s\n"));
+    GameEntity trader = stall();
+    ASSERT_FALSE(trader.null());
+    EXPECT_TRUE(trader.transform().value->object().activeSelf());
+    const engine::Vec3 at = trader.bounds().value.center;
+    ASSERT_GT(trader.bounds().value.size().x, 0) << "the stall stands but opens nothing";
+    ASSERT_TRUE(
+        Play(driver, fmt::format("shot skin_trader\nsteer {} 0 {} 0.4\nwait 1s\nwait 90\nshot skin_trader_open\n"
+                                 "expect Ui SkinUiVendor VendorUIActivity.Value == true\n",
+                                 at.x, at.z)));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

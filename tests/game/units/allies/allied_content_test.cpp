@@ -139,7 +139,8 @@ TEST(AlliedContentTest, TemplatesLoadWithTheirViewsWired) {
 
 namespace {
 
-// In the game scene every offer with a template becomes one hidden animal at the start marker, numbered in order.
+// In the game scene every offer with a template becomes one hidden animal at the start marker, numbered in order;
+// each of them can be had in the shop.
 TEST(AlliedContentTest, TheShippedOffersBecomeHiddenAnimalsInTheGameScene) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("allied-animals"), {}, "Main");
     ASSERT_NE(app, nullptr);
@@ -170,6 +171,14 @@ TEST(AlliedContentTest, TheShippedOffersBecomeHiddenAnimalsInTheGameScene) {
     EXPECT_EQ(byNumber[4].animalName().value, "Wolf4");
     EXPECT_TRUE(byNumber[4].hasAnimalRadiusCollecting());
     EXPECT_TRUE(byNumber[5].hasAnimalBuffAoeAttack());
+
+    // The reward track unlocks only skins, so an animal marked as its gift would never reach a player; every other
+    // animal is paid with gems or adverts, and one of adverts costs one or two.
+    for (std::size_t i = 1; i < config.OfferPoints.size(); ++i) {
+        const AnimalPoint& offer = config.OfferPoints[i];
+        EXPECT_FALSE(offer.IsGiftBuff) << offer.BuffName << " is a gift the track never grants";
+        EXPECT_NE(AnimalConfig::GetAnimalRarity(offer), "error") << offer.BuffName << " costs " << offer.RewardPrice;
+    }
 }
 
 }  // namespace
