@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "meta/scene/offers/offer_views.h"
+#include "old_mine_chests.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
@@ -573,6 +575,41 @@ TEST(AdvertAnswersScenario, TheShipwrecksHealthChestHealsOnlyForAWatchedAdvert) 
         EXPECT_TRUE(TapWhenShown(driver, "BonusLevelExitConfirmationWindow/Panel/Yes", 5)) << "the portal asks nothing";
         driver.Do("wait 4s");
         EXPECT_EQ(driver.runtime()->world().FindObject("lvl_shipwreck"), nullptr) << "no way out of the shipwreck";
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
+}
+
+// The old mine's armour and mushroom chests ask for their advert once the hero has stood in the ring: only a watched
+// advert clothes the hero or fells half of every squad, and whatever the answer the hero walks on, through the vault,
+// and leaves the mine by its exit.
+TEST(AdvertAnswersScenario, TheOldMinesEventChestsActOnlyForAWatchedAdvert) {
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        const bool watched = said == "watch";
+        old_mine::IntoTheOldMine(driver);
+        if (HasFatalFailure())
+            return;
+        old_mine::StandForAdvert(driver, old_mine::ChestOf(driver, ChestEventType::ArmorAdding));
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Hero(driver).armor().Value > 0, watched) << "armour only for a watched advert";
+        ExpectNoTimeStopper(driver);
+
+        old_mine::IntoTheVault(driver);
+        if (HasFatalFailure())
+            return;
+        const std::map<int, int> before = old_mine::Squads(driver);
+        old_mine::StandForAdvert(driver, old_mine::ChestOf(driver, ChestEventType::SquadPartialDestruction));
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(old_mine::Squads(driver) != before, watched) << "squads felled only for a watched advert";
+        ExpectNoTimeStopper(driver);
+
+        EXPECT_TRUE(driver.Do("steer -9 0 20 1")) << "the hero cannot leave the vault";
+        EXPECT_TRUE(TapWhenShown(driver, "BonusLevelExitButton", 5)) << "no exit button in the mine";
+        EXPECT_TRUE(TapWhenShown(driver, "BonusLevelExitConfirmationWindow/Panel/Yes", 5)) << "the exit asks nothing";
+        driver.Do("wait 4s");
+        EXPECT_EQ(driver.runtime()->world().FindObject("lvl_cave_1"), nullptr) << "no way out of the mine";
         ExpectNoTimeStopper(driver);
         EXPECT_TRUE(driver.ok()) << driver.failureText();
     });
