@@ -770,6 +770,19 @@ void TakeTheJunglesSkinGift(playtest::Driver& driver) {
     skin_chest_gift::TakeTheGift(driver, gift);
 }
 
+// A new player's companion, chosen free in the shop, falls in play.
+void TheCompanionFalls(playtest::Driver& driver) {
+    OpenTheShop(driver);
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
+        << driver.failureText();
+    for (GameEntity animal : Members(Game(driver), GameMatcher::ActivateAnimal))
+        if (animal.activateAnimal().value)
+            animal.isAlive(false);
+    driver.Do("wait 240");
+}
+
+const char* const kRefuseTheRevival = "AnimalResurrection/Window/Reject";
+
 // An offer that stops the game in a window of its own until it is answered: its advert button, its way on
 // without an advert, and whether what it offers was given.
 struct WindowOffer {
@@ -795,17 +808,7 @@ const std::vector<WindowOffer>& WindowOffers() {
          }},
         // The companion chosen in the shop falls: a window offers to revive it for an advert. Refused, the
         // companion is spent.
-        {"the companion's revival",
-         [](playtest::Driver& d) {
-             OpenTheShop(d);
-             ASSERT_TRUE(driver_test::PlayFile(d, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
-                 << d.failureText();
-             for (GameEntity animal : Members(Game(d), GameMatcher::ActivateAnimal))
-                 if (animal.activateAnimal().value)
-                     animal.isAlive(false);
-             d.Do("wait 240");
-         },
-         "AnimalResurrection/Window/Accept", "AnimalResurrection/Window/Reject",
+        {"the companion's revival", TheCompanionFalls, "AnimalResurrection/Window/Accept", kRefuseTheRevival,
          [](playtest::Driver& d) {
              for (UiEntity shop : Members(Ui(d), UiMatcher::AnimalIndexChosen))
                  return shop.animalIndexChosen().value != 0;
@@ -845,6 +848,43 @@ TEST(AdvertAnswersScenario, TheWindowOffersGiveOnlyForAWatchedAdvertAndAlwaysLet
             EXPECT_TRUE(driver.ok()) << driver.failureText();
         });
     }
+}
+
+// A companion whose revival window was refused is spent; the shop offers to restore it for an advert, and only a
+// watched one does. Whatever the answer the shop closes again with the game running.
+TEST(AdvertAnswersScenario, ASpentCompanionIsRestoredInTheShopOnlyForAWatchedAdvert) {
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        TheCompanionFalls(driver);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(TapWhenShown(driver, kRefuseTheRevival, 10)) << "the revival window cannot be refused";
+        driver.Do("wait 60");
+        UiEntity chicken = AnimalButton(driver, "Chicken");
+        ASSERT_FALSE(chicken.null());
+        ASSERT_TRUE(chicken.hasBuffIsSpent() && chicken.buffIsSpent().value) << "the refused companion is not spent";
+
+        ASSERT_TRUE(TapWhenShown(driver, "ShopButton", 5)) << "the shop cannot be opened again";
+        driver.Do("wait 90");
+        driver.Do("tap TabAnimals");
+        driver.Do("wait 10");
+        driver.Do("tap OfferChicken");
+        driver.Do("wait 10");
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        const auto revive = Tappable(driver, "/LockedButtons");
+        if (said != "none") {
+            ASSERT_TRUE(revive.has_value()) << "the spent companion cannot be restored";
+        }
+        if (revive) {
+            ASSERT_TRUE(driver.Do("tap " + *revive)) << driver.failureText();
+            driver.Do("wait 300");
+        }
+        EXPECT_EQ(chicken.buffIsSpent().value, said != "watch") << "restored only for a watched advert";
+        EXPECT_TRUE(TapWhenShown(driver, "/Exit", 5)) << "the shop cannot be closed";
+        driver.Do("wait 120");
+        EXPECT_FALSE(Tappable(driver, "/Exit").has_value()) << "the shop stays open";
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
 }
 
 bool StrikeOn(playtest::Driver& driver) {
