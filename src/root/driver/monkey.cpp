@@ -344,7 +344,9 @@ std::string Monkey::CheckDeadEnd() {
                          !contexts.ui.GetGroup(UiMatcher::TimeStopper).empty();
     const std::vector<std::string> tappable = driver_.TappableButtons();
     const auto any = [&tappable](auto&& holds) { return std::any_of(tappable.begin(), tappable.end(), holds); };
-    const bool victory = any([](const std::string& p) { return p.find("/VictoryScreen/") != std::string::npos; });
+    // The screen itself, not a button on it: while no advert is ready its Accept cannot be tapped, and a screen
+    // whose decline never shows offers nothing at all.
+    const bool victory = driver_.runtime()->world().FindObject("VictoryScreen") != nullptr;
     const bool canContinue = any([](const std::string& p) { return p.ends_with("/ContinueButton"); });
     const bool victoryHeld = victory && !canContinue;
     if (!heroDead && !stopped && !victoryHeld) {
