@@ -28,7 +28,6 @@
 namespace {
 
 const char* const kAnswers[] = {"watch", "close", "fail", "none"};
-const char* const kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 
 GameContext& Game(playtest::Driver& driver) {
     return driver.game()->contexts().game;
@@ -148,11 +147,7 @@ TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
         });
         driver.Do("tap PlayButton");
         driver.Do("wait 1s");
-        driver.Do("tap BonusLevelEnterButton");
-        driver.Do("wait 30");
-        driver.Do(fmt::format("tap {}BonusLevel_0/Play", kBonusList));
-        driver.Do("wait 3s");
-        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 0)) << driver.failureText();
         KillEveryEnemy(driver);
 
         GameEntity profile = Game(driver).userDataEntity();
@@ -519,10 +514,7 @@ void IntoTheShipwreck(playtest::Driver& driver) {
     StartOnRow(driver, 3, 5);
     if (::testing::Test::HasFatalFailure())
         return;
-    driver.Do("tap BonusLevelEnterButton");
-    driver.Do("wait 30");  // the open list stops the clock: frames, not game time
-    driver.Do(fmt::format("tap {}BonusLevel_2/Play", kBonusList));
-    driver.Do("wait 3s");
+    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 2)) << driver.failureText();
 }
 
 // The shipwreck's speed chest offers its ride for an advert in the message panel, which hides the exit button:
@@ -624,6 +616,19 @@ void OpenTheShop(playtest::Driver& driver) {
     ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_open.playtest")) << driver.failureText();
 }
 
+// The shop's advert button for the entry on show, tapped and the advert waited out. It is offered unless no advert
+// is loaded.
+void AskTheShopsAdvert(playtest::Driver& driver, const std::string& said, const char* what) {
+    const auto pay = Tappable(driver, "/LockedButtons");
+    if (said != "none") {
+        ASSERT_TRUE(pay.has_value()) << what << " cannot be asked for";
+    }
+    if (pay) {
+        ASSERT_TRUE(driver.Do("tap " + *pay)) << driver.failureText();
+        driver.Do("wait 300");
+    }
+}
+
 // The shop's skins paid with adverts: a one-advert skin is worn only for a watched advert, and whatever the answer
 // the shop closes again (a new player's exit shows once the free first animal is chosen) with the game running.
 TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
@@ -633,14 +638,9 @@ TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
             return;
         driver.Do("tap OfferScout");
         driver.Do("wait 10");
-        const auto pay = Tappable(driver, "/LockedButtons");
-        if (said != "none") {
-            ASSERT_TRUE(pay.has_value()) << "the advert skin cannot be asked for";
-        }
-        if (pay) {
-            ASSERT_TRUE(driver.Do("tap " + *pay)) << driver.failureText();
-            driver.Do("wait 300");
-        }
+        AskTheShopsAdvert(driver, said, "the advert skin");
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(Hero(driver).playerSkinNumber().value, said == "watch" ? 8 : 0);
         ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
             << driver.failureText();
@@ -675,14 +675,9 @@ TEST(AdvertAnswersScenario, TheShopsAdvertAnimalComesOnlyForWatchedAdverts) {
         ASSERT_EQ(rabbit.buffButtonPrice().value, 2);
         for (int advert = 1; advert <= 2; ++advert) {
             SCOPED_TRACE(advert);
-            const auto pay = Tappable(driver, "/LockedButtons");
-            if (said != "none") {
-                ASSERT_TRUE(pay.has_value()) << "the rabbit cannot be asked for";
-            }
-            if (pay) {
-                ASSERT_TRUE(driver.Do("tap " + *pay)) << driver.failureText();
-                driver.Do("wait 300");
-            }
+            AskTheShopsAdvert(driver, said, "the rabbit");
+            if (HasFatalFailure())
+                return;
             const bool watched = said == "watch";
             EXPECT_EQ(rabbit.hasBuffAvailable() && rabbit.buffAvailable().value, watched && advert == 2);
             if (advert == 1) {
@@ -870,14 +865,9 @@ TEST(AdvertAnswersScenario, ASpentCompanionIsRestoredInTheShopOnlyForAWatchedAdv
         driver.Do("tap OfferChicken");
         driver.Do("wait 10");
         ASSERT_TRUE(driver.ok()) << driver.failureText();
-        const auto revive = Tappable(driver, "/LockedButtons");
-        if (said != "none") {
-            ASSERT_TRUE(revive.has_value()) << "the spent companion cannot be restored";
-        }
-        if (revive) {
-            ASSERT_TRUE(driver.Do("tap " + *revive)) << driver.failureText();
-            driver.Do("wait 300");
-        }
+        AskTheShopsAdvert(driver, said, "the spent companion's revival");
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(chicken.buffIsSpent().value, said != "watch") << "restored only for a watched advert";
         EXPECT_TRUE(TapWhenShown(driver, "/Exit", 5)) << "the shop cannot be closed";
         driver.Do("wait 120");
@@ -916,10 +906,8 @@ TEST(AdvertAnswersScenario, AGliderStrikeEndsWithItsStage) {
         240);
     driver.LiftFinger();
     ASSERT_TRUE(flying) << "the glider was never offered";
-    ASSERT_TRUE(driver.Do("tap BonusLevelEnterButton")) << driver.failureText();
-    driver.Do("wait 30");  // the open list stops the clock: frames, not game time
     // The second bonus level: the first, with its lesson, shows no exit.
-    ASSERT_TRUE(driver.Do(fmt::format("tap {}BonusLevel_1/Play", kBonusList))) << driver.failureText();
+    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 1)) << driver.failureText();
     for (int frame = 0; frame < 10 * 60 && StrikeOn(driver); frame += 10)
         driver.RunFrames(10);
     EXPECT_FALSE(StrikeOn(driver)) << "the strike flies on over the bonus level";

@@ -23,7 +23,6 @@ namespace {
 
 using engine::ecs::Matcher;
 
-const char* const kList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 const char* const kExitYes = "UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Yes";
 
 // A player saved on the stage of `row` with the hero at `heroLevel`, back in the game after the menu.
@@ -53,14 +52,6 @@ const Matcher& LivingEnemies() {
     return m;
 }
 
-void Enter(playtest::Driver& driver, int bonusRow) {
-    driver.Do("tap BonusLevelEnterButton");
-    // The open list stops the game's clock: frames, not game time.
-    driver.Do("wait 30");
-    driver.Do(std::string("tap ") + kList + "BonusLevel_" + std::to_string(bonusRow) + "/Play");
-    driver.Do("wait 3s");
-}
-
 // The exit button, yes in its confirmation window, and the way home.
 void LeaveByTheExitButton(playtest::Driver& driver) {
     driver.Do("tap BonusLevelExitButton");
@@ -73,7 +64,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
-    Enter(driver, 0);
+    driver_test::EnterBonusLevel(driver, 0);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameEntity profile = Game(driver).userDataEntity();
@@ -127,7 +118,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::Driver driver(settings, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
-    Enter(driver, 0);
+    driver_test::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
 
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});
@@ -144,7 +135,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 2, 4);
-    Enter(driver, 1);
+    driver_test::EnterBonusLevel(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
@@ -188,7 +179,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 3, 5);
-    Enter(driver, 2);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
@@ -233,7 +224,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 3, 5);
-    Enter(driver, 2);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     EXPECT_EQ(World(driver).FindObject(message), nullptr);
@@ -255,7 +246,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAdvert) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 3, 5);
-    Enter(driver, 2);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     driver.Do("steer 11 0 6 0.8");
@@ -276,7 +267,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAd
 TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 3, 5);
-    Enter(driver, 2);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     const auto speedChest = [&driver] {
@@ -306,7 +297,7 @@ TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataPlayerLevel(5); });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
-    Enter(driver, 2);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr) << driver.failureText();
     EXPECT_FALSE(speedChest().chestBonusActivated().value) << "the chest is closed on the next visit";
     driver.Do("steer 11 0 6 0.8");
@@ -325,7 +316,7 @@ GameEntity Hero(playtest::Driver& driver) {
 TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     StartAt(driver, 1, 3);
-    Enter(driver, 0);
+    driver_test::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
     const int enemies = static_cast<int>(Count(driver, LivingEnemies()));
     for (GameEntity enemy : Members(Game(driver), LivingEnemies()))

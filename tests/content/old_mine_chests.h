@@ -31,10 +31,7 @@ inline void IntoTheOldMine(playtest::Driver& driver) {
     });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
-    driver.Do("tap BonusLevelEnterButton");
-    driver.Do("wait 30");
-    driver.Do("tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_1/Play");
-    driver.Do("wait 3s");
+    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 1)) << driver.failureText();
     ASSERT_NE(driver.runtime()->world().FindObject("lvl_cave_1"), nullptr) << driver.failureText();
 }
 

@@ -34,10 +34,9 @@ void PlayOnToABonusLevel(playtest::Driver& driver) {
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "level0_win.playtest")) << driver.failureText();
     driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataPlayerLevel(3); });
-    for (const char* step :
-         {"tap PlayButton", "wait 1s", "tap BonusLevelEnterButton", "wait 30",
-          "tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_0/Play", "wait 3s"})
-        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 0)) << driver.failureText();
     ASSERT_EQ(driver.game()->contexts().game.userDataEntity().userDataLevelType().Value, LevelType::Bonus);
 }
 

@@ -53,6 +53,16 @@ inline void StartOnRow(playtest::Driver& driver, int row) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 }
 
+// From the running stage through its bonus list into the bonus level at `index` of the list, by taps; false when
+// a tap found nothing to tap.
+inline bool EnterBonusLevel(playtest::Driver& driver, int index) {
+    return driver.Do("tap BonusLevelEnterButton") &&
+           driver.Do("wait 30") &&  // the open list stops the clock: frames, not game time
+           driver.Do(fmt::format("tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_{}/Play",
+                                 index)) &&
+           driver.Do("wait 3s");
+}
+
 // Plays script text; false when it does not parse or holds no step.
 inline bool Play(playtest::Driver& driver, const std::string& steps) {
     const playtest::Script script = playtest::ParseScript(steps);
