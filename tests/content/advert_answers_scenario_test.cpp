@@ -139,14 +139,9 @@ void KillEveryEnemy(playtest::Driver& driver) {
 TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         const bool watched = said == "watch";
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        driver_test::RestartFromSave(driver, [](GameEntity profile) {
-            profile.ReplaceUserDataGameLevel(1);
-            profile.ReplaceUserDataPlayerLevel(3);
-        });
-        driver.Do("tap PlayButton");
-        driver.Do("wait 1s");
+        driver_test::StartOnRow(driver, 1, 3);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 0)) << driver.failureText();
         KillEveryEnemy(driver);
 

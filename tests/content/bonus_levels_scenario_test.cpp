@@ -25,19 +25,6 @@ using engine::ecs::Matcher;
 
 const char* const kExitYes = "UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Yes";
 
-// A player saved on the stage of `row` with the hero at `heroLevel`, back in the game after the menu.
-void StartAt(playtest::Driver& driver, int row, int heroLevel) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [&](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(row);
-        profile.ReplaceUserDataPlayerLevel(heroLevel);
-    });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 1s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
-
 GameContext& Game(playtest::Driver& driver) {
     return driver.game()->contexts().game;
 }
@@ -62,7 +49,7 @@ void LeaveByTheExitButton(playtest::Driver& driver) {
 
 TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHeroHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 1, 3);
+    driver_test::StartOnRow(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
     driver_test::EnterBonusLevel(driver, 0);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -116,7 +103,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    StartAt(driver, 1, 3);
+    driver_test::StartOnRow(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
     driver_test::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
@@ -134,7 +121,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
 
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 2, 4);
+    driver_test::StartOnRow(driver, 2, 4);
     driver_test::EnterBonusLevel(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
@@ -178,7 +165,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 3, 5);
+    driver_test::StartOnRow(driver, 3, 5);
     driver_test::EnterBonusLevel(driver, 2);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
@@ -223,7 +210,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
 // panel's button asks for the advert and closes the panel, so the exit button comes back.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 3, 5);
+    driver_test::StartOnRow(driver, 3, 5);
     driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
@@ -245,7 +232,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
 // The same offer declined: its close button shuts the panel and asks for no advert.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAdvert) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 3, 5);
+    driver_test::StartOnRow(driver, 3, 5);
     driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
@@ -266,7 +253,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAd
 // deletes its stored record before the level's objects go.
 TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 3, 5);
+    driver_test::StartOnRow(driver, 3, 5);
     driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
@@ -315,7 +302,7 @@ GameEntity Hero(playtest::Driver& driver) {
 // advert taken, the restart button starts the cave again from its beginning.
 TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 1, 3);
+    driver_test::StartOnRow(driver, 1, 3);
     driver_test::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
     const int enemies = static_cast<int>(Count(driver, LivingEnemies()));

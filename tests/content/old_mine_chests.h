@@ -23,14 +23,9 @@ inline GameContext& Game(playtest::Driver& driver) {
 
 // From the stage through the bonus list into the mine.
 inline void IntoTheOldMine(playtest::Driver& driver) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(2);
-        profile.ReplaceUserDataPlayerLevel(4);
-    });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 1s");
+    driver_test::StartOnRow(driver, 2, 4);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 1)) << driver.failureText();
     ASSERT_NE(driver.runtime()->world().FindObject("lvl_cave_1"), nullptr) << driver.failureText();
 }

@@ -39,13 +39,15 @@ inline void RestartFromSave(playtest::Driver& driver, const std::function<void(G
     driver.Do("wait 4s");
 }
 
-// A returning player saved on the stage of `row` who has been to the village (from level 3 the first start leads
-// there and holds play until then), booted and played on past the menu.
-inline void StartOnRow(playtest::Driver& driver, int row) {
+// A returning player saved on the stage of `row` with the hero at `heroLevel` (unless 0) who has been to the
+// village (from level 3 the first start leads there and holds play until then), booted and played on past the menu.
+inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel = 0) {
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    RestartFromSave(driver, [row](GameEntity profile) {
+    RestartFromSave(driver, [row, heroLevel](GameEntity profile) {
         profile.ReplaceUserDataGameLevel(row);
+        if (heroLevel > 0)
+            profile.ReplaceUserDataPlayerLevel(heroLevel);
         profile.ReplaceMetaTutorialStatus(true);
     });
     driver.Do("tap PlayButton");
