@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,9 @@
 #include "engine/scene/world.h"
 #include "finger.h"
 #include "meta/scene/offers/offer_views.h"
+#include "old_mine_chests.h"
 #include "returning_player.h"
+#include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -34,7 +37,6 @@ using returning_player::IntoTheVillage;
 using returning_player::StartOnRow;
 
 const char* const kAnswers[] = {"watch", "close", "fail", "none"};
-const char* const kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 
 GameContext& Game(playtest::Driver& driver) {
     return driver.game()->contexts().game;
@@ -86,19 +88,10 @@ void KillEveryEnemy(playtest::Driver& driver) {
 TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         const bool watched = said == "watch";
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        driver_test::RestartFromSave(driver, [](GameEntity profile) {
-            profile.ReplaceUserDataGameLevel(1);
-            profile.ReplaceUserDataPlayerLevel(3);
-        });
-        driver.Do("tap PlayButton");
-        driver.Do("wait 1s");
-        driver.Do("tap BonusLevelEnterButton");
-        driver.Do("wait 30");
-        driver.Do(fmt::format("tap {}BonusLevel_0/Play", kBonusList));
-        driver.Do("wait 3s");
-        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        driver_test::StartOnRow(driver, 1, 3);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 0)) << driver.failureText();
         KillEveryEnemy(driver);
 
         GameEntity profile = Game(driver).userDataEntity();
@@ -442,10 +435,7 @@ void IntoTheShipwreck(playtest::Driver& driver) {
     StartOnRow(driver, 3, 5);
     if (::testing::Test::HasFatalFailure())
         return;
-    driver.Do("tap BonusLevelEnterButton");
-    driver.Do("wait 30");  // the open list stops the clock: frames, not game time
-    driver.Do(fmt::format("tap {}BonusLevel_2/Play", kBonusList));
-    driver.Do("wait 3s");
+    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 2)) << driver.failureText();
 }
 
 // The shipwreck's speed chest offers its ride for an advert in the message panel, which hides the exit button:
@@ -503,6 +493,41 @@ TEST(AdvertAnswersScenario, TheShipwrecksHealthChestHealsOnlyForAWatchedAdvert) 
     });
 }
 
+// The old mine's armour and mushroom chests ask for their advert once the hero has stood in the ring: only a watched
+// advert clothes the hero or fells half of every squad, and whatever the answer the hero walks on, through the vault,
+// and leaves the mine by its exit.
+TEST(AdvertAnswersScenario, TheOldMinesEventChestsActOnlyForAWatchedAdvert) {
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        const bool watched = said == "watch";
+        old_mine::IntoTheOldMine(driver);
+        if (HasFatalFailure())
+            return;
+        old_mine::StandForAdvert(driver, old_mine::ChestOf(driver, ChestEventType::ArmorAdding));
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Hero(driver).armor().Value > 0, watched) << "armour only for a watched advert";
+        ExpectNoTimeStopper(driver);
+
+        old_mine::IntoTheVault(driver);
+        if (HasFatalFailure())
+            return;
+        const std::map<int, int> before = old_mine::Squads(driver);
+        old_mine::StandForAdvert(driver, old_mine::ChestOf(driver, ChestEventType::SquadPartialDestruction));
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(old_mine::Squads(driver) != before, watched) << "squads felled only for a watched advert";
+        ExpectNoTimeStopper(driver);
+
+        EXPECT_TRUE(driver.Do("steer -9 0 20 1")) << "the hero cannot leave the vault";
+        EXPECT_TRUE(TapWhenShown(driver, "BonusLevelExitButton", 5)) << "no exit button in the mine";
+        EXPECT_TRUE(TapWhenShown(driver, "BonusLevelExitConfirmationWindow/Panel/Yes", 5)) << "the exit asks nothing";
+        driver.Do("wait 4s");
+        EXPECT_EQ(driver.runtime()->world().FindObject("lvl_cave_1"), nullptr) << "no way out of the mine";
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
+}
+
 // A new player's shop opened from its HUD button.
 void OpenTheShop(playtest::Driver& driver) {
     PastTheMenu(driver);
@@ -510,6 +535,19 @@ void OpenTheShop(playtest::Driver& driver) {
         return;
     Game(driver).userDataEntity().ReplaceUserDataPlayerLevel(4);  // the shop's button shows from level 4 on
     ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_open.playtest")) << driver.failureText();
+}
+
+// The shop's advert button for the entry on show, tapped and the advert waited out. It is offered unless no advert
+// is loaded.
+void AskTheShopsAdvert(playtest::Driver& driver, const std::string& said, const char* what) {
+    const auto pay = Tappable(driver, "/LockedButtons");
+    if (said != "none") {
+        ASSERT_TRUE(pay.has_value()) << what << " cannot be asked for";
+    }
+    if (pay) {
+        ASSERT_TRUE(driver.Do("tap " + *pay)) << driver.failureText();
+        driver.Do("wait 300");
+    }
 }
 
 // The shop's skins paid with adverts: a one-advert skin is worn only for a watched advert, and whatever the answer
@@ -521,14 +559,9 @@ TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
             return;
         driver.Do("tap OfferScout");
         driver.Do("wait 10");
-        const auto pay = Tappable(driver, "/LockedButtons");
-        if (said != "none") {
-            ASSERT_TRUE(pay.has_value()) << "the advert skin cannot be asked for";
-        }
-        if (pay) {
-            ASSERT_TRUE(driver.Do("tap " + *pay)) << driver.failureText();
-            driver.Do("wait 300");
-        }
+        AskTheShopsAdvert(driver, said, "the advert skin");
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(Hero(driver).playerSkinNumber().value, said == "watch" ? 8 : 0);
         ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
             << driver.failureText();
@@ -563,14 +596,9 @@ TEST(AdvertAnswersScenario, TheShopsAdvertAnimalComesOnlyForWatchedAdverts) {
         ASSERT_EQ(rabbit.buffButtonPrice().value, 2);
         for (int advert = 1; advert <= 2; ++advert) {
             SCOPED_TRACE(advert);
-            const auto pay = Tappable(driver, "/LockedButtons");
-            if (said != "none") {
-                ASSERT_TRUE(pay.has_value()) << "the rabbit cannot be asked for";
-            }
-            if (pay) {
-                ASSERT_TRUE(driver.Do("tap " + *pay)) << driver.failureText();
-                driver.Do("wait 300");
-            }
+            AskTheShopsAdvert(driver, said, "the rabbit");
+            if (HasFatalFailure())
+                return;
             const bool watched = said == "watch";
             EXPECT_EQ(rabbit.hasBuffAvailable() && rabbit.buffAvailable().value, watched && advert == 2);
             if (advert == 1) {
@@ -635,6 +663,19 @@ void TakeTheJunglesSkinGift(playtest::Driver& driver) {
     skin_chest_gift::TakeTheGift(driver, gift);
 }
 
+// A new player's companion, chosen free in the shop, falls in play.
+void TheCompanionFalls(playtest::Driver& driver) {
+    OpenTheShop(driver);
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
+        << driver.failureText();
+    for (GameEntity animal : Members(Game(driver), GameMatcher::ActivateAnimal))
+        if (animal.activateAnimal().value)
+            animal.isAlive(false);
+    driver.Do("wait 240");
+}
+
+const char* const kRefuseTheRevival = "AnimalResurrection/Window/Reject";
+
 // An offer that stops the game in a window of its own until it is answered: its advert button, its way on
 // without an advert, and whether what it offers was given.
 struct WindowOffer {
@@ -660,17 +701,7 @@ const std::vector<WindowOffer>& WindowOffers() {
          }},
         // The companion chosen in the shop falls: a window offers to revive it for an advert. Refused, the
         // companion is spent.
-        {"the companion's revival",
-         [](playtest::Driver& d) {
-             OpenTheShop(d);
-             ASSERT_TRUE(driver_test::PlayFile(d, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
-                 << d.failureText();
-             for (GameEntity animal : Members(Game(d), GameMatcher::ActivateAnimal))
-                 if (animal.activateAnimal().value)
-                     animal.isAlive(false);
-             d.Do("wait 240");
-         },
-         "AnimalResurrection/Window/Accept", "AnimalResurrection/Window/Reject",
+        {"the companion's revival", TheCompanionFalls, "AnimalResurrection/Window/Accept", kRefuseTheRevival,
          [](playtest::Driver& d) {
              for (UiEntity shop : Members(Ui(d), UiMatcher::AnimalIndexChosen))
                  return shop.animalIndexChosen().value != 0;
@@ -712,6 +743,38 @@ TEST(AdvertAnswersScenario, TheWindowOffersGiveOnlyForAWatchedAdvertAndAlwaysLet
     }
 }
 
+// A companion whose revival window was refused is spent; the shop offers to restore it for an advert, and only a
+// watched one does. Whatever the answer the shop closes again with the game running.
+TEST(AdvertAnswersScenario, ASpentCompanionIsRestoredInTheShopOnlyForAWatchedAdvert) {
+    ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
+        TheCompanionFalls(driver);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(TapWhenShown(driver, kRefuseTheRevival, 10)) << "the revival window cannot be refused";
+        driver.Do("wait 60");
+        UiEntity chicken = AnimalButton(driver, "Chicken");
+        ASSERT_FALSE(chicken.null());
+        ASSERT_TRUE(chicken.hasBuffIsSpent() && chicken.buffIsSpent().value) << "the refused companion is not spent";
+
+        ASSERT_TRUE(TapWhenShown(driver, "ShopButton", 5)) << "the shop cannot be opened again";
+        driver.Do("wait 90");
+        driver.Do("tap TabAnimals");
+        driver.Do("wait 10");
+        driver.Do("tap OfferChicken");
+        driver.Do("wait 10");
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        AskTheShopsAdvert(driver, said, "the spent companion's revival");
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(chicken.buffIsSpent().value, said != "watch") << "restored only for a watched advert";
+        EXPECT_TRUE(TapWhenShown(driver, "/Exit", 5)) << "the shop cannot be closed";
+        driver.Do("wait 120");
+        EXPECT_FALSE(Tappable(driver, "/Exit").has_value()) << "the shop stays open";
+        ExpectNoTimeStopper(driver);
+        EXPECT_TRUE(driver.ok()) << driver.failureText();
+    });
+}
+
 bool StrikeOn(playtest::Driver& driver) {
     for (GameEntity e : Members(Game(driver), GameMatcher::ElytraActive))
         if (e.elytraActive().value)
@@ -741,10 +804,8 @@ TEST(AdvertAnswersScenario, AGliderStrikeEndsWithItsStage) {
         240);
     driver.LiftFinger();
     ASSERT_TRUE(flying) << "the glider was never offered";
-    ASSERT_TRUE(driver.Do("tap BonusLevelEnterButton")) << driver.failureText();
-    driver.Do("wait 30");  // the open list stops the clock: frames, not game time
     // The second bonus level: the first, with its lesson, shows no exit.
-    ASSERT_TRUE(driver.Do(fmt::format("tap {}BonusLevel_1/Play", kBonusList))) << driver.failureText();
+    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 1)) << driver.failureText();
     for (int frame = 0; frame < 10 * 60 && StrikeOn(driver); frame += 10)
         driver.RunFrames(10);
     EXPECT_FALSE(StrikeOn(driver)) << "the strike flies on over the bonus level";

@@ -25,21 +25,7 @@ namespace {
 
 using engine::ecs::Matcher;
 
-const char* const kList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 const char* const kExitYes = "UIRoot/Interface/GameScreen/BonusLevelExitConfirmationWindow/Panel/Yes";
-
-// A player saved on the stage of `row` with the hero at `heroLevel`, back in the game after the menu.
-void StartAt(playtest::Driver& driver, int row, int heroLevel) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [&](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(row);
-        profile.ReplaceUserDataPlayerLevel(heroLevel);
-    });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 1s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
 
 GameContext& Game(playtest::Driver& driver) {
     return driver.game()->contexts().game;
@@ -55,14 +41,6 @@ const Matcher& LivingEnemies() {
     return m;
 }
 
-void Enter(playtest::Driver& driver, int bonusRow) {
-    driver.Do("tap BonusLevelEnterButton");
-    // The open list stops the game's clock: frames, not game time.
-    driver.Do("wait 30");
-    driver.Do(std::string("tap ") + kList + "BonusLevel_" + std::to_string(bonusRow) + "/Play");
-    driver.Do("wait 3s");
-}
-
 // The exit button, yes in its confirmation window, and the way home.
 void LeaveByTheExitButton(playtest::Driver& driver) {
     driver.Do("tap BonusLevelExitButton");
@@ -73,9 +51,9 @@ void LeaveByTheExitButton(playtest::Driver& driver) {
 
 TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHeroHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 1, 3);
+    driver_test::StartOnRow(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
-    Enter(driver, 0);
+    driver_test::EnterBonusLevel(driver, 0);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameEntity profile = Game(driver).userDataEntity();
@@ -122,13 +100,12 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-// The same cave played through by touch alone: the bot fights its squads, takes the flag and answers the victory.
 // The first cave's lesson: stepping into its zone stops time and asks for the ability; the prompt goes once Blade
 // Fury starts, rather than staying up asking for a tap already made.
 TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 1, 3);
-    Enter(driver, 0);
+    driver_test::StartOnRow(driver, 1, 3);
+    driver_test::EnterBonusLevel(driver, 0);
     const std::vector<GameEntity> zones =
         Members(Game(driver), Matcher::MakeAllOf({GameMatcher::BonusLevelTutorialTrigger, GameMatcher::Bounds}));
     ASSERT_EQ(zones.size(), 1u) << "the first cave has one lesson zone";
@@ -155,13 +132,14 @@ TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
+// The same cave played through by touch alone: the bot fights its squads, takes the flag and answers the victory.
 TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    StartAt(driver, 1, 3);
+    driver_test::StartOnRow(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
-    Enter(driver, 0);
+    driver_test::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
 
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});
@@ -177,8 +155,8 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
 
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 2, 4);
-    Enter(driver, 1);
+    driver_test::StartOnRow(driver, 2, 4);
+    driver_test::EnterBonusLevel(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
@@ -221,8 +199,8 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 3, 5);
-    Enter(driver, 2);
+    driver_test::StartOnRow(driver, 3, 5);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
@@ -266,8 +244,8 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
 // panel's button asks for the advert and closes the panel, so the exit button comes back.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 3, 5);
-    Enter(driver, 2);
+    driver_test::StartOnRow(driver, 3, 5);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     EXPECT_EQ(World(driver).FindObject(message), nullptr);
@@ -288,8 +266,8 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
 // The same offer declined: its close button shuts the panel and asks for no advert.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAdvert) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 3, 5);
-    Enter(driver, 2);
+    driver_test::StartOnRow(driver, 3, 5);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     driver.Do("steer 11 0 6 0.8");
@@ -309,8 +287,8 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAd
 // deletes its stored record before the level's objects go.
 TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 3, 5);
-    Enter(driver, 2);
+    driver_test::StartOnRow(driver, 3, 5);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     const auto speedChest = [&driver] {
@@ -340,7 +318,7 @@ TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataPlayerLevel(5); });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
-    Enter(driver, 2);
+    driver_test::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr) << driver.failureText();
     EXPECT_FALSE(speedChest().chestBonusActivated().value) << "the chest is closed on the next visit";
     driver.Do("steer 11 0 6 0.8");
@@ -358,8 +336,8 @@ GameEntity Hero(playtest::Driver& driver) {
 // advert taken, the restart button starts the cave again from its beginning.
 TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    StartAt(driver, 1, 3);
-    Enter(driver, 0);
+    driver_test::StartOnRow(driver, 1, 3);
+    driver_test::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
     const int enemies = static_cast<int>(Count(driver, LivingEnemies()));
     for (GameEntity enemy : Members(Game(driver), LivingEnemies()))

@@ -28,6 +28,18 @@ void PlayTheFirstMinute(playtest::Driver& driver) {
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
 }
 
+// Level 0 won by touch, with the trader's first speed bought on the way; then, as a returning player whose hero has
+// grown to level 3, into the first bonus level from the next stage.
+void PlayOnToABonusLevel(playtest::Driver& driver) {
+    ASSERT_TRUE(driver.Boot());
+    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "level0_win.playtest")) << driver.failureText();
+    driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataPlayerLevel(3); });
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 0)) << driver.failureText();
+    ASSERT_EQ(driver.game()->contexts().game.userDataEntity().userDataLevelType().Value, LevelType::Bonus);
+}
+
 struct RoundTrip {
     std::string key;
     std::string first;
@@ -45,7 +57,9 @@ RoundTrip Trip(engine::ecs::Context& context, Entity e, const std::string& key, 
 
 TEST(LiveSaves, EveryKeyedRecordReadsBackIntoItsLiveEntityAndWritesTheSameText) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    PlayTheFirstMinute(driver);
+    PlayOnToABonusLevel(driver);
+    if (HasFatalFailure())
+        return;
     Contexts& contexts = driver.game()->contexts();
     std::vector<RoundTrip> trips;
     for (GameEntity e : Members(contexts.game, GameMatcher::DataKey))
@@ -59,12 +73,18 @@ TEST(LiveSaves, EveryKeyedRecordReadsBackIntoItsLiveEntityAndWritesTheSameText) 
         EXPECT_EQ(trip.second, trip.first) << trip.key;
         EXPECT_TRUE(trip.problems.empty()) << trip.key << ": " << trip.problems.front();
     }
-    // The records a player's progress lives in are among them, with something in them.
-    for (const char* key : {"playerData", "UIBuffsInfo", "VendorPanel", "botSpawn_0"}) {
-        auto it = std::find(keys.begin(), keys.end(), key);
-        ASSERT_NE(it, keys.end()) << key;
-        EXPECT_NE(trips[static_cast<std::size_t>(it - keys.begin())].first, "{}") << key;
-    }
+    // The records a player's progress lives in are among them, with something in them: the bought speed is in
+    // its trader record.
+    const auto record = [&](const char* key) -> const std::string& {
+        static const std::string none;
+        const auto it = std::find(keys.begin(), keys.end(), key);
+        EXPECT_NE(it, keys.end()) << key;
+        return it == keys.end() ? none : trips[static_cast<std::size_t>(it - keys.begin())].first;
+    };
+    for (const char* key : {"playerData", "UIBuffsInfo", "VendorPanel", "botSpawn_0", "bonus_level_user_data",
+                            "bonuslevelchestHealthChest", "Key0"})
+        EXPECT_NE(record(key), "{}") << key;
+    EXPECT_NE(record("Speed").find("\"UiBuffLevelComponent\":1"), std::string::npos) << record("Speed");
     driver.Do("wait 1s");
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }

@@ -39,18 +39,30 @@ inline void RestartFromSave(playtest::Driver& driver, const std::function<void(G
     driver.Do("wait 4s");
 }
 
-// A returning player saved on the stage of `row` who has been to the village (from level 3 the first start leads
-// there and holds play until then), booted and played on past the menu.
-inline void StartOnRow(playtest::Driver& driver, int row) {
+// A returning player saved on the stage of `row` with the hero at `heroLevel` (unless 0) who has been to the
+// village (from level 3 the first start leads there and holds play until then), booted and played on past the menu.
+inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel = 0) {
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    RestartFromSave(driver, [row](GameEntity profile) {
+    RestartFromSave(driver, [row, heroLevel](GameEntity profile) {
         profile.ReplaceUserDataGameLevel(row);
+        if (heroLevel > 0)
+            profile.ReplaceUserDataPlayerLevel(heroLevel);
         profile.ReplaceMetaTutorialStatus(true);
     });
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// From the running stage through its bonus list into the bonus level at `index` of the list, by taps; false when
+// a tap found nothing to tap.
+inline bool EnterBonusLevel(playtest::Driver& driver, int index) {
+    return driver.Do("tap BonusLevelEnterButton") &&
+           driver.Do("wait 30") &&  // the open list stops the clock: frames, not game time
+           driver.Do(fmt::format("tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_{}/Play",
+                                 index)) &&
+           driver.Do("wait 3s");
 }
 
 // Plays script text; false when it does not parse or holds no step.

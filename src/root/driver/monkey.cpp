@@ -217,6 +217,21 @@ void Monkey::StartAsReturningPlayer() {
     driver_.Run(playtest::Restart{60});
     advertsSeenOn_ = nullptr;
     driver_.Run(WaitFrames{240});
+    if (options_.bonusLevel >= 0)
+        EnterBonusLevel(options_.bonusLevel);
+}
+
+// Past the menu and through the stage's bonus list into the level, as a player's taps go; a tap that finds no
+// button is the driver's failure, which the run reports.
+void Monkey::EnterBonusLevel(int index) {
+    Note(fmt::format("into bonus level {}", index));
+    driver_.Do("tap PlayButton");
+    driver_.Do("wait 60");
+    driver_.Do("tap BonusLevelEnterButton");
+    driver_.Do("wait 30");  // the open list stops the clock: frames, not game time
+    driver_.Do(
+        fmt::format("tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_{}/Play", index));
+    driver_.Do("wait 180");
 }
 
 // The save of a player who has played up to the stage of `row`: the level number stored beside the row, as each
@@ -344,7 +359,9 @@ std::string Monkey::CheckDeadEnd() {
                          !contexts.ui.GetGroup(UiMatcher::TimeStopper).empty();
     const std::vector<std::string> tappable = driver_.TappableButtons();
     const auto any = [&tappable](auto&& holds) { return std::any_of(tappable.begin(), tappable.end(), holds); };
-    const bool victory = any([](const std::string& p) { return p.find("/VictoryScreen/") != std::string::npos; });
+    // The screen itself, not a button on it: while no advert is ready its Accept cannot be tapped, and a screen
+    // whose decline never shows offers nothing at all.
+    const bool victory = driver_.runtime()->world().FindObject("VictoryScreen") != nullptr;
     const bool canContinue = any([](const std::string& p) { return p.ends_with("/ContinueButton"); });
     const bool victoryHeld = victory && !canContinue;
     if (!heroDead && !stopped && !victoryHeld) {

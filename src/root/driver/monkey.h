@@ -40,6 +40,9 @@ struct MonkeyOptions {
     // when that is above 0), so that later stages, their offers and the bonus levels come within a short run.
     int startRow = -1;
     int heroLevel = 0;
+    // From 0, with `startRow`: the run starts inside this bonus level of the list, entered from the stage, where a
+    // weak hero meets the resurrection window.
+    int bonusLevel = -1;
     PlayStretch stretch;
 };
 
@@ -75,6 +78,7 @@ private:
     void Resize();
     void Restart();
     void StartAsReturningPlayer();
+    void EnterBonusLevel(int index);
     void WriteReturningPlayer(GameEntity profile, int row, int heroLevel);
     // Empty while all is well.
     std::string Check();

@@ -195,10 +195,16 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
     monkey->add_option("--minutes", monkeyOptions.minutes, "game minutes to play")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    monkey->add_option("--row", monkeyOptions.startRow, "start as a returning player saved on the stage of this row")
-        ->check(CLI::NonNegativeNumber);
+    CLI::Option* row =
+        monkey
+            ->add_option("--row", monkeyOptions.startRow, "start as a returning player saved on the stage of this row")
+            ->check(CLI::NonNegativeNumber);
     monkey->add_option("--hero-level", monkeyOptions.heroLevel, "with --row, the hero's level in that save")
         ->check(CLI::PositiveNumber);
+    monkey
+        ->add_option("--bonus-level", monkeyOptions.bonusLevel, "with --row, start inside this bonus level of the list")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(row);
     bool traceLastStage = false;
     monkey->add_flag("--trace", traceLastStage, "print what the bot sets out to do as it wins the last stage");
     TourOptions tourOptions;
