@@ -189,7 +189,8 @@ private:
         // Index loop: an observer may create a group that names this slot.
         for (std::size_t i = 0; i < rec.groups.size(); ++i) {
             Group* group = rec.groups[i];
-            if (!group->ContainsLive(entity))
+            // A one-slot group holds whoever holds the slot, and a held slot has a record here.
+            if (group->single() ? rec.byEntity[entity.index] == nullptr : !group->ContainsLive(entity))
                 continue;
             if (group->WantsRemoved()) {
                 group->Notify(entity, GroupEvent::Removed);
