@@ -146,6 +146,29 @@ TEST_F(ReactiveTest, DeadSystemDetachesItsCollector) {
     EXPECT_NO_THROW(game.CreateEntity().isUnit(true));
 }
 
+// A group with one collector tells it without walking its observers; collectors coming and going must each still
+// hear just what they asked for, and one that went nothing.
+TEST_F(ReactiveTest, CollectorsComingAndGoingOnOneGroupEachHearWhatTheyAskedFor) {
+    using engine::ecs::Collector;
+    GameEntity e = game.CreateEntity();
+    e.AddHealth(1);
+    auto added = std::make_unique<Collector>(game, std::vector{GameMatcher::Health.Added()});
+    {
+        Collector removed(game, {GameMatcher::Health.Removed()});
+        e.ReplaceHealth(2);  // removed, then added
+        EXPECT_EQ(removed.entities().size(), 1u);
+        EXPECT_EQ(added->entities().size(), 1u);
+    }
+    added->Clear();
+    e.ReplaceHealth(3);
+    EXPECT_EQ(added->entities().size(), 1u);
+    added.reset();
+    e.ReplaceHealth(4);  // nobody left to tell
+    Collector later(game, {GameMatcher::Health.Added()});
+    e.ReplaceHealth(5);
+    EXPECT_EQ(later.entities().size(), 1u);
+}
+
 }  // namespace
 }  // namespace ecs_test
 

@@ -627,12 +627,19 @@ private:
                     continue;
                 const std::string S = ctx.name + "ComponentsLookup::" + Ascii(s.name), R = RecordOf(s),
                                   N = Ascii(s.name);
-                for (const char* verb : {"Add", "Replace"}) {
-                    o << "inline void " << E << "::" << verb << N << "(" << Params(s)
-                      << ") const {\n    auto* r = static_cast<" << R << "*>(BeginWrite(" << S << "));\n";
+                for (const bool add : {true, false}) {
+                    // A replace writes the held record in place where it can (EntityBase::BeginReplace).
+                    o << "inline void " << E << "::" << (add ? "Add" : "Replace") << N << "(" << Params(s)
+                      << ") const {\n";
+                    if (add)
+                        o << "    auto* r = static_cast<" << R << "*>(BeginWrite(" << S << "));\n";
+                    else
+                        o << "    const ReplaceWrite w = BeginReplace(" << S << ");\n    auto* r = static_cast<" << R
+                          << "*>(w.record);\n";
                     for (const Field& f : FieldsOf(s))
                         o << "    r->" << f.name << " = std::move(new" << Upper1(f.name) << ");\n";
-                    o << "    Commit" << verb << "(" << S << ", r);\n}\n";
+                    o << "    Commit" << (add ? "Add" : "Replace") << "(" << S << ", " << (add ? "r" : "w")
+                      << ");\n}\n";
                 }
                 if (!s.eventKind.empty()) {
                     o << "inline void " << E << "::Add" << N << "(::" << s.interface << "& listener) const {\n"

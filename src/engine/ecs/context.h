@@ -3,7 +3,8 @@
 //
 // Promise: an entity is a small value (index and generation). A handle to a destroyed entity stays safe for ever:
 // Has() reads false, clearing a flag and destroying do nothing, any other read or write raises a typed error.
-// Presence is a bit set; records live in per-slot pools and are reused, so a warm context allocates nothing.
+// Presence is a bit set; records live in per-slot pools and are reused, so a warm context allocates nothing. A
+// replace of a held record writes it in place.
 // Adding, replacing and removing tell the groups that name the slot at once; Replace tells "removed" then
 // "added" even for an equal value, and a flag set to its own value tells nothing.
 
@@ -111,6 +112,14 @@ public:
         return record;
     }
     void Release(int slot, void* record);
+    // A replace may write the held record in place: this is it, or null where the full path is needed (a dead
+    // entity, a slot it does not hold, or a slot with an entity index, whose upkeep needs the old key).
+    void* HeldForReplace(EntityId entity, int slot) {
+        SlotRecords& rec = records_[slot];
+        return rec.index < 0 && Has(entity, slot) ? rec.byEntity[entity.index] : nullptr;
+    }
+    // After the record from HeldForReplace was written: the groups hear it as they hear any replace.
+    void CommitReplaceInPlace(EntityId entity, int slot) { TellReplaced(entity, records_[slot]); }
     void CommitAdd(EntityId entity, int slot, void* record);
     void CommitReplace(EntityId entity, int slot, void* record) {
         // The common case inline: a live holder, no entity index on the slot.
@@ -173,14 +182,15 @@ private:
     void* AcquireSlow(EntityId entity, int slot);
     void CommitReplaceSlow(EntityId entity, int slot, void* record);
     // Tells the groups that hold the entity and name the slot that its record was replaced: "removed" (to those
-    // whose observers want it), then "added". Observers may replace it again meanwhile; only the record displaced
-    // first goes back to the pool, by the caller.
+    // whose observers want it), then "added". Observers may replace it again meanwhile; where the caller swapped
+    // in a pooled record, only the record displaced first goes back to the pool, by the caller.
     void TellReplaced(EntityId entity, SlotRecords& rec) {
         ++changes_;
         // Index loop: an observer may create a group that names this slot.
         for (std::size_t i = 0; i < rec.groups.size(); ++i) {
             Group* group = rec.groups[i];
-            if (!group->ContainsLive(entity))
+            // A one-slot group holds whoever holds the slot, and a held slot has a record here.
+            if (group->single() ? rec.byEntity[entity.index] == nullptr : !group->ContainsLive(entity))
                 continue;
             if (group->WantsRemoved()) {
                 group->Notify(entity, GroupEvent::Removed);

@@ -9,9 +9,9 @@ void EntityBase::AddListener(int slot, ErasedListener listener) const {
     if (HasSlot(slot))
         list = static_cast<const ListenerRecord*>(GetSlot(slot))->value;
     list.push_back(std::move(listener));
-    auto* record = static_cast<ListenerRecord*>(BeginWrite(slot));
-    record->value = std::move(list);
-    CommitReplace(slot, record);
+    const ReplaceWrite write = BeginReplace(slot);
+    static_cast<ListenerRecord*>(write.record)->value = std::move(list);
+    CommitReplace(slot, write);
 }
 
 void EntityBase::RemoveListener(int slot, const void* target, bool removeComponentWhenEmpty) const {
@@ -23,9 +23,9 @@ void EntityBase::RemoveListener(int slot, const void* target, bool removeCompone
         RemoveSlot(slot);
         return;
     }
-    auto* record = static_cast<ListenerRecord*>(BeginWrite(slot));
-    record->value = std::move(list);
-    CommitReplace(slot, record);
+    const ReplaceWrite write = BeginReplace(slot);
+    static_cast<ListenerRecord*>(write.record)->value = std::move(list);
+    CommitReplace(slot, write);
 }
 
 }  // namespace engine::ecs

@@ -33,6 +33,23 @@ protected:
     void* BeginWrite(int slot) const { return Require().Acquire(id_, slot); }
     void CommitAdd(int slot, void* record) const { context_->CommitAdd(id_, slot, record); }
     void CommitReplace(int slot, void* record) const { context_->CommitReplace(id_, slot, record); }
+    // A replace fills the held record in place where it can, else a pooled one as an add does; the values are
+    // the caller's own copies, so writing them in place reads nothing it overwrites.
+    struct ReplaceWrite {
+        void* record;
+        bool inPlace;
+    };
+    ReplaceWrite BeginReplace(int slot) const {
+        if (void* held = Require().HeldForReplace(id_, slot))
+            return {held, true};
+        return {BeginWrite(slot), false};
+    }
+    void CommitReplace(int slot, ReplaceWrite write) const {
+        if (write.inPlace)
+            context_->CommitReplaceInPlace(id_, slot);
+        else
+            context_->CommitReplace(id_, slot, write.record);
+    }
     void RemoveSlot(int slot) const { Require().Remove(id_, slot); }
     void SetFlagSlot(int slot, bool value) const {
         if (context_ == nullptr && !value)

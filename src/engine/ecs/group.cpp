@@ -21,6 +21,13 @@ void Group::Snapshot(std::vector<EntityId>& out) const {
 void Group::Attach(Observer observer) {
     observers_.push_back(observer);
     removedObservers_ += observer.removed ? 1 : 0;
+    FindSoleAddedGathering();
+}
+
+void Group::FindSoleAddedGathering() {
+    const bool sole =
+        observers_.size() == 1 && observers_[0].gathered != nullptr && observers_[0].added && !observers_[0].removed;
+    soleAddedGathering_ = sole ? observers_[0].gathered : nullptr;
 }
 
 void Group::Detach(GroupObserver* observer, Gathered* gathered) {
@@ -31,6 +38,7 @@ void Group::Detach(GroupObserver* observer, Gathered* gathered) {
             o.observer = nullptr;
             o.gathered = nullptr;
             detached_ = true;
+            soleAddedGathering_ = nullptr;  // found again once the list is swept
         }
     if (notifying_ == 0)
         NotifyObservers({}, GroupEvent::Added);  // sweeps only: the null entity is never delivered
@@ -88,6 +96,7 @@ void Group::NotifyObservers(EntityId entity, GroupEvent event) {
                            [](const Observer& o) { return o.observer == nullptr && o.gathered == nullptr; }),
             observers_.end());
         detached_ = false;
+        FindSoleAddedGathering();
     }
 }
 

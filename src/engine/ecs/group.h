@@ -61,6 +61,12 @@ public:
     void Insert(EntityId entity);
     void Erase(EntityId entity);
     void Notify(EntityId entity, GroupEvent event) {
+        if (soleAddedGathering_ != nullptr) {
+            // The commonest case, one collector that gathers additions: nothing of the observer list is read.
+            if (event == GroupEvent::Added)
+                soleAddedGathering_->Add(entity);
+            return;
+        }
         if (observers_.size() == 1 && notifying_ == 0) {
             // The common case of one collector: no walk, and nothing after the call touches the list.
             const Observer& o = observers_[0];
@@ -89,6 +95,8 @@ private:
     void Detach(GroupObserver* observer, Gathered* gathered);
     void Compact();
     void NotifyObservers(EntityId entity, GroupEvent event);
+    // Finds the sole observer again after the list changed.
+    void FindSoleAddedGathering();
 
     Matcher matcher_;
     bool single_;
@@ -99,6 +107,8 @@ private:
     int notifying_ = 0;
     bool detached_ = false;
     int removedObservers_ = 0;
+    // The only observer, when it is a gathering that wants additions alone; null otherwise.
+    Gathered* soleAddedGathering_ = nullptr;
     static constexpr std::uint32_t kNone = 0xffffffffu;
 };
 
