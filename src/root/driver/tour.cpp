@@ -51,36 +51,15 @@ constexpr MainLevel kMainLevels[] = {
     {5, 10, "swamp"}, {6, 13, "jungle"}, {7, 16, "fungal_grove"}, {8, 20, "tundra"}, {9, 24, "volcano"},
 };
 // The tour's scenes, in the order they play.
-constexpr const char* kSceneNames[] = {"first_start",
-                                       "main_levels",
-                                       "camp_buildings",
-                                       "bonus_levels_and_shop",
-                                       "large_battle",
-                                       "air_strikes",
-                                       "defeat",
-                                       "village",
-                                       "villager_rescue",
-                                       "animal_companion",
-                                       "wolf_coin_run",
-                                       "lion_companion",
-                                       "bonus_level_played",
-                                       "defeat_restart",
-                                       "companion_in_battle",
-                                       "strike_zones",
-                                       "event_chests",
-                                       "trader_offers",
-                                       "bonus_offers",
-                                       "skin_trader",
-                                       "village_offers",
-                                       "bonus_level_left",
-                                       "stage_resumed",
-                                       "hero_sword_effects",
-                                       "pig_ride",
-                                       "crypt_and_tnt",
-                                       "strike_recharge",
-                                       "rate_us_rated",
-                                       "main_menu_return",
-                                       "trader_pads"};
+constexpr const char* kSceneNames[] = {
+    "first_start",        "main_levels",        "camp_buildings",   "bonus_levels_and_shop",
+    "large_battle",       "air_strikes",        "defeat",           "village",
+    "villager_rescue",    "animal_companion",   "wolf_coin_run",    "lion_companion",
+    "wolf_teleported",    "bonus_level_played", "defeat_restart",   "companion_in_battle",
+    "strike_zones",       "event_chests",       "trader_offers",    "bonus_offers",
+    "skin_trader",        "village_offers",     "bonus_level_left", "stage_resumed",
+    "hero_sword_effects", "pig_ride",           "crypt_and_tnt",    "strike_recharge",
+    "rate_us_rated",      "main_menu_return",   "trader_pads"};
 // The bonus levels' list on the game screen.
 constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
@@ -138,6 +117,7 @@ public:
                                                 [this] { AnimalCompanion(); },
                                                 [this] { WolfCoinRun(); },
                                                 [this] { LionCompanion(); },
+                                                [this] { WolfTeleported(); },
                                                 [this] { BonusLevelPlayed(); },
                                                 [this] { DefeatAndRestart(); },
                                                 [this] { CompanionInBattle(); },
@@ -1255,56 +1235,85 @@ private:
         return best;
     }
 
+    // Whether the wolf is out on a trip to a coin.
+    static bool OnTrip(GameContext& game) {
+        GameEntity wolf = Wolf(game);
+        return !wolf.null() && wolf.hasAnimalTimerCollecting() && wolf.isAnimalStartingCollect();
+    }
+
+    // Whether the wolf shrinks away, moves unseen or grows back at the end of a teleport.
+    static bool Teleporting(GameContext& game) {
+        GameEntity wolf = Wolf(game);
+        return !wolf.null() && wolf.isAnimalTeleporting();
+    }
+
+    // From a save with the wolf's gems: the shop's first visit, the wolf taken, and the bot into the first battle.
+    bool WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const SaveSpec& save, const std::string& shot) {
+        if (!StartFrom(driver, save))
+            return Miss(shot, "the save did not start");
+        if (!VisitShopFirstTime(driver, shot) || !TakeAnimal(driver, "Wolf", shot))
+            return false;
+        if (!IntoBattle(driver, bot, 600))
+            return Miss(shot, "the bot started no battle: " + bot.why());
+        return true;
+    }
+
+    // While the squads fight on and until `done` holds, the hero halts `standOff` metres short of a coin the fallen
+    // have left, beyond its own reach and within the wolf's, and waits while the wolf goes for it. Once the last
+    // squad is down every loose coin flies to the hero, so this lasts only as long as the battle. `watch` is called
+    // at every look at the wolf.
+    void FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff, const std::function<bool()>& done,
+                    const std::function<void()>& watch) {
+        GameContext& game = driver.game()->contexts().game;
+        const auto settled = [&] {
+            watch();
+            return done() || (!OnTrip(game) && !Teleporting(game));
+        };
+        const std::int64_t last = driver.frames() + 240 * kFramesPerSecond;
+        while (driver.frames() < last && !done() && See(driver).inBattle) {
+            watch();
+            const auto hero = driver.game()->heroPosition();
+            const std::optional<engine::Vec3> coin = hero ? NearestLyingCoin(game, *hero) : std::nullopt;
+            if (!coin || !WolfMayAct(driver) || Flat(*coin, *hero) > 15) {
+                bot.PlayFrames(10);
+                continue;
+            }
+            const float d = Flat(*coin, *hero);
+            const engine::Vec3 stand = d > 0.01f ? *coin + (*hero - *coin) * (standOff / d) : *hero;
+            Walk(driver, stand, 0.5f, 4);
+            WaitUntil(
+                driver,
+                [&] {
+                    watch();
+                    return OnTrip(game);
+                },
+                3);
+            WaitUntil(driver, settled, 8);
+        }
+    }
+
     // Level 3 with a hero of level 5 who has the gems for the wolf: the wolf is taken before the first battle and
-    // goes into it at the hero's heels. While the squads fight on, the hero stops a few steps short of a coin the
-    // fallen have left, beyond its own reach and within the wolf's, and the wolf runs out, takes it onto its back
-    // and brings it back.
+    // goes into it at the hero's heels. The hero stops 4 m short of coins the fallen have left, twice its own reach
+    // and well within the wolf's, and the wolf runs out, takes one onto its back and brings it back.
     void WolfCoinRun() {
         auto driver = NewDriver();
-        if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .hardCurrency = 40})) {
-            Miss("wolf_fetches_coin", "the save did not start");
-            return Finish(*driver, "wolf coin run");
-        }
-        if (!VisitShopFirstTime(*driver, "wolf_fetches_coin"))
-            return Finish(*driver, "wolf coin run");
-        if (!TakeAnimal(*driver, "Wolf", "wolf_fetches_coin"))
+        campaign::CampaignBot bot(*driver, {});
+        if (!WolfIntoBattle(*driver, bot, {.row = 4, .levelNumber = 3, .heroLevel = 5, .hardCurrency = 40},
+                            "wolf_fetches_coin"))
             return Finish(*driver, "wolf coin run");
         GameContext& game = driver->game()->contexts().game;
-        campaign::CampaignBot bot(*driver, {});
-        if (!IntoBattle(*driver, bot, 600)) {
-            Miss("wolf_fetches_coin", "the bot started no battle: " + bot.why());
-            return Finish(*driver, "wolf coin run");
-        }
-        const auto onTrip = [&] {
-            GameEntity wolf = Wolf(game);
-            return !wolf.null() && wolf.hasAnimalTimerCollecting() && wolf.isAnimalStartingCollect();
-        };
         const auto carries = [&] {
             GameEntity wolf = Wolf(game);
             return !wolf.null() && ((wolf.hasAnimalGoldCount() && wolf.animalGoldCount().value > 0) ||
                                     (wolf.hasAnimalSilverCount() && wolf.animalSilverCount().value > 0));
         };
-        // Once the last squad is down every loose coin flies to the hero, so the wolf's coins are fetched while the
-        // battle lasts. The hero halts 4 m short of a lying coin: twice its own reach, well within the wolf's.
         bool fetching = false;
-        const std::int64_t last = driver->frames() + 240 * kFramesPerSecond;
-        while (driver->frames() < last && !carries() && See(*driver).inBattle) {
-            const auto hero = driver->game()->heroPosition();
-            const std::optional<engine::Vec3> coin = hero ? NearestLyingCoin(game, *hero) : std::nullopt;
-            if (!coin || !WolfMayAct(*driver) || Flat(*coin, *hero) > 15) {
-                bot.PlayFrames(10);
-                continue;
-            }
-            const float d = Flat(*coin, *hero);
-            const engine::Vec3 stand = d > 0.01f ? *coin + (*hero - *coin) * (4.0f / d) : *hero;
-            Walk(*driver, stand, 0.5f, 4);
-            if (WaitUntil(*driver, onTrip, 3) && !fetching) {
+        FetchCoins(*driver, bot, 4.0f, carries, [&] {
+            if (!fetching && OnTrip(game)) {
                 fetching = true;
                 Shot(*driver, "wolf_fetches_coin");
             }
-            WaitUntil(
-                *driver, [&] { return carries() || !onTrip(); }, 4);
-        }
+        });
         if (!carries())
             return (void)(Miss("wolf_coins_on_back", "the wolf brought no coin back during the battle"),
                           Finish(*driver, "wolf coin run"));
@@ -1391,6 +1400,45 @@ private:
             driver.RunFrames(1);
         if (driver.Do("shot battle_buffed_warrior"))
             report_.shots.push_back("battle_buffed_warrior");
+    }
+
+    // The last stage of level 6 with a hero of level 5 who has the gems for the wolf. The hero stops 3.5 m short of
+    // coins the fallen have left; on one of those walks the wolf, trailing behind, is held up a step short of the
+    // hero's side for over a second and teleports there. Landing while a coin lies within its reach it sets out at
+    // once, while it still grows back, so the teleport ends during the trip and the wolf goes on to its coin.
+    void WolfTeleported() {
+        auto driver = NewDriver();
+        campaign::CampaignBot bot(*driver, {});
+        if (!WolfIntoBattle(*driver, bot, {.row = 15, .levelNumber = 6, .heroLevel = 5, .hardCurrency = 40},
+                            "wolf_teleported"))
+            return Finish(*driver, "wolf teleported");
+        GameContext& game = driver->game()->contexts().game;
+        // Half way through growing back, 2 of the teleport's 2.5 s, the wolf shows at half its size.
+        constexpr std::int64_t kHalfGrown = 2 * kFramesPerSecond;
+        std::optional<std::int64_t> teleportStart;
+        bool tripInTeleport = false, shot = false, endedOnTrip = false;
+        FetchCoins(
+            *driver, bot, 3.5f, [&] { return endedOnTrip; },
+            [&] {
+                if (!Teleporting(game)) {
+                    endedOnTrip = endedOnTrip || (tripInTeleport && OnTrip(game));
+                    teleportStart.reset();
+                    tripInTeleport = false;
+                    return;
+                }
+                if (!teleportStart)
+                    teleportStart = driver->frames();
+                tripInTeleport = tripInTeleport || OnTrip(game);
+                if (tripInTeleport && !shot && driver->frames() - *teleportStart >= kHalfGrown) {
+                    shot = true;
+                    Shot(*driver, "wolf_teleported");
+                }
+            });
+        if (!endedOnTrip)
+            Miss("wolf_teleported", "no teleport of the wolf ended while it was out for a coin");
+        else if (!shot)
+            Miss("wolf_teleported", "the wolf's teleport during its trip was over before it could be seen");
+        Finish(*driver, "wolf teleported");
     }
 
     // The last stage of the last level from a hero of level 5 with gems for the tiger: the shop's first-visit chick
