@@ -112,6 +112,12 @@ private:
     Vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
+    // The inverse and the world rotation, kept from when they were first asked for since the pose was last brought
+    // up to date; a move marks the pose dirty and lets them go. Tweens and agents ask for them every frame.
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool inverseKept_ = false;
+    mutable bool rotationKept_ = false;
     mutable std::uint64_t version_ = 1;
     LocalTurnOrScaleListener* turnOrScaleListener_ = nullptr;
 };

@@ -103,6 +103,7 @@ void SceneTransform::SetParent(SceneTransform* parent, bool keepWorldPose) {
     }
 
     parent_ = parent;
+    inverseKept_ = rotationKept_ = false;
     if (parent != nullptr) {
         parent->children_.push_back(this);
         parent->object_->ownedChildren_.push_back(std::move(owned));
@@ -131,6 +132,7 @@ void SceneTransform::MarkDirty() {
     if (dirty_)
         return;
     dirty_ = true;
+    inverseKept_ = rotationKept_ = false;
     ++version_;
     for (SceneTransform* c : children_)
         c->MarkDirty();
@@ -176,7 +178,12 @@ const glm::mat4& SceneTransform::localToWorld() const {
 }
 
 glm::mat4 SceneTransform::worldToLocal() const {
-    return glm::inverse(localToWorld());
+    const glm::mat4& toWorld = localToWorld();
+    if (!inverseKept_) {
+        worldToLocal_ = glm::inverse(toWorld);
+        inverseKept_ = true;
+    }
+    return worldToLocal_;
 }
 
 std::uint64_t SceneTransform::poseVersion() const {
@@ -189,7 +196,15 @@ Vec3 SceneTransform::position() const {
 }
 
 Quat SceneTransform::rotation() const {
-    return parent_ != nullptr ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (parent_ == nullptr)
+        return localRotation_;
+    // Brought up to date first, so that the next move here or above marks this transform and drops what it kept.
+    localToWorld();
+    if (!rotationKept_) {
+        rotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        rotationKept_ = true;
+    }
+    return rotation_;
 }
 
 Vec3 SceneTransform::lossyScale() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/rotation.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
@@ -193,5 +194,56 @@ TEST(SceneObject, ShapeVersionMovesAtTheChangedObjectAndAboveOnly) {
         EXPECT_NE(root.shapeVersion(), rootBefore) << step.what;
         EXPECT_NE(left.shapeVersion(), leftBefore) << step.what;
         EXPECT_EQ(right.shapeVersion(), rightBefore) << step.what;
+    }
+}
+
+// The world rotation and the inverse pose are kept between moves; each change here or above must let them go.
+TEST(SceneTransform, KeptWorldRotationAndInverseFollowEveryMove) {
+    World world;
+    SceneObject& top = world.CreateObject("top");
+    SceneObject& middle = world.CreateObject("middle", &top.transform());
+    SceneObject& other = world.CreateObject("other");
+    SceneObject& leaf = world.CreateObject("leaf", &middle.transform());
+    other.transform().SetEulerAngles({0, -45, 0});
+    other.transform().SetPosition({-3, 1, 2});
+    leaf.transform().SetLocalPosition({1, 2, 3});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"the top turned",
+         [&] {
+             top.transform().SetEulerAngles({0, 90, 0});
+         }},
+        {"the middle moved and turned",
+         [&] {
+             middle.transform().SetPositionAndRotation({4, 0, -2}, QuatFromEulerDegrees({30, 0, 0}));
+         }},
+        {"the top moved twice unread",
+         [&] {
+             top.transform().SetPosition({1, 1, 1});
+             top.transform().SetLocalEulerAngles({0, 10, 20});
+         }},
+        {"the leaf turned",
+         [&] {
+             leaf.transform().SetLocalEulerAngles({0, 0, 60});
+         }},
+        {"the leaf moved to another parent", [&] { leaf.transform().SetParent(&other.transform(), false); }},
+        {"the middle scaled",
+         [&] {
+             middle.transform().SetLocalScale({2, 2, 2});
+         }},
+        {"the leaf moved back", [&] { leaf.transform().SetParent(&middle.transform()); }},
+    };
+    const Vec3 point(0.5f, -1.0f, 2.0f);
+    for (const Step& step : steps) {
+        (void)leaf.transform().rotation();
+        (void)leaf.transform().InverseTransformPoint(point);
+        step.change();
+        const SceneTransform& t = leaf.transform();
+        const Vec3 forward = glm::normalize(Vec3(t.localToWorld()[2]));
+        EXPECT_NEAR(glm::distance(t.forward(), forward), 0.0f, 1e-5f) << step.what;
+        EXPECT_NEAR(glm::distance(t.InverseTransformPoint(t.TransformPoint(point)), point), 0.0f, 1e-4f) << step.what;
     }
 }

@@ -44,7 +44,10 @@ public:
             float ratio = s != 0 ? (v.x * v.x + v.y * v.y + v.z * v.z) / (s * s) : 0.0f;
             if (rich_ && agent != nullptr && ratio <= kStopRatio && agent->hasPath() && !agent->reachedDestination())
                 ratio = kStandingOnPathRatio;
-            unit.ReplaceVelocity(v);
+            // Only the hero's rules hear a velocity, so an unchanged one is not put back; the ratio is, since the
+            // animals' stuck rule looks again at every measure.
+            if (!unit.hasVelocity() || unit.velocity().value != v)
+                unit.ReplaceVelocity(v);
             unit.ReplaceVelocityRatio(ratio);
             unit.isStopped(ratio <= kStopRatio);
             unit.isMoving(!unit.isStopped());
