@@ -341,6 +341,10 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFramebuffer.get());
         glViewport(0, 0, r.shadowSize, r.shadowSize);
         glClear(GL_DEPTH_BUFFER_BIT);
+        // Casters leave the map's outermost texels clear, so that a lookup past the edge, which clamps to them, finds
+        // the sun and the programs need not test whether a point lies on the map.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(1, 1, r.shadowSize - 2, r.shadowSize - 2);
         glCullFace(GL_FRONT);  // back faces in the map keep lit faces free of self-shadow speckles
         r.depth.Use();
         glUniformMatrix4fv(r.depth.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(lightMatrix));
@@ -378,6 +382,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
             begin = end;
         }
         glCullFace(GL_BACK);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -397,7 +402,8 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         glUniform1i(p.texture, 0);
         glUniform1i(p.shadowMap, 1);
         glUniform1f(p.shadowOn, shadows ? 1.0f : 0.0f);
-        glUniform1f(p.shadowStrength, lighting.shadowStrength);
+        // Without a map the strength is nought, so the programs' lookup, whatever it finds, leaves the sun whole.
+        glUniform1f(p.shadowStrength, shadows ? lighting.shadowStrength : 0.0f);
         // No shipped program reads the texel size any more; the draw benchmarks' earlier programs still do.
         glUniform2f(p.shadowTexel, 1.0f / static_cast<float>(std::max(r.shadowSize, 1)),
                     1.0f / static_cast<float>(std::max(r.shadowSize, 1)));

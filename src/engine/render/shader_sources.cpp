@@ -18,6 +18,7 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat4 uParts[24];
 uniform mat4 uShadowMatrix;
+uniform float uShadowStrength;
 uniform float uInstanced;
 uniform vec4 uColor;
 uniform vec3 uTint;
@@ -31,7 +32,7 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 out vec3 vShadow;  // the point in the shadow map: x and y across it, z its depth, each 0 to 1
-// The lit colour is texture * (vSunLight * shadow + vSkyLight) + vGlow.
+// The lit colour is texture * (vSunLight * lookup + vSkyLight) + vGlow, the lookup 0 in shadow and 1 in the sun.
 out vec3 vSunLight;
 out vec3 vSkyLight;
 out vec3 vGlow;
@@ -60,45 +61,46 @@ void main() {
     vec2 q = gl_Position.w > 0.0 ? gl_Position.xy / gl_Position.w * 0.5 : vec2(1.0);
     q.x *= uViewport.x / uViewport.y;
     float shade = 1.0 - uVignette * smoothstep(0.18, 0.75, length(q));
-    vSunLight = albedo * uSunColor * (sun * keep * shade);
-    vSkyLight = albedo * sky * (keep * shade);
+    // The part of the sun that a shadow cannot take away goes with the sky light.
+    vec3 sunLight = albedo * uSunColor * (sun * keep * shade);
+    vSunLight = sunLight * uShadowStrength;
+    vSkyLight = albedo * sky * (keep * shade) + sunLight * (1.0 - uShadowStrength);
     vGlow = ((glow * (1.0 - hit) + uColor.rgb * hit) * (1.0 - fog) + uFogColor * fog) * shade;
 }
 )";
 
 // The shadow is one tap of the map, whose linear comparison blends the four nearest depth tests, so its edges are
-// about a texel soft. Four taps spread over two texels were softer, but cost a tenth of a frame on software GL.
-#define FLAGSTEAD_COMMON_FRAGMENT                                                                                  \
-    "precision highp float;\n"                                                                                     \
-    "precision mediump sampler2DShadow;\n"                                                                         \
-    "in vec2 vUv; in vec4 vColor; in vec3 vWorld; in vec3 vShadow;\n"                                              \
-    "uniform sampler2D uTexture;\n"                                                                                \
-    "uniform sampler2DShadow uShadowMap;\n"                                                                        \
-    "uniform float uShadowOn; uniform float uShadowStrength;\n"                                                    \
-    "uniform vec4 uColor;\n"                                                                                       \
-    "uniform vec3 uTint;\n"                                                                                        \
-    "uniform float uGreyscale;\n"                                                                                  \
-    "uniform vec3 uSunDirection; uniform vec3 uSunColor; uniform vec3 uSkyColor;\n"                                \
-    "uniform vec2 uViewport; uniform float uVignette;\n"                                                           \
-    "uniform vec3 uFogColor; uniform vec2 uFogRange; uniform vec3 uEye;\n"                                         \
-    "out vec4 fragColor;\n"                                                                                        \
-    "float Shadow() {\n"                                                                                           \
-    "    vec3 p = vShadow;\n"                                                                                      \
-    "    if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;\n" \
-    "    return mix(1.0, texture(uShadowMap, p), uShadowStrength);\n"                                              \
-    "}\n"                                                                                                          \
-    "vec3 Fog(vec3 c) {\n"                                                                                         \
-    "    return mix(c, uFogColor, smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uEye)));\n"                 \
-    "}\n"                                                                                                          \
-    "vec3 Grey(vec3 c) {\n"                                                                                        \
-    "    return mix(c, vec3(dot(c, vec3(0.299, 0.587, 0.114))), uGreyscale);\n"                                    \
-    "}\n"                                                                                                          \
-    "vec3 Finish(vec3 c) {\n"                                                                                      \
-    "    c = Grey(c);\n"                                                                                           \
-    "    vec2 q = gl_FragCoord.xy / uViewport - 0.5;\n"                                                            \
-    "    q.x *= uViewport.x / uViewport.y;\n"                                                                      \
-    "    float v = smoothstep(0.18, 0.75, length(q));\n"                                                           \
-    "    return c * (1.0 - uVignette * v);\n"                                                                      \
+// about a texel soft. Four taps spread over two texels were softer, but cost a tenth of a frame on software GL. A
+// point past the map's edge reads its clear rim and is lit; a point past its far side compares as the far side.
+#define FLAGSTEAD_COMMON_FRAGMENT                                                                  \
+    "precision highp float;\n"                                                                     \
+    "precision mediump sampler2DShadow;\n"                                                         \
+    "in vec2 vUv; in vec4 vColor; in vec3 vWorld; in vec3 vShadow;\n"                              \
+    "uniform sampler2D uTexture;\n"                                                                \
+    "uniform sampler2DShadow uShadowMap;\n"                                                        \
+    "uniform float uShadowStrength;\n"                                                             \
+    "uniform vec4 uColor;\n"                                                                       \
+    "uniform vec3 uTint;\n"                                                                        \
+    "uniform float uGreyscale;\n"                                                                  \
+    "uniform vec3 uSunDirection; uniform vec3 uSunColor; uniform vec3 uSkyColor;\n"                \
+    "uniform vec2 uViewport; uniform float uVignette;\n"                                           \
+    "uniform vec3 uFogColor; uniform vec2 uFogRange; uniform vec3 uEye;\n"                         \
+    "out vec4 fragColor;\n"                                                                        \
+    "float Shadow() {\n"                                                                           \
+    "    return mix(1.0, texture(uShadowMap, vShadow), uShadowStrength);\n"                        \
+    "}\n"                                                                                          \
+    "vec3 Fog(vec3 c) {\n"                                                                         \
+    "    return mix(c, uFogColor, smoothstep(uFogRange.x, uFogRange.y, length(vWorld - uEye)));\n" \
+    "}\n"                                                                                          \
+    "vec3 Grey(vec3 c) {\n"                                                                        \
+    "    return mix(c, vec3(dot(c, vec3(0.299, 0.587, 0.114))), uGreyscale);\n"                    \
+    "}\n"                                                                                          \
+    "vec3 Finish(vec3 c) {\n"                                                                      \
+    "    c = Grey(c);\n"                                                                           \
+    "    vec2 q = gl_FragCoord.xy / uViewport - 0.5;\n"                                            \
+    "    q.x *= uViewport.x / uViewport.y;\n"                                                      \
+    "    float v = smoothstep(0.18, 0.75, length(q));\n"                                           \
+    "    return c * (1.0 - uVignette * v);\n"                                                      \
     "}\n"
 
 const char* const kLitFragment = "#version 300 es\n" FLAGSTEAD_COMMON_FRAGMENT R"(
@@ -107,7 +109,7 @@ in vec3 vSkyLight;
 in vec3 vGlow;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    vec3 c = texel.rgb * (vSunLight * Shadow() + vSkyLight) + vGlow;
+    vec3 c = texel.rgb * (vSunLight * texture(uShadowMap, vShadow) + vSkyLight) + vGlow;
     fragColor = vec4(Grey(c), texel.a * uColor.a);
 }
 )";
@@ -117,7 +119,7 @@ in vec3 vSunLight;
 in vec3 vSkyLight;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    fragColor = vec4(texel.rgb * (vSunLight * Shadow() + vSkyLight), texel.a * uColor.a);
+    fragColor = vec4(texel.rgb * (vSunLight * texture(uShadowMap, vShadow) + vSkyLight), texel.a * uColor.a);
 }
 )";
 

@@ -21,6 +21,13 @@ MeshData Cube(float size) {
     return data;
 }
 
+// The top of a 40 m square slab whose top is at y = 0.
+MeshData Floor() {
+    MeshData data;
+    AddBoxFace(data, Vec3(0, -0.5f, 0), Vec3(20, 0.5f, 20), BoxFace::Top, AtlasRect{}, 0);
+    return data;
+}
+
 // A 64 x 64 target and a camera looking straight down at the origin from 10 m.
 class RendererTest : public ::testing::Test {
 protected:
@@ -141,11 +148,7 @@ TEST_F(RendererTest, WaterTakesItsMaterialsTint) {
 }
 
 TEST_F(RendererTest, SunShadowDarkensTheFloorUnderABox) {
-    Mesh floor{[] {
-        MeshData data;
-        AddBoxFace(data, Vec3(0, -0.5f, 0), Vec3(20, 0.5f, 20), BoxFace::Top, AtlasRect{}, 0);
-        return data;
-    }()};
+    Mesh floor{Floor()};
     Material plain("plain");
     list.AddMesh(floor, plain, glm::mat4(1.0f));
     list.AddMesh(cube, plain, glm::translate(glm::mat4(1.0f), Vec3(0, 2, 0)));  // floats above the floor
@@ -163,6 +166,26 @@ TEST_F(RendererTest, SunShadowDarkensTheFloorUnderABox) {
     EXPECT_LT(shadowed, open * 0.8f);
     EXPECT_NEAR(floorAt(false, 14), floorAt(false, 50), 0.02f);
     EXPECT_GT(renderer.stats().drawCalls, 0);
+}
+
+// The map covers a square of ground; floor past its edge is lit even where a caster reaches over the edge, as a
+// lookup there finds the map's border and must not smear the caster's depth across the rest of the floor.
+TEST_F(RendererTest, FloorPastTheShadowMapsEdgeIsLit) {
+    Mesh floor{Floor()};
+    Material plain("plain");
+    list.AddMesh(floor, plain, glm::mat4(1.0f));
+    // A roof over all of it, above the camera so that only its shadow shows.
+    list.AddMesh(cube, plain, glm::scale(glm::translate(glm::mat4(1.0f), Vec3(0, 14, 0)), Vec3(20, 0.5f, 20)));
+    lighting.sunDirection = glm::normalize(Vec3(1, -1, 0));
+    lighting.shadowCenter = Vec3(0);
+    lighting.shadowRadius = 2;  // about x = -2.8 to 2.8 on the floor, of the -4 to 4 in view
+    lighting.shadows = false;
+    const Image open = Draw();
+    lighting.shadows = true;
+    const Image roofed = Draw();
+    EXPECT_LT(testing::Luminance(roofed.At(32, 32)), testing::Luminance(open.At(32, 32)) * 0.8f);
+    for (int x : {2, 61})
+        EXPECT_NEAR(testing::Luminance(roofed.At(x, 32)), testing::Luminance(open.At(x, 32)), 0.01f) << x;
 }
 
 TEST_F(RendererTest, RefusesTexturesOfNoSize) {

@@ -33,6 +33,9 @@ protected:
         e.AddOriginalPoint(post);
         return e;
     }
+    engine::render::MeshRenderer& Renderer(int i) {
+        return *cubes[static_cast<size_t>(i)]->GetBehaviour<engine::render::MeshRenderer>();
+    }
     GroundCubeView* View(int i) { return cubes[static_cast<size_t>(i)]->GetBehaviour<GroundCubeView>(); }
     std::vector<engine::SceneObject*> cubes;
 };
@@ -81,7 +84,8 @@ TEST_F(CursedGround, NoEnemyLeftCleansesEveryCubeInTheSameFrame) {
     EXPECT_EQ(View(0)->shownMaterial(), 0);
 }
 
-// Once play has begun a change bobs the cube, and the new look is applied at the bob's middle and end.
+// Once play has begun a change bobs the cube, and the new look is applied at the bob's middle and end; only while
+// it is out of line with the ground does it cast a shadow.
 TEST_F(CursedGround, DuringPlayTheCubeBobsUpAndBackWhileItsLookChanges) {
     contexts.game.currentGameEntity().isGameStarted(true);
     GameEntity a = Enemy({0, 0, 0});
@@ -91,8 +95,10 @@ TEST_F(CursedGround, DuringPlayTheCubeBobsUpAndBackWhileItsLookChanges) {
     Frames(15);  // a quarter second up
     EXPECT_NEAR(cubes[0]->transform().position().y, -1 + 0.35f, 0.02f);
     EXPECT_EQ(View(0)->shownMaterial(), 1);
+    EXPECT_TRUE(Renderer(0).castShadows());  // out of line with the ground, its shadow shows
     Frames(16);
     EXPECT_NEAR(cubes[0]->transform().position().y, -1, 0.02f);
+    EXPECT_FALSE(Renderer(0).castShadows());  // back in line, its shadow would fall under the ground
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ void GroundCubeView::ApplyMaterial(int index) {
         material->SetColor(_materials[static_cast<size_t>(index)]);
 }
 
+// Flush with the ground around it, a cube's shadow falls under that ground, where nobody sees it; only out of line
+// while it bobs does it cast one worth drawing.
+void GroundCubeView::CastShadow(bool cast) {
+    if (_meshRenderer != nullptr)
+        _meshRenderer->SetCastShadows(cast);
+}
+
 void GroundCubeView::OnCurseCubeLevel(GameEntity entity, int value) {
     _curseLevel = std::clamp(value, 0, 2);
     _nextMaterialIndex = _curseLevel;
@@ -73,10 +80,14 @@ void GroundCubeView::OnCurseCubeLevel(GameEntity entity, int value) {
     namespace tw = engine::tweens;
     _changeMaterialSequence = tweens.CreateSequence();
     _changeMaterialSequence.AppendInterval(delay);
+    _changeMaterialSequence.AppendCallback([this] { CastShadow(true); });
     _changeMaterialSequence.Append(tw::MoveAxis(tweens, transform(), tw::kAxisY, defaultY - dy, duration, ease));
     _changeMaterialSequence.AppendCallback([this] { ApplyMaterial(_nextMaterialIndex); });
     _changeMaterialSequence.Append(tw::MoveAxis(tweens, transform(), tw::kAxisY, defaultY, duration, ease));
-    _changeMaterialSequence.AppendCallback([this] { ApplyMaterial(_nextMaterialIndex); });
+    _changeMaterialSequence.AppendCallback([this] {
+        ApplyMaterial(_nextMaterialIndex);
+        CastShadow(false);
+    });
     _changeMaterialSequence.SetTarget(transform());
     _changeMaterialSequence.SetLink(engine::Ref<engine::Object>(&object()));
 }

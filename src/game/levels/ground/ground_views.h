@@ -32,6 +32,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CastShadow(bool cast);
     void ApplyMaterial(int index);
 
     int _curseLevel = 0;

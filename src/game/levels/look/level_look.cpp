@@ -240,7 +240,8 @@ void LevelGround::Awake() {
         object.transform().SetPosition(cube.centre);
         auto material = std::make_shared<render::Material>("ground-cube");
         material->SetTexture(made.second);
-        object.AddBehaviour<render::MeshRenderer>(made.first, material);
+        // Flush with the ground, its shadow would fall under the ground; it casts one only while the curse bobs it.
+        object.AddBehaviour<render::MeshRenderer>(made.first, material).SetCastShadows(false);
         object.AddBehaviour<engine::BoxCollider>().SetSize(engine::Vec3(cell));
         ++separateCubes_;
         // A decoration on a loose cube rides on it as the curse bobs it.
