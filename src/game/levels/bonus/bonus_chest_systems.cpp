@@ -47,11 +47,6 @@ void StandAtTimedChest(GameEntity chest) {
         chest.RemoveChestBonusViewTimer();
 }
 
-GameEntity FirstHero(GameContext& game, const Matcher& matcher) {
-    const std::vector<GameEntity> heroes = Members(game, matcher);
-    return heroes.empty() ? GameEntity{} : heroes.front();
-}
-
 class BonusViewTimerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BonusViewTimerReactSystem(Contexts& contexts, const engine::FrameClock& clock)
@@ -63,7 +58,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return !Activated(e); }
     void Execute(Entities chests) override {
-        GameEntity hero = FirstHero(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+        GameEntity hero = FirstMember(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
         const bool alive = !hero.null() && hero.isAlive();
         for (GameEntity chest : chests) {
             if (!chest.hasChestBonusViewTimer())
@@ -129,7 +124,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return Activated(e) && KindIs(e, ChestBonusLevelPackType::HealthBonus); }
     void Execute(Entities chests) override {
-        GameEntity hero = FirstHero(game_, GameMatcher::Player);
+        GameEntity hero = FirstMember(game_, GameMatcher::Player);
         if (hero.null() || !hero.hasMaxHealth() || !hero.hasHealth())
             return;
         for (GameEntity chest : chests) {

@@ -134,7 +134,7 @@ private:
 };
 
 bool OnBonusLevel(GameContext& game) {
-    GameEntity level = First(game, GameMatcher::Level);
+    GameEntity level = FirstMember(game, GameMatcher::Level);
     return !level.null() && level.isBonusLevel();
 }
 
@@ -248,8 +248,8 @@ private:
 // ---- armoury, wait points and battle -----------------------------------------------------------------------------
 
 int ArmouryLevel(GameContext& game) {
-    GameEntity armoury =
-        First(game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::Armoury, GameMatcher::BuildUpgradeLevel}));
+    GameEntity armoury = FirstMember(
+        game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::Armoury, GameMatcher::BuildUpgradeLevel}));
     return armoury.null() ? 0 : armoury.buildUpgradeLevel().value;
 }
 
@@ -753,7 +753,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive(); }
 
     void Execute(GameEntities bots) override {
-        GameEntity hero = First(game_, hero_);
+        GameEntity hero = FirstMember(game_, hero_);
         if (!hero.null()) {
             damage_ = hero.playerBuffDamage().value;
             health_ = hero.playerBuffHealth().value;

@@ -47,7 +47,7 @@ private:
     }
 
     void Mark(GameEntity hero, GameEntity villager) {
-        GameEntity cameraEntity = First(game_, cameras_);
+        GameEntity cameraEntity = FirstMember(game_, cameras_);
         engine::Camera* camera = cameraEntity.null() || !cameraEntity.hasGameRendererCamera()
                                      ? nullptr
                                      : cameraEntity.gameRendererCamera().value.get();
