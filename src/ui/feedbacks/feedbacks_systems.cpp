@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/common/current_game.h"
+#include "core/common/game_time.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
@@ -69,7 +70,7 @@ protected:
                            .NoneOf({GameMatcher::FeedbackDelay})) {}
 
     void Step(int flag) {
-        const float now = static_cast<float>(clock_.time());
+        const float now = static_cast<float>(Now(clock_));
         const int threshold = std::max(1, config_.Threshold);
         for (GameEntity e : engine::ecs::Members(ready_)) {
             int n = e.feedbacksAmount().Value + 1;
@@ -130,7 +131,7 @@ private:
         for (std::size_t i = 0; i < spends.size(); ++i)
             for (GameEntity e : engine::ecs::Members(ready_)) {
                 e.playFeedbackCoinSpend(true);
-                e.AddFeedbackDelay(static_cast<float>(clock_.time()) + kVendorDelay);
+                e.AddFeedbackDelay(static_cast<float>(Now(clock_)) + kVendorDelay);
             }
     }
     const engine::FrameClock& clock_;
@@ -145,7 +146,7 @@ public:
           delayed_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbackDelay})) {}
     void Execute() override {
         for (GameEntity e : engine::ecs::Members(delayed_))
-            if (e.feedbackDelay().Value <= static_cast<float>(clock_.time()))
+            if (e.feedbackDelay().Value <= static_cast<float>(Now(clock_)))
                 e.RemoveFeedbackDelay();
     }
 
@@ -162,7 +163,7 @@ public:
           streaks_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FatigueDuration})) {}
     void Execute() override {
         for (GameEntity e : engine::ecs::Members(streaks_))
-            if (e.fatigueDuration().Value <= static_cast<float>(clock_.time())) {
+            if (e.fatigueDuration().Value <= static_cast<float>(Now(clock_))) {
                 e.RemoveFatigueDuration();
                 e.ReplaceFeedbacksAmount(0);
             }

@@ -1,6 +1,7 @@
 #include "ui/hud/hud_systems.h"
 
 #include "core/common/current_game.h"
+#include "core/common/game_time.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -71,7 +72,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer(); }
     void Execute(Entities heroes) override {
-        const float now = static_cast<float>(clock_.time());
+        const float now = static_cast<float>(Now(clock_));
         for (GameEntity hero : heroes) {
             if (Warden(hero) && hero.hasWardenHealh() && hero.wardenHealh().value > 0) {
                 for (UiEntity panel : engine::ecs::Members(wardens_)) {
@@ -108,7 +109,7 @@ public:
                                            UiMatcher::UIWardenHUDTimeToHideCounter})) {}
 
     void Execute() override {
-        const float now = static_cast<float>(clock_.time());
+        const float now = static_cast<float>(Now(clock_));
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (Warden(hero)) {
                 for (UiEntity panel : engine::ecs::Members(wardens_))

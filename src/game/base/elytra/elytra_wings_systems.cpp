@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/common/current_game.h"
+#include "core/common/game_time.h"
 #include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
@@ -656,7 +657,7 @@ public:
           heroes_(game, GameMatcher::Player) {}
 
     void Execute() override {
-        const float now = static_cast<float>(clock_.time());
+        const float now = static_cast<float>(Now(clock_));
         for (GameEntity airport : engine::ecs::Members(airports_)) {
             if (now < airport.elytraDanceLastTime().value + airport.elytraDanceCooldown().value)
                 continue;

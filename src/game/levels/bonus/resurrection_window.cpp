@@ -1,5 +1,6 @@
 #include "game/levels/bonus/resurrection_window.h"
 
+#include "core/common/game_time.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
@@ -61,7 +62,7 @@ private:
         for (size_t i = 0; i < events.size(); ++i)
             for (UiEntity window :
                  Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::SetActive}))) {
-                window.ReplaceRestartButtonOpeningTime(static_cast<float>(clock_.time()) + RestartButtonOpeningDelay);
+                window.ReplaceRestartButtonOpeningTime(static_cast<float>(Now(clock_)) + RestartButtonOpeningDelay);
                 window.ReplaceSetActive(true);
                 if (ResurrectionWindow* view = ViewOf(window))
                     view->ShowRestartButton(false);
@@ -78,7 +79,7 @@ public:
     void Execute() override {
         for (UiEntity window :
              Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::RestartButtonOpeningTime})))
-            if (window.restartButtonOpeningTime().Value <= static_cast<float>(clock_.time())) {
+            if (window.restartButtonOpeningTime().Value <= static_cast<float>(Now(clock_))) {
                 window.RemoveRestartButtonOpeningTime();
                 if (ResurrectionWindow* view = ViewOf(window))
                     view->ShowRestartButton(true);

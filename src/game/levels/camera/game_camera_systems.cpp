@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/common/current_game.h"
+#include "core/common/game_time.h"
 #include "core/configs/game_config.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
@@ -157,7 +158,7 @@ public:
         }
         if (_vc.null() || !_vc.alive())
             _vc = VirtualCameraWithIndex(game_, 1);
-        const double now = clock_.time();
+        const double now = Now(clock_);
         for (GameEntity camera : Members(game_, GameMatcher::GameCamera)) {
             if (camera.isReturnToBase()) {
                 engine::Camera* renderer =
