@@ -11,7 +11,7 @@
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
-#include "game/levels/camera/game_camera_view.h"
+#include "game/levels/camera/game_cameras.h"
 
 namespace money {
 namespace {
@@ -238,7 +238,7 @@ private:
     void Execute(GameEntities coins) override {
         GameEntity hero = FirstMember(s_.game(), GameMatcher::Player);
         engine::Vec3 corner = ScenePosition(hero) + engine::Vec3{0.0f, 2.5f, 0.0f};
-        if (const engine::Camera* camera = GameCameraView::Camera(s_.world))
+        if (const engine::Camera* camera = GameCamera(s_.game()))
             corner = camera->ViewportToWorldPoint({1.0f, 1.0f, 25.0f});
         for (GameEntity coin : coins) {
             if (!hero.isAlive())

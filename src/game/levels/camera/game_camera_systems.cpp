@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/camera/game_camera_view.h"
+#include "game/levels/camera/game_cameras.h"
 
 namespace {
 
@@ -75,14 +76,6 @@ private:
     engine::World& world_;
 };
 
-GameEntity VirtualCameraWithIndex(GameContext& game, int index) {
-    for (GameEntity e :
-         Members(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
-        if (e.virtualCameraIndex().value == index)
-            return e;
-    return {};
-}
-
 class VirtualCameraSetTargetReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit VirtualCameraSetTargetReactSystem(GameContext& game)
@@ -91,7 +84,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasTransform(); }
     void Execute(Entities targets) override {
-        GameEntity camera = VirtualCameraWithIndex(game_, 0);
+        GameEntity camera = VirtualCamera(game_, game_cameras::kPlayer);
         if (camera.null())
             return;
         camera.ReplaceVirtualCameraFollowTarget(targets.front().transform().value);
@@ -157,7 +150,7 @@ public:
             return;
         }
         if (_vc.null() || !_vc.alive())
-            _vc = VirtualCameraWithIndex(game_, 1);
+            _vc = VirtualCamera(game_, game_cameras::kBase);
         const double now = Now(clock_);
         for (GameEntity camera : Members(game_, GameMatcher::GameCamera)) {
             if (camera.isReturnToBase()) {
@@ -189,7 +182,7 @@ public:
             if (now > timeDeactivate) {
                 timeDeactivate = kLargest;
                 ChangeBaseState();
-                game_.CreateEntity().AddRequestSetVirtualCameraLive(0);
+                game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
                 for (GameEntity joystick : Members(game_, GameMatcher::Joystick))
                     joystick.ReplaceJoystickActive(true);
                 for (GameEntity captured : Members(game_, GameMatcher::CapturedWinFlag))
@@ -262,13 +255,10 @@ private:
     }
     void Execute(Entities) override {
         game_.userDataEntity().isMarkStepAsComplete(true);
-        GameEntity reveal = VirtualCameraWithIndex(game_, 13);
         for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone)) {
-            game_.CreateEntity().AddRequestSetVirtualCameraLive(13);
-            if (!reveal.null() && zone.hasTransform()) {
-                reveal.ReplaceVirtualCameraFollowTarget(zone.transform().value);
-                reveal.ReplaceVirtualCameraLookAtTarget(zone.transform().value);
-            }
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kUpgradeZoneReveal);
+            if (zone.hasTransform())
+                AimVirtualCamera(game_, game_cameras::kUpgradeZoneReveal, zone.transform().value);
             for (GameEntity joystick : Members(game_, GameMatcher::Joystick))
                 joystick.ReplaceJoystickActive(false);
             game_.CreateEntity().AddShowNewUnlockedPlaceTimer(2.5f);

@@ -12,6 +12,7 @@
 #include "engine/time/date_time_source.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/levels/flag/offered_money_window_view.h"
 #include "game/levels/table/level_tables.h"
 #include "game/units/model/unit_services.h"
@@ -427,7 +428,7 @@ private:
                 camera.isReturnToBase(true);
                 game.currentGameEntity().isNextStageState(true);
             }
-            game.CreateEntity().AddRequestSetVirtualCameraLive(1);
+            game.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kBase);
         }
         profile.systemTriggerSaveData(true);
     }
@@ -548,7 +549,7 @@ public:
                 else if (d <= flag.flagDistance().value && !near)
                     flag.ReplacePlayerInFlagDistance(true);
             }
-        engine::Camera* camera = RendererCamera();
+        engine::Camera* camera = GameCamera(game_);
         if (camera == nullptr)
             return;
         const std::array<engine::Plane, 6> planes = camera->FrustumPlanes();
@@ -575,12 +576,6 @@ public:
     }
 
 private:
-    engine::Camera* RendererCamera() {
-        for (GameEntity e :
-             Members(game_, Matcher::MakeAllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera})))
-            return e.gameRendererCamera().value.get();
-        return nullptr;
-    }
     GameContext& game_;
 };
 

@@ -4,21 +4,13 @@
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
 namespace tutorial {
 namespace {
 
 using engine::ecs::Matcher;
-
-// The virtual cameras of the reveals, by what they show.
-constexpr int kPlayerCamera = 0;
-constexpr int kBotSpawnPointCamera = 7;
-constexpr int kGolemBuildingCamera = 8;
-constexpr int kArmouryCamera = 9;
-constexpr int kLauncherCamera = 10;
-constexpr int kElytraAirportCamera = 11;
-constexpr int kSkinTraderCamera = 14;
 
 bool OnBonusLevel(GameContext& game) {
     GameEntity profile = game.userDataEntity();
@@ -36,12 +28,7 @@ void StartReveal(GameContext& game, GameEntity place, int camera, float seconds)
     game.CreateEntity().AddRequestSetVirtualCameraLive(camera);
     const engine::Ref<engine::SceneTransform> target =
         place.hasTransform() ? place.transform().value : engine::Ref<engine::SceneTransform>();
-    for (GameEntity virtualCamera :
-         Members(game, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
-        if (virtualCamera.virtualCameraIndex().value == camera) {
-            virtualCamera.ReplaceVirtualCameraFollowTarget(target);
-            virtualCamera.ReplaceVirtualCameraLookAtTarget(target);
-        }
+    AimVirtualCamera(game, camera, target);
     for (GameEntity joystick : Members(game, GameMatcher::Joystick))
         joystick.ReplaceJoystickActive(false);
     game.CreateEntity().AddShowNewUnlockedPlaceTimer(seconds);
@@ -99,15 +86,15 @@ private:
     bool Filter(GameEntity) const override { return !OnBonusLevel(game_); }
     void Execute(Entities buildings) override {
         for (GameEntity building : buildings) {
-            const int camera = building.isBotSpawnPoint()        ? kBotSpawnPointCamera
-                               : building.isGolemSpawnBuilding() ? kGolemBuildingCamera
-                               : building.isArmoury()            ? kArmouryCamera
-                               : building.isSkinTrader()         ? kSkinTraderCamera
+            const int camera = building.isBotSpawnPoint()        ? game_cameras::kBotSpawnPointReveal
+                               : building.isGolemSpawnBuilding() ? game_cameras::kGolemBuildingReveal
+                               : building.isArmoury()            ? game_cameras::kArmouryReveal
+                               : building.isSkinTrader()         ? game_cameras::kSkinTraderReveal
                                                                  : -1;
             if (camera < 0)
                 continue;
             game_.userDataEntity().isShowingBaseElementNow(true);
-            StartReveal(game_, building, camera, camera == kSkinTraderCamera ? 2.5f : 1.5f);
+            StartReveal(game_, building, camera, camera == game_cameras::kSkinTraderReveal ? 2.5f : 1.5f);
         }
     }
     GameContext& game_;
@@ -174,7 +161,7 @@ private:
                 continue;
             GameEntity zone = FirstMember(game_, GameMatcher::PlayerUpgradeZone);
             GameEntity joystick = FirstMember(game_, GameMatcher::Joystick);
-            game_.CreateEntity().AddRequestSetVirtualCameraLive(kPlayerCamera);
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
             timer.Destroy();
             if (GameEntity profile = game_.userDataEntity(); !profile.null())
                 profile.isShowingBaseElementNow(false);
@@ -207,13 +194,13 @@ FutureStateSystems::FutureStateSystems(Contexts& contexts, const TutorialConfig&
     Add<ShowAfterOpenReactSystem>(
         "ShowLauncherAfterOpenReacSystem", game, config,
         ShowAfterOpenReactSystem::Kind{GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::TargetPoint}), 1,
-                                       kLauncherCamera, 1.5f, &GameEntity::isAlreadyShowedLauncher,
+                                       game_cameras::kLauncherReveal, 1.5f, &GameEntity::isAlreadyShowedLauncher,
                                        &GameEntity::isAlreadyShowedLauncher});
     Add<ShowAfterOpenReactSystem>(
         "ShowElytraAfterOpenReactSystem", game, config,
         ShowAfterOpenReactSystem::Kind{GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::Build,
                                                            GameMatcher::Active, GameMatcher::TargetPoint}),
-                                       2, kElytraAirportCamera, 2.5f, &GameEntity::isAlreadyShowedElytra,
+                                       2, game_cameras::kElytraAirportReveal, 2.5f, &GameEntity::isAlreadyShowedElytra,
                                        &GameEntity::isAlreadyShowedElytra});
     Add<ShowNewUnlockedPlaceTimerReactSystem>(game, tweens, clock);
 }

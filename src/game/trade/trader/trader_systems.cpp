@@ -6,6 +6,7 @@
 #include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/trade/panel/vendor_payment.h"
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/shop/shop_state.h"
@@ -35,7 +36,6 @@ struct Trader {
           zones(game.GetGroup(GameMatcher::VendorActivateZone)),
           zonesOnSale(game.GetGroup(
               Matcher(GameMatcher::VendorActivateZone).NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods}))),
-          cameras(game.GetGroup(GameMatcher::VirtualCameraIndex)),
           joysticks(game.GetGroup(GameMatcher::JoystickActive)),
           vendorButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton}))),
           advertButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton}))),
@@ -80,7 +80,6 @@ struct Trader {
     Group& allTraders;
     Group& zones;
     Group& zonesOnSale;
-    Group& cameras;
     Group& joysticks;
     Group& vendorButtons;
     Group& advertButtons;
@@ -93,7 +92,6 @@ struct Trader {
     Group& players;
 };
 
-constexpr int kTraderRevealCamera = 12;
 constexpr float kTraderRevealSeconds = 2.5f;
 
 // --- Presence ---------------------------------------------------------------------------------------------------
@@ -175,13 +173,9 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         },
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.game, t.traders)) {
-                t.game.CreateEntity().AddRequestSetVirtualCameraLive(kTraderRevealCamera);
+                t.game.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kTraderReveal);
                 if (trader.hasTransform())
-                    for (GameEntity camera : Members(t.game, t.cameras))
-                        if (camera.virtualCameraIndex().value == kTraderRevealCamera) {
-                            camera.ReplaceVirtualCameraFollowTarget(trader.transform().value);
-                            camera.ReplaceVirtualCameraLookAtTarget(trader.transform().value);
-                        }
+                    AimVirtualCamera(t.game, game_cameras::kTraderReveal, trader.transform().value);
                 for (GameEntity joystick : Members(t.game, t.joysticks))
                     joystick.ReplaceJoystickActive(false);
                 t.game.CreateEntity().AddShowNewUnlockedPlaceTimer(kTraderRevealSeconds);

@@ -8,6 +8,7 @@
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/time/random.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/units/bots/bot_spawning.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
@@ -795,7 +796,6 @@ class BuffImageRotateExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BuffImageRotateExecuteSystem(GameContext& game)
         : game_(game),
-          cameras_(game.GetGroup(GameMatcher::GameRendererCamera)),
           buffedWarriors_(
               game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
                                 .NoneOf({GameMatcher::Player}))),
@@ -806,21 +806,16 @@ public:
           animals_(game.GetGroup(GameMatcher::Animal)) {}
 
     void Execute() override {
-        if (cameras_.empty())
+        const engine::Camera* camera = GameCamera(game_);
+        if (camera == nullptr)
             return;
-        cameraBuffer_ = engine::ecs::Members(game_, cameras_);
-        for (GameEntity camera : cameraBuffer_) {
-            engine::Camera* c = camera.gameRendererCamera().value.get();
-            if (c == nullptr)
-                continue;
-            const engine::Quat q = c->transform().rotation();
-            Face(buffedWarriors_, q);
-            Face(endermen_, q);
-            buffer_ = engine::ecs::Members(game_, spits_);
-            for (GameEntity spit : buffer_)
-                spit.ReplaceProjectileRotationToCamera(q);
-            Face(animals_, q);
-        }
+        const engine::Quat q = camera->transform().rotation();
+        Face(buffedWarriors_, q);
+        Face(endermen_, q);
+        buffer_ = engine::ecs::Members(game_, spits_);
+        for (GameEntity spit : buffer_)
+            spit.ReplaceProjectileRotationToCamera(q);
+        Face(animals_, q);
     }
 
 private:
@@ -831,12 +826,10 @@ private:
     }
 
     GameContext& game_;
-    engine::ecs::Group& cameras_;
     engine::ecs::Group& buffedWarriors_;
     engine::ecs::Group& endermen_;
     engine::ecs::Group& spits_;
     engine::ecs::Group& animals_;
-    std::vector<GameEntity> cameraBuffer_;
     std::vector<GameEntity> buffer_;
 };
 
