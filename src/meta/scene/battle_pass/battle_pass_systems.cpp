@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/scroll_rect.h"
@@ -60,8 +61,8 @@ private:
                 auto* row = copy.GetBehaviour<BattlePassRewardPairView>();
                 rows.push_back(row);
                 if (row != nullptr)
-                    meta::SetText(row->RequiredNumberOfRescuedVillagersText,
-                                  std::to_string(pairs[i].RequiredNumberOfVillagers));
+                    scene_parts::SetText(row->RequiredNumberOfRescuedVillagersText,
+                                         std::to_string(pairs[i].RequiredNumberOfVillagers));
             }
         }
         GameContext& game = contexts_.game;
@@ -118,8 +119,8 @@ private:
                 continue;
             cell->Link(e);
             meta::SetSprite(world_, cell->RewardImage, picture);
-            meta::Show(cell->RewardImage, !picture.empty());
-            meta::SetText(cell->RewardText, amount);
+            scene_parts::Show(cell->RewardImage, !picture.empty());
+            scene_parts::SetText(cell->RewardText, amount);
         }
     }
 
@@ -227,7 +228,7 @@ private:
             const bool open = request.battlePassStatusChangeRequest().Status;
             for (MetaEntity button : Members(meta_, openButtons_))
                 if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
-                    meta::SetInteractable(view->Button, !open);
+                    scene_parts::SetInteractable(view->Button, !open);
             for (MetaEntity window : Members(meta_, windows_)) {
                 window.ReplaceSetActive(open);
                 // Every opening starts at the first row.
@@ -278,7 +279,7 @@ private:
         for (MetaEntity button : Members(meta_, openButtons_)) {
             button.ReplaceSetActive(true);
             if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
-                meta::Show(view->ExclamationImage, ready > 0);
+                scene_parts::Show(view->ExclamationImage, ready > 0);
         }
     }
 
@@ -286,11 +287,11 @@ private:
         const bool received = std::find(claimed.begin(), claimed.end(), reward.index().value) != claimed.end();
         const bool ready = !received && settled >= reward.requiredNumberOfRescuedVillagers().Value;
         if (view != nullptr) {
-            meta::SetInteractable(view->RewardClaimButton, ready);
-            meta::Show(view->RewardClaimButton, !received);
-            meta::Show(view->RewardClaimButtonText, ready);
-            meta::Show(view->LockImage, !ready);
-            meta::Show(view->DarkBgImage, received);
+            scene_parts::SetInteractable(view->RewardClaimButton, ready);
+            scene_parts::Show(view->RewardClaimButton, !received);
+            scene_parts::Show(view->RewardClaimButtonText, ready);
+            scene_parts::Show(view->LockImage, !ready);
+            scene_parts::Show(view->DarkBgImage, received);
         }
         reward.isReceived(received);
         reward.ReplaceReadinessStatus(ready);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -23,8 +24,6 @@ namespace {
 using BuildingMap = std::map<BuildingType, BuildingProgressData>;
 
 using meta::FindSprite;
-using meta::SetText;
-using meta::Show;
 
 bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) {
     const int i = level - 1;
@@ -68,7 +67,7 @@ private:
                     canvas.SetRotation(camera->transform().rotation());
                 canvas.SetPosition(canvas.position() - canvas.forward() * config_.CameraDistance);
             }
-            SetText(label->NameText, std::string(meta_buildings::BuildingName(type)));
+            scene_parts::SetText(label->NameText, std::string(meta_buildings::BuildingName(type)));
         }
     }
     GameContext& game_;
@@ -241,26 +240,27 @@ private:
         const int price = open && hasCost ? building.buildingUpgradeCost().Value : std::numeric_limits<int>::max();
         const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(type);
 
-        SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
-        SetText(view->LevelText, std::to_string(level));
-        Show(view->BuildingLevelBackgroundImage, level > 0);
-        SetText(view->UpgradeActionText, level != 0 ? "Upgrade" : "Build");
+        scene_parts::SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
+        scene_parts::SetText(view->LevelText, std::to_string(level));
+        scene_parts::Show(view->BuildingLevelBackgroundImage, level > 0);
+        scene_parts::SetText(view->UpgradeActionText, level != 0 ? "Upgrade" : "Build");
         if (!hasCost)
-            SetText(view->UpgradeCostText, "Max level");
+            scene_parts::SetText(view->UpgradeCostText, "Max level");
         else if (building.buildingUpgradeCost().Value == 0)
-            SetText(view->UpgradeCostText, "Free");
+            scene_parts::SetText(view->UpgradeCostText, "Free");
         else
-            SetText(view->UpgradeCostText, std::to_string(building.buildingUpgradeCost().Value));
-        meta::Show(view->UpgradeButtonLockedGroup, !open);
-        meta::Show(view->UpgradeButtonUnlockedGroup, open);
+            scene_parts::SetText(view->UpgradeCostText, std::to_string(building.buildingUpgradeCost().Value));
+        scene_parts::Show(view->UpgradeButtonLockedGroup, !open);
+        scene_parts::Show(view->UpgradeButtonUnlockedGroup, open);
         if (view->UpgradeButton) {
             view->UpgradeButton->object().SetActive(hasCost);
             view->UpgradeButton->interactable = balance >= price;
         }
-        SetText(view->DescriptionText, meta_buildings::Description(config_, type, level));
-        SetText(view->VillagerNameText, hasVillager && draft != nullptr
-                                            ? std::string(meta_buildings::VillagerName(draft->SpecialistVillager))
-                                            : std::string("???"));
+        scene_parts::SetText(view->DescriptionText, meta_buildings::Description(config_, type, level));
+        scene_parts::SetText(view->VillagerNameText,
+                             hasVillager && draft != nullptr
+                                 ? std::string(meta_buildings::VillagerName(draft->SpecialistVillager))
+                                 : std::string("???"));
         if (draft != nullptr) {
             meta::SetSprite(world_, view->BuildingIconImage, draft->Icon);
             meta::SetSprite(world_, view->BuildingImage, draft->Icon);
@@ -280,8 +280,8 @@ private:
         if (label == nullptr)
             return;
         const int level = building.buildingLevel().Value;
-        SetText(label->LevelText, std::to_string(level));
-        Show(label->LevelBackgroundImage, level > 0);
+        scene_parts::SetText(label->LevelText, std::to_string(level));
+        scene_parts::Show(label->LevelBackgroundImage, level > 0);
         if (label->IconBackgroundImage)
             if (engine::Sprite* background = FindSprite(
                     world_, level < 1 ? config_.UnbuiltIconBackgroundSprite : config_.BuiltIconBackgroundSprite))
@@ -290,7 +290,7 @@ private:
             for (const auto& image : {label->IconImage, label->IconBackgroundImage})
                 if (image)
                     image->color = level < 1 ? kGrey : kPlain;
-        Show(label->ExclamationImage, false);
+        scene_parts::Show(label->ExclamationImage, false);
     }
 
     // The unbuilt look: the icon drawn in grey.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/rule_tally.h"
 #include "engine/tween/tween_manager.h"
 #include "meta/infrastructure/rounding.h"
@@ -52,7 +53,7 @@ public:
             bound = true;
             engine::Ref<engine::UiButton> widget = view->Button;
             view->Button->onClick.push_back([meta, windows, widget] {
-                meta::SetInteractable(widget, false);
+                scene_parts::SetInteractable(widget, false);
                 for (MetaEntity window : Members(*meta, *windows))
                     window.ReplaceSetActive(true);
             });
@@ -78,7 +79,7 @@ public:
                         window.ReplaceSetActive(false);
                     for (MetaEntity button : Members(*meta, *openButtons))
                         if (BuildingIncomeWindowOpenButton* open = button.incomeWindowOpenButton().Value.get())
-                            meta::SetInteractable(open->Button, true);
+                            scene_parts::SetInteractable(open->Button, true);
                 });
         }
         if (bound && passes_ != nullptr)
@@ -108,8 +109,8 @@ private:
         for (std::size_t i = 0; i < requests.size(); ++i)
             for (MetaEntity window : Members(meta_, windows_))
                 if (BuildingIncomeWindow* view = window.incomeWindow().Value.get()) {
-                    meta::SetText(view->IncomePerMinuteText, fmt::format("{:.1f}", perMinute));
-                    meta::SetText(view->NumberOfBuildingsText, fmt::format("x {}", earning_.size()));
+                    scene_parts::SetText(view->IncomePerMinuteText, fmt::format("{:.1f}", perMinute));
+                    scene_parts::SetText(view->NumberOfBuildingsText, fmt::format("x {}", earning_.size()));
                 }
     }
     GameContext& game_;
@@ -145,9 +146,9 @@ private:
                 BuildingIncomeWindow* view = window.incomeWindow().Value.get();
                 if (view == nullptr)
                     continue;
-                meta::SetInteractable(view->CollectionButton, amount >= 1);
-                meta::SetInteractable(view->CollectionAdButton, amount >= 1 && ready);
-                meta::Show(view->ButtonPlugImage, !ready);
+                scene_parts::SetInteractable(view->CollectionButton, amount >= 1);
+                scene_parts::SetInteractable(view->CollectionAdButton, amount >= 1 && ready);
+                scene_parts::Show(view->ButtonPlugImage, !ready);
                 const int target = meta::TruncateToInt(std::floor(amount));
                 if (target == current_)
                     continue;
@@ -157,7 +158,7 @@ private:
             }
             for (MetaEntity button : Members(contexts_.meta, openButtons_))
                 if (BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get())
-                    meta::Show(view->ExclamationImage, income.IncomeStorageIsFull());
+                    scene_parts::Show(view->ExclamationImage, income.IncomeStorageIsFull());
         }
     }
 
@@ -175,7 +176,7 @@ private:
                 if (whole == current_)
                     return;
                 current_ = whole;
-                meta::SetText(label, fmt::format("{}", whole));
+                scene_parts::SetText(label, fmt::format("{}", whole));
                 if (bar)
                     bar->SetFillAmount(capacity > 0 ? static_cast<float>(whole) / capacity : 0.0f);
                 if (feedbacks.alive())

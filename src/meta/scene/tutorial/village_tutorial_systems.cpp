@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
@@ -139,13 +140,13 @@ private:
             villager.ReplaceReadinessStatus(!locked);
         for (MetaEntity button : Members(contexts_.meta, trackButtons_))
             if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
-                meta::SetInteractable(view->Button, !locked);
+                scene_parts::SetInteractable(view->Button, !locked);
         for (MetaEntity button : Members(contexts_.meta, incomeButtons_))
             if (BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get())
-                meta::SetInteractable(view->Button, !locked);
+                scene_parts::SetInteractable(view->Button, !locked);
         for (MetaEntity button : Members(contexts_.meta, exitButtons_))
             if (MetaExitButton* view = button.metaExitButton().Value.get())
-                meta::SetInteractable(view->Button, !locked);
+                scene_parts::SetInteractable(view->Button, !locked);
     }
 
     // Inside the House's window: the build button once the window has grown, or after the build the close
@@ -154,7 +155,7 @@ private:
         MetaBuildingInfoView* view = window.metaBuildingInfoView().Value.get();
         if (view == nullptr)
             return;
-        meta::SetInteractable(view->CloseButton, false);
+        scene_parts::SetInteractable(view->CloseButton, false);
         ShowPointer(false);
         const bool built =
             window.linkedEntity().Value.hasBuildingLevel() && window.linkedEntity().Value.buildingLevel().Value != 0;
@@ -172,7 +173,7 @@ private:
             }
             engine::Ref<engine::UiButton> target = built ? info->CloseButton : info->UpgradeButton;
             if (built)
-                meta::SetInteractable(info->CloseButton, true);
+                scene_parts::SetInteractable(info->CloseButton, true);
             ShowPointer(true);
             if (target)
                 if (auto* rect = target->object().GetBehaviour<engine::UiRect>())

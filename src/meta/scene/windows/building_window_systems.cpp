@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/bounds_source.h"
@@ -157,9 +158,9 @@ private:
         MetaBuildingUpgradeWindow* view = window.metaBuildingUpgradeWindow().Value.get();
         if (view == nullptr)
             return;
-        meta::SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
-        meta::SetText(view->LevelText, std::to_string(level));
-        meta::SetText(view->ActionText, level > 1 ? "You upgraded" : "You built");
+        scene_parts::SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
+        scene_parts::SetText(view->LevelText, std::to_string(level));
+        scene_parts::SetText(view->ActionText, level > 1 ? "You upgraded" : "You built");
         if (const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(type)) {
             meta::SetSprite(world_, view->BuildingIconImage, draft->Icon);
             meta::SetSprite(world_, view->BuildingImage, draft->Icon);
