@@ -14,11 +14,6 @@ using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
 using engine::ecs::ReactiveSystem;
 
-int PlayerLevel(GameContext& game) {
-    GameEntity profile = game.userDataEntity();
-    return profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
-}
-
 using base_buildings::Bought;
 using base_buildings::HeldBack;
 using base_buildings::Unlocked;
@@ -74,7 +69,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
     void Execute(GameEntities) override {
-        const int level = PlayerLevel(game_);
+        const int level = HeroLevel(game_);
         for (GameEntity e : Members(game_, candidates_))
             if (e.hasActive() && !e.active().value && level >= e.playerLevelForActive().value)
                 e.ReplaceActive(true);

@@ -1,5 +1,6 @@
 #include "game/base/zones/upgrade_building_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -9,11 +10,6 @@
 namespace {
 
 using engine::ecs::ReactiveSystem;
-
-int PlayerLevel(GameContext& game) {
-    GameEntity profile = game.userDataEntity();
-    return profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
-}
 
 UpgradeZoneView* ViewOf(GameEntity zone) {
     if (!zone.hasTransform())
@@ -159,7 +155,7 @@ private:
         return e.isBuildUpgradeZone() && !game_.userDataEntity().isBonusLevelLaunch();
     }
     void Execute(GameEntities zones) override {
-        const int level = PlayerLevel(game_);
+        const int level = HeroLevel(game_);
         for (GameEntity zone : zones) {
             zone.ReplaceActive(level >= zone.playerLevelForActive().value);
             zone.requestCheckActiveUpgradeZone(false);
@@ -179,7 +175,7 @@ public:
 private:
     void Execute(GameEntities entities) override {
         GameEntity profile = game_.userDataEntity();
-        const int l = PlayerLevel(game_);
+        const int l = HeroLevel(game_);
         const int m =
             profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
         const std::vector<GameEntity> bought = Bought(GameMatcher::UnitSpawnBuildIndex);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
@@ -215,8 +216,7 @@ private:
         UiContext& ui = contexts_.ui;
         if (Members(ui, UiMatcher::BonusLevelListElement).empty())
             MakeElements();
-        GameEntity profile = contexts_.game.userDataEntity();
-        const int heroLevel = profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+        const int heroLevel = HeroLevel(contexts_.game);
         const auto& rows = settings_.bonusLevels.LevelInfos;
         for (UiEntity element : Members(ui, Matcher::MakeAllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}))) {
             const int row = element.index().value;

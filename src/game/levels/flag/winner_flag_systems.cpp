@@ -108,7 +108,7 @@ private:
             if (!flag.capturingWinnerFlag().value) {
                 const bool lastStage =
                     profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
-                const int level = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+                const int level = GameLevelNumber(game_);
                 if (!lastStage || level < 1 || profile.hasUserDataOfferedSilverMultiplayer())
                     StartCapture(flag);
                 else

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/common/current_game.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -251,7 +252,7 @@ private:
         if (GameEntity p = game_.userDataEntity(); !p.null()) {
             f.gold = p.hasUserDataGold() ? p.userDataGold().value : 0;
             f.silver = p.hasUserDataSilver() ? p.userDataSilver().value : 0;
-            f.heroLevel = p.hasUserDataPlayerLevel() ? p.userDataPlayerLevel().value : 0;
+            f.heroLevel = HeroLevel(game_);
             f.heroCap = p.hasUserDataMaxPlayerLevelOnGameLevel() ? p.userDataMaxPlayerLevelOnGameLevel().value : 0;
             f.lastStage = p.hasUserDataLastStageOfLevel() && p.userDataLastStageOfLevel().value;
         }

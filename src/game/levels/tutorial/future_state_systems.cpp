@@ -1,5 +1,6 @@
 #include "game/levels/tutorial/future_state_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
@@ -11,11 +12,6 @@ namespace tutorial {
 namespace {
 
 using engine::ecs::Matcher;
-
-bool OnBonusLevel(GameContext& game) {
-    GameEntity profile = game.userDataEntity();
-    return !profile.null() && profile.isBonusLevelLaunch();
-}
 
 // The hero-upgrade zone serves the hero again, wherever the hero is now.
 void ReleaseUpgradeZone(GameEntity zone) {

@@ -134,7 +134,8 @@ private:
                           .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding});
 };
 
-bool OnBonusLevel(GameContext& game) {
+// The loaded level entity is a bonus level's (not the profile's launch flag).
+bool LoadedLevelIsBonus(GameContext& game) {
     GameEntity level = FirstMember(game, GameMatcher::Level);
     return !level.null() && level.isBonusLevel();
 }
@@ -157,7 +158,7 @@ private:
         const bool allOccupied = std::none_of(points.begin(), points.end(),
                                               [](GameEntity p) { return p.botWaitPointPositionEmpty().value; });
         for (GameEntity spawner : spawners) {
-            if (OnBonusLevel(game_))
+            if (LoadedLevelIsBonus(game_))
                 return;
             const int index = spawner.botSpawnPointTargetPointForBotIndex().value;
             if (allOccupied && !HoldsReservation(points, index))
