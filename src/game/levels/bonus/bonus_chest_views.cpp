@@ -11,8 +11,6 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
 
-namespace {}  // namespace
-
 void ChestBonusPackView::BindChest(engine::FieldBinder& b, bool withKind) {
     MonoBehAdv::Bind(b);
     b.Field("DetectionArea", DetectionArea);

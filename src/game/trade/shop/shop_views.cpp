@@ -23,7 +23,6 @@
 #include "game/units/animals/animal_config.h"
 
 namespace {
-
 void Enable(const engine::Ref<engine::UiImage>& image, bool on) {
     if (image)
         image->SetEnabled(on);

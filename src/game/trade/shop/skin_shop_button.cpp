@@ -39,8 +39,6 @@ void SkinShopButton::OnSetActive(UiEntity, bool value) {
     object().SetActive(value && level >= playerLevelForActive);
 }
 
-namespace {}  // namespace
-
 SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
     Add<Rule<UiEntity>>(
         "SkinShopButtonFollowingSystem", ui, std::vector<Trigger>{UiMatcher::SkinShopButton.Added()},
