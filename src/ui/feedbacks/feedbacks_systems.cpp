@@ -18,7 +18,6 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
@@ -46,13 +45,13 @@ private:
 };
 
 // One coin starting to fly is one request to play the pick-up.
-class MoneyPickupFeedbackReactSystem final : public ReactiveSystem<GameEntity> {
+class MoneyPickupFeedbackReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyPickupFeedbackReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RelocatingMoney.Added()) {}
 
 private:
-    void Execute(Entities coins) override {
+    void Execute(GameEntities coins) override {
         for (std::size_t i = 0; i < coins.size(); ++i)
             context().CreateEntity().isRequestMoneyPickingFeedback(true);
     }
@@ -88,13 +87,13 @@ protected:
     engine::ecs::BoundGroup<GameContext> ready_;
 };
 
-class MoneyPickupFeedbackRequestSystem final : public ReactiveSystem<GameEntity>, private PacedFeedback {
+class MoneyPickupFeedbackRequestSystem final : public engine::ecs::ReactiveSystem<GameEntity>, private PacedFeedback {
 public:
     MoneyPickupFeedbackRequestSystem(GameContext& game, const engine::FrameClock& clock, const FeedbacksConfig& config)
         : ReactiveSystem(game, GameMatcher::RequestMoneyPickingFeedback.Added()), PacedFeedback(game, clock, config) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             Step(GameComponentsLookup::FeedbackCoinPickup);
             request.Destroy();
@@ -102,7 +101,7 @@ private:
     }
 };
 
-class MoneySpendFeedbackSystem final : public ReactiveSystem<GameEntity>, private PacedFeedback {
+class MoneySpendFeedbackSystem final : public engine::ecs::ReactiveSystem<GameEntity>, private PacedFeedback {
 public:
     MoneySpendFeedbackSystem(GameContext& game, const engine::FrameClock& clock, const FeedbacksConfig& config)
         : ReactiveSystem(game, GameMatcher::CurrentCurrency.Added()), PacedFeedback(game, clock, config) {}
@@ -111,14 +110,14 @@ private:
     bool Filter(GameEntity e) const override {
         return e.hasCurrentCurrency() && e.currentCurrency().value >= 1 && GameStarted(game_);
     }
-    void Execute(Entities paid) override {
+    void Execute(GameEntities paid) override {
         for (std::size_t i = 0; i < paid.size(); ++i)
             Step(GameComponentsLookup::FeedbackCoinSpend);
     }
 };
 
 // Gold paid into a vendor button: a fixed hold-back, outside the streak.
-class MoneyUiSpendFeedbackSystem final : public ReactiveSystem<UiEntity> {
+class MoneyUiSpendFeedbackSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     MoneyUiSpendFeedbackSystem(UiContext& ui, GameContext& game, const engine::FrameClock& clock)
         : ReactiveSystem(ui, UiMatcher::UiSpendGold.Added()),
@@ -127,7 +126,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.isUiSpendGold(); }
-    void Execute(Entities spends) override {
+    void Execute(UiEntities spends) override {
         for (std::size_t i = 0; i < spends.size(); ++i)
             for (GameEntity e : engine::ecs::Members(ready_)) {
                 e.playFeedbackCoinSpend(true);
@@ -325,7 +324,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
 }
 
 // A companion's idle sound, by species; the open shop panel, combat and a level not yet started keep it quiet.
-class AnimalPlaySoundFeedbackSystem final : public ReactiveSystem<GameEntity> {
+class AnimalPlaySoundFeedbackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     AnimalPlaySoundFeedbackSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::AnimalPlaySound.Added()),
@@ -338,7 +337,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isAnimal() && e.hasAnimalPlaySound() && GameStarted(context()) && !e.isCombatMode();
     }
-    void Execute(Entities animals) override {
+    void Execute(GameEntities animals) override {
         UiEntity shop = engine::ecs::FirstMember(ui_, shop_);
         if (!shop.null() && shop.vendorUIActivity().Value)
             return;

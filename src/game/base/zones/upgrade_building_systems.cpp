@@ -9,8 +9,6 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 UpgradeZoneView* ViewOf(GameEntity zone) {
     if (!zone.hasTransform())
         return nullptr;
@@ -20,7 +18,7 @@ UpgradeZoneView* ViewOf(GameEntity zone) {
 
 // A restored building keeps its saved upgrade level; its zones take the step that level stands at before their
 // saved payment is compared with a price, or they would stay shut for the rest of the level.
-class UpgradeZoneStepAfterLoadReactiveSystem final : public ReactiveSystem<GameEntity> {
+class UpgradeZoneStepAfterLoadReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit UpgradeZoneStepAfterLoadReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()), game_(game) {}
@@ -46,7 +44,7 @@ private:
     GameContext& game_;
 };
 
-class PlayerInsideUpgradeZoneReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PlayerInsideUpgradeZoneReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerInsideUpgradeZoneReactiveSystem(GameContext& game)
         : ReactiveSystem(game,
@@ -67,7 +65,7 @@ private:
 };
 
 // At most one zone completes its step a frame.
-class CheckCurrentCurrencyReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CheckCurrentCurrencyReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckCurrentCurrencyReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CurrentCurrency.Added()) {}
@@ -85,7 +83,7 @@ private:
     }
 };
 
-class AvailableUpgredZoneReactiveSystem final : public ReactiveSystem<GameEntity> {
+class AvailableUpgredZoneReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AvailableUpgredZoneReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::BuildUpgradeLevel.Added(), GameMatcher::BuildPurchased.Added(),
@@ -122,7 +120,7 @@ private:
     GameContext& game_;
 };
 
-class PurchaseUpgradeReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PurchaseUpgradeReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PurchaseUpgradeReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildLevelUp.Added()), game_(game) {}
@@ -143,7 +141,7 @@ private:
     GameContext& game_;
 };
 
-class CheckActiveUpgradeReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CheckActiveUpgradeReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckActiveUpgradeReactiveSystem(GameContext& game)
         : ReactiveSystem(game,
@@ -165,7 +163,7 @@ private:
 };
 
 // A zone's lock board shows while its next step opens at exactly the next hero level and its building is bought.
-class UpgradeZoneLockShowReactSystem final : public ReactiveSystem<GameEntity> {
+class UpgradeZoneLockShowReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit UpgradeZoneLockShowReactSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::UserDataPlayerLevel.Added(), GameMatcher::UserDataGameLevelNumber.Added(),

@@ -27,7 +27,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.hasResurrectionWindow(); }
-    void Execute(Entities windows) override {
+    void Execute(UiEntities windows) override {
         for (UiEntity window : windows) {
             window.ReplaceSetActive(false);
             ResurrectionWindow* view = ViewOf(window);
@@ -58,7 +58,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::ResurrectionWindowOpeningEvent.Added()), ui_(ui), clock_(clock) {}
 
 private:
-    void Execute(Entities events) override {
+    void Execute(UiEntities events) override {
         for (size_t i = 0; i < events.size(); ++i)
             for (UiEntity window :
                  Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::SetActive}))) {
@@ -97,7 +97,7 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::ResurrectionButtonClickEvent.Added()), contexts_(contexts) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(UiEntities) override {
         for (UiEntity window : Members(contexts_.ui, UiMatcher::ResurrectionWindow)) {
             if (!RewardReady(window))
                 continue;
@@ -120,7 +120,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::ResurrectionButtonActivate.Added()), game_(game), ui_(ui) {}
 
 private:
-    void Execute(Entities granted) override {
+    void Execute(UiEntities granted) override {
         for (size_t i = 0; i < granted.size(); ++i) {
             for (GameEntity hero : Members(game_, GameMatcher::Player))
                 hero.ReplaceAbilityResetting(true);
@@ -143,7 +143,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::LevelRestartButtonClickEvent.Added()), game_(game), ui_(ui) {}
 
 private:
-    void Execute(Entities clicks) override {
+    void Execute(UiEntities clicks) override {
         for (size_t i = 0; i < clicks.size(); ++i) {
             for (UiEntity bar : Members(ui_, UiMatcher::UIProgressBar))
                 bar.ReplaceUIProgressBarValue(0);

@@ -26,7 +26,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasGameRendererCamera(); }
-    void Execute(Entities cameras) override {
+    void Execute(GameEntities cameras) override {
         for (GameEntity camera : cameras) {
             engine::Camera* renderer = camera.gameRendererCamera().value.get();
             if (renderer == nullptr)
@@ -83,7 +83,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasTransform(); }
-    void Execute(Entities targets) override {
+    void Execute(GameEntities targets) override {
         GameEntity camera = VirtualCamera(game_, game_cameras::kPlayer);
         if (camera.null())
             return;
@@ -124,7 +124,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isWantToGetGameRendererCamera(); }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             e.isWantToGetGameRendererCamera(false);
             for (GameEntity camera : Members(game_, GameMatcher::GameRendererCamera)) {
@@ -220,7 +220,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasRequestSetVirtualCameraLive(); }
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         const Matcher cameras = Matcher::MakeAllOf(
             {GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex, GameMatcher::VirtualCameraPriority});
         for (GameEntity request : requests) {
@@ -253,7 +253,7 @@ private:
                profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value == 1 &&
                current.isGameStarted() && !profile.isBonusLevelLaunch();
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         game_.userDataEntity().isMarkStepAsComplete(true);
         for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone)) {
             game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kUpgradeZoneReveal);

@@ -39,13 +39,13 @@ int BonusLevelIndex(GameEntity profile) {
 }
 
 // Switching between main and bonus levels drops the old targets and applies the step of the new kind's tutorial.
-class ManageTutorialArrowsReactSystem final : public ReactiveSystem<GameEntity> {
+class ManageTutorialArrowsReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ManageTutorialArrowsReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::UserDataLevelType.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         ClearTargets(game_);
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataLevelType())
@@ -59,14 +59,14 @@ private:
     GameContext& game_;
 };
 
-class IncreaseBonusTutorialStepReactSystem final : public ReactiveSystem<GameEntity> {
+class IncreaseBonusTutorialStepReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit IncreaseBonusTutorialStepReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::MarkBonusStepAsComplete.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity) const override { return OnBonusLevel(game_); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         profile.ReplaceBonusTutorialCurrentStep(BonusStep(profile) + 1);
         profile.systemTriggerSaveData(true);
@@ -74,14 +74,14 @@ private:
     GameContext& game_;
 };
 
-class ChangeBonusTutorialStepReactSystem final : public ReactiveSystem<GameEntity> {
+class ChangeBonusTutorialStepReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ChangeBonusTutorialStepReactSystem(GameContext& game, UiContext& ui, engine::World& world)
         : ReactiveSystem(game, GameMatcher::BonusTutorialCurrentStep.Added()), game_(game), ui_(ui), world_(world) {}
 
 private:
     bool Filter(GameEntity e) const override { return BonusTutorialRunning(e) && GameStarted(game_); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
             return;
@@ -161,7 +161,7 @@ private:
 };
 
 // The hero reaches the tutorial zone while enemies remain: time stops until the ability is used.
-class BonusAbilityStateTypeReactSystem final : public ReactiveSystem<GameEntity> {
+class BonusAbilityStateTypeReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BonusAbilityStateTypeReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()), game_(game), ui_(ui) {}
@@ -181,7 +181,7 @@ private:
             return ability.abilityCounter().Value > 0 && ability.abilityStateType().Value != AbilityStateType::Acting;
         return false;
     }
-    void Execute(Entities zones) override {
+    void Execute(GameEntities zones) override {
         for (std::size_t i = 0; i < zones.size(); ++i) {
             game_.userDataEntity().isMarkBonusStepAsComplete(true);
             for (UiEntity button : Members(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})))
@@ -198,7 +198,7 @@ private:
     UiContext& ui_;
 };
 
-class BonusAbilityStateTypeFinishReactSystem final : public ReactiveSystem<GameEntity> {
+class BonusAbilityStateTypeFinishReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BonusAbilityStateTypeFinishReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::AbilityType.Added()), game_(game), ui_(ui) {}
@@ -209,7 +209,7 @@ private:
         return BonusTutorialRunning(profile) && OnBonusLevel(game_) &&
                e.abilityType().Value == AbilityType::BladeFury && BonusStep(profile) == 1001;
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         game_.userDataEntity().isMarkBonusStepAsComplete(true);
         if (GameEntity joystick = FirstMember(game_, GameMatcher::Joystick); !joystick.null())
             joystick.ReplaceJoystickActive(true);
@@ -227,7 +227,7 @@ bool KeyLevel(GameEntity profile) {
 }
 
 // A reactive step condition on the profile: a trigger, a test of the profile, and what it does to the step.
-class BonusStepCondition final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class BonusStepCondition final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     using Test = std::function<bool(GameEntity trigger, GameEntity profile)>;
     using Act = void (*)(GameEntity profile);
@@ -247,7 +247,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && filter_(e, profile);
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (guard_(GameEntity{}, profile))
             act_(profile);

@@ -30,13 +30,13 @@ void StartReveal(GameContext& game, GameEntity place, int camera, float seconds)
     game.CreateEntity().AddShowNewUnlockedPlaceTimer(seconds);
 }
 
-class CheckBuildingFutureStateReactSystem final : public ReactiveSystem<GameEntity> {
+class CheckBuildingFutureStateReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     CheckBuildingFutureStateReactSystem(GameContext& game, const TutorialConfig& config)
         : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimerEnd.Added()), game_(game), config_(config) {}
 
 private:
-    void Execute(Entities ends) override {
+    void Execute(GameEntities ends) override {
         for (std::size_t i = 0; i < ends.size(); ++i) {
             // A bonus level reveals nothing, but the zone that waited for the animation is released all the same.
             if (!OnBonusLevel(game_) && Reveal())
@@ -73,14 +73,14 @@ private:
     const TutorialConfig& config_;
 };
 
-class FutureStateToTransferCameraForNewBuilding final : public ReactiveSystem<GameEntity> {
+class FutureStateToTransferCameraForNewBuilding final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit FutureStateToTransferCameraForNewBuilding(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerLevelForActiveShowing.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity) const override { return !OnBonusLevel(game_); }
-    void Execute(Entities buildings) override {
+    void Execute(GameEntities buildings) override {
         for (GameEntity building : buildings) {
             const int camera = building.isBotSpawnPoint()        ? game_cameras::kBotSpawnPointReveal
                                : building.isGolemSpawnBuilding() ? game_cameras::kGolemBuildingReveal
@@ -97,7 +97,8 @@ private:
 };
 
 // The first appearance of the launcher (level 1) or the airport (level 2), once a run.
-class ShowAfterOpenReactSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class ShowAfterOpenReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                       public engine::ecs::INamedSystem {
 public:
     struct Kind {
         Matcher buildings;
@@ -121,7 +122,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && LevelNumber(profile) == kind_.level && !(profile.*kind_.shown)();
     }
-    void Execute(Entities starts) override {
+    void Execute(GameEntities starts) override {
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const std::vector<GameEntity> buildings = Members(game_, buildings_);
             for (GameEntity building : buildings) {
@@ -138,7 +139,7 @@ private:
     const char* name_;
 };
 
-class ShowNewUnlockedPlaceTimerReactSystem final : public ReactiveSystem<GameEntity> {
+class ShowNewUnlockedPlaceTimerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ShowNewUnlockedPlaceTimerReactSystem(GameContext& game, engine::TweenManager& tweens,
                                          const engine::FrameClock& clock)
@@ -149,7 +150,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasShowNewUnlockedPlaceTimer(); }
-    void Execute(Entities timers) override {
+    void Execute(GameEntities timers) override {
         for (GameEntity timer : timers) {
             const float left = timer.showNewUnlockedPlaceTimer().value - clock_.deltaTime();
             timer.ReplaceShowNewUnlockedPlaceTimer(left);

@@ -19,7 +19,7 @@
 namespace {
 
 // Builds the window's rows from the row template, and an entity for each reward that the claim button marks.
-class BattlePassFillingSystem final : public ReactiveSystem<MetaEntity> {
+class BattlePassFillingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BattlePassFillingSystem(Contexts& contexts, const MetaBattlePassConfig& config, engine::World& world)
         : ReactiveSystem(contexts.meta, MetaMatcher::BattlePassView.Added()),
@@ -29,7 +29,7 @@ public:
           openButtons_(contexts.meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
 
 private:
-    void Execute(Entities windows) override {
+    void Execute(MetaEntities windows) override {
         for (MetaEntity window : windows)
             Fill(window);
     }
@@ -138,14 +138,14 @@ std::string RewardTypeName(BattlePassRewardType type) {
 }
 
 // A claim is recorded and saved at once; the payers below run in the same pass.
-class RewardReceivingHandlingSystem final : public ReactiveSystem<MetaEntity> {
+class RewardReceivingHandlingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit RewardReceivingHandlingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::ButtonClickEvent.Added()), contexts_(contexts) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasRewardType() && e.hasIndex() && e.hasLinkedEntity(); }
-    void Execute(Entities rewards) override {
+    void Execute(MetaEntities rewards) override {
         GameContext& game = contexts_.game;
         for (MetaEntity reward : rewards) {
             if (GameEntity feedbacks = game.feedbacksCollectionEntity(); !feedbacks.null())
@@ -171,7 +171,7 @@ private:
 };
 
 // Pays one kind of reward; the kinds differ only in what they pay.
-class RewardPayingSystem final : public ReactiveSystem<MetaEntity>, public engine::ecs::INamedSystem {
+class RewardPayingSystem final : public engine::ecs::ReactiveSystem<MetaEntity>, public engine::ecs::INamedSystem {
 public:
     using Pay = void (*)(Contexts& contexts, MetaEntity reward);
     using Has = bool (*)(MetaEntity reward);
@@ -185,7 +185,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return kind_(e) && e.hasIndex() && e.hasLinkedEntity(); }
-    void Execute(Entities rewards) override {
+    void Execute(MetaEntities rewards) override {
         for (MetaEntity reward : rewards)
             pay_(contexts_, reward);
     }
@@ -214,7 +214,7 @@ void PaySkin(Contexts& contexts, MetaEntity reward) {
         }
 }
 
-class BattlePassStatusChangeRequestHandlingSystem final : public ReactiveSystem<MetaEntity> {
+class BattlePassStatusChangeRequestHandlingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit BattlePassStatusChangeRequestHandlingSystem(MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BattlePassStatusChangeRequest.Added()),
@@ -223,7 +223,7 @@ public:
           windows_(meta.GetGroup(MetaMatcher::BattlePassView)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (MetaEntity request : requests) {
             const bool open = request.battlePassStatusChangeRequest().Status;
             for (MetaEntity button : Members(meta_, openButtons_))
@@ -244,7 +244,7 @@ private:
     engine::ecs::Group& windows_;
 };
 
-class BattlePassViewUpdatingSystem final : public ReactiveSystem<MetaEntity> {
+class BattlePassViewUpdatingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BattlePassViewUpdatingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BattlePassViewUpdateRequest.Added()),
@@ -259,7 +259,7 @@ public:
           openButtons_(meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Refresh();
     }

@@ -35,7 +35,7 @@ bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) 
     return false;
 }
 
-class BuildingInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
+class BuildingInitializationReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BuildingInitializationReactingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config,
                                          engine::World& world)
@@ -43,7 +43,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasBuildingInterface(); }
-    void Execute(Entities buildings) override {
+    void Execute(MetaEntities buildings) override {
         GameEntity profile = game_.userDataEntity();
         for (MetaEntity building : buildings) {
             const BuildingType type = building.buildingType().Value;
@@ -75,7 +75,7 @@ private:
     engine::World& world_;
 };
 
-class BuildingUpgradeRequestProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class BuildingUpgradeRequestProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit BuildingUpgradeRequestProcessingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::BuildingUpgradeRequest.Added()),
@@ -84,7 +84,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasMetaBuildingInfoView() && e.hasLinkedEntity(); }
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (MetaEntity request : requests)
             Upgrade(request.linkedEntity().Value);
         contexts_.meta.CreateEntity().isBuildingCameraUpdateRequest(true);
@@ -126,7 +126,7 @@ private:
     engine::ecs::Group& upgraded_;
 };
 
-class BuildingLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
+class BuildingLevelChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BuildingLevelChangeReactingSystem(MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
@@ -136,7 +136,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasBuildingType(); }
-    void Execute(Entities) override {
+    void Execute(MetaEntities) override {
         for (MetaEntity building : Members(meta_, buildings_)) {
             int cost = 0;
             if (TryGetUpgradeCost(config_.GetBuildingUpgradeDraft(building.buildingType().Value), cost,
@@ -152,7 +152,8 @@ private:
 };
 
 // The level reaction of one kind of building; kinds whose level changes nothing else keep it empty.
-class TypedLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity>, public engine::ecs::INamedSystem {
+class TypedLevelChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity>,
+                                             public engine::ecs::INamedSystem {
 public:
     using Reaction = void (*)(MetaContext& meta, engine::ecs::Group& openButtons, int level);
     TypedLevelChangeReactingSystem(const char* name, MetaContext& meta, BuildingType type, Reaction reaction)
@@ -168,7 +169,7 @@ private:
     bool Filter(MetaEntity e) const override {
         return e.hasBuildingType() && e.buildingType().Value == type_ && e.hasBuildingLevel();
     }
-    void Execute(Entities buildings) override {
+    void Execute(MetaEntities buildings) override {
         if (reaction_ == nullptr)
             return;
         for (MetaEntity building : buildings)
@@ -194,7 +195,7 @@ void SightLevelChanged(MetaContext& meta, engine::ecs::Group& openButtons, int l
         button.ReplaceSetActive(level > 0);
 }
 
-class BuildingInterfaceUpdatingSystem final : public ReactiveSystem<MetaEntity> {
+class BuildingInterfaceUpdatingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BuildingInterfaceUpdatingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config,
                                     engine::World& world)
@@ -209,7 +210,7 @@ public:
               meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity}))) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             for (MetaEntity building : Members(meta_, buildings_))
                 Refresh(building);

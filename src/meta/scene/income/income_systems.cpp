@@ -94,7 +94,7 @@ private:
     std::uint64_t* passes_ = nullptr;
 };
 
-class IncomeWindowUpdatingSystem final : public ReactiveSystem<MetaEntity> {
+class IncomeWindowUpdatingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     IncomeWindowUpdatingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::IncomeWindowUpdateRequest.Added()),
@@ -104,7 +104,7 @@ public:
           earning_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::IncomeData}))) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         const float perMinute = game_.hasMetaTotalIncomeData() ? game_.metaTotalIncomeData().Value.IncomePerMinute : 0;
         for (std::size_t i = 0; i < requests.size(); ++i)
             for (MetaEntity window : Members(meta_, windows_))
@@ -121,7 +121,7 @@ private:
 
 // The shown amount follows the store in whole units: up at once, down as a count with the collection sound. While
 // it counts the store ignores further changes (its Availability is off), so the count is never overtaken.
-class UncollectedIncomeChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+class UncollectedIncomeChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UncollectedIncomeChangeReactingSystem(Contexts& contexts, engine::TweenManager& tweens)
         : ReactiveSystem(contexts.game, GameMatcher::MetaUncollectedIncome.Added()),
@@ -137,7 +137,7 @@ private:
         return e.hasMetaIncomeAccrualDate() && e.hasMetaTotalIncomeData() && e.hasAvailability() &&
                e.availability().Value;
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         const bool ready = RewardedAdvertReady(contexts_.adv);
         for (GameEntity income : entities) {
             const float amount = income.metaUncollectedIncome().Value;
@@ -198,7 +198,7 @@ private:
     engine::Tween counter_;
 };
 
-class IncomeCollectionRequestProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class IncomeCollectionRequestProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit IncomeCollectionRequestProcessingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::IncomeCollectionRequest.Added()),
@@ -206,7 +206,7 @@ public:
           windows_(contexts.meta.GetGroup(MetaMatcher::IncomeWindow)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         GameContext& game = contexts_.game;
         for (MetaEntity request : requests) {
             if (!game.hasMetaUncollectedIncome())

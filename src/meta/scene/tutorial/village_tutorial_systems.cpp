@@ -59,7 +59,7 @@ private:
     const MetaConfig& config_;
 };
 
-class TutorialEventsReactingSystem final : public ReactiveSystem<MetaEntity> {
+class TutorialEventsReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     TutorialEventsReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(
@@ -74,7 +74,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && profile.hasMetaTutorialStatus() && !profile.metaTutorialStatus().IsCompleted;
     }
-    void Execute(Entities events) override {
+    void Execute(MetaEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             meta_.CreateEntity().isTutorialCheckRequest(true);
     }
@@ -82,7 +82,7 @@ private:
     MetaContext& meta_;
 };
 
-class TutorialCheckRequestProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class TutorialCheckRequestProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     TutorialCheckRequestProcessingSystem(Contexts& contexts, const MetaConfig& config, engine::World& world)
         : ReactiveSystem(contexts.meta, MetaMatcher::TutorialCheckRequest.Added()),
@@ -104,7 +104,7 @@ public:
 private:
     static constexpr int kLastStep = 1;
 
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Check();
     }
@@ -268,7 +268,7 @@ private:
 };
 
 // The House's build button pressed during the tutorial moves it to its last step.
-class TutorialBuildingUpgradeReactingSystem final : public ReactiveSystem<MetaEntity> {
+class TutorialBuildingUpgradeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     TutorialBuildingUpgradeReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BuildingUpgradeRequest.Added()), game_(game) {}
@@ -283,7 +283,7 @@ private:
         MetaEntity building = e.linkedEntity().Value;
         return building.alive() && building.hasBuildingType() && building.buildingType().Value == BuildingType::House;
     }
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         GameEntity profile = game_.userDataEntity();
         for (std::size_t i = 0; i < requests.size(); ++i)
             profile.ReplaceMetaTutorialStep(profile.metaTutorialStep().Value + 1);
