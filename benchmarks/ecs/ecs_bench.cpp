@@ -6,7 +6,7 @@
 namespace {
 
 // Lowers its own remaining time and re-triggers by replacing it, as the game's countdowns do.
-class CountdownSystem final : public ReactiveSystem<GameEntity> {
+class CountdownSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CountdownSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Timer.Added()) {}
 
@@ -33,7 +33,7 @@ void BM_Timer(benchmark::State& state) {
 BENCHMARK(BM_Timer)->Name("ecs/timer");
 
 // Reads a hit message and destroys its carrier.
-class HitSystem final : public ReactiveSystem<GameEntity> {
+class HitSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit HitSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Hit.Added()) {}
     long long total = 0;
@@ -67,7 +67,7 @@ void BM_Message(benchmark::State& state) {
 }
 BENCHMARK(BM_Message)->Name("ecs/message");
 
-class IdleSystem final : public ReactiveSystem<GameEntity> {
+class IdleSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     IdleSystem(GameContext& game, int slot) : ReactiveSystem(game, engine::ecs::SlotMatcher{slot}.Added()) {}
 

@@ -4,8 +4,6 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 
-template <class E>
-using ReactiveSystem = engine::ecs::ReactiveSystem<E>;
 using Feature = engine::ecs::Feature;
 using Systems = engine::ecs::Systems;
 using IInitializeSystem = engine::ecs::IInitializeSystem;

@@ -5,10 +5,10 @@
 #include "engine/app/runtime.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "game/levels/camera/game_camera_view.h"
 
 namespace {
 
@@ -45,13 +45,9 @@ VillageSceneHooks MakeVillageSceneHooks(AppRun& run) {
         if (engine::Canvas* canvas = root != nullptr ? root->GetBehaviour<engine::Canvas>() : nullptr)
             canvas->SetEnabled(enabled);
     };
-    hooks.setGameCamerasActive = [&run, &rt](bool active) {
-        GameContext& game = run.contexts.game;
-        std::vector<GameEntity> holders;
-        holders = engine::ecs::Members(game, game.GetGroup(GameMatcher::GameRendererCamera));
-        for (GameEntity holder : holders)
-            if (engine::Camera* camera = holder.gameRendererCamera().value.get())
-                camera->object().SetActive(active);
+    hooks.setGameCamerasActive = [&rt](bool active) {
+        if (engine::Camera* camera = GameCameraView::Camera(rt.world()))
+            camera->object().SetActive(active);
         if (engine::Camera* camera = UICameraView::Instance(rt.world()).get())
             camera->object().SetActive(active);
     };

@@ -28,7 +28,7 @@ namespace ecs_test {
 namespace {
 
 // Handles a hit message and destroys its carrier; counts down a timer that replaces itself.
-class FrameSystem final : public ReactiveSystem<GameEntity> {
+class FrameSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit FrameSystem(GameContext& game)
         : ReactiveSystem(game,

@@ -28,7 +28,7 @@ public:
 };
 
 // Collects the entities of a trigger and keeps a copy of each batch, filtering nothing out.
-class RecordingSystem final : public ReactiveSystem<GameEntity> {
+class RecordingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     RecordingSystem(GameContext& game, engine::ecs::Trigger trigger, std::vector<std::vector<GameEntity>>& batches)
         : ReactiveSystem(game, trigger), batches_(batches) {}

@@ -88,7 +88,7 @@ TEST_F(ReactiveTest, AllOfTriggerFiresWhenTheEntityFirstMatches) {
 }
 
 // Raises StartAttack on every unit it is given.
-class RaiseSystem final : public ReactiveSystem<GameEntity> {
+class RaiseSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RaiseSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Unit.Added()) {}
 
@@ -115,7 +115,7 @@ TEST_F(ReactiveTest, ChangeHandledThisPassOnlyBySystemsAfterTheRaiser) {
 }
 
 // A countdown that replaces its own component: collected again, run once a pass.
-class CountdownSystem final : public ReactiveSystem<GameEntity> {
+class CountdownSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     CountdownSystem(GameContext& game, int& runs) : ReactiveSystem(game, GameMatcher::Timer.Added()), runs_(runs) {}
 
@@ -176,7 +176,7 @@ namespace ecs_test {
 namespace {
 
 // A system as the game writes them: a unit told to attack stops and starts its charge.
-class ChargeSystem final : public ReactiveSystem<GameEntity> {
+class ChargeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ChargeSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::StartAttack.Added()) {}
 
@@ -237,7 +237,7 @@ TEST_F(ReactiveTest, GroupsAreFoundByWhatTheyMatchHoweverTheMatcherIsBuilt) {
 }
 
 // Gathers Health changes; its filter fails on the first entity it meets while `fail` is set.
-class FailingFilterSystem final : public ReactiveSystem<GameEntity> {
+class FailingFilterSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     FailingFilterSystem(GameContext& game, std::vector<std::vector<GameEntity>>& batches)
         : ReactiveSystem(game, GameMatcher::Health.Added()), batches_(batches) {}

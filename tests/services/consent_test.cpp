@@ -97,6 +97,22 @@ TEST(ConsentFlow, ASecondSettingsRequestWhileOneIsPendingReturnsAtOnce) {
     EXPECT_EQ(prefs->GetInt("conscmp"), 1);
 }
 
+TEST(ConsentFlow, ARunEndingWhileTheSettingsScreenWaitsLeavesTheNextRunFreeToShowIt) {
+    auto prefs = engine::testing::ScratchPreferenceStore();
+    int done = 0;
+    {
+        Flow first(*prefs);
+        first.manager.ShowCmpFromSettings([&done] { ++done; });
+        EXPECT_EQ(done, 0);  // the run ends with the screen still waiting
+    }
+    Flow second(*prefs);
+    second.manager.ShowCmpFromSettings([&done] { ++done; });
+    EXPECT_EQ(done, 0);  // shown, not turned away
+    second.manager.AcceptWindow();
+    second.manager.Tick(1.0f / 60.0f);
+    EXPECT_EQ(done, 1);
+}
+
 // What the platform has answered when a step is asked whether it is ready.
 enum class Answer { None, NoConsents, Consents };
 

@@ -32,16 +32,8 @@ struct Schedule {
 
     GameEntity entity() { return game.interstitialEntity(); }
     GameEntity profile() { return game.userDataEntity(); }
-    int levelNumber() {
-        GameEntity p = profile();
-        return !p.null() && p.hasUserDataGameLevelNumber() ? p.userDataGameLevelNumber().value : 0;
-    }
-    bool inBonusLevel() {
-        GameEntity p = profile();
-        return !p.null() && p.isBonusLevelLaunch();
-    }
-    bool firstShowLevel() { return levelNumber() == config.interstitialFirstShowLevel && !inBonusLevel(); }
-    bool gateOpen() { return inBonusLevel() || levelNumber() >= config.interstitialLevelForActive; }
+    bool firstShowLevel() { return GameLevelNumber(game) == config.interstitialFirstShowLevel && !OnBonusLevel(game); }
+    bool gateOpen() { return OnBonusLevel(game) || GameLevelNumber(game) >= config.interstitialLevelForActive; }
     bool inVillage() {
         StateEntity state = contexts.state.appStateEntity();
         return !state.null() && state.isMeta();

@@ -5,8 +5,6 @@
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
-namespace {}  // namespace
-
 std::vector<std::unique_ptr<engine::ecs::ISystem>> MakeUnlistedInterstitialRules(GameContext& game) {
     std::vector<std::unique_ptr<engine::ecs::ISystem>> rules;
     auto onInterstitial = [&game](auto mark) {

@@ -65,10 +65,6 @@ struct Bonus {
 
     std::vector<UiEntity> Ui(Group& g) { return engine::ecs::Members(ui, g); }
     std::vector<GameEntity> Game(Group& g) { return engine::ecs::Members(game, g); }
-    bool BonusLevel() {
-        GameEntity profile = game.userDataEntity();
-        return !profile.null() && profile.isBonusLevelLaunch();
-    }
     bool NoEnemyLeft() {
         GameEntity current = game.currentGameEntity();
         return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
@@ -317,7 +313,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
     list.Add<Rule<GameEntity>>(
         "HideAllRewardUILaunchAnimationPlayingReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved()},
-        [&b](GameEntity) { return !b.BonusLevel(); },
+        [&b](GameEntity) { return !OnBonusLevel(b.game); },
         [&b](GameEntities e) { b.HideGrid(e.front().isLaunchAnimationPlaying()); });
     list.Add<Rule<GameEntity>>("HideAllRewardUIElitraAnimationPlayingReactiveSystem", b.game,
                                std::vector<Trigger>{GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}, nullptr,
@@ -325,7 +321,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
     list.Add<Rule<GameEntity>>(
         "HideAllRewardUiJoystickActiveReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::JoystickActive.Added()},
-        [&b](GameEntity e) { return e.hasJoystickActive() && GameStarted(b.game) && !b.BonusLevel(); },
+        [&b](GameEntity e) { return e.hasJoystickActive() && GameStarted(b.game) && !OnBonusLevel(b.game); },
         [&b](GameEntities e) { b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value); });
     // Readiness goes to the vendor panel too; the column's own value is only written again as it is.
     list.Add<Rule<AdvEntity>>(

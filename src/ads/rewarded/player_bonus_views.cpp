@@ -3,6 +3,7 @@
 #include "ads/rewarded/reward_config.h"
 #include "core/common/current_game.h"
 #include "core/tools/game_tools_text.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -16,11 +17,6 @@
 namespace {
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kColumnGap = 15.0f;
-
-void SetActive(engine::Ref<engine::SceneObject>& object, bool value) {
-    if (object)
-        object->SetActive(value);
-}
 }  // namespace
 
 void PlayerBonusOfferTime::Bind(engine::FieldBinder& b) {
@@ -132,8 +128,8 @@ void PlayerBonusItem::Ctor(Contexts& contexts, const RewardConfig& config, float
         _offerTime->SetActive(false);
     if (_duration)
         _duration->SetActive(false);
-    SetActive(_freeReady, false);
-    SetActive(_advReady, true);
+    scene_parts::Show(_freeReady, false);
+    scene_parts::Show(_advReady, true);
     engine::Ref<PlayerBonusItem> self(this);
     if (_button)
         _button->onClick.push_back([self] {
@@ -328,10 +324,10 @@ void PlayerBonusItem::OnOfferRewardTimer(UiEntity, float value) {
 }
 
 void PlayerBonusItem::OnUiPlayerBonusReadyForFree(UiEntity, bool value) {
-    SetActive(_freeReady, value);
+    scene_parts::Show(_freeReady, value);
     if (_offerTime)
         _offerTime->SetActive(!value);
-    SetActive(_advReady, !value);
+    scene_parts::Show(_advReady, !value);
 }
 
 void PlayerBonusItemSet::Bind(engine::FieldBinder& b) {

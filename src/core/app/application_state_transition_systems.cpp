@@ -27,14 +27,14 @@ private:
 };
 
 // A loading screen was asked for: one check request for each raise.
-class TransitionLoadingReactiveSystem final : public ReactiveSystem<StateEntity> {
+class TransitionLoadingReactiveSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     TransitionLoadingReactiveSystem(StateContext& state, GameContext& game)
         : ReactiveSystem(state, std::vector{StateMatcher::Loading.Added(), StateMatcher::EnterGame.Added()}),
           game_(game) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(StateEntities entities) override {
         for (std::size_t i = 0; i < entities.size(); ++i)
             game_.CreateEntity().AddLoadingScreenCheckRequest(false);
     }
@@ -43,7 +43,7 @@ private:
 
 // Starts the loading-screen timer: at once when the loading advert is ready, else for the screen's duration,
 // which is the bonus exit's when a won bonus level is being left.
-class LoadingScreenHandlingSystem final : public ReactiveSystem<GameEntity> {
+class LoadingScreenHandlingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     LoadingScreenHandlingSystem(GameContext& game, const GameConfig& config, const BonusLevelSettingsConfig& bonus)
         : ReactiveSystem(game, GameMatcher::LoadingScreenCheckRequest.Added()),
@@ -53,7 +53,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasLoadingScreenCheckRequest(); }
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             GameEntity interstitial = game_.interstitialEntity();
             bool advertReady = !interstitial.null() && interstitial.isInterstitialReady();
@@ -79,7 +79,8 @@ private:
 
 // A transition starts its timer. The duration is noted the moment Transition is added: a raise from a later
 // system is cleaned up before this system's next turn, and the timer must still get its length.
-class TransitionHandlingSystem final : public ReactiveSystem<StateEntity>, private engine::ecs::GroupObserver {
+class TransitionHandlingSystem final : public engine::ecs::ReactiveSystem<StateEntity>,
+                                       private engine::ecs::GroupObserver {
 public:
     TransitionHandlingSystem(StateContext& state, GameContext& game)
         : ReactiveSystem(state, StateMatcher::Transition.Added()),
@@ -95,7 +96,7 @@ private:
         if (e.hasTransition())
             noted_.emplace_back(entity, e.transition().Duration);
     }
-    void Execute(Entities entities) override {
+    void Execute(StateEntities entities) override {
         for (StateEntity e : entities) {
             float duration = 0;
             for (const auto& [id, noted] : noted_)
@@ -112,14 +113,14 @@ private:
 };
 
 // Counts a transition down; once it has run out, play begins. The test comes before the subtraction.
-class TransitionTimerHandlingSystem final : public ReactiveSystem<GameEntity> {
+class TransitionTimerHandlingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     TransitionTimerHandlingSystem(GameContext& game, StateContext& state, const engine::FrameClock& clock)
         : ReactiveSystem(game, GameMatcher::TransitionTimer.Added()), state_(state), clock_(clock) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasTransitionTimer(); }
-    void Execute(Entities timers) override {
+    void Execute(GameEntities timers) override {
         for (GameEntity timer : timers) {
             float left = timer.transitionTimer().Value;
             if (left <= 0) {
@@ -135,14 +136,14 @@ private:
 };
 
 // Counts the loading screen down; at its end the main menu opens and the timer goes at the frame's end.
-class LoadTransitionTimerReactiveSystem final : public ReactiveSystem<GameEntity> {
+class LoadTransitionTimerReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     LoadTransitionTimerReactiveSystem(GameContext& game, StateContext& state, const engine::FrameClock& clock)
         : ReactiveSystem(game, GameMatcher::LoadTransitionTimer.Added()), state_(state), clock_(clock) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasLoadTransitionTimer(); }
-    void Execute(Entities timers) override {
+    void Execute(GameEntities timers) override {
         for (GameEntity timer : timers) {
             float left = timer.loadTransitionTimer().value - clock_.deltaTime();
             timer.ReplaceLoadTransitionTimer(left);
@@ -157,13 +158,13 @@ private:
 };
 
 // Play begins: the level counts as started and the tutorial hears its step again.
-class StartGameTransitionListenerSystem final : public ReactiveSystem<StateEntity> {
+class StartGameTransitionListenerSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     StartGameTransitionListenerSystem(StateContext& state, GameContext& game)
         : ReactiveSystem(state, StateMatcher::Game.Added()), game_(game) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(StateEntities entities) override {
         for (std::size_t i = 0; i < entities.size(); ++i) {
             GameEntity current = game_.currentGameEntity();
             if (!current.null())
@@ -182,13 +183,13 @@ private:
     GameContext& game_;
 };
 
-class RestartLevelTransitionListenerSystem final : public ReactiveSystem<StateEntity> {
+class RestartLevelTransitionListenerSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     explicit RestartLevelTransitionListenerSystem(StateContext& state)
         : ReactiveSystem(state, StateMatcher::Restart.Added()) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(StateEntities entities) override {
         for (StateEntity e : entities)
             if (e.alive())
                 e.transitionMainMenu(true);
@@ -196,13 +197,13 @@ private:
 };
 
 // A finished level asks for the next one behind the loading screen.
-class CompleteLevelTransitionListenerSystem final : public ReactiveSystem<StateEntity> {
+class CompleteLevelTransitionListenerSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     CompleteLevelTransitionListenerSystem(StateContext& state, GameContext& game)
         : ReactiveSystem(state, StateMatcher::CompleteLevel.Added()), game_(game) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(StateEntities entities) override {
         for (StateEntity e : entities) {
             game_.CreateEntity().eventLoadNextGameLevel(true);
             if (e.alive())
@@ -213,13 +214,13 @@ private:
 };
 
 // The main menu ends a pending change of level type.
-class LevelTypeChangeRequestRemovingSystem final : public ReactiveSystem<StateEntity> {
+class LevelTypeChangeRequestRemovingSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     LevelTypeChangeRequestRemovingSystem(StateContext& state, GameContext& game)
         : ReactiveSystem(state, StateMatcher::MainMenu.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(StateEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!profile.null() && profile.hasUserDataLevelTypeChangeRequest())
             profile.RemoveUserDataLevelTypeChangeRequest();

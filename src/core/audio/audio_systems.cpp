@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/common/game_time.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ecs/members.h"
@@ -110,7 +111,7 @@ public:
     void Execute() override {
         buffer_ = engine::ecs::Members(audio_, delayed_);
         for (AudioEntity e : buffer_) {
-            if (clock_.time() < e.delayPlay().value)
+            if (Now(clock_) < e.delayPlay().value)
                 continue;
             const engine::Ref<engine::AudioClip> clip = e.requestPlaySound().value;
             e.RemoveDelayPlay();

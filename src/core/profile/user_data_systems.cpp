@@ -14,8 +14,6 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 // Every member of the generated enumeration, each at zero.
 template <class Enum>
 std::map<Enum, int> EveryKindAtZero() {
@@ -125,7 +123,7 @@ private:
 };
 
 // Nothing stored: the defaults stand, are saved in the next frame, and the load counts as done.
-class UserDataLoadFailedSystem final : public ReactiveSystem<GameEntity> {
+class UserDataLoadFailedSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit UserDataLoadFailedSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataFailed.Added()) {}
@@ -141,7 +139,7 @@ private:
 };
 
 // The loaded profile lets the game be entered.
-class UserDataLoadCompleteSystem final : public ReactiveSystem<GameEntity> {
+class UserDataLoadCompleteSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UserDataLoadCompleteSystem(GameContext& game, StateContext& state)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()), state_(state) {}
@@ -161,7 +159,8 @@ private:
 };
 
 // Takes over the play time of the level that was left unfinished in the last run, then clears its key.
-class LoadLastClosedTimeSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class LoadLastClosedTimeSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                       public engine::ecs::INamedSystem {
 public:
     using Setter = void (GameEntity::*)(int) const;
     LoadLastClosedTimeSystem(const char* name, GameContext& game, engine::PreferenceStore& store, LevelType levelType,
@@ -193,7 +192,7 @@ private:
 };
 
 // A launcher with nothing stored starts ready, and its defaults are saved.
-class LaucherDataLoadFailedSystem final : public ReactiveSystem<GameEntity> {
+class LaucherDataLoadFailedSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit LaucherDataLoadFailedSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataFailed.Added()) {}
@@ -210,7 +209,7 @@ private:
 };
 
 // A loaded launcher needs nothing more; the rule stands so the list keeps the launcher's pair of answers.
-class LaucherDataLoadCompleteSystem final : public ReactiveSystem<GameEntity> {
+class LaucherDataLoadCompleteSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit LaucherDataLoadCompleteSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()) {}
@@ -221,7 +220,7 @@ private:
 };
 
 // An armoury with nothing stored counts as loaded with its defaults, which are not saved.
-class ArmoryDataLoadFailedSystem final : public ReactiveSystem<GameEntity> {
+class ArmoryDataLoadFailedSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ArmoryDataLoadFailedSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataFailed.Added()) {}
@@ -235,7 +234,7 @@ private:
 };
 
 // The weapons an armoury holds are the weapons still to be claimed.
-class ArmoryDataLoadCompleteSystem final : public ReactiveSystem<GameEntity> {
+class ArmoryDataLoadCompleteSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ArmoryDataLoadCompleteSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()) {}
@@ -268,7 +267,7 @@ void ShowVillagerCounters(UiContext& ui, GameContext& game, bool onlyWhenStarted
 }
 
 // When play begins or a level is set up: refresh the villager counter, note the start time, save.
-class StartPlayGameLevelReactSystem final : public ReactiveSystem<GameEntity> {
+class StartPlayGameLevelReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     StartPlayGameLevelReactSystem(GameContext& game, UiContext& ui, const engine::DateTimeSource& clock)
         : ReactiveSystem(game, {GameMatcher::GameStarted.Added(), GameMatcher::Level.Added()}),
@@ -291,7 +290,7 @@ private:
     const engine::DateTimeSource& clock_;
 };
 
-class UserWonTheGameReactSystem final : public ReactiveSystem<StateEntity> {
+class UserWonTheGameReactSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     UserWonTheGameReactSystem(StateContext& state, GameContext& game, UiContext& ui)
         : ReactiveSystem(state, StateMatcher::Victory.Added()), game_(game), ui_(ui) {}
@@ -306,7 +305,7 @@ private:
 };
 
 // An air field with nothing stored counts as loaded, and its defaults are saved.
-class AirFieldDataLoadFailedSystem final : public ReactiveSystem<GameEntity> {
+class AirFieldDataLoadFailedSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AirFieldDataLoadFailedSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataFailed.Added()) {}
@@ -322,7 +321,7 @@ private:
 };
 
 // A loaded air field needs nothing more.
-class AirFieldDataLoadCompleteSystem final : public ReactiveSystem<GameEntity> {
+class AirFieldDataLoadCompleteSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AirFieldDataLoadCompleteSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()) {}
@@ -333,7 +332,7 @@ private:
 };
 
 // A lost or restarted level leaves the profile as it is; the rules stand in the list as the places for it.
-class UserFailedTheGameLevelReactSystem final : public ReactiveSystem<StateEntity> {
+class UserFailedTheGameLevelReactSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     explicit UserFailedTheGameLevelReactSystem(StateContext& state)
         : ReactiveSystem(state, StateMatcher::Defeat.Added()) {}
@@ -342,7 +341,7 @@ private:
     void Execute(StateEntities) override {}
 };
 
-class UserRestartCurrentGameLevelReactSystem final : public ReactiveSystem<StateEntity> {
+class UserRestartCurrentGameLevelReactSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     explicit UserRestartCurrentGameLevelReactSystem(StateContext& state)
         : ReactiveSystem(state, StateMatcher::Restart.Added()) {}

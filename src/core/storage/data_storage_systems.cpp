@@ -15,7 +15,6 @@
 namespace {
 
 using engine::PreferenceStore;
-using engine::ecs::ReactiveSystem;
 
 // What differs between the Game and the Ui side of storage: the key component and the flags.
 struct GameSide {
@@ -40,12 +39,12 @@ struct UiSide {
 
 // Named by its request, so the rules of one class keep apart in the census.
 template <class Side>
-class KeyedRequestSystem : public ReactiveSystem<typename Side::Entity>, public engine::ecs::INamedSystem {
+class KeyedRequestSystem : public engine::ecs::ReactiveSystem<typename Side::Entity>, public engine::ecs::INamedSystem {
 public:
     using Entity = typename Side::Entity;
     KeyedRequestSystem(const char* name, typename Entity::ContextType& context, engine::ecs::Trigger trigger,
                        PreferenceStore& store, const core::storage::SavedBounds& bounds)
-        : ReactiveSystem<Entity>(context, trigger), store_(store), bounds_(bounds), name_(name) {}
+        : engine::ecs::ReactiveSystem<Entity>(context, trigger), store_(store), bounds_(bounds), name_(name) {}
     std::string_view name() const override { return name_; }
 
 protected:

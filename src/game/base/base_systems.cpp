@@ -11,8 +11,6 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 class BaseInitializeSystem final : public engine::ecs::IInitializeSystem {
 public:
     BaseInitializeSystem(GameContext& game, engine::World& world) : game_(game), world_(world) {}
@@ -26,7 +24,7 @@ private:
     engine::World& world_;
 };
 
-class PlayerInsideStartAttackPointReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PlayerInsideStartAttackPointReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerInsideStartAttackPointReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved()) {}
@@ -43,7 +41,7 @@ private:
 };
 
 // The first bot appeared while the hero already waits on the pad: the pad shows it as if the hero just arrived.
-class StartAttackPointOnBattleEndReactSystem final : public ReactiveSystem<GameEntity> {
+class StartAttackPointOnBattleEndReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit StartAttackPointOnBattleEndReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::FirstBotCreated.Added()), game_(game) {}
@@ -57,7 +55,7 @@ private:
     GameContext& game_;
 };
 
-class FullAllWaitPointReactiveSystem final : public ReactiveSystem<GameEntity> {
+class FullAllWaitPointReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit FullAllWaitPointReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BotWaitPointPositionEmpty.Added()), game_(game) {}

@@ -45,7 +45,7 @@ int LevelOf(const std::map<BuildingType, BuildingProgressData>& buildings, Build
 }
 
 // Income per minute and storage size follow the building levels; the bank multiplies, the sight sets the size.
-class TotalIncomeCalculatingSystem final : public ReactiveSystem<GameEntity> {
+class TotalIncomeCalculatingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     TotalIncomeCalculatingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(game, GameMatcher::MetaBuildingDataSet.Added()),
@@ -56,7 +56,7 @@ public:
               meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel}))) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const auto& buildings = e.metaBuildingDataSet().Value;
             const int bank = LevelOf(buildings, BuildingType::Bank);
@@ -110,21 +110,21 @@ float Accrued(const IncomeData& total, float seconds, float stored) {
 
 // A record saved while the income window was counting holds Availability false, which would stop the clock for
 // good; whatever was stored, the loaded store is available.
-class IncomeAvailabilityRestoringSystem final : public ReactiveSystem<GameEntity> {
+class IncomeAvailabilityRestoringSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit IncomeAvailabilityRestoringSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasMetaUncollectedIncome() && e.hasAvailability(); }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities)
             e.ReplaceAvailability(true);
     }
 };
 
 // The time the game was closed is credited at once, up to the storage's size.
-class IncomeAccrualDateLoadingReactingSystem final : public ReactiveSystem<GameEntity> {
+class IncomeAccrualDateLoadingReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     IncomeAccrualDateLoadingReactingSystem(GameContext& game, const engine::DateTimeSource& dates)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()), game_(game), dates_(dates) {}
@@ -133,7 +133,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.hasMetaIncomeAccrualDate() && e.hasFunctionality() && e.functionality().Value;
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const engine::DateTime now = dates_.LocalNow();
             const auto seconds = static_cast<float>(now.SecondsSince(game_.metaIncomeAccrualDate().Value));
@@ -148,7 +148,7 @@ private:
 };
 
 // The income clock: real time gathers in Timer, and each full interval is credited in one step and saved.
-class BuildingIncomeProcessingSystem final : public ReactiveSystem<GameEntity> {
+class BuildingIncomeProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BuildingIncomeProcessingSystem(GameContext& game, const MetaConfig& config, const engine::DateTimeSource& dates,
                                    const engine::FrameClock& clock)
@@ -163,7 +163,7 @@ private:
         return e.hasMetaIncomeAccrualDate() && e.hasMetaUncollectedIncome() && e.hasMetaTotalIncomeData() &&
                e.hasFunctionality() && e.hasAvailability();
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const float timer = e.timer().Value;
             if (timer <= config_.IncomeAccrualInterval) {

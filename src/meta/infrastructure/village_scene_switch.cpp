@@ -8,7 +8,7 @@
 
 namespace {
 
-class MetaStateProcessingSystem final : public ReactiveSystem<StateEntity> {
+class MetaStateProcessingSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     MetaStateProcessingSystem(Contexts& contexts, VillageSceneSwitchSettings settings, VillageSceneHooks hooks,
                               const engine::DateTimeSource& dates, engine::TweenManager& tweens)
@@ -30,7 +30,7 @@ public:
           ui_(contexts.ui) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(StateEntities entities) override {
         for (StateEntity state : entities) {
             const bool entering = state.alive() && state.isMeta();
             for (GameEntity joystick : Members(game_, joysticks_)) {

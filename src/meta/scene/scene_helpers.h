@@ -1,5 +1,5 @@
 #pragma once
-// Small things every village rule does: find a look by name, write a label, show or hide a part.
+// Small things every village rule does: find a look by name, mark an advert's placement.
 
 #include <string>
 #include <vector>
@@ -29,27 +29,6 @@ inline void SetSprite(const engine::World& world, const engine::Ref<engine::UiIm
         return;
     if (engine::Sprite* sprite = FindSprite(world, name))
         image->sprite = engine::Ref<engine::Sprite>(sprite);
-}
-
-inline void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-template <class T>
-void Show(const engine::Ref<T>& part, bool shown) {
-    if (part)
-        part->object().SetActive(shown);
-}
-
-inline void Show(const engine::Ref<engine::SceneObject>& part, bool shown) {
-    if (part)
-        part->SetActive(shown);
-}
-
-inline void SetInteractable(const engine::Ref<engine::UiButton>& button, bool interactable) {
-    if (button)
-        button->interactable = interactable;
 }
 
 // Marks the rewarded advert funnel with the village placement that asked for an advert.

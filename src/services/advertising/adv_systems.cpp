@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/common/game_time.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "services/advertising/ad_mediation_config.h"
@@ -391,7 +392,7 @@ public:
           setUp_(adv, analytic, settings.config) {}
     // Called every frame by the list through the deadline watcher below.
     void Tick() {
-        if (attributionDue_ >= 0 && settings_.clock.time() >= attributionDue_) {
+        if (attributionDue_ >= 0 && Now(settings_.clock) >= attributionDue_) {
             attributionDue_ = -1;
             if (settings_.startAttribution)
                 settings_.startAttribution();
@@ -414,7 +415,7 @@ public:
 private:
     bool Filter(AdvEntity e) const override { return e.hasAdvService(); }
     void Execute(AdvEntities) override {
-        attributionDue_ = settings_.clock.time() + 2.0;
+        attributionDue_ = Now(settings_.clock) + 2.0;
         setUpDue_ = settings_.clock.unscaledTime() + AdvSystems::DelayFirstLoadAds / 1000.0;
     }
     AdvSettings settings_;

@@ -5,9 +5,11 @@
 
 #include "engine/ecs/rule.h"
 
+using engine::ecs::Rule;
+
 void AddAdvRewardAvailableHandler(engine::ecs::Systems& list, const char* name, AdvContext& adv,
                                   std::function<void(bool ready)> tell) {
-    list.Add<engine::ecs::Rule<AdvEntity>>(
+    list.Add<Rule<AdvEntity>>(
         name, adv, std::vector<engine::ecs::Trigger>{AdvMatcher::AdvState.Added()},
         [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
         [tell = std::move(tell)](AdvEntities adverts) {

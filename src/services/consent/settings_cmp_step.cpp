@@ -26,7 +26,7 @@ ConsentTask SettingsCmpStep::DoStep(const UserConsentSettings&, UserConsentLocal
     context.platform().ShowFirstLayer(
         [response](std::vector<std::string> consents) { *response = std::move(consents); });
     Log("Waiting for CMP consent.");
-    return [&context, response](float) {
+    return [this, &context, response](float) {
         if (!response->has_value())
             return false;
         Log("Waiting for CMP consent is done.");

@@ -1,6 +1,7 @@
 #pragma once
-// The consent platform's screen opened from the settings screen. Only one can be pending at a time, whichever
-// manager asks: a second request while one shows is turned away at once.
+// The consent platform's screen opened from the settings screen. Only one can be pending at a time for a flow's
+// settings: a second request while one shows is turned away at once. The flag belongs to this step, so a run that
+// ends while the screen waits leaves nothing behind for the next one.
 
 #include "services/consent/base_step.h"
 
@@ -14,10 +15,8 @@ public:
     ConsentTask DoStep(const UserConsentSettings& settings, UserConsentLocalization& localization,
                        UserConsentContext& context) override;
 
-    static bool isShowing() { return showing_; }
-
 private:
-    static inline bool showing_ = false;
+    bool showing_ = false;
 };
 
 }  // namespace Lumbrel

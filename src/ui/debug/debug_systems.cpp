@@ -8,9 +8,8 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 
-class DbgRequestSystem : public ReactiveSystem<GameEntity> {
+class DbgRequestSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 protected:
     DbgRequestSystem(GameContext& game, engine::ecs::SlotMatcher flag) : ReactiveSystem(game, flag.Added()) {}
 };
@@ -24,7 +23,7 @@ public:
           villagers_(game, GameMatcher::Villager) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity enemy : engine::ecs::Members(enemies_))
             enemy.ReplaceHealth(0);
         for (GameEntity villager : engine::ecs::Members(villagers_))
@@ -44,7 +43,7 @@ public:
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         if (enemies_.size() > 0)
             return;
         for (GameEntity hero : engine::ecs::Members(heroes_))
@@ -66,7 +65,7 @@ public:
 
 private:
     static constexpr int kAmount = 10;
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         const std::size_t heroes = engine::ecs::Members(heroes_).size();
         for (std::size_t i = 0; i < heroes; ++i) {
             context().CreateEntity().AddHardCurrencyAmountChangeRequest(kAmount);
@@ -91,7 +90,7 @@ public:
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView})) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity hero : engine::ecs::Members(heroes_))
             hero.ReplaceIsPlayerEquip(!(hero.hasIsPlayerEquip() && hero.isPlayerEquip().value));
     }

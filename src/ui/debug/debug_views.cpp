@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/app/app_run.h"
+#include "core/views/scene_parts.h"
 #include "core/views/view_registry.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
@@ -45,8 +46,8 @@ void AdvDebugScreen::Bind(engine::FieldBinder& b) {
 }
 
 void AdvDebugScreen::Ctor(GameEntity interstitial, bool active) {
-    ui_tools::SetActive(AdvDebugButton, active);
-    ui_tools::SetActive(InterstitialPanel, active);
+    scene_parts::Show(AdvDebugButton, active);
+    scene_parts::Show(InterstitialPanel, active);
     if (!active)
         return;
     interstitial.AddInterstitialTimerListener(*this);
@@ -59,7 +60,7 @@ void AdvDebugScreen::Ctor(GameEntity interstitial, bool active) {
     interstitial.AddInterstitialReadyRemovedListener(*this);
     interstitial.AddInterstitialCombatModeListener(*this);
     interstitial.AddInterstitialCombatModeRemovedListener(*this);
-    ui_tools::SetActive(InterstitialPause, false);
+    scene_parts::Show(InterstitialPause, false);
     Paint(InterstitialReadyImage, kRed);
     if (engine::UiImage* ready = InterstitialTimerReadyImage.get())
         ready->object().SetActive(false);
@@ -67,7 +68,7 @@ void AdvDebugScreen::Ctor(GameEntity interstitial, bool active) {
 
 void AdvDebugScreen::OnInterstitialTimer(GameEntity, float value) {
     const int seconds = value < 0 ? 0 : static_cast<int>(value);
-    ui_tools::SetText(TimerValue, fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+    scene_parts::SetText(TimerValue, fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
 void AdvDebugScreen::OnInterstitialTimerReady(GameEntity) {
@@ -81,20 +82,20 @@ void AdvDebugScreen::OnInterstitialTimerReadyRemoved(GameEntity) {
 }
 
 void AdvDebugScreen::OnInterstitialTimerPause(GameEntity) {
-    ui_tools::SetActive(InterstitialPause, true);
+    scene_parts::Show(InterstitialPause, true);
 }
 
 void AdvDebugScreen::OnInterstitialTimerPauseRemoved(GameEntity) {
-    ui_tools::SetActive(InterstitialPause, false);
+    scene_parts::Show(InterstitialPause, false);
 }
 
 void AdvDebugScreen::OnShowInterstitial(GameEntity entity) {
     if (entity.triggerInterstitialCapturedFlag())
-        ui_tools::SetText(InterstitialTriggerValue, "Captured_Flag");
+        scene_parts::SetText(InterstitialTriggerValue, "Captured_Flag");
     else if (entity.triggerInterstitialLevelUp())
-        ui_tools::SetText(InterstitialTriggerValue, "Level_Up");
+        scene_parts::SetText(InterstitialTriggerValue, "Level_Up");
     else if (entity.triggerInterstitialVillagerFree())
-        ui_tools::SetText(InterstitialTriggerValue, "Villager_Free");
+        scene_parts::SetText(InterstitialTriggerValue, "Villager_Free");
 }
 
 void AdvDebugScreen::OnInterstitialReady(GameEntity) {
@@ -135,9 +136,9 @@ void UIBuffsInfoCheat::ShowRow(std::size_t row, int value, int maximum) {
     std::string level = value == maximum ? "Max" : "level";
     std::string shown = value < 0 && value != maximum ? "0" : fmt::format("{}", value + 1);
     if (row < buffsText.size())
-        ui_tools::SetText(buffsText[row], shown);
+        scene_parts::SetText(buffsText[row], shown);
     if (row < levelNumberText.size())
-        ui_tools::SetText(levelNumberText[row], level);
+        scene_parts::SetText(levelNumberText[row], level);
 }
 
 void UIBuffsInfoCheat::OnAnyElytraLevelUpgrade(GameEntity e, int v) {
@@ -210,7 +211,7 @@ void UIDebugInfo::Init(UiEntity entity) {
 }
 
 void UIDebugInfo::OnUIDebugInfoLevelNumberText(UiEntity, const std::string& value) {
-    ui_tools::SetText(levelNumber, value);
+    scene_parts::SetText(levelNumber, value);
 }
 
 void DebugTemplates::Bind(engine::FieldBinder& b) {

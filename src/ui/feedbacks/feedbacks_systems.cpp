@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/common/current_game.h"
+#include "core/common/game_time.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
@@ -17,7 +18,6 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
@@ -45,13 +45,13 @@ private:
 };
 
 // One coin starting to fly is one request to play the pick-up.
-class MoneyPickupFeedbackReactSystem final : public ReactiveSystem<GameEntity> {
+class MoneyPickupFeedbackReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyPickupFeedbackReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RelocatingMoney.Added()) {}
 
 private:
-    void Execute(Entities coins) override {
+    void Execute(GameEntities coins) override {
         for (std::size_t i = 0; i < coins.size(); ++i)
             context().CreateEntity().isRequestMoneyPickingFeedback(true);
     }
@@ -69,7 +69,7 @@ protected:
                            .NoneOf({GameMatcher::FeedbackDelay})) {}
 
     void Step(int flag) {
-        const float now = static_cast<float>(clock_.time());
+        const float now = static_cast<float>(Now(clock_));
         const int threshold = std::max(1, config_.Threshold);
         for (GameEntity e : engine::ecs::Members(ready_)) {
             int n = e.feedbacksAmount().Value + 1;
@@ -87,13 +87,13 @@ protected:
     engine::ecs::BoundGroup<GameContext> ready_;
 };
 
-class MoneyPickupFeedbackRequestSystem final : public ReactiveSystem<GameEntity>, private PacedFeedback {
+class MoneyPickupFeedbackRequestSystem final : public engine::ecs::ReactiveSystem<GameEntity>, private PacedFeedback {
 public:
     MoneyPickupFeedbackRequestSystem(GameContext& game, const engine::FrameClock& clock, const FeedbacksConfig& config)
         : ReactiveSystem(game, GameMatcher::RequestMoneyPickingFeedback.Added()), PacedFeedback(game, clock, config) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             Step(GameComponentsLookup::FeedbackCoinPickup);
             request.Destroy();
@@ -101,7 +101,7 @@ private:
     }
 };
 
-class MoneySpendFeedbackSystem final : public ReactiveSystem<GameEntity>, private PacedFeedback {
+class MoneySpendFeedbackSystem final : public engine::ecs::ReactiveSystem<GameEntity>, private PacedFeedback {
 public:
     MoneySpendFeedbackSystem(GameContext& game, const engine::FrameClock& clock, const FeedbacksConfig& config)
         : ReactiveSystem(game, GameMatcher::CurrentCurrency.Added()), PacedFeedback(game, clock, config) {}
@@ -110,14 +110,14 @@ private:
     bool Filter(GameEntity e) const override {
         return e.hasCurrentCurrency() && e.currentCurrency().value >= 1 && GameStarted(game_);
     }
-    void Execute(Entities paid) override {
+    void Execute(GameEntities paid) override {
         for (std::size_t i = 0; i < paid.size(); ++i)
             Step(GameComponentsLookup::FeedbackCoinSpend);
     }
 };
 
 // Gold paid into a vendor button: a fixed hold-back, outside the streak.
-class MoneyUiSpendFeedbackSystem final : public ReactiveSystem<UiEntity> {
+class MoneyUiSpendFeedbackSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     MoneyUiSpendFeedbackSystem(UiContext& ui, GameContext& game, const engine::FrameClock& clock)
         : ReactiveSystem(ui, UiMatcher::UiSpendGold.Added()),
@@ -126,11 +126,11 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.isUiSpendGold(); }
-    void Execute(Entities spends) override {
+    void Execute(UiEntities spends) override {
         for (std::size_t i = 0; i < spends.size(); ++i)
             for (GameEntity e : engine::ecs::Members(ready_)) {
                 e.playFeedbackCoinSpend(true);
-                e.AddFeedbackDelay(static_cast<float>(clock_.time()) + kVendorDelay);
+                e.AddFeedbackDelay(static_cast<float>(Now(clock_)) + kVendorDelay);
             }
     }
     const engine::FrameClock& clock_;
@@ -145,7 +145,7 @@ public:
           delayed_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbackDelay})) {}
     void Execute() override {
         for (GameEntity e : engine::ecs::Members(delayed_))
-            if (e.feedbackDelay().Value <= static_cast<float>(clock_.time()))
+            if (e.feedbackDelay().Value <= static_cast<float>(Now(clock_)))
                 e.RemoveFeedbackDelay();
     }
 
@@ -162,7 +162,7 @@ public:
           streaks_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FatigueDuration})) {}
     void Execute() override {
         for (GameEntity e : engine::ecs::Members(streaks_))
-            if (e.fatigueDuration().Value <= static_cast<float>(clock_.time())) {
+            if (e.fatigueDuration().Value <= static_cast<float>(Now(clock_))) {
                 e.RemoveFatigueDuration();
                 e.ReplaceFeedbacksAmount(0);
             }
@@ -324,7 +324,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
 }
 
 // A companion's idle sound, by species; the open shop panel, combat and a level not yet started keep it quiet.
-class AnimalPlaySoundFeedbackSystem final : public ReactiveSystem<GameEntity> {
+class AnimalPlaySoundFeedbackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     AnimalPlaySoundFeedbackSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::AnimalPlaySound.Added()),
@@ -337,7 +337,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isAnimal() && e.hasAnimalPlaySound() && GameStarted(context()) && !e.isCombatMode();
     }
-    void Execute(Entities animals) override {
+    void Execute(GameEntities animals) override {
         UiEntity shop = engine::ecs::FirstMember(ui_, shop_);
         if (!shop.null() && shop.vendorUIActivity().Value)
             return;

@@ -6,22 +6,21 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 
 // A tap on the pad starts one battle, however many taps the frame gathered.
-class UIAttackPadActionReactSystem final : public ReactiveSystem<UiEntity> {
+class UIAttackPadActionReactSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     UIAttackPadActionReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::UIAttackPadAction.Added()), game_(game) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.isUIAttackPad(); }
-    void Execute(Entities) override { game_.CreateEntity().isBattleStart(true); }
+    void Execute(UiEntities) override { game_.CreateEntity().isBattleStart(true); }
     GameContext& game_;
 };
 
 // Stepping onto the start point offers the battle while both sides have someone alive.
-class UIAttackPadShowReactSystem final : public ReactiveSystem<GameEntity> {
+class UIAttackPadShowReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIAttackPadShowReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::PlayerInsideStartAttackPoint.Added()),
@@ -30,7 +29,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isStartAttackPoint(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity current = game_.currentGameEntity();
         if (current.null() || !current.hasAliveEnemiesCount())
             return;
@@ -44,11 +43,11 @@ private:
 };
 
 // Hides every pad; what triggers it is the subclass's.
-class HidePadsSystem : public ReactiveSystem<GameEntity> {
+class HidePadsSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 protected:
     HidePadsSystem(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger)
         : ReactiveSystem(game, std::move(trigger)), pads_(ui, UiMatcher::UIAttackPad) {}
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (UiEntity pad : engine::ecs::Members(pads_))
             pad.isUIAttackPadHide(true);
     }
@@ -74,7 +73,7 @@ private:
 };
 
 // A TNT or elytra strike hides the pad while it plays and offers it again afterwards, to a hero on the point.
-class UIAttackPadAnimationTntAndElitraReactiveSystem final : public ReactiveSystem<GameEntity> {
+class UIAttackPadAnimationTntAndElitraReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIAttackPadAnimationTntAndElitraReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, std::vector<engine::ecs::Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved(),
@@ -84,7 +83,7 @@ public:
           pads_(ui, UiMatcher::UIAttackPad) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         // A level without a start point has no pad to offer.
         GameEntity point = engine::ecs::FirstMember(game_, startPoints_);
         if (point.null() || !point.isPlayerInsideDetectionArea())

@@ -1,6 +1,7 @@
 #include "ui/hud/hud_systems.h"
 
 #include "core/common/current_game.h"
+#include "core/common/game_time.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -10,7 +11,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 
 bool Warden(GameEntity hero) {
     return hero.hasWardenActive() && hero.wardenActive().value;
@@ -59,7 +59,7 @@ private:
 };
 
 // A change of the hero's health shows its panel (the warden's while in that form) until a deadline.
-class UIPlayerHUDShowSystem final : public ReactiveSystem<GameEntity> {
+class UIPlayerHUDShowSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIPlayerHUDShowSystem(GameContext& game, UiContext& ui, const engine::FrameClock& clock)
         : ReactiveSystem(
@@ -70,8 +70,8 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer(); }
-    void Execute(Entities heroes) override {
-        const float now = static_cast<float>(clock_.time());
+    void Execute(GameEntities heroes) override {
+        const float now = static_cast<float>(Now(clock_));
         for (GameEntity hero : heroes) {
             if (Warden(hero) && hero.hasWardenHealh() && hero.wardenHealh().value > 0) {
                 for (UiEntity panel : engine::ecs::Members(wardens_)) {
@@ -108,7 +108,7 @@ public:
                                            UiMatcher::UIWardenHUDTimeToHideCounter})) {}
 
     void Execute() override {
-        const float now = static_cast<float>(clock_.time());
+        const float now = static_cast<float>(Now(clock_));
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
             if (Warden(hero)) {
                 for (UiEntity panel : engine::ecs::Members(wardens_))
@@ -173,14 +173,14 @@ private:
     engine::ecs::BoundGroup<UiContext> wardens_;
 };
 
-class UIPlayerElytraCountReactSystem final : public ReactiveSystem<GameEntity> {
+class UIPlayerElytraCountReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIPlayerElytraCountReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::ElytraBombsCount.Added()), counters_(ui, UiMatcher::UIPLayerElytra) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasElytraBombsCount(); }
-    void Execute(Entities flyers) override {
+    void Execute(GameEntities flyers) override {
         for (GameEntity flyer : flyers)
             for (UiEntity counter : engine::ecs::Members(counters_))
                 counter.ReplaceUIPLayerElytraCount(flyer.elytraBombsCount().value);
@@ -189,7 +189,7 @@ private:
 };
 
 // During a flight the bomb counter stands in for the villager counter.
-class UIPlayerElytraHideShowReactSystem final : public ReactiveSystem<GameEntity> {
+class UIPlayerElytraHideShowReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIPlayerElytraHideShowReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, Matcher::MakeAllOf({GameMatcher::ElytraActive, GameMatcher::ElytraAirport}).Added()),
@@ -199,7 +199,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasElytraActive() && e.isElytraAirport(); }
-    void Execute(Entities airports) override {
+    void Execute(GameEntities airports) override {
         if (!GameStarted(game_))
             return;
         for (GameEntity airport : airports) {

@@ -20,7 +20,7 @@ public:
                                .NoneOf({GameMatcher::FreeVillager, GameMatcher::LockedVillager})) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity hero : engine::ecs::Members(heroes_))
             for (GameEntity villager : engine::ecs::Members(villagers_))
                 villager.ReplaceVillagerMarkerVisibility(hero.isPlayerBeyondFrontBorderLine());

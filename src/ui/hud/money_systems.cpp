@@ -7,7 +7,6 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 using engine::ecs::Trigger;
 
 bool IsWallet(GameEntity e) {
@@ -15,7 +14,7 @@ bool IsWallet(GameEntity e) {
 }
 
 // The background is as tall as the rows that are shown.
-class MoneyGridBackgroundSizeHandlingSystem final : public ReactiveSystem<UiEntity> {
+class MoneyGridBackgroundSizeHandlingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit MoneyGridBackgroundSizeHandlingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::MoneyBackgroundUpdateRequest.Added()),
@@ -23,7 +22,7 @@ public:
           grids_(ui, Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(UiEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             float height = 0;
             for (UiEntity row : engine::ecs::Members(rows_))
@@ -39,7 +38,7 @@ private:
 };
 
 // A wallet's gold or silver reaches its rows (gold also the vendor buttons).
-class WalletValueReactSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class WalletValueReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     WalletValueReactSystem(const char* name, GameContext& game, UiContext& ui, engine::ecs::SlotMatcher amount,
                            engine::ecs::SlotMatcher row, bool gold)
@@ -54,7 +53,7 @@ private:
     bool Filter(GameEntity e) const override {
         return IsWallet(e) && (gold_ ? e.hasUserDataGold() : e.hasUserDataSilver());
     }
-    void Execute(Entities wallets) override {
+    void Execute(GameEntities wallets) override {
         for (GameEntity wallet : wallets) {
             const int amount = gold_ ? wallet.userDataGold().value : wallet.userDataSilver().value;
             for (UiEntity row : engine::ecs::Members(rows_))
@@ -78,7 +77,7 @@ std::vector<Trigger> Added(std::initializer_list<engine::ecs::SlotMatcher> flags
 }
 
 // An application state shows or hides one kind of row.
-class RowsOnStateSystem : public ReactiveSystem<StateEntity>, public engine::ecs::INamedSystem {
+class RowsOnStateSystem : public engine::ecs::ReactiveSystem<StateEntity>, public engine::ecs::INamedSystem {
 public:
     RowsOnStateSystem(const char* name, StateContext& state, UiContext& ui, std::vector<Trigger> triggers,
                       engine::ecs::SlotMatcher row, bool show)
@@ -89,7 +88,7 @@ public:
     std::string_view name() const override { return name_; }
 
 protected:
-    void Execute(Entities) override {
+    void Execute(StateEntities) override {
         for (UiEntity row : engine::ecs::Members(rows_))
             row.ReplaceSetActive(show_);
     }
@@ -116,7 +115,7 @@ private:
 };
 
 // The grid is shown only while a level is played.
-class MoneyGridVisibilityHandlingSystem final : public ReactiveSystem<StateEntity> {
+class MoneyGridVisibilityHandlingSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     MoneyGridVisibilityHandlingSystem(StateContext& state, UiContext& ui)
         : ReactiveSystem(state,
@@ -125,7 +124,7 @@ public:
           grids_(ui, UiMatcher::MoneyGrid) {}
 
 private:
-    void Execute(Entities states) override {
+    void Execute(StateEntities states) override {
         for (StateEntity state : states)
             for (UiEntity grid : engine::ecs::Members(grids_))
                 grid.ReplaceSetActive(state.transitionGame());
@@ -134,7 +133,7 @@ private:
 };
 
 // A row or the grid shown or hidden asks for a new background height, which the first rule gives next frame.
-class MoneyVisibilityChangeReactingSystem final : public ReactiveSystem<UiEntity> {
+class MoneyVisibilityChangeReactingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit MoneyVisibilityChangeReactingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SetActive.Added()),
@@ -142,7 +141,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.isMoneyGrid() || e.isUIPlayerMoney(); }
-    void Execute(Entities) override {
+    void Execute(UiEntities) override {
         for (UiEntity grid : engine::ecs::Members(grids_))
             grid.isMoneyBackgroundUpdateRequest(true);
     }
@@ -150,7 +149,7 @@ private:
 };
 
 // The shop shows what would be left of the gems after buying the chosen offer.
-class UIPlayerHardCurrencyReactSystem final : public ReactiveSystem<GameEntity> {
+class UIPlayerHardCurrencyReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIPlayerHardCurrencyReactSystem(GameContext& game, UiContext& ui, ShopOfferPrice price)
         : ReactiveSystem(game, GameMatcher::UserDataHardCurrency.Added()),
@@ -160,7 +159,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return IsWallet(e) && e.hasUserDataHardCurrency(); }
-    void Execute(Entities wallets) override {
+    void Execute(GameEntities wallets) override {
         UiEntity shop = engine::ecs::FirstMember(ui_, shops_);
         if (shop.null() || !shop.isBuffBonusChosen())
             return;

@@ -18,7 +18,6 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 
 struct StageOf {
     int stages = 1;
@@ -42,7 +41,7 @@ StageOf Where(GameContext& game, const StageCount& count, bool bonus) {
     return at;
 }
 
-class ProgressRule : public ReactiveSystem<GameEntity> {
+class ProgressRule : public engine::ecs::ReactiveSystem<GameEntity> {
 protected:
     ProgressRule(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger, StageCount stages)
         : ReactiveSystem(game, std::move(trigger)),
@@ -66,7 +65,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isEnemy(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = context().userDataEntity();
         const bool bonus =
             !profile.null() && profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
@@ -84,7 +83,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isLevel(); }
-    void Execute(Entities levels) override {
+    void Execute(GameEntities levels) override {
         for (GameEntity level : levels) {
             const StageOf at = Where(context(), stages_, level.isBonusLevel());
             bool reset = false;
@@ -98,7 +97,7 @@ private:
     }
 };
 
-class UIPlayerVillagerExecuteSystem final : public ReactiveSystem<GameEntity> {
+class UIPlayerVillagerExecuteSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIPlayerVillagerExecuteSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::LockedVillagerCounter.Added()),
@@ -107,7 +106,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override { return GameStarted(context()); }
-    void Execute(Entities changes) override {
+    void Execute(GameEntities changes) override {
         for (std::size_t i = 0; i < changes.size(); ++i)
             for (UiEntity counter : engine::ecs::Members(counters_))
                 for (GameEntity flag : engine::ecs::Members(flags_))
@@ -118,7 +117,7 @@ private:
 };
 
 // After a won level the map shows the page of the island just cleared.
-class UIMapLevelFinishReactiveSystem final : public ReactiveSystem<GameEntity> {
+class UIMapLevelFinishReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIMapLevelFinishReactiveSystem(GameContext& game, UiContext& ui, const MapConfig& map)
         : ReactiveSystem(game, GameMatcher::UserDataGameLevelForUI.Added()),
@@ -130,7 +129,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isUserData() && e.hasUserDataGameLevelForUI() && e.userDataGameLevelForUI().value > 1;
     }
-    void Execute(Entities profiles) override {
+    void Execute(GameEntities profiles) override {
         const int n = static_cast<int>(map_.MapPoints.size());
         if (n == 0)
             return;
@@ -169,14 +168,14 @@ private:
 
 // Older rules the interface list leaves out (the newer bar they fed is not placed): the bar as the share of the
 // stage's enemies killed, and the stage total from the level table.
-class UpdateLevelProgressEnemyChangeReactSystem final : public ReactiveSystem<GameEntity> {
+class UpdateLevelProgressEnemyChangeReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UpdateLevelProgressEnemyChangeReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::ListOfDeathEnemy.Added()), bars_(ui, UiMatcher::UIProgressBar) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData() && e.hasListOfDeathEnemy(); }
-    void Execute(Entities profiles) override {
+    void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles) {
             const int enemies =
                 profile.hasUserDataCurrentEnemyOnLevel() ? profile.userDataCurrentEnemyOnLevel().value : 0;
@@ -188,7 +187,7 @@ private:
     engine::ecs::BoundGroup<UiContext> bars_;
 };
 
-class UpdateLevelProgressStageChangeReactSystem final : public ReactiveSystem<GameEntity> {
+class UpdateLevelProgressStageChangeReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UpdateLevelProgressStageChangeReactSystem(GameContext& game, UiContext& ui, StageCount stages)
         : ReactiveSystem(game, GameMatcher::UserDataLevelNumberOfCurrentStage.Added()),
@@ -197,7 +196,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         const StageOf at = Where(context(), stages_, false);
         for (UiEntity bar : engine::ecs::Members(bars_))
             bar.ReplaceUIProgressReplaceTotalStage(at.stages);
@@ -208,23 +207,27 @@ private:
 
 }  // namespace
 
-SystemPtr MakeUpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui) {
+std::unique_ptr<engine::ecs::ISystem> MakeUpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui) {
     return std::make_unique<UpdateLevelProgressEnemyChangeReactSystem>(game, ui);
 }
-SystemPtr MakeUpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui, StageCount stages) {
+std::unique_ptr<engine::ecs::ISystem> MakeUpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui,
+                                                                              StageCount stages) {
     return std::make_unique<UpdateLevelProgressStageChangeReactSystem>(game, ui, std::move(stages));
 }
 
-SystemPtr MakeUILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui, StageCount stages) {
+std::unique_ptr<engine::ecs::ISystem> MakeUILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui,
+                                                                           StageCount stages) {
     return std::make_unique<UILevelProgressOnEnemyDeathReactSystem>(game, ui, std::move(stages));
 }
-SystemPtr MakeUILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui, StageCount stages) {
+std::unique_ptr<engine::ecs::ISystem> MakeUILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui,
+                                                                                     StageCount stages) {
     return std::make_unique<UILevelProgressOnLoadAndStageChangingReactSystem>(game, ui, std::move(stages));
 }
-SystemPtr MakeUIPlayerVillagerExecute(GameContext& game, UiContext& ui) {
+std::unique_ptr<engine::ecs::ISystem> MakeUIPlayerVillagerExecute(GameContext& game, UiContext& ui) {
     return std::make_unique<UIPlayerVillagerExecuteSystem>(game, ui);
 }
-SystemPtr MakeUIMapLevelFinishReactive(GameContext& game, UiContext& ui, const MapConfig& map) {
+std::unique_ptr<engine::ecs::ISystem> MakeUIMapLevelFinishReactive(GameContext& game, UiContext& ui,
+                                                                   const MapConfig& map) {
     return std::make_unique<UIMapLevelFinishReactiveSystem>(game, ui, map);
 }
 

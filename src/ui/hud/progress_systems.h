@@ -11,14 +11,17 @@ class MapConfig;
 using StageCount = std::function<int(bool bonus, int row)>;
 
 namespace progress_systems {
-using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-SystemPtr MakeUILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui, StageCount stages);
-SystemPtr MakeUILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui, StageCount stages);
-SystemPtr MakeUIPlayerVillagerExecute(GameContext& game, UiContext& ui);
-SystemPtr MakeUIMapLevelFinishReactive(GameContext& game, UiContext& ui, const MapConfig& map);
+std::unique_ptr<engine::ecs::ISystem> MakeUILevelProgressOnEnemyDeathReact(GameContext& game, UiContext& ui,
+                                                                           StageCount stages);
+std::unique_ptr<engine::ecs::ISystem> MakeUILevelProgressOnLoadAndStageChangingReact(GameContext& game, UiContext& ui,
+                                                                                     StageCount stages);
+std::unique_ptr<engine::ecs::ISystem> MakeUIPlayerVillagerExecute(GameContext& game, UiContext& ui);
+std::unique_ptr<engine::ecs::ISystem> MakeUIMapLevelFinishReactive(GameContext& game, UiContext& ui,
+                                                                   const MapConfig& map);
 // Left out of the interface list on purpose: the newer bar they fed is not placed in the game.
-SystemPtr MakeUpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui);
-SystemPtr MakeUpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui, StageCount stages);
+std::unique_ptr<engine::ecs::ISystem> MakeUpdateLevelProgressEnemyChangeReact(GameContext& game, UiContext& ui);
+std::unique_ptr<engine::ecs::ISystem> MakeUpdateLevelProgressStageChangeReact(GameContext& game, UiContext& ui,
+                                                                              StageCount stages);
 
 // k/S + (1/S)/E x D: the stages behind and the share of this stage's enemies that are down.
 float Progress(int stages, int stage, int enemies, int dead);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -11,7 +12,7 @@
 #include "engine/ui/ui_text.h"
 #include "ui/ui_tools.h"
 
-using ui_tools::SetText;
+using scene_parts::SetText;
 
 void UIBonusLevelSpeedEffectView::Bind(engine::FieldBinder& b) {
     MonoBehAdvUi::Bind(b);

@@ -8,8 +8,6 @@
 namespace screen_systems {
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 // Turns the scene's hand-built interface into entities: every listed screen first (hidden, listening), then every
 // element. A scene without a schema binds nothing.
 class UIRootSchemaInitializeSystem final : public engine::ecs::IInitializeSystem {
@@ -38,14 +36,14 @@ private:
 };
 
 // The hero's upgrade zone opening is mirrored on the game screen.
-class UIUnwrapReactiveSystem final : public ReactiveSystem<GameEntity> {
+class UIUnwrapReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIUnwrapReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::Unwrap.Added()), ui_(ui), screens_(ui.GetGroup(UiMatcher::UIGameScreen)) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayerUpgradeZone() && e.hasUnwrap(); }
-    void Execute(Entities zones) override {
+    void Execute(GameEntities zones) override {
         for (GameEntity zone : zones) {
             UiEntity screen = engine::ecs::FirstMember(ui_, screens_);
             if (!screen.null())
@@ -57,7 +55,7 @@ private:
 };
 
 // The level shown on screen follows the profile's display number.
-class ChangeLevelInfoOnUIReactSystem final : public ReactiveSystem<GameEntity> {
+class ChangeLevelInfoOnUIReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ChangeLevelInfoOnUIReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::UserDataGameLevelForUI.Added()),
@@ -65,7 +63,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData() && e.hasUserDataGameLevelForUI(); }
-    void Execute(Entities profiles) override {
+    void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles)
             for (UiEntity screen : engine::ecs::Members(screens_))
                 screen.ReplaceChangeGameLevel(profile.userDataGameLevelForUI().value);
@@ -74,7 +72,7 @@ private:
 };
 
 // The kill-all banner's start or end reaches the current game, but only while the level is cleared and played.
-class KillAllForwardingSystem final : public ReactiveSystem<UiEntity>, public engine::ecs::INamedSystem {
+class KillAllForwardingSystem final : public engine::ecs::ReactiveSystem<UiEntity>, public engine::ecs::INamedSystem {
 public:
     KillAllForwardingSystem(const char* name, UiContext& ui, GameContext& game, engine::ecs::SlotMatcher flag,
                             bool start)
@@ -86,7 +84,7 @@ private:
         GameEntity current = game_.currentGameEntity();
         return GameStarted(game_) && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
     }
-    void Execute(Entities signals) override {
+    void Execute(UiEntities signals) override {
         for (std::size_t i = 0; i < signals.size(); ++i) {
             GameEntity current = game_.currentGameEntity();
             if (start_)
@@ -102,20 +100,20 @@ private:
 
 }  // namespace
 
-SystemPtr MakeUIRootSchemaInitialize(UiContext& ui, engine::World& world) {
+std::unique_ptr<engine::ecs::ISystem> MakeUIRootSchemaInitialize(UiContext& ui, engine::World& world) {
     return std::make_unique<UIRootSchemaInitializeSystem>(ui, world);
 }
-SystemPtr MakeUIUnwrapReactive(GameContext& game, UiContext& ui) {
+std::unique_ptr<engine::ecs::ISystem> MakeUIUnwrapReactive(GameContext& game, UiContext& ui) {
     return std::make_unique<UIUnwrapReactiveSystem>(game, ui);
 }
-SystemPtr MakeChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui) {
+std::unique_ptr<engine::ecs::ISystem> MakeChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui) {
     return std::make_unique<ChangeLevelInfoOnUIReactSystem>(game, ui);
 }
-SystemPtr MakeAllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeAllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game) {
     return std::make_unique<KillAllForwardingSystem>("AllEnemiesKilledTweenEndReactiveSystem", ui, game,
                                                      UiMatcher::KillAllEnemiesTweenEnd, false);
 }
-SystemPtr MakeAllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeAllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game) {
     return std::make_unique<KillAllForwardingSystem>("AllEnemiesKilledTweenStartReactiveSystem", ui, game,
                                                      UiMatcher::KillAllEnemiesTweenStart, true);
 }

@@ -10,12 +10,10 @@ class World;
 }
 
 namespace screen_systems {
-using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-
 // Finds the root schema when built; binds its screens, then its elements, at the first pass.
-SystemPtr MakeUIRootSchemaInitialize(UiContext& ui, engine::World& world);
-SystemPtr MakeUIUnwrapReactive(GameContext& game, UiContext& ui);
-SystemPtr MakeChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui);
-SystemPtr MakeAllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game);
-SystemPtr MakeAllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeUIRootSchemaInitialize(UiContext& ui, engine::World& world);
+std::unique_ptr<engine::ecs::ISystem> MakeUIUnwrapReactive(GameContext& game, UiContext& ui);
+std::unique_ptr<engine::ecs::ISystem> MakeChangeLevelInfoOnUIReact(GameContext& game, UiContext& ui);
+std::unique_ptr<engine::ecs::ISystem> MakeAllEnemiesKilledTweenEndReactive(UiContext& ui, GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeAllEnemiesKilledTweenStartReactive(UiContext& ui, GameContext& game);
 }  // namespace screen_systems

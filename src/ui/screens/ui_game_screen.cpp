@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/common/current_game.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -118,32 +119,32 @@ void UIGameScreen::OnAnyAliveEnemiesCount(GameEntity, int count) {
         const bool firstBonus = !user.null() && user.isBonusLevelLaunch() && user.hasUserDataBonusLevel() &&
                                 user.userDataBonusLevel().Value == 0;
         if (firstBonus) {
-            ui_tools::SetActive(textVillagerScaleGO, true);
+            scene_parts::Show(textVillagerScaleGO, true);
             RestartPulse(Pulse::Hint);
             SetHint(kKillEnemies);
         } else {
             PausePulse(Pulse::Hint);
-            ui_tools::SetActive(textVillagerScaleGO, false);
+            scene_parts::Show(textVillagerScaleGO, false);
         }
         return;
     }
-    ui_tools::SetActive(textVillagerScaleGO, true);
+    scene_parts::Show(textVillagerScaleGO, true);
     RestartPulse(Pulse::Hint);
     if (GameStarted(registry().contexts().game))
         PlayKillAllBanner();
 }
 
 void UIGameScreen::OnAvailableWinnerFlag(UiEntity entity, bool value) {
-    ui_tools::SetActive(textScaleGo, false);
-    ui_tools::SetActive(GoToPortalTextScaleGo, false);
+    scene_parts::Show(textScaleGo, false);
+    scene_parts::Show(GoToPortalTextScaleGo, false);
     if (value) {
-        ui_tools::SetActive(textVillagerScaleGO, false);
+        scene_parts::Show(textVillagerScaleGO, false);
         PausePulse(Pulse::Hint);
         if (entity.hasUIThisPortal() && entity.uIThisPortal().value) {
-            ui_tools::SetActive(GoToPortalTextScaleGo, true);
+            scene_parts::Show(GoToPortalTextScaleGo, true);
             RestartPulse(Pulse::Portal);
         } else {
-            ui_tools::SetActive(textScaleGo, true);
+            scene_parts::Show(textScaleGo, true);
             RestartPulse(Pulse::Flag);
         }
         return;
@@ -155,12 +156,12 @@ void UIGameScreen::OnAvailableWinnerFlag(UiEntity entity, bool value) {
 }
 
 void UIGameScreen::OnBonusAbilityButtonReadyToUse(UiEntity) {
-    ui_tools::SetActive(textVillagerScaleGO, true);
+    scene_parts::Show(textVillagerScaleGO, true);
     SetHint(kTapAbility);
 }
 
 void UIGameScreen::OnBonusAbilityButtonReadyToUseRemoved(UiEntity) {
-    ui_tools::SetActive(textVillagerScaleGO, false);
+    scene_parts::Show(textVillagerScaleGO, false);
     PausePulse(Pulse::Hint);
     SetHint("");
 }
@@ -176,7 +177,7 @@ void UIGameScreen::OnPlayerLevelUp(GameEntity entity) {
 }
 
 void UIGameScreen::OnBonusLevelLabelStatusChangeEvent(UiEntity, bool value) {
-    ui_tools::SetActive(bonusLevelLabelText, value);
+    scene_parts::Show(bonusLevelLabelText, value);
 }
 
 void UIGameScreen::OnChangeGameLevel(UiEntity, int value) {
@@ -190,7 +191,7 @@ void UIGameScreen::OnBotsCountForLevel(GameEntity, int value) {
 }
 
 void UIGameScreen::OnLevelWontGiveMOreBots(GameEntity) {
-    ui_tools::SetActive(BotsForLevelGO, false);
+    scene_parts::Show(BotsForLevelGO, false);
 }
 
 void UIGameScreen::RestartPulse(Pulse which) {

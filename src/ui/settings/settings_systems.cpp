@@ -14,7 +14,6 @@ namespace {
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 using engine::ecs::Rule;
 
 // A press asks for the window open (true) or closed (false) on a new request entity.
@@ -25,13 +24,13 @@ void RequestOnClick(UiContext& ui, const engine::Ref<engine::UiButton>& button, 
     live->onClick.push_back([&ui, open] { ui.CreateEntity().AddSettingsScreenActivityStatus(open); });
 }
 
-class SettingsScreenFollowingSystem final : public ReactiveSystem<UiEntity> {
+class SettingsScreenFollowingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit SettingsScreenFollowingSystem(UiContext& ui) : ReactiveSystem(ui, UiMatcher::SettingScreen.Added()) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasSettingScreen(); }
-    void Execute(Entities screens) override {
+    void Execute(UiEntities screens) override {
         for (UiEntity e : screens)
             if (SettingsScreen* screen = e.settingScreen().Value.get()) {
                 RequestOnClick(context(), screen->ClosingButton, false);
@@ -40,13 +39,13 @@ private:
     }
 };
 
-class SettingsButtonFollowingSystem final : public ReactiveSystem<UiEntity> {
+class SettingsButtonFollowingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit SettingsButtonFollowingSystem(UiContext& ui) : ReactiveSystem(ui, UiMatcher::SettingButton.Added()) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasSettingButton(); }
-    void Execute(Entities buttons) override {
+    void Execute(UiEntities buttons) override {
         for (UiEntity e : buttons)
             if (SettingsButton* button = e.settingButton().Value.get())
                 RequestOnClick(context(), button->OpeningButton, true);
@@ -54,7 +53,7 @@ private:
 };
 
 // Opens or closes the window over the current screen; while open the game stands and the button is away.
-class SettingsScreenActivityHandlingSystem final : public ReactiveSystem<UiEntity> {
+class SettingsScreenActivityHandlingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit SettingsScreenActivityHandlingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SettingsScreenActivityStatus.Added()),
@@ -63,7 +62,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.hasSettingsScreenActivityStatus(); }
-    void Execute(Entities requests) override {
+    void Execute(UiEntities requests) override {
         for (UiEntity request : requests) {
             const bool open = request.settingsScreenActivityStatus().IsActive;
             for (UiEntity screen : engine::ecs::Members(screens_)) {
@@ -100,14 +99,14 @@ void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, 
 }
 
 // Once rated, the settings' rate-us button is switched off for good.
-class OffSettingsRateUsButtonReactiveSystem final : public ReactiveSystem<UiEntity> {
+class OffSettingsRateUsButtonReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit OffSettingsRateUsButtonReactiveSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SettingsDisableButton.Added()),
           buttons_(ui.GetGroup(UiMatcher::SettingsRateUsButton)) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(UiEntities) override {
         UiEntity button = engine::ecs::FirstMember(context(), buttons_);
         if (!button.null())
             button.isSettingsButtonActive(false);
@@ -116,7 +115,7 @@ private:
 };
 
 // While the rate-us window is marked as opening, the joystick and a free winner flag are held.
-class RateUsOpeningReactiveSystem final : public ReactiveSystem<GameEntity> {
+class RateUsOpeningReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RateUsOpeningReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RateUsOpening.AddedOrRemoved()),
@@ -124,7 +123,7 @@ public:
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree})) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameContext& game = context();
         GameEntity profile = game.userDataEntity();
         const bool opening = !profile.null() && profile.isRateUsOpening();

@@ -1,6 +1,7 @@
 #include "ui/settings/settings_views.h"
 
 #include "core/app/app_run.h"
+#include "core/views/scene_parts.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
@@ -18,11 +19,6 @@ std::string SwitchKey(const engine::Behaviour& view, const char* kind) {
 void OnClick(const engine::Ref<engine::UiButton>& button, std::function<void()> handler) {
     if (engine::UiButton* live = button.get())
         live->onClick.push_back(std::move(handler));
-}
-
-void SetInteractable(const engine::Ref<engine::UiButton>& button, bool interactable) {
-    if (engine::UiButton* live = button.get())
-        live->interactable = interactable;
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ void SettingsScreen::Init(UiEntity entity) {
     auto* prefs = world().TryService<engine::PreferenceStore>();
     if (prefs == nullptr || prefs->GetString(kRateUsKey).empty())
         rateUs.isSettingsButtonActive(true);
-    SetInteractable(RateUs, false);
+    scene_parts::SetInteractable(RateUs, false);
     if (engine::UiButton* privacy = PrivacySettings.get()) {
         auto* consent = world().TryService<Lumbrel::UserConsentManager>();
         privacy->object().SetActive(consent != nullptr && consent->NeedShowCmpButton());
@@ -66,11 +62,11 @@ void SettingsScreen::Init(UiEntity entity) {
 }
 
 void SettingsScreen::OnSettingsButtonActive(UiEntity) {
-    SetInteractable(RateUs, true);
+    scene_parts::SetInteractable(RateUs, true);
 }
 
 void SettingsScreen::OnSettingsButtonActiveRemoved(UiEntity) {
-    SetInteractable(RateUs, false);
+    scene_parts::SetInteractable(RateUs, false);
 }
 
 void SettingsScreen::ClickToRateUs() {
@@ -100,11 +96,11 @@ void SettingsScreen::ClickOnPrivacySettings() {
                 ->DelayedCall(0.25f,
                               [self] {
                                   if (SettingsScreen* live = self.get())
-                                      SetInteractable(live->PrivacySettings, true);
+                                      scene_parts::SetInteractable(live->PrivacySettings, true);
                               })
                 .SetUnscaled(true);
         else
-            SetInteractable(screen->PrivacySettings, true);
+            scene_parts::SetInteractable(screen->PrivacySettings, true);
     });
 }
 

@@ -26,49 +26,51 @@ private:
     std::vector<GameEntity> held_;
 };
 
-using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-
 // Savers of values (feature savers file).
-SystemPtr MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held);
-SystemPtr MakeSaveElytraLevelReactiveSystem(GameContext& game);
-SystemPtr MakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game);
-SystemPtr MakeKeysInInventorySaveReactiveSystem(GameContext& game);
-SystemPtr MakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game);
-SystemPtr MakeSavePlayerLoadingGameLevelStatus(GameContext& game);
-SystemPtr MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game);
-SystemPtr MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game);
-SystemPtr MakeSaveDragoIsLiveReactiveSystem(GameContext& game);
-SystemPtr MakeSaveDragonBuffLevelReactiveSystem(GameContext& game);
-SystemPtr MakeSaveEnumList(GameContext& game);
-SystemPtr MakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui);
-SystemPtr MakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held);
+std::unique_ptr<engine::ecs::ISystem> MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game,
+                                                                                  HeldBackSaves& held);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game,
+                                                                                    HeldBackSaves& held);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game,
+                                                                                  HeldBackSaves& held);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveElytraLevelReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeKeysInInventorySaveReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSavePlayerLoadingGameLevelStatus(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveDragoIsLiveReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveDragonBuffLevelReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveEnumList(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held);
 
 // Snapshot and entry savers (battlefield snapshots file).
-SystemPtr MakeSaveBotUnitsReactiveSystem(GameContext& game);
-SystemPtr MakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game);
-SystemPtr MakeSaveEnemyUnitsReactiveSystem(GameContext& game);
-SystemPtr MakeSaveEnemyAfterKillNoneCombat(GameContext& game);
-SystemPtr MakeSaveMoneyOnGroundReactiveSystem(GameContext& game);
-SystemPtr MakeSaveTransferredStackReactiveSystem(GameContext& game);
-SystemPtr MakeSaveVillagerStatusReactiveSystem(GameContext& game);
-SystemPtr MakeSavableChestEmptyReactiveSystem(GameContext& game);
-SystemPtr MakeSavableChestSkinEmptyReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveBotUnitsReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveEnemyUnitsReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveEnemyAfterKillNoneCombat(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveMoneyOnGroundReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveTransferredStackReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveVillagerStatusReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSavableChestEmptyReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSavableChestSkinEmptyReactiveSystem(GameContext& game);
 
 // Restore and clearing rules (battlefield restore file).
-SystemPtr MakeSavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store);
-SystemPtr MakeCreateBotToPointReactiveSystem(GameContext& game,
-                                             std::function<void(GameEntity, engine::Vec3)> placeWarriorView);
-SystemPtr MakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game);
-SystemPtr MakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game);
-SystemPtr MakeLoadDeathEnemyReactiveSystem(GameContext& game);
-SystemPtr MakeMoneyLoadingSystem(GameContext& game);
-SystemPtr MakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game);
-SystemPtr MakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game);
-SystemPtr MakeClearAllSavableListReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSavedUnitsDisposableCleanupSystem(GameContext& game,
+                                                                            engine::PreferenceStore& store);
+std::unique_ptr<engine::ecs::ISystem> MakeCreateBotToPointReactiveSystem(
+    GameContext& game, std::function<void(GameEntity, engine::Vec3)> placeWarriorView);
+std::unique_ptr<engine::ecs::ISystem> MakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeLoadDeathEnemyReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyLoadingSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game);
+std::unique_ptr<engine::ecs::ISystem> MakeClearAllSavableListReactiveSystem(GameContext& game);
 
 }  // namespace core::save

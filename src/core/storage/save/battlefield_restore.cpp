@@ -10,10 +10,8 @@
 namespace core::save {
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 // Once per installation, the first record that loads empties the saved bots.
-class SavedUnitsDisposableCleanupSystem final : public ReactiveSystem<GameEntity> {
+class SavedUnitsDisposableCleanupSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     SavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()), game_(game), store_(store) {}
@@ -51,7 +49,7 @@ GameEntity FreeWaitPoint(GameContext& game) {
 }
 
 // When a Main level is built, the saved warriors come back at the free wait points, lowest index first.
-class CreateBotToPointReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CreateBotToPointReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     CreateBotToPointReactiveSystem(GameContext& game, std::function<void(GameEntity, engine::Vec3)> placeView)
         : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game), placeView_(std::move(placeView)) {}
@@ -110,7 +108,7 @@ private:
     std::function<void(GameEntity, engine::Vec3)> placeView_;
 };
 
-class ClearsaveUnitsAfterBattleEndReactiveSystem final : public ReactiveSystem<GameEntity> {
+class ClearsaveUnitsAfterBattleEndReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BattleEnd.Added()), game_(game) {}
@@ -122,7 +120,7 @@ private:
 };
 
 // A dragon that was alive at the save is asked for again, unless one is about already.
-class RespawnDragoAfterLoadGameReactiveSystem final : public ReactiveSystem<GameEntity> {
+class RespawnDragoAfterLoadGameReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RespawnDragoAfterLoadGameReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SpawnSaveableDragon.Added()), game_(game) {}
@@ -137,7 +135,7 @@ private:
 };
 
 // Enemies listed as dead die again at once, and drop nothing.
-class LoadDeathEnemyReactiveSystem final : public ReactiveSystem<GameEntity> {
+class LoadDeathEnemyReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit LoadDeathEnemyReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Enemy.Added()), game_(game) {}
@@ -161,7 +159,7 @@ private:
 };
 
 // Once the previous level's coins are cleared, the loose coins come back and the wallet is told again.
-class MoneyLoadingSystem final : public ReactiveSystem<GameEntity> {
+class MoneyLoadingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyLoadingSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::MoneyCleanupEvent.Added()), game_(game) {}
@@ -202,7 +200,7 @@ private:
 };
 
 // At start-up the transferred pile comes back on every starter stack, at the stack's place.
-class LoadTransferedStackAfterGameStartedReactiveSystem final : public ReactiveSystem<GameEntity> {
+class LoadTransferedStackAfterGameStartedReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit LoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()), game_(game) {}
@@ -234,7 +232,7 @@ private:
 };
 
 // A villager listed as freed comes back free, whatever its record's flag says.
-class SaveVillagerAfterFreeThemReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SaveVillagerAfterFreeThemReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SaveVillagerAfterFreeThemReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::VillagerInitEnded.Added()), game_(game) {}
@@ -256,7 +254,7 @@ private:
 };
 
 // The stage is won: its lists are emptied, and restored units that are not pooled go with the next level.
-class ClearAllSavableListReactiveSystem final : public ReactiveSystem<GameEntity> {
+class ClearAllSavableListReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ClearAllSavableListReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.AddedOrRemoved()), game_(game) {}
@@ -285,32 +283,33 @@ private:
 
 }  // namespace
 
-SystemPtr MakeSavedUnitsDisposableCleanupSystem(GameContext& game, engine::PreferenceStore& store) {
+std::unique_ptr<engine::ecs::ISystem> MakeSavedUnitsDisposableCleanupSystem(GameContext& game,
+                                                                            engine::PreferenceStore& store) {
     return std::make_unique<SavedUnitsDisposableCleanupSystem>(game, store);
 }
-SystemPtr MakeCreateBotToPointReactiveSystem(GameContext& game,
-                                             std::function<void(GameEntity, engine::Vec3)> placeWarriorView) {
+std::unique_ptr<engine::ecs::ISystem> MakeCreateBotToPointReactiveSystem(
+    GameContext& game, std::function<void(GameEntity, engine::Vec3)> placeWarriorView) {
     return std::make_unique<CreateBotToPointReactiveSystem>(game, std::move(placeWarriorView));
 }
-SystemPtr MakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeClearsaveUnitsAfterBattleEndReactiveSystem(GameContext& game) {
     return std::make_unique<ClearsaveUnitsAfterBattleEndReactiveSystem>(game);
 }
-SystemPtr MakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeRespawnDragoAfterLoadGameReactiveSystem(GameContext& game) {
     return std::make_unique<RespawnDragoAfterLoadGameReactiveSystem>(game);
 }
-SystemPtr MakeLoadDeathEnemyReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeLoadDeathEnemyReactiveSystem(GameContext& game) {
     return std::make_unique<LoadDeathEnemyReactiveSystem>(game);
 }
-SystemPtr MakeMoneyLoadingSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyLoadingSystem(GameContext& game) {
     return std::make_unique<MoneyLoadingSystem>(game);
 }
-SystemPtr MakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeLoadTransferedStackAfterGameStartedReactiveSystem(GameContext& game) {
     return std::make_unique<LoadTransferedStackAfterGameStartedReactiveSystem>(game);
 }
-SystemPtr MakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveVillagerAfterFreeThemReactiveSystem(GameContext& game) {
     return std::make_unique<SaveVillagerAfterFreeThemReactiveSystem>(game);
 }
-SystemPtr MakeClearAllSavableListReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeClearAllSavableListReactiveSystem(GameContext& game) {
     return std::make_unique<ClearAllSavableListReactiveSystem>(game);
 }
 

@@ -11,7 +11,6 @@ namespace core::save {
 namespace {
 
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 using engine::ecs::Trigger;
 
 // Nothing reads the view class back; the record names it after the kind of bot.
@@ -36,7 +35,7 @@ void WriteAliveBots(GameContext& game, const Matcher& bots) {
 }
 
 // A new allied unit (not one restored from the save, nor a creation request) rewrites the living bots.
-class SaveBotUnitsReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SaveBotUnitsReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SaveBotUnitsReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Bot.Added()), game_(game) {}
@@ -54,7 +53,7 @@ private:
 };
 
 // A bot that takes a weapon at the armoury rewrites the bots that wait at points.
-class SaveUnitsAfterTakeWeaponREactiveSystem final : public ReactiveSystem<GameEntity> {
+class SaveUnitsAfterTakeWeaponREactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PickupWeapon.Added()), game_(game) {}
@@ -68,7 +67,7 @@ private:
 };
 
 // Every enemy killed on this level so far, into the running level's profile.
-class DeadEnemySnapshotSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class DeadEnemySnapshotSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     // `admits` tells which triggering entities count; none lets every one through.
     DeadEnemySnapshotSystem(const char* name, GameContext& game, Trigger trigger,
@@ -97,7 +96,7 @@ private:
 
 // The loose coins on the ground. During a battle only the hero's respawn writes them; the respawn event's
 // entity is gone by the time this runs, so its collection is noted here as it happens.
-class SaveMoneyOnGroundReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SaveMoneyOnGroundReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SaveMoneyOnGroundReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::DroppedSilverMoney.Added(), GameMatcher::DroppedGoldMoney.Added(),
@@ -137,7 +136,7 @@ private:
 };
 
 // The coins of the transferred pile, on Main levels only; their height is always written as 0.05.
-class SaveTransferredStackReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SaveTransferredStackReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SaveTransferredStackReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::TransferredMoney.Added(), GameMatcher::BattleEnd.Added(),
@@ -164,7 +163,7 @@ private:
 };
 
 // The freed villagers of the level; a level without any leaves the list as it was.
-class SaveVillagerStatusReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SaveVillagerStatusReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SaveVillagerStatusReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::FreeVillager.Added()), game_(game) {}
@@ -199,7 +198,7 @@ void PutEntryLast(std::vector<Record>& list, Record entry) {
     list.push_back(entry);
 }
 
-class SavableChestEmptyReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SavableChestEmptyReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SavableChestEmptyReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::Open.Added(), GameMatcher::ChestGoldCount.Added(),
@@ -225,7 +224,7 @@ private:
     GameContext& game_;
 };
 
-class SavableChestSkinEmptyReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SavableChestSkinEmptyReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SavableChestSkinEmptyReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::Open.Added(), GameMatcher::Count.Added()}), game_(game) {}
@@ -249,33 +248,33 @@ private:
 
 }  // namespace
 
-SystemPtr MakeSaveBotUnitsReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveBotUnitsReactiveSystem(GameContext& game) {
     return std::make_unique<SaveBotUnitsReactiveSystem>(game);
 }
-SystemPtr MakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveUnitsAfterTakeWeaponREactiveSystem(GameContext& game) {
     return std::make_unique<SaveUnitsAfterTakeWeaponREactiveSystem>(game);
 }
-SystemPtr MakeSaveEnemyUnitsReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveEnemyUnitsReactiveSystem(GameContext& game) {
     return std::make_unique<DeadEnemySnapshotSystem>("SaveEnemyUnitsReactiveSystem", game,
                                                      GameMatcher::BattleEnd.Added());
 }
-SystemPtr MakeSaveEnemyAfterKillNoneCombat(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveEnemyAfterKillNoneCombat(GameContext& game) {
     return std::make_unique<DeadEnemySnapshotSystem>("SaveEnemyAfterKillNoneCombat", game, GameMatcher::Death.Added(),
                                                      [&game](GameEntity e) { return e.isEnemy() && !InCombat(game); });
 }
-SystemPtr MakeSaveMoneyOnGroundReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveMoneyOnGroundReactiveSystem(GameContext& game) {
     return std::make_unique<SaveMoneyOnGroundReactiveSystem>(game);
 }
-SystemPtr MakeSaveTransferredStackReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveTransferredStackReactiveSystem(GameContext& game) {
     return std::make_unique<SaveTransferredStackReactiveSystem>(game);
 }
-SystemPtr MakeSaveVillagerStatusReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveVillagerStatusReactiveSystem(GameContext& game) {
     return std::make_unique<SaveVillagerStatusReactiveSystem>(game);
 }
-SystemPtr MakeSavableChestEmptyReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSavableChestEmptyReactiveSystem(GameContext& game) {
     return std::make_unique<SavableChestEmptyReactiveSystem>(game);
 }
-SystemPtr MakeSavableChestSkinEmptyReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSavableChestSkinEmptyReactiveSystem(GameContext& game) {
     return std::make_unique<SavableChestSkinEmptyReactiveSystem>(game);
 }
 

@@ -9,13 +9,12 @@
 namespace core::save {
 namespace {
 
-using engine::ecs::ReactiveSystem;
 using engine::ecs::Trigger;
 
 enum class SaveWhen { Always, NotInCombat, OnProfile, GameStarted };
 
 // A changed component flags its entity for saving; the rows differ in their triggers and in when they save.
-class SaveOnChangeSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class SaveOnChangeSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     SaveOnChangeSystem(const char* name, GameContext& game, std::vector<Trigger> triggers, SaveWhen when,
                        HeldBackSaves* held = nullptr)
@@ -51,7 +50,7 @@ private:
 };
 
 // The vendor panel's reward buttons keep their state in Ui records.
-class SaveShowVendorRewardButtonReactiveSystem final : public ReactiveSystem<UiEntity> {
+class SaveShowVendorRewardButtonReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit SaveShowVendorRewardButtonReactiveSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::ShowVendorRewardButton.Added()) {}
@@ -64,7 +63,7 @@ private:
 };
 
 // When the current game leaves combat, every entity whose save the battle held back is written.
-class SaveHeldBackAfterBattleReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SaveHeldBackAfterBattleReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     SaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held)
         : ReactiveSystem(game, GameMatcher::CombatMode.Removed()), held_(held) {}
@@ -80,67 +79,71 @@ private:
 };
 
 // Buildings, zones and the armoury: not written during a battle.
-SystemPtr BuildingSaver(const char* name, GameContext& game, HeldBackSaves& held, Trigger trigger) {
+std::unique_ptr<engine::ecs::ISystem> BuildingSaver(const char* name, GameContext& game, HeldBackSaves& held,
+                                                    Trigger trigger) {
     return std::make_unique<SaveOnChangeSystem>(name, game, std::vector<Trigger>{std::move(trigger)},
                                                 SaveWhen::NotInCombat, &held);
 }
 
 }  // namespace
 
-SystemPtr MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
+std::unique_ptr<engine::ecs::ISystem> MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SavePurchaseReactiveSystem", game, held, GameMatcher::BuildPurchased.Added());
 }
-SystemPtr MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentCurrencyReactiveSystem", game, held, GameMatcher::CurrentCurrency.Added());
 }
-SystemPtr MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game, HeldBackSaves& held) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game,
+                                                                                  HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentWeaponInArmoryReactivesystem", game, held,
                          GameMatcher::ArmouryCurentQuantityWeapon.Added());
 }
-SystemPtr MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game, HeldBackSaves& held) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game,
+                                                                                    HeldBackSaves& held) {
     return BuildingSaver("SaveCurrentQuantityResourceReactiveSystem", game, held,
                          GameMatcher::CurrentQuantityResource.Added());
 }
-SystemPtr MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game,
+                                                                                  HeldBackSaves& held) {
     return BuildingSaver("SaveBuildReadyForPurchaseReactiveSystem", game, held,
                          GameMatcher::GolemSpawnBuildReadyForPurchase.Added());
 }
-SystemPtr MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held) {
     return BuildingSaver("SaveUpgradeLevelReactiveSystem", game, held, GameMatcher::BuildUpgradeLevel.Added());
 }
 // Written on every change, battle or not.
-SystemPtr MakeSaveElytraLevelReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveElytraLevelReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveElytraLevelReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::ElytraLevelUpgrade.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeAvailableWinnerFlagSaveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("AvailableWinnerFlagSaveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::AvailableWinnerFlag.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeKeysInInventorySaveReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeKeysInInventorySaveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("KeysInInventorySaveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataKeyInInventory.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveUserDataGoldAndSilverReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SaveUserDataGoldAndSilverReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::AllOf({GameMatcher::UserDataSilver, GameMatcher::UserDataGold}).Added()},
         SaveWhen::Always);
 }
-SystemPtr MakeSavePlayerLoadingGameLevelStatus(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSavePlayerLoadingGameLevelStatus(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SavePlayerLoadingGameLevelStatus", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataGameLevelStartType.Added()},
                                                 SaveWhen::OnProfile);
 }
-SystemPtr MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveUserDataPercentOfLoosedGoldReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveUserDataPercentOfLoosedGoldReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::UserDataPercentOfLoosedGold.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SavePlayerVendorUpgradeReactiveSystem", game,
         std::vector<Trigger>{
@@ -149,24 +152,25 @@ SystemPtr MakeSavePlayerVendorUpgradeReactiveSystem(GameContext& game) {
                 .Added()},
         SaveWhen::GameStarted);
 }
-SystemPtr MakeSaveDragoIsLiveReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveDragoIsLiveReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveDragoIsLiveReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::DragoIsLive.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeSaveDragonBuffLevelReactiveSystem(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveDragonBuffLevelReactiveSystem(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>("SaveDragonBuffLevelReactiveSystem", game,
                                                 std::vector<Trigger>{GameMatcher::DragonBuffLevel.Added()},
                                                 SaveWhen::Always);
 }
-SystemPtr MakeSaveEnumList(GameContext& game) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveEnumList(GameContext& game) {
     return std::make_unique<SaveOnChangeSystem>(
         "SaveEnumList", game, std::vector<Trigger>{GameMatcher::VendorEnumList.Added()}, SaveWhen::Always);
 }
-SystemPtr MakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveShowVendorRewardButtonReactiveSystem(UiContext& ui) {
     return std::make_unique<SaveShowVendorRewardButtonReactiveSystem>(ui);
 }
-SystemPtr MakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game, HeldBackSaves& held) {
+std::unique_ptr<engine::ecs::ISystem> MakeSaveHeldBackAfterBattleReactiveSystem(GameContext& game,
+                                                                                HeldBackSaves& held) {
     return std::make_unique<SaveHeldBackAfterBattleReactiveSystem>(game, held);
 }
 

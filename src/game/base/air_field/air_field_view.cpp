@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_text.h"
@@ -36,5 +37,5 @@ void AirFieldView::OnSetActive(GameEntity, bool value) {
 }
 
 void AirFieldView::OnTimerReady(GameEntity, int seconds) {
-    base_buildings::SetText(_timer, fmt::format("{:02}:{:02}", (seconds / 60) % 60, seconds % 60));
+    scene_parts::SetText(_timer, fmt::format("{:02}:{:02}", (seconds / 60) % 60, seconds % 60));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/common/detection_area.h"
+#include "core/views/scene_parts.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
@@ -16,7 +17,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 
 using base_buildings::SetFill;
-using base_buildings::SetText;
+using scene_parts::SetText;
 
 namespace {
 

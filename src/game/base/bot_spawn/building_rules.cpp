@@ -1,4 +1,5 @@
 #include "game/base/bot_spawn/building_rules.h"
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ LockBoardFacts ReadLockBoardFacts(GameContext& game, GameGroup& firstBuilds) {
     facts.playerLevel = profile.userDataPlayerLevel().value;
     facts.levelCap =
         profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
-    facts.gameLevelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+    facts.gameLevelNumber = GameLevelNumber(game);
     GameEntity first = engine::ecs::FirstMember(firstBuilds);
     facts.firstBuildFound = !first.null();
     facts.firstBuildBought = facts.firstBuildFound && Bought(first);

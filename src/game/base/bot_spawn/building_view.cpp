@@ -72,11 +72,6 @@ void TweenFill(engine::TweenManager& tweens, const engine::Ref<engine::UiImage>&
         .SetTarget(*bar);
 }
 
-void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* l = label.get())
-        l->text = std::move(text);
-}
-
 float Share(int paid, int price) {
     return price > 0 ? static_cast<float>(paid) / static_cast<float>(price) : 1.0f;
 }

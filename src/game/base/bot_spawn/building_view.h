@@ -47,7 +47,6 @@ private:
 // A fill bar's amount, set at once or tweened; nothing without a bar.
 void SetFill(const engine::Ref<engine::UiImage>& image, float amount);
 void TweenFill(engine::TweenManager& tweens, const engine::Ref<engine::UiImage>& image, float amount, float duration);
-void SetText(const engine::Ref<engine::UiText>& label, std::string text);
 // A share of a price for a fill bar; an empty price counts as fully paid.
 float Share(int paid, int price);
 // Whole seconds as minutes and seconds ("01:15"), hours dropped; "READY" below one second.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -110,7 +111,7 @@ void SpawnBuildingView::OnBuildPurchased(GameEntity, bool value) {
 
 void SpawnBuildingView::OnCurrentCurrency(GameEntity e, int value) {
     const int cost = e.hasBuildPrice() ? e.buildPrice().value : 0;
-    base_buildings::SetText(currentStateText, fmt::format("{}", cost - value));
+    scene_parts::SetText(currentStateText, fmt::format("{}", cost - value));
     base_buildings::TweenFill(tweens(), fillingBotZone, base_buildings::Share(value, cost), 0.3f);
 }
 

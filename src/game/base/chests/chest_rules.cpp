@@ -18,7 +18,6 @@ namespace {
 
 using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 namespace tw = engine::tweens;
 
 ChestMoneyPackView* ChestViewOf(GameEntity chest) {
@@ -47,7 +46,7 @@ bool RememberedOpen(GameContext& game, GameEntity chest) {
     return false;
 }
 
-class PopUpChestAfterPlayerGotInsideDetectionArea final : public ReactiveSystem<GameEntity> {
+class PopUpChestAfterPlayerGotInsideDetectionArea final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::DoAnimationJump.Added()), s_(s) {}
@@ -105,7 +104,7 @@ bool GoldHelp(GameContext& game) {
 }
 
 // A chest coin jumps out to a point around the chest and floats there until the hero takes it.
-class CreateChestMoneyPackSystem final : public ReactiveSystem<GameEntity> {
+class CreateChestMoneyPackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CreateChestMoneyPackSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::ChestMoney.Added()), s_(s) {}
@@ -141,7 +140,7 @@ private:
     MoneyServices& s_;
 };
 
-class SpawnMoneyInsideChestSystem final : public ReactiveSystem<GameEntity> {
+class SpawnMoneyInsideChestSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SpawnMoneyInsideChestSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::Open.Added()), s_(s) {}
@@ -176,7 +175,7 @@ private:
     MoneyServices& s_;
 };
 
-class DestoryChestAfterEmptyItSystem final : public ReactiveSystem<GameEntity> {
+class DestoryChestAfterEmptyItSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DestoryChestAfterEmptyItSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::ChestIsEmpty.Added()) {}
@@ -192,7 +191,7 @@ private:
     }
 };
 
-class DestroyChestAfterCompleteLvlSystem final : public ReactiveSystem<StateEntity> {
+class DestroyChestAfterCompleteLvlSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     explicit DestroyChestAfterCompleteLvlSystem(MoneyServices& s)
         : ReactiveSystem(s.contexts.state, {StateMatcher::CompleteLevel.Added(), StateMatcher::Victory.Added()}),
@@ -209,7 +208,7 @@ private:
 };
 
 // The lid swings open; the chest counts as open from the first moment of the swing.
-class ChestOpeningSystem final : public ReactiveSystem<GameEntity> {
+class ChestOpeningSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ChestOpeningSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::ChestOpeningEvent.Added()), s_(s) {}
@@ -238,7 +237,7 @@ const Matcher& SkinObjects() {
     return m;
 }
 
-class RequestObjectReactSystem final : public ReactiveSystem<GameEntity> {
+class RequestObjectReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RequestObjectReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::RequestObject.Added()), s_(s) {}
@@ -279,7 +278,7 @@ private:
     MoneyServices& s_;
 };
 
-class RemoveAllObjectFromChestAfterStagedCompletedReactSystem final : public ReactiveSystem<StateEntity> {
+class RemoveAllObjectFromChestAfterStagedCompletedReactSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     explicit RemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s)
         : ReactiveSystem(s.contexts.state, {StateMatcher::CompleteLevel.Added(), StateMatcher::Victory.Added()}),
@@ -293,7 +292,7 @@ private:
     MoneyServices& s_;
 };
 
-class ObjectFromChestCleanupSystem final : public ReactiveSystem<GameEntity> {
+class ObjectFromChestCleanupSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ObjectFromChestCleanupSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::ObjectFromCleanupEvent.Added()), s_(s) {}
@@ -307,7 +306,7 @@ private:
 };
 
 // A skin object jumps out around its chest; once it lands the hero can stand on it.
-class CreateChestObjectPackSystem final : public ReactiveSystem<GameEntity> {
+class CreateChestObjectPackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CreateChestObjectPackSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::ObjectForChest.Added()), s_(s) {}
@@ -338,7 +337,7 @@ private:
     MoneyServices& s_;
 };
 
-class SpawnObjectInsideChestSystem final : public ReactiveSystem<GameEntity> {
+class SpawnObjectInsideChestSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SpawnObjectInsideChestSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::Open.Added()), s_(s) {}
@@ -361,7 +360,7 @@ private:
 };
 
 // Standing still on a skin object takes it: the chest holds one fewer and the quick skin offer opens.
-class ObjectForChestCollectedByPlayerReactSystem final : public ReactiveSystem<GameEntity> {
+class ObjectForChestCollectedByPlayerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ObjectForChestCollectedByPlayerReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::PlayerInsideDetectionArea.Added()) {}
@@ -386,7 +385,7 @@ private:
     }
 };
 
-class RemoveObjectAfterTransitionToNextLevelReactSystem final : public ReactiveSystem<GameEntity> {
+class RemoveObjectAfterTransitionToNextLevelReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::CapturedWinFlag.Added()), s_(s) {}
@@ -399,46 +398,46 @@ private:
 
 }  // namespace
 
-SystemPtr MakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s) {
     return std::make_unique<PopUpChestAfterPlayerGotInsideDetectionArea>(s);
 }
-SystemPtr MakeOpenChestForPlayerSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeOpenChestForPlayerSystem(MoneyServices& s) {
     return std::make_unique<OpenChestForPlayerSystem>(s);
 }
-SystemPtr MakeCreateChestMoneyPackSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeCreateChestMoneyPackSystem(MoneyServices& s) {
     return std::make_unique<CreateChestMoneyPackSystem>(s);
 }
-SystemPtr MakeSpawnMoneyInsideChestSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeSpawnMoneyInsideChestSystem(MoneyServices& s) {
     return std::make_unique<SpawnMoneyInsideChestSystem>(s);
 }
-SystemPtr MakeDestoryChestAfterEmptyItSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeDestoryChestAfterEmptyItSystem(MoneyServices& s) {
     return std::make_unique<DestoryChestAfterEmptyItSystem>(s);
 }
-SystemPtr MakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s) {
     return std::make_unique<DestroyChestAfterCompleteLvlSystem>(s);
 }
-SystemPtr MakeChestOpeningSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeChestOpeningSystem(MoneyServices& s) {
     return std::make_unique<ChestOpeningSystem>(s);
 }
-SystemPtr MakeRequestObjectReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeRequestObjectReactSystem(MoneyServices& s) {
     return std::make_unique<RequestObjectReactSystem>(s);
 }
-SystemPtr MakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveAllObjectFromChestAfterStagedCompletedReactSystem>(s);
 }
-SystemPtr MakeObjectFromChestCleanupSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeObjectFromChestCleanupSystem(MoneyServices& s) {
     return std::make_unique<ObjectFromChestCleanupSystem>(s);
 }
-SystemPtr MakeCreateChestObjectPackSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeCreateChestObjectPackSystem(MoneyServices& s) {
     return std::make_unique<CreateChestObjectPackSystem>(s);
 }
-SystemPtr MakeSpawnObjectInsideChestSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeSpawnObjectInsideChestSystem(MoneyServices& s) {
     return std::make_unique<SpawnObjectInsideChestSystem>(s);
 }
-SystemPtr MakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s) {
     return std::make_unique<ObjectForChestCollectedByPlayerReactSystem>(s);
 }
-SystemPtr MakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveObjectAfterTransitionToNextLevelReactSystem>(s);
 }
 

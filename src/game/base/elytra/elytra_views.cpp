@@ -7,6 +7,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/detection_area.h"
+#include "core/views/scene_parts.h"
 #include "engine/core/rotation.h"
 #include "engine/nav/navigation.h"
 #include "engine/particles/particle_effect.h"
@@ -316,7 +317,7 @@ void ElytraPlayerView::OnElytraAttack(GameEntity) {
 }
 
 void ElytraPlayerView::OnElytraBombsMaxCount(GameEntity, int value) {
-    base_buildings::SetText(bombsLabel, fmt::format("{} x", value));
+    scene_parts::SetText(bombsLabel, fmt::format("{} x", value));
 }
 
 void ElytraPlayerView::OnPosition(GameEntity, const engine::Vec3& value) {
@@ -417,7 +418,7 @@ void ElytraAirportView::OnSetActive(GameEntity e, bool value) {
 }
 
 void ElytraAirportView::OnTimerReady(GameEntity, int value) {
-    base_buildings::SetText(timer, base_buildings::ReloadLabel(value));
+    scene_parts::SetText(timer, base_buildings::ReloadLabel(value));
 }
 
 void ElytraAirportView::OnUnwrap(GameEntity, bool value) {

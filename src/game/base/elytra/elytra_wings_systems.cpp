@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/common/current_game.h"
+#include "core/common/game_time.h"
 #include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
@@ -14,6 +15,7 @@
 #include "engine/time/frame_clock.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/elytra/elytra_views.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/unit_services.h"
 
@@ -23,8 +25,6 @@ using engine::ecs::Matcher;
 
 constexpr int kBombsBeforeFirstLevel = 10;
 constexpr float kDanceDistanceSqr = 16.0f * 16.0f;
-constexpr int kGameCamera = 0;
-constexpr int kElytraCamera = 3;
 
 float SqrDistance(engine::Vec3 a, engine::Vec3 b) {
     const engine::Vec3 d = a - b;
@@ -35,30 +35,6 @@ bool Active(GameEntity e) {
     return e.hasElytraActive() && e.elytraActive().value;
 }
 
-// The one camera of an index; the rig must hold exactly one.
-GameEntity CameraOf(GameGroup& cameras, int index) {
-    GameEntity found;
-    for (GameEntity camera : engine::ecs::Members(cameras)) {
-        if (camera.virtualCameraIndex().value != index)
-            continue;
-        if (!found.null())
-            throw std::logic_error("more than one virtual camera has the index " + std::to_string(index));
-        found = camera;
-    }
-    if (found.null())
-        throw std::logic_error("no virtual camera has the index " + std::to_string(index));
-    return found;
-}
-
-void FollowWith(GameGroup& cameras, int index, const engine::Ref<engine::SceneTransform>& target) {
-    GameEntity camera = CameraOf(cameras, index);
-    camera.ReplaceVirtualCameraFollowTarget(target);
-    camera.ReplaceVirtualCameraLookAtTarget(target);
-}
-
-Matcher Cameras() {
-    return Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex});
-}
 Matcher LivingEnemies() {
     return Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive});
 }
@@ -95,8 +71,7 @@ public:
                          {GameMatcher::ElytraNeedToActivate.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
           game_(game),
           strike_(game, GameMatcher::ElytraActive),
-          heroes_(game, GameMatcher::Player),
-          cameras_(game, Cameras()) {}
+          heroes_(game, GameMatcher::Player) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport(); }
@@ -111,11 +86,11 @@ private:
                 e.systemTriggerSaveData(true);
             }
             if (e.isElytraTargetCross())
-                FollowWith(cameras_, kElytraCamera, e.hasTransform() ? e.transform().value : nullptr);
+                AimVirtualCamera(game_, game_cameras::kAirStrike, e.hasTransform() ? e.transform().value : nullptr);
             e.ReplaceElytraActive(true);
             for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceVisibilityDisabled(true);
-            game_.CreateEntity().AddRequestSetVirtualCameraLive(kElytraCamera);
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kAirStrike);
             e.isElytraStartingProcess(true);
             e.isPulseAnimationAreaActivate(false);
         }
@@ -124,7 +99,6 @@ private:
     GameContext& game_;
     GameGroup strike_;
     GameGroup heroes_;
-    GameGroup cameras_;
 };
 
 // The elytra player has landed: the hero reappears, the airport reloads and the game camera comes back unless a
@@ -154,7 +128,7 @@ private:
             for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceVisibilityDisabled(false);
             if (engine::ecs::Members(launchers_).empty())
-                game_.CreateEntity().AddRequestSetVirtualCameraLive(kGameCamera);
+                game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
         }
     }
 
@@ -171,7 +145,7 @@ public:
     explicit ElytraDeactivateSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::ElytraNeedToDeactivate.Added()),
           strike_(game, GameMatcher::ElytraActive),
-          cameras_(game, Cameras()) {}
+          game_(game) {}
 
 private:
     void Execute(GameEntities) override {
@@ -181,12 +155,12 @@ private:
                 e.isElytraEndingProcess(true);
             }
             if (e.isElytraPlayer())
-                FollowWith(cameras_, kElytraCamera, e.hasTransform() ? e.transform().value : nullptr);
+                AimVirtualCamera(game_, game_cameras::kAirStrike, e.hasTransform() ? e.transform().value : nullptr);
         }
     }
 
     GameGroup strike_;
-    GameGroup cameras_;
+    GameContext& game_;
 };
 
 // The cross is home: the elytra player lands.
@@ -656,7 +630,7 @@ public:
           heroes_(game, GameMatcher::Player) {}
 
     void Execute() override {
-        const float now = static_cast<float>(clock_.time());
+        const float now = static_cast<float>(Now(clock_));
         for (GameEntity airport : engine::ecs::Members(airports_)) {
             if (now < airport.elytraDanceLastTime().value + airport.elytraDanceCooldown().value)
                 continue;

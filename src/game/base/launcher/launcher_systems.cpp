@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/launcher/launcher_view.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/units/model/unit_services.h"
 
 namespace {
@@ -157,7 +158,7 @@ private:
             GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
             if (!rewards.null())
                 rewards.isLaunchAnimationPlaying(true);
-            game_.CreateEntity().AddRequestSetVirtualCameraLive(2);
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kLauncherShot);
             for (GameEntity joystick : engine::ecs::Members(joysticks_))
                 joystick.ReplaceJoystickActive(false);
             launcher.ReplaceTimerReady(reloadSeconds_);
@@ -174,15 +175,6 @@ private:
     GameGroup joysticks_;
 };
 
-void SetCameraTargets(GameGroup& cameras, int index, const engine::Ref<engine::SceneTransform>& target) {
-    for (GameEntity camera : engine::ecs::Members(cameras)) {
-        if (camera.virtualCameraIndex().value != index)
-            continue;
-        camera.ReplaceVirtualCameraFollowTarget(target);
-        camera.ReplaceVirtualCameraLookAtTarget(target);
-    }
-}
-
 // Everything alive closer to the landing point than the blast distance dies; no hit, so armour does not help.
 class NuclearExplosionReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -190,7 +182,7 @@ public:
         : ReactiveSystem(game, GameMatcher::NuclearExplosion.Added()),
           distance_(distance),
           enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})),
-          cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
+          game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasEndPoisitionLauncher(); }
@@ -205,13 +197,13 @@ private:
                     enemy.ReplaceHealth(0);
             }
             if (anyAlive)
-                SetCameraTargets(cameras_, 2, {});
+                AimVirtualCamera(game_, game_cameras::kLauncherShot, {});
         }
     }
 
     float distance_;
     GameGroup enemies_;
-    GameGroup cameras_;
+    GameContext& game_;
 };
 
 // The throw is over: the camera goes back (or stays with a strike from the air), the offers may show again.
@@ -220,8 +212,7 @@ public:
     explicit FinishAnimationLauncherReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::EndLaunch.Added()),
           game_(game),
-          crosses_(game, GameMatcher::ElytraTargetCross),
-          cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
+          crosses_(game, GameMatcher::ElytraTargetCross) {}
 
 private:
     void Execute(GameEntities launchers) override {
@@ -229,10 +220,11 @@ private:
             for (GameEntity cross : engine::ecs::Members(crosses_)) {
                 GameEntity request = game_.CreateEntity();
                 if (!cross.hasElytraActive() || !cross.elytraActive().value) {
-                    request.AddRequestSetVirtualCameraLive(0);
+                    request.AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
                 } else {
-                    SetCameraTargets(cameras_, 3, cross.hasTransform() ? cross.transform().value : nullptr);
-                    request.AddRequestSetVirtualCameraLive(3);
+                    AimVirtualCamera(game_, game_cameras::kAirStrike,
+                                     cross.hasTransform() ? cross.transform().value : nullptr);
+                    request.AddRequestSetVirtualCameraLive(game_cameras::kAirStrike);
                 }
             }
             GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
@@ -246,7 +238,6 @@ private:
 
     GameContext& game_;
     GameGroup crosses_;
-    GameGroup cameras_;
 };
 
 class ReplaceLauncherVirtualCameraReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -254,17 +245,17 @@ public:
     explicit ReplaceLauncherVirtualCameraReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
           tnt_(game, Matcher::MakeAllOf({GameMatcher::TNT, GameMatcher::Transform})),
-          cameras_(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})) {}
+          game_(game) {}
 
 private:
     void Execute(GameEntities) override {
         GameEntity tnt = engine::ecs::FirstMember(tnt_);
         if (!tnt.null())
-            SetCameraTargets(cameras_, 2, tnt.transform().value);
+            AimVirtualCamera(game_, game_cameras::kLauncherShot, tnt.transform().value);
     }
 
     GameGroup tnt_;
-    GameGroup cameras_;
+    GameContext& game_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/configs/game_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/impulse.h"
 #include "engine/ecs/members.h"
@@ -96,7 +97,7 @@ void LauncherView::OnSetActive(GameEntity e, bool active) {
 }
 
 void LauncherView::OnTimerReady(GameEntity, int seconds) {
-    base_buildings::SetText(_timer, base_buildings::ReloadLabel(seconds));
+    scene_parts::SetText(_timer, base_buildings::ReloadLabel(seconds));
 }
 
 void LauncherView::OnUnwrap(GameEntity, bool value) {

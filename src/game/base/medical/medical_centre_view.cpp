@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scene_template.h"
@@ -79,8 +80,7 @@ void MedicalCentreView::OnBuildPurchased(GameEntity, bool value) {
 }
 
 void MedicalCentreView::OnCurrentCurrency(GameEntity e, int value) {
-    base_buildings::SetText(currentStateText,
-                            fmt::format("{} / {}", value, e.hasBuildPrice() ? e.buildPrice().value : 0));
+    scene_parts::SetText(currentStateText, fmt::format("{} / {}", value, e.hasBuildPrice() ? e.buildPrice().value : 0));
 }
 
 void MedicalCentreView::OnBotSpawnPointSpawnTimer(GameEntity, float value) {

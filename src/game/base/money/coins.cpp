@@ -32,7 +32,6 @@ namespace {
 
 using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 namespace tw = engine::tweens;
 
 void DestroyAll(GameContext& game, const Matcher& matcher) {
@@ -67,7 +66,7 @@ const Matcher& HeroSilverStacks() {
 }
 
 // A new level: every coin that is not in the transferred pile goes, and the carried counts start again at 0.
-class MoneyCleanupSystem final : public ReactiveSystem<GameEntity> {
+class MoneyCleanupSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyCleanupSystem(MoneyServices& s) : ReactiveSystem(s.game(), GameMatcher::Level.Added()), s_(s) {}
 
@@ -89,7 +88,7 @@ private:
 };
 
 // A request becomes a coin: its view under the "-money" container, its flags copied, the view listening.
-class RequestMoneyReactSystem final : public ReactiveSystem<GameEntity> {
+class RequestMoneyReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RequestMoneyReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::RequestMoney.Added()), s_(s) {}
@@ -108,7 +107,7 @@ private:
 };
 
 // A completed or won level asks for the level-end clean-up.
-class RemoveAllMoneyAfterLevelCompletedReactSystem final : public ReactiveSystem<StateEntity> {
+class RemoveAllMoneyAfterLevelCompletedReactSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     explicit RemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s)
         : ReactiveSystem(s.contexts.state, {StateMatcher::CompleteLevel.Added(), StateMatcher::Victory.Added()}),
@@ -123,7 +122,7 @@ private:
 };
 
 // The level is over: its coins go, with the transferred pile on a Main level; a Bonus level's wallet empties.
-class SavedMoneyCleanupSystem final : public ReactiveSystem<GameEntity> {
+class SavedMoneyCleanupSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SavedMoneyCleanupSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::SavedMoneyCleanupEvent.Added()), s_(s) {}
@@ -163,7 +162,7 @@ private:
 };
 
 // A dying unit drops its coin: gold for an enemy (an enderman five), silver for an allied bot.
-class UnitDropMoneyWhenDieSystem final : public ReactiveSystem<GameEntity> {
+class UnitDropMoneyWhenDieSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit UnitDropMoneyWhenDieSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::Death.Added()), s_(s) {}
@@ -204,7 +203,7 @@ private:
 };
 
 // A dropped coin hops up and spins; once it lands it may be picked up and starts to hover.
-class DroppedMoneyJumpAnimationSystem final : public ReactiveSystem<GameEntity> {
+class DroppedMoneyJumpAnimationSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DroppedMoneyJumpAnimationSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), {GameMatcher::DroppedSilverMoney.Added(), GameMatcher::DroppedGoldMoney.Added()}),
@@ -230,7 +229,7 @@ private:
     MoneyServices& s_;
 };
 
-class LevitateMoneyOnGroundReactSystem final : public ReactiveSystem<GameEntity> {
+class LevitateMoneyOnGroundReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit LevitateMoneyOnGroundReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(),
@@ -245,7 +244,7 @@ private:
 };
 
 // The hero died: what it carries, and what is on its way but not yet flying, scatters around it.
-class PlayerDropAllMoneyWhenDieSystem final : public ReactiveSystem<GameEntity> {
+class PlayerDropAllMoneyWhenDieSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerDropAllMoneyWhenDieSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::Alive.Removed()), s_(s) {}
@@ -292,7 +291,7 @@ private:
     MoneyServices& s_;
 };
 
-class PlayerMoneyDropJumpAnimationSystem final : public ReactiveSystem<GameEntity> {
+class PlayerMoneyDropJumpAnimationSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerMoneyDropJumpAnimationSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::PlayerMoneyDrop.Added()), s_(s) {}
@@ -342,34 +341,34 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMoneyCleanupSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyCleanupSystem(MoneyServices& s) {
     return std::make_unique<MoneyCleanupSystem>(s);
 }
-SystemPtr MakeRequestMoneyReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeRequestMoneyReactSystem(MoneyServices& s) {
     return std::make_unique<RequestMoneyReactSystem>(s);
 }
-SystemPtr MakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s) {
     return std::make_unique<RemoveAllMoneyAfterLevelCompletedReactSystem>(s);
 }
-SystemPtr MakeSavedMoneyCleanupSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeSavedMoneyCleanupSystem(MoneyServices& s) {
     return std::make_unique<SavedMoneyCleanupSystem>(s);
 }
-SystemPtr MakeUnitDropMoneyWhenDieSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeUnitDropMoneyWhenDieSystem(MoneyServices& s) {
     return std::make_unique<UnitDropMoneyWhenDieSystem>(s);
 }
-SystemPtr MakeDroppedMoneyJumpAnimationSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeDroppedMoneyJumpAnimationSystem(MoneyServices& s) {
     return std::make_unique<DroppedMoneyJumpAnimationSystem>(s);
 }
-SystemPtr MakeLevitateMoneyOnGroundReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeLevitateMoneyOnGroundReactSystem(MoneyServices& s) {
     return std::make_unique<LevitateMoneyOnGroundReactSystem>(s);
 }
-SystemPtr MakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s) {
     return std::make_unique<PlayerDropAllMoneyWhenDieSystem>(s);
 }
-SystemPtr MakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s) {
     return std::make_unique<PlayerMoneyDropJumpAnimationSystem>(s);
 }
-SystemPtr MakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s) {
     return std::make_unique<PlayersMoneyLevitateTweenActiveSystem>(s);
 }
 

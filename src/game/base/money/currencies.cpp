@@ -10,8 +10,6 @@
 namespace money {
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
     std::vector<UiEntity> rows;
     rows = engine::ecs::Members(
@@ -20,7 +18,7 @@ std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
     return rows;
 }
 
-class HideHardCurrencyUiReactSystem final : public ReactiveSystem<UiEntity> {
+class HideHardCurrencyUiReactSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit HideHardCurrencyUiReactSystem(MoneyServices& s)
         : ReactiveSystem(s.contexts.ui, UiMatcher::VendorUIActivity.Added()), ui_(s.contexts.ui) {}
@@ -35,7 +33,7 @@ private:
     UiContext& ui_;
 };
 
-class HideHardCurrencyGameReactSystem final : public ReactiveSystem<GameEntity> {
+class HideHardCurrencyGameReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit HideHardCurrencyGameReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::GameStarted.Added()), ui_(s.contexts.ui) {}
@@ -51,7 +49,8 @@ private:
 
 // One request at a time, each stopping at zero by itself.
 template <bool Hard>
-class CurrencyRequestProcessingSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class CurrencyRequestProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                              public engine::ecs::INamedSystem {
 public:
     CurrencyRequestProcessingSystem(const char* name, MoneyServices& s)
         : ReactiveSystem(s.game(), Hard ? GameMatcher::HardCurrencyAmountChangeRequest.Added()
@@ -87,7 +86,7 @@ private:
     MoneyServices& s_;
 };
 
-class HardCurrencyAmountChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+class HardCurrencyAmountChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit HardCurrencyAmountChangeReactingSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::UserDataHardCurrency.Added()), s_(s) {}
@@ -107,20 +106,20 @@ private:
 
 }  // namespace
 
-SystemPtr MakeHideHardCurrencyUiReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeHideHardCurrencyUiReactSystem(MoneyServices& s) {
     return std::make_unique<HideHardCurrencyUiReactSystem>(s);
 }
-SystemPtr MakeHideHardCurrencyGameReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeHideHardCurrencyGameReactSystem(MoneyServices& s) {
     return std::make_unique<HideHardCurrencyGameReactSystem>(s);
 }
-SystemPtr MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
     return std::make_unique<CurrencyRequestProcessingSystem<true>>("HardCurrencyAmountChangeRequestProcessingSystem",
                                                                    s);
 }
-SystemPtr MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s) {
     return std::make_unique<HardCurrencyAmountChangeReactingSystem>(s);
 }
-SystemPtr MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s) {
     return std::make_unique<CurrencyRequestProcessingSystem<false>>("MetaCurrencyAmountChangeRequestProcessingSystem",
                                                                     s);
 }

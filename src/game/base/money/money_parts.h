@@ -27,75 +27,73 @@ struct MoneyServices {
     engine::Random& random() const;
 };
 
-using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-
 engine::SceneTransform* TransformOf(GameEntity e);
 // Reparents a coin's view, keeping its world pose.
 void Reparent(GameEntity coin, engine::SceneTransform* parent);
 
 // Spawning, drops and clean-up.
-SystemPtr MakeMoneyCleanupSystem(MoneyServices& s);
-SystemPtr MakeRequestMoneyReactSystem(MoneyServices& s);
-SystemPtr MakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s);
-SystemPtr MakeSavedMoneyCleanupSystem(MoneyServices& s);
-SystemPtr MakeUnitDropMoneyWhenDieSystem(MoneyServices& s);
-SystemPtr MakeDroppedMoneyJumpAnimationSystem(MoneyServices& s);
-SystemPtr MakeLevitateMoneyOnGroundReactSystem(MoneyServices& s);
-SystemPtr MakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s);
-SystemPtr MakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s);
-SystemPtr MakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyCleanupSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeRequestMoneyReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeRemoveAllMoneyAfterLevelCompletedReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeSavedMoneyCleanupSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeUnitDropMoneyWhenDieSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeDroppedMoneyJumpAnimationSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeLevitateMoneyOnGroundReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakePlayerDropAllMoneyWhenDieSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakePlayerMoneyDropJumpAnimationSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakePlayersMoneyLevitateTweenActiveSystem(MoneyServices& s);
 
 // Pick-up and the carried stack.
-SystemPtr MakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s);
-SystemPtr MakeMoneyCollectedByPlayerSystem(MoneyServices& s);
-SystemPtr MakeStackCollectedByPlayerSystem(MoneyServices& s);
-SystemPtr MakeRelocateMoneyToStackSystem(MoneyServices& s);
-SystemPtr MakeSetParentMoneyBackOfPlayer(MoneyServices& s);
-SystemPtr MakeMoneyGetOnPositionBehindSystem(MoneyServices& s);
-SystemPtr MakeMoneyStackSortSystem(MoneyServices& s);
-SystemPtr MakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyCollectedByPlayerSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeStackCollectedByPlayerSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeRelocateMoneyToStackSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeSetParentMoneyBackOfPlayer(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyGetOnPositionBehindSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyStackSortSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s);
 
 // Spending and the transferred pile.
-SystemPtr MakeDecreaseGoldSystem(MoneyServices& s);
-SystemPtr MakeDecreaseSilverSystem(MoneyServices& s);
-SystemPtr MakeArmoryDecreaseSilverSystem(MoneyServices& s);
-SystemPtr MakeRelocateMoneyFromStackSystem(MoneyServices& s);
-SystemPtr MakeMoneyTransformToNextLevelReactSystem(MoneyServices& s);
-SystemPtr MakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s);
-SystemPtr MakeFastSilverSpendReactiveSystem(MoneyServices& s);
-SystemPtr MakeTransferedMoneyStackSortSystem(MoneyServices& s);
-SystemPtr MakeTransferredMoneyPlacementSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeDecreaseGoldSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeDecreaseSilverSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeArmoryDecreaseSilverSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeRelocateMoneyFromStackSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyTransformToNextLevelReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeFastSilverSpendReactiveSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeTransferedMoneyStackSortSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeTransferredMoneyPlacementSystem(MoneyServices& s);
 
 // Starter stack and the level silver pack.
-SystemPtr MakeStarterStackMoneyInitializeSystem(MoneyServices& s);
-SystemPtr MakeStartLevelSilverPackSystem(MoneyServices& s);
-SystemPtr MakeStarterPackSetActiveReactiveSystem(MoneyServices& s);
-SystemPtr MakePlayerMultiplySilverAfterOffer(MoneyServices& s);
-SystemPtr MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s);
-SystemPtr MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s);
-SystemPtr MakeMoneyStarterStackSortSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeStarterStackMoneyInitializeSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeStartLevelSilverPackSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeStarterPackSetActiveReactiveSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakePlayerMultiplySilverAfterOffer(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyStarterStackSortSystem(MoneyServices& s);
 
 // Money chests and skin-object chests.
-SystemPtr MakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s);
-SystemPtr MakeOpenChestForPlayerSystem(MoneyServices& s);
-SystemPtr MakeCreateChestMoneyPackSystem(MoneyServices& s);
-SystemPtr MakeSpawnMoneyInsideChestSystem(MoneyServices& s);
-SystemPtr MakeDestoryChestAfterEmptyItSystem(MoneyServices& s);
-SystemPtr MakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s);
-SystemPtr MakeChestOpeningSystem(MoneyServices& s);
-SystemPtr MakeRequestObjectReactSystem(MoneyServices& s);
-SystemPtr MakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s);
-SystemPtr MakeObjectFromChestCleanupSystem(MoneyServices& s);
-SystemPtr MakeCreateChestObjectPackSystem(MoneyServices& s);
-SystemPtr MakeSpawnObjectInsideChestSystem(MoneyServices& s);
-SystemPtr MakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s);
-SystemPtr MakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakePopUpChestAfterPlayerGotInsideDetectionArea(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeOpenChestForPlayerSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeCreateChestMoneyPackSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeSpawnMoneyInsideChestSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeDestoryChestAfterEmptyItSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeDestroyChestAfterCompleteLvlSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeChestOpeningSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeRequestObjectReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeRemoveAllObjectFromChestAfterStagedCompletedReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeObjectFromChestCleanupSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeCreateChestObjectPackSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeSpawnObjectInsideChestSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeObjectForChestCollectedByPlayerReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeRemoveObjectAfterTransitionToNextLevelReactSystem(MoneyServices& s);
 
 // Hard and meta currency.
-SystemPtr MakeHideHardCurrencyUiReactSystem(MoneyServices& s);
-SystemPtr MakeHideHardCurrencyGameReactSystem(MoneyServices& s);
-SystemPtr MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s);
-SystemPtr MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s);
-SystemPtr MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeHideHardCurrencyUiReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeHideHardCurrencyGameReactSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeHardCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeHardCurrencyAmountChangeReactingSystem(MoneyServices& s);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaCurrencyAmountChangeRequestProcessingSystem(MoneyServices& s);
 
 }  // namespace money

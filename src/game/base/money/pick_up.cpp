@@ -11,14 +11,13 @@
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
-#include "game/levels/camera/game_camera_view.h"
+#include "game/levels/camera/game_cameras.h"
 
 namespace money {
 namespace {
 
 using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 
 bool InRange(engine::Vec3 from, GameEntity coin, float r) {
     const engine::Vec3 d = ScenePosition(coin) - from;
@@ -48,7 +47,7 @@ void CountSilver(GameContext& game, GameEntity wallet) {
 }
 
 // After a level load the carried coins come back, as many as the counters say and the back shows.
-class MoneySpawnOnBackOfPlayerAfterLoadingReactSystem final : public ReactiveSystem<GameEntity> {
+class MoneySpawnOnBackOfPlayerAfterLoadingReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::UpdateMoneyStackOnBackOfPlayer.Added()), s_(s) {}
@@ -226,7 +225,7 @@ private:
 };
 
 // A taken coin flies to the top right corner of the screen, 25 in front of the camera.
-class RelocateMoneyToStackSystem final : public ReactiveSystem<GameEntity> {
+class RelocateMoneyToStackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RelocateMoneyToStackSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::RelocatingMoney.Added()), s_(s) {}
@@ -238,7 +237,7 @@ private:
     void Execute(GameEntities coins) override {
         GameEntity hero = FirstMember(s_.game(), GameMatcher::Player);
         engine::Vec3 corner = ScenePosition(hero) + engine::Vec3{0.0f, 2.5f, 0.0f};
-        if (const engine::Camera* camera = GameCameraView::Camera(s_.world))
+        if (const engine::Camera* camera = GameCamera(s_.game()))
             corner = camera->ViewportToWorldPoint({1.0f, 1.0f, 25.0f});
         for (GameEntity coin : coins) {
             if (!hero.isAlive())
@@ -255,7 +254,7 @@ bool CarriedFilter(GameEntity e) {
 }
 
 // An arriving coin joins the hero's stack of its currency.
-class SetParentMoneyBackOfPlayer final : public ReactiveSystem<GameEntity> {
+class SetParentMoneyBackOfPlayer final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SetParentMoneyBackOfPlayer(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::StackedMoney.Added()), s_(s) {}
@@ -277,7 +276,7 @@ private:
     MoneyServices& s_;
 };
 
-class MoneyGetOnPositionBehindSystem final : public ReactiveSystem<GameEntity> {
+class MoneyGetOnPositionBehindSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyGetOnPositionBehindSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::StackedMoney.Added()), s_(s) {}
@@ -298,7 +297,7 @@ private:
 
 // The carried coins of each currency are numbered 0..n-1 in group order; the stack counts them. Coins beyond what
 // the back shows go: the wallet has counted them already.
-class MoneyStackSortSystem final : public ReactiveSystem<GameEntity> {
+class MoneyStackSortSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyStackSortSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::StackedMoney.AddedOrRemoved()), s_(s) {}
@@ -330,7 +329,7 @@ private:
 };
 
 // Once a stage has no enemy left, every loose coin may come to the hero, when the balance sheet allows it.
-class PlayerMoneyCollectionRadiusTemporaryIncreasingSystem final : public ReactiveSystem<GameEntity> {
+class PlayerMoneyCollectionRadiusTemporaryIncreasingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::AliveEnemiesCount.Added()), s_(s) {}
@@ -355,28 +354,28 @@ private:
 
 }  // namespace
 
-SystemPtr MakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneySpawnOnBackOfPlayerAfterLoadingReactSystem(MoneyServices& s) {
     return std::make_unique<MoneySpawnOnBackOfPlayerAfterLoadingReactSystem>(s);
 }
-SystemPtr MakeMoneyCollectedByPlayerSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyCollectedByPlayerSystem(MoneyServices& s) {
     return std::make_unique<MoneyCollectedByPlayerSystem>(s);
 }
-SystemPtr MakeStackCollectedByPlayerSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeStackCollectedByPlayerSystem(MoneyServices& s) {
     return std::make_unique<StackCollectedByPlayerSystem>(s);
 }
-SystemPtr MakeRelocateMoneyToStackSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeRelocateMoneyToStackSystem(MoneyServices& s) {
     return std::make_unique<RelocateMoneyToStackSystem>(s);
 }
-SystemPtr MakeSetParentMoneyBackOfPlayer(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeSetParentMoneyBackOfPlayer(MoneyServices& s) {
     return std::make_unique<SetParentMoneyBackOfPlayer>(s);
 }
-SystemPtr MakeMoneyGetOnPositionBehindSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyGetOnPositionBehindSystem(MoneyServices& s) {
     return std::make_unique<MoneyGetOnPositionBehindSystem>(s);
 }
-SystemPtr MakeMoneyStackSortSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyStackSortSystem(MoneyServices& s) {
     return std::make_unique<MoneyStackSortSystem>(s);
 }
-SystemPtr MakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakePlayerMoneyCollectionRadiusTemporaryIncreasingSystem(MoneyServices& s) {
     return std::make_unique<PlayerMoneyCollectionRadiusTemporaryIncreasingSystem>(s);
 }
 

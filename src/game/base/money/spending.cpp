@@ -17,7 +17,6 @@ namespace money {
 namespace {
 
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 namespace tw = engine::tweens;
 
 engine::Quat Yaw90() {
@@ -63,7 +62,7 @@ bool SendSilverTo(MoneyServices& s, const Matcher& zones) {
     return true;
 }
 
-class DecreaseGoldSystem final : public ReactiveSystem<GameEntity> {
+class DecreaseGoldSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DecreaseGoldSystem(MoneyServices& s) : ReactiveSystem(s.game(), GameMatcher::SpendGold.Added()), s_(s) {}
 
@@ -89,7 +88,7 @@ private:
     MoneyServices& s_;
 };
 
-class DecreaseSilverSystem final : public ReactiveSystem<GameEntity> {
+class DecreaseSilverSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DecreaseSilverSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::SpendSilver.Added()), s_(s) {}
@@ -102,7 +101,7 @@ private:
     MoneyServices& s_;
 };
 
-class ArmoryDecreaseSilverSystem final : public ReactiveSystem<GameEntity> {
+class ArmoryDecreaseSilverSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ArmoryDecreaseSilverSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::PutSilver.Added()), s_(s) {}
@@ -118,7 +117,7 @@ private:
 };
 
 // A spent coin appears at the hero's spending point, grows and flies to its zone, where it vanishes.
-class RelocateMoneyFromStackSystem final : public ReactiveSystem<GameEntity> {
+class RelocateMoneyFromStackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RelocateMoneyFromStackSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::TargetPosition.Added()), s_(s) {}
@@ -164,7 +163,7 @@ private:
 };
 
 // A stage's winner flag was taken: every loose coin, and what the animal collectors carry, goes onto the pile.
-class MoneyTransformToNextLevelReactSystem final : public ReactiveSystem<GameEntity> {
+class MoneyTransformToNextLevelReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyTransformToNextLevelReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::CapturedWinFlag.Added()), s_(s) {}
@@ -215,7 +214,8 @@ private:
 };
 
 // A new stage starts: the pile's coins wait at the starter stack's inner point until the hero takes them.
-class MoneyTransformToStarterStackFromTransferredPileReactSystem final : public ReactiveSystem<GameEntity> {
+class MoneyTransformToStarterStackFromTransferredPileReactSystem final
+    : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::TransferredMoneyPlacementRequest.Added()), s_(s) {}
@@ -247,7 +247,7 @@ private:
 };
 
 // Bulk silver spend; only the storage building, which the game leaves out, asks for one.
-class FastSilverSpendReactiveSystem final : public ReactiveSystem<GameEntity> {
+class FastSilverSpendReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit FastSilverSpendReactiveSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::FastSilverSpend.Added()), s_(s) {}
@@ -271,7 +271,7 @@ private:
 };
 
 // The pile stands on the starter stack as a silver column with a gold column on top.
-class TransferedMoneyStackSortSystem final : public ReactiveSystem<GameEntity> {
+class TransferedMoneyStackSortSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit TransferedMoneyStackSortSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::TransferredMoney.AddedOrRemoved()), s_(s) {}
@@ -308,7 +308,7 @@ private:
     MoneyServices& s_;
 };
 
-class TransferredMoneyPlacementSystem final : public ReactiveSystem<GameEntity> {
+class TransferredMoneyPlacementSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit TransferredMoneyPlacementSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::GameStarted.Added()), s_(s) {}
@@ -324,31 +324,31 @@ private:
 
 }  // namespace
 
-SystemPtr MakeDecreaseGoldSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeDecreaseGoldSystem(MoneyServices& s) {
     return std::make_unique<DecreaseGoldSystem>(s);
 }
-SystemPtr MakeDecreaseSilverSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeDecreaseSilverSystem(MoneyServices& s) {
     return std::make_unique<DecreaseSilverSystem>(s);
 }
-SystemPtr MakeArmoryDecreaseSilverSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeArmoryDecreaseSilverSystem(MoneyServices& s) {
     return std::make_unique<ArmoryDecreaseSilverSystem>(s);
 }
-SystemPtr MakeRelocateMoneyFromStackSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeRelocateMoneyFromStackSystem(MoneyServices& s) {
     return std::make_unique<RelocateMoneyFromStackSystem>(s);
 }
-SystemPtr MakeMoneyTransformToNextLevelReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyTransformToNextLevelReactSystem(MoneyServices& s) {
     return std::make_unique<MoneyTransformToNextLevelReactSystem>(s);
 }
-SystemPtr MakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyTransformToStarterStackFromTransferredPileReactSystem(MoneyServices& s) {
     return std::make_unique<MoneyTransformToStarterStackFromTransferredPileReactSystem>(s);
 }
-SystemPtr MakeFastSilverSpendReactiveSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeFastSilverSpendReactiveSystem(MoneyServices& s) {
     return std::make_unique<FastSilverSpendReactiveSystem>(s);
 }
-SystemPtr MakeTransferedMoneyStackSortSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeTransferedMoneyStackSortSystem(MoneyServices& s) {
     return std::make_unique<TransferedMoneyStackSortSystem>(s);
 }
-SystemPtr MakeTransferredMoneyPlacementSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeTransferredMoneyPlacementSystem(MoneyServices& s) {
     return std::make_unique<TransferredMoneyPlacementSystem>(s);
 }
 

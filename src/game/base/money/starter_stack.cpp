@@ -10,7 +10,6 @@ namespace money {
 namespace {
 
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
 
 const Matcher& StarterStacks() {
     static const Matcher m = GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count});
@@ -47,7 +46,7 @@ private:
 
 // First level only: the stack holds what is still missing for the first building, counting what was paid into it
 // and what the hero carries.
-class StartLevelSilverPackSystem final : public ReactiveSystem<GameEntity> {
+class StartLevelSilverPackSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit StartLevelSilverPackSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), {GameMatcher::LoadingDataSuccessful.Added(), GameMatcher::GameStarted.Added()}),
@@ -99,7 +98,7 @@ private:
     MoneyServices& s_;
 };
 
-class StarterPackSetActiveReactiveSystem final : public ReactiveSystem<GameEntity> {
+class StarterPackSetActiveReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit StarterPackSetActiveReactiveSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::GameStarted.Added()), s_(s) {}
@@ -114,7 +113,7 @@ private:
 };
 
 // The money offer's silver bonus goes to the wallet, with a carried coin for each coin it adds.
-class PlayerMultiplySilverAfterOffer final : public ReactiveSystem<GameEntity> {
+class PlayerMultiplySilverAfterOffer final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerMultiplySilverAfterOffer(MoneyServices& s)
         : ReactiveSystem(s.game(), {GameMatcher::LoadingDataSuccessful.Added(), GameMatcher::GameStarted.Added()}),
@@ -147,7 +146,7 @@ private:
     MoneyServices& s_;
 };
 
-class MoneyAppearInStarterStackReactiveSystem final : public ReactiveSystem<GameEntity> {
+class MoneyAppearInStarterStackReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyAppearInStarterStackReactiveSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::GameStarted.Added()), s_(s) {}
@@ -162,7 +161,7 @@ private:
     MoneyServices& s_;
 };
 
-class StarterStackMoneyStateReactiveSystem final : public ReactiveSystem<GameEntity> {
+class StarterStackMoneyStateReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit StarterStackMoneyStateReactiveSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::Count.Added()) {}
@@ -176,7 +175,7 @@ private:
 };
 
 // The starter coins stand as a column: silver from the bottom, gold above it.
-class MoneyStarterStackSortSystem final : public ReactiveSystem<GameEntity> {
+class MoneyStarterStackSortSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyStarterStackSortSystem(MoneyServices& s)
         : ReactiveSystem(s.game(), GameMatcher::StarterMoney.AddedOrRemoved()), s_(s) {}
@@ -212,25 +211,25 @@ private:
 
 }  // namespace
 
-SystemPtr MakeStarterStackMoneyInitializeSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeStarterStackMoneyInitializeSystem(MoneyServices& s) {
     return std::make_unique<StarterStackMoneyInitializeSystem>(s);
 }
-SystemPtr MakeStartLevelSilverPackSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeStartLevelSilverPackSystem(MoneyServices& s) {
     return std::make_unique<StartLevelSilverPackSystem>(s);
 }
-SystemPtr MakeStarterPackSetActiveReactiveSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeStarterPackSetActiveReactiveSystem(MoneyServices& s) {
     return std::make_unique<StarterPackSetActiveReactiveSystem>(s);
 }
-SystemPtr MakePlayerMultiplySilverAfterOffer(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakePlayerMultiplySilverAfterOffer(MoneyServices& s) {
     return std::make_unique<PlayerMultiplySilverAfterOffer>(s);
 }
-SystemPtr MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyAppearInStarterStackReactiveSystem(MoneyServices& s) {
     return std::make_unique<MoneyAppearInStarterStackReactiveSystem>(s);
 }
-SystemPtr MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeStarterStackMoneyStateReactiveSystem(MoneyServices& s) {
     return std::make_unique<StarterStackMoneyStateReactiveSystem>(s);
 }
-SystemPtr MakeMoneyStarterStackSortSystem(MoneyServices& s) {
+std::unique_ptr<engine::ecs::ISystem> MakeMoneyStarterStackSortSystem(MoneyServices& s) {
     return std::make_unique<MoneyStarterStackSortSystem>(s);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/ui_text.h"
 
 using base_buildings::SetFill;
-using base_buildings::SetText;
+using scene_parts::SetText;
 
 void PlayerUpgradeZoneView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -86,8 +87,7 @@ private:
         return !profile.null() && !profile.isBonusLevelLaunch();
     }
     void Execute(GameEntities) override {
-        GameEntity profile = game_.userDataEntity();
-        const int level = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+        const int level = GameLevelNumber(game_);
         for (GameEntity storage : engine::ecs::Members(storages_))
             if (storage.storageLevelActivateAndroid().value <= level)
                 storage.ReplaceSetActive(true);
@@ -265,9 +265,7 @@ public:
 
 private:
     void Execute(StateEntities) override {
-        GameEntity profile = game_.userDataEntity();
-        const int level =
-            !profile.null() && profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+        const int level = GameLevelNumber(game_);
         const std::vector<UiEntity> widgets = Members(ui_, widgets_);
         for (UiEntity widget : widgets)
             if (widget.uIStorageLevelActivate().value <= level)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/common/detection_area.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -25,7 +26,7 @@ void StorageCounter::SetMaxCount(int maxCount) {
 }
 
 void StorageCounter::Write() {
-    base_buildings::SetText(Label, fmt::format("{}/{}", count_, maxCount_));
+    scene_parts::SetText(Label, fmt::format("{}/{}", count_, maxCount_));
 }
 
 void StorageView::Bind(engine::FieldBinder& b) {

@@ -12,12 +12,6 @@ namespace {
 
 using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
-using engine::ecs::ReactiveSystem;
-
-int PlayerLevel(GameContext& game) {
-    GameEntity profile = game.userDataEntity();
-    return profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
-}
 
 using base_buildings::Bought;
 using base_buildings::HeldBack;
@@ -58,7 +52,7 @@ private:
 };
 
 // Buildings and zones unlock when the hero's level reaches theirs; they never lock again here.
-class PlayerChangeLevelReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PlayerChangeLevelReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerChangeLevelReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
@@ -74,7 +68,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
     void Execute(GameEntities) override {
-        const int level = PlayerLevel(game_);
+        const int level = HeroLevel(game_);
         for (GameEntity e : Members(game_, candidates_))
             if (e.hasActive() && !e.active().value && level >= e.playerLevelForActive().value)
                 e.ReplaceActive(true);
@@ -90,7 +84,7 @@ bool Releasable(GameEntity e) {
 }
 
 // Once every first-set building is bought, the held-back active buildings come out.
-class HideBuildAfterPurchaseReactiveSystem final : public ReactiveSystem<GameEntity> {
+class HideBuildAfterPurchaseReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit HideBuildAfterPurchaseReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()), game_(game) {}
@@ -109,7 +103,7 @@ private:
 };
 
 // After the first-created first-set building is bought, every hero level change releases the held-back rest.
-class HideBuildAfterLevelUpActiveSystem final : public ReactiveSystem<GameEntity> {
+class HideBuildAfterLevelUpActiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit HideBuildAfterLevelUpActiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()), game_(game) {}
@@ -129,7 +123,7 @@ private:
     GameContext& game_;
 };
 
-class BuildSetActiveReactiveSystem final : public ReactiveSystem<GameEntity> {
+class BuildSetActiveReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BuildSetActiveReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::BuildHide.Added(), GameMatcher::Active.Added()}), game_(game) {}
@@ -150,7 +144,7 @@ private:
 
 // A finished level puts every building, zone and wait point back to its default state, unless the next level is
 // of another type.
-class ContinueLevelButtonReactiveSystem final : public ReactiveSystem<StateEntity> {
+class ContinueLevelButtonReactiveSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     ContinueLevelButtonReactiveSystem(StateContext& state, GameContext& game)
         : ReactiveSystem(state, {StateMatcher::CompleteLevel.Added(), StateMatcher::Victory.Added()}), game_(game) {}
@@ -171,7 +165,7 @@ private:
     GameContext& game_;
 };
 
-class BuildMaxLevelReactiveSystem final : public ReactiveSystem<GameEntity> {
+class BuildMaxLevelReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BuildMaxLevelReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildUpgradeLevel.Added()) {}
@@ -218,7 +212,7 @@ private:
 };
 
 // From the second level on, the first-set bot spawn points stand bought as soon as the level loads.
-class BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem final : public ReactiveSystem<GameEntity> {
+class BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BotSpawnAlreadyBuiltOnAllLevelsExceptFirstReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::FirstBuild.Added(), GameMatcher::Level.Added()}), game_(game) {}
@@ -240,7 +234,7 @@ private:
     GameContext& game_;
 };
 
-class GameViewRewardReadyReactiveSystem final : public ReactiveSystem<GameEntity> {
+class GameViewRewardReadyReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit GameViewRewardReadyReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RewardReady.AddedOrRemoved()), game_(game) {}
@@ -256,7 +250,7 @@ private:
     GameContext& game_;
 };
 
-class UIViewRewardReadyReactiveSystem final : public ReactiveSystem<UiEntity> {
+class UIViewRewardReadyReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit UIViewRewardReadyReactiveSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::RewardReady.AddedOrRemoved()), ui_(ui) {}
@@ -279,7 +273,7 @@ private:
     UiContext& ui_;
 };
 
-class ChangeStateOnAllBuildReactiveSystem final : public ReactiveSystem<GameEntity> {
+class ChangeStateOnAllBuildReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ChangeStateOnAllBuildReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::ChangeState.Added()) {}
@@ -292,7 +286,7 @@ private:
     }
 };
 
-class CheckLightingBuildingReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CheckLightingBuildingReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckLightingBuildingReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::UserDataGold.Added(), GameMatcher::UserDataSilver.Added()}), game_(game) {}

@@ -13,10 +13,9 @@ struct SpendMoneySystems::Pass {
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
 using Pass = SpendMoneySystems::Pass;
 
-class PlayerInsideDetectedAreaReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PlayerInsideDetectedAreaReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerInsideDetectedAreaReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()) {}
@@ -29,7 +28,7 @@ private:
     }
 };
 
-class PlayerOutsideDetectedAreaReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PlayerOutsideDetectedAreaReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerOutsideDetectedAreaReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Removed()) {}
@@ -46,7 +45,7 @@ private:
 };
 
 // Nothing starts a prepare delay, so this never runs; it would end the delay of a zone that cannot take a coin.
-class CheckUpgradeZoneAvailableReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CheckUpgradeZoneAvailableReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckUpgradeZoneAvailableReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::TimerActionPrepared.Added()), game_(game) {}
@@ -77,7 +76,7 @@ private:
 };
 
 // A finished tick: what the occupied zone takes, if anything. A refusal leaves the zone without a new tick.
-class CheckSpendCurrencyReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CheckSpendCurrencyReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckSpendCurrencyReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CheckSpendCurrency.Added()), game_(game) {}
@@ -176,7 +175,7 @@ private:
 };
 
 // Silver into a bought armoury or the storage: every occupied zone takes one, and its tick starts again.
-class PutSilverToArmoryReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PutSilverToArmoryReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     PutSilverToArmoryReactiveSystem(Contexts& contexts, Pass& pass)
         : ReactiveSystem(contexts.game, GameMatcher::PutSilver.Added()), contexts_(contexts), pass_(pass) {}
@@ -215,7 +214,7 @@ private:
 
 // One coin a pass, whatever the number of zones that asked.
 template <bool Gold>
-class SpendReactiveSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class SpendReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     SpendReactiveSystem(const char* name, GameContext& game, Pass& pass)
         : ReactiveSystem(game, Gold ? GameMatcher::SpendGold.Added() : GameMatcher::SpendSilver.Added()),
@@ -240,7 +239,7 @@ private:
 
 // The coin the transfer took is counted into every occupied zone that counts coins, and the tick starts again.
 // A pick-up or any other write of the wallet is not a payment.
-class TriggerTweenOnCurrencySpendReactiveSystem final : public ReactiveSystem<GameEntity> {
+class TriggerTweenOnCurrencySpendReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     TriggerTweenOnCurrencySpendReactiveSystem(GameContext& game, Pass& pass)
         : ReactiveSystem(game, {GameMatcher::UserDataGold.Added(), GameMatcher::UserDataSilver.Added()}),

@@ -1,5 +1,6 @@
 #include "game/base/zones/upgrade_building_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -7,13 +8,6 @@
 #include "game/base/zones/upgrade_zone_view.h"
 
 namespace {
-
-using engine::ecs::ReactiveSystem;
-
-int PlayerLevel(GameContext& game) {
-    GameEntity profile = game.userDataEntity();
-    return profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
-}
 
 UpgradeZoneView* ViewOf(GameEntity zone) {
     if (!zone.hasTransform())
@@ -24,7 +18,7 @@ UpgradeZoneView* ViewOf(GameEntity zone) {
 
 // A restored building keeps its saved upgrade level; its zones take the step that level stands at before their
 // saved payment is compared with a price, or they would stay shut for the rest of the level.
-class UpgradeZoneStepAfterLoadReactiveSystem final : public ReactiveSystem<GameEntity> {
+class UpgradeZoneStepAfterLoadReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit UpgradeZoneStepAfterLoadReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()), game_(game) {}
@@ -50,7 +44,7 @@ private:
     GameContext& game_;
 };
 
-class PlayerInsideUpgradeZoneReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PlayerInsideUpgradeZoneReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerInsideUpgradeZoneReactiveSystem(GameContext& game)
         : ReactiveSystem(game,
@@ -71,7 +65,7 @@ private:
 };
 
 // At most one zone completes its step a frame.
-class CheckCurrentCurrencyReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CheckCurrentCurrencyReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckCurrentCurrencyReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CurrentCurrency.Added()) {}
@@ -89,7 +83,7 @@ private:
     }
 };
 
-class AvailableUpgredZoneReactiveSystem final : public ReactiveSystem<GameEntity> {
+class AvailableUpgredZoneReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AvailableUpgredZoneReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::BuildUpgradeLevel.Added(), GameMatcher::BuildPurchased.Added(),
@@ -126,7 +120,7 @@ private:
     GameContext& game_;
 };
 
-class PurchaseUpgradeReactiveSystem final : public ReactiveSystem<GameEntity> {
+class PurchaseUpgradeReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PurchaseUpgradeReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildLevelUp.Added()), game_(game) {}
@@ -147,7 +141,7 @@ private:
     GameContext& game_;
 };
 
-class CheckActiveUpgradeReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CheckActiveUpgradeReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckActiveUpgradeReactiveSystem(GameContext& game)
         : ReactiveSystem(game,
@@ -159,7 +153,7 @@ private:
         return e.isBuildUpgradeZone() && !game_.userDataEntity().isBonusLevelLaunch();
     }
     void Execute(GameEntities zones) override {
-        const int level = PlayerLevel(game_);
+        const int level = HeroLevel(game_);
         for (GameEntity zone : zones) {
             zone.ReplaceActive(level >= zone.playerLevelForActive().value);
             zone.requestCheckActiveUpgradeZone(false);
@@ -169,7 +163,7 @@ private:
 };
 
 // A zone's lock board shows while its next step opens at exactly the next hero level and its building is bought.
-class UpgradeZoneLockShowReactSystem final : public ReactiveSystem<GameEntity> {
+class UpgradeZoneLockShowReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit UpgradeZoneLockShowReactSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::UserDataPlayerLevel.Added(), GameMatcher::UserDataGameLevelNumber.Added(),
@@ -179,7 +173,7 @@ public:
 private:
     void Execute(GameEntities entities) override {
         GameEntity profile = game_.userDataEntity();
-        const int l = PlayerLevel(game_);
+        const int l = HeroLevel(game_);
         const int m =
             profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
         const std::vector<GameEntity> bought = Bought(GameMatcher::UnitSpawnBuildIndex);

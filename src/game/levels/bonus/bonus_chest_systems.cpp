@@ -47,11 +47,6 @@ void StandAtTimedChest(GameEntity chest) {
         chest.RemoveChestBonusViewTimer();
 }
 
-GameEntity FirstHero(GameContext& game, const Matcher& matcher) {
-    const std::vector<GameEntity> heroes = Members(game, matcher);
-    return heroes.empty() ? GameEntity{} : heroes.front();
-}
-
 class BonusViewTimerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BonusViewTimerReactSystem(Contexts& contexts, const engine::FrameClock& clock)
@@ -62,8 +57,8 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return !Activated(e); }
-    void Execute(Entities chests) override {
-        GameEntity hero = FirstHero(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+    void Execute(GameEntities chests) override {
+        GameEntity hero = FirstMember(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
         const bool alive = !hero.null() && hero.isAlive();
         for (GameEntity chest : chests) {
             if (!chest.hasChestBonusViewTimer())
@@ -99,7 +94,7 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::TapToBonusLevelEffectReward.Added()), contexts_(contexts) {}
 
 private:
-    void Execute(Entities taps) override {
+    void Execute(UiEntities taps) override {
         for (UiEntity tap : taps) {
             const int chestId = tap.hasBonusLevelEffectHashCode() ? tap.bonusLevelEffectHashCode().value : 0;
             for (GameEntity chest : Members(contexts_.game, GameMatcher::ChestBonusPack)) {
@@ -128,8 +123,8 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return Activated(e) && KindIs(e, ChestBonusLevelPackType::HealthBonus); }
-    void Execute(Entities chests) override {
-        GameEntity hero = FirstHero(game_, GameMatcher::Player);
+    void Execute(GameEntities chests) override {
+        GameEntity hero = FirstMember(game_, GameMatcher::Player);
         if (hero.null() || !hero.hasMaxHealth() || !hero.hasHealth())
             return;
         for (GameEntity chest : chests) {
@@ -162,7 +157,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override { return game_.userDataEntity().isBonusLevelLaunch(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity chest : Members(game_, engine::ecs::Matcher::MakeAllOf(
                                                    {GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
             chest.requestChestBonusIsUsed(true);
@@ -179,7 +174,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isChestBonusPack() && Activated(e); }
-    void Execute(Entities chests) override {
+    void Execute(GameEntities chests) override {
         for (GameEntity chest : chests) {
             if (Activated(chest)) {
                 chest.ReplaceChestBonusActivated(false);
@@ -205,7 +200,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasChestEventType(); }
-    void Execute(Entities chests) override {
+    void Execute(GameEntities chests) override {
         for (GameEntity chest : chests) {
             if (chest.hasPrimaryActivation() && chest.primaryActivation().Value)
                 continue;
@@ -231,7 +226,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.hasChestEventType() && e.chestEventType().Value == ChestEventType::ArmorAdding;
     }
-    void Execute(Entities events) override {
+    void Execute(GameEntities events) override {
         for (size_t i = 0; i < events.size(); ++i)
             for (GameEntity hero : Members(
                      game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::MaxHealth, GameMatcher::Alive}))) {
@@ -255,7 +250,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.hasChestEventType() && e.chestEventType().Value == ChestEventType::SquadPartialDestruction;
     }
-    void Execute(Entities events) override {
+    void Execute(GameEntities events) override {
         for (size_t i = 0; i < events.size(); ++i) {
             std::vector<int> order;
             std::map<int, std::vector<GameEntity>> squads;
@@ -285,7 +280,7 @@ public:
         : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game) {}
 
 private:
-    void Execute(Entities loaded) override {
+    void Execute(GameEntities loaded) override {
         for (GameEntity level : loaded) {
             if (level.isBonusLevel())
                 continue;

@@ -3,21 +3,13 @@
 #include <stdexcept>
 
 #include "core/common/detection_area.h"
+#include "core/views/scene_parts.h"
 #include "ecs/generated/types_json.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_image.h"
-
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (engine::SceneObject* o = object.get())
-        o->SetActive(shown);
-}
-
-}  // namespace
 
 void ChestBonusPackView::BindChest(engine::FieldBinder& b, bool withKind) {
     MonoBehAdv::Bind(b);
@@ -47,7 +39,7 @@ void ChestBonusPackView::Init(GameEntity entity) {
 }
 
 void ChestBonusPackView::OnChestBonusActivated(GameEntity, bool value) {
-    Show(InfoPanel, !value);
+    scene_parts::Show(InfoPanel, !value);
 }
 
 void ChestBonusPackView::OnChestBonusIsHide(GameEntity, bool) {}
@@ -64,7 +56,7 @@ void SpeedChestBonusPackView::Init(GameEntity entity) {
 
 void SpeedChestBonusPackView::OnChestBonusActivated(GameEntity entity, bool value) {
     ChestBonusPackView::OnChestBonusActivated(entity, value);
-    Show(PigTransport, !value);
+    scene_parts::Show(PigTransport, !value);
 }
 
 void TimedChestView::BindTimed(engine::FieldBinder& b) {
@@ -101,8 +93,8 @@ void TimedChestView::OnChestBonusViewTimerRemoved(GameEntity) {
 }
 
 void TimedChestView::OnBonusLevelChestShowLockButton(GameEntity, bool value) {
-    Show(lockButtonImage, value);
-    Show(rewardButtonImage, !value);
+    scene_parts::Show(lockButtonImage, value);
+    scene_parts::Show(rewardButtonImage, !value);
 }
 
 void TimedChestView::OnButtonOfChestBonusPressed(GameEntity, bool value) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
@@ -68,7 +69,7 @@ public:
         : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game), ui_(ui) {}
 
 private:
-    void Execute(Entities loaded) override {
+    void Execute(GameEntities loaded) override {
         for (GameEntity level : loaded) {
             const bool first = level.isBonusLevel() && game_.userDataEntity().userDataBonusLevel().Value == 0;
             for (UiEntity screen : Members(ui_, UiMatcher::UIGameScreen))
@@ -88,7 +89,7 @@ public:
           ui_(ui) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
             const bool bonus = game_.userDataEntity().userDataLevelType().Value == LevelType::Bonus;
@@ -108,7 +109,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::BonusLevelEnterButtonPressingEvent.Added()), ui_(ui) {}
 
 private:
-    void Execute(Entities presses) override {
+    void Execute(UiEntities presses) override {
         for (size_t i = 0; i < presses.size(); ++i) {
             ui_.CreateEntity().isBonusLevelListElementUpdateRequest(true);
             SetAll(ui_, UiMatcher::BonusLevelListScreen, true);
@@ -123,7 +124,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::BonusLevelExitButtonPressingEvent.Added()), game_(game), ui_(ui) {}
 
 private:
-    void Execute(Entities presses) override {
+    void Execute(UiEntities presses) override {
         for (size_t i = 0; i < presses.size(); ++i) {
             SetAll(ui_, UiMatcher::BonusLevelExitButton, false);
             for (UiEntity window : Members(ui_, UiMatcher::BonusLevelExitConfirmationWindow)) {
@@ -143,7 +144,7 @@ public:
         : ReactiveSystem(game, GameMatcher::UserDataStartGameAnalytic.Added()), game_(game), dates_(dates) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             GameEntity profile = game_.userDataEntity();
             profile.ReplaceUserDataGameLevelStartPlayTime(dates_.LocalNow());
@@ -164,7 +165,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.hasBonusLevelExitConfirmationEvent(); }
-    void Execute(Entities answers) override {
+    void Execute(UiEntities answers) override {
         GameContext& game = contexts_.game;
         UiContext& ui = contexts_.ui;
         for (UiEntity answer : answers) {
@@ -211,12 +212,11 @@ public:
           settings_(settings) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(UiEntities) override {
         UiContext& ui = contexts_.ui;
         if (Members(ui, UiMatcher::BonusLevelListElement).empty())
             MakeElements();
-        GameEntity profile = contexts_.game.userDataEntity();
-        const int heroLevel = profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+        const int heroLevel = HeroLevel(contexts_.game);
         const auto& rows = settings_.bonusLevels.LevelInfos;
         for (UiEntity element : Members(ui, Matcher::MakeAllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}))) {
             const int row = element.index().value;
@@ -268,7 +268,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.hasBonusLevelListElement() && e.hasIndex(); }
-    void Execute(Entities elements) override {
+    void Execute(UiEntities elements) override {
         GameContext& game = contexts_.game;
         UiContext& ui = contexts_.ui;
         for (UiEntity element : elements) {
@@ -314,7 +314,7 @@ public:
           ui_(ui) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             for (GameEntity hero : Members(game_, GameMatcher::Player))
                 if (!hero.isAlive())
@@ -343,7 +343,7 @@ private:
         return ((e.isPlayer() && e.isDeath()) || e.isPlayerRespawnEvent()) &&
                game_.userDataEntity().isBonusLevelLaunch();
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities)
             SetAll(ui_, UiMatcher::BonusLevelExitButton, e.isPlayerRespawnEvent());
     }
@@ -360,7 +360,7 @@ private:
     bool Filter(UiEntity e) const override {
         return e.isShowMessageUI() && e.hasVendorUIActivity() && game_.userDataEntity().isBonusLevelLaunch();
     }
-    void Execute(Entities panels) override {
+    void Execute(UiEntities panels) override {
         const std::vector<GameEntity> counted = Members(game_, GameMatcher::AliveEnemiesCount);
         const int alive = counted.empty() ? 0 : counted.front().aliveEnemiesCount().value;
         for (UiEntity panel : panels)
@@ -377,7 +377,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.hasBonusLevelListScreen() && e.hasSetActive(); }
-    void Execute(Entities screens) override {
+    void Execute(UiEntities screens) override {
         for (UiEntity screen : screens) {
             const bool open = screen.setActive().value;
             screen.isTimeStopper(open);

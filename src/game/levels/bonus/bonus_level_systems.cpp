@@ -16,7 +16,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevelUserDataCleanupRequest.Added()), game_(game) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         if (!game_.isBonusLevelUserData())
             return;
         for (size_t i = 0; i < requests.size(); ++i) {
@@ -61,7 +61,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevelLaunch.AddedOrRemoved()), ui_(ui) {}
 
 private:
-    void Execute(Entities profiles) override {
+    void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles)
             for (UiEntity grid : Members(ui_, UiMatcher::UIHideGrid))
                 grid.ReplaceUIHideGrid(profile.isBonusLevelLaunch());
@@ -92,7 +92,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isBonusLevel(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         profile.isBonusLevelLaunch(true);
         game_.CreateEntity().AddAbilityResetting(true);
@@ -150,7 +150,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevel.Removed()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         profile.isBonusLevelLaunch(false);
         for (GameEntity player : Members(game_, GameMatcher::Player)) {
@@ -207,7 +207,7 @@ private:
         const std::string& type = e.userDataBonusLevelStartType().value;
         return type == "continue_bonus" || type == "continue_bonus_random";
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities)
             e.isUserDataSendAnalyticEventPreviousEndBonus(true);
     }
@@ -219,7 +219,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevelLaunch.AddedOrRemoved()), ui_(ui) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i)
             for (UiEntity pad : Members(ui_, UiMatcher::UIAttackPad))
                 pad.isCombatMode(false);

@@ -21,7 +21,7 @@ private:
         return profile.hasUserDataGameLevelNumber() &&
                profile.userDataGameLevelNumber().value >= MinLevelForLevelChangePortal;
     }
-    void Execute(Entities counts) override {
+    void Execute(GameEntities counts) override {
         const bool bonus = game_.userDataEntity().userDataLevelType().Value == LevelType::Bonus;
         for (GameEntity count : counts)
             for (GameEntity portal : Members(game_, GameMatcher::LevelChangePortal)) {
@@ -47,7 +47,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasLevelChangePortal(); }
-    void Execute(Entities portals) override {
+    void Execute(GameEntities portals) override {
         for (GameEntity portal : portals) {
             if (!portal.isPlayerInsideDetectionArea())
                 continue;
@@ -66,7 +66,7 @@ public:
         : ReactiveSystem(input, InputMatcher::ButtonCloseBonusLevelUIShowMessage.Added()), ui_(ui) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(InputEntities) override {
         for (UiEntity panel : Members(ui_, UiMatcher::ShowMessageUI))
             panel.ReplaceVendorUIActivity(false);
     }

@@ -1,5 +1,6 @@
 #include "game/levels/bonus/resurrection_window.h"
 
+#include "core/common/game_time.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
@@ -26,7 +27,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override { return e.hasResurrectionWindow(); }
-    void Execute(Entities windows) override {
+    void Execute(UiEntities windows) override {
         for (UiEntity window : windows) {
             window.ReplaceSetActive(false);
             ResurrectionWindow* view = ViewOf(window);
@@ -57,11 +58,11 @@ public:
         : ReactiveSystem(ui, UiMatcher::ResurrectionWindowOpeningEvent.Added()), ui_(ui), clock_(clock) {}
 
 private:
-    void Execute(Entities events) override {
+    void Execute(UiEntities events) override {
         for (size_t i = 0; i < events.size(); ++i)
             for (UiEntity window :
                  Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::SetActive}))) {
-                window.ReplaceRestartButtonOpeningTime(static_cast<float>(clock_.time()) + RestartButtonOpeningDelay);
+                window.ReplaceRestartButtonOpeningTime(static_cast<float>(Now(clock_)) + RestartButtonOpeningDelay);
                 window.ReplaceSetActive(true);
                 if (ResurrectionWindow* view = ViewOf(window))
                     view->ShowRestartButton(false);
@@ -78,7 +79,7 @@ public:
     void Execute() override {
         for (UiEntity window :
              Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::RestartButtonOpeningTime})))
-            if (window.restartButtonOpeningTime().Value <= static_cast<float>(clock_.time())) {
+            if (window.restartButtonOpeningTime().Value <= static_cast<float>(Now(clock_))) {
                 window.RemoveRestartButtonOpeningTime();
                 if (ResurrectionWindow* view = ViewOf(window))
                     view->ShowRestartButton(true);
@@ -96,7 +97,7 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::ResurrectionButtonClickEvent.Added()), contexts_(contexts) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(UiEntities) override {
         for (UiEntity window : Members(contexts_.ui, UiMatcher::ResurrectionWindow)) {
             if (!RewardReady(window))
                 continue;
@@ -119,7 +120,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::ResurrectionButtonActivate.Added()), game_(game), ui_(ui) {}
 
 private:
-    void Execute(Entities granted) override {
+    void Execute(UiEntities granted) override {
         for (size_t i = 0; i < granted.size(); ++i) {
             for (GameEntity hero : Members(game_, GameMatcher::Player))
                 hero.ReplaceAbilityResetting(true);
@@ -142,7 +143,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::LevelRestartButtonClickEvent.Added()), game_(game), ui_(ui) {}
 
 private:
-    void Execute(Entities clicks) override {
+    void Execute(UiEntities clicks) override {
         for (size_t i = 0; i < clicks.size(); ++i) {
             for (UiEntity bar : Members(ui_, UiMatcher::UIProgressBar))
                 bar.ReplaceUIProgressBarValue(0);

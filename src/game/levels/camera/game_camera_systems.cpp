@@ -4,12 +4,14 @@
 #include <limits>
 
 #include "core/common/current_game.h"
+#include "core/common/game_time.h"
 #include "core/configs/game_config.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/camera/game_camera_view.h"
+#include "game/levels/camera/game_cameras.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasGameRendererCamera(); }
-    void Execute(Entities cameras) override {
+    void Execute(GameEntities cameras) override {
         for (GameEntity camera : cameras) {
             engine::Camera* renderer = camera.gameRendererCamera().value.get();
             if (renderer == nullptr)
@@ -74,14 +76,6 @@ private:
     engine::World& world_;
 };
 
-GameEntity VirtualCameraWithIndex(GameContext& game, int index) {
-    for (GameEntity e :
-         Members(game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
-        if (e.virtualCameraIndex().value == index)
-            return e;
-    return {};
-}
-
 class VirtualCameraSetTargetReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit VirtualCameraSetTargetReactSystem(GameContext& game)
@@ -89,8 +83,8 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasTransform(); }
-    void Execute(Entities targets) override {
-        GameEntity camera = VirtualCameraWithIndex(game_, 0);
+    void Execute(GameEntities targets) override {
+        GameEntity camera = VirtualCamera(game_, game_cameras::kPlayer);
         if (camera.null())
             return;
         camera.ReplaceVirtualCameraFollowTarget(targets.front().transform().value);
@@ -130,7 +124,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isWantToGetGameRendererCamera(); }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             e.isWantToGetGameRendererCamera(false);
             for (GameEntity camera : Members(game_, GameMatcher::GameRendererCamera)) {
@@ -156,8 +150,8 @@ public:
             return;
         }
         if (_vc.null() || !_vc.alive())
-            _vc = VirtualCameraWithIndex(game_, 1);
-        const double now = clock_.time();
+            _vc = VirtualCamera(game_, game_cameras::kBase);
+        const double now = Now(clock_);
         for (GameEntity camera : Members(game_, GameMatcher::GameCamera)) {
             if (camera.isReturnToBase()) {
                 engine::Camera* renderer =
@@ -188,7 +182,7 @@ public:
             if (now > timeDeactivate) {
                 timeDeactivate = kLargest;
                 ChangeBaseState();
-                game_.CreateEntity().AddRequestSetVirtualCameraLive(0);
+                game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
                 for (GameEntity joystick : Members(game_, GameMatcher::Joystick))
                     joystick.ReplaceJoystickActive(true);
                 for (GameEntity captured : Members(game_, GameMatcher::CapturedWinFlag))
@@ -226,7 +220,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasRequestSetVirtualCameraLive(); }
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         const Matcher cameras = Matcher::MakeAllOf(
             {GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex, GameMatcher::VirtualCameraPriority});
         for (GameEntity request : requests) {
@@ -259,15 +253,12 @@ private:
                profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value == 1 &&
                current.isGameStarted() && !profile.isBonusLevelLaunch();
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         game_.userDataEntity().isMarkStepAsComplete(true);
-        GameEntity reveal = VirtualCameraWithIndex(game_, 13);
         for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone)) {
-            game_.CreateEntity().AddRequestSetVirtualCameraLive(13);
-            if (!reveal.null() && zone.hasTransform()) {
-                reveal.ReplaceVirtualCameraFollowTarget(zone.transform().value);
-                reveal.ReplaceVirtualCameraLookAtTarget(zone.transform().value);
-            }
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kUpgradeZoneReveal);
+            if (zone.hasTransform())
+                AimVirtualCamera(game_, game_cameras::kUpgradeZoneReveal, zone.transform().value);
             for (GameEntity joystick : Members(game_, GameMatcher::Joystick))
                 joystick.ReplaceJoystickActive(false);
             game_.CreateEntity().AddShowNewUnlockedPlaceTimer(2.5f);

@@ -59,7 +59,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return (e.isDoor() || e.isChestKey()) && e.hasDoorButtonTime(); }
-    void Execute(Entities locks) override {
+    void Execute(GameEntities locks) override {
         for (GameEntity lock : locks) {
             const bool inside = lock.isPlayerInsideDetectionArea();
             lock.ReplacePlayerInsideDoorDetectionArea(inside);
@@ -105,7 +105,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.hasLockOpened() && e.lockOpened().value && e.isOpenedByKey() && e.isPlayerInsideDetectionArea();
     }
-    void Execute(Entities locks) override {
+    void Execute(GameEntities locks) override {
         for (GameEntity lock : locks) {
             lock.ReplaceUnlockedDoor(true);
             lock.systemTriggerSaveData(true);
@@ -123,7 +123,7 @@ private:
         return e.isOpenedByKey() && e.isChestKey() && e.hasUnlockedDoor() && e.unlockedDoor().value &&
                e.hasLockOpened() && e.lockOpened().value;
     }
-    void Execute(Entities chests) override {
+    void Execute(GameEntities chests) override {
         for (GameEntity chest : chests) {
             if (!chest.hasChestWithKeyPack() || chest.chestWithKeyPack().value != ChestWithKeyPackType::MoneyReward)
                 continue;
@@ -149,7 +149,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isRequestedReward(); }
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             MakeCoin(game_, world_, request,
                      request.isSilver() ? config_.SilverMoneyPrefab() : config_.GoldMoneyPrefab(),
@@ -170,7 +170,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isMoney() && !e.isMoneyInsideChest(); }
-    void Execute(Entities coins) override {
+    void Execute(GameEntities coins) override {
         const Matcher chests =
             Matcher::MakeAllOf({GameMatcher::ChestKey, GameMatcher::OpenedByKey}).NoneOf({GameMatcher::ChestIsFull});
         for (GameEntity chest : Members(game_, chests)) {
@@ -211,7 +211,7 @@ public:
           prefs_(prefs) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         const std::vector<GameEntity> locks =
             Members(game_, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));
         for (GameEntity e : locks)
@@ -231,7 +231,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasUserDataKeyInInventory(); }
-    void Execute(Entities profiles) override {
+    void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles)
             for (UiEntity widget : Members(ui_, UiMatcher::UIKeyView)) {
                 const int count = profile.userDataKeyInInventory().value;

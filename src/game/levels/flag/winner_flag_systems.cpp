@@ -12,6 +12,7 @@
 #include "engine/time/date_time_source.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/levels/flag/offered_money_window_view.h"
 #include "game/levels/table/level_tables.h"
 #include "game/units/model/unit_services.h"
@@ -57,7 +58,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value == 0;
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             GameEntity profile = game_.userDataEntity();
             const bool bought =
@@ -81,7 +82,7 @@ private:
         return (profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value >= 1) ||
                (profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus);
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i)
             for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag))
                 if (flag.isAllVillagerFree() && HasAliveEnemiesCount(game_) && AliveEnemies(game_) < 1)
@@ -99,7 +100,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isWinnerFlag() && e.hasAvailableWinnerFlag() && e.availableWinnerFlag().value;
     }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         GameEntity profile = game_.userDataEntity();
         for (GameEntity flag : flags) {
             if (flag.isCapturedWinFlag())
@@ -107,7 +108,7 @@ private:
             if (!flag.capturingWinnerFlag().value) {
                 const bool lastStage =
                     profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
-                const int level = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+                const int level = GameLevelNumber(game_);
                 if (!lastStage || level < 1 || profile.hasUserDataOfferedSilverMultiplayer())
                     StartCapture(flag);
                 else
@@ -129,7 +130,7 @@ public:
         : ReactiveSystem(game, GameMatcher::AvailableWinnerFlag.Added()), game_(game), ui_(ui) {}
 
 private:
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         GameEntity profile = game_.userDataEntity();
         const bool portal = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
         for (GameEntity flag : flags) {
@@ -155,7 +156,7 @@ private:
         return e.isWinnerFlag() && e.hasTimeForCaptureWinnerFlag() && e.hasAvailableWinnerFlag() &&
                e.availableWinnerFlag().value;
     }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         const bool ready = RewardedAdvertReady(contexts_.adv);
         for (GameEntity flag : flags)
             for (UiEntity window : Members(
@@ -209,7 +210,7 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::AcceptOfferedMoneyEvent.Added()), contexts_(contexts) {}
 
 private:
-    void Execute(Entities windows) override {
+    void Execute(UiEntities windows) override {
         for (UiEntity window : windows) {
             if (window.hasOfferedMoneyWindowTimer())
                 window.RemoveOfferedMoneyWindowTimer();
@@ -235,7 +236,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::RejectOfferedMoneyEvent.Added()), game_(game) {}
 
 private:
-    void Execute(Entities windows) override {
+    void Execute(UiEntities windows) override {
         for (UiEntity window : windows)
             if (window.hasOfferedMoneyWindowTimer())
                 window.RemoveOfferedMoneyWindowTimer();
@@ -251,7 +252,7 @@ public:
         : ReactiveSystem(contexts.ui, UiMatcher::GetOfferedMoneyEvent.Added()), contexts_(contexts), config_(config) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(UiEntities) override {
         GameEntity profile = contexts_.game.userDataEntity();
         if (profile.hasUserDataOfferedSilverMultiplayer())
             return;
@@ -272,7 +273,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isWinnerFlag() && e.hasStartTimerWinnerFlag(); }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         for (GameEntity flag : flags) {
             flag.ReplaceCurrentTimeWinnerFlag(flag.startTimerWinnerFlag().value);
             flag.ReplaceCapturingWinnerFlag(GameStarted(game_));
@@ -288,7 +289,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isWinnerFlag(); }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         for (GameEntity flag : flags)
             flag.isStopAnimationWinnerFlag(true);
     }
@@ -301,7 +302,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isWinnerFlag(); }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         for (GameEntity flag : flags) {
             flag.isReplayAnimationWinnerFlag(true);
             if (flag.hasCurrentTimeWinnerFlag())
@@ -318,7 +319,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasCurrentTimeWinnerFlag(); }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         for (GameEntity flag : flags) {
             if (flag.isStopTimerWinnerFlag())
                 return;
@@ -340,7 +341,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isWinnerFlag(); }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         for (GameEntity flag : flags)
             flag.ReplaceCapturingWinnerFlag(false);
     }
@@ -379,7 +380,7 @@ private:
         GameEntity profile = contexts_.game.userDataEntity();
         return profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Main;
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         GameEntity profile = game.userDataEntity();
         const std::vector<LevelInfo>& rows = settings_.levels.LevelInfos;
@@ -427,7 +428,7 @@ private:
                 camera.isReturnToBase(true);
                 game.currentGameEntity().isNextStageState(true);
             }
-            game.CreateEntity().AddRequestSetVirtualCameraLive(1);
+            game.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kBase);
         }
         profile.systemTriggerSaveData(true);
     }
@@ -449,7 +450,7 @@ private:
         GameEntity profile = contexts_.game.userDataEntity();
         return profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         GameEntity profile = game.userDataEntity();
         const int n = profile.userDataBonusLevelNumberAnalytic().value;
@@ -487,7 +488,7 @@ public:
         : ReactiveSystem(game, GameMatcher::FreeVillager.Added()), game_(game) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             const int locked = static_cast<int>(
                 Members(game_, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})).size());
@@ -505,7 +506,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasLockedVillagerCounter(); }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         for (GameEntity flag : flags)
             flag.isAllVillagerFree(flag.lockedVillagerCounter().value == 0);
     }
@@ -518,7 +519,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasAvailableWinnerFlag(); }
-    void Execute(Entities flags) override {
+    void Execute(GameEntities flags) override {
         for (GameEntity flag : flags)
             for (UiEntity screen : Members(ui_, UiMatcher::UIGameScreen))
                 screen.ReplaceAvailableWinnerFlag(flag.availableWinnerFlag().value);
@@ -548,7 +549,7 @@ public:
                 else if (d <= flag.flagDistance().value && !near)
                     flag.ReplacePlayerInFlagDistance(true);
             }
-        engine::Camera* camera = RendererCamera();
+        engine::Camera* camera = GameCamera(game_);
         if (camera == nullptr)
             return;
         const std::array<engine::Plane, 6> planes = camera->FrustumPlanes();
@@ -575,12 +576,6 @@ public:
     }
 
 private:
-    engine::Camera* RendererCamera() {
-        for (GameEntity e :
-             Members(game_, Matcher::MakeAllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera})))
-            return e.gameRendererCamera().value.get();
-        return nullptr;
-    }
     GameContext& game_;
 };
 

@@ -27,7 +27,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isEnemy(); }
-    void Execute(Entities enemies) override {
+    void Execute(GameEntities enemies) override {
         const engine::LayerMask mask = engine::NamedLayers(world_, {"GroundCube"});
         for (GameEntity enemy : enemies) {
             if (!enemy.hasOriginalPoint())
@@ -74,7 +74,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity cube : Members(game_, GameMatcher::CursedCube))
             if (cube.hasCurseCubeLevel() && cube.curseCubeLevel().value > 0)
                 cube.ReplaceCurseCubeLevel(0);
@@ -108,7 +108,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isLevel(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity plane : Members(game_, GameMatcher::Plane))
             plane.ReplacePlaneChangeOnBonusLvL(true);
     }
@@ -122,7 +122,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return !e.isBonusLevel(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity plane : Members(game_, GameMatcher::Plane))
             plane.ReplacePlaneChangeOnBonusLvL(false);
     }

@@ -62,7 +62,7 @@ public:
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity e : Members(game_, GameMatcher::GameLevelCleanup))
             e.Destroy();
         GameEntity profile = game_.userDataEntity();
@@ -89,7 +89,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override { return LevelTypeOf(game_.userDataEntity()) == LevelType::Main; }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         const std::vector<LevelInfo>& rows = settings_.levels.LevelInfos;
         const LevelInfo& row = rows.at(static_cast<size_t>(profile.userDataGameLevel().value));
@@ -148,7 +148,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override { return LevelTypeOf(game_.userDataEntity()) == LevelType::Bonus; }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         const BonusLevelInfo& row =
             settings_.bonusLevels.LevelInfos.at(static_cast<size_t>(profile.userDataBonusLevel().Value));
@@ -199,7 +199,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData(); }
-    void Execute(Entities profiles) override {
+    void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles) {
             game_.CreateEntity().eventLoadNextGameLevel(true);
             const std::string main =
@@ -233,7 +233,7 @@ private:
         const std::string& type = e.userDataGameLevelStartType().value;
         return type == "continue" || type == "continue_random";
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities)
             e.isUserDataSendAnalyticEventPreviousEndGame(true);
     }
@@ -246,7 +246,7 @@ public:
         : ReactiveSystem(game, GameMatcher::Level.Added()), ui_(ui) {}
 
 private:
-    void Execute(Entities levelsLoaded) override {
+    void Execute(GameEntities levelsLoaded) override {
         const Matcher widgets =
             Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerHardCurrency, UiMatcher::SetActive});
         for (GameEntity level : levelsLoaded)
@@ -262,7 +262,7 @@ public:
         : ReactiveSystem(game, GameMatcher::LevelResetEvent.Added()), game_(game) {}
 
 private:
-    void Execute(Entities resets) override {
+    void Execute(GameEntities resets) override {
         for (size_t i = 0; i < resets.size(); ++i) {
             GameEntity profile = game_.userDataEntity();
             if (LevelTypeOf(profile) == LevelType::Bonus) {
@@ -294,7 +294,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BonusLevel.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (GameLoop(profile))
             return;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/common/current_game.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -20,14 +21,14 @@ using engine::ecs::Matcher;
 
 constexpr float kDegreesPerRadian = 57.29578f;
 
-class ArrowPointerForBaseInitializeSystem final : public ReactiveSystem<GameEntity> {
+class ArrowPointerForBaseInitializeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ArrowPointerForBaseInitializeSystem(GameContext& game, engine::World& world)
         : ReactiveSystem(game, GameMatcher::Player.Added()), game_(game), world_(world) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         std::vector<ArrowPointerForBaseView*> views;
         world_.FindBehaviours(views, true);
         for (ArrowPointerForBaseView* view : views) {
@@ -51,13 +52,13 @@ std::vector<GameEntity> BaseArrows(GameContext& game, bool withTransform) {
     return arrows;
 }
 
-class EnableOrDisableTargetPointForBuildReactiveSystem final : public ReactiveSystem<GameEntity> {
+class EnableOrDisableTargetPointForBuildReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit EnableOrDisableTargetPointForBuildReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::TargetPoint.AddedOrRemoved()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity arrow : BaseArrows(game_, false))
             arrow.ReplaceArrowPointerEnabled(true);
     }
@@ -65,7 +66,7 @@ private:
 };
 
 // The next purchase: what is already partly paid first, then what the silver in hand pays exactly, then the cheapest.
-class SetBuildForTargetPointReactiveSystem final : public ReactiveSystem<GameEntity> {
+class SetBuildForTargetPointReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SetBuildForTargetPointReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::ArrowPointerEnabled.Added(), GameMatcher::UserDataSilver.Added(),
@@ -76,7 +77,7 @@ public:
           zones_(game.GetGroup(GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Active}))) {}
 
 private:
-    void Execute(Entities collected) override {
+    void Execute(GameEntities collected) override {
         std::vector<GameEntity> buildings, zones;
         buildings = engine::ecs::Members(game_, buildings_);
         zones = engine::ecs::Members(game_, zones_);
@@ -251,7 +252,7 @@ private:
         if (GameEntity p = game_.userDataEntity(); !p.null()) {
             f.gold = p.hasUserDataGold() ? p.userDataGold().value : 0;
             f.silver = p.hasUserDataSilver() ? p.userDataSilver().value : 0;
-            f.heroLevel = p.hasUserDataPlayerLevel() ? p.userDataPlayerLevel().value : 0;
+            f.heroLevel = HeroLevel(game_);
             f.heroCap = p.hasUserDataMaxPlayerLevelOnGameLevel() ? p.userDataMaxPlayerLevelOnGameLevel().value : 0;
             f.lastStage = p.hasUserDataLastStageOfLevel() && p.userDataLastStageOfLevel().value;
         }
@@ -306,13 +307,13 @@ private:
 };
 
 // The hero reached what the base arrow points at.
-class InitializeBaseArrowPointerSystem final : public ReactiveSystem<GameEntity> {
+class InitializeBaseArrowPointerSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit InitializeBaseArrowPointerSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RequestVerticalPointerForHighestBuild.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity arrow : BaseArrows(game_, true))
             arrow.ReplaceArrowPointerEnabled(false);
     }

@@ -1,5 +1,8 @@
 #include "game/levels/tutorial/bonus_tutorial_systems.h"
 
+#include <functional>
+
+#include "core/common/current_game.h"
 #include "core/common/detection_area.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/field_binder.h"
@@ -34,18 +37,15 @@ int BonusStep(GameEntity profile) {
 int BonusLevelIndex(GameEntity profile) {
     return profile.hasUserDataBonusLevel() ? profile.userDataBonusLevel().Value : 0;
 }
-bool OnBonus(GameEntity profile) {
-    return !profile.null() && profile.isBonusLevelLaunch();
-}
 
 // Switching between main and bonus levels drops the old targets and applies the step of the new kind's tutorial.
-class ManageTutorialArrowsReactSystem final : public ReactiveSystem<GameEntity> {
+class ManageTutorialArrowsReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ManageTutorialArrowsReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::UserDataLevelType.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         ClearTargets(game_);
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataLevelType())
@@ -59,14 +59,14 @@ private:
     GameContext& game_;
 };
 
-class IncreaseBonusTutorialStepReactSystem final : public ReactiveSystem<GameEntity> {
+class IncreaseBonusTutorialStepReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit IncreaseBonusTutorialStepReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::MarkBonusStepAsComplete.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return OnBonus(game_.userDataEntity()); }
-    void Execute(Entities) override {
+    bool Filter(GameEntity) const override { return OnBonusLevel(game_); }
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         profile.ReplaceBonusTutorialCurrentStep(BonusStep(profile) + 1);
         profile.systemTriggerSaveData(true);
@@ -74,14 +74,14 @@ private:
     GameContext& game_;
 };
 
-class ChangeBonusTutorialStepReactSystem final : public ReactiveSystem<GameEntity> {
+class ChangeBonusTutorialStepReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ChangeBonusTutorialStepReactSystem(GameContext& game, UiContext& ui, engine::World& world)
         : ReactiveSystem(game, GameMatcher::BonusTutorialCurrentStep.Added()), game_(game), ui_(ui), world_(world) {}
 
 private:
     bool Filter(GameEntity e) const override { return BonusTutorialRunning(e) && GameStarted(game_); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
             return;
@@ -161,7 +161,7 @@ private:
 };
 
 // The hero reaches the tutorial zone while enemies remain: time stops until the ability is used.
-class BonusAbilityStateTypeReactSystem final : public ReactiveSystem<GameEntity> {
+class BonusAbilityStateTypeReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BonusAbilityStateTypeReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()), game_(game), ui_(ui) {}
@@ -170,7 +170,7 @@ private:
     bool Filter(GameEntity e) const override {
         GameEntity profile = game_.userDataEntity();
         GameEntity current = game_.currentGameEntity();
-        return BonusTutorialRunning(profile) && OnBonus(profile) && e.isBonusLevelTutorialTrigger() &&
+        return BonusTutorialRunning(profile) && OnBonusLevel(game_) && e.isBonusLevelTutorialTrigger() &&
                BonusStep(profile) == 1000 && !current.null() && current.hasAliveEnemiesCount() &&
                current.aliveEnemiesCount().value != 0 && AbilityReady();
     }
@@ -181,7 +181,7 @@ private:
             return ability.abilityCounter().Value > 0 && ability.abilityStateType().Value != AbilityStateType::Acting;
         return false;
     }
-    void Execute(Entities zones) override {
+    void Execute(GameEntities zones) override {
         for (std::size_t i = 0; i < zones.size(); ++i) {
             game_.userDataEntity().isMarkBonusStepAsComplete(true);
             for (UiEntity button : Members(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})))
@@ -198,7 +198,7 @@ private:
     UiContext& ui_;
 };
 
-class BonusAbilityStateTypeFinishReactSystem final : public ReactiveSystem<GameEntity> {
+class BonusAbilityStateTypeFinishReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BonusAbilityStateTypeFinishReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::AbilityType.Added()), game_(game), ui_(ui) {}
@@ -206,10 +206,10 @@ public:
 private:
     bool Filter(GameEntity e) const override {
         GameEntity profile = game_.userDataEntity();
-        return BonusTutorialRunning(profile) && OnBonus(profile) && e.abilityType().Value == AbilityType::BladeFury &&
-               BonusStep(profile) == 1001;
+        return BonusTutorialRunning(profile) && OnBonusLevel(game_) &&
+               e.abilityType().Value == AbilityType::BladeFury && BonusStep(profile) == 1001;
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         game_.userDataEntity().isMarkBonusStepAsComplete(true);
         if (GameEntity joystick = FirstMember(game_, GameMatcher::Joystick); !joystick.null())
             joystick.ReplaceJoystickActive(true);
@@ -227,17 +227,17 @@ bool KeyLevel(GameEntity profile) {
 }
 
 // A reactive step condition on the profile: a trigger, a test of the profile, and what it does to the step.
-class BonusStepCondition final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class BonusStepCondition final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
-    using Test = bool (*)(GameEntity trigger, GameEntity profile);
+    using Test = std::function<bool(GameEntity trigger, GameEntity profile)>;
     using Act = void (*)(GameEntity profile);
 
     BonusStepCondition(const char* name, GameContext& game, engine::ecs::Trigger trigger, Test filter, Test guard,
                        Act act)
         : ReactiveSystem(game, std::move(trigger)),
           game_(game),
-          filter_(filter),
-          guard_(guard),
+          filter_(std::move(filter)),
+          guard_(std::move(guard)),
           act_(act),
           name_(name) {}
     std::string_view name() const override { return name_; }
@@ -247,7 +247,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && filter_(e, profile);
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (guard_(GameEntity{}, profile))
             act_(profile);
@@ -273,7 +273,7 @@ BonusTutorialSystems::BonusTutorialSystems(Contexts& contexts, engine::World& wo
     // The first bonus level's flag closes the ability part.
     Add<BonusStepCondition>(
         "BonusLevelByPassAbilityButtonReactSystem", game, GameMatcher::TutorialFlagCaptured.Added(),
-        [](GameEntity, GameEntity p) { return OnBonus(p) && BonusStep(p) < 1003; },
+        [&game](GameEntity, GameEntity p) { return OnBonusLevel(game) && BonusStep(p) < 1003; },
         [](GameEntity, GameEntity p) { return BonusLevelIndex(p) < 1 && BonusStep(p) <= 1002; },
         [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1003); });
     // From the fourth bonus level on, the key part starts whatever came before.
@@ -284,16 +284,17 @@ BonusTutorialSystems::BonusTutorialSystems(Contexts& contexts, engine::World& wo
     Add<BonusStepCondition>(
         "BonusKeyWasPickedUpReactSystem", game, GameMatcher::PickedUpKey.Added(),
         [](GameEntity e, GameEntity) { return e.pickedUpKey().value; },
-        [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
+        [&game](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonusLevel(game); },
         [](GameEntity p) { p.isMarkBonusStepAsComplete(true); });
     Add<BonusStepCondition>(
         "BonusLevelDoorWasOpenedReactSystem", game, GameMatcher::LockOpened.Added(),
         [](GameEntity e, GameEntity) { return e.isDoor() && e.lockOpened().value; },
-        [](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonus(p); },
+        [&game](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonusLevel(game); },
         [](GameEntity p) { p.isMarkBonusStepAsComplete(true); });
     // A captured flag from the fourth bonus level on ends the bonus tutorial.
     Add<BonusStepCondition>(
         "BonusLevelByPassReactSystem", game, GameMatcher::CapturedWinnerFlag.Added(),
-        [](GameEntity, GameEntity p) { return OnBonus(p); }, [](GameEntity, GameEntity p) { return KeyLevel(p); },
+        [&game](GameEntity, GameEntity) { return OnBonusLevel(game); },
+        [](GameEntity, GameEntity p) { return KeyLevel(p); },
         [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1007); });
 }

@@ -1,29 +1,17 @@
 #include "game/levels/tutorial/future_state_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
 namespace tutorial {
 namespace {
 
 using engine::ecs::Matcher;
-
-// The virtual cameras of the reveals, by what they show.
-constexpr int kPlayerCamera = 0;
-constexpr int kBotSpawnPointCamera = 7;
-constexpr int kGolemBuildingCamera = 8;
-constexpr int kArmouryCamera = 9;
-constexpr int kLauncherCamera = 10;
-constexpr int kElytraAirportCamera = 11;
-constexpr int kSkinTraderCamera = 14;
-
-bool OnBonusLevel(GameContext& game) {
-    GameEntity profile = game.userDataEntity();
-    return !profile.null() && profile.isBonusLevelLaunch();
-}
 
 // The hero-upgrade zone serves the hero again, wherever the hero is now.
 void ReleaseUpgradeZone(GameEntity zone) {
@@ -36,24 +24,19 @@ void StartReveal(GameContext& game, GameEntity place, int camera, float seconds)
     game.CreateEntity().AddRequestSetVirtualCameraLive(camera);
     const engine::Ref<engine::SceneTransform> target =
         place.hasTransform() ? place.transform().value : engine::Ref<engine::SceneTransform>();
-    for (GameEntity virtualCamera :
-         Members(game, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
-        if (virtualCamera.virtualCameraIndex().value == camera) {
-            virtualCamera.ReplaceVirtualCameraFollowTarget(target);
-            virtualCamera.ReplaceVirtualCameraLookAtTarget(target);
-        }
+    AimVirtualCamera(game, camera, target);
     for (GameEntity joystick : Members(game, GameMatcher::Joystick))
         joystick.ReplaceJoystickActive(false);
     game.CreateEntity().AddShowNewUnlockedPlaceTimer(seconds);
 }
 
-class CheckBuildingFutureStateReactSystem final : public ReactiveSystem<GameEntity> {
+class CheckBuildingFutureStateReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     CheckBuildingFutureStateReactSystem(GameContext& game, const TutorialConfig& config)
         : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimerEnd.Added()), game_(game), config_(config) {}
 
 private:
-    void Execute(Entities ends) override {
+    void Execute(GameEntities ends) override {
         for (std::size_t i = 0; i < ends.size(); ++i) {
             // A bonus level reveals nothing, but the zone that waited for the animation is released all the same.
             if (!OnBonusLevel(game_) && Reveal())
@@ -90,31 +73,32 @@ private:
     const TutorialConfig& config_;
 };
 
-class FutureStateToTransferCameraForNewBuilding final : public ReactiveSystem<GameEntity> {
+class FutureStateToTransferCameraForNewBuilding final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit FutureStateToTransferCameraForNewBuilding(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerLevelForActiveShowing.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity) const override { return !OnBonusLevel(game_); }
-    void Execute(Entities buildings) override {
+    void Execute(GameEntities buildings) override {
         for (GameEntity building : buildings) {
-            const int camera = building.isBotSpawnPoint()        ? kBotSpawnPointCamera
-                               : building.isGolemSpawnBuilding() ? kGolemBuildingCamera
-                               : building.isArmoury()            ? kArmouryCamera
-                               : building.isSkinTrader()         ? kSkinTraderCamera
+            const int camera = building.isBotSpawnPoint()        ? game_cameras::kBotSpawnPointReveal
+                               : building.isGolemSpawnBuilding() ? game_cameras::kGolemBuildingReveal
+                               : building.isArmoury()            ? game_cameras::kArmouryReveal
+                               : building.isSkinTrader()         ? game_cameras::kSkinTraderReveal
                                                                  : -1;
             if (camera < 0)
                 continue;
             game_.userDataEntity().isShowingBaseElementNow(true);
-            StartReveal(game_, building, camera, camera == kSkinTraderCamera ? 2.5f : 1.5f);
+            StartReveal(game_, building, camera, camera == game_cameras::kSkinTraderReveal ? 2.5f : 1.5f);
         }
     }
     GameContext& game_;
 };
 
 // The first appearance of the launcher (level 1) or the airport (level 2), once a run.
-class ShowAfterOpenReactSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class ShowAfterOpenReactSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                       public engine::ecs::INamedSystem {
 public:
     struct Kind {
         Matcher buildings;
@@ -138,7 +122,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && LevelNumber(profile) == kind_.level && !(profile.*kind_.shown)();
     }
-    void Execute(Entities starts) override {
+    void Execute(GameEntities starts) override {
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const std::vector<GameEntity> buildings = Members(game_, buildings_);
             for (GameEntity building : buildings) {
@@ -155,7 +139,7 @@ private:
     const char* name_;
 };
 
-class ShowNewUnlockedPlaceTimerReactSystem final : public ReactiveSystem<GameEntity> {
+class ShowNewUnlockedPlaceTimerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ShowNewUnlockedPlaceTimerReactSystem(GameContext& game, engine::TweenManager& tweens,
                                          const engine::FrameClock& clock)
@@ -166,7 +150,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasShowNewUnlockedPlaceTimer(); }
-    void Execute(Entities timers) override {
+    void Execute(GameEntities timers) override {
         for (GameEntity timer : timers) {
             const float left = timer.showNewUnlockedPlaceTimer().value - clock_.deltaTime();
             timer.ReplaceShowNewUnlockedPlaceTimer(left);
@@ -174,7 +158,7 @@ private:
                 continue;
             GameEntity zone = FirstMember(game_, GameMatcher::PlayerUpgradeZone);
             GameEntity joystick = FirstMember(game_, GameMatcher::Joystick);
-            game_.CreateEntity().AddRequestSetVirtualCameraLive(kPlayerCamera);
+            game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
             timer.Destroy();
             if (GameEntity profile = game_.userDataEntity(); !profile.null())
                 profile.isShowingBaseElementNow(false);
@@ -207,13 +191,13 @@ FutureStateSystems::FutureStateSystems(Contexts& contexts, const TutorialConfig&
     Add<ShowAfterOpenReactSystem>(
         "ShowLauncherAfterOpenReacSystem", game, config,
         ShowAfterOpenReactSystem::Kind{GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::TargetPoint}), 1,
-                                       kLauncherCamera, 1.5f, &GameEntity::isAlreadyShowedLauncher,
+                                       game_cameras::kLauncherReveal, 1.5f, &GameEntity::isAlreadyShowedLauncher,
                                        &GameEntity::isAlreadyShowedLauncher});
     Add<ShowAfterOpenReactSystem>(
         "ShowElytraAfterOpenReactSystem", game, config,
         ShowAfterOpenReactSystem::Kind{GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::Build,
                                                            GameMatcher::Active, GameMatcher::TargetPoint}),
-                                       2, kElytraAirportCamera, 2.5f, &GameEntity::isAlreadyShowedElytra,
+                                       2, game_cameras::kElytraAirportReveal, 2.5f, &GameEntity::isAlreadyShowedElytra,
                                        &GameEntity::isAlreadyShowedElytra});
     Add<ShowNewUnlockedPlaceTimerReactSystem>(game, tweens, clock);
 }

@@ -9,13 +9,13 @@ namespace {
 
 using namespace tutorial;
 
-class ElytraWasntUsedBypassStepSystem final : public ReactiveSystem<GameEntity> {
+class ElytraWasntUsedBypassStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ElytraWasntUsedBypassStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile) || LevelNumber(profile) != 2 || MainStep(profile) != 15)
             return;
@@ -25,13 +25,13 @@ private:
     GameContext& game_;
 };
 
-class PlayerReachedSecondLevelStepSystem final : public ReactiveSystem<GameEntity> {
+class PlayerReachedSecondLevelStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerReachedSecondLevelStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerLevelUp.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (MainTutorialRunning(profile) && LevelNumber(profile) == 0 && profile.hasUserDataPlayerLevel() &&
             profile.userDataPlayerLevel().value == 2)
@@ -40,14 +40,14 @@ private:
     GameContext& game_;
 };
 
-class SkipTutorialByConfigBlockSystem final : public ReactiveSystem<GameEntity> {
+class SkipTutorialByConfigBlockSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SkipTutorialByConfigBlockSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::TutorialEnded.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.tutorialEnded().value; }
-    void Execute(Entities profiles) override {
+    void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles) {
             profile.ReplaceTutorialEnded(true);
             profile.ReplaceTutorialCurrentStep(0);
@@ -77,7 +77,7 @@ private:
     std::vector<GameEntity> buffer_;
 };
 
-class BonusLevelAbilityVisibilityChangeReactingSystem final : public ReactiveSystem<UiEntity> {
+class BonusLevelAbilityVisibilityChangeReactingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     BonusLevelAbilityVisibilityChangeReactingSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SetActive.Added()), game_(game), ui_(ui) {}
@@ -88,7 +88,7 @@ private:
         return e.hasAbilityButton() && BonusTutorialRunning(profile) && profile.hasBonusTutorialCurrentStep() &&
                profile.bonusTutorialCurrentStep().value == 1000;
     }
-    void Execute(Entities) override {
+    void Execute(UiEntities) override {
         const std::vector<UiEntity> buttons =
             Members(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}));
         for (UiEntity button : buttons)

@@ -29,14 +29,14 @@ engine::Quat YawTowards(engine::Vec3 from, engine::Vec3 to) {
 // ---- The step machine -------------------------------------------------------------------------------------------
 
 // A step written while no level runs is kept for the start of play.
-class TutorialSLoadingSuccessfulReactSystem final : public ReactiveSystem<GameEntity> {
+class TutorialSLoadingSuccessfulReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit TutorialSLoadingSuccessfulReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::TutorialCurrentStep.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData() && MainTutorialRunning(e); }
-    void Execute(Entities profiles) override {
+    void Execute(GameEntities profiles) override {
         for (std::size_t i = 0; i < profiles.size(); ++i)
             if (!GameStarted(game_))
                 game_.CreateEntity().isTutorialFakeChangeStepRequest(true);
@@ -45,7 +45,7 @@ private:
 };
 
 // When a new game's first level starts, the kept step is applied again now that there is something to point at.
-class TutorialFakeRequestReactSystem final : public ReactiveSystem<GameEntity> {
+class TutorialFakeRequestReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit TutorialFakeRequestReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::GameStarted.Added()),
@@ -54,7 +54,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override { return MainTutorialRunning(game_.userDataEntity()); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         const std::vector<GameEntity> requests = Members(game_, requests_);
         for (GameEntity request : requests) {
             GameEntity profile = game_.userDataEntity();
@@ -70,7 +70,7 @@ private:
     engine::ecs::Group& requests_;
 };
 
-class TutorialInitializeSystem final : public ReactiveSystem<GameEntity> {
+class TutorialInitializeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit TutorialInitializeSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::TutorialEnded.Added()), game_(game) {}
@@ -79,7 +79,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isUserData() && MainTutorialRunning(e) && e.hasTutorialCurrentStep();
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         if (game_.isTutorial())
             return;
         GameEntity tutorialEntity = game_.CreateEntity();
@@ -90,13 +90,13 @@ private:
 };
 
 // Any number of completion marks in one pass move the step on by one.
-class IncreaseTutorialStepReactSystem final : public ReactiveSystem<GameEntity> {
+class IncreaseTutorialStepReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit IncreaseTutorialStepReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::MarkStepAsComplete.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasTutorialCurrentStep())
             return;
@@ -106,7 +106,7 @@ private:
     GameContext& game_;
 };
 
-class ChangeTutorialStepReactSystem final : public ReactiveSystem<GameEntity> {
+class ChangeTutorialStepReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ChangeTutorialStepReactSystem(GameContext& game, engine::World& world)
         : ReactiveSystem(game, GameMatcher::TutorialCurrentStep.Added()), game_(game), world_(world) {}
@@ -115,7 +115,7 @@ private:
     bool Filter(GameEntity e) const override {
         return MainTutorialRunning(e) && GameStarted(game_) && !e.isBonusLevelLaunch();
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
             return;
@@ -201,7 +201,7 @@ bool RunningOn(GameEntity profile, int level) {
     return MainTutorialRunning(profile) && LevelNumber(profile) == level;
 }
 
-class MoneyWasPickedUpStepSystem final : public ReactiveSystem<GameEntity> {
+class MoneyWasPickedUpStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MoneyWasPickedUpStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Count.Added()), game_(game) {}
@@ -212,7 +212,7 @@ private:
         return !profile.null() && profile.hasUserDataSilver() && profile.userDataSilver().value > 0 && e.isStack() &&
                e.isStarterMoney() && e.count().value == 0;
     }
-    void Execute(Entities piles) override {
+    void Execute(GameEntities piles) override {
         GameEntity profile = game_.userDataEntity();
         if (!RunningOn(profile, 0) || MainStep(profile) != 0)
             return;
@@ -223,14 +223,14 @@ private:
     GameContext& game_;
 };
 
-class FirsBuildingWasBuildStepSystem final : public ReactiveSystem<GameEntity> {
+class FirsBuildingWasBuildStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit FirsBuildingWasBuildStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild() && e.buildPurchased().value; }
-    void Execute(Entities buildings) override {
+    void Execute(GameEntities buildings) override {
         GameEntity profile = game_.userDataEntity();
         if (!RunningOn(profile, 0) || !GameStarted(game_) || MainStep(profile) != 1)
             return;
@@ -243,14 +243,14 @@ private:
 };
 
 // The flag opening on level 0 skips the hero-upgrade step, which only the trader's first visit asks for.
-class PlayerKillAllEnemyStepSystem final : public ReactiveSystem<GameEntity> {
+class PlayerKillAllEnemyStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerKillAllEnemyStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AvailableWinnerFlag.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.availableWinnerFlag().value; }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!RunningOn(profile, 0))
             return;
@@ -262,7 +262,7 @@ private:
     GameContext& game_;
 };
 
-class PlayerCapturedFlagStepSystem final : public ReactiveSystem<GameEntity> {
+class PlayerCapturedFlagStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerCapturedFlagStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::TutorialFlagCaptured.Added()), game_(game) {}
@@ -272,7 +272,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && !profile.isBonusLevelLaunch();
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!RunningOn(profile, 0))
             return;
@@ -286,14 +286,14 @@ private:
 };
 
 // The launcher has just been shown on level 1.
-class LauncherIsReadyStepSystem final : public ReactiveSystem<GameEntity> {
+class LauncherIsReadyStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit LauncherIsReadyStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildHide.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && !e.buildHide().value; }
-    void Execute(Entities launchers) override {
+    void Execute(GameEntities launchers) override {
         GameEntity profile = game_.userDataEntity();
         if (!RunningOn(profile, 1) || MainStep(profile) != 7)
             return;
@@ -304,7 +304,7 @@ private:
 };
 
 // Capturing level 1's flag before the launcher and villager steps played skips them.
-class NextLevelLauncherToElytraBypassStepSystem final : public ReactiveSystem<GameEntity> {
+class NextLevelLauncherToElytraBypassStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit NextLevelLauncherToElytraBypassStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
@@ -314,7 +314,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && !profile.isBonusLevelLaunch();
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!RunningOn(profile, 1) || MainStep(profile) > 13)
             return;
@@ -325,14 +325,14 @@ private:
     GameContext& game_;
 };
 
-class LauncherStartStepSystem final : public ReactiveSystem<GameEntity> {
+class LauncherStartStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit LauncherStartStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LauncherStartAnimation.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasBuildHide() && !e.buildHide().value; }
-    void Execute(Entities launchers) override {
+    void Execute(GameEntities launchers) override {
         GameEntity profile = game_.userDataEntity();
         if (!RunningOn(profile, 1) || MainStep(profile) != 8)
             return;
@@ -341,14 +341,14 @@ private:
     GameContext& game_;
 };
 
-class VillagerIsAvailableStepSystem final : public ReactiveSystem<GameEntity> {
+class VillagerIsAvailableStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit VillagerIsAvailableStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AllEnemyAroundIsDown.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isVillager() && !e.isFreeVillager(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         const int step = MainStep(profile);
         if (!RunningOn(profile, 1) || step <= 8 || step > 11)
@@ -359,14 +359,14 @@ private:
 };
 
 // A villager restored as already free from the save does not count as freed now.
-class VillagerIsFreeStepSystem final : public ReactiveSystem<GameEntity> {
+class VillagerIsFreeStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit VillagerIsFreeStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::FreeVillager}).Added()),
           game_(game) {}
 
 private:
-    void Execute(Entities villagers) override {
+    void Execute(GameEntities villagers) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
             return;
@@ -390,14 +390,14 @@ bool OnElytraLevel(GameContext& game, GameEntity profile) {
            LevelNumber(profile) >= airport.elytraUnlockLevelNumber().value;
 }
 
-class ElytraIsActiveStepSystem final : public ReactiveSystem<GameEntity> {
+class ElytraIsActiveStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ElytraIsActiveStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildHide.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && !e.buildHide().value; }
-    void Execute(Entities airports) override {
+    void Execute(GameEntities airports) override {
         GameEntity profile = game_.userDataEntity();
         if (MainStep(profile) != 14 || !MainTutorialRunning(profile) || !OnElytraLevel(game_, profile))
             return;
@@ -407,14 +407,14 @@ private:
     GameContext& game_;
 };
 
-class ElytraIsUsedByPlayerStepSystem final : public ReactiveSystem<GameEntity> {
+class ElytraIsUsedByPlayerStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ElytraIsUsedByPlayerStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::ElytraActive.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.elytraActive().value; }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile) || !OnElytraLevel(game_, profile))
             return;
@@ -424,7 +424,7 @@ private:
 };
 
 // A flag captured on or after the airport's level ends the tutorial even when the elytra was never flown.
-class ElytraBypassStepSystem final : public ReactiveSystem<GameEntity> {
+class ElytraBypassStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ElytraBypassStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()),
@@ -433,7 +433,7 @@ public:
               game.GetGroup(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraUnlockLevelNumber}))) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile))
             return;
@@ -449,14 +449,14 @@ private:
 // ---- The pointers -----------------------------------------------------------------------------------------------
 
 // Each hero gets the scene's tutorial ground arrows, unless the tutorial is over.
-class ArrowPointerInitializeSystem final : public ReactiveSystem<GameEntity> {
+class ArrowPointerInitializeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ArrowPointerInitializeSystem(GameContext& game, engine::World& world)
         : ReactiveSystem(game, GameMatcher::Player.Added()), game_(game), world_(world) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer(); }
-    void Execute(Entities players) override {
+    void Execute(GameEntities players) override {
         GameEntity profile = game_.userDataEntity();
         if (!profile.null() && profile.hasTutorialEnded() && profile.tutorialEnded().value)
             return;
@@ -529,7 +529,7 @@ private:
 };
 
 // One target at a time: the newest. The vertical pointer is made at the first target and moves to each later one.
-class VerticalPointerSetOnTargetReactSystem final : public ReactiveSystem<GameEntity> {
+class VerticalPointerSetOnTargetReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     VerticalPointerSetOnTargetReactSystem(GameContext& game, const TutorialConfig& config, engine::World& world)
         : ReactiveSystem(game, GameMatcher::TargetPoint.Added()),
@@ -541,7 +541,7 @@ public:
               GameMatcher::AllOf({GameMatcher::VerticalPointer}).NoneOf({GameMatcher::VerticalShowOnBaseArrow}))) {}
 
 private:
-    void Execute(Entities targets) override {
+    void Execute(GameEntities targets) override {
         for (GameEntity target : targets) {
             const std::vector<GameEntity> old = Members(game_, oldTargets_);
             for (GameEntity other : old)

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
+#include "game/levels/camera/game_cameras.h"
 #include "services/advertising/rewarded_advert.h"
 
 namespace {
@@ -185,7 +186,7 @@ private:
                 dungeon.isGlobalRewardTimerReady(false);
                 if (NextLevelNumber(game_) == firstLevel_) {
                     SetStick(sticks_, false);
-                    game_.CreateEntity().AddRequestSetVirtualCameraLive(6);
+                    game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kWardenDungeon);
                 }
             }
     }
@@ -217,7 +218,7 @@ private:
                 world_.service<engine::TweenManager>()
                     .Value<float>(0.0f, 1.0f, 1.0f, engine::Ease::Linear, [](float) {})
                     .OnComplete([game, stick] {
-                        game->CreateEntity().AddRequestSetVirtualCameraLive(0);
+                        game->CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
                         if (stick.alive())
                             stick.ReplaceJoystickActive(true);
                     });

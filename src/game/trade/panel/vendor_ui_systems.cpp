@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/common/current_game.h"
 #include "core/tools/game_tools_collections.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
@@ -65,10 +66,6 @@ struct Panel {
           syncRequests(ui.GetGroup(UiMatcher::SynchronizeVendorDataRequest)) {}
 
     GameEntity Profile() const { return game.userDataEntity(); }
-    int LevelNumber() const {
-        GameEntity p = Profile();
-        return !p.null() && p.hasUserDataGameLevelNumber() ? p.userDataGameLevelNumber().value : 0;
-    }
     int LevelRow() const {
         GameEntity p = Profile();
         return !p.null() && p.hasUserDataGameLevel() ? p.userDataGameLevel().value : 0;
@@ -360,7 +357,7 @@ void AddOpening(engine::ecs::Feature& list, Panel& p) {
             for (UiEntity frame : Members(p.ui, p.frames)) {
                 UiEntity table = p.Table();
                 if (!table.null())
-                    UiBuffsInfo::RedrawAll(table, p.LevelNumber(), p.config);
+                    UiBuffsInfo::RedrawAll(table, GameLevelNumber(p.game), p.config);
                 frame.ReplaceVendorUIActivity(true);
             }
         });
@@ -398,7 +395,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
                     continue;
                 // The level rise below carries the buff to the hero, once, whether bought or granted.
                 button.isBuffElementLevelUpRequest(true);
-                if (button.enumButton().value == ButtonType::Speed && p.LevelNumber() == 0)
+                if (button.enumButton().value == ButtonType::Speed && GameLevelNumber(p.game) == 0)
                     for (GameEntity trader : Members(p.game, p.traders))
                         if (trader.isTargetPoint())
                             trader.isTargetPoint(false);
@@ -481,7 +478,8 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
     list.Add<Rule<UiEntity>>(
         "ShowRemainingButtonReactiveSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
         [&p](UiEntity e) {
-            return e.isUIVendorButton() && e.hasUiBuffPurchased() && e.uiBuffPurchased().value && p.LevelNumber() == 0;
+            return e.isUIVendorButton() && e.hasUiBuffPurchased() && e.uiBuffPurchased().value &&
+                   GameLevelNumber(p.game) == 0;
         },
         [&p](UiEntities) {
             GameEntity profile = p.Profile();
@@ -495,7 +493,7 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
 void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
     list.Add<Rule<UiEntity>>(
         "HideAvailableWinnerFlagReactSystem", p.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
-        [&p](UiEntity e) { return e.hasVendorUIActivity() && p.LevelNumber() > 0; },
+        [&p](UiEntity e) { return e.hasVendorUIActivity() && GameLevelNumber(p.game) > 0; },
         [&p](UiEntities entities) {
             for (UiEntity e : entities) {
                 const bool open = e.vendorUIActivity().Value;
@@ -657,7 +655,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                 const int slots = static_cast<int>(buttons.size());
                 if (table.null() || panel.null())
                     continue;
-                const int number = p.LevelNumber();
+                const int number = GameLevelNumber(p.game);
                 const auto shown = panel.uiEnumAlreadyGenerated().value;
                 std::vector<std::string> candidates;
                 for (UiBuffElement* row : UiBuffsInfo::Rows(table)) {
@@ -688,7 +686,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
     list.Add<Rule<UiEntity>>("RerollButtonUpgradesCreationSystem", p.ui,
                              std::vector<Trigger>{UiMatcher::RerollButtonUpgradesCreation.Added()}, nullptr,
                              [&p](UiEntities) {
-                                 const bool tutorial = p.LevelNumber() == 0;
+                                 const bool tutorial = GameLevelNumber(p.game) == 0;
                                  for (UiEntity panel : Members(p.ui, p.panels)) {
                                      const auto offered = panel.uiEnumAlreadyGenerated().value;
                                      const auto buttons = p.Buttons();
@@ -712,7 +710,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                                          made.AddUiBuffLevel(0);
                                          made.AddUiBuffCurrentCurrency(0);
                                          made.AddUiBuffPurchased(false);
-                                         if (p.LevelNumber() >= 2 && i >= offered.size())
+                                         if (GameLevelNumber(p.game) >= 2 && i >= offered.size())
                                              buttons[i].ReplaceUiBuffButtonSetActive(false);
                                      }
                                  }

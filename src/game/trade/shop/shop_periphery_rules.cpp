@@ -24,9 +24,9 @@ void AddSkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop
             const auto buildings = Members(s.game, firstBuildings);
             if (buildings.empty())
                 return;
-            const int level = s.ProfileInt(PlayerLevel);
+            const int level = HeroLevel(s.game);
             const int top = s.ProfileInt(MaxPlayerLevel);
-            const int number = s.ProfileInt(LevelNumber);
+            const int number = GameLevelNumber(s.game);
             const bool bought = buildings.front().buildPurchased().value;
             for (GameEntity point : Members(s.game, points))
                 point.ReplaceSkinTraderLockShow(level >= point.buildLevelForLockImage().value && number >= 1 &&
@@ -38,8 +38,7 @@ void AddSkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, 
     list.Add<Rule<GameEntity>>(
         "SkinTraderActivatedAndArrowShowedToItSystem", s.game, std::vector<Trigger>{GameMatcher::Active.Added()},
         [&s](GameEntity e) {
-            return e.isSkinTrader() && base_buildings::Unlocked(e) && s.ProfileInt(PlayerLevel) == 4 &&
-                   GameStarted(s.game);
+            return e.isSkinTrader() && base_buildings::Unlocked(e) && HeroLevel(s.game) == 4 && GameStarted(s.game);
         },
         [](GameEntities entities) {
             for (GameEntity trader : entities)

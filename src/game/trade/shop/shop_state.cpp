@@ -111,14 +111,8 @@ void Shop::RequestAdvert(const std::string& placement) {
     adv.CreateEntity().requestAdvShowRewarded(true);
 }
 
-int PlayerLevel(GameEntity p) {
-    return p.hasUserDataPlayerLevel() ? p.userDataPlayerLevel().value : 0;
-}
 int MaxPlayerLevel(GameEntity p) {
     return p.hasUserDataMaxPlayerLevelOnGameLevel() ? p.userDataMaxPlayerLevelOnGameLevel().value : 0;
-}
-int LevelNumber(GameEntity p) {
-    return p.hasUserDataGameLevelNumber() ? p.userDataGameLevelNumber().value : 0;
 }
 int HardCurrency(GameEntity p) {
     return p.hasUserDataHardCurrency() ? p.userDataHardCurrency().value : 0;

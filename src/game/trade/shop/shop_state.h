@@ -70,9 +70,7 @@ struct Shop {
     void RequestAdvert(const std::string& placement);
 };
 
-int PlayerLevel(GameEntity p);
 int MaxPlayerLevel(GameEntity p);
-int LevelNumber(GameEntity p);
 int HardCurrency(GameEntity p);
 std::string Lower(std::string text);
 // A worn skin's stat on the hero: the config's attack, health or speed bonus, or nothing.

@@ -4,6 +4,7 @@
 
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -22,11 +23,6 @@
 #include "game/units/animals/animal_config.h"
 
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
-    if (object)
-        object->SetActive(on);
-}
 void Enable(const engine::Ref<engine::UiImage>& image, bool on) {
     if (image)
         image->SetEnabled(on);
@@ -234,8 +230,8 @@ void SkinAnimalVendorView::OnSkinIndexSelected(UiEntity, int value) {
     const NewTexturePoint* entry =
         value >= 0 && value < static_cast<int>(skins_->OfferPoints.size()) ? &skins_->OfferPoints[value] : nullptr;
     const bool sword = entry && entry->WeaponObject != nullptr;
-    Show(SwordTitleImage, sword);
-    Show(SwordWeaponImage, sword);
+    scene_parts::Show(SwordTitleImage, sword);
+    scene_parts::Show(SwordWeaponImage, sword);
     const bool effect = entry && entry->SkinEffectType != SkinBuffButtonEffectType::NoEffect;
     if (EffectText) {
         EffectText->object().SetActive(effect);
@@ -251,8 +247,8 @@ void SkinAnimalVendorView::OnSkinIndexSelected(UiEntity, int value) {
 }
 
 void SkinAnimalVendorView::OnAnimalIndexSelected(UiEntity entity, int value) {
-    Show(SwordTitleImage, false);
-    Show(SwordWeaponImage, false);
+    scene_parts::Show(SwordTitleImage, false);
+    scene_parts::Show(SwordWeaponImage, false);
     const AnimalPoint* entry =
         value >= 0 && value < static_cast<int>(animals_->OfferPoints.size()) ? &animals_->OfferPoints[value] : nullptr;
     const bool effect = entry && entry->AnimalEffect != AnimalEffectType::NoEffect;
@@ -267,17 +263,17 @@ void SkinAnimalVendorView::OnAnimalIndexSelected(UiEntity entity, int value) {
             if (auto* sprites = world().TryService<engine::UiSpriteSet>())
                 EffectImage->sprite = engine::Ref<engine::Sprite>(sprites->Find(entry->TypeEffectImage));
     }
-    Show(PusherSelectButton, entity.isBuffTutorChosen());
+    scene_parts::Show(PusherSelectButton, entity.isBuffTutorChosen());
 }
 
 void SkinAnimalVendorView::OnShowConfirmButton(UiEntity, bool value) {
-    Show(OpenButton, value);
+    scene_parts::Show(OpenButton, value);
 }
 
 void SkinAnimalVendorView::OnShowLockedButton(UiEntity entity, bool value) {
-    Show(LockedButtons, value && !entity.isBuffGift());
-    Show(ADSButton, !entity.isBuffBonusChosen() || entity.isBuffBlockedChosen());
-    Show(CurrencyButton, entity.isBuffBonusChosen() && !entity.isBuffBlockedChosen());
+    scene_parts::Show(LockedButtons, value && !entity.isBuffGift());
+    scene_parts::Show(ADSButton, !entity.isBuffBonusChosen() || entity.isBuffBlockedChosen());
+    scene_parts::Show(CurrencyButton, entity.isBuffBonusChosen() && !entity.isBuffBlockedChosen());
 }
 
 void SkinAnimalVendorView::OnRemainingRewards(UiEntity entity, int) {
@@ -351,15 +347,15 @@ void SkinAnimalVendorView::OnUIVendorOpening(UiEntity, UIVendorShopType value) {
     const bool animals = value == UIVendorShopType::Animal;
     if (InfoText)
         InfoText->text = animals ? "ANIMALS" : "SKINS";
-    Show(SkinPanel, !animals);
-    Show(AnimalPanel, animals);
+    scene_parts::Show(SkinPanel, !animals);
+    scene_parts::Show(AnimalPanel, animals);
     const engine::Ref<engine::SceneObject>& shown = animals ? AnimalPanel : SkinPanel;
     if (scrollsPanel && shown)
         scrollsPanel->content = engine::Ref<engine::UiRect>(shown->GetBehaviour<engine::UiRect>());
 }
 
 void SkinAnimalVendorView::OnUIVendorWasChangedFirstTime(UiEntity, bool value) {
-    Show(PusherAnimalButton, !value);
+    scene_parts::Show(PusherAnimalButton, !value);
     if (PusherTapButton) {
         PusherTapButton->SetActive(!value);
         PulseHint(*PusherTapButton, tapPulse_, !value);
@@ -367,7 +363,7 @@ void SkinAnimalVendorView::OnUIVendorWasChangedFirstTime(UiEntity, bool value) {
 }
 
 void SkinAnimalVendorView::OnUIVendorFirstAnimalWasChoosen(UiEntity, bool value) {
-    Show(Exit, value);
+    scene_parts::Show(Exit, value);
 }
 
 int SkinAnimalVendorView::CalculateIndex() const {
@@ -392,8 +388,8 @@ void SkinAnimalVendorView::ApplyBuff() {
     if (e.null() || k == -1)
         return;
     e.ReplaceBuffApply(k);
-    Show(OpenButton, false);
-    Show(LockedButtons, false);
+    scene_parts::Show(OpenButton, false);
+    scene_parts::Show(LockedButtons, false);
 }
 
 void SkinAnimalVendorView::ChangeShopVendor(int tab) {

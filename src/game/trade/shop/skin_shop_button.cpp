@@ -1,5 +1,6 @@
 #include "game/trade/shop/skin_shop_button.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
@@ -34,12 +35,9 @@ void SkinShopButton::OnActivityAfterAllEnemiesIsDead(UiEntity, bool value) {
 }
 
 void SkinShopButton::OnSetActive(UiEntity, bool value) {
-    GameEntity profile = registry().contexts().game.userDataEntity();
-    const int level = !profile.null() && profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+    const int level = HeroLevel(registry().contexts().game);
     object().SetActive(value && level >= playerLevelForActive);
 }
-
-namespace {}  // namespace
 
 SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
     Add<Rule<UiEntity>>(

@@ -6,6 +6,7 @@
 #include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/trade/panel/vendor_payment.h"
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/shop/shop_state.h"
@@ -35,7 +36,6 @@ struct Trader {
           zones(game.GetGroup(GameMatcher::VendorActivateZone)),
           zonesOnSale(game.GetGroup(
               Matcher(GameMatcher::VendorActivateZone).NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods}))),
-          cameras(game.GetGroup(GameMatcher::VirtualCameraIndex)),
           joysticks(game.GetGroup(GameMatcher::JoystickActive)),
           vendorButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton}))),
           advertButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton}))),
@@ -50,18 +50,6 @@ struct Trader {
           players(game.GetGroup(GameMatcher::Player)) {}
 
     GameEntity Profile() const { return game.userDataEntity(); }
-    int LevelNumber() const {
-        GameEntity p = Profile();
-        return !p.null() && p.hasUserDataGameLevelNumber() ? p.userDataGameLevelNumber().value : 0;
-    }
-    int PlayerLevel() const {
-        GameEntity p = Profile();
-        return !p.null() && p.hasUserDataPlayerLevel() ? p.userDataPlayerLevel().value : 0;
-    }
-    bool OnBonusLevel() const {
-        GameEntity p = Profile();
-        return !p.null() && p.isBonusLevelLaunch();
-    }
     bool LastStage() const {
         GameEntity p = Profile();
         return !p.null() && p.hasUserDataLastStageOfLevel() && p.userDataLastStageOfLevel().value;
@@ -80,7 +68,6 @@ struct Trader {
     Group& allTraders;
     Group& zones;
     Group& zonesOnSale;
-    Group& cameras;
     Group& joysticks;
     Group& vendorButtons;
     Group& advertButtons;
@@ -93,7 +80,6 @@ struct Trader {
     Group& players;
 };
 
-constexpr int kTraderRevealCamera = 12;
 constexpr float kTraderRevealSeconds = 2.5f;
 
 // --- Presence ---------------------------------------------------------------------------------------------------
@@ -121,7 +107,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
 
     list.Add<Rule<GameEntity>>(
         "TraderSpawnAfterAllEnemiesIsDead", game, std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
-        [&t](GameEntity) { return t.LevelNumber() >= 1 || t.OnBonusLevel(); },
+        [&t](GameEntity) { return GameLevelNumber(t.game) >= 1 || OnBonusLevel(t.game); },
         [&t](GameEntities entities) {
             for (GameEntity e : entities) {
                 if (!e.hasAliveEnemiesCount())
@@ -137,7 +123,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>(
         "TraderFirstSpawnAfterUpgradeLevelReactSystem", game,
         std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added(), GameMatcher::AliveEnemiesCount.Added()},
-        [&t](GameEntity) { return t.LevelNumber() == 0 && !t.OnBonusLevel() && t.PlayerLevel() == 2; },
+        [&t](GameEntity) { return GameLevelNumber(t.game) == 0 && !OnBonusLevel(t.game) && HeroLevel(t.game) == 2; },
         [&t](GameEntities) {
             if (!t.NoEnemyAlive())
                 return;
@@ -145,7 +131,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
                 trader.ReplaceTraderActive(true);
                 for (GameEntity zone : Members(t.game, t.zones))
                     zone.ReplaceTraderActive(true);
-                if (t.LastStage() && t.PlayerLevel() >= 2) {
+                if (t.LastStage() && HeroLevel(t.game) >= 2) {
                     GameEntity profile = t.Profile();
                     profile.ReplaceTutorialCurrentStep(3);
                     profile.isMarkStepAsComplete(true);
@@ -156,8 +142,8 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>(
         "ShowArrowFortutorialBuyOfUpgrade", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
         [&t](GameEntity e) {
-            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && t.LevelNumber() == 0 &&
-                   !t.OnBonusLevel();
+            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && GameLevelNumber(t.game) == 0 &&
+                   !OnBonusLevel(t.game);
         },
         [&t](GameEntities entities) {
             for (GameEntity trader : entities)
@@ -171,17 +157,13 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         "ShowTraderForFirstSpawn", game,
         std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
         [&t](GameEntity) {
-            return t.LevelNumber() == 0 && t.PlayerLevel() == 2 && GameStarted(t.game) && t.NoEnemyAlive();
+            return GameLevelNumber(t.game) == 0 && HeroLevel(t.game) == 2 && GameStarted(t.game) && t.NoEnemyAlive();
         },
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.game, t.traders)) {
-                t.game.CreateEntity().AddRequestSetVirtualCameraLive(kTraderRevealCamera);
+                t.game.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kTraderReveal);
                 if (trader.hasTransform())
-                    for (GameEntity camera : Members(t.game, t.cameras))
-                        if (camera.virtualCameraIndex().value == kTraderRevealCamera) {
-                            camera.ReplaceVirtualCameraFollowTarget(trader.transform().value);
-                            camera.ReplaceVirtualCameraLookAtTarget(trader.transform().value);
-                        }
+                    AimVirtualCamera(t.game, game_cameras::kTraderReveal, trader.transform().value);
                 for (GameEntity joystick : Members(t.game, t.joysticks))
                     joystick.ReplaceJoystickActive(false);
                 t.game.CreateEntity().AddShowNewUnlockedPlaceTimer(kTraderRevealSeconds);
@@ -239,7 +221,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
         "TraderLaysOutPadsOnArrival", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
         [](GameEntity e) { return e.isTrader() && e.hasTraderView() && e.traderActive().value; },
         [&t](GameEntities traders) {
-            if (t.LevelNumber() < 1)
+            if (GameLevelNumber(t.game) < 1)
                 return;  // the first level's trader only teaches the panel
             // Pads chosen before (this visit, or saved from one the game was closed in) stand again where they
             // stood; the placement rule answers the trader's pads being switched on.
@@ -282,7 +264,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.game, t.tradersWithView)) {
                 trader.isCantBeChoosenForThisLevel(true);
-                if (t.LevelNumber() < 1)
+                if (GameLevelNumber(t.game) < 1)
                     continue;
                 TraderView* view = trader.traderView().value.get();
                 int k = 0;

@@ -243,7 +243,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAnimalTimeCollecting(); }
 
     void Execute(GameEntities animals) override {
-        GameEntity hero = First(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+        GameEntity hero = FirstMember(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
         const double now = Now(services_.clock);
         for (GameEntity animal : animals) {
             animal.isAnimalStartingCollect(false);
@@ -381,7 +381,7 @@ public:
 
 private:
     void Execute(GameEntities animals) override {
-        GameEntity hero = First(game_, GameMatcher::Player);
+        GameEntity hero = FirstMember(game_, GameMatcher::Player);
         for (GameEntity animal : animals) {
             if (!animal.isAnimal() || !IsCollector(animal))
                 continue;

@@ -17,11 +17,10 @@ int AnimalNumber(GameEntity animal) {
 }
 
 int ChosenAnimal(UiContext& ui) {
-    engine::ecs::Group& shop = ui.GetGroup(engine::ecs::Matcher::MakeAllOf(
-        {UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
-    if (shop.empty())
-        return 0;
-    return ui.Wrap(shop.First()).animalIndexChosen().value;
+    const UiEntity shop = engine::ecs::FirstMember(
+        ui, engine::ecs::Matcher::MakeAllOf(
+                {UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+    return shop.null() ? 0 : shop.animalIndexChosen().value;
 }
 
 bool MayAct(UiEntity circle) {
@@ -155,7 +154,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isAnimal() && e.hasInstantiatedPrefab(); }
 
     void Execute(GameEntities requests) override {
-        GameEntity hero = First(game_, Heroes());
+        GameEntity hero = FirstMember(game_, Heroes());
         for (GameEntity request : requests) {
             if (auto* view = dynamic_cast<Animal*>(request.instantiatedPrefab().value.get()))
                 Create(request, *view, hero);
@@ -262,7 +261,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isAnimal() && e.hasActivateAnimal(); }
 
     void Execute(GameEntities animals) override {
-        GameEntity hero = First(game_, GameMatcher::Player);
+        GameEntity hero = FirstMember(game_, GameMatcher::Player);
         for (GameEntity animal : animals) {
             animal.isAnimalReachPlayer(false);
             if (animal.activateAnimal().value) {
@@ -413,11 +412,11 @@ public:
 private:
     void Execute(GameEntities entities) override {
         const bool launch = entities.front().isBonusLevelLaunch();
-        engine::ecs::Group& shop =
-            ui_.GetGroup(Matcher::MakeAllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
-        if (shop.empty())
+        const UiEntity shop =
+            FirstMember(ui_, Matcher::MakeAllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+        if (shop.null())
             return;
-        const int chosen = ui_.Wrap(shop.First()).animalIndexChosen().value;
+        const int chosen = shop.animalIndexChosen().value;
         for (GameEntity animal : Members(game_, Animals()))
             if (AnimalNumber(animal) == chosen)
                 animal.ReplaceActivateAnimal(!launch);
@@ -558,10 +557,10 @@ private:
         const int chosen = ChosenAnimal(ui_);
         if (chosen == 0)
             return;
-        engine::ecs::Group& window = ui_.GetGroup(
-            Matcher::MakeAllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
-        if (!window.empty())
-            ui_.Wrap(window.First()).ReplaceAnimalForResurrection(chosen);
+        const UiEntity window = FirstMember(ui_, Matcher::MakeAllOf({UiMatcher::AnimalResurrectionWindow,
+                                                                     UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
+        if (!window.null())
+            window.ReplaceAnimalForResurrection(chosen);
         for (GameEntity animal : animals) {
             if (AnimalNumber(animal) != chosen)
                 continue;

@@ -8,6 +8,7 @@
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/time/random.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/units/bots/bot_spawning.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
@@ -133,8 +134,9 @@ private:
                           .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding});
 };
 
-bool OnBonusLevel(GameContext& game) {
-    GameEntity level = First(game, GameMatcher::Level);
+// The loaded level entity is a bonus level's (not the profile's launch flag).
+bool LoadedLevelIsBonus(GameContext& game) {
+    GameEntity level = FirstMember(game, GameMatcher::Level);
     return !level.null() && level.isBonusLevel();
 }
 
@@ -156,7 +158,7 @@ private:
         const bool allOccupied = std::none_of(points.begin(), points.end(),
                                               [](GameEntity p) { return p.botWaitPointPositionEmpty().value; });
         for (GameEntity spawner : spawners) {
-            if (OnBonusLevel(game_))
+            if (LoadedLevelIsBonus(game_))
                 return;
             const int index = spawner.botSpawnPointTargetPointForBotIndex().value;
             if (allOccupied && !HoldsReservation(points, index))
@@ -248,8 +250,8 @@ private:
 // ---- armoury, wait points and battle -----------------------------------------------------------------------------
 
 int ArmouryLevel(GameContext& game) {
-    GameEntity armoury =
-        First(game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::Armoury, GameMatcher::BuildUpgradeLevel}));
+    GameEntity armoury = FirstMember(
+        game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::Armoury, GameMatcher::BuildUpgradeLevel}));
     return armoury.null() ? 0 : armoury.buildUpgradeLevel().value;
 }
 
@@ -753,7 +755,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive(); }
 
     void Execute(GameEntities bots) override {
-        GameEntity hero = First(game_, hero_);
+        GameEntity hero = FirstMember(game_, hero_);
         if (!hero.null()) {
             damage_ = hero.playerBuffDamage().value;
             health_ = hero.playerBuffHealth().value;
@@ -795,7 +797,6 @@ class BuffImageRotateExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BuffImageRotateExecuteSystem(GameContext& game)
         : game_(game),
-          cameras_(game.GetGroup(GameMatcher::GameRendererCamera)),
           buffedWarriors_(
               game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
                                 .NoneOf({GameMatcher::Player}))),
@@ -806,21 +807,16 @@ public:
           animals_(game.GetGroup(GameMatcher::Animal)) {}
 
     void Execute() override {
-        if (cameras_.empty())
+        const engine::Camera* camera = GameCamera(game_);
+        if (camera == nullptr)
             return;
-        cameraBuffer_ = engine::ecs::Members(game_, cameras_);
-        for (GameEntity camera : cameraBuffer_) {
-            engine::Camera* c = camera.gameRendererCamera().value.get();
-            if (c == nullptr)
-                continue;
-            const engine::Quat q = c->transform().rotation();
-            Face(buffedWarriors_, q);
-            Face(endermen_, q);
-            buffer_ = engine::ecs::Members(game_, spits_);
-            for (GameEntity spit : buffer_)
-                spit.ReplaceProjectileRotationToCamera(q);
-            Face(animals_, q);
-        }
+        const engine::Quat q = camera->transform().rotation();
+        Face(buffedWarriors_, q);
+        Face(endermen_, q);
+        buffer_ = engine::ecs::Members(game_, spits_);
+        for (GameEntity spit : buffer_)
+            spit.ReplaceProjectileRotationToCamera(q);
+        Face(animals_, q);
     }
 
 private:
@@ -831,12 +827,10 @@ private:
     }
 
     GameContext& game_;
-    engine::ecs::Group& cameras_;
     engine::ecs::Group& buffedWarriors_;
     engine::ecs::Group& endermen_;
     engine::ecs::Group& spits_;
     engine::ecs::Group& animals_;
-    std::vector<GameEntity> cameraBuffer_;
     std::vector<GameEntity> buffer_;
 };
 

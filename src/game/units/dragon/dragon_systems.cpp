@@ -12,21 +12,19 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 // Where the dragon's copy is first put beside the hero, before its creation moves it to the configured spot.
 const engine::Vec3 kFirstPlacement{10.0f, 0.0f, -10.0f};
 constexpr float kLairHeight = 100.0f;
 constexpr float kRiseSeconds = 4.0f;
 constexpr float kComeToHeroSeconds = 2.0f;
 
-class DragonRequestSystem final : public ReactiveSystem<GameEntity> {
+class DragonRequestSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     DragonRequestSystem(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::SpawnDragon.Added()), game_(game), services_(services) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         const engine::SceneTemplate* dragon = services_.config.DragonPrefab;
         for (std::size_t i = 0; i < requests.size(); ++i)
             for (GameEntity hero :
@@ -63,14 +61,14 @@ private:
     const UnitServices services_;
 };
 
-class DragonTimerStartReactSystem final : public ReactiveSystem<GameEntity> {
+class DragonTimerStartReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     DragonTimerStartReactSystem(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::Dragon.Added()), services_(services) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isAlive() && e.isBot(); }
-    void Execute(Entities dragons) override {
+    void Execute(GameEntities dragons) override {
         for (GameEntity dragon : dragons)
             dragon.ReplaceTimerForDragonStayOnBattlefield(services_.config.TimerForDragonDespawn());
     }
@@ -111,13 +109,13 @@ private:
     std::vector<GameEntity> dragons_;
 };
 
-class DragonGoBackToHisLair final : public ReactiveSystem<GameEntity> {
+class DragonGoBackToHisLair final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     DragonGoBackToHisLair(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::DragonExhausted.Added()), game_(game), services_(services) {}
 
 private:
-    void Execute(Entities dragons) override {
+    void Execute(GameEntities dragons) override {
         for (GameEntity dragon : dragons) {
             dragon.isCombatMode(false);
             dragon.isSearchTargetInAgroRange(false);
@@ -156,14 +154,14 @@ private:
 };
 
 // One step a frame at most: the first request that can move the level does, the rest are dropped.
-class DragonLevelUpAndDownRectiveSystem final : public ReactiveSystem<GameEntity> {
+class DragonLevelUpAndDownRectiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DragonLevelUpAndDownRectiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::DragonLevelUp.Added(), GameMatcher::DragonLevelDown.Added()}),
           game_(game) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasDragonBuffLevel())
             return;
@@ -185,7 +183,7 @@ private:
 
 // The dragon button's rule, registered nowhere: an exhausted dragon that is still alive but switched off flies to
 // the hero in two seconds.
-class DragonSummonedByButtonReactSystem final : public ReactiveSystem<GameEntity> {
+class DragonSummonedByButtonReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     DragonSummonedByButtonReactSystem(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::DragonAppearNearPlayerAfterClick.Added()),
@@ -193,7 +191,7 @@ public:
           services_(services) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         engine::TweenManager* tweens =
             services_.world != nullptr ? services_.world->TryService<engine::TweenManager>() : nullptr;
         const auto heroes = Members(game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Unit}));

@@ -9,8 +9,6 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 // The nearest candidate within `range` of `origin` on the ground plane; a tie goes to the later one, as does
 // anyone in range after a candidate standing exactly on the origin.
 GameEntity Nearest(GameContext& game, engine::ecs::Group& candidates, std::vector<GameEntity>& buffer,
@@ -32,19 +30,19 @@ GameEntity Nearest(GameContext& game, engine::ecs::Group& candidates, std::vecto
 }
 
 // A new enemy goes to its post at once.
-class NewEnemyCreatedReactSystem final : public ReactiveSystem<GameEntity> {
+class NewEnemyCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit NewEnemyCreatedReactSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Enemy.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.hasOriginalPoint(); }
-    void Execute(Entities enemies) override {
+    void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies)
             enemy.requestSetMoveStateGoToWaitPoint(true);
     }
 };
 
-class EnemyGoToWaitPointReactSystem final : public ReactiveSystem<GameEntity> {
+class EnemyGoToWaitPointReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit EnemyGoToWaitPointReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SetMoveStateGoToWaitPoint.Added()) {}
@@ -53,7 +51,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isUnit() && e.isEnemy() && e.hasOriginalPoint() && !e.isMoveStateGoingToWaitPoint();
     }
-    void Execute(Entities enemies) override {
+    void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies) {
             enemy.ReplaceAiPathSetDestination(enemy.originalPoint().value);
             enemy.isMoveStateGoingToWaitPoint(true);
@@ -62,7 +60,7 @@ private:
 };
 
 // An enemy without a target to strike looks round its post for an ally to chase.
-class EnemyNewSearchBotInAgroRangeSystem final : public ReactiveSystem<GameEntity> {
+class EnemyNewSearchBotInAgroRangeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit EnemyNewSearchBotInAgroRangeSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
@@ -76,7 +74,7 @@ private:
         return e.isUnit() && e.isEnemy() && e.isAlive() && e.hasOriginalPoint() && e.hasDefenceArea() &&
                !e.hasAttackRangeTarget();
     }
-    void Execute(Entities enemies) override {
+    void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies) {
             GameEntity target =
                 Nearest(game_, candidates_, buffer_, enemy.originalPoint().value, enemy.defenceArea().value);
@@ -98,7 +96,7 @@ private:
 };
 
 // Any candidate within reach is struck, chased or not. The new and the older search differ only in who counts.
-class AttackRangeSearch final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class AttackRangeSearch final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     AttackRangeSearch(const char* name, GameContext& game, const engine::ecs::Matcher& candidates)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
@@ -111,7 +109,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isUnit() && e.isEnemy() && e.isAlive() && !e.isRecharge() && e.hasAttackRange();
     }
-    void Execute(Entities enemies) override {
+    void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies) {
             GameEntity target = Nearest(game_, candidates_, buffer_, ScenePosition(enemy), enemy.attackRange().value);
             if (!target.null()) {
@@ -131,7 +129,7 @@ private:
 
 // The two older searches, registered nowhere: the same nearest-ally rules without the move states, the walk home
 // or the animals.
-class EnemySearchBotInAgroRangeSystem final : public ReactiveSystem<GameEntity> {
+class EnemySearchBotInAgroRangeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit EnemySearchBotInAgroRangeSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
@@ -147,7 +145,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isUnit() && e.isEnemy() && e.isAlive() && e.hasOriginalPoint() && e.hasDefenceArea();
     }
-    void Execute(Entities enemies) override {
+    void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies) {
             GameEntity target =
                 Nearest(game_, candidates_, buffer_, enemy.originalPoint().value, enemy.defenceArea().value);
@@ -163,14 +161,14 @@ private:
     std::vector<GameEntity> buffer_;
 };
 
-class EnemyReachedWaitPointReactSystem final : public ReactiveSystem<GameEntity> {
+class EnemyReachedWaitPointReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit EnemyReachedWaitPointReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isEnemy() && e.isMoveStateGoingToWaitPoint(); }
-    void Execute(Entities enemies) override {
+    void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies) {
             enemy.isMoveStateGoingToWaitPoint(false);
             enemy.isMoveStateOnWaitPoint(true);

@@ -16,8 +16,6 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 constexpr float kConeHalfAngleDegrees = 45.0f;
 constexpr float kAttackerTurnDegrees = 180.0f;
 constexpr float kAnimalTurnDegrees = 45.0f;
@@ -27,7 +25,7 @@ int Blow(GameEntity attacker) {
 }
 
 // A unit told to attack stops and starts its charge; a second order during the charge changes nothing.
-class ChargeSystem final : public ReactiveSystem<GameEntity> {
+class ChargeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ChargeSystem(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::StartAttack.Added()), services_(services) {}
@@ -36,7 +34,7 @@ private:
     bool Filter(GameEntity e) const override {
         return e.isUnit() && !e.isPlayer() && e.hasAttackDuration() && !e.hasAttackDurationCounter();
     }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units) {
             unit.AddAttackDurationCounter(static_cast<float>(Now(services_.clock) + unit.attackDuration().value));
             unit.isAiPathLockMove(true);
@@ -86,7 +84,7 @@ public:
 };
 
 // The base of every blow: which kinds it serves, given the attacker holds a target and its damage.
-class BlowSystem : public ReactiveSystem<GameEntity> {
+class BlowSystem : public engine::ecs::ReactiveSystem<GameEntity> {
 protected:
     using KindTest = bool (*)(GameEntity);
     BlowSystem(GameContext& game, KindTest kind, bool heroToo)
@@ -111,7 +109,7 @@ public:
           game_(game) {}
 
 private:
-    void Execute(Entities attackers) override {
+    void Execute(GameEntities attackers) override {
         for (GameEntity attacker : attackers)
             RaiseHit(game_, Blow(attacker), attacker.attackRangeTarget().value);
     }
@@ -128,7 +126,7 @@ public:
           group_(game.GetGroup(units::AliveFighters())) {}
 
 private:
-    void Execute(Entities attackers) override {
+    void Execute(GameEntities attackers) override {
         for (GameEntity attacker : attackers) {
             attacker.RemoveAttackRangeTarget();
             struck_.clear();
@@ -226,7 +224,7 @@ public:
         : ShotSystemBase(game, services, [](GameEntity e) { return e.isArcher() || e.isWitch(); }) {}
 
 private:
-    void Execute(Entities shooters) override {
+    void Execute(GameEntities shooters) override {
         for (GameEntity shooter : shooters) {
             GameEntity request =
                 Shoot(shooter, shooter.isWitch() ? KindMark([](GameEntity e) { e.isProjectileFlask(true); })
@@ -252,7 +250,7 @@ public:
     std::string_view name() const override { return name_; }
 
 private:
-    void Execute(Entities shooters) override {
+    void Execute(GameEntities shooters) override {
         for (GameEntity shooter : shooters) {
             GameEntity request = Shoot(shooter, projectileKind_);
             if (request.null())
@@ -270,7 +268,7 @@ private:
     const char* name_;
 };
 
-class RechargeStartSystem final : public ReactiveSystem<GameEntity> {
+class RechargeStartSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     RechargeStartSystem(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::Attack.Added()), services_(services) {}
@@ -280,7 +278,7 @@ private:
         return e.isUnit() && !e.isPlayer() && e.hasAttackRecharge() && e.hasBuffAttackRate() &&
                !e.hasAttackRechargeCounter();
     }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units) {
             // The aura speeds up every bot's recharge but the golem's.
             const float recharge = unit.isIronGolem() ? unit.attackRecharge().value

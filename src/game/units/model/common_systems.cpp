@@ -13,8 +13,6 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 // A unit at or under this share of its top speed (squared) stands.
 constexpr float kStopRatio = 0.02f;
 // What a rich agent reports while it stands on an unfinished path, so that it still counts as walking.
@@ -62,38 +60,38 @@ private:
     const char* name_;
 };
 
-class AliveSystem final : public ReactiveSystem<GameEntity> {
+class AliveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AliveSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Health.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && !e.isAnimal() && e.hasHealth(); }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units)
             unit.isAlive(unit.health().value > 0);
     }
 };
 
-class CompletelyHealthySystem final : public ReactiveSystem<GameEntity> {
+class CompletelyHealthySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CompletelyHealthySystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Health.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.hasHealth() && e.hasMaxHealth(); }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units)
             unit.isCompletelyHealthy(unit.health().value == unit.maxHealth().value);
     }
 };
 
 // A unit that lost Alive dies: its agent and avoidance stop, and every enemy squad is recounted.
-class DeathSystem final : public ReactiveSystem<GameEntity> {
+class DeathSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DeathSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Alive.Removed()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && !e.isAnimal() && !e.isAlive(); }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units) {
             unit.isDeath(true);
             if (unit.isPlayer())
@@ -136,13 +134,13 @@ const engine::ecs::Matcher& Sides() {
 }
 
 // A dead unit drops its targets and everyone's targets on it, and is renamed as dead.
-class DeathReactSystem final : public ReactiveSystem<GameEntity> {
+class DeathReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DeathReactSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Death.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && (e.isBot() || e.isEnemy()); }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units) {
             if (unit.hasAttackDurationCounter())
                 unit.RemoveAttackDurationCounter();
@@ -177,14 +175,14 @@ private:
     GameContext& game_;
 };
 
-class CorpseSinkingStartSystem final : public ReactiveSystem<GameEntity> {
+class CorpseSinkingStartSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     CorpseSinkingStartSystem(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::Death.Added()), services_(services) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && (e.isBot() || e.isEnemy()); }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units)
             unit.ReplaceCorpseSinkingDelayTime(static_cast<float>(Now(services_.clock) + kCorpseDelay));
     }
@@ -221,13 +219,13 @@ private:
 };
 
 // Once the hero's armour is used up its armour look goes, and the level is written again so the pieces redraw.
-class ArmorMaterialProcessingSystem final : public ReactiveSystem<GameEntity> {
+class ArmorMaterialProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ArmorMaterialProcessingSystem(GameContext& game) : ReactiveSystem(game, GameMatcher::Armor.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasArmor() && e.hasArmorLevel(); }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units) {
             if (unit.armor().Value >= 1)
                 continue;
@@ -239,7 +237,7 @@ private:
 };
 
 // The alive counts of both sides on the current game, with an event when a side comes back from none.
-class AliveUnitsCounterSystem final : public ReactiveSystem<GameEntity> {
+class AliveUnitsCounterSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AliveUnitsCounterSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Alive.AddedOrRemoved()),
@@ -249,7 +247,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && !e.isAnimal(); }
-    void Execute(Entities units) override {
+    void Execute(GameEntities units) override {
         for (GameEntity unit : units) {
             GameEntity game = game_.currentGameEntity();
             if (game.null())
@@ -274,36 +272,36 @@ private:
 };
 
 // A side that has nobody left ends the battle.
-class AliveBotsObserverSystem final : public ReactiveSystem<GameEntity> {
+class AliveBotsObserverSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AliveBotsObserverSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AliveBotsCount.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasAliveBotsCount() && e.aliveBotsCount().value == 0; }
-    void Execute(Entities) override { game_.CreateEntity().isBattleEnd(true); }
+    void Execute(GameEntities) override { game_.CreateEntity().isBattleEnd(true); }
     GameContext& game_;
 };
 
-class AliveEnemyObserverSystem final : public ReactiveSystem<GameEntity> {
+class AliveEnemyObserverSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AliveEnemyObserverSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AliveEnemiesCount.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
-    void Execute(Entities) override { game_.CreateEntity().isBattleEnd(true); }
+    void Execute(GameEntities) override { game_.CreateEntity().isBattleEnd(true); }
     GameContext& game_;
 };
 
-class AliveEnemiesObserverSystem final : public ReactiveSystem<GameEntity> {
+class AliveEnemiesObserverSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AliveEnemiesObserverSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AliveEnemiesCount.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
-    void Execute(Entities games) override {
+    void Execute(GameEntities games) override {
         for (GameEntity game : games)
             game.isLevelEnd(true);
     }
@@ -351,7 +349,7 @@ private:
 };
 
 // Every hit entity is applied in one order: the aura's absorbed health, then armour, then health.
-class HitReactSystem final : public ReactiveSystem<GameEntity> {
+class HitReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit HitReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Hit.Added()),
@@ -361,7 +359,7 @@ public:
                   .NoneOf({GameMatcher::Invulnerable, GameMatcher::Dragon})) {}
 
 private:
-    void Execute(Entities hits) override {
+    void Execute(GameEntities hits) override {
         for (GameEntity hit : hits) {
             if (hit.hasHitTargetId() && hit.hitTargetId().value != 0 && hit.hasDamage()) {
                 GameEntity unit = units::FindInGroup(game_, targets_, hit.hitTargetId().value);
@@ -423,13 +421,13 @@ private:
     std::vector<GameEntity> flashing_;
 };
 
-class BattleStartSystem final : public ReactiveSystem<GameEntity> {
+class BattleStartSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BattleStartSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::BattleStart.Added()), game_(game), ui_(ui) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity e : Members(game_, GameMatcher::CurrentGame))
             e.isCombatMode(true);
         for (GameEntity e : Members(game_, units::AliveFighters()))
@@ -445,7 +443,7 @@ private:
     UiContext& ui_;
 };
 
-class BattleEndSystem final : public ReactiveSystem<GameEntity> {
+class BattleEndSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     BattleEndSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(
@@ -454,7 +452,7 @@ public:
           ui_(ui) {}
 
 private:
-    void Execute(Entities ends) override {
+    void Execute(GameEntities ends) override {
         for (GameEntity end : ends) {
             for (GameEntity e : Members(game_, GameMatcher::CurrentGame))
                 e.isCombatMode(false);
@@ -514,14 +512,14 @@ private:
     std::vector<GameEntity> units_;
 };
 
-class ResetAliveBotCountSystem final : public ReactiveSystem<GameEntity> {
+class ResetAliveBotCountSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ResetAliveBotCountSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::CapturedWinnerFlag.Added(), GameMatcher::UnwrapBase.Added()}),
           game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity current = game_.currentGameEntity();
         if (!current.null())
             current.ReplaceAliveBotsCount(0);
@@ -529,14 +527,14 @@ private:
     GameContext& game_;
 };
 
-class CountOfEnemyDeathReactiveSystem final : public ReactiveSystem<GameEntity> {
+class CountOfEnemyDeathReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CountOfEnemyDeathReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Death.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isEnemy(); }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!profile.null())
             profile.ReplaceUserDataDeathEnemyOnLevel(0);

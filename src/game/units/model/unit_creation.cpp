@@ -15,8 +15,6 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 // Allied avoidance: bots stand on layer 4 and give way to layer 1.
 constexpr std::uint32_t kBotAvoidanceLayer = 4;
 constexpr std::uint32_t kBotAvoidanceMask = 1;
@@ -164,7 +162,7 @@ bool IsUnitRequest(GameEntity e) {
            e.hasArmorLevel();
 }
 
-class CreateUnitReactSystem final : public ReactiveSystem<GameEntity> {
+class CreateUnitReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     CreateUnitReactSystem(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::RequestCreateGameElement.Added()),
@@ -175,7 +173,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return IsUnitRequest(e) && !e.isSavedUnit(); }
 
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             auto* view = dynamic_cast<Unit*>(request.instantiatedPrefab().value.get());
             if (view != nullptr)
@@ -254,7 +252,7 @@ private:
     UnitBuilder builder_;
 };
 
-class CreateSavedUnitReactSystem final : public ReactiveSystem<GameEntity> {
+class CreateSavedUnitReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     CreateSavedUnitReactSystem(GameContext& game, const UnitServices& services)
         : ReactiveSystem(game, GameMatcher::RequestCreateGameElement.Added()),
@@ -264,7 +262,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return IsUnitRequest(e) && e.isSavedUnit(); }
 
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             auto* view = dynamic_cast<Unit*>(request.instantiatedPrefab().value.get());
             if (view != nullptr)

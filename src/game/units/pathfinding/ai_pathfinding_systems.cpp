@@ -37,7 +37,7 @@ float AngleDegrees(Vec3 a, Vec3 b) {
 
 // A destination beyond a level obstacle seen from the world origin is pulled back inside the obstacle's line.
 Vec3 ClampByObstacles(GameContext& game, Vec3 destination) {
-    GameEntity level = First(game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::LevelObstacles}));
+    GameEntity level = FirstMember(game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::LevelObstacles}));
     if (level.null())
         return destination;
     bool found = false;

@@ -9,13 +9,6 @@ float DeltaTime(const AllyServices& services) {
     return services.clock.deltaTime();
 }
 
-GameEntity First(GameContext& game, const engine::ecs::Matcher& matcher) {
-    engine::ecs::Group& group = game.GetGroup(matcher);
-    if (group.empty())
-        return {};
-    return game.Wrap(group.First());
-}
-
 bool InPlay(GameContext& game) {
     return GameStarted(game) && !game.currentGameEntity().isNextStageState();
 }

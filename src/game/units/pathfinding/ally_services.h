@@ -25,9 +25,6 @@ namespace allies {
 // The last frame's share of the game time that the time stoppers freeze (`Now(services.clock)` is the time).
 float DeltaTime(const AllyServices& services);
 
-// The first member of the group, or a null handle.
-GameEntity First(GameContext& game, const engine::ecs::Matcher& matcher);
-
 // The allied rules find units and their places as every unit rule does.
 using units::FindInGroup;
 

@@ -6,6 +6,7 @@
 #include "core/tools/game_tools_geometry.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/ray_plane.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/units/pathfinding/ally_services.h"
 
 namespace {
@@ -47,10 +48,7 @@ private:
     }
 
     void Mark(GameEntity hero, GameEntity villager) {
-        GameEntity cameraEntity = First(game_, cameras_);
-        engine::Camera* camera = cameraEntity.null() || !cameraEntity.hasGameRendererCamera()
-                                     ? nullptr
-                                     : cameraEntity.gameRendererCamera().value.get();
+        engine::Camera* camera = GameCamera(game_);
         if (camera == nullptr)
             return;
         const Vec3 origin = ScenePosition(hero);
@@ -74,7 +72,6 @@ private:
 
     GameContext& game_;
     Matcher captives_ = Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager});
-    Matcher cameras_ = Matcher::MakeAllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera});
 };
 
 }  // namespace

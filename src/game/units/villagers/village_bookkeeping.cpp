@@ -8,14 +8,14 @@ namespace {
 using VillagerCounts = std::map<VillagerType, int>;
 
 // A freed villager waits in the stage's buffer until the stage is won.
-class VillagerRescueEventProcessingSystem final : public ReactiveSystem<GameEntity> {
+class VillagerRescueEventProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit VillagerRescueEventProcessingSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::FreeVillager.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasVillagerType(); }
-    void Execute(Entities villagers) override {
+    void Execute(GameEntities villagers) override {
         GameEntity profile = game_.userDataEntity();
         for (GameEntity villager : villagers) {
             VillagerCounts buffer = profile.rescuedVillagerTemporaryBuffer().Value;
@@ -28,13 +28,13 @@ private:
 };
 
 // A won stage makes its freed villagers rescued ones.
-class RescuedVillagerDataSetProcessingSystem final : public ReactiveSystem<GameEntity> {
+class RescuedVillagerDataSetProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit RescuedVillagerDataSetProcessingSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
 
 private:
-    void Execute(Entities captures) override {
+    void Execute(GameEntities captures) override {
         GameEntity profile = game_.userDataEntity();
         for (std::size_t i = 0; i < captures.size(); ++i) {
             VillagerCounts rescued = profile.rescuedVillagersData().Value;
@@ -49,7 +49,7 @@ private:
 };
 
 // Profiles from before the village count the villagers of every stage they have already passed, once.
-class AllRescuedVillagersRecoveringSystem final : public ReactiveSystem<GameEntity> {
+class AllRescuedVillagersRecoveringSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     AllRescuedVillagersRecoveringSystem(GameContext& game, std::vector<StageVillagers> table)
         : ReactiveSystem(game, GameMatcher::Level.Added()), game_(game), table_(std::move(table)) {}
@@ -59,7 +59,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && !profile.rescuedVillagersDataRecoveringStatus().IsRecovered;
     }
-    void Execute(Entities levels) override {
+    void Execute(GameEntities levels) override {
         GameEntity profile = game_.userDataEntity();
         for (std::size_t i = 0; i < levels.size(); ++i) {
             VillagerCounts rescued = profile.rescuedVillagersData().Value;
@@ -84,13 +84,13 @@ private:
 };
 
 // The settled total follows its map, and the reward track is asked to look again.
-class SettledVillagerDataChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+class SettledVillagerDataChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     SettledVillagerDataChangeReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(game, GameMatcher::SettledVillagersData.Added()), game_(game), meta_(meta) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             int total = 0;
             for (const auto& [type, count] : e.settledVillagersData().Value)
@@ -112,13 +112,13 @@ T ByLevel(const std::vector<T>& list, int level, T belowFirst) {
 }
 
 // The building levels as buffs of the allied bots and the armoury.
-class MetaImprovementsProcessingSystem final : public ReactiveSystem<GameEntity> {
+class MetaImprovementsProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     MetaImprovementsProcessingSystem(GameContext& game, const MetaConfig& config)
         : ReactiveSystem(game, GameMatcher::MetaBuildingDataSet.Added()), game_(game), config_(config) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const auto& buildings = e.metaBuildingDataSet().Value;
             auto level = [&buildings](BuildingType type) {
@@ -138,7 +138,7 @@ private:
 };
 
 // The forge's level sets how fast every armoury works.
-class MetaImprovementsChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+class MetaImprovementsChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MetaImprovementsChangeReactingSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::MetaImprovements.Added()),
@@ -146,7 +146,7 @@ public:
           game_(game) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const float scale = 1.0f / e.metaImprovements().ArmoryWorkSpeedMultiplier;
             buffer_ = engine::ecs::Members(game_, armouries_);

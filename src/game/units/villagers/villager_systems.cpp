@@ -9,17 +9,15 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
 // When a squad falls, every villager whose guards are all down is unlocked; its marker shows unless the shop is open.
-class VillagerSaveToGoSystem final : public ReactiveSystem<GameEntity> {
+class VillagerSaveToGoSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     VillagerSaveToGoSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::SquadAlive.Removed()), game_(game), ui_(ui) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isEnemyUnitArea(); }
-    void Execute(Entities squads) override {
+    void Execute(GameEntities squads) override {
         for (std::size_t i = 0; i < squads.size(); ++i)
             UnlockFreedVillagers();
     }
@@ -64,28 +62,28 @@ private:
 };
 
 // Only stepping into the save area frees: a hero already standing there when the guards fall must step in again.
-class PlayerInsideSaveAreaForVillagerReactSystem final : public ReactiveSystem<GameEntity> {
+class PlayerInsideSaveAreaForVillagerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit PlayerInsideSaveAreaForVillagerReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isVillager() && !e.isLockedVillager(); }
-    void Execute(Entities villagers) override {
+    void Execute(GameEntities villagers) override {
         for (GameEntity villager : villagers)
             villager.isFreeVillager(true);
     }
 };
 
 // The freeing itself plays in the villager's view; this rule keeps its place in the order and does nothing.
-class FreeVillagerEscapeReactSystem final : public ReactiveSystem<GameEntity> {
+class FreeVillagerEscapeReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit FreeVillagerEscapeReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::FreeVillager.Added()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isVillager() && e.hasDelayForAnimationPlay(); }
-    void Execute(Entities) override {}
+    void Execute(GameEntities) override {}
 };
 
 }  // namespace

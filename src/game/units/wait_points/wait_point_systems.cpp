@@ -6,9 +6,7 @@
 
 namespace {
 
-using engine::ecs::ReactiveSystem;
-
-class StartCheckBotWaitPointAfterLevelUp final : public ReactiveSystem<GameEntity> {
+class StartCheckBotWaitPointAfterLevelUp final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit StartCheckBotWaitPointAfterLevelUp(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::UnitsLoaded.Added(), GameMatcher::UserDataPlayerLevel.Added()}),
@@ -16,12 +14,12 @@ public:
 
 private:
     bool Filter(GameEntity) const override { return game_.isUnitsLoaded(); }
-    void Execute(Entities) override { game_.CreateEntity().requestStartCheckBotWaitPointLevelUp(true); }
+    void Execute(GameEntities) override { game_.CreateEntity().requestStartCheckBotWaitPointLevelUp(true); }
     GameContext& game_;
 };
 
 // Freed golem positions free the golem buildings by place: the n-th freed position the n-th building.
-class GolemWaitPointClearReactiveSystem final : public ReactiveSystem<GameEntity> {
+class GolemWaitPointClearReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit GolemWaitPointClearReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BotWaitPointPositionEmpty.Added()), game_(game) {}
@@ -31,7 +29,7 @@ private:
         return e.hasBotWaitPointUnitType() && e.botWaitPointUnitType().value == UnitType::Golem &&
                e.hasBotWaitPointPositionEmpty() && e.botWaitPointPositionEmpty().value;
     }
-    void Execute(Entities positions) override {
+    void Execute(GameEntities positions) override {
         const auto buildings = Members(game_, GameMatcher::GolemSpawned);
         for (std::size_t n = 0; n < positions.size() && n < buildings.size(); ++n)
             buildings[n].ReplaceGolemSpawned(false);
@@ -40,7 +38,7 @@ private:
 };
 
 // Outside a battle every bought, shown spawn building without a running timer looks for a free position again.
-class StartTimerForSpawnBotReactiveSystem final : public ReactiveSystem<GameEntity> {
+class StartTimerForSpawnBotReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit StartTimerForSpawnBotReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::BotSpawnPointSpawnBot.Added(), GameMatcher::BattleEnd.Added(),
@@ -52,7 +50,7 @@ private:
         GameEntity current = game_.currentGameEntity();
         return current.null() || !current.isCombatMode();
     }
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         for (GameEntity building :
              Members(game_, GameMatcher::AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding}))) {
             const bool ready = base_buildings::Bought(building) && base_buildings::Unlocked(building) &&

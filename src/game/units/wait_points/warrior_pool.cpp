@@ -107,7 +107,7 @@ public:
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(GameEntities) override {
         std::shared_ptr<::ObjectPool<Unit>> pool = units::PoolOfWarriors(game_);
         if (!pool)
             return;
@@ -127,7 +127,7 @@ public:
         : ReactiveSystem(game, GameMatcher::SpawnIronGolem.Added()), services_(services) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(GameEntities requests) override {
         const engine::SceneTemplate* golem = services_.config.GolemPrefab;
         if (golem == nullptr || services_.world == nullptr)
             return;

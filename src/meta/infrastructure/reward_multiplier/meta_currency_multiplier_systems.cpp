@@ -55,13 +55,13 @@ void PlaceAim(engine::SceneTransform& aim, const engine::SceneTransform& left, c
     aim.SetPosition(left.position() + (right.position() - left.position()) * t);
 }
 
-class MetaCurrencyMultiplierInitializationSystem final : public ReactiveSystem<UiEntity> {
+class MetaCurrencyMultiplierInitializationSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     MetaCurrencyMultiplierInitializationSystem(UiContext& ui, AdvContext& adv, AnalyticContext& analytic)
         : ReactiveSystem(ui, UiMatcher::MetaCurrencyMultiplier.Added()), ui_(ui), adv_(adv), analytic_(analytic) {}
 
 private:
-    void Execute(Entities offers) override {
+    void Execute(UiEntities offers) override {
         for (UiEntity offer : offers) {
             MetaCurrencyMultiplier* view = offer.metaCurrencyMultiplier().Value.get();
             if (view != nullptr) {
@@ -88,7 +88,7 @@ private:
     AnalyticContext& analytic_;
 };
 
-class MetaCurrencyMultiplierProcessingSystem final : public ReactiveSystem<UiEntity> {
+class MetaCurrencyMultiplierProcessingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     MetaCurrencyMultiplierProcessingSystem(Contexts& contexts, const MetaConfig& config)
         : ReactiveSystem(contexts.ui, UiMatcher::MetaCurrencyMultiplicationOfferRequest.Added()),
@@ -100,7 +100,7 @@ public:
           displays_(ui_.GetGroup(RewardDisplays())) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(UiEntities requests) override {
         for (UiEntity request : requests) {
             const int reward = request.metaCurrencyMultiplicationOfferRequest().BaseReward;
             ui_.CreateEntity().AddContinueGameButtonVisibilityChangeRequest(false);
@@ -212,7 +212,7 @@ private:
     bool rightwards_ = true;
 };
 
-class MetaCurrencyMultiplicationOfferChoiceEventProcessingSystem final : public ReactiveSystem<UiEntity> {
+class MetaCurrencyMultiplicationOfferChoiceEventProcessingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     MetaCurrencyMultiplicationOfferChoiceEventProcessingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::MetaCurrencyMultiplicationOfferChoiceEvent.Added()),
@@ -225,7 +225,7 @@ private:
         return e.hasMetaCurrencyMultiplier() && e.hasBaseReward() && e.hasMultiplier() &&
                e.hasMetaCurrencyMultiplicationOfferChoiceEvent();
     }
-    void Execute(Entities offers) override {
+    void Execute(UiEntities offers) override {
         for (UiEntity offer : offers) {
             const float multiplier =
                 offer.metaCurrencyMultiplicationOfferChoiceEvent().Value ? offer.multiplier().Value : 1.0f;

@@ -13,7 +13,7 @@ using engine::ecs::Rule;
 
 namespace {
 
-class MetaTransitionButtonActivityProcessingSystem final : public ReactiveSystem<UiEntity> {
+class MetaTransitionButtonActivityProcessingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     MetaTransitionButtonActivityProcessingSystem(Contexts& contexts, const MetaConfig& config,
                                                  const engine::World& world)
@@ -32,7 +32,7 @@ public:
           settings_(ui_.GetGroup(UiMatcher::SettingsScreenActivityStatus)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(UiEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Evaluate();
     }
@@ -88,7 +88,7 @@ void AddVisibilityCheckRequest(Feature& list, const char* name, typename E::Cont
 
 // Anything the village could have news about hides the button's notification dot. Nothing shows it: the news it
 // could tell of (a full storage, an affordable upgrade, a claimable reward) only ever hide it.
-class MetaTransitionButtonNotificationVisibilityChangingSystem final : public ReactiveSystem<GameEntity> {
+class MetaTransitionButtonNotificationVisibilityChangingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     MetaTransitionButtonNotificationVisibilityChangingSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, {GameMatcher::UserDataMetaCurrency.Added(), GameMatcher::SettledVillagerNumber.Added(),
@@ -98,7 +98,7 @@ public:
           buttons_(ui.GetGroup(UiMatcher::MetaTransitionButton)) {}
 
 private:
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         for (std::size_t i = 0; i < entities.size(); ++i)
             for (UiEntity button : Members(ui_, buttons_))
                 if (auto* view = button.metaTransitionButton().Value.get())

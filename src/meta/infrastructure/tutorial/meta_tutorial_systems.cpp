@@ -10,7 +10,7 @@
 namespace MetaInfrastructure::Tutorial::Systems {
 namespace {
 
-class TutorialProcessingSystem final : public ReactiveSystem<UiEntity> {
+class TutorialProcessingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     TutorialProcessingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::SetActive.Added()),
@@ -25,7 +25,7 @@ private:
         return !profile.null() && profile.hasMetaTutorialStatus() && !profile.metaTutorialStatus().IsCompleted &&
                GameStarted(game_) && e.hasMetaTransitionButton() && e.setActive().value;
     }
-    void Execute(Entities buttons) override {
+    void Execute(UiEntities buttons) override {
         for (UiEntity button : buttons) {
             UiEntity hand = FirstMember(ui_, hands_), mask = FirstMember(ui_, masks_);
             auto* view = button.metaTransitionButton().Value.get();
@@ -59,7 +59,7 @@ void PutPointersAway(UiContext& ui, engine::ecs::Group& hands, engine::ecs::Grou
     }
 }
 
-class TutorialMaskClickEventProcessingSystem final : public ReactiveSystem<UiEntity> {
+class TutorialMaskClickEventProcessingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     TutorialMaskClickEventProcessingSystem(UiContext& ui, StateContext& state)
         : ReactiveSystem(ui, UiMatcher::TutorialMaskClickEvent.Added()),
@@ -69,7 +69,7 @@ public:
           masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
 
 private:
-    void Execute(Entities taps) override {
+    void Execute(UiEntities taps) override {
         for (std::size_t i = 0; i < taps.size(); ++i) {
             PutPointersAway(ui_, hands_, masks_, buffer_);
             if (StateEntity app = state_.appStateEntity(); !app.null())
@@ -86,7 +86,7 @@ private:
 // The village entered another way than through the mask's hole (the button itself took the tap) ends the pointing
 // too: the mask's stop of time would otherwise outlive the visit, and back from the village the game stood still
 // with its interface waiting for a transition that never ran.
-class TutorialPointersAwayOnVillageEntrySystem final : public ReactiveSystem<StateEntity> {
+class TutorialPointersAwayOnVillageEntrySystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     TutorialPointersAwayOnVillageEntrySystem(StateContext& state, UiContext& ui)
         : ReactiveSystem(state, StateMatcher::Meta.Added()),
@@ -96,7 +96,7 @@ public:
 
 private:
     bool Filter(StateEntity e) const override { return e.isMeta(); }
-    void Execute(Entities) override { PutPointersAway(ui_, hands_, masks_, buffer_); }
+    void Execute(StateEntities) override { PutPointersAway(ui_, hands_, masks_, buffer_); }
     UiContext& ui_;
     engine::ecs::Group& hands_;
     engine::ecs::Group& masks_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/scroll_rect.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // Builds the window's rows from the row template, and an entity for each reward that the claim button marks.
-class BattlePassFillingSystem final : public ReactiveSystem<MetaEntity> {
+class BattlePassFillingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BattlePassFillingSystem(Contexts& contexts, const MetaBattlePassConfig& config, engine::World& world)
         : ReactiveSystem(contexts.meta, MetaMatcher::BattlePassView.Added()),
@@ -28,7 +29,7 @@ public:
           openButtons_(contexts.meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
 
 private:
-    void Execute(Entities windows) override {
+    void Execute(MetaEntities windows) override {
         for (MetaEntity window : windows)
             Fill(window);
     }
@@ -60,8 +61,8 @@ private:
                 auto* row = copy.GetBehaviour<BattlePassRewardPairView>();
                 rows.push_back(row);
                 if (row != nullptr)
-                    meta::SetText(row->RequiredNumberOfRescuedVillagersText,
-                                  std::to_string(pairs[i].RequiredNumberOfVillagers));
+                    scene_parts::SetText(row->RequiredNumberOfRescuedVillagersText,
+                                         std::to_string(pairs[i].RequiredNumberOfVillagers));
             }
         }
         GameContext& game = contexts_.game;
@@ -118,8 +119,8 @@ private:
                 continue;
             cell->Link(e);
             meta::SetSprite(world_, cell->RewardImage, picture);
-            meta::Show(cell->RewardImage, !picture.empty());
-            meta::SetText(cell->RewardText, amount);
+            scene_parts::Show(cell->RewardImage, !picture.empty());
+            scene_parts::SetText(cell->RewardText, amount);
         }
     }
 
@@ -137,14 +138,14 @@ std::string RewardTypeName(BattlePassRewardType type) {
 }
 
 // A claim is recorded and saved at once; the payers below run in the same pass.
-class RewardReceivingHandlingSystem final : public ReactiveSystem<MetaEntity> {
+class RewardReceivingHandlingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit RewardReceivingHandlingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::ButtonClickEvent.Added()), contexts_(contexts) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasRewardType() && e.hasIndex() && e.hasLinkedEntity(); }
-    void Execute(Entities rewards) override {
+    void Execute(MetaEntities rewards) override {
         GameContext& game = contexts_.game;
         for (MetaEntity reward : rewards) {
             if (GameEntity feedbacks = game.feedbacksCollectionEntity(); !feedbacks.null())
@@ -170,7 +171,7 @@ private:
 };
 
 // Pays one kind of reward; the kinds differ only in what they pay.
-class RewardPayingSystem final : public ReactiveSystem<MetaEntity>, public engine::ecs::INamedSystem {
+class RewardPayingSystem final : public engine::ecs::ReactiveSystem<MetaEntity>, public engine::ecs::INamedSystem {
 public:
     using Pay = void (*)(Contexts& contexts, MetaEntity reward);
     using Has = bool (*)(MetaEntity reward);
@@ -184,7 +185,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return kind_(e) && e.hasIndex() && e.hasLinkedEntity(); }
-    void Execute(Entities rewards) override {
+    void Execute(MetaEntities rewards) override {
         for (MetaEntity reward : rewards)
             pay_(contexts_, reward);
     }
@@ -213,7 +214,7 @@ void PaySkin(Contexts& contexts, MetaEntity reward) {
         }
 }
 
-class BattlePassStatusChangeRequestHandlingSystem final : public ReactiveSystem<MetaEntity> {
+class BattlePassStatusChangeRequestHandlingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit BattlePassStatusChangeRequestHandlingSystem(MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BattlePassStatusChangeRequest.Added()),
@@ -222,12 +223,12 @@ public:
           windows_(meta.GetGroup(MetaMatcher::BattlePassView)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (MetaEntity request : requests) {
             const bool open = request.battlePassStatusChangeRequest().Status;
             for (MetaEntity button : Members(meta_, openButtons_))
                 if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
-                    meta::SetInteractable(view->Button, !open);
+                    scene_parts::SetInteractable(view->Button, !open);
             for (MetaEntity window : Members(meta_, windows_)) {
                 window.ReplaceSetActive(open);
                 // Every opening starts at the first row.
@@ -243,7 +244,7 @@ private:
     engine::ecs::Group& windows_;
 };
 
-class BattlePassViewUpdatingSystem final : public ReactiveSystem<MetaEntity> {
+class BattlePassViewUpdatingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BattlePassViewUpdatingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BattlePassViewUpdateRequest.Added()),
@@ -258,7 +259,7 @@ public:
           openButtons_(meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Refresh();
     }
@@ -278,7 +279,7 @@ private:
         for (MetaEntity button : Members(meta_, openButtons_)) {
             button.ReplaceSetActive(true);
             if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
-                meta::Show(view->ExclamationImage, ready > 0);
+                scene_parts::Show(view->ExclamationImage, ready > 0);
         }
     }
 
@@ -286,11 +287,11 @@ private:
         const bool received = std::find(claimed.begin(), claimed.end(), reward.index().value) != claimed.end();
         const bool ready = !received && settled >= reward.requiredNumberOfRescuedVillagers().Value;
         if (view != nullptr) {
-            meta::SetInteractable(view->RewardClaimButton, ready);
-            meta::Show(view->RewardClaimButton, !received);
-            meta::Show(view->RewardClaimButtonText, ready);
-            meta::Show(view->LockImage, !ready);
-            meta::Show(view->DarkBgImage, received);
+            scene_parts::SetInteractable(view->RewardClaimButton, ready);
+            scene_parts::Show(view->RewardClaimButton, !received);
+            scene_parts::Show(view->RewardClaimButtonText, ready);
+            scene_parts::Show(view->LockImage, !ready);
+            scene_parts::Show(view->DarkBgImage, received);
         }
         reward.isReceived(received);
         reward.ReplaceReadinessStatus(ready);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -23,8 +24,6 @@ namespace {
 using BuildingMap = std::map<BuildingType, BuildingProgressData>;
 
 using meta::FindSprite;
-using meta::SetText;
-using meta::Show;
 
 bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) {
     const int i = level - 1;
@@ -36,7 +35,7 @@ bool TryGetUpgradeCost(const BuildingUpgradeDraft* draft, int& cost, int level) 
     return false;
 }
 
-class BuildingInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
+class BuildingInitializationReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BuildingInitializationReactingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config,
                                          engine::World& world)
@@ -44,7 +43,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasBuildingInterface(); }
-    void Execute(Entities buildings) override {
+    void Execute(MetaEntities buildings) override {
         GameEntity profile = game_.userDataEntity();
         for (MetaEntity building : buildings) {
             const BuildingType type = building.buildingType().Value;
@@ -68,7 +67,7 @@ private:
                     canvas.SetRotation(camera->transform().rotation());
                 canvas.SetPosition(canvas.position() - canvas.forward() * config_.CameraDistance);
             }
-            SetText(label->NameText, std::string(meta_buildings::BuildingName(type)));
+            scene_parts::SetText(label->NameText, std::string(meta_buildings::BuildingName(type)));
         }
     }
     GameContext& game_;
@@ -76,7 +75,7 @@ private:
     engine::World& world_;
 };
 
-class BuildingUpgradeRequestProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class BuildingUpgradeRequestProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit BuildingUpgradeRequestProcessingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::BuildingUpgradeRequest.Added()),
@@ -85,7 +84,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasMetaBuildingInfoView() && e.hasLinkedEntity(); }
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (MetaEntity request : requests)
             Upgrade(request.linkedEntity().Value);
         contexts_.meta.CreateEntity().isBuildingCameraUpdateRequest(true);
@@ -127,7 +126,7 @@ private:
     engine::ecs::Group& upgraded_;
 };
 
-class BuildingLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
+class BuildingLevelChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BuildingLevelChangeReactingSystem(MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
@@ -137,7 +136,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasBuildingType(); }
-    void Execute(Entities) override {
+    void Execute(MetaEntities) override {
         for (MetaEntity building : Members(meta_, buildings_)) {
             int cost = 0;
             if (TryGetUpgradeCost(config_.GetBuildingUpgradeDraft(building.buildingType().Value), cost,
@@ -153,7 +152,8 @@ private:
 };
 
 // The level reaction of one kind of building; kinds whose level changes nothing else keep it empty.
-class TypedLevelChangeReactingSystem final : public ReactiveSystem<MetaEntity>, public engine::ecs::INamedSystem {
+class TypedLevelChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity>,
+                                             public engine::ecs::INamedSystem {
 public:
     using Reaction = void (*)(MetaContext& meta, engine::ecs::Group& openButtons, int level);
     TypedLevelChangeReactingSystem(const char* name, MetaContext& meta, BuildingType type, Reaction reaction)
@@ -169,7 +169,7 @@ private:
     bool Filter(MetaEntity e) const override {
         return e.hasBuildingType() && e.buildingType().Value == type_ && e.hasBuildingLevel();
     }
-    void Execute(Entities buildings) override {
+    void Execute(MetaEntities buildings) override {
         if (reaction_ == nullptr)
             return;
         for (MetaEntity building : buildings)
@@ -195,7 +195,7 @@ void SightLevelChanged(MetaContext& meta, engine::ecs::Group& openButtons, int l
         button.ReplaceSetActive(level > 0);
 }
 
-class BuildingInterfaceUpdatingSystem final : public ReactiveSystem<MetaEntity> {
+class BuildingInterfaceUpdatingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     BuildingInterfaceUpdatingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config,
                                     engine::World& world)
@@ -210,7 +210,7 @@ public:
               meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity}))) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             for (MetaEntity building : Members(meta_, buildings_))
                 Refresh(building);
@@ -241,26 +241,27 @@ private:
         const int price = open && hasCost ? building.buildingUpgradeCost().Value : std::numeric_limits<int>::max();
         const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(type);
 
-        SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
-        SetText(view->LevelText, std::to_string(level));
-        Show(view->BuildingLevelBackgroundImage, level > 0);
-        SetText(view->UpgradeActionText, level != 0 ? "Upgrade" : "Build");
+        scene_parts::SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
+        scene_parts::SetText(view->LevelText, std::to_string(level));
+        scene_parts::Show(view->BuildingLevelBackgroundImage, level > 0);
+        scene_parts::SetText(view->UpgradeActionText, level != 0 ? "Upgrade" : "Build");
         if (!hasCost)
-            SetText(view->UpgradeCostText, "Max level");
+            scene_parts::SetText(view->UpgradeCostText, "Max level");
         else if (building.buildingUpgradeCost().Value == 0)
-            SetText(view->UpgradeCostText, "Free");
+            scene_parts::SetText(view->UpgradeCostText, "Free");
         else
-            SetText(view->UpgradeCostText, std::to_string(building.buildingUpgradeCost().Value));
-        meta::Show(view->UpgradeButtonLockedGroup, !open);
-        meta::Show(view->UpgradeButtonUnlockedGroup, open);
+            scene_parts::SetText(view->UpgradeCostText, std::to_string(building.buildingUpgradeCost().Value));
+        scene_parts::Show(view->UpgradeButtonLockedGroup, !open);
+        scene_parts::Show(view->UpgradeButtonUnlockedGroup, open);
         if (view->UpgradeButton) {
             view->UpgradeButton->object().SetActive(hasCost);
             view->UpgradeButton->interactable = balance >= price;
         }
-        SetText(view->DescriptionText, meta_buildings::Description(config_, type, level));
-        SetText(view->VillagerNameText, hasVillager && draft != nullptr
-                                            ? std::string(meta_buildings::VillagerName(draft->SpecialistVillager))
-                                            : std::string("???"));
+        scene_parts::SetText(view->DescriptionText, meta_buildings::Description(config_, type, level));
+        scene_parts::SetText(view->VillagerNameText,
+                             hasVillager && draft != nullptr
+                                 ? std::string(meta_buildings::VillagerName(draft->SpecialistVillager))
+                                 : std::string("???"));
         if (draft != nullptr) {
             meta::SetSprite(world_, view->BuildingIconImage, draft->Icon);
             meta::SetSprite(world_, view->BuildingImage, draft->Icon);
@@ -280,8 +281,8 @@ private:
         if (label == nullptr)
             return;
         const int level = building.buildingLevel().Value;
-        SetText(label->LevelText, std::to_string(level));
-        Show(label->LevelBackgroundImage, level > 0);
+        scene_parts::SetText(label->LevelText, std::to_string(level));
+        scene_parts::Show(label->LevelBackgroundImage, level > 0);
         if (label->IconBackgroundImage)
             if (engine::Sprite* background = FindSprite(
                     world_, level < 1 ? config_.UnbuiltIconBackgroundSprite : config_.BuiltIconBackgroundSprite))
@@ -290,7 +291,7 @@ private:
             for (const auto& image : {label->IconImage, label->IconBackgroundImage})
                 if (image)
                     image->color = level < 1 ? kGrey : kPlain;
-        Show(label->ExclamationImage, false);
+        scene_parts::Show(label->ExclamationImage, false);
     }
 
     // The unbuilt look: the icon drawn in grey.

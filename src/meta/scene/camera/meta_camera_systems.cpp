@@ -83,7 +83,7 @@ MetaEntity Ground(MetaContext& meta, engine::ecs::Group& grounds) {
     return FirstMember(meta, grounds);
 }
 
-class DraggableMetaCameraProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class DraggableMetaCameraProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     DraggableMetaCameraProcessingSystem(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock)
         : ReactiveSystem(meta, MetaMatcher::DragDelta.Added()),
@@ -95,7 +95,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasDragDelta() && e.hasMetaCameraOffset(); }
-    void Execute(Entities entities) override {
+    void Execute(MetaEntities entities) override {
         MetaEntity ground = Ground(meta_, grounds_);
         if (ground.null())
             return;
@@ -125,7 +125,7 @@ engine::Vec3 Flat(engine::Vec3 v) {
     return length < 0.00001f ? engine::Vec3{0} : v / length;
 }
 
-class MetaCameraOffsetChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaCameraOffsetChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaCameraOffsetChangeReactingSystem(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock)
         : ReactiveSystem(meta, {MetaMatcher::MetaCameraOffset.Added(), MetaMatcher::DragDelta.Removed()}),
@@ -138,7 +138,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasMetaCameraOffset(); }
-    void Execute(Entities entities) override {
+    void Execute(MetaEntities entities) override {
         const float dt = clock_.unscaledDeltaTime();
         for (MetaEntity entity : entities) {
             engine::Vec2 offset = entity.metaCameraOffset().Value;
@@ -192,18 +192,18 @@ float ReturnStep(float threshold, float t, float speed, float dt) {
     return t < 0.5f ? k : -k;
 }
 
-SystemPtr MakeMetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config) {
     return std::make_unique<MetaInputEntityInitializationSystem>(meta, config);
 }
-SystemPtr MakeInputHandling(MetaContext& meta, const engine::InputState& input) {
+std::unique_ptr<engine::ecs::ISystem> MakeInputHandling(MetaContext& meta, const engine::InputState& input) {
     return std::make_unique<InputHandlingSystem>(meta, input);
 }
-SystemPtr MakeDraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config,
-                                            const engine::FrameClock& clock) {
+std::unique_ptr<engine::ecs::ISystem> MakeDraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config,
+                                                                        const engine::FrameClock& clock) {
     return std::make_unique<DraggableMetaCameraProcessingSystem>(meta, config, clock);
 }
-SystemPtr MakeMetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config,
-                                             const engine::FrameClock& clock) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config,
+                                                                         const engine::FrameClock& clock) {
     return std::make_unique<MetaCameraOffsetChangeReactingSystem>(meta, config, clock);
 }
 

@@ -13,13 +13,12 @@ class InputState;
 class MetaConfig;
 
 namespace meta_camera {
-using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-SystemPtr MakeMetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config);
-SystemPtr MakeInputHandling(MetaContext& meta, const engine::InputState& input);
-SystemPtr MakeDraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config,
-                                            const engine::FrameClock& clock);
-SystemPtr MakeMetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config,
-                                             const engine::FrameClock& clock);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaInputEntityInitialization(MetaContext& meta, const MetaConfig& config);
+std::unique_ptr<engine::ecs::ISystem> MakeInputHandling(MetaContext& meta, const engine::InputState& input);
+std::unique_ptr<engine::ecs::ISystem> MakeDraggableMetaCameraProcessing(MetaContext& meta, const MetaConfig& config,
+                                                                        const engine::FrameClock& clock);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaCameraOffsetChangeReacting(MetaContext& meta, const MetaConfig& config,
+                                                                         const engine::FrameClock& clock);
 // How far the offset moves back towards the middle this frame on one axis.
 float ReturnStep(float threshold, float t, float speed, float dt);
 }  // namespace meta_camera

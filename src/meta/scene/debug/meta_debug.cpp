@@ -33,26 +33,26 @@ void MetaDebugScreen::Init(MetaEntity entity) {
 
 namespace {
 
-class MetaDebugModInitializingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaDebugModInitializingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaDebugModInitializingSystem(MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::DebugScreen.Added()), config_(config) {}
 
 private:
-    void Execute(Entities panels) override {
+    void Execute(MetaEntities panels) override {
         for (MetaEntity panel : panels)
             panel.ReplaceSetActive(config_.DebugModIsEnabled);
     }
     const MetaConfig& config_;
 };
 
-class ResourceAddingButtonHandlingSystem final : public ReactiveSystem<MetaEntity> {
+class ResourceAddingButtonHandlingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     ResourceAddingButtonHandlingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::ResourceAddingButtonClickEvent.Added()), game_(game) {}
 
 private:
-    void Execute(Entities presses) override {
+    void Execute(MetaEntities presses) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
             return;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/rule_tally.h"
 #include "engine/tween/tween_manager.h"
 #include "meta/infrastructure/rounding.h"
@@ -52,7 +53,7 @@ public:
             bound = true;
             engine::Ref<engine::UiButton> widget = view->Button;
             view->Button->onClick.push_back([meta, windows, widget] {
-                meta::SetInteractable(widget, false);
+                scene_parts::SetInteractable(widget, false);
                 for (MetaEntity window : Members(*meta, *windows))
                     window.ReplaceSetActive(true);
             });
@@ -78,7 +79,7 @@ public:
                         window.ReplaceSetActive(false);
                     for (MetaEntity button : Members(*meta, *openButtons))
                         if (BuildingIncomeWindowOpenButton* open = button.incomeWindowOpenButton().Value.get())
-                            meta::SetInteractable(open->Button, true);
+                            scene_parts::SetInteractable(open->Button, true);
                 });
         }
         if (bound && passes_ != nullptr)
@@ -93,7 +94,7 @@ private:
     std::uint64_t* passes_ = nullptr;
 };
 
-class IncomeWindowUpdatingSystem final : public ReactiveSystem<MetaEntity> {
+class IncomeWindowUpdatingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     IncomeWindowUpdatingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::IncomeWindowUpdateRequest.Added()),
@@ -103,13 +104,13 @@ public:
           earning_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::IncomeData}))) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         const float perMinute = game_.hasMetaTotalIncomeData() ? game_.metaTotalIncomeData().Value.IncomePerMinute : 0;
         for (std::size_t i = 0; i < requests.size(); ++i)
             for (MetaEntity window : Members(meta_, windows_))
                 if (BuildingIncomeWindow* view = window.incomeWindow().Value.get()) {
-                    meta::SetText(view->IncomePerMinuteText, fmt::format("{:.1f}", perMinute));
-                    meta::SetText(view->NumberOfBuildingsText, fmt::format("x {}", earning_.size()));
+                    scene_parts::SetText(view->IncomePerMinuteText, fmt::format("{:.1f}", perMinute));
+                    scene_parts::SetText(view->NumberOfBuildingsText, fmt::format("x {}", earning_.size()));
                 }
     }
     GameContext& game_;
@@ -120,7 +121,7 @@ private:
 
 // The shown amount follows the store in whole units: up at once, down as a count with the collection sound. While
 // it counts the store ignores further changes (its Availability is off), so the count is never overtaken.
-class UncollectedIncomeChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+class UncollectedIncomeChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UncollectedIncomeChangeReactingSystem(Contexts& contexts, engine::TweenManager& tweens)
         : ReactiveSystem(contexts.game, GameMatcher::MetaUncollectedIncome.Added()),
@@ -136,7 +137,7 @@ private:
         return e.hasMetaIncomeAccrualDate() && e.hasMetaTotalIncomeData() && e.hasAvailability() &&
                e.availability().Value;
     }
-    void Execute(Entities entities) override {
+    void Execute(GameEntities entities) override {
         const bool ready = RewardedAdvertReady(contexts_.adv);
         for (GameEntity income : entities) {
             const float amount = income.metaUncollectedIncome().Value;
@@ -145,9 +146,9 @@ private:
                 BuildingIncomeWindow* view = window.incomeWindow().Value.get();
                 if (view == nullptr)
                     continue;
-                meta::SetInteractable(view->CollectionButton, amount >= 1);
-                meta::SetInteractable(view->CollectionAdButton, amount >= 1 && ready);
-                meta::Show(view->ButtonPlugImage, !ready);
+                scene_parts::SetInteractable(view->CollectionButton, amount >= 1);
+                scene_parts::SetInteractable(view->CollectionAdButton, amount >= 1 && ready);
+                scene_parts::Show(view->ButtonPlugImage, !ready);
                 const int target = meta::TruncateToInt(std::floor(amount));
                 if (target == current_)
                     continue;
@@ -157,7 +158,7 @@ private:
             }
             for (MetaEntity button : Members(contexts_.meta, openButtons_))
                 if (BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get())
-                    meta::Show(view->ExclamationImage, income.IncomeStorageIsFull());
+                    scene_parts::Show(view->ExclamationImage, income.IncomeStorageIsFull());
         }
     }
 
@@ -175,7 +176,7 @@ private:
                 if (whole == current_)
                     return;
                 current_ = whole;
-                meta::SetText(label, fmt::format("{}", whole));
+                scene_parts::SetText(label, fmt::format("{}", whole));
                 if (bar)
                     bar->SetFillAmount(capacity > 0 ? static_cast<float>(whole) / capacity : 0.0f);
                 if (feedbacks.alive())
@@ -197,7 +198,7 @@ private:
     engine::Tween counter_;
 };
 
-class IncomeCollectionRequestProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class IncomeCollectionRequestProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit IncomeCollectionRequestProcessingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::IncomeCollectionRequest.Added()),
@@ -205,7 +206,7 @@ public:
           windows_(contexts.meta.GetGroup(MetaMatcher::IncomeWindow)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         GameContext& game = contexts_.game;
         for (MetaEntity request : requests) {
             if (!game.hasMetaUncollectedIncome())

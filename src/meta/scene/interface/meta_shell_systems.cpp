@@ -17,13 +17,13 @@ using VillagerCounts = std::map<VillagerType, int>;
 
 // Moves rescued villagers into the houses' free places: each building's specialist first, then the remaining
 // specialists and the ordinary villagers as ordinary residents.
-class SettledVillagersUpdateRequestReactingSystem final : public ReactiveSystem<MetaEntity> {
+class SettledVillagersUpdateRequestReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     SettledVillagersUpdateRequestReactingSystem(GameContext& game, MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::SettledVillagersUpdateRequest.Added()), game_(game), config_(config) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
             return;
@@ -86,7 +86,7 @@ private:
     const MetaConfig& config_;
 };
 
-class SettledVillagerNumberChangeReactingSystem final : public ReactiveSystem<GameEntity> {
+class SettledVillagerNumberChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     SettledVillagerNumberChangeReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(game, GameMatcher::SettledVillagerNumber.Added()),
@@ -95,7 +95,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override { return e.hasSettledVillagerNumber(); }
-    void Execute(Entities changes) override {
+    void Execute(GameEntities changes) override {
         for (GameEntity change : changes)
             for (MetaEntity panel : Members(meta_, panels_))
                 if (InfoPanel* view = panel.infoPanel().Value.get(); view != nullptr && view->SettledVillagersText)
@@ -107,7 +107,8 @@ private:
 
 // A currency change re-checks what the buildings can afford and moves the panel's figure.
 template <bool Hard>
-class CurrencyAmountChangeReactingSystem final : public ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
+class CurrencyAmountChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity>,
+                                                 public engine::ecs::INamedSystem {
 public:
     CurrencyAmountChangeReactingSystem(const char* name, GameContext& game, MetaContext& meta)
         : ReactiveSystem(game,
@@ -121,7 +122,7 @@ private:
     bool Filter(GameEntity e) const override {
         return Hard ? e.hasUserDataHardCurrency() : e.hasUserDataMetaCurrency();
     }
-    void Execute(Entities changes) override {
+    void Execute(GameEntities changes) override {
         for (GameEntity change : changes) {
             meta_.CreateEntity().isBuildingInterfaceUpdateRequest(true);
             for (MetaEntity panel : Members(meta_, panels_)) {
@@ -137,13 +138,13 @@ private:
     engine::ecs::Group& panels_;
 };
 
-class MetaInfoPanelInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaInfoPanelInitializationReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaInfoPanelInitializationReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::InfoPanel.Added()), game_(game) {}
 
 private:
-    void Execute(Entities panels) override {
+    void Execute(MetaEntities panels) override {
         GameEntity profile = game_.userDataEntity();
         if (profile.null())
             return;
@@ -164,7 +165,7 @@ void SetExitButtonsInteractable(MetaContext& meta, engine::ecs::Group& buttons, 
 }
 
 // While a rewarded advert is on screen the village cannot be left.
-class MetaExitButtonInteractableSystem final : public ReactiveSystem<AdvEntity> {
+class MetaExitButtonInteractableSystem final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     MetaExitButtonInteractableSystem(AdvContext& adv, MetaContext& meta)
         : ReactiveSystem(adv, AdvMatcher::AdvState.Added()),
@@ -173,7 +174,7 @@ public:
 
 private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
-    void Execute(Entities adverts) override {
+    void Execute(AdvEntities adverts) override {
         for (AdvEntity advert : adverts)
             SetExitButtonsInteractable(meta_, buttons_, advert.advState().value != AdvState::Live);
     }
@@ -182,7 +183,7 @@ private:
 };
 
 // A tap on the offering villager holds the exit button for a second, so the tap cannot also leave the village.
-class MetaExitButtonLockOnVillagerOfferClickSystem final : public ReactiveSystem<MetaEntity> {
+class MetaExitButtonLockOnVillagerOfferClickSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaExitButtonLockOnVillagerOfferClickSystem(MetaContext& meta, engine::TweenManager& tweens)
         : ReactiveSystem(meta, MetaMatcher::ObjectClickEvent.Added()),
@@ -192,7 +193,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasOfferingVillagerView(); }
-    void Execute(Entities) override {
+    void Execute(MetaEntities) override {
         for (MetaEntity button : Members(meta_, buttons_)) {
             if (MetaExitButton* view = button.metaExitButton().Value.get(); view != nullptr && view->Button)
                 view->Button->interactable = false;
@@ -204,13 +205,13 @@ private:
     engine::ecs::Group& buttons_;
 };
 
-class MetaLoadingReactingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaLoadingReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaLoadingReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::MetaLoadingEvent.Added()), game_(game), meta_(meta) {}
 
 private:
-    void Execute(Entities events) override {
+    void Execute(MetaEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i) {
             if (GameEntity current = game_.currentGameEntity(); !current.null())
                 current.isGameStopped(true);
@@ -229,13 +230,13 @@ private:
     MetaContext& meta_;
 };
 
-class MetaUnloadingReactingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaUnloadingReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaUnloadingReactingSystem(GameContext& game, MetaContext& meta, engine::TweenManager& tweens)
         : ReactiveSystem(meta, MetaMatcher::MetaUnloadingEvent.Added()), game_(game), meta_(meta), tweens_(tweens) {}
 
 private:
-    void Execute(Entities events) override {
+    void Execute(MetaEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i) {
             meta::KillVillageTweens(tweens_);
             meta_.DestroyAllEntities();
@@ -250,33 +251,36 @@ private:
 
 }  // namespace
 
-SystemPtr MakeSettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta, const MetaConfig& config) {
+std::unique_ptr<engine::ecs::ISystem> MakeSettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta,
+                                                                                const MetaConfig& config) {
     return std::make_unique<SettledVillagersUpdateRequestReactingSystem>(game, meta, config);
 }
-SystemPtr MakeSettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta) {
+std::unique_ptr<engine::ecs::ISystem> MakeSettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta) {
     return std::make_unique<SettledVillagerNumberChangeReactingSystem>(game, meta);
 }
-SystemPtr MakeHardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
+std::unique_ptr<engine::ecs::ISystem> MakeHardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
     return std::make_unique<CurrencyAmountChangeReactingSystem<true>>(
         "Meta.Systems.HardCurrencyAmountChangeReactingSystem", game, meta);
 }
-SystemPtr MakeMetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta) {
     return std::make_unique<CurrencyAmountChangeReactingSystem<false>>("MetaCurrencyAmountChangeReactingSystem", game,
                                                                        meta);
 }
-SystemPtr MakeMetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta) {
     return std::make_unique<MetaInfoPanelInitializationReactingSystem>(game, meta);
 }
-SystemPtr MakeMetaExitButtonInteractable(AdvContext& adv, MetaContext& meta) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaExitButtonInteractable(AdvContext& adv, MetaContext& meta) {
     return std::make_unique<MetaExitButtonInteractableSystem>(adv, meta);
 }
-SystemPtr MakeMetaExitButtonLockOnVillagerOfferClick(MetaContext& meta, engine::TweenManager& tweens) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaExitButtonLockOnVillagerOfferClick(MetaContext& meta,
+                                                                                 engine::TweenManager& tweens) {
     return std::make_unique<MetaExitButtonLockOnVillagerOfferClickSystem>(meta, tweens);
 }
-SystemPtr MakeMetaLoadingReacting(GameContext& game, MetaContext& meta) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaLoadingReacting(GameContext& game, MetaContext& meta) {
     return std::make_unique<MetaLoadingReactingSystem>(game, meta);
 }
-SystemPtr MakeMetaUnloadingReacting(GameContext& game, MetaContext& meta, engine::TweenManager& tweens) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaUnloadingReacting(GameContext& game, MetaContext& meta,
+                                                                engine::TweenManager& tweens) {
     return std::make_unique<MetaUnloadingReactingSystem>(game, meta, tweens);
 }
 

@@ -12,16 +12,17 @@ class TweenManager;
 class MetaConfig;
 
 namespace meta_shell {
-using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-
-SystemPtr MakeSettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta, const MetaConfig& config);
-SystemPtr MakeSettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta);
-SystemPtr MakeHardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta);
-SystemPtr MakeMetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta);
-SystemPtr MakeMetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta);
-SystemPtr MakeMetaExitButtonInteractable(AdvContext& adv, MetaContext& meta);
-SystemPtr MakeMetaExitButtonLockOnVillagerOfferClick(MetaContext& meta, engine::TweenManager& tweens);
-SystemPtr MakeMetaLoadingReacting(GameContext& game, MetaContext& meta);
+std::unique_ptr<engine::ecs::ISystem> MakeSettledVillagersUpdateRequestReacting(GameContext& game, MetaContext& meta,
+                                                                                const MetaConfig& config);
+std::unique_ptr<engine::ecs::ISystem> MakeSettledVillagerNumberChangeReacting(GameContext& game, MetaContext& meta);
+std::unique_ptr<engine::ecs::ISystem> MakeHardCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaCurrencyAmountChangeReacting(GameContext& game, MetaContext& meta);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaInfoPanelInitializationReacting(GameContext& game, MetaContext& meta);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaExitButtonInteractable(AdvContext& adv, MetaContext& meta);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaExitButtonLockOnVillagerOfferClick(MetaContext& meta,
+                                                                                 engine::TweenManager& tweens);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaLoadingReacting(GameContext& game, MetaContext& meta);
 // Stops the village's tweens before its entities go, so no callback writes to what is gone.
-SystemPtr MakeMetaUnloadingReacting(GameContext& game, MetaContext& meta, engine::TweenManager& tweens);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaUnloadingReacting(GameContext& game, MetaContext& meta,
+                                                                engine::TweenManager& tweens);
 }  // namespace meta_shell

@@ -10,7 +10,7 @@
 
 namespace {
 
-class OfferingVillagerViewInitializationReactingSystem final : public ReactiveSystem<MetaEntity> {
+class OfferingVillagerViewInitializationReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     OfferingVillagerViewInitializationReactingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::OfferingVillagerView.Added()),
@@ -20,7 +20,7 @@ public:
           amounts_(meta.GetGroup(MetaMatcher::VillagerRewardAmount)) {}
 
 private:
-    void Execute(Entities villagers) override {
+    void Execute(MetaEntities villagers) override {
         for (MetaEntity villager : villagers) {
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
             // The reward over its head faces the village camera.
@@ -87,7 +87,7 @@ private:
     engine::ecs::Group& windows_;
 };
 
-class OfferClickEventReactingSystem final : public ReactiveSystem<MetaEntity> {
+class OfferClickEventReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit OfferClickEventReactingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::ObjectClickEvent.Added()),
@@ -99,7 +99,7 @@ private:
     bool Filter(MetaEntity e) const override {
         return e.hasOfferingVillagerView() && e.hasReadinessStatus() && e.hasOfferingVillagerStatus();
     }
-    void Execute(Entities villagers) override {
+    void Execute(MetaEntities villagers) override {
         for (MetaEntity villager : villagers) {
             if (!RewardedAdvertReady(contexts_.adv) || !villager.readinessStatus().Value ||
                 villager.offeringVillagerStatus().Value != OfferingVillagerStatus::Waiting)
@@ -114,14 +114,14 @@ private:
     engine::ecs::Group& windows_;
 };
 
-class OfferingVillagerStatusChangeReactingSystem final : public ReactiveSystem<MetaEntity> {
+class OfferingVillagerStatusChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     OfferingVillagerStatusChangeReactingSystem(MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::OfferingVillagerStatus.Added()), config_(config) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasOfferingVillagerStatus(); }
-    void Execute(Entities villagers) override {
+    void Execute(MetaEntities villagers) override {
         for (MetaEntity villager : villagers) {
             float time = 0;
             if (villager.offeringVillagerStatus().Value == OfferingVillagerStatus::Reloading) {
@@ -141,7 +141,7 @@ private:
     bool firstAppearance_ = true;
 };
 
-class VillagerOfferConfirmationReactingSystem final : public ReactiveSystem<MetaEntity> {
+class VillagerOfferConfirmationReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     VillagerOfferConfirmationReactingSystem(Contexts& contexts, const MetaConfig& config)
         : ReactiveSystem(contexts.meta, MetaMatcher::ButtonClickEvent.Added()), contexts_(contexts), config_(config) {}
@@ -151,7 +151,7 @@ private:
         return e.isVillagerOfferConfirmationWindow() && e.hasReadinessStatus() && e.hasSetActive() &&
                e.setActive().value;
     }
-    void Execute(Entities windows) override {
+    void Execute(MetaEntities windows) override {
         for (MetaEntity window : windows) {
             window.ReplaceSetActive(false);
             if (RewardedAdvertReady(contexts_.adv) && window.readinessStatus().Value) {
@@ -170,7 +170,7 @@ private:
     const MetaConfig& config_;
 };
 
-class VillagerRewardReceivingEventHandlingSystem final : public ReactiveSystem<MetaEntity> {
+class VillagerRewardReceivingEventHandlingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit VillagerRewardReceivingEventHandlingSystem(MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::VillagerRewardReceivingEvent.Added()),
@@ -179,7 +179,7 @@ public:
               MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus}))) {}
 
 private:
-    void Execute(Entities) override {
+    void Execute(MetaEntities) override {
         for (MetaEntity villager : Members(meta_, villagers_))
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
     }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
@@ -58,7 +59,7 @@ private:
     const MetaConfig& config_;
 };
 
-class TutorialEventsReactingSystem final : public ReactiveSystem<MetaEntity> {
+class TutorialEventsReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     TutorialEventsReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(
@@ -73,7 +74,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         return !profile.null() && profile.hasMetaTutorialStatus() && !profile.metaTutorialStatus().IsCompleted;
     }
-    void Execute(Entities events) override {
+    void Execute(MetaEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
             meta_.CreateEntity().isTutorialCheckRequest(true);
     }
@@ -81,7 +82,7 @@ private:
     MetaContext& meta_;
 };
 
-class TutorialCheckRequestProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class TutorialCheckRequestProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     TutorialCheckRequestProcessingSystem(Contexts& contexts, const MetaConfig& config, engine::World& world)
         : ReactiveSystem(contexts.meta, MetaMatcher::TutorialCheckRequest.Added()),
@@ -103,7 +104,7 @@ public:
 private:
     static constexpr int kLastStep = 1;
 
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Check();
     }
@@ -139,13 +140,13 @@ private:
             villager.ReplaceReadinessStatus(!locked);
         for (MetaEntity button : Members(contexts_.meta, trackButtons_))
             if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
-                meta::SetInteractable(view->Button, !locked);
+                scene_parts::SetInteractable(view->Button, !locked);
         for (MetaEntity button : Members(contexts_.meta, incomeButtons_))
             if (BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get())
-                meta::SetInteractable(view->Button, !locked);
+                scene_parts::SetInteractable(view->Button, !locked);
         for (MetaEntity button : Members(contexts_.meta, exitButtons_))
             if (MetaExitButton* view = button.metaExitButton().Value.get())
-                meta::SetInteractable(view->Button, !locked);
+                scene_parts::SetInteractable(view->Button, !locked);
     }
 
     // Inside the House's window: the build button once the window has grown, or after the build the close
@@ -154,7 +155,7 @@ private:
         MetaBuildingInfoView* view = window.metaBuildingInfoView().Value.get();
         if (view == nullptr)
             return;
-        meta::SetInteractable(view->CloseButton, false);
+        scene_parts::SetInteractable(view->CloseButton, false);
         ShowPointer(false);
         const bool built =
             window.linkedEntity().Value.hasBuildingLevel() && window.linkedEntity().Value.buildingLevel().Value != 0;
@@ -172,7 +173,7 @@ private:
             }
             engine::Ref<engine::UiButton> target = built ? info->CloseButton : info->UpgradeButton;
             if (built)
-                meta::SetInteractable(info->CloseButton, true);
+                scene_parts::SetInteractable(info->CloseButton, true);
             ShowPointer(true);
             if (target)
                 if (auto* rect = target->object().GetBehaviour<engine::UiRect>())
@@ -267,7 +268,7 @@ private:
 };
 
 // The House's build button pressed during the tutorial moves it to its last step.
-class TutorialBuildingUpgradeReactingSystem final : public ReactiveSystem<MetaEntity> {
+class TutorialBuildingUpgradeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     TutorialBuildingUpgradeReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BuildingUpgradeRequest.Added()), game_(game) {}
@@ -282,7 +283,7 @@ private:
         MetaEntity building = e.linkedEntity().Value;
         return building.alive() && building.hasBuildingType() && building.buildingType().Value == BuildingType::House;
     }
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         GameEntity profile = game_.userDataEntity();
         for (std::size_t i = 0; i < requests.size(); ++i)
             profile.ReplaceMetaTutorialStep(profile.metaTutorialStep().Value + 1);

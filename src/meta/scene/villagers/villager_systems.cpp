@@ -34,7 +34,7 @@ int HouseLevel(GameEntity profile) {
     return it == profile.metaBuildingDataSet().Value.end() ? 0 : it->second.Level;
 }
 
-class MetaVillagerCreationSystem final : public ReactiveSystem<MetaEntity> {
+class MetaVillagerCreationSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaVillagerCreationSystem(Contexts& contexts, const MetaConfig& config, engine::World& world)
         : ReactiveSystem(contexts.meta, MetaMatcher::VillagerCreationRequest.Added()),
@@ -46,7 +46,7 @@ public:
           routes_(contexts.meta.GetGroup(MetaMatcher::PatrolCheckPointContainer)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             Populate();
     }
@@ -126,7 +126,7 @@ private:
 };
 
 // Only the figures beyond those shown last time appear, each once the one before has finished its puff.
-class MetaVillagerVisibilityHandlingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaVillagerVisibilityHandlingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaVillagerVisibilityHandlingSystem(Contexts& contexts, engine::World& world)
         : ReactiveSystem(contexts.meta, MetaMatcher::VillagerCreationRequest.Added()),
@@ -135,7 +135,7 @@ public:
           figures_(contexts.meta.GetGroup(MetaMatcher::VillagerView)) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         GameEntity profile = contexts_.game.userDataEntity();
         if (profile.null())
             return;
@@ -167,7 +167,7 @@ private:
     engine::ecs::Group& figures_;
 };
 
-class VillagerRoutineProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class VillagerRoutineProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     VillagerRoutineProcessingSystem(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock)
         : ReactiveSystem(meta, MetaMatcher::RoutineProgress.Added()), config_(config), clock_(clock) {}
@@ -176,7 +176,7 @@ private:
     bool Filter(MetaEntity e) const override {
         return e.hasRoutinePointIndex() && e.hasRoutine() && e.hasTransform() && e.hasRoutineProgress();
     }
-    void Execute(Entities figures) override {
+    void Execute(MetaEntities figures) override {
         for (MetaEntity figure : figures)
             Walk(figure);
     }

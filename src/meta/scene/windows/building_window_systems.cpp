@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/bounds_source.h"
@@ -22,7 +23,7 @@ engine::LayerMask LayerNamed(engine::World& world, const char* name) {
 }
 
 // A tapped building opens the info window on itself and stands out on its own layer while shown.
-class MetaBuildingInfoOpenRequestReactingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaBuildingInfoOpenRequestReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaBuildingInfoOpenRequestReactingSystem(MetaContext& meta, engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::MetaBuildingInfoWindowOpenRequest.Added()),
@@ -32,7 +33,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasBuildingType() && e.hasBuildingLevel(); }
-    void Execute(Entities buildings) override {
+    void Execute(MetaEntities buildings) override {
         for (MetaEntity building : buildings) {
             building.ReplaceLayerMaskChangeRequest(LayerNamed(world_, "MetaTargetBuilding"));
             for (MetaEntity window : Members(meta_, windows_)) {
@@ -48,7 +49,7 @@ private:
     engine::ecs::Group& windows_;
 };
 
-class MetaBuildingInfoCloseRequestReactingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaBuildingInfoCloseRequestReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaBuildingInfoCloseRequestReactingSystem(MetaContext& meta, engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::MetaBuildingInfoWindowCloseRequest.Added()),
@@ -58,7 +59,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasMetaBuildingInfoView() && e.hasLinkedEntity(); }
-    void Execute(Entities windows) override {
+    void Execute(MetaEntities windows) override {
         for (MetaEntity window : windows) {
             if (MetaEntity building = window.linkedEntity().Value; building.alive())
                 building.ReplaceLayerMaskChangeRequest(LayerNamed(world_, "Meta"));
@@ -75,7 +76,7 @@ private:
 };
 
 // The close-up camera frames the linked building from the village camera's angle, wider for a bigger footprint.
-class MetaBuildingCameraUpdateSystem final : public ReactiveSystem<MetaEntity> {
+class MetaBuildingCameraUpdateSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaBuildingCameraUpdateSystem(MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::BuildingCameraUpdateRequest.Added()),
@@ -87,7 +88,7 @@ public:
     }
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
             for (MetaEntity window : Members(meta_, windows_))
                 for (MetaEntity camera : Members(meta_, cameras_))
@@ -128,7 +129,7 @@ private:
 };
 
 // The celebration names the building upgraded last, pulses its new level and closes itself.
-class MetaBuildingUpgradeWindowProcessingSystem final : public ReactiveSystem<MetaEntity> {
+class MetaBuildingUpgradeWindowProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     MetaBuildingUpgradeWindowProcessingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::MetaBuildingUpgradeWindowActivationRequest.Added()),
@@ -140,7 +141,7 @@ public:
               MetaMatcher::AllOf({MetaMatcher::BuildingLevel, MetaMatcher::BuildingType, MetaMatcher::Upgraded}))) {}
 
 private:
-    void Execute(Entities requests) override {
+    void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             std::vector<MetaEntity> upgraded = Members(meta_, upgraded_);
             if (upgraded.empty())
@@ -157,9 +158,9 @@ private:
         MetaBuildingUpgradeWindow* view = window.metaBuildingUpgradeWindow().Value.get();
         if (view == nullptr)
             return;
-        meta::SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
-        meta::SetText(view->LevelText, std::to_string(level));
-        meta::SetText(view->ActionText, level > 1 ? "You upgraded" : "You built");
+        scene_parts::SetText(view->NameText, std::string(meta_buildings::BuildingName(type)));
+        scene_parts::SetText(view->LevelText, std::to_string(level));
+        scene_parts::SetText(view->ActionText, level > 1 ? "You upgraded" : "You built");
         if (const BuildingUpgradeDraft* draft = config_.GetBuildingUpgradeDraft(type)) {
             meta::SetSprite(world_, view->BuildingIconImage, draft->Icon);
             meta::SetSprite(world_, view->BuildingImage, draft->Icon);
@@ -207,16 +208,19 @@ float BuildingCameraSize(const MetaConfig& config, const engine::Vec3& extents) 
     return config.BuildingCameraBaseSize + (2.0f * extents.x) * (2.0f * extents.z) * config.BuildingCameraSizeFactor;
 }
 
-SystemPtr MakeMetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world) {
     return std::make_unique<MetaBuildingInfoOpenRequestReactingSystem>(meta, world);
 }
-SystemPtr MakeMetaBuildingInfoCloseRequestReacting(MetaContext& meta, engine::World& world) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaBuildingInfoCloseRequestReacting(MetaContext& meta,
+                                                                               engine::World& world) {
     return std::make_unique<MetaBuildingInfoCloseRequestReactingSystem>(meta, world);
 }
-SystemPtr MakeMetaBuildingUpgradeWindowProcessing(MetaContext& meta, const MetaConfig& config, engine::World& world) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaBuildingUpgradeWindowProcessing(MetaContext& meta,
+                                                                              const MetaConfig& config,
+                                                                              engine::World& world) {
     return std::make_unique<MetaBuildingUpgradeWindowProcessingSystem>(meta, config, world);
 }
-SystemPtr MakeMetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config) {
+std::unique_ptr<engine::ecs::ISystem> MakeMetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config) {
     return std::make_unique<MetaBuildingCameraUpdateSystem>(meta, config);
 }
 

@@ -12,12 +12,12 @@ class World;
 class MetaConfig;
 
 namespace meta_windows {
-using SystemPtr = std::unique_ptr<engine::ecs::ISystem>;
-
-SystemPtr MakeMetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world);
-SystemPtr MakeMetaBuildingInfoCloseRequestReacting(MetaContext& meta, engine::World& world);
-SystemPtr MakeMetaBuildingUpgradeWindowProcessing(MetaContext& meta, const MetaConfig& config, engine::World& world);
-SystemPtr MakeMetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaBuildingInfoOpenRequestReacting(MetaContext& meta, engine::World& world);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaBuildingInfoCloseRequestReacting(MetaContext& meta, engine::World& world);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaBuildingUpgradeWindowProcessing(MetaContext& meta,
+                                                                              const MetaConfig& config,
+                                                                              engine::World& world);
+std::unique_ptr<engine::ecs::ISystem> MakeMetaBuildingCameraUpdate(MetaContext& meta, const MetaConfig& config);
 
 // The footprint-scaled size of the close-up: the base size plus the building's ground area times the factor.
 float BuildingCameraSize(const MetaConfig& config, const engine::Vec3& extents);

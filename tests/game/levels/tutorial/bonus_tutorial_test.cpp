@@ -131,13 +131,13 @@ TEST_F(BonusTutorialTest, FromTheFourthBonusLevelTheKeyThenTheDoorButtonAreShown
 }
 
 // Counts the passes in which the main step was written.
-class MainStepWrites final : public ReactiveSystem<GameEntity> {
+class MainStepWrites final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit MainStepWrites(GameContext& game) : ReactiveSystem(game, GameMatcher::TutorialCurrentStep.Added()) {}
     int passes = 0;
 
 private:
-    void Execute(Entities) override { ++passes; }
+    void Execute(GameEntities) override { ++passes; }
 };
 
 TEST_F(BonusTutorialTest, SwitchingLevelKindDropsTargetsAndAppliesTheOtherTutorialsStep) {

@@ -29,7 +29,7 @@ public:
         : ReactiveSystem(game, trigger), batches_(batches) {}
 
 private:
-    void Execute(Entities entities) override { batches_.emplace_back(entities.begin(), entities.end()); }
+    void Execute(GameEntities entities) override { batches_.emplace_back(entities.begin(), entities.end()); }
     std::vector<std::vector<GameEntity>>& batches_;
 };
 
