@@ -242,7 +242,7 @@ private:
                 continue;
             }
             const engine::Vec3 p = ScenePosition(hero);
-            const engine::Vec3 q = target.transform().value->position();
+            const engine::Vec3 q = ScenePosition(target);
             const float r = hero.attackRange().value;
             const engine::Vec3 d = p - q;
             const float t = r > 0 ? glm::dot(d, d) / (r * r) : 1.0f;

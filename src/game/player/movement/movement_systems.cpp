@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
@@ -79,8 +80,7 @@ private:
         if (locked)
             direction = {std::sin(heading * kDegToRad), 0.0f, std::cos(heading * kDegToRad)};
         else
-            direction = hero.hasTransform() && hero.transform().value ? hero.transform().value->forward()
-                                                                      : current * engine::Vec3(0, 0, 1);
+            direction = Forward(hero);
         const float speed = hero.movementSpeed().value;
         const engine::Vec3 v = direction * speed * hero.accelerationCurve().value.Evaluate(s);
         hero.ReplaceVelocity(v);
