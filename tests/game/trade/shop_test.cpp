@@ -1,5 +1,6 @@
 // The shop's first rules: paying an entry in gems, the skin trader opening the shop, and its padlock.
 #include "engine/ecs/members.h"
+#include "game/trade/shop/shop_views.h"
 #include "game/trade/shop/skin_shop_button.h"
 #include "trade_fixture.h"
 
@@ -284,3 +285,16 @@ TEST(SkinShopButtonList, OpensTheShopOnRequestAndFollowsTheLevelAndTheEndOfAFigh
 
 }  // namespace
 }  // namespace trade_test
+
+// The offer panels print a skin's stat as its effect's name in capitals, and a skin with none as no effect.
+TEST(SkinShopTab, ASkinsStatIsPrintedAsItsEffectsNameInCapitals) {
+    const std::pair<SkinBuffButtonEffectType, const char*> cases[] = {
+        {SkinBuffButtonEffectType::Speed, "SPEED"},
+        {SkinBuffButtonEffectType::Health, "HEALTH"},
+        {SkinBuffButtonEffectType::Attack, "ATTACK"},
+        {SkinBuffButtonEffectType::NoEffect, "NOEFFECT"},
+        {static_cast<SkinBuffButtonEffectType>(9), "NOEFFECT"},
+    };
+    for (const auto& [effect, printed] : cases)
+        EXPECT_EQ(SkinEffectName(effect), printed) << static_cast<int>(effect);
+}

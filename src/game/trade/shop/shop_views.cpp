@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <string>
+
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
@@ -28,34 +31,23 @@ void Enable(const engine::Ref<engine::UiImage>& image, bool on) {
         image->SetEnabled(on);
 }
 
-const char* AnimalEffectName(AnimalEffectType effect) {
-    switch (effect) {
-        case AnimalEffectType::Warrior:
-            return "WARRIOR";
-        case AnimalEffectType::Healer:
-            return "HEALER";
-        case AnimalEffectType::Collector:
-            return "COLLECTOR";
-        case AnimalEffectType::NoEffect:
-            break;
-    }
+// An effect as the shop prints it: its member's name in capitals; a value the table lacks prints as no effect.
+template <typename Effect>
+std::string EffectName(Effect effect) {
+    for (const engine::EnumName& entry : EnumNames(effect))
+        if (entry.value == static_cast<int>(effect)) {
+            std::string name(entry.name);
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return name;
+        }
     return "NOEFFECT";
 }
 
 }  // namespace
 
-const char* SkinEffectName(SkinBuffButtonEffectType effect) {
-    switch (effect) {
-        case SkinBuffButtonEffectType::Speed:
-            return "SPEED";
-        case SkinBuffButtonEffectType::Health:
-            return "HEALTH";
-        case SkinBuffButtonEffectType::Attack:
-            return "ATTACK";
-        case SkinBuffButtonEffectType::NoEffect:
-            break;
-    }
-    return "NOEFFECT";
+std::string SkinEffectName(SkinBuffButtonEffectType effect) {
+    return EffectName(effect);
 }
 
 void PulseHint(engine::SceneObject& hint, engine::Tween& pulse, bool on) {
@@ -255,7 +247,7 @@ void SkinAnimalVendorView::OnAnimalIndexSelected(UiEntity entity, int value) {
     if (EffectText) {
         EffectText->object().SetActive(effect);
         if (effect)
-            EffectText->text = fmt::format("{:>10}", AnimalEffectName(entry->AnimalEffect));
+            EffectText->text = fmt::format("{:>10}", EffectName(entry->AnimalEffect));
     }
     if (EffectImage) {
         EffectImage->object().SetActive(effect);

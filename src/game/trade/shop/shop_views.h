@@ -3,6 +3,7 @@
 // picture of the turning preview and the tab markers. They mirror the shop's components and turn presses into
 // the shop's requests; every rule lives in the shop's list.
 
+#include <string>
 #include <vector>
 
 #include "core/views/ui_element.h"
@@ -213,7 +214,7 @@ private:
 void PulseHint(engine::SceneObject& hint, engine::Tween& pulse, bool on);
 
 // The stat a skin raises as the offer panels write it: "SPEED", "HEALTH", "ATTACK", or "NOEFFECT".
-const char* SkinEffectName(SkinBuffButtonEffectType effect);
+std::string SkinEffectName(SkinBuffButtonEffectType effect);
 
 namespace engine {
 class BehaviourRegistry;
