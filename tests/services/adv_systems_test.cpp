@@ -15,8 +15,8 @@ TEST(AdvSystems, BannerAndInterstitialAreSwitchedOffAndTheRewardedAdvertLoadsAnd
     w.UntilReady();
     w.Run(30);
     EXPECT_EQ(w.rewardedState(), AdvState::Ready);
-    for (const std::string& call : w.local.ads.calls())
-        EXPECT_EQ(call.find("interstitial"), std::string::npos) << call;
+    EXPECT_EQ(w.local.ads.loads(AdFormat::Interstitial), 0u);
+    EXPECT_EQ(w.local.ads.shows(AdFormat::Interstitial), 0u);
 }
 
 TEST(AdvSystems, SixLoadFailuresWaitLongerEachTimeUpToThirtyTwoSeconds) {
@@ -38,10 +38,7 @@ TEST(AdvSystems, RetriesRunWhileGameTimeStandsStill) {
     OffersWorld w(LocalAdvertAnswer::None, false);
     w.clock.SetTimeScale(0);
     w.Run(12);
-    int loads = 0;
-    for (const std::string& call : w.local.ads.calls())
-        loads += call == "load rewarded";
-    EXPECT_GE(loads, 2);
+    EXPECT_GE(w.local.ads.loads(AdFormat::Rewarded), 2u);
 }
 
 struct ShowCase {
@@ -120,18 +117,14 @@ TEST(AdMediationService, AShowWithNothingLoadedFailsTheDisplayBetweenFrames) {
     platform.Deliver(11);
     platform.Deliver(20);
     EXPECT_EQ(hidden, (std::vector<bool>{true, false}));
-    int loads = 0;
-    for (const std::string& call : platform.calls())
-        loads += call == "load rewarded";
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(platform.loads(AdFormat::Rewarded), 2u);
 }
 
 TEST(AdvSystems, AnEmptyRewardedIdLeavesTheFormatUndefined) {
     OffersWorld w(LocalAdvertAnswer::Watch, false, "");
     w.Run(8);
     EXPECT_EQ(w.rewardedState(), AdvState::Undefine);
-    for (const std::string& call : w.local.ads.calls())
-        EXPECT_NE(call, "load rewarded");
+    EXPECT_EQ(w.local.ads.loads(AdFormat::Rewarded), 0u);
 }
 
 }  // namespace

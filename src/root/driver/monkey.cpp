@@ -327,14 +327,18 @@ void Monkey::AnswerAdverts() {
     if (services == nullptr)
         return;
     // An advert shown, or, while none loads, an attempt to load one, takes the answer on to the next.
-    const std::vector<std::string>& calls = services->ads.calls();
-    if (services != advertsSeenOn_ || callsSeen_ > calls.size()) {
+    const std::uint64_t shows = services->ads.shows(AdFormat::Rewarded);
+    const std::uint64_t loads = services->ads.loads(AdFormat::Rewarded);
+    if (services != advertsSeenOn_ || showsSeen_ > shows || loadsSeen_ > loads) {
         advertsSeenOn_ = services;
-        callsSeen_ = calls.size();
+        showsSeen_ = shows;
+        loadsSeen_ = loads;
     }
-    for (; callsSeen_ < calls.size(); ++callsSeen_)
-        if (calls[callsSeen_] == "show rewarded" || (adverts_ == "none" && calls[callsSeen_] == "load rewarded"))
-            ++nextAdverts_;
+    nextAdverts_ += static_cast<std::size_t>(shows - showsSeen_);
+    if (adverts_ == "none")
+        nextAdverts_ += static_cast<std::size_t>(loads - loadsSeen_);
+    showsSeen_ = shows;
+    loadsSeen_ = loads;
     // Held up, the next answer that does not pay.
     std::size_t next = nextAdverts_;
     while (heldUpSince_ >= 0 && heldUpUnpaid_ && advertCycle_[next % advertCycle_.size()] == "watch")

@@ -97,9 +97,10 @@ private:
     std::string adverts_;
     std::vector<std::string> advertCycle_;
     std::size_t nextAdverts_ = 0;
-    // The advert service of the running boot and how many of its calls have been looked at.
+    // The advert service of the running boot and how many of its rewarded shows and loads have been looked at.
     const void* advertsSeenOn_ = nullptr;
-    std::size_t callsSeen_ = 0;
+    std::uint64_t showsSeen_ = 0;
+    std::uint64_t loadsSeen_ = 0;
     std::mt19937 random_;
     Driver driver_;
     std::vector<std::string> lastActions_;

@@ -12,20 +12,6 @@ LocalAdvertAnswer ParseLocalAdvertAnswer(std::string_view text) {
     return LocalAdvertAnswer::Watch;
 }
 
-namespace {
-const char* FormatName(AdFormat format) {
-    switch (format) {
-        case AdFormat::Banner:
-            return "banner";
-        case AdFormat::Interstitial:
-            return "interstitial";
-        case AdFormat::Rewarded:
-            break;
-    }
-    return "rewarded";
-}
-}  // namespace
-
 void LocalAdMediation::Deliver(double unscaledNow) {
     now_ = unscaledNow;
     // Only what is queued now runs now, so an answer to an answer waits a frame.
@@ -52,7 +38,6 @@ void LocalAdMediation::Raise(AdFormat format, std::function<void(const AdInfo&)>
 }
 
 void LocalAdMediation::InitializeSdk(std::function<void(bool success)> initialized) {
-    calls_.push_back("initialize");
     Queue(0, [initialized] {
         if (initialized)
             initialized(true);
@@ -73,12 +58,17 @@ void LocalAdMediation::SubscribeRevenuePaid(AdFormat format, RevenueHandler hand
 }
 
 void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
-    calls_.push_back(std::string("load ") + FormatName(format));
+    ++loads_[format];
     const bool fails = answer_ == LocalAdvertAnswer::None;
     Queue(kLoadSeconds, [this, format, adUnitId, fails] {
         ready_[format] = !fails;
         Raise(format, fails ? &AdFormatEvents::loadFailed : &AdFormatEvents::loaded, adUnitId);
     });
+}
+
+std::uint64_t LocalAdMediation::Count(const std::map<AdFormat, std::uint64_t>& counts, AdFormat format) {
+    auto it = counts.find(format);
+    return it == counts.end() ? 0 : it->second;
 }
 
 bool LocalAdMediation::IsReady(AdFormat format, const std::string&) const {
@@ -87,7 +77,7 @@ bool LocalAdMediation::IsReady(AdFormat format, const std::string&) const {
 }
 
 void LocalAdMediation::Show(AdFormat format, const std::string& adUnitId) {
-    calls_.push_back(std::string("show ") + FormatName(format));
+    ++shows_[format];
     if (!IsReady(format, adUnitId) || showing_)
         return;
     ready_[format] = false;

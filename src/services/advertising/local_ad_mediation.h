@@ -14,7 +14,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "services/advertising/ad_mediation_platform.h"
 
@@ -71,8 +70,10 @@ public:
     void Show(AdFormat format, const std::string& adUnitId) override;
     void Post(std::function<void()> run) override { Queue(0, std::move(run)); }
 
-    // Calls made, for tests: "load", "show" and so on with the format's number.
-    const std::vector<std::string>& calls() const { return calls_; }
+    // How many loads and shows of a format were asked for (a show asked for with nothing ready counts too); the
+    // playtest driver moves its answers on by them.
+    std::uint64_t loads(AdFormat format) const { return Count(loads_, format); }
+    std::uint64_t shows(AdFormat format) const { return Count(shows_, format); }
 
 private:
     struct Pending {
@@ -82,6 +83,7 @@ private:
     void Queue(double delay, std::function<void()> run);
     void Raise(AdFormat format, std::function<void(const AdInfo&)> AdFormatEvents::*event, const std::string& unit);
     void EndShow(AdFormat format, const std::string& unit, bool earned);
+    static std::uint64_t Count(const std::map<AdFormat, std::uint64_t>& counts, AdFormat format);
 
     LocalAdvertAnswer answer_;
     std::string userId_;
@@ -96,5 +98,6 @@ private:
     bool showing_ = false;
     double showStart_ = 0;
     std::uint64_t showId_ = 0;
-    std::vector<std::string> calls_;
+    std::map<AdFormat, std::uint64_t> loads_;
+    std::map<AdFormat, std::uint64_t> shows_;
 };
