@@ -39,8 +39,8 @@ TEST_F(OfferViewsTest, OneTapLocksEveryBonusButtonForASecondOfRealTime) {
     auto lock = std::make_shared<BonusTapLock>();
     auto& aura = world.CreateObject("Aura", &canvas.transform()).AddBehaviour<PlayerBonusItemAura>();
     auto& sword = world.CreateObject("Sword", &canvas.transform()).AddBehaviour<PlayerBonusItemSword>();
-    aura.Ctor(contexts, config, 30.0f, 185.0f, lock);
-    sword.Ctor(contexts, config, 30.0f, 185.0f, lock);
+    aura.Ctor(config, 30.0f, 185.0f, lock);
+    sword.Ctor(config, 30.0f, 185.0f, lock);
     EXPECT_EQ(aura.entity().uIRewardName().value, "aura_reward");
     EXPECT_FLOAT_EQ(aura.entity().uIBuffTime().value, 60.0f);
 

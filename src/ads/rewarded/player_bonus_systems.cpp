@@ -23,17 +23,15 @@ using engine::ecs::Rule;
 
 class UiPlayerBonusFeatureInitialize final : public engine::ecs::IInitializeSystem {
 public:
-    UiPlayerBonusFeatureInitialize(Contexts& contexts, const PlayerBonusSettings& settings)
-        : contexts_(contexts), settings_(settings) {}
+    explicit UiPlayerBonusFeatureInitialize(const PlayerBonusSettings& settings) : settings_(settings) {}
     void Initialize() override {
         if (settings_.world == nullptr)
             return;
         if (PlayerBonusCanvas* canvas = settings_.world->FindBehaviour<PlayerBonusCanvas>(true))
-            canvas->Ctor(contexts_, settings_.config, settings_.timerForDragonDespawn);
+            canvas->Ctor(settings_.config, settings_.timerForDragonDespawn);
     }
 
 private:
-    Contexts& contexts_;
     PlayerBonusSettings settings_;
 };
 
@@ -398,7 +396,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
 PlayerBonusSystems::PlayerBonusSystems(Contexts& contexts, const PlayerBonusSettings& settings) {
     auto bonus = std::make_shared<Bonus>(contexts);
     state_ = bonus;
-    Add<UiPlayerBonusFeatureInitialize>(contexts, settings);
+    Add<UiPlayerBonusFeatureInitialize>(settings);
     AddReadiness(*this, *bonus);
     AddClicks(*this, *bonus, settings);
     AddRewardResultSystems(*this, contexts);

@@ -53,8 +53,7 @@ void PlayerBonusDuration::SetActive(bool value) {
 }
 
 void PlayerBonusDuration::UpdateProgress(const std::string& text) {
-    if (_label)
-        _label->text = text;
+    scene_parts::SetText(_label, text);
 }
 
 void PlayerBonusItem::Bind(engine::FieldBinder& b) {
@@ -106,16 +105,13 @@ float PlayerBonusItem::OfferLength() const {
     return 0;
 }
 
-void PlayerBonusItem::Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime, float moveValue,
+void PlayerBonusItem::Ctor(const RewardConfig& config, float gameConfigDragonTime, float moveValue,
                            std::shared_ptr<BonusTapLock> lock) {
-    contexts_ = &contexts;
     config_ = &config;
     lock_ = std::move(lock);
-    UiEntity e = contexts.ui.CreateEntity();
+    UiEntity e = registry().contexts().ui.CreateEntity();
     entity_ = e;
-    // Linked to the scene object when the run keeps view links.
-    if (world().TryService<ViewRegistry>())
-        Init(e);
+    Init(e);
     e.isUiPlayerBonusItem(true);
     e.AddUIRewardReady(false);
     e.AddUIShowRewardElement(false);
@@ -190,7 +186,7 @@ bool PlayerBonusItem::TryClick() {
 }
 
 void PlayerBonusItem::SendAnalytic() {
-    AnalyticEntity info = contexts_->analytic.aDSAnalyticInformationRewardEntity();
+    AnalyticEntity info = registry().contexts().analytic.aDSAnalyticInformationRewardEntity();
     UiEntity e = entity_;
     if (info.null() || e.null())
         return;
@@ -209,9 +205,9 @@ void PlayerBonusItem::NotAvailable() {
 
 void PlayerBonusItem::Click() {
     UiEntity e = entity_;
-    if (e.null() || contexts_ == nullptr)
+    if (e.null())
         return;
-    GameContext& game = contexts_->game;
+    GameContext& game = registry().contexts().game;
     GameEntity current = game.currentGameEntity();
     const bool started = GameStarted(game);
     const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
@@ -338,11 +334,10 @@ void PlayerBonusItemSet::Bind(engine::FieldBinder& b) {
     b.Field("startCornerUpperRight", startCornerUpperRight);
 }
 
-void PlayerBonusItemSet::Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime,
+void PlayerBonusItemSet::Ctor(const RewardConfig& config, float gameConfigDragonTime,
                               const std::shared_ptr<BonusTapLock>& lock) {
-    UiEntity e = contexts.ui.CreateEntity();
-    if (world().TryService<ViewRegistry>())
-        Init(e);
+    UiEntity e = registry().contexts().ui.CreateEntity();
+    Init(e);
     e.isUiPlayerBonusItemSet(true);
     e.AddUIHideGrid(false);
     e.AddUIHideGridListener(*this);
@@ -350,8 +345,7 @@ void PlayerBonusItemSet::Ctor(Contexts& contexts, const RewardConfig& config, fl
     const float cellWidth = _gridLayoutGroup ? _gridLayoutGroup->cellSize.x : 0.0f;
     for (auto& item : _items)
         if (item)
-            item->Ctor(contexts, config, gameConfigDragonTime, (cellWidth + kColumnGap) * static_cast<float>(_moveSign),
-                       lock);
+            item->Ctor(config, gameConfigDragonTime, (cellWidth + kColumnGap) * static_cast<float>(_moveSign), lock);
 }
 
 void PlayerBonusItemSet::OnUIHideGrid(UiEntity, bool value) {
@@ -380,9 +374,9 @@ void PlayerBonusCanvas::Bind(engine::FieldBinder& b) {
     b.Field("_bonusItemSet", _bonusItemSet);
 }
 
-void PlayerBonusCanvas::Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime) {
+void PlayerBonusCanvas::Ctor(const RewardConfig& config, float gameConfigDragonTime) {
     auto lock = std::make_shared<BonusTapLock>();
     for (auto& set : _bonusItemSet)
         if (set)
-            set->Ctor(contexts, config, gameConfigDragonTime, lock);
+            set->Ctor(config, gameConfigDragonTime, lock);
 }

@@ -78,7 +78,7 @@ public:
     std::string rewardName() const;
 
     // Builds the button's entity.
-    void Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime, float moveValue,
+    void Ctor(const RewardConfig& config, float gameConfigDragonTime, float moveValue,
               std::shared_ptr<BonusTapLock> lock);
     // The tap: dropped while the lock holds; otherwise the kind's own click.
     bool TryClick();
@@ -102,7 +102,6 @@ private:
 
     BonusKind kind_;
     UiEntity entity_;
-    Contexts* contexts_ = nullptr;
     const RewardConfig* config_ = nullptr;
     float _moveValue = 0;
     std::shared_ptr<BonusTapLock> lock_;
@@ -147,8 +146,7 @@ public:
     bool startCornerUpperRight = false;
 
     void Bind(engine::FieldBinder& b) override;
-    void Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime,
-              const std::shared_ptr<BonusTapLock>& lock);
+    void Ctor(const RewardConfig& config, float gameConfigDragonTime, const std::shared_ptr<BonusTapLock>& lock);
     void OnUIHideGrid(UiEntity entity, bool value) override;
     int moveSign() const { return _moveSign; }
 
@@ -161,7 +159,7 @@ class PlayerBonusCanvas final : public engine::Behaviour {
 public:
     std::vector<engine::Ref<PlayerBonusItemSet>> _bonusItemSet;
     void Bind(engine::FieldBinder& b) override;
-    void Ctor(Contexts& contexts, const RewardConfig& config, float gameConfigDragonTime);
+    void Ctor(const RewardConfig& config, float gameConfigDragonTime);
 
 protected:
     unsigned hooks() const override { return kNone; }
