@@ -48,7 +48,7 @@ VillageSceneHooks MakeVillageSceneHooks(AppRun& run) {
     hooks.setGameCamerasActive = [&rt](bool active) {
         if (engine::Camera* camera = GameCameraView::Camera(rt.world()))
             camera->object().SetActive(active);
-        if (engine::Camera* camera = UICameraView::Instance(rt.world()).get())
+        if (engine::Camera* camera = UICameraView::Camera(rt.world()))
             camera->object().SetActive(active);
     };
     return hooks;

@@ -5,17 +5,17 @@
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 
-engine::Ref<engine::Camera> UICameraView::Instance(const engine::World& world) {
+engine::Camera* UICameraView::Camera(const engine::World& world) {
     const ViewRegistry* views = world.TryService<ViewRegistry>();
-    return views == nullptr ? engine::Ref<engine::Camera>() : views->uiCamera;
+    return views == nullptr ? nullptr : views->uiCamera.get();
 }
 
-void UICameraView::SetInstance(engine::World& world, engine::Ref<engine::Camera> camera) {
+void UICameraView::SetCamera(engine::World& world, engine::Ref<engine::Camera> camera) {
     world.service<ViewRegistry>().uiCamera = std::move(camera);
 }
 
 void UICameraView::Awake() {
-    SetInstance(world(), _camera);
+    SetCamera(world(), _camera);
 }
 
 void UICameraView::Bind(engine::FieldBinder& binder) {

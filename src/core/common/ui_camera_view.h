@@ -13,8 +13,9 @@ class UICameraView : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> _camera;
 
-    static engine::Ref<engine::Camera> Instance(const engine::World& world);
-    static void SetInstance(engine::World& world, engine::Ref<engine::Camera> camera);
+    // The interface camera of the run; null when no view has published one.
+    static engine::Camera* Camera(const engine::World& world);
+    static void SetCamera(engine::World& world, engine::Ref<engine::Camera> camera);
 
     void Bind(engine::FieldBinder& binder) override;
 

@@ -6,6 +6,7 @@
 #include "core/input/joystick.h"
 #include "core/input/joystick_tools.h"
 #include "ecs/ecs.h"
+#include "engine/camera/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -56,7 +57,7 @@ public:
         e.AddJoystickDirection({0.0f, 0.0f});
         e.AddJoystickDirectionAngle(0.0f);
         e.AddJoystickOffsetAngle(view->OffsetAngle());
-        e.AddJoystickCamera(UICameraView::Instance(world_));
+        e.AddJoystickCamera(UICameraView::Camera(world_));
         e.AddJoystickHandleAnchoredPositionListener(*view);
         e.AddJoystickBackgroundAnchoredPositionListener(*view);
         e.AddJoystickHandleSetActiveListener(*view);

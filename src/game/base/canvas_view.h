@@ -1,6 +1,6 @@
 #pragma once
-// Keeps the first camera of the scene for the canvas on its own object, once one exists: a world panel over a
-// building is seen through that camera.
+// Keeps the game camera for the canvas on its own object, once one exists: a world panel over a building is seen
+// through that camera.
 
 #include "engine/scene/behaviour.h"
 
@@ -9,9 +9,6 @@ class Camera;
 }
 
 class CanvasView final : public engine::Behaviour {
-public:
-    engine::Camera* worldCamera() const;
-
 protected:
     unsigned hooks() const override { return kLateUpdate; }
     void LateUpdate() override;

@@ -86,14 +86,14 @@ TEST_F(TimeStopperTest, TheArmourysWorkSpeedIsNotTheTimeScale) {
 }
 
 TEST_F(TimeStopperTest, TheInterfaceCameraIsPublishedWhenItsViewWakes) {
-    EXPECT_FALSE(UICameraView::Instance(world));
+    EXPECT_EQ(UICameraView::Camera(world), nullptr);
     engine::SceneObject& object = world.CreateObject("UICamera");
     object.SetActive(false);
     auto& camera = object.AddBehaviour<engine::Camera>();
     object.AddBehaviour<UICameraView>()._camera = &camera;
-    EXPECT_FALSE(UICameraView::Instance(world));
+    EXPECT_EQ(UICameraView::Camera(world), nullptr);
     object.SetActive(true);
-    EXPECT_EQ(UICameraView::Instance(world).get(), &camera);
+    EXPECT_EQ(UICameraView::Camera(world), &camera);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "core/common/current_game.h"
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "core/views/ui_screen.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_image.h"
+#include "game/levels/camera/game_cameras.h"
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 
 using engine::ecs::Rule;
@@ -46,7 +48,8 @@ private:
         for (UiEntity screen : Members(ui_, settings_))
             settingsOpen = settingsOpen || screen.settingsScreenActivityStatus().IsActive;
         for (GameEntity camera : Members(game_, cameras_))
-            mainCameraLive = mainCameraLive || (camera.isVirtualCameraLive() && camera.virtualCameraIndex().value == 0);
+            mainCameraLive = mainCameraLive || (camera.isVirtualCameraLive() &&
+                                                camera.virtualCameraIndex().value == game_cameras::kPlayer);
         GameEntity current = game_.currentGameEntity();
         GameEntity profile = game_.userDataEntity();
         const bool atBase = beyondBorder_.size() == 0 || (!current.null() && current.hasAliveEnemiesCount() &&
@@ -102,8 +105,7 @@ private:
         for (std::size_t i = 0; i < entities.size(); ++i)
             for (UiEntity button : Members(ui_, buttons_))
                 if (auto* view = button.metaTransitionButton().Value.get())
-                    if (engine::UiImage* dot = view->NotificationImage.get())
-                        dot->object().SetActive(false);
+                    scene_parts::Show(view->NotificationImage, false);
     }
     UiContext& ui_;
     engine::ecs::Group& buttons_;
