@@ -43,6 +43,7 @@ UiEntity GetEntityWithHashCode(UiContext& context, int value);
 MetaEntity GetEntityWithHashCode(MetaContext& context, int value);
 
 // Adds the generated event and cleanup tables of the contexts to a list, in the order the game's frame runs them
-// (its top list ends with them; the village runs its own Meta tables). A test or benchmark that runs a frame adds
-// the same.
+// (its top list ends with them). Meta and Audio are left out: the village's list, which runs only while the
+// village is open, ends with the Meta tables, and the audio list ends with the Audio cleanup table. A test or
+// benchmark that runs a frame adds the same.
 void AddContextTables(engine::ecs::Systems& list, Contexts& contexts);
