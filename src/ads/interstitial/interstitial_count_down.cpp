@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -31,15 +32,13 @@ void InterstitialCountDown::Init(UiEntity entity) {
 }
 
 void InterstitialCountDown::SetText(const char* text) {
-    if (InterCountDownText)
-        InterCountDownText->text = text;
+    scene_parts::SetText(InterCountDownText, text);
 }
 
 void InterstitialCountDown::OnInterstitialCountDownTimer(UiEntity, float value) {
     if (!object().activeSelf())
         object().SetActive(true);
-    if (InterCountDownText)
-        InterCountDownText->text = InterstitialCountDownText(value);
+    scene_parts::SetText(InterCountDownText, InterstitialCountDownText(value));
 }
 
 void InterstitialCountDown::OnInterstitialCountDownTimerRemoved(UiEntity) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
@@ -37,8 +38,7 @@ void AnimalTransportOfferView::Init(UiEntity entity) {
 }
 
 void AnimalTransportOfferView::ChangeInteract(engine::UiButton* button, bool value) {
-    if (button)
-        button->interactable = value;
+    scene_parts::SetInteractable(button, value);
 }
 
 void AnimalTransportOfferView::OnUIRewardReady(UiEntity, bool value) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/input/joystick_tools.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
@@ -96,13 +97,11 @@ void Joystick::OnJoystickBackgroundAnchoredPosition(GameEntity, const engine::Ve
 }
 
 void Joystick::OnJoystickHandleSetActive(GameEntity, bool value) {
-    if (engine::UiRect* rect = handle.get())
-        rect->object().SetActive(value);
+    scene_parts::Show(handle, value);
 }
 
 void Joystick::OnJoystickBackgroundSetActive(GameEntity, bool value) {
-    if (engine::UiRect* rect = background.get())
-        rect->object().SetActive(value);
+    scene_parts::Show(background, value);
 }
 
 void Joystick::OnJoystickOffsetAngle(GameEntity, float value) {

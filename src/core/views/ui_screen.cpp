@@ -1,5 +1,6 @@
 #include "core/views/ui_screen.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_rect.h"
 
@@ -14,8 +15,7 @@ void UIScreen::Init(UiEntity entity) {
 
 void UIScreen::Open() {
     ViewRegistry& views = registry();
-    if (UIScreen* open = views.currentOpenScreen.get())
-        open->object().SetActive(false);
+    scene_parts::Show(views.currentOpenScreen, false);
     views.currentOpenScreen = engine::Ref<UIScreen>(this);
     object().SetActive(true);
 }

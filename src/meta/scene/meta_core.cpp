@@ -2,6 +2,7 @@
 
 #include "core/app/app_run.h"
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -26,15 +27,13 @@ void MetaCore::Awake() {
             *contexts_, MetaSystemsSettings{config, run.configs.GetConfig<MetaBattlePassConfig>(), tweens, world()});
     }
     run.TallyRules(*systems_);
-    if (LoadingScreen)
-        LoadingScreen->SetActive(true);
+    scene_parts::Show(LoadingScreen, true);
     MetaContext& meta = contexts_->meta;
     engine::Ref<engine::SceneObject> screen = LoadingScreen;
     engine::Sequence reveal = tweens.CreateSequence();
     reveal.AppendInterval(config.SceneTransitionDuration);
     reveal.AppendCallback([screen, &meta] {
-        if (screen)
-            screen->SetActive(false);
+        scene_parts::Show(screen, false);
         meta.CreateEntity().isMetaLoadingCompletionEvent(true);
     });
     meta::VillageTween(reveal);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/views/scene_parts.h"
 #include "core/views/view_registry.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -57,8 +58,7 @@ void FakeAdvCanvas::Update() {
 }
 
 void FakeAdvCanvas::ShowTime() {
-    if (timerLabel)
-        timerLabel->text = std::to_string(static_cast<int>(std::ceil(remaining_)));
+    scene_parts::SetText(timerLabel, std::to_string(static_cast<int>(std::ceil(remaining_))));
 }
 
 void FakeAdvCanvas::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -37,29 +38,23 @@ void GDPRWindowController::Initialize(const GdprWindowSetup& setup, std::functio
                                       const std::function<void(const std::string&)>& openLink) {
     onAccept_ = std::move(onAccept);
     const GdprWindowTexts& texts = setup.texts;
-    auto set = [](engine::Ref<engine::UiText>& label, const std::string& text) {
-        if (label)
-            label->text = text;
-    };
-    set(headerText, texts.header);
-    set(descriptionText, texts.description);
-    set(termsText, texts.terms);
-    set(privacyText, texts.privacy);
-    set(acceptText, texts.accept);
-    set(languageCodeText, texts.languageCode);
+    scene_parts::SetText(headerText, texts.header);
+    scene_parts::SetText(descriptionText, texts.description);
+    scene_parts::SetText(termsText, texts.terms);
+    scene_parts::SetText(privacyText, texts.privacy);
+    scene_parts::SetText(acceptText, texts.accept);
+    scene_parts::SetText(languageCodeText, texts.languageCode);
 
     const int logos = int{ShowLogo(logoImage, setup.companyLogo)} + int{ShowLogo(secondLogoImage, setup.secondLogo)};
     if (logoRow)
         logoRow->columns = std::max(1, logos);
 
     const bool hindi = texts.script == ConsentScript::Hindi;
-    if (hindiBlock)
-        hindiBlock->SetActive(hindi);
+    scene_parts::Show(hindiBlock, hindi);
     if (hindi) {
-        set(hindiCompanyNameText, setup.companyName);
-        set(hindiDescriptionText, texts.description);
-        if (descriptionText)
-            descriptionText->object().SetActive(false);
+        scene_parts::SetText(hindiCompanyNameText, setup.companyName);
+        scene_parts::SetText(hindiDescriptionText, texts.description);
+        scene_parts::Show(descriptionText, false);
         UseFont(hindiFont);
     } else if (texts.script == ConsentScript::Thai) {
         UseFont(thaiFont);
@@ -69,8 +64,8 @@ void GDPRWindowController::Initialize(const GdprWindowSetup& setup, std::functio
     if (descriptionText && (texts.script == ConsentScript::Arabic || texts.script == ConsentScript::Hebrew))
         descriptionText->wrap = false;
 
-    if (languageCodeText && setup.debugBuild)
-        languageCodeText->object().SetActive(false);
+    if (setup.debugBuild)
+        scene_parts::Show(languageCodeText, false);
 
     engine::Ref<GDPRWindowController> self(this);
     if (acceptButton)

@@ -62,8 +62,7 @@ void AdvDebugScreen::Ctor(GameEntity interstitial, bool active) {
     interstitial.AddInterstitialCombatModeRemovedListener(*this);
     scene_parts::Show(InterstitialPause, false);
     Paint(InterstitialReadyImage, kRed);
-    if (engine::UiImage* ready = InterstitialTimerReadyImage.get())
-        ready->object().SetActive(false);
+    scene_parts::Show(InterstitialTimerReadyImage, false);
 }
 
 void AdvDebugScreen::OnInterstitialTimer(GameEntity, float value) {
@@ -72,13 +71,11 @@ void AdvDebugScreen::OnInterstitialTimer(GameEntity, float value) {
 }
 
 void AdvDebugScreen::OnInterstitialTimerReady(GameEntity) {
-    if (engine::UiImage* ready = InterstitialTimerReadyImage.get())
-        ready->object().SetActive(true);
+    scene_parts::Show(InterstitialTimerReadyImage, true);
 }
 
 void AdvDebugScreen::OnInterstitialTimerReadyRemoved(GameEntity) {
-    if (engine::UiImage* ready = InterstitialTimerReadyImage.get())
-        ready->object().SetActive(false);
+    scene_parts::Show(InterstitialTimerReadyImage, false);
 }
 
 void AdvDebugScreen::OnInterstitialTimerPause(GameEntity) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -24,8 +25,7 @@ void UIPlayerMoneyView::OnSetActive(UiEntity, bool value) {
 }
 
 void UIPlayerMoneyView::OnUIPlayerMoneyValue(UiEntity, int value) {
-    if (engine::UiText* label = _moneyTextField.get())
-        label->text = fmt::format("{}", value);
+    scene_parts::SetText(_moneyTextField, fmt::format("{}", value));
 }
 
 void UIPlayerGoldView::Init(UiEntity entity) {

@@ -4,6 +4,7 @@
 
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_builders.h"
@@ -79,8 +80,7 @@ void UIPlayerHUD::OnUIPlayerHUDHide(UiEntity) {
 void UIPlayerHUD::OnHealth(GameEntity entity, int value) {
     const int maximum = entity.hasMaxHealth() ? entity.maxHealth().value : 0;
     FillTo(world(), _hpBar, Ratio(value, maximum), *this);
-    if (engine::SceneObject* veil = _lowHpScreen.get())
-        veil->SetActive(_hpPercent * static_cast<float>(maximum) >= static_cast<float>(value));
+    scene_parts::Show(_lowHpScreen, _hpPercent * static_cast<float>(maximum) >= static_cast<float>(value));
 }
 
 void UIPlayerHUD::OnArmor(GameEntity entity, int value) {
@@ -88,10 +88,8 @@ void UIPlayerHUD::OnArmor(GameEntity entity, int value) {
     const float fill = Ratio(value, maximum);
     FillTo(world(), _armorBar, fill, *this);
     // Armour covers the health pad until it is gone.
-    if (engine::CanvasGroup* health = _padCanvasGroup.get())
-        health->object().SetActive(fill == 0.0f);
-    if (engine::CanvasGroup* armour = _armorPadCanvasGroup.get())
-        armour->object().SetActive(fill != 0.0f);
+    scene_parts::Show(_padCanvasGroup, fill == 0.0f);
+    scene_parts::Show(_armorPadCanvasGroup, fill != 0.0f);
 }
 
 void UIWardenHUD::Bind(engine::FieldBinder& b) {
@@ -128,8 +126,7 @@ void UIWardenHUD::OnWardenHealh(GameEntity entity, int value) {
 }
 
 void UIWardenHUD::OnWardenActive(GameEntity, bool value) {
-    if (engine::SceneObject* panel = pad.get())
-        panel->SetActive(value);
+    scene_parts::Show(pad, value);
 }
 
 void UIPlayerElytraView::Bind(engine::FieldBinder& b) {
@@ -145,8 +142,7 @@ void UIPlayerElytraView::Init(UiEntity entity) {
 }
 
 void UIPlayerElytraView::OnUIPLayerElytraCount(UiEntity, int value) {
-    if (engine::UiText* label = textUI.get())
-        label->text = fmt::format("{}", value);
+    scene_parts::SetText(textUI, fmt::format("{}", value));
 }
 
 void UIPlayerElytraView::OnSetActive(UiEntity, bool value) {

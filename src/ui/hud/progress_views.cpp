@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/configs/game_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -99,10 +100,8 @@ void UILevelProgressViewNew::Init(UiEntity entity) {
 }
 
 void UILevelProgressViewNew::Refresh() {
-    if (engine::UiText* label = stageText.get())
-        label->text = fmt::format("{}/{}", currentStage + 1, totalStage);
-    if (engine::UiText* label = progressText.get())
-        label->text = fmt::format("{}/{}", currentVillager, totalVillager);
+    scene_parts::SetText(stageText, fmt::format("{}/{}", currentStage + 1, totalStage));
+    scene_parts::SetText(progressText, fmt::format("{}/{}", currentVillager, totalVillager));
 }
 
 void UILevelProgressViewNew::OnUIProgressBarValue(UiEntity, float value) {
@@ -144,8 +143,7 @@ void UIPlayerVillagerView::OnUIPlayerVillagerMaxValue(UiEntity, int value) {
 }
 
 void UIPlayerVillagerView::OnUIPlayerVillagerValue(UiEntity, int value) {
-    if (engine::UiText* label = textUI.get())
-        label->text = fmt::format("{}/{}", maxAmount - value, maxAmount);
+    scene_parts::SetText(textUI, fmt::format("{}/{}", maxAmount - value, maxAmount));
 }
 
 void UIPlayerVillagerView::OnSetActive(UiEntity, bool value) {

@@ -151,8 +151,7 @@ void MetaCurrencyRewardView::Init(UiEntity entity) {
 }
 
 void MetaCurrencyRewardView::OnMultiplier(UiEntity, float value) {
-    if (engine::SceneObject* label = MultiplierLabel.get())
-        label->SetActive(value > 1);
+    scene_parts::Show(MultiplierLabel, value > 1);
     SetText(MultiplierText, fmt::format("x{}", value));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hud/ui_attack_pad.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -72,15 +73,9 @@ void UIAttackPad::PlayPictures() {
         pictures_ = tweens->CreateSequence();
         for (int i = 0; i < frames->transform().childCount(); ++i) {
             engine::Ref<engine::SceneObject> frame(&frames->transform().child(i).object());
-            pictures_.AppendCallback([frame] {
-                if (frame)
-                    frame->SetActive(true);
-            });
+            pictures_.AppendCallback([frame] { scene_parts::Show(frame, true); });
             pictures_.AppendInterval(animaitonInterval);
-            pictures_.AppendCallback([frame] {
-                if (frame)
-                    frame->SetActive(false);
-            });
+            pictures_.AppendCallback([frame] { scene_parts::Show(frame, false); });
         }
         pictures_.SetAutoKill(false);
     }

@@ -1,5 +1,6 @@
 #include "ui/screens/state_screens.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 
 void UIMainMenuScreen::Init(UiEntity entity) {
@@ -29,8 +30,7 @@ void UIVictoryScreen::OnAnyVictory(StateEntity) {
 }
 
 void UIVictoryScreen::OnAnyContinueGameButtonVisibilityChangeRequest(UiEntity, bool value) {
-    if (UIButton* button = ContinueGameButton.get())
-        button->object().SetActive(value);
+    scene_parts::Show(ContinueGameButton, value);
 }
 
 void UIDefeatScreen::Init(UiEntity entity) {

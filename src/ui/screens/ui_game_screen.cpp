@@ -94,13 +94,11 @@ void UIGameScreen::OnAnyGame(StateEntity) {
     Open();
     // A returning player's hero keeps its level: the badge shows it from the start, not only after a level-up.
     if (GameEntity user = profile(); !user.null() && user.hasUserDataPlayerLevel())
-        if (engine::UiText* label = levelText.get())
-            label->text = fmt::format("{}", user.userDataPlayerLevel().value);
+        scene_parts::SetText(levelText, fmt::format("{}", user.userDataPlayerLevel().value));
 }
 
 void UIGameScreen::SetHint(const char* text) {
-    if (engine::UiText* label = VillagerText.get())
-        label->text = text;
+    scene_parts::SetText(VillagerText, text);
 }
 
 void UIGameScreen::OnAnyAliveEnemiesCount(GameEntity, int count) {
@@ -168,8 +166,7 @@ void UIGameScreen::OnBonusAbilityButtonReadyToUseRemoved(UiEntity) {
 
 void UIGameScreen::OnPlayerLevelUp(GameEntity entity) {
     const int playerLevel = entity.hasUserDataPlayerLevel() ? entity.userDataPlayerLevel().value : 0;
-    if (engine::UiText* label = levelText.get())
-        label->text = fmt::format("{}", playerLevel);
+    scene_parts::SetText(levelText, fmt::format("{}", playerLevel));
     PlayLevelUpBanner();
     const int levelNumber = entity.hasUserDataGameLevelNumber() ? entity.userDataGameLevelNumber().value : -1;
     if (playerLevel == 2 && levelNumber == 0)
@@ -181,13 +178,11 @@ void UIGameScreen::OnBonusLevelLabelStatusChangeEvent(UiEntity, bool value) {
 }
 
 void UIGameScreen::OnChangeGameLevel(UiEntity, int value) {
-    if (engine::UiText* label = LevelNameText.get())
-        label->text = fmt::format("LEVEL {}", value);
+    scene_parts::SetText(LevelNameText, fmt::format("LEVEL {}", value));
 }
 
 void UIGameScreen::OnBotsCountForLevel(GameEntity, int value) {
-    if (engine::UiText* label = botsForLvL.get())
-        label->text = fmt::format("+{}", value);
+    scene_parts::SetText(botsForLvL, fmt::format("+{}", value));
 }
 
 void UIGameScreen::OnLevelWontGiveMOreBots(GameEntity) {

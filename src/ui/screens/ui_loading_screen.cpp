@@ -1,5 +1,6 @@
 #include "ui/screens/ui_loading_screen.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -61,8 +62,7 @@ void UILoadingScreen::SequenceAnimation() {
         auto write = [self](const char* text) {
             return [self, text] {
                 if (UILoadingScreen* screen = self.get())
-                    if (engine::UiText* label = screen->loadingText.get())
-                        label->text = text;
+                    scene_parts::SetText(screen->loadingText, text);
             };
         };
         dots_ = tweens->CreateSequence();
@@ -83,7 +83,6 @@ void UILoadingScreen::SequenceAnimation() {
                 dots.Pause();
         });
     }
-    if (engine::UiText* label = loadingText.get())
-        label->text = "Loading";
+    scene_parts::SetText(loadingText, "Loading");
     dots_.Restart();
 }

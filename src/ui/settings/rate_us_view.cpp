@@ -1,5 +1,6 @@
 #include "ui/settings/rate_us_view.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preference_store.h"
@@ -22,8 +23,7 @@ void RateUsView::Bind(engine::FieldBinder& b) {
 
 void RateUsView::Init(UiEntity entity) {
     UIScreen::Init(entity);
-    if (engine::UiButton* rate = ButtonRateUs.get())
-        rate->interactable = false;
+    scene_parts::SetInteractable(ButtonRateUs, false);
     registry().contexts().state.CreateEntity().AddAnyRateUSListener(*this);
     // Each star tells its own place; the engine has no notion of a selected object to ask.
     if (engine::SceneObject* stars = StarsParent.get()) {
@@ -92,8 +92,7 @@ void RateUsView::CLoseTab() {
 
 void RateUsView::ResetRateUsWindow() {
     object().SetActive(false);
-    if (engine::UiButton* rate = ButtonRateUs.get())
-        rate->interactable = false;
+    scene_parts::SetInteractable(ButtonRateUs, false);
     PaintStars(-1);
     Contexts& contexts = registry().contexts();
     auto* prefs = world().TryService<engine::PreferenceStore>();

@@ -147,10 +147,8 @@ void SettingSwitchView::LinkButtons(UiEntity entity, const char* kind, void (*se
 }
 
 void SettingSwitchView::ShowState(bool isActive) {
-    if (engine::UiButton* on = _onButton.get())
-        on->object().SetActive(isActive);
-    if (engine::UiButton* off = _offButton.get())
-        off->object().SetActive(!isActive);
+    scene_parts::Show(_onButton, isActive);
+    scene_parts::Show(_offButton, !isActive);
 }
 
 void SoundsSettingView::Init(UiEntity entity) {

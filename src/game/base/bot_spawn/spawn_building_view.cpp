@@ -99,10 +99,8 @@ void SpawnBuildingView::Jump(engine::SceneTransform* target) {
 }
 
 void SpawnBuildingView::OnBuildPurchased(GameEntity, bool value) {
-    if (auto* o = notPurchaseState.get())
-        o->SetActive(!value);
-    if (auto* o = purchaseState.get())
-        o->SetActive(value);
+    scene_parts::Show(notPurchaseState, !value);
+    scene_parts::Show(purchaseState, value);
     if (value)
         Jump(targetHouseAnimationGO.get());
     SetFill(fillingTimer, 0.0f);
@@ -165,8 +163,7 @@ void SpawnBuildingView::OnTimerActionPreparedFinish(GameEntity e) {
 }
 
 void SpawnBuildingView::OnAnyAliveEnemiesCount(GameEntity, int value) {
-    if (auto* canvas = purchaseStateCanvas.get())
-        canvas->SetActive(value != 0);
+    scene_parts::Show(purchaseStateCanvas, value != 0);
 }
 
 void BotSpawnPointView::AddKindRecords(GameEntity e) {

@@ -86,8 +86,7 @@ void ElytraProjectileView::OnElytraProjectileMovementDirection(GameEntity, const
 }
 
 void ElytraProjectileView::OnElytraProjectileHitDamageTrigger(GameEntity e) {
-    if (auto* m = model.get())
-        m->SetActive(false);
+    scene_parts::Show(model, false);
     TweensOf(*this).DelayedCall(kBombLinger, [e] { e.Destroy(); });
 }
 
@@ -126,13 +125,11 @@ void ElytraGroundTargetCrossView::Init(GameEntity e) {
         }
         mover->SetEnabled(true);
     }
-    if (auto* sprite = crossSprite.get())
-        sprite->SetActive(false);
+    scene_parts::Show(crossSprite, false);
 }
 
 void ElytraGroundTargetCrossView::OnElytraActive(GameEntity, bool value) {
-    if (auto* sprite = crossSprite.get())
-        sprite->SetActive(value);
+    scene_parts::Show(crossSprite, value);
 }
 
 void ElytraGroundTargetCrossView::OnElytraStartingProcess(GameEntity e) {

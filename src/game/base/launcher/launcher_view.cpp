@@ -212,8 +212,7 @@ void LauncherView::BuildThrow() {
         }
         if (auto* fx = particleSystemTNT.get())
             fx->Play();
-        if (auto* mesh = meshRendererTNT.get())
-            mesh->object().SetActive(false);
+        scene_parts::Show(meshRendererTNT, false);
     });
     throw_.AppendInterval(particleSystemTNT ? particleSystemTNT->duration() : 1.0f);
     throw_.AppendCallback([this] {

@@ -71,10 +71,8 @@ void MedicalCentreView::OnSetDefaultState(GameEntity e) {
 }
 
 void MedicalCentreView::OnBuildPurchased(GameEntity, bool value) {
-    if (auto* o = notPurchaseState.get())
-        o->SetActive(!value);
-    if (auto* o = purchaseState.get())
-        o->SetActive(value);
+    scene_parts::Show(notPurchaseState, !value);
+    scene_parts::Show(purchaseState, value);
     if (value)
         housePop_.Pop(tweens(), targetHouseAnimationGO.get(), endHouseScaleValue, scaleHouseAnimationTime);
 }

@@ -4,6 +4,7 @@
 
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -63,10 +64,8 @@ void MoneyView::OnIndex(GameEntity, int value) {
 }
 
 void MoneyView::HideGlowAndShadow() {
-    if (engine::SceneObject* glow = glaringModel.get())
-        glow->SetActive(false);
-    if (engine::SceneObject* s = shadow.get())
-        s->SetActive(false);
+    scene_parts::Show(glaringModel, false);
+    scene_parts::Show(shadow, false);
 }
 
 void MoneyView::OnUnStackedMoney(GameEntity) {
@@ -84,8 +83,7 @@ void MoneyView::OnRelocatingTweenAnimationToPosition(GameEntity entity, const en
         .OnStart([entity, shadowRef] {
             if (!entity.isPlayerMoneyDrop())
                 entity.isTweenAnimationPlaying(false);
-            if (engine::SceneObject* s = shadowRef.get())
-                s->SetActive(false);
+            scene_parts::Show(shadowRef, false);
         })
         .OnComplete([this, entity, value] {
             if (!entity.isPlayerMoneyDrop() && entity.isMoney()) {

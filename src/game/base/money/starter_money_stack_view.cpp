@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/configs/game_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -39,13 +40,11 @@ void StarterMoneyStackView::OnSetActive(GameEntity, bool active) {
 }
 
 void StarterMoneyStackView::OnCount(GameEntity, int count) {
-    if (engine::UiText* label = starterMoneyCount.get())
-        label->text = std::to_string(count);
+    scene_parts::SetText(starterMoneyCount, std::to_string(count));
 }
 
 void StarterMoneyStackView::OnStarterMoneyAppear(GameEntity, bool appear) {
-    if (engine::UiText* label = starterMoneyCount.get())
-        label->object().SetActive(appear);
+    scene_parts::Show(starterMoneyCount, appear);
     auto& tweens = world().service<engine::TweenManager>();
     engine::SceneObject* pile = starterMoney.get();
     engine::SceneObject* s = shadow.get();

@@ -82,10 +82,8 @@ void PlayerUpgradeZoneView::OnUserDataMaxPlayerLevelReached(GameEntity, bool rea
         SetText(currentCurrencyText, fmt::format("{}", zone.buildPrice().value - zone.currentCurrency().value));
     if (reached)
         base_buildings::TweenFill(tweens(), fillingPlayerZone, 0.0f, 0.2f);
-    if (auto* o = maxLevelGO.get())
-        o->SetActive(reached);
-    if (auto* o = nonMaxLevelGO.get())
-        o->SetActive(!reached);
+    scene_parts::Show(maxLevelGO, reached);
+    scene_parts::Show(nonMaxLevelGO, !reached);
 }
 
 void PlayerUpgradeZoneView::OnCurrentCurrency(GameEntity e, int value) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/common/detection_area.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -86,8 +87,7 @@ void UpgradeZoneView::OnAvailableUpgrade(GameEntity entity, bool value) {
 
 void UpgradeZoneView::OnCurrentCurrency(GameEntity entity, int value) {
     const int price = entity.hasUpgradePrice() ? entity.upgradePrice().value : 0;
-    if (engine::UiText* text = currentCurrencyText.get())
-        text->text = std::to_string(price - value);
+    scene_parts::SetText(currentCurrencyText, std::to_string(price - value));
     if (engine::UiImage* fill = fillingUpgradeZone.get()) {
         const float target = price > 0 ? static_cast<float>(value) / static_cast<float>(price) : 0.0f;
         if (fill_.IsActive())

@@ -1,5 +1,6 @@
 #include "game/levels/bonus/bonus_entry_views.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 
@@ -76,15 +77,11 @@ void BonusLevelListElement::Bind(engine::FieldBinder& b) {
 }
 
 void BonusLevelListElement::OnSetActive(UiEntity, bool value) {
-    if (StartLevelButton)
-        StartLevelButton->object().SetActive(value);
-    if (engine::SceneObject* lock = LockImageTransform.get())
-        lock->SetActive(!value);
+    scene_parts::Show(StartLevelButton, value);
+    scene_parts::Show(LockImageTransform, !value);
 }
 
 void BonusLevelListElement::OnBonusLevelListElementData(UiEntity, const std::string& description, int requiredLevel) {
-    if (DescriptionText)
-        DescriptionText->text = description;
-    if (RequiredLevelText)
-        RequiredLevelText->text = std::to_string(requiredLevel);
+    scene_parts::SetText(DescriptionText, description);
+    scene_parts::SetText(RequiredLevelText, std::to_string(requiredLevel));
 }

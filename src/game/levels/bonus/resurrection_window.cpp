@@ -1,6 +1,7 @@
 #include "game/levels/bonus/resurrection_window.h"
 
 #include "core/common/game_time.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
@@ -190,8 +191,7 @@ void ResurrectionWindow::OnUIRewardReady(UiEntity, bool value) {
 }
 
 void ResurrectionWindow::ShowRestartButton(bool shown) {
-    if (engine::UiButton* button = LevelRestartButton.get())
-        button->object().SetActive(shown);
+    scene_parts::Show(LevelRestartButton, shown);
 }
 
 ResurrectionWindowSystems::ResurrectionWindowSystems(Contexts& contexts, const engine::FrameClock& clock) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/common/detection_area.h"
+#include "core/views/scene_parts.h"
 #include "ecs/generated/types_json.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_effect.h"
@@ -66,10 +67,8 @@ void LockView::OnPlayerInsideDoorDetectionArea(GameEntity, bool value) {
 }
 
 void LockView::OnLockOpened(GameEntity, bool value) {
-    if (engine::SceneObject* locked = lockButtonImage.get())
-        locked->SetActive(!value);
-    if (engine::SceneObject* unlocked = unlockButtonImage.get())
-        unlocked->SetActive(value);
+    scene_parts::Show(lockButtonImage, !value);
+    scene_parts::Show(unlockButtonImage, value);
 }
 
 namespace {
@@ -128,10 +127,7 @@ void DoorView::OnUnlockedDoor(GameEntity, bool value) {
     if (engine::SceneObject* lock = locking.get())
         open.Join(tw::Scale(manager, lock->transform(), engine::Vec3(0.0f), doorScaleTimer, engine::Ease::OutCubic));
     engine::Ref<engine::SceneObject> self(&object());
-    open.AppendCallback([self] {
-        if (self)
-            self->SetActive(false);
-    });
+    open.AppendCallback([self] { scene_parts::Show(self, false); });
     open.SetTarget(transform());
     open.SetLink(engine::Ref<engine::Object>(&object()));
 }
@@ -166,25 +162,17 @@ engine::Vec3 ChestKeyView::GetSpawnPoint() {
 void ChestKeyView::OnUnlockedDoor(GameEntity, bool value) {
     engine::ParticleEffect* smoke = ChestSmokeBomb.get();
     if (value) {
-        if (engine::SceneObject* chest = Chest.get())
-            chest->SetActive(false);
+        scene_parts::Show(Chest, false);
         const float after = smoke != nullptr ? smoke->duration() : 0;
         if (smoke != nullptr)
             smoke->Play();
         engine::Ref<engine::SceneObject> self(&object());
-        tweens()
-            .DelayedCall(after,
-                         [self] {
-                             if (self)
-                                 self->SetActive(false);
-                         })
-            .SetTarget(transform());
+        tweens().DelayedCall(after, [self] { scene_parts::Show(self, false); }).SetTarget(transform());
         return;
     }
     if (smoke != nullptr)
         smoke->Stop();
-    if (engine::SceneObject* chest = Chest.get())
-        chest->SetActive(true);
+    scene_parts::Show(Chest, true);
     object().SetActive(true);
 }
 

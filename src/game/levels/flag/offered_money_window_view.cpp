@@ -1,5 +1,6 @@
 #include "game/levels/flag/offered_money_window_view.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
@@ -93,18 +94,14 @@ void OfferedMoneyWindowView::OnAvailableMoneyOffered(UiEntity, bool value) {
 
 void OfferedMoneyWindowView::ShowOffer(bool value) {
     SetAcceptInteractable(value);
-    if (engine::SceneObject* window = OfferedMoneyWindow.get())
-        window->SetActive(value);
-    if (engine::SceneObject* light = backLightEffect.get())
-        light->SetActive(value);
+    scene_parts::Show(OfferedMoneyWindow, value);
+    scene_parts::Show(backLightEffect, value);
 }
 
 void OfferedMoneyWindowView::SetAcceptInteractable(bool value) {
-    if (engine::UiButton* accept = AcceptButton.get())
-        accept->interactable = value;
+    scene_parts::SetInteractable(AcceptButton, value);
 }
 
 void OfferedMoneyWindowView::SetRejectShown(bool value) {
-    if (engine::UiButton* reject = RejectButton.get())
-        reject->object().SetActive(value);
+    scene_parts::Show(RejectButton, value);
 }

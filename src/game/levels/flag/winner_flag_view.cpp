@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/common/detection_area.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
@@ -221,8 +222,7 @@ void WinnerFlagView::PlaceMarker(engine::SceneObject& marker, const engine::Vec3
 }
 
 void WinnerFlagView::OnAvailableWinnerFlag(GameEntity entity, bool value) {
-    if (engine::SceneObject* marker = uiMarkerGO.get())
-        marker->SetActive(value);
+    scene_parts::Show(uiMarkerGO, value);
     if (!entity.hasThisPortal() || !entity.thisPortal().value)
         return;
     if (value) {
@@ -264,11 +264,9 @@ void WinnerFlagView::OnThisPortal(GameEntity, bool value) {
 }
 
 void WinnerFlagView::OnWinnerFlagMarkerVisibility(GameEntity, bool value) {
-    if (engine::SceneObject* marker = uiMarkerGO.get())
-        marker->SetActive(value);
+    scene_parts::Show(uiMarkerGO, value);
 }
 
 void WinnerFlagView::OnWinnerFlagMarkerCanvasVisibility(GameEntity, bool value) {
-    if (engine::SceneObject* canvas = _markerCanvas.get())
-        canvas->SetActive(value);
+    scene_parts::Show(_markerCanvas, value);
 }

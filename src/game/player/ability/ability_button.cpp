@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -17,11 +18,6 @@
 #include "engine/ui/ui_text.h"
 
 namespace {
-
-void Show(engine::Behaviour* widget, bool shown) {
-    if (widget != nullptr)
-        widget->object().SetActive(shown);
-}
 
 void SetAlpha(engine::UiImage* image, float alpha) {
     if (image != nullptr)
@@ -98,13 +94,13 @@ void AbilityButton::Init(UiEntity entity) {
     entity.AddAbilityReloadPercentage(0.0f);
     entity.AddSetActive(false);
     AddOwnSettings(entity, false);
-    Show(CounterBG.get(), false);
-    Show(AbilityCounterPopUp.get(), false);
+    scene_parts::Show(CounterBG, false);
+    scene_parts::Show(AbilityCounterPopUp, false);
 }
 
 void AbilityButton::OnAbilityReloadPercentage(UiEntity, float value) {
     if (!BlockImage || !BlockImage->object().activeSelf())
-        Show(CirclesParentTransform.get(), value >= 1.0f);
+        scene_parts::Show(CirclesParentTransform, value >= 1.0f);
     _fill.Kill();
     if (engine::UiImage* fill = FillingImage.get()) {
         engine::Ref<engine::UiImage> image = FillingImage;
@@ -211,8 +207,8 @@ void AbilityButton::OnAbilityButtonCirclesScale(UiEntity, float value) {
 
 void AbilityButton::OnAbilityRequiredLevelReached(UiEntity entity) {
     const bool unlocked = entity.isAbilityRequiredLevelReached();
-    Show(BlockImage.get(), !unlocked);
-    Show(CounterBG.get(), unlocked);
+    scene_parts::Show(BlockImage, !unlocked);
+    scene_parts::Show(CounterBG, unlocked);
     GameEntity profile = registry().contexts().game.userDataEntity();
     if (!profile.alive() || !profile.hasUserDataPlayerLevel() || !profile.hasUserDataGameLevel())
         return;
@@ -225,8 +221,7 @@ void AbilityButton::OnAbilityRequiredLevelReached(UiEntity entity) {
 }
 
 void AbilityButton::OnAbilityNumberOfUses(UiEntity, int value) {
-    if (Counter)
-        Counter->text = fmt::format("{0}", value);
+    scene_parts::SetText(Counter, fmt::format("{0}", value));
 }
 
 // Built on the first pop-up from where the label stands then; every later pop-up shows the label and plays the same
@@ -253,10 +248,7 @@ void AbilityButton::OnAbilityCounterPopUpAfterPlayerLvLUp(UiEntity, bool value) 
                                        },
                                        {0.0f, 50.0f}, 2.0f, engine::Ease::OutQuad)
                      .SetAutoKill(false)
-                     .OnStart([popUp] {
-                         if (popUp)
-                             popUp->object().SetActive(true);
-                     });
+                     .OnStart([popUp] { scene_parts::Show(popUp, true); });
     _popUpFade = tweens
                      .To<float>([popUp] { return popUp ? popUp->color.a : 1.0f; },
                                 [popUp](float a) {

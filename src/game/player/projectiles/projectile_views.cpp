@@ -1,6 +1,7 @@
 #include "game/player/projectiles/projectile_views.h"
 
 #include "core/views/instance_heap.h"
+#include "core/views/scene_parts.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
@@ -45,8 +46,7 @@ void BurstProjectile::Bind(engine::FieldBinder& b) {
 void BurstProjectile::ProjectileReachedDistance() {
     if (vfxBlowup)
         vfxBlowup->Play(true);
-    if (model)
-        model->SetActive(false);
+    scene_parts::Show(model, false);
 }
 
 void Flask::Bind(engine::FieldBinder& b) {

@@ -1,5 +1,6 @@
 #include "game/player/view/player_personal_ui.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -26,14 +27,12 @@ void PlayerPersonalUI::Initialize() {
 void PlayerPersonalUI::RedrawValue(int amount) {
     if (amount > 0 && !active_)
         ActivateState(true);
-    if (moneyLabel)
-        moneyLabel->text = std::to_string(amount);
+    scene_parts::SetText(moneyLabel, std::to_string(amount));
 }
 
 void PlayerPersonalUI::ActivateState(bool active) {
     active_ = active;
-    if (moneyLabel)
-        moneyLabel->object().SetActive(active);
+    scene_parts::Show(moneyLabel, active);
 }
 
 void PlayerPersonalUI::RedrawFade(float timeLeft) {

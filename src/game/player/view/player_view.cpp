@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/common/current_game.h"
+#include "core/views/scene_parts.h"
 #include "engine/core/rotation.h"
 #include "engine/nav/navigation.h"
 #include "engine/particles/particle_effect.h"
@@ -292,8 +293,7 @@ void PlayerView::OnPlayerBuffRadius(GameEntity, float value) {
 }
 
 void PlayerView::OnMeleWeaponBuffActive(GameEntity, bool value) {
-    if (rainbowSwordGO)
-        rainbowSwordGO->SetActive(value);
+    scene_parts::Show(rainbowSwordGO, value);
     const HeroSkinLook* skin = Skin(SkinNumber());
     const bool plainSword = SkinNumber() == 0 || skin == nullptr || skin->weaponObject == nullptr;
     engine::SceneObject* regular =
@@ -352,10 +352,7 @@ void PlayerView::OnMagnetBuffActive(GameEntity, bool value) {
                                SetStartSize(ring.get(), 0.0f);
                                SetStartSize(bolt.get(), 0.0f);
                            })
-                           .OnComplete([ring] {
-                               if (ring)
-                                   ring->object().SetActive(false);
-                           });
+                           .OnComplete([ring] { scene_parts::Show(ring, false); });
     }
 }
 
@@ -395,14 +392,12 @@ void PlayerView::OnPlayerSkinNumber(GameEntity, int value) {
     }
     const bool swordBuff = MeleWeaponBuffOn();
     if (number == 0 || skin == nullptr || skin->weaponObject == nullptr) {
-        if (defaultSwordGO)
-            defaultSwordGO->SetActive(!swordBuff);
+        scene_parts::Show(defaultSwordGO, !swordBuff);
     } else {
         place(skin->weaponObject, textureWeaponParts);
         if (!textureWeaponParts.empty() && textureWeaponParts[0])
             textureWeaponParts[0]->object().SetActive(!swordBuff);
-        if (defaultSwordGO)
-            defaultSwordGO->SetActive(false);
+        scene_parts::Show(defaultSwordGO, false);
     }
     if (skin != nullptr && skin->skinMaterial)
         for (const auto& renderer : bodyParts)

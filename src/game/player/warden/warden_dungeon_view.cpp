@@ -1,6 +1,7 @@
 #include "game/player/warden/warden_dungeon_view.h"
 
 #include "core/common/detection_area.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -176,10 +177,8 @@ void WardenDungeonView::OnWardenDungeonPlayerInside(GameEntity, bool value) {
 }
 
 void WardenDungeonView::OnWardenDungeonShowLockButton(GameEntity, bool value) {
-    if (lockButtonImage)
-        lockButtonImage->object().SetActive(value);
-    if (rewardButtonImage)
-        rewardButtonImage->object().SetActive(!value);
+    scene_parts::Show(lockButtonImage, value);
+    scene_parts::Show(rewardButtonImage, !value);
 }
 
 void WardenDungeonView::OnWardenDungeonOnBonusLvL(GameEntity entity, bool value) {

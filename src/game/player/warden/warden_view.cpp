@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,8 +46,7 @@ engine::SceneObject* WardenView::HeroSkinModel() const {
 
 void WardenView::Init(GameEntity entity) {
     MonoBehAdvGame::Init(entity);
-    if (model)
-        model->SetActive(false);
+    scene_parts::Show(model, false);
     if (playerView)
         hero_ = playerView->gameEntity();
     if (hero_.alive()) {
@@ -68,8 +68,7 @@ void WardenView::Init(GameEntity entity) {
 }
 
 void WardenView::OnWardenActive(GameEntity entity, bool value) {
-    if (model)
-        model->SetActive(value);
+    scene_parts::Show(model, value);
     if (engine::SceneObject* skin = HeroSkinModel())
         skin->SetActive(!value);
     entity.isStartTransformToWarden(value);

@@ -1,5 +1,6 @@
 #include "game/trade/panel/buff_list_fold_view.h"
 
+#include "core/views/scene_parts.h"
 #include "core/views/view_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -18,10 +19,7 @@ void BuffListFoldView::Awake() {
 }
 
 void BuffListFoldView::OnAnyUnwrapUIVendorBuff(GameEntity, bool value) {
-    if (list)
-        list->SetActive(value);
-    if (foldArrow)
-        foldArrow->SetActive(value);
-    if (unfoldArrow)
-        unfoldArrow->SetActive(!value);
+    scene_parts::Show(list, value);
+    scene_parts::Show(foldArrow, value);
+    scene_parts::Show(unfoldArrow, !value);
 }

@@ -1,6 +1,7 @@
 #include "game/trade/panel/ui_buffs_info.h"
 
 #include "core/app/app_run.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
@@ -31,8 +32,7 @@ void UiBuffElement::ReplaceElementType(ButtonType type, engine::Ref<engine::Spri
 void UiBuffElement::ReplaceStateElement(engine::Ref<engine::Sprite> sprite, const std::string& text) {
     if (elementImage)
         elementImage->sprite = std::move(sprite);
-    if (elementLevelInfo)
-        elementLevelInfo->text = text;
+    scene_parts::SetText(elementLevelInfo, text);
 }
 
 void UiBuffsInfo::Bind(engine::FieldBinder& b) {

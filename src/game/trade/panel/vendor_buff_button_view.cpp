@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -78,18 +79,13 @@ std::string VendorBuffButtonView::PriceLabel(int price, int paid) {
 }
 
 void VendorBuffButtonView::ShowAvailability(bool available) {
-    if (PricePanel)
-        PricePanel->SetActive(true);
-    if (PriceGoldIcon)
-        PriceGoldIcon->SetActive(available);
-    if (PriceTextObject)
-        PriceTextObject->SetActive(available);
-    if (FillingPrice)
-        FillingPrice->SetActive(available);
+    scene_parts::Show(PricePanel, true);
+    scene_parts::Show(PriceGoldIcon, available);
+    scene_parts::Show(PriceTextObject, available);
+    scene_parts::Show(FillingPrice, available);
     if (pricePanel_)
         pricePanel_->IsActivate = available;
-    if (SoldOutTextObject)
-        SoldOutTextObject->SetActive(!available);
+    scene_parts::Show(SoldOutTextObject, !available);
     soldOut_ = !available;
     if (AvailablePricePanel)
         AvailablePricePanel->color = available ? AvailablePricePanelColor : UnavailablePricePanelColor;
@@ -133,10 +129,7 @@ void VendorBuffButtonView::BuildLevelUp() {
                        .SetAutoKill(false)
                        .OnStart(show)
                        .OnRewind(show)
-                       .OnComplete([label] {
-                           if (label)
-                               label->object().SetActive(false);
-                       });
+                       .OnComplete([label] { scene_parts::Show(label, false); });
     levelUpFade_ = tweens
                        .Value<float>(1.0f, EndFadeTween, DurationForTween, engine::Ease::OutQuad,
                                      [shownText](const float& a) {
@@ -162,13 +155,11 @@ void VendorBuffButtonView::OnUiBuffPurchased(UiEntity, bool value) {
 void VendorBuffButtonView::OnUiPriceBuff(UiEntity entity, int value) {
     currentPrice_ = value;
     const int paid = entity.hasUiBuffCurrentCurrency() ? entity.uiBuffCurrentCurrency().value : 0;
-    if (PriceText)
-        PriceText->text = PriceLabel(value, paid);
+    scene_parts::SetText(PriceText, PriceLabel(value, paid));
 }
 
 void VendorBuffButtonView::OnUiBuffCurrentCurrency(UiEntity, int paid) {
-    if (PriceText)
-        PriceText->text = PriceLabel(currentPrice_, paid);
+    scene_parts::SetText(PriceText, PriceLabel(currentPrice_, paid));
     if (FillingPriceZone) {
         engine::Ref<engine::UiImage> fill = FillingPriceZone;
         const float to = currentPrice_ > 0 ? static_cast<float>(paid) / static_cast<float>(currentPrice_) : 0.0f;
@@ -191,13 +182,11 @@ void VendorBuffButtonView::OnUserGoldForBuffButtonView(UiEntity, int gold) {
 }
 
 void VendorBuffButtonView::OnUiBuffName(UiEntity, const std::string& value) {
-    if (DescriptionText)
-        DescriptionText->text = value;
+    scene_parts::SetText(DescriptionText, value);
 }
 
 void VendorBuffButtonView::OnUiBuffLevel(UiEntity, int value) {
-    if (LvlText)
-        LvlText->text = "Lvl " + std::to_string(value + 1);
+    scene_parts::SetText(LvlText, "Lvl " + std::to_string(value + 1));
 }
 
 void VendorBuffButtonView::OnUiBuffIcon(UiEntity, const engine::Ref<engine::Sprite>& value) {
@@ -227,8 +216,7 @@ void VendorBuffButtonView::OnShowVendorRewardButton(UiEntity, bool value) {
 }
 
 void VendorBuffButtonView::OnUIVendorButtonMaxLevel(UiEntity, bool value) {
-    if (SoldOutText)
-        SoldOutText->text = value ? "MAX LEVEL" : "SOLD OUT";
+    scene_parts::SetText(SoldOutText, value ? "MAX LEVEL" : "SOLD OUT");
 }
 
 void VendorBuffButtonView::OnBonusBuffUpgradeRemoved(UiEntity) {
@@ -236,8 +224,7 @@ void VendorBuffButtonView::OnBonusBuffUpgradeRemoved(UiEntity) {
 }
 
 void VendorBuffButtonView::OnPushTextActivate(UiEntity, bool value) {
-    if (PushText)
-        PushText->SetActive(value);
+    scene_parts::Show(PushText, value);
     if (!PushText)
         return;
     engine::Ref<engine::SceneObject> label = PushText;

@@ -1,5 +1,6 @@
 #include "game/trade/panel/vendor_panel_views.h"
 
+#include "core/views/scene_parts.h"
 #include "core/views/view_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -49,26 +50,23 @@ void VendorPanelView::OnUIRewardReady(UiEntity entity, bool value) {
     for (auto& image : ImagesReward)
         if (image)
             image->color = value ? EnableRewardutton : DisableRewardutton;
-    if (ButtonRerollUpgrades && entity.hasAdWatchLimit() && entity.adWatchLimit().value > 0)
-        ButtonRerollUpgrades->interactable = value;
+    if (entity.hasAdWatchLimit() && entity.adWatchLimit().value > 0)
+        scene_parts::SetInteractable(ButtonRerollUpgrades, value);
 }
 
 void VendorPanelView::OnUIVendorBuffButtonBlock(UiEntity entity, bool value) {
     for (auto& button : ButtonsReward)
-        if (button)
-            button->interactable = !value;
-    if (ButtonRerollUpgrades && entity.hasAdWatchLimit() && entity.adWatchLimit().value > 0)
-        ButtonRerollUpgrades->interactable = !value;
+        scene_parts::SetInteractable(button, !value);
+    if (entity.hasAdWatchLimit() && entity.adWatchLimit().value > 0)
+        scene_parts::SetInteractable(ButtonRerollUpgrades, !value);
 }
 
 void VendorPanelView::OnAdWatchLimit(UiEntity, int value) {
-    if (ButtonRerollUpgrades)
-        ButtonRerollUpgrades->interactable = value > 0;
+    scene_parts::SetInteractable(ButtonRerollUpgrades, value > 0);
 }
 
 void VendorPanelView::OnUpgradesRerollButtonState(UiEntity, bool value) {
-    if (ButtonRerollUpgrades)
-        ButtonRerollUpgrades->object().SetActive(value);
+    scene_parts::Show(ButtonRerollUpgrades, value);
 }
 
 void VendorPanelView::OnRestoreRerollButtonUpgrades(UiEntity entity) {

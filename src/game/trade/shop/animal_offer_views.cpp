@@ -1,6 +1,7 @@
 #include "game/trade/shop/animal_offer_views.h"
 
 #include "core/app/app_run.h"
+#include "core/views/scene_parts.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -100,8 +101,7 @@ void AnimalAbilityTimer::OnResetTimer(UiEntity entity) {
 }
 
 void AnimalAbilityTimer::OnActivitySleepEffectAnimalAbilityTimer(UiEntity entity, bool value) {
-    if (sleepImage)
-        sleepImage->object().SetActive(value);
+    scene_parts::Show(sleepImage, value);
     if (value) {
         fill_.Kill();
         Fill(1);
@@ -179,8 +179,7 @@ void UIAnimalResurrectionView::OnSetActive(UiEntity, bool value) {
 }
 
 void UIAnimalResurrectionView::OnUIRewardReady(UiEntity, bool value) {
-    if (acceptButton)
-        acceptButton->interactable = value;
+    scene_parts::SetInteractable(acceptButton, value);
 }
 
 void UIAnimalResurrectionView::OnAnimalForResurrection(UiEntity, int value) {
@@ -198,8 +197,7 @@ void UIAnimalResurrectionView::OnUIBuffTimer(UiEntity, float) {
 }
 
 void UIAnimalResurrectionView::OnAnimalResurrectionOfferFinished(UiEntity) {
-    if (rejectButton)
-        rejectButton->object().SetActive(true);
+    scene_parts::Show(rejectButton, true);
 }
 
 void UIAnimalResurrectionView::Accept() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/app/app_run.h"
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -69,8 +70,7 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
     if (value) {
         object().SetActive(true);
         show(true);
-        if (closeControl)
-            closeControl->SetActive(false);
+        scene_parts::Show(closeControl, false);
     }
     if (!RectTransform)
         return;
@@ -87,26 +87,22 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
 }
 
 void SkinFastOfferView::OnFastOfferTimerRemoved(UiEntity) {
-    if (closeControl)
-        closeControl->SetActive(true);
+    scene_parts::Show(closeControl, true);
 }
 
 void SkinFastOfferView::OnSkinIndexSelected(UiEntity, int value) {
     const NewSkinConfig& skins = world().service<AppRun>().configs.GetConfig<NewSkinConfig>();
     const bool sword = value >= 0 && value < static_cast<int>(skins.OfferPoints.size()) &&
                        skins.OfferPoints[static_cast<std::size_t>(value)].WeaponObject != nullptr;
-    if (swordMessage)
-        swordMessage->SetActive(sword);
+    scene_parts::Show(swordMessage, sword);
 }
 
 void SkinFastOfferView::OnShowLockedButton(UiEntity, bool value) {
-    if (lockedButtons)
-        lockedButtons->SetActive(value);
+    scene_parts::Show(lockedButtons, value);
 }
 
 void SkinFastOfferView::OnRemainingRewards(UiEntity, int value) {
-    if (lockedButtonText)
-        lockedButtonText->text = fmt::format("{} ADS", value);
+    scene_parts::SetText(lockedButtonText, fmt::format("{} ADS", value));
 }
 
 void SkinFastOfferView::OnUIRewardReady(UiEntity, bool value) {
@@ -171,26 +167,20 @@ void SkinVendorView::OnSkinIndexSelected(UiEntity entity, int value) {
     const NewTexturePoint* entry = value >= 0 && value < static_cast<int>(skins.OfferPoints.size())
                                        ? &skins.OfferPoints[static_cast<std::size_t>(value)]
                                        : nullptr;
-    if (swordMessage)
-        swordMessage->SetActive(entry && entry->WeaponObject != nullptr);
-    if (effectMessage)
-        effectMessage->SetActive(entity.isBuffBonusChosen());
-    if (effectText && entry)
-        effectText->text = std::string("+10% ") + SkinEffectName(entry->SkinEffectType);
+    scene_parts::Show(swordMessage, entry && entry->WeaponObject != nullptr);
+    scene_parts::Show(effectMessage, entity.isBuffBonusChosen());
+    if (entry)
+        scene_parts::SetText(effectText, std::string("+10% ") + SkinEffectName(entry->SkinEffectType));
 }
 
 void SkinVendorView::OnShowConfirmButton(UiEntity, bool value) {
-    if (openButton)
-        openButton->SetActive(value);
+    scene_parts::Show(openButton, value);
 }
 
 void SkinVendorView::OnShowLockedButton(UiEntity entity, bool value) {
-    if (lockedButtons)
-        lockedButtons->SetActive(value && !entity.isBuffGift());
-    if (adsButton)
-        adsButton->SetActive(!entity.isBuffBonusChosen());
-    if (currencyButton)
-        currencyButton->SetActive(entity.isBuffBonusChosen());
+    scene_parts::Show(lockedButtons, value && !entity.isBuffGift());
+    scene_parts::Show(adsButton, !entity.isBuffBonusChosen());
+    scene_parts::Show(currencyButton, entity.isBuffBonusChosen());
 }
 
 void SkinVendorView::OnRemainingRewards(UiEntity entity, int value) {
@@ -232,10 +222,8 @@ void SkinVendorView::PutOn() {
     if (e.null() || !e.hasSkinIndexSelected())
         return;
     e.ReplaceBuffApply(e.skinIndexSelected().value);
-    if (openButton)
-        openButton->SetActive(false);
-    if (lockedButtons)
-        lockedButtons->SetActive(false);
+    scene_parts::Show(openButton, false);
+    scene_parts::Show(lockedButtons, false);
 }
 
 void SkinVendorView::Buy() {

@@ -1,6 +1,7 @@
 #include "game/trade/shop/preview_views.h"
 
 #include "core/app/app_run.h"
+#include "core/views/scene_parts.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -39,8 +40,7 @@ void SkinZerirUIView::OnPlayerSkinNumber(GameEntity, int value) {
     const NewTexturePoint* entry = value >= 0 && value < static_cast<int>(skins.OfferPoints.size())
                                        ? &skins.OfferPoints[static_cast<std::size_t>(value)]
                                        : nullptr;
-    if (defaultSword)
-        defaultSword->SetActive(value == 0 || entry == nullptr || entry->WeaponObject == nullptr);
+    scene_parts::Show(defaultSword, value == 0 || entry == nullptr || entry->WeaponObject == nullptr);
     TintBody(bodyRenderers, entry ? entry->SkinMaterial : std::string());
 }
 

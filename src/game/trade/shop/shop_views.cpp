@@ -225,11 +225,9 @@ void SkinAnimalVendorView::OnSkinIndexSelected(UiEntity, int value) {
     scene_parts::Show(SwordTitleImage, sword);
     scene_parts::Show(SwordWeaponImage, sword);
     const bool effect = entry && entry->SkinEffectType != SkinBuffButtonEffectType::NoEffect;
-    if (EffectText) {
-        EffectText->object().SetActive(effect);
-        if (effect)
-            EffectText->text = std::string("+10% ") + SkinEffectName(entry->SkinEffectType);
-    }
+    scene_parts::Show(EffectText, effect);
+    if (effect)
+        scene_parts::SetText(EffectText, std::string("+10% ") + SkinEffectName(entry->SkinEffectType));
     if (EffectImage) {
         EffectImage->object().SetActive(effect);
         const int k = effect ? static_cast<int>(entry->SkinEffectType) - 1 : -1;
@@ -244,11 +242,9 @@ void SkinAnimalVendorView::OnAnimalIndexSelected(UiEntity entity, int value) {
     const AnimalPoint* entry =
         value >= 0 && value < static_cast<int>(animals_->OfferPoints.size()) ? &animals_->OfferPoints[value] : nullptr;
     const bool effect = entry && entry->AnimalEffect != AnimalEffectType::NoEffect;
-    if (EffectText) {
-        EffectText->object().SetActive(effect);
-        if (effect)
-            EffectText->text = fmt::format("{:>10}", EffectName(entry->AnimalEffect));
-    }
+    scene_parts::Show(EffectText, effect);
+    if (effect)
+        scene_parts::SetText(EffectText, fmt::format("{:>10}", EffectName(entry->AnimalEffect)));
     if (EffectImage) {
         EffectImage->object().SetActive(effect);
         if (effect)
@@ -321,8 +317,7 @@ void SkinAnimalVendorView::Slide(float x) {
 }
 
 void SkinAnimalVendorView::OnVendorChangeInteractableButton(UiEntity, bool value) {
-    if (lockedButton_)
-        lockedButton_->interactable = value;
+    scene_parts::SetInteractable(lockedButton_, value);
 }
 
 void SkinAnimalVendorView::OnUIRewardReady(UiEntity, bool value) {
@@ -337,8 +332,7 @@ void SkinAnimalVendorView::OnUIVendorHardCurrency(UiEntity, int value) {
 
 void SkinAnimalVendorView::OnUIVendorOpening(UiEntity, UIVendorShopType value) {
     const bool animals = value == UIVendorShopType::Animal;
-    if (InfoText)
-        InfoText->text = animals ? "ANIMALS" : "SKINS";
+    scene_parts::SetText(InfoText, animals ? "ANIMALS" : "SKINS");
     scene_parts::Show(SkinPanel, !animals);
     scene_parts::Show(AnimalPanel, animals);
     const engine::Ref<engine::SceneObject>& shown = animals ? AnimalPanel : SkinPanel;
@@ -424,8 +418,7 @@ void ShopOfferButtonView::OnBuffIconImage(UiEntity, const engine::Ref<engine::Sp
 }
 
 void ShopOfferButtonView::OnBuffName(UiEntity, const std::string& value) {
-    if (Name)
-        Name->text = value;
+    scene_parts::SetText(Name, value);
 }
 
 void ShopOfferButtonView::OnBuffEffectImage(UiEntity, const engine::Ref<engine::Sprite>& value) {
@@ -465,8 +458,7 @@ void ShopOfferButtonView::OnBuffAvailable(UiEntity entity, bool a) {
 }
 
 void ShopOfferButtonView::OnVendorChangeInteractableButton(UiEntity, bool value) {
-    if (button_)
-        button_->interactable = value;
+    scene_parts::SetInteractable(button_, value);
 }
 
 void ShopOfferButtonView::ShowCount(int price, int count) {

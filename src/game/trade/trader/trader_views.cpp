@@ -5,6 +5,7 @@
 #include "core/app/app_run.h"
 #include "core/common/detection_area.h"
 #include "core/configs/game_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/scene/scene_object.h"
@@ -247,8 +248,7 @@ void TraderBuffButtonView::Init(GameEntity entity) {
 }
 
 void TraderBuffButtonView::ShowPrice(int value) {
-    if (PriceText)
-        PriceText->text = std::to_string(value);
+    scene_parts::SetText(PriceText, std::to_string(value));
 }
 
 void TraderBuffButtonView::FillTo(GameEntity entity, int paid) {
@@ -324,10 +324,8 @@ void TraderBuffButtonView::OnCurrentCurrency(GameEntity entity, int value) {
 void TraderBuffButtonView::OnCheckerForUnlockingNewBuffs(GameEntity entity) {
     if (!entity.hasBuffPurchased() || !entity.buffPurchased().value)
         return;
-    if (ByingZone)
-        ByingZone->SetActive(false);
-    if (BlockedUntilLvLUp)
-        BlockedUntilLvLUp->SetActive(false);
+    scene_parts::Show(ByingZone, false);
+    scene_parts::Show(BlockedUntilLvLUp, false);
 }
 
 void TraderBuffButtonView::OnBuffLevel(GameEntity entity, int) {
@@ -335,8 +333,7 @@ void TraderBuffButtonView::OnBuffLevel(GameEntity entity, int) {
 }
 
 void TraderBuffButtonView::OnBuffPurchased(GameEntity entity, bool value) {
-    if (ByingZone)
-        ByingZone->SetActive(!value);
+    scene_parts::Show(ByingZone, !value);
     if (!object().activeInHierarchy() || !entity.hasTraderBuffButtonActive() || !entity.traderBuffButtonActive().value)
         return;
     // The bought potion pops out of the pad and is gone a moment later.
@@ -347,10 +344,8 @@ void TraderBuffButtonView::OnBuffPurchased(GameEntity entity, bool value) {
     engine::Ref<engine::SceneObject> potion = Potion;
     potion->transform().SetPosition(at);
     potion->SetActive(true);
-    world().service<engine::TweenManager>().DelayedCall(intervalForTween, [potion] {
-        if (potion)
-            potion->SetActive(false);
-    });
+    world().service<engine::TweenManager>().DelayedCall(intervalForTween,
+                                                        [potion] { scene_parts::Show(potion, false); });
 }
 
 void TraderBuffButtonView::OnSetDefaultState(GameEntity entity) {
@@ -362,8 +357,7 @@ void TraderBuffButtonView::OnSetDefaultState(GameEntity entity) {
 }
 
 void TraderBuffButtonView::OnVendorRewardUsed(GameEntity, bool value) {
-    if (DeactivatedRewardButton)
-        DeactivatedRewardButton->SetActive(value);
+    scene_parts::Show(DeactivatedRewardButton, value);
 }
 
 void TraderView::OnTraderActive(GameEntity, bool value) {
@@ -405,13 +399,11 @@ void UITraderMessageScreen::Init(UiEntity entity) {
 }
 
 void UITraderMessageScreen::OnUITraderText(UiEntity, const std::string& value) {
-    if (TraderMessage)
-        TraderMessage->text = value;
+    scene_parts::SetText(TraderMessage, value);
 }
 
 void UITraderMessageScreen::OnUITraderScreenActive(UiEntity, bool value) {
-    if (TraderScreen)
-        TraderScreen->SetActive(value);
+    scene_parts::Show(TraderScreen, value);
     if (!value || !TraderMessage)
         return;
     // Each activation plays the message from its start: fade in and rise, hold, then back to where it began.

@@ -1,5 +1,6 @@
 #include "game/units/bots/bot_views.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -25,13 +26,11 @@ void Bot::WeaponLvlParticles() {
 }
 
 void Bot::OnBotWithTwoSwords(GameEntity) {
-    if (engine::SceneObject* sword = secondSword.get())
-        sword->SetActive(true);
+    scene_parts::Show(secondSword, true);
 }
 
 void Bot::OnBotWithTwoSwordsRemoved(GameEntity) {
-    if (engine::SceneObject* sword = secondSword.get())
-        sword->SetActive(false);
+    scene_parts::Show(secondSword, false);
 }
 
 void BotArcher::Bind(engine::FieldBinder& b) {

@@ -13,6 +13,7 @@
 #include "core/configs/game_config.h"
 #include "core/configs/meta_config.h"
 #include "core/views/instance_heap.h"
+#include "core/views/scene_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
@@ -109,8 +110,7 @@ void LockedVillagerView::Init(GameEntity entity) {
     MonoBehAdvGameLevelCleanup::Init(entity);
     if (TargetScaleEmotionAnimation)
         TargetScaleEmotionAnimation->transform().SetLocalScale(engine::Vec3(0.0f));
-    if (Canvas)
-        Canvas->SetActive(false);
+    scene_parts::Show(Canvas, false);
     if (villager)
         villager->SetTextureByType(Type);
 }
@@ -127,19 +127,14 @@ void LockedVillagerView::OnPosition(GameEntity, const engine::Vec3& value) {
 }
 
 void LockedVillagerView::OnLockedVillager(GameEntity) {
-    if (TargetScaleAnimation)
-        TargetScaleAnimation->SetActive(true);
-    if (LockGO)
-        LockGO->SetActive(true);
-    if (UnlockGO)
-        UnlockGO->SetActive(false);
-    if (Canvas)
-        Canvas->SetActive(false);
+    scene_parts::Show(TargetScaleAnimation, true);
+    scene_parts::Show(LockGO, true);
+    scene_parts::Show(UnlockGO, false);
+    scene_parts::Show(Canvas, false);
 }
 
 void LockedVillagerView::OnAllEnemyAroundIsDown(GameEntity) {
-    if (LockGO)
-        LockGO->SetActive(false);
+    scene_parts::Show(LockGO, false);
     if (!UnlockGO)
         return;
     UnlockGO->SetActive(true);
@@ -214,8 +209,7 @@ void LockedVillagerView::OnVillagerType(GameEntity, VillagerType) {
 }
 
 void LockedVillagerView::OnVillagerMarkerVisibility(GameEntity, bool value) {
-    if (Canvas)
-        Canvas->SetActive(value);
+    scene_parts::Show(Canvas, value);
 }
 
 void LockedVillagerView::OnFreeVillager(GameEntity entity) {
@@ -252,8 +246,7 @@ void LockedVillagerView::OnFreeVillager(GameEntity entity) {
             })
             .AppendInterval(untilVanish)
             .AppendCallback([model, entity] {
-                if (VillagerView* v = model.get())
-                    v->object().SetActive(false);
+                scene_parts::Show(model, false);
                 if (entity.alive())
                     entity.isChestAppearedAfterSmoke(true);
             });
@@ -262,15 +255,13 @@ void LockedVillagerView::OnFreeVillager(GameEntity entity) {
     }
     if (emotionTween_)
         emotionTween_.PlayBackwards();
-    if (Canvas)
-        Canvas->SetActive(false);
+    scene_parts::Show(Canvas, false);
 }
 
 void LockedVillagerView::OnChestAppearedAfterSmoke(GameEntity entity) {
     switch (ObjectToSpawn) {
         case SpawnObjectType::Empty:
-            if (chest)
-                chest->object().SetActive(false);
+            scene_parts::Show(chest, false);
             return;
         case SpawnObjectType::MoneyChest:
             MakeChest(entity, true);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -14,8 +15,7 @@ void MultiplierElement::Bind(engine::FieldBinder& b) {
 }
 
 void MultiplierElement::Start() {
-    if (engine::UiText* text = Text.get())
-        text->text = fmt::format("x{}", Multiplier);
+    scene_parts::SetText(Text, fmt::format("x{}", Multiplier));
 }
 
 void MetaCurrencyMultiplier::Bind(engine::FieldBinder& b) {
@@ -56,6 +56,6 @@ void MetaCurrencyMultiplier::OnMultiplier(UiEntity, float value) {
 }
 
 void MetaCurrencyMultiplier::ShowReward() {
-    if (engine::UiText* text = RewardText.get())
-        text->text = fmt::format("{}", meta::RoundHalfToEven(_multiplier * static_cast<float>(_reward)));
+    scene_parts::SetText(RewardText,
+                         fmt::format("{}", meta::RoundHalfToEven(_multiplier * static_cast<float>(_reward))));
 }

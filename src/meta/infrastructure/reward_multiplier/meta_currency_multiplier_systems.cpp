@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/configs/meta_config.h"
+#include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
@@ -165,10 +166,8 @@ public:
             engine::SceneTransform* right = view->RightPoint.get();
             if (engine::SceneTransform* aim = view->AimTransform.get(); aim && left && right)
                 PlaceAim(*aim, *left, *right, t);
-            if (engine::UiButton* accept = view->AcceptButton.get())
-                accept->interactable = ready;
-            if (engine::UiImage* plug = view->AcceptButtonPlugImage.get())
-                plug->object().SetActive(!ready);
+            scene_parts::SetInteractable(view->AcceptButton, ready);
+            scene_parts::Show(view->AcceptButtonPlugImage, !ready);
             const int n = static_cast<int>(view->MultiplierElements.size());
             if (n > 0) {
                 const int index = MultiplierIndexAt(t, n);
@@ -182,8 +181,8 @@ public:
 private:
     static void ShowDecline(UiEntity offer) {
         MetaCurrencyMultiplier* view = offer.metaCurrencyMultiplier().Value.get();
-        if (engine::UiButton* reject = view != nullptr ? view->RejectButton.get() : nullptr)
-            reject->object().SetActive(offer.metaCurrencyMultiplicationOfferTime().Value <= 0);
+        if (view != nullptr)
+            scene_parts::Show(view->RejectButton, offer.metaCurrencyMultiplicationOfferTime().Value <= 0);
     }
 
     void Sweep(float dt) {

@@ -1,5 +1,6 @@
 #include "meta/infrastructure/transition_button/meta_transition_button.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_builders.h"
@@ -61,8 +62,7 @@ engine::Vec3 MetaTransitionButton::ShownCentre() const {
 }
 
 void MetaTransitionButton::OnFunctionality(UiEntity, bool value) {
-    if (engine::UiButton* button = Button.get())
-        button->interactable = value;
+    scene_parts::SetInteractable(Button, value);
 }
 
 void MetaTransitionButton::OnDestroy() {

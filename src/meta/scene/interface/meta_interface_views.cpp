@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app/app_run.h"
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
@@ -34,10 +35,7 @@ void InfoPanel::OnMetaCurrencyAmount(MetaEntity, int value) {
 }
 
 void InfoPanel::Show(Counter& counter, const engine::Ref<engine::UiText>& label, int value) {
-    auto write = [label](int shown) {
-        if (label)
-            label->text = std::to_string(shown);
-    };
+    auto write = [label](int shown) { scene_parts::SetText(label, std::to_string(shown)); };
     if (!counter.hasValue) {
         counter.hasValue = true;
         counter.shown = value;
@@ -97,10 +95,7 @@ void MetaLoadingScreen::OnEnable() {
     engine::Ref<engine::UiText> label = LoadingText;
     dots_ = tweens.CreateSequence();
     for (const char* caption : {"Loading", "Loading.", "Loading..", "Loading..."}) {
-        dots_.AppendCallback([label, caption] {
-            if (label)
-                label->text = caption;
-        });
+        dots_.AppendCallback([label, caption] { scene_parts::SetText(label, caption); });
         dots_.AppendInterval(0.2f);
     }
     dots_.SetLoops(-1);

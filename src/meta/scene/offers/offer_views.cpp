@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -44,8 +45,7 @@ void OfferingVillagerView::OnReadinessStatus(MetaEntity, bool ready) {
 }
 
 void OfferingVillagerView::OnVillagerRewardAmount(MetaEntity, int value) {
-    if (RewardText)
-        RewardText->text = fmt::format("+{}", value);
+    scene_parts::SetText(RewardText, fmt::format("+{}", value));
 }
 
 void OfferingVillagerView::OnPointerClick(const engine::PointerEvent&) {
@@ -87,13 +87,10 @@ void VillagerOfferConfirmationWindow::Init(MetaEntity entity) {
 void VillagerOfferConfirmationWindow::OnSetActive(MetaEntity, bool) {}
 
 void VillagerOfferConfirmationWindow::OnReadinessStatus(MetaEntity, bool ready) {
-    if (PlugImage)
-        PlugImage->object().SetActive(!ready);
-    if (RewardButton)
-        RewardButton->interactable = ready;
+    scene_parts::Show(PlugImage, !ready);
+    scene_parts::SetInteractable(RewardButton, ready);
 }
 
 void VillagerOfferConfirmationWindow::OnVillagerRewardAmount(MetaEntity, int value) {
-    if (RewardText)
-        RewardText->text = fmt::format("{}", value);
+    scene_parts::SetText(RewardText, fmt::format("{}", value));
 }

@@ -1,5 +1,6 @@
 #include "meta/scene/villagers/villager_views.h"
 
+#include "core/views/scene_parts.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/field_binder.h"
 
@@ -43,8 +44,7 @@ void MetaVillagerView::Init(MetaEntity entity) {
 void MetaVillagerView::OnVisibility(MetaEntity, bool value) {
     if (value && AppearanceVFX)
         AppearanceVFX->Play();
-    if (ModelRootGO)
-        ModelRootGO->SetActive(value);
+    scene_parts::Show(ModelRootGO, value);
 }
 
 float MetaVillagerView::appearanceDuration() const {
