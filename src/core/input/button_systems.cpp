@@ -1,5 +1,6 @@
 #include "core/input/button_systems.h"
 
+#include "core/views/scene_parts.h"
 #include "ecs/ecs.h"
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
@@ -192,8 +193,7 @@ private:
         }
         for (UiEntity e : engine::ecs::Members(_skinShopButtonEntityGroup))
             if (e.hasRectTransform())
-                if (engine::UiRect* rect = e.rectTransform().value.get())
-                    rect->object().SetActive(true);
+                scene_parts::Show(e.rectTransform().value, true);
     }
     UiGroup panels_;
     UiGroup _skinShopButtonEntityGroup;

@@ -4,6 +4,7 @@
 #include "core/common/detection_area.h"
 #include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
+#include "core/views/scene_parts.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
@@ -374,8 +375,7 @@ private:
             GameEntity chest = object.linkedChestEntity().Value;
             const int left = chest.hasCount() ? chest.count().value - 1 : 0;
             chest.ReplaceCount(left);
-            if (ObjectForChestView* view = object.objectView().value.get())
-                view->object().SetActive(false);
+            scene_parts::Show(object.objectView().value, false);
             object.requestSkinNumberForFastOffer(true);
             chest.isChestIsEmpty(left < 1);
             chest.isChestIsFull(left > 0);

@@ -87,6 +87,5 @@ void MedicalCentreView::OnBotSpawnPointSpawnTimer(GameEntity, float value) {
 
 void MedicalCentreView::OnBuildUpgradeLevel(GameEntity, int value) {
     for (std::size_t i = 0; i < upgradeViews.size(); ++i)
-        if (auto* look = upgradeViews[i].get())
-            look->SetActive(static_cast<int>(i) == value);
+        scene_parts::Show(upgradeViews[i], static_cast<int>(i) == value);
 }

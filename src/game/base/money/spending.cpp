@@ -5,6 +5,7 @@
 
 #include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
+#include "core/views/scene_parts.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
@@ -193,8 +194,7 @@ private:
                 coin.isTransferredMoney(true);
                 coin.isChestMoney(false);
                 if (coin.hasMoneyView())
-                    if (MoneyView* view = coin.moneyView().value.get())
-                        view->object().SetActive(true);
+                    scene_parts::Show(coin.moneyView().value, true);
                 coin.isMoneyInsideChest(false);
                 if (coin.hasLinkedChestEntity())
                     coin.RemoveLinkedChestEntity();
@@ -238,8 +238,7 @@ private:
                 coin.isTransferredMoney(true);
                 coin.isChestMoney(false);
                 if (coin.hasMoneyView())
-                    if (MoneyView* view = coin.moneyView().value.get())
-                        view->object().SetActive(true);
+                    scene_parts::Show(coin.moneyView().value, true);
             }
         }
     }

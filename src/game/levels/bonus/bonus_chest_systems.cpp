@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/configs/core_read_configs.h"
+#include "core/views/scene_parts.h"
 #include "ecs/generated/types_json.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
@@ -178,8 +179,7 @@ private:
         for (GameEntity chest : chests) {
             if (Activated(chest)) {
                 chest.ReplaceChestBonusActivated(false);
-                if (ChestBonusPackView* view = chest.chestBonusPackView().value.get())
-                    view->object().SetActive(true);
+                scene_parts::Show(chest.chestBonusPackView().value, true);
             }
             if (chest.hasChestBonusIsHide() && chest.chestBonusIsHide().value)
                 chest.ReplaceChestBonusIsHide(false);
