@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.2f;
@@ -190,13 +191,9 @@ bool PlayerBonusItem::TryClick() {
 }
 
 void PlayerBonusItem::SendAnalytic() {
-    AnalyticEntity info = contexts_->analytic.aDSAnalyticInformationRewardEntity();
     UiEntity e = entity_;
-    if (info.null() || e.null())
-        return;
-    info.isADSStartSendAnalyticEvent(true);
-    info.ReplaceADSPlacement(e.uIRewardName().value);
-    info.ReplaceADSType(e.uIADSType().value);
+    if (!e.null())
+        ReportAdvertRequest(contexts_->analytic, e.uIRewardName().value, e.uIADSType().value);
 }
 
 void PlayerBonusItem::NotAvailable() {

@@ -101,13 +101,7 @@ private:
                 if (!chest.hasHashCode() || chest.hashCode().value != chestId || !chest.isRewardReady())
                     continue;
                 chest.isWaitAdvResult(true);
-                if (contexts_.analytic.isADSAnalyticInformationReward()) {
-                    AnalyticEntity info = contexts_.analytic.aDSAnalyticInformationRewardEntity();
-                    info.isADSStartSendAnalyticEvent(true);
-                    info.ReplaceADSPlacement(Placement(chest.chestBonusPackEffect().value));
-                    info.ReplaceADSType("rewarded");
-                }
-                contexts_.adv.CreateEntity().requestAdvShowRewarded(true);
+                RequestRewardedAdvert(contexts_.analytic, contexts_.adv, Placement(chest.chestBonusPackEffect().value));
             }
             contexts_.input.CreateEntity().isButtonCloseBonusLevelUIShowMessage(true);
         }

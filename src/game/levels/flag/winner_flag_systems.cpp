@@ -35,16 +35,6 @@ void StartCapture(GameEntity flag) {
     flag.ReplaceStartTimerWinnerFlag(flag.timeForCaptureWinnerFlag().value);
 }
 
-void RequestRewardedAdvert(Contexts& contexts, const char* placement) {
-    if (contexts.analytic.isADSAnalyticInformationReward()) {
-        AnalyticEntity info = contexts.analytic.aDSAnalyticInformationRewardEntity();
-        info.isADSStartSendAnalyticEvent(true);
-        info.ReplaceADSPlacement(placement);
-        info.ReplaceADSType("rewarded");
-    }
-    contexts.adv.CreateEntity().requestAdvShowRewarded(true);
-}
-
 // Level 0 needs the first vendor buff too, and this rule also takes the flag back.
 class FirstLevelAvailableWinnerFlagReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -215,7 +205,7 @@ private:
             if (window.hasOfferedMoneyWindowTimer())
                 window.RemoveOfferedMoneyWindowTimer();
             window.isWaitAdvResult(window.hasUIRewardReady() && window.uIRewardReady().value);
-            RequestRewardedAdvert(contexts_, "MoneyOfferedWindow_WinnerFlag");
+            RequestRewardedAdvert(contexts_.analytic, contexts_.adv, "MoneyOfferedWindow_WinnerFlag");
         }
     }
     Contexts& contexts_;

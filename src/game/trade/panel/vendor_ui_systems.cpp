@@ -16,6 +16,7 @@
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "game/trade/panel/vendor_payment.h"
 #include "game/trade/trader/vendor_config.h"
+#include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
@@ -633,13 +634,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                                          continue;
                                      panel.isButtonRerollUpgradesByAds(false);
                                      panel.isWaitAdvResult(true);
-                                     AnalyticEntity info = p.analytic.aDSAnalyticInformationRewardEntity();
-                                     if (!info.null()) {
-                                         info.isADSStartSendAnalyticEvent(true);
-                                         info.ReplaceADSPlacement("vendor_panel_reroll_upgrades");
-                                         info.ReplaceADSType("rewarded");
-                                     }
-                                     p.adv.CreateEntity().requestAdvShowRewarded(true);
+                                     RequestRewardedAdvert(p.analytic, p.adv, "vendor_panel_reroll_upgrades");
                                  }
                              });
 

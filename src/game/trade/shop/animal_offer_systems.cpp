@@ -9,6 +9,7 @@
 #include "engine/ui/ui_sprites.h"
 #include "game/trade/shop/animal_offer_views.h"
 #include "game/units/animals/animal_config.h"
+#include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Matcher;
 using engine::ecs::Members;
@@ -129,13 +130,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
                     if (!button.hasUIDataKey() || button.uIDataKey().value != key || !window.uIRewardReady().value)
                         continue;
                     button.isWaitAdvResult(true);
-                    AnalyticEntity info = analytic.aDSAnalyticInformationRewardEntity();
-                    if (!info.null()) {
-                        info.isADSStartSendAnalyticEvent(true);
-                        info.ReplaceADSPlacement("animal_resurrection_window");
-                        info.ReplaceADSType("rewarded");
-                    }
-                    adv.CreateEntity().requestAdvShowRewarded(true);
+                    RequestRewardedAdvert(analytic, adv, "animal_resurrection_window");
                 }
             }
         });
