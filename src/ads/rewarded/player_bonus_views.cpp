@@ -212,7 +212,7 @@ void PlayerBonusItem::Click() {
     GameEntity current = game.currentGameEntity();
     const bool started = GameStarted(game);
     const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
-    const bool combat = !current.null() && current.isCombatMode();
+    const bool combat = InCombat(game);
     const bool ready = e.uIRewardReady().value;
     const bool buffRuns = e.hasUIBuffTimer();
     auto ask = [this, ready](GameEntity group, void (GameEntity::*click)(bool) const) {

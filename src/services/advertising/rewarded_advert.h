@@ -19,8 +19,7 @@ inline bool RewardedAdvertReady(AdvContext& adv) {
 
 // Marks the advert funnel with where an advert was asked for and of which type, for the analytics report of the
 // request; nothing is marked before the funnel entity is made.
-void ReportAdvertRequest(AnalyticContext& analytic, const std::string& placement,
-                         const std::string& type = "rewarded");
+void ReportAdvertRequest(AnalyticContext& analytic, const std::string& placement, const std::string& type = "rewarded");
 
 // Marks the funnel with `placement` and asks for a rewarded advert: what an offer does when its advert button is
 // taken.

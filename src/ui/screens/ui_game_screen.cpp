@@ -166,12 +166,13 @@ void UIGameScreen::OnBonusAbilityButtonReadyToUseRemoved(UiEntity) {
     SetHint("");
 }
 
-void UIGameScreen::OnPlayerLevelUp(GameEntity entity) {
-    const int playerLevel = entity.hasUserDataPlayerLevel() ? entity.userDataPlayerLevel().value : 0;
+void UIGameScreen::OnPlayerLevelUp(GameEntity) {
+    GameContext& game = registry().contexts().game;
+    const int playerLevel = HeroLevel(game);
     if (engine::UiText* label = levelText.get())
         label->text = fmt::format("{}", playerLevel);
     PlayLevelUpBanner();
-    const int levelNumber = entity.hasUserDataGameLevelNumber() ? entity.userDataGameLevelNumber().value : -1;
+    const int levelNumber = GameLevelNumber(game, kNoLevelNumber);
     if (playerLevel == 2 && levelNumber == 0)
         SetHint(kBuyUpgrades);
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "ecs/generated/types_json.h"
 #include "engine/ecs/members.h"
@@ -150,7 +151,7 @@ public:
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return game_.userDataEntity().isBonusLevelLaunch(); }
+    bool Filter(GameEntity) const override { return OnBonusLevel(game_); }
     void Execute(GameEntities) override {
         for (GameEntity chest : Members(game_, engine::ecs::Matcher::MakeAllOf(
                                                    {GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {

@@ -68,9 +68,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return (profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value >= 1) ||
-               (profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus);
+        return GameLevelNumber(game_) >= 1 || LevelTypeOf(game_) == LevelType::Bonus;
     }
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i)
@@ -366,10 +364,7 @@ public:
     const std::vector<int>& pool() const { return _firstLevelList; }
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity profile = contexts_.game.userDataEntity();
-        return profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Main;
-    }
+    bool Filter(GameEntity) const override { return LevelTypeOf(contexts_.game) == LevelType::Main; }
     void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         GameEntity profile = game.userDataEntity();
@@ -436,10 +431,7 @@ public:
           settings_(settings) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity profile = contexts_.game.userDataEntity();
-        return profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
-    }
+    bool Filter(GameEntity) const override { return LevelTypeOf(contexts_.game) == LevelType::Bonus; }
     void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         GameEntity profile = game.userDataEntity();

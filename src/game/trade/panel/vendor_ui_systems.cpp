@@ -75,10 +75,7 @@ struct Panel {
         GameEntity p = Profile();
         return !p.null() && p.hasUserDataGameLoop() && p.userDataGameLoop().value;
     }
-    LevelType Type() const {
-        GameEntity p = Profile();
-        return !p.null() && p.hasUserDataLevelType() ? p.userDataLevelType().Value : LevelType::Main;
-    }
+    LevelType Type() const { return LevelTypeOf(game).value_or(LevelType::Main); }
     UiEntity FirstOf(Group& group) const { return engine::ecs::FirstMember(ui, group); }
     UiEntity PanelEntity() const { return FirstOf(panels); }
     UiEntity Table() const { return FirstOf(tables); }

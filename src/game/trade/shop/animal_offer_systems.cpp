@@ -1,6 +1,7 @@
 // The companion's ability circle and the offer to revive a dead companion for an advert.
 #include <string>
 
+#include "core/common/set_active.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
@@ -112,7 +113,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     // Lifts the pause of every closed window: what the reject button does.
     auto resume = [&ui, &windows] {
         for (UiEntity w : Members(ui, windows))
-            if (w.isTimeStopper() && !(w.hasSetActive() && w.setActive().value))
+            if (w.isTimeStopper() && !SetActiveOn(w))
                 w.isTimeStopper(false);
     };
 

@@ -13,9 +13,9 @@
 #include "meta/scene/income/income_views.h"
 #include "meta/scene/meta_views.h"
 #include "meta/scene/scene_helpers.h"
+#include "services/advertising/rewarded_advert.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/game_event.h"
-#include "services/advertising/rewarded_advert.h"
 
 namespace meta_income {
 
