@@ -104,10 +104,10 @@ void UIGameScreen::SetHint(const char* text) {
 }
 
 void UIGameScreen::OnAnyAliveEnemiesCount(GameEntity, int count) {
+    GameContext& game = registry().contexts().game;
     GameEntity user = profile();
-    const int levelNumber =
-        !user.null() && user.hasUserDataGameLevelNumber() ? user.userDataGameLevelNumber().value : -1;
-    const int playerLevel = !user.null() && user.hasUserDataPlayerLevel() ? user.userDataPlayerLevel().value : -1;
+    const int levelNumber = GameLevelNumber(game, kNoLevelNumber);
+    const int playerLevel = HeroLevel(game);
     if (levelNumber == 0 && playerLevel == 1)
         SetHint(kUpgradeLevel);
     else if (levelNumber == 0 && playerLevel == 2)
@@ -116,8 +116,8 @@ void UIGameScreen::OnAnyAliveEnemiesCount(GameEntity, int count) {
         SetHint(kSaveVillagers);
 
     if (count != 0) {
-        const bool firstBonus = !user.null() && user.isBonusLevelLaunch() && user.hasUserDataBonusLevel() &&
-                                user.userDataBonusLevel().Value == 0;
+        const bool firstBonus =
+            OnBonusLevel(game) && user.hasUserDataBonusLevel() && user.userDataBonusLevel().Value == 0;
         if (firstBonus) {
             scene_parts::Show(textVillagerScaleGO, true);
             RestartPulse(Pulse::Hint);

@@ -415,8 +415,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasPlayerView() && e.playerView().value; }
 
     void Execute(GameEntities heroes) override {
-        GameEntity profile = game_.userDataEntity();
-        const int level = profile.alive() && profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 1;
+        const int level = HeroLevel(game_, 1);
         for (GameEntity hero : heroes) {
             hero.ReplaceDamage(hero_stats::FullDamage(hero, buff_));
             const int health = hero_stats::TableHealth(hero, level);

@@ -58,7 +58,7 @@ void ReadProfile(GameContext& game, Sight& sight) {
 void ReadBattle(GameContext& game, Sight& sight) {
     GameEntity current = game.currentGameEntity();
     if (!current.null()) {
-        sight.inBattle = current.isCombatMode();
+        sight.inBattle = InCombat(game);
         sight.aliveEnemies = current.hasAliveEnemiesCount() ? current.aliveEnemiesCount().value : 0;
         sight.aliveBots = current.hasAliveBotsCount() ? current.aliveBotsCount().value : 0;
     }
