@@ -296,12 +296,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                     continue;
                 }
                 e.isInterstitialMeta(false);
-                AnalyticEntity info = s.contexts.analytic.aDSAnalyticInformationRewardEntity();
-                if (!info.null()) {
-                    info.isADSStartSendAnalyticEvent(true);
-                    info.ReplaceADSType("interstitial");
-                    info.ReplaceADSPlacement("timer");
-                }
+                ReportAdvertRequest(s.contexts.analytic, "timer", "interstitial");
                 e.requestShowInterstitial(true);
             }
         });

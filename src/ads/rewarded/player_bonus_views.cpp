@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 constexpr float kSlideSeconds = 0.2f;
@@ -186,13 +187,9 @@ bool PlayerBonusItem::TryClick() {
 }
 
 void PlayerBonusItem::SendAnalytic() {
-    AnalyticEntity info = registry().contexts().analytic.aDSAnalyticInformationRewardEntity();
     UiEntity e = entity_;
-    if (info.null() || e.null())
-        return;
-    info.isADSStartSendAnalyticEvent(true);
-    info.ReplaceADSPlacement(e.uIRewardName().value);
-    info.ReplaceADSType(e.uIADSType().value);
+    if (!e.null())
+        ReportAdvertRequest(registry().contexts().analytic, e.uIRewardName().value, e.uIADSType().value);
 }
 
 void PlayerBonusItem::NotAvailable() {
@@ -211,7 +208,7 @@ void PlayerBonusItem::Click() {
     GameEntity current = game.currentGameEntity();
     const bool started = GameStarted(game);
     const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
-    const bool combat = !current.null() && current.isCombatMode();
+    const bool combat = InCombat(game);
     const bool ready = e.uIRewardReady().value;
     const bool buffRuns = e.hasUIBuffTimer();
     auto ask = [this, ready](GameEntity group, void (GameEntity::*click)(bool) const) {

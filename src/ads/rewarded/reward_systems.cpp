@@ -8,6 +8,7 @@
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
 #include "core/common/current_game.h"
+#include "core/common/warden_form.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
@@ -40,11 +41,6 @@ bool Shown(UiEntity button) {
     return button.hasUIShowRewardElement() && button.uIShowRewardElement().value;
 }
 
-bool HeroInWardenForm(GameContext& game, Group& players) {
-    const GameEntity hero = engine::ecs::FirstMember(game, players);
-    return !hero.null() && hero.hasWardenActive() && hero.wardenActive().value;
-}
-
 // Everything the groups' rules read: the contexts, the config, the clock and the groups of entities.
 struct Reward {
     Reward(Contexts& c, const RewardConfig& cfg, const engine::FrameClock& clk)
@@ -75,7 +71,7 @@ struct Reward {
     std::vector<GameEntity> Groups() { return engine::ecs::Members(game, groups); }
     std::vector<UiEntity> Buttons(Group& group) { return engine::ecs::Members(ui, group); }
     UiEntity First(Group& group) { return engine::ecs::FirstMember(ui, group); }
-    bool WardenForm() { return HeroInWardenForm(game, players); }
+    bool WardenForm() { return InWardenForm(engine::ecs::FirstMember(game, players)); }
     float dt() const { return clock.deltaTime(); }
 
     void SetOffer(GameEntity group, Group& buttons, float time) {
@@ -745,10 +741,9 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
                   r.config.BladeFuryGlobalTime,
                   r.config.BladeFuryOfferTime};
     AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
-        GameEntity current = r.game.currentGameEntity();
         UiEntity ability = r.First(r.abilityButtons);
         // Never during a battle or while the ability is hidden: try again after the group's wait.
-        if ((!current.null() && current.isCombatMode()) || (!ability.null() && !ability.setActive().value)) {
+        if (InCombat(r.game) || (!ability.null() && !ability.setActive().value)) {
             g.ReplaceGlobalRewardTimer(o.globalTime);
             return;
         }

@@ -1,5 +1,7 @@
 #pragma once
-// The running level as the current-game entity tells it.
+// The running level as the current-game entity and the profile tell it.
+
+#include <optional>
 
 #include "ecs/contexts.h"
 
@@ -9,20 +11,38 @@ inline bool GameStarted(GameContext& game) {
     return current.alive() && current.isGameStarted();
 }
 
+// A battle is being fought on the running level.
+inline bool InCombat(GameContext& game) {
+    return game.currentGameEntity().isCombatMode();
+}
+
 // The profile says a bonus level was launched and is being played.
 inline bool OnBonusLevel(GameContext& game) {
     const GameEntity profile = game.userDataEntity();
     return !profile.null() && profile.isBonusLevelLaunch();
 }
 
-// The hero's level in the profile, 0 before the profile has one.
-inline int HeroLevel(GameContext& game) {
+// The hero's level in the profile, `none` (0 unless asked) before the profile has one.
+inline int HeroLevel(GameContext& game, int none = 0) {
     const GameEntity profile = game.userDataEntity();
-    return !profile.null() && profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+    return profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : none;
 }
 
-// The number of the main level the profile stands on, 0 before the profile has one.
-inline int GameLevelNumber(GameContext& game) {
+// What GameLevelNumber answers before the profile has a number, for a rule that must then match no level at all:
+// a tutorial step bound to a level or an unlock from one, which 0 would take for the first level.
+constexpr int kNoLevelNumber = -1;
+
+// The number of the main level the profile stands on, `none` (0 unless asked) before the profile has one.
+inline int GameLevelNumber(GameContext& game, int none = 0) {
     const GameEntity profile = game.userDataEntity();
-    return !profile.null() && profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+    return profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : none;
+}
+
+// The profile's level type; empty before the profile or its level type is there. A rule that asks whether it is
+// on a Main or a Bonus level compares with `==`, so neither holds while the type is unset.
+inline std::optional<LevelType> LevelTypeOf(GameContext& game) {
+    const GameEntity profile = game.userDataEntity();
+    if (!profile.hasUserDataLevelType())
+        return std::nullopt;
+    return profile.userDataLevelType().Value;
 }

@@ -9,3 +9,8 @@
 // std::out_of_range for a level type that is neither Main nor Bonus: a stored record never brings one, as its load
 // refuses a number that names no member, so only a rule that wrote one by hand can meet it.
 GameEntity LevelProfile(GameContext& game);
+
+// Adds `amount` to the wallet's gold or silver and gives the new count; a wallet without that count yet starts it
+// from 0, and a null wallet takes nothing and gives 0.
+int AddGold(GameEntity wallet, int amount);
+int AddSilver(GameEntity wallet, int amount);

@@ -9,23 +9,23 @@ namespace GameTools {
 
 namespace {
 
-float SqrDistance(const engine::Vec3& a, const engine::Vec3& b) {
-    float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return dx * dx + dy * dy + dz * dz;
-}
-
 bool StrictlyBetween(float value, float center, float extent) {
     return center - extent < value && value < center + extent;
 }
 
 }  // namespace
 
+float GetSqrDistance(const engine::Vec3& source, const engine::Vec3& target) {
+    float dx = source.x - target.x, dy = source.y - target.y, dz = source.z - target.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
 bool IsInRange(const engine::Vec3& source, const engine::Vec3& target, float range) {
-    return SqrDistance(source, target) <= range * range;
+    return GetSqrDistance(source, target) <= range * range;
 }
 
 bool IsInRange(const engine::Vec3& source, const engine::Vec3& target, float range, float& sqrDistance) {
-    sqrDistance = SqrDistance(source, target);
+    sqrDistance = GetSqrDistance(source, target);
     return sqrDistance <= range * range;
 }
 

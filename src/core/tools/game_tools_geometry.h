@@ -10,6 +10,8 @@
 
 namespace GameTools {
 
+// dx² + dy² + dz².
+float GetSqrDistance(const engine::Vec3& source, const engine::Vec3& target);
 // dx² + dy² + dz² <= range².
 bool IsInRange(const engine::Vec3& source, const engine::Vec3& target, float range);
 // The same test; `sqrDistance` receives dx² + dy² + dz².

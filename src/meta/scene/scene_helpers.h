@@ -1,5 +1,5 @@
 #pragma once
-// Small things every village rule does: find a look by name, mark an advert's placement.
+// Small things every village rule does: find a look by name.
 
 #include <string>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "services/advertising/rewarded_advert.h"
 
 namespace meta {
 
@@ -29,16 +28,6 @@ inline void SetSprite(const engine::World& world, const engine::Ref<engine::UiIm
         return;
     if (engine::Sprite* sprite = FindSprite(world, name))
         image->sprite = engine::Ref<engine::Sprite>(sprite);
-}
-
-// Marks the rewarded advert funnel with the village placement that asked for an advert.
-inline void ReportRewardedOffer(AnalyticContext& analytic, const char* placement) {
-    AnalyticEntity funnel = analytic.aDSAnalyticInformationRewardEntity();
-    if (funnel.null())
-        return;
-    funnel.isADSStartSendAnalyticEvent(true);
-    funnel.ReplaceADSPlacement(placement);
-    funnel.ReplaceADSType("rewarded");
 }
 
 }  // namespace meta

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/common/entity_position.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -31,8 +32,8 @@ std::optional<engine::Vec3> ApplicationSession::heroPosition() {
     heroes = engine::ecs::Members(
         game, game.GetGroup(engine::ecs::Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform})));
     for (GameEntity hero : heroes)
-        if (engine::SceneTransform* t = hero.transform().value.get())
-            return t->position();
+        if (TransformOf(hero) != nullptr)
+            return ScenePosition(hero);
     return std::nullopt;
 }
 

@@ -8,7 +8,9 @@
 #include <iterator>
 #include <optional>
 
+#include "core/common/current_game.h"
 #include "core/common/entity_position.h"
+#include "core/common/warden_form.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
@@ -387,7 +389,7 @@ private:
     // Whether the hero is in the warden's form.
     static bool InWardenForm(GameContext& game) {
         for (GameEntity hero : All(game, GameMatcher::Player))
-            if (hero.hasWardenActive() && hero.wardenActive().value)
+            if (::InWardenForm(hero))
                 return true;
         return false;
     }
@@ -768,7 +770,7 @@ private:
         WaitUntil(
             *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
         if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
-            Walk(*driver, works.transform().value->position() + engine::Vec3{1, 0, -3.5f}, 0.8f, 10);
+            Walk(*driver, ScenePosition(works) + engine::Vec3{1, 0, -3.5f}, 0.8f, 10);
             driver->RunFrames(30);
             Shot(*driver, "camp_golem_works_upgrade");
         } else {
@@ -794,7 +796,7 @@ private:
             // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
             WaitUntil(
                 *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
-            Walk(*driver, armoury.transform().value->position() + engine::Vec3{0, 0, -3}, 0.8f, 10);
+            Walk(*driver, ScenePosition(armoury) + engine::Vec3{0, 0, -3}, 0.8f, 10);
             driver->RunFrames(20);
             Shot(*driver, "camp_armoury_upgrade");
             UpgradedSwordBearer(*driver);
@@ -824,7 +826,7 @@ private:
             },
             40);
         if (waiting) {
-            Walk(*driver, golem.transform().value->position() + engine::Vec3{0, 0, 3}, 0.8f, 15);
+            Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, 3}, 0.8f, 15);
             driver->RunFrames(20);
             Shot(*driver, "camp_golem");
         } else {
@@ -835,7 +837,7 @@ private:
             // The hero joins the golem where it fights.
             for (int i = 0; i < 6 * kFramesPerSecond && golem.isAlive(); ++i) {
                 const auto hero = driver->game()->heroPosition();
-                const engine::Vec3 at = golem.transform().value->position();
+                const engine::Vec3 at = ScenePosition(golem);
                 if (!hero || Flat(*hero, at) < 3.5f)
                     break;
                 driver->HoldStickTowards(at);
@@ -870,7 +872,7 @@ private:
         const engine::SceneObject* area = Find(driver, "Base/WaitArea");
         if (area == nullptr)
             return (void)Miss("camp_bot_upgraded_sword", "the camp has no wait area");
-        const engine::Vec3 from = bearer.transform().value->position();
+        const engine::Vec3 from = ScenePosition(bearer);
         const engine::Vec3 to = area->transform().position();
         WalkPath(driver, from + (to - from) * 0.6f + engine::Vec3{2.5f, 0, 0}, 4);
         WaitUntil(
@@ -878,7 +880,7 @@ private:
             [&] {
                 const auto hero = driver.game()->heroPosition();
                 return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint() ||
-                       (hero && bearer.transform().value->position().z < hero->z + 0.3f);
+                       (hero && ScenePosition(bearer).z < hero->z + 0.3f);
             },
             8);
         Shot(driver, "camp_bot_upgraded_sword");
@@ -1372,7 +1374,7 @@ private:
             for (GameEntity unit : All(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
                                                                  GameMatcher::Alive, GameMatcher::Transform}))) {
                 auto* view = unit.transform().value->object().GetBehaviour<Unit>();
-                if (view == nullptr || !view->buffImage || Flat(unit.transform().value->position(), *hero) > 5)
+                if (view == nullptr || !view->buffImage || Flat(ScenePosition(unit), *hero) > 5)
                     continue;
                 const bool shown = view->buffImage->transform().localScale().x > 0.99f;
                 const bool slash = view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying();
@@ -2253,12 +2255,7 @@ private:
             Tap(*driver, "VendorUI/Sheet/Close", "window_trader_buff_for_advert");
             // The bot answers the silver offer at the flag with its advert, as it does whenever adverts play.
             GameContext& game = driver->game()->contexts().game;
-            auto nextLevelStarted = [&] {
-                GameEntity profile = game.userDataEntity();
-                GameEntity current = game.currentGameEntity();
-                return !profile.null() && profile.userDataGameLevelNumber().value == 2 && !current.null() &&
-                       current.isGameStarted();
-            };
+            auto nextLevelStarted = [&] { return GameLevelNumber(game) == 2 && GameStarted(game); };
             if (PlayUntil(*driver, bot, nextLevelStarted, 400)) {
                 // The silver stacks up on the hero's back as the bot sets off.
                 bot.PlayFrames(3 * kFramesPerSecond);
@@ -2756,12 +2753,12 @@ private:
         Shot(*driver, "screen_main_menu_from_play");
         if (Shown(*driver, "SettingsScreen/Window"))
             Miss("screen_main_menu_from_play", "the settings window stayed open over the menu");
-        if (game.currentGameEntity().isGameStarted())
+        if (GameStarted(game))
             Miss("screen_main_menu_from_play", "play still counted as started under the menu");
         Tap(*driver, "PlayButton", "screen_game_back_from_menu");
         driver->Do("wait 1.5s");
         GameEntity profile = game.userDataEntity();
-        if (!game.currentGameEntity().isGameStarted())
+        if (!GameStarted(game))
             Miss("screen_game_back_from_menu", "play did not start again");
         if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != 12)
             Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
@@ -2875,10 +2872,7 @@ private:
         } else {
             Miss("trader_pad_paid", "standing on the pad never paid it");
         }
-        auto nextLevelStarted = [&] {
-            GameEntity profile = game.userDataEntity();
-            return profile.userDataGameLevelNumber().value == 4 && game.currentGameEntity().isGameStarted();
-        };
+        auto nextLevelStarted = [&] { return GameLevelNumber(game) == 4 && GameStarted(game); };
         if (!PlayUntil(*driver, bot, nextLevelStarted, 200)) {
             Miss("trader_pads", "the next level did not start: " + bot.why());
             Shot(*driver, "trader_pads_stuck");

@@ -7,6 +7,20 @@
 
 using engine::ecs::Rule;
 
+void ReportAdvertRequest(AnalyticContext& analytic, const std::string& placement, const std::string& type) {
+    AnalyticEntity funnel = analytic.aDSAnalyticInformationRewardEntity();
+    if (funnel.null())
+        return;
+    funnel.isADSStartSendAnalyticEvent(true);
+    funnel.ReplaceADSPlacement(placement);
+    funnel.ReplaceADSType(type);
+}
+
+void RequestRewardedAdvert(AnalyticContext& analytic, AdvContext& adv, const std::string& placement) {
+    ReportAdvertRequest(analytic, placement);
+    adv.CreateEntity().requestAdvShowRewarded(true);
+}
+
 void AddAdvRewardAvailableHandler(engine::ecs::Systems& list, const char* name, AdvContext& adv,
                                   std::function<void(bool ready)> tell) {
     list.Add<Rule<AdvEntity>>(

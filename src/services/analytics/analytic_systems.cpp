@@ -160,6 +160,8 @@ private:
                 GameTools::TruncateOrLowest(static_cast<float>(enemies - alive) / static_cast<float>(enemies) * 100.0f);
             time = p.hasUserDataGameLevelPlayTime() ? p.userDataGameLevelPlayTime().value : 0;
         } else {
+            // The report's kind picks the profile, not LevelProfile: a bonus level left unfinished is reported once the
+            // level type is back to Main, and the dead it counts are the bonus profile's.
             GameEntity holder = main ? p : game_.bonusLevelUserDataEntity();
             const int deaths = !holder.null() && holder.hasListOfDeathEnemy()
                                    ? static_cast<int>(holder.listOfDeathEnemy().value.size())

@@ -70,12 +70,8 @@ private:
         for (std::size_t i = 0; i < heroes; ++i) {
             context().CreateEntity().AddHardCurrencyAmountChangeRequest(kAmount);
             if (GameEntity wallet = LevelProfile(context()); !wallet.null()) {
-                wallet.ReplaceUserDataGold((wallet.hasUserDataGold() ? wallet.userDataGold().value : 0) + kAmount);
-                wallet.isUpdateMoneyStackOnBackOfPlayer(true);
-            }
-            if (GameEntity wallet = LevelProfile(context()); !wallet.null()) {
-                wallet.ReplaceUserDataSilver((wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0) +
-                                             kAmount);
+                AddGold(wallet, kAmount);
+                AddSilver(wallet, kAmount);
                 wallet.isUpdateMoneyStackOnBackOfPlayer(true);
             }
         }

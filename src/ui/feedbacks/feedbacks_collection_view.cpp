@@ -1,5 +1,7 @@
 #include "ui/feedbacks/feedbacks_collection_view.h"
 
+#include <span>
+
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
 
@@ -133,13 +135,16 @@ void FeedbacksCollectionView::Init(GameEntity entity) {
     entity.AddFeedbackMetaInterfaceWindowOpeningListener(*this);
     entity.AddFeedbackMetaInterfaceWindowClosingListener(*this);
 
-    const PairedItems paired[] = {
+    // The game's pairs come before the single clips in the vibration list, the village's after them.
+    const PairedItems gamePairs[] = {
         {FirstOf<engine::HapticClipItem>(_coinPickupFeedback),
          FirstOf<engine::HapticEmphasisItem>(_coinPickupFeedback)},
         {FirstOf<engine::HapticClipItem>(_coinSpendFeedback), FirstOf<engine::HapticEmphasisItem>(_coinSpendFeedback)},
         {FirstOf<engine::HapticPresetItem>(_playerTakeDamage), FirstOf<engine::HapticEmphasisItem>(_playerTakeDamage)},
         {FirstOf<engine::HapticPresetItem>(_playerDied), FirstOf<engine::HapticContinuousItem>(_playerDied)},
         {FirstOf<engine::HapticPresetItem>(_battleStart), FirstOf<engine::HapticClipItem>(_battleStart)},
+    };
+    const PairedItems villagePairs[] = {
         {FirstOf<engine::HapticClipItem>(_metaBuildingUpgradeFB),
          FirstOf<engine::HapticEmphasisItem>(_metaBuildingUpgradeFB)},
         {FirstOf<engine::HapticClipItem>(_metaBattlePassRewardReceivingFB),
@@ -159,23 +164,26 @@ void FeedbacksCollectionView::Init(GameEntity entity) {
     const engine::DevicePlatform platform = hook == nullptr ? engine::DevicePlatform::Desktop : hook->platform();
     const bool ios = platform == engine::DevicePlatform::IOS;
     const bool android = !ios;
-    for (const PairedItems& pair : paired) {
-        if (pair.android != nullptr)
-            pair.android->SetActive(pair.android->active() && android);
-        if (pair.ios != nullptr)
-            pair.ios->SetActive(pair.ios->active() && ios);
-    }
+    for (std::span<const PairedItems> pairs :
+         {std::span<const PairedItems>(gamePairs), std::span<const PairedItems>(villagePairs)})
+        for (const PairedItems& pair : pairs) {
+            if (pair.android != nullptr)
+                pair.android->SetActive(pair.android->active() && android);
+            if (pair.ios != nullptr)
+                pair.ios->SetActive(pair.ios->active() && ios);
+        }
     _vibrations.clear();
     auto list = [&](bool useIos) {
-        for (int i = 0; i < 5; ++i)
-            if (engine::FeedbackItem* item = useIos ? paired[i].ios : paired[i].android)
-                _vibrations.push_back(item);
+        auto addPairs = [&](std::span<const PairedItems> pairs) {
+            for (const PairedItems& pair : pairs)
+                if (engine::FeedbackItem* item = useIos ? pair.ios : pair.android)
+                    _vibrations.push_back(item);
+        };
+        addPairs(gamePairs);
         for (engine::FeedbackItem* item : singles)
             if (item != nullptr)
                 _vibrations.push_back(item);
-        for (int i = 5; i < 10; ++i)
-            if (engine::FeedbackItem* item = useIos ? paired[i].ios : paired[i].android)
-                _vibrations.push_back(item);
+        addPairs(villagePairs);
     };
     if (android) {
         for (engine::HapticClipItem* clip : {tntClip, elytraClip})

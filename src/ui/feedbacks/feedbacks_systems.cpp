@@ -6,6 +6,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/game_time.h"
+#include "core/common/warden_form.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
@@ -25,10 +26,6 @@ using engine::ecs::Trigger;
 constexpr float kWalkSpeed = 0.2f;
 // The fixed hold-back after gold paid into a vendor button.
 constexpr float kVendorDelay = 0.2f;
-
-bool Warden(GameEntity e) {
-    return e.hasWardenActive() && e.wardenActive().value;
-}
 
 // Finds the feedbacks view in the scene and gives it the feedback entity.
 class FeedbacksInitializeSystem final : public engine::ecs::IInitializeSystem {
@@ -208,7 +205,8 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
          {GameMatcher::StartAttack.Added()},
          Lookup::FeedbackUnitStartAttack,
          [](GameEntity e) {
-             return (e.isPlayer() && !Warden(e)) || (e.isBot() && e.isWarrior()) || (e.isEnemy() && e.isWarrior());
+             return (e.isPlayer() && !InWardenForm(e)) || (e.isBot() && e.isWarrior()) ||
+                    (e.isEnemy() && e.isWarrior());
          }},
         {"BuildingPurchasedFeedbackSystem",
          {GameMatcher::BuildPurchased.Added()},
@@ -225,7 +223,8 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
          {GameMatcher::Velocity.Added()},
          Lookup::FeedbackPlayerWalkSound,
          [](GameEntity e) {
-             return e.isPlayer() && !Warden(e) && e.hasVelocity() && glm::length(e.velocity().value) >= kWalkSpeed;
+             return e.isPlayer() && !InWardenForm(e) && e.hasVelocity() &&
+                    glm::length(e.velocity().value) >= kWalkSpeed;
          }},
         {"GettingUpgradeFeedbackSystem",
          {GameMatcher::BuffLevel.Added()},
@@ -305,11 +304,11 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
         {"WardenMovementFeedbackSystem",
          {GameMatcher::Velocity.Added()},
          Lookup::FeedbackWardenMovement,
-         [](GameEntity e) { return e.isPlayer() && Warden(e); }},
+         [](GameEntity e) { return e.isPlayer() && InWardenForm(e); }},
         {"WardenAttackFeedbackSystem",
          {GameMatcher::StartAttack.Added()},
          Lookup::FeedbackWardenAttack,
-         [](GameEntity e) { return e.isPlayer() && Warden(e); }},
+         [](GameEntity e) { return e.isPlayer() && InWardenForm(e); }},
         {"AnimalLionAttackFeedbackSystem",
          {GameMatcher::AnimalAttacking.Added()},
          Lookup::FeedbackAnimalLionAttack,

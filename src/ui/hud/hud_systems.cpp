@@ -2,6 +2,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/game_time.h"
+#include "core/common/warden_form.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -11,10 +12,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-bool Warden(GameEntity hero) {
-    return hero.hasWardenActive() && hero.wardenActive().value;
-}
 
 // Binds the two panels found in the scene and hangs them on the hero's health; the warden panel needs the
 // player panel.
@@ -73,7 +70,7 @@ private:
     void Execute(GameEntities heroes) override {
         const float now = static_cast<float>(Now(clock_));
         for (GameEntity hero : heroes) {
-            if (Warden(hero) && hero.hasWardenHealh() && hero.wardenHealh().value > 0) {
+            if (InWardenForm(hero) && hero.hasWardenHealh() && hero.wardenHealh().value > 0) {
                 for (UiEntity panel : engine::ecs::Members(wardens_)) {
                     panel.isUIWardenHUDShow(true);
                     panel.ReplaceUIWardenHUDTimeToHideCounter(panel.uIWardenHUDTimeToHide().value + now);
@@ -110,7 +107,7 @@ public:
     void Execute() override {
         const float now = static_cast<float>(Now(clock_));
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
-            if (Warden(hero)) {
+            if (InWardenForm(hero)) {
                 for (UiEntity panel : engine::ecs::Members(wardens_))
                     if (panel.uIWardenHUDTimeToHideCounter().value <= now) {
                         panel.RemoveUIWardenHUDTimeToHideCounter();
@@ -147,7 +144,7 @@ public:
             if (stick.joystickActive().value)
                 continue;
             for (GameEntity hero : engine::ecs::Members(heroes_)) {
-                if (Warden(hero)) {
+                if (InWardenForm(hero)) {
                     for (UiEntity panel : engine::ecs::Members(wardens_)) {
                         panel.isUIWardenHUDShow(false);
                         panel.isUIWardenHUDHide(true);

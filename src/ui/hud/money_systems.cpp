@@ -1,5 +1,6 @@
 #include "ui/hud/money_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ui/ui_rect.h"
 
@@ -106,11 +107,7 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(StateEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return profile.null() || !profile.hasUserDataLevelType() ||
-               profile.userDataLevelType().Value != LevelType::Bonus;
-    }
+    bool Filter(StateEntity) const override { return LevelTypeOf(game_) != LevelType::Bonus; }
     GameContext& game_;
 };
 

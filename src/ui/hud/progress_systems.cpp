@@ -66,9 +66,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isEnemy(); }
     void Execute(GameEntities) override {
-        GameEntity profile = context().userDataEntity();
-        const bool bonus =
-            !profile.null() && profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
+        const bool bonus = LevelTypeOf(context()) == LevelType::Bonus;
         const float value = Now(Where(context(), stages_, bonus));
         for (UiEntity bar : engine::ecs::Members(bars_))
             bar.ReplaceUIProgressBarValue(value);

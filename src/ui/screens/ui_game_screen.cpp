@@ -102,10 +102,10 @@ void UIGameScreen::SetHint(const char* text) {
 }
 
 void UIGameScreen::OnAnyAliveEnemiesCount(GameEntity, int count) {
+    GameContext& game = registry().contexts().game;
     GameEntity user = profile();
-    const int levelNumber =
-        !user.null() && user.hasUserDataGameLevelNumber() ? user.userDataGameLevelNumber().value : -1;
-    const int playerLevel = !user.null() && user.hasUserDataPlayerLevel() ? user.userDataPlayerLevel().value : -1;
+    const int levelNumber = GameLevelNumber(game, kNoLevelNumber);
+    const int playerLevel = HeroLevel(game);
     if (levelNumber == 0 && playerLevel == 1)
         SetHint(kUpgradeLevel);
     else if (levelNumber == 0 && playerLevel == 2)
@@ -114,8 +114,8 @@ void UIGameScreen::OnAnyAliveEnemiesCount(GameEntity, int count) {
         SetHint(kSaveVillagers);
 
     if (count != 0) {
-        const bool firstBonus = !user.null() && user.isBonusLevelLaunch() && user.hasUserDataBonusLevel() &&
-                                user.userDataBonusLevel().Value == 0;
+        const bool firstBonus =
+            OnBonusLevel(game) && user.hasUserDataBonusLevel() && user.userDataBonusLevel().Value == 0;
         if (firstBonus) {
             scene_parts::Show(textVillagerScaleGO, true);
             RestartPulse(Pulse::Hint);
@@ -164,11 +164,12 @@ void UIGameScreen::OnBonusAbilityButtonReadyToUseRemoved(UiEntity) {
     SetHint("");
 }
 
-void UIGameScreen::OnPlayerLevelUp(GameEntity entity) {
-    const int playerLevel = entity.hasUserDataPlayerLevel() ? entity.userDataPlayerLevel().value : 0;
+void UIGameScreen::OnPlayerLevelUp(GameEntity) {
+    GameContext& game = registry().contexts().game;
+    const int playerLevel = HeroLevel(game);
     scene_parts::SetText(levelText, fmt::format("{}", playerLevel));
     PlayLevelUpBanner();
-    const int levelNumber = entity.hasUserDataGameLevelNumber() ? entity.userDataGameLevelNumber().value : -1;
+    const int levelNumber = GameLevelNumber(game, kNoLevelNumber);
     if (playerLevel == 2 && levelNumber == 0)
         SetHint(kBuyUpgrades);
 }

@@ -36,4 +36,15 @@ TEST(LevelProfileTest, NoProfileIsANullHandleAndATypeThatNamesNoMemberIsRefused)
     EXPECT_THROW(LevelProfile(contexts.game), std::out_of_range);
 }
 
+TEST(LevelProfileTest, TheWalletCountsUpFromWhatItHoldsAndANullWalletTakesNothing) {
+    Contexts contexts;
+    GameEntity wallet = contexts.game.CreateEntity();
+    wallet.AddUserDataGold(3);
+    EXPECT_EQ(AddGold(wallet, 10), 13);
+    EXPECT_EQ(AddSilver(wallet, 2), 2);  // no silver count yet
+    EXPECT_EQ(wallet.userDataSilver().value, 2);
+    EXPECT_EQ(AddGold(GameEntity{}, 5), 0);
+    EXPECT_EQ(AddSilver(GameEntity{}, 5), 0);
+}
+
 }  // namespace

@@ -1,20 +1,16 @@
 #pragma once
-// What the save and restore rules share: the level type, the profile it selects, the combat test, the saves
-// put off by a battle, and the factories of the rules in the order the list registers them.
+// What the save and restore rules share: the saves put off by a battle and the factories of the rules in the order
+// the list registers them, beside the current game's questions and the level's profile they all ask.
 
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "core/common/current_game.h"
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
 #include "core/storage/save/save_systems.h"
 
 namespace core::save {
-
-// The main profile's level type; empty when the profile has none.
-std::optional<LevelType> LevelTypeOf(GameContext& game);
-bool InCombat(GameContext& game);
 
 // Entities whose save a battle held back, each once, in the order they were held.
 class HeldBackSaves {

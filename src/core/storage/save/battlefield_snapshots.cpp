@@ -122,7 +122,7 @@ private:
                                   .NoneOf({GameMatcher::StarterMoney, GameMatcher::SilverForConvertor,
                                            GameMatcher::TransferredMoney, GameMatcher::ChestMoney});
         for (GameEntity coin : Members(game_, loose)) {
-            const engine::Vec3 at = coin.hasPosition() ? coin.position().value : engine::Vec3{};
+            const engine::Vec3 at = PlacedPosition(coin);
             list.push_back({coin.isGold(), coin.isSilver(), at.x, at.y, at.z});
         }
         GameEntity profile = LevelProfile(game_);
@@ -152,7 +152,7 @@ private:
                                  .NoneOf({GameMatcher::SilverForConvertor, GameMatcher::DroppedGoldMoney,
                                           GameMatcher::DroppedSilverMoney});
         for (GameEntity coin : Members(game_, pile)) {
-            const engine::Vec3 at = coin.hasPosition() ? coin.position().value : engine::Vec3{};
+            const engine::Vec3 at = PlacedPosition(coin);
             list.push_back({coin.isStarterMoney(), coin.isGold(), coin.isSilver(), at.x, 0.05f, at.z});
         }
         GameEntity profile = game_.userDataEntity();

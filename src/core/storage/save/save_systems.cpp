@@ -9,17 +9,6 @@
 
 namespace core::save {
 
-std::optional<LevelType> LevelTypeOf(GameContext& game) {
-    GameEntity profile = game.userDataEntity();
-    if (!profile.hasUserDataLevelType())
-        return std::nullopt;
-    return profile.userDataLevelType().Value;
-}
-
-bool InCombat(GameContext& game) {
-    return game.currentGameEntity().isCombatMode();
-}
-
 void HeldBackSaves::Hold(GameEntity e) {
     if (std::find(held_.begin(), held_.end(), e) == held_.end())
         held_.push_back(e);

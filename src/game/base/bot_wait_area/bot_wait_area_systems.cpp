@@ -1,5 +1,6 @@
 #include "game/base/bot_wait_area/bot_wait_area_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "game/base/bot_spawn/building_rules.h"
 
@@ -82,10 +83,7 @@ public:
           zones_(game, GameMatcher::PlayerUpgradeZone) {}
 
 private:
-    bool Filter(GameEntity e) const override {
-        GameEntity profile = game_.userDataEntity();
-        return e.hasAliveEnemiesCount() && !profile.null() && profile.isBonusLevelLaunch();
-    }
+    bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && OnBonusLevel(game_); }
     void Execute(GameEntities counts) override {
         for (GameEntity count : counts)
             for (GameEntity zone : engine::ecs::Members(zones_))

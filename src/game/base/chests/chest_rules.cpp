@@ -2,6 +2,7 @@
 // hide when emptied and go when the level ends. An opened chest is remembered, so after a restart it opens by
 // itself and spills only what was left.
 #include "core/common/detection_area.h"
+#include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
 #include "core/views/scene_parts.h"
@@ -59,7 +60,7 @@ private:
             engine::SceneTransform* t = TransformOf(chest);
             if (t == nullptr)
                 continue;
-            const engine::Vec3 p = chest.hasPosition() ? chest.position().value : t->position();
+            const engine::Vec3 p = PlacedPosition(chest);
             tw::ShakeRotation(s_.tweens(), *t, 1.0f, engine::Ease::OutQuad, {0.0f, 0.0f, -10.0f}, 20);
             GameContext& game = s_.game();
             tw::Jump(s_.tweens(), *t, {p.x, 0.2f, p.z}, 2.0f, 1, 1.0f, engine::Ease::OutBounce, tw::Space::Local)

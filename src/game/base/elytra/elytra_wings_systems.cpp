@@ -5,6 +5,8 @@
 
 #include "core/common/current_game.h"
 #include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/tools/game_tools_geometry.h"
 #include "core/views/instance_heap.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
@@ -25,11 +27,6 @@ using engine::ecs::Matcher;
 
 constexpr int kBombsBeforeFirstLevel = 10;
 constexpr float kDanceDistanceSqr = 16.0f * 16.0f;
-
-float SqrDistance(engine::Vec3 a, engine::Vec3 b) {
-    const engine::Vec3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
 
 bool Active(GameEntity e) {
     return e.hasElytraActive() && e.elytraActive().value;
@@ -199,7 +196,7 @@ private:
         if (profile.userDataGameLevelNumber().value < first.elytraUnlockLevelNumber().value)
             return;
         for (GameEntity airport : engine::ecs::Members(airports_)) {
-            if (airport.hasSetActive() && airport.setActive().value)
+            if (SetActiveOn(airport))
                 continue;
             airport.ReplaceActive(true);
             airport.ReplaceBuildHide(false);
@@ -348,7 +345,7 @@ public:
     void Execute() override {
         for (GameEntity cross : engine::ecs::Members(crosses_))
             for (GameEntity player : engine::ecs::Members(players_)) {
-                const float q = SqrDistance(ScenePosition(cross), ScenePosition(player));
+                const float q = GameTools::GetSqrDistance(ScenePosition(cross), ScenePosition(player));
                 const bool reached = player.destinationReached().value;
                 if (q > 3.0f && reached)
                     player.ReplaceDestinationReached(false);
@@ -422,7 +419,7 @@ private:
                 const engine::Vec3 centre = ScenePosition(cross);
                 std::vector<int> targets;
                 for (GameEntity enemy : engine::ecs::Members(enemies_))
-                    if (SqrDistance(ScenePosition(enemy), centre) <= range * range)
+                    if (GameTools::GetSqrDistance(ScenePosition(enemy), centre) <= range * range)
                         targets.push_back(enemy.hashCode().value);
                 player.ReplaceElytraAttackTargetsList(targets);
             }
@@ -635,7 +632,7 @@ public:
             if (now < airport.elytraDanceLastTime().value + airport.elytraDanceCooldown().value)
                 continue;
             for (GameEntity hero : engine::ecs::Members(heroes_))
-                if (SqrDistance(ScenePosition(hero), ScenePosition(airport)) <= kDanceDistanceSqr)
+                if (GameTools::GetSqrDistance(ScenePosition(hero), ScenePosition(airport)) <= kDanceDistanceSqr)
                     airport.ReplaceElytraDanceLastTime(now);
         }
     }
@@ -708,7 +705,7 @@ public:
 
     void Execute() override {
         for (GameEntity cross : engine::ecs::Members(crosses_))
-            if (SqrDistance(ScenePosition(cross), cross.startPoint().value) < 0.25f)
+            if (GameTools::GetSqrDistance(ScenePosition(cross), cross.startPoint().value) < 0.25f)
                 cross.ReplaceElytraActive(true);
     }
 

@@ -1,5 +1,6 @@
 // Coins come and go: a request becomes a coin with its view, dying units drop coins, the hero's carried coins
 // scatter when it dies, and the level clean-ups clear what the next level must not see.
+#include "core/common/current_game.h"
 #include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
 #include "engine/ecs/members.h"
@@ -17,10 +18,6 @@ engine::TweenManager& MoneyServices::tweens() const {
 }
 engine::Random& MoneyServices::random() const {
     return world.service<engine::Random>();
-}
-
-engine::SceneTransform* TransformOf(GameEntity e) {
-    return e.hasTransform() ? e.transform().value.get() : nullptr;
 }
 
 void Reparent(GameEntity coin, engine::SceneTransform* parent) {
@@ -133,7 +130,7 @@ private:
         for (size_t i = 0; i < events.size(); ++i) {
             DestroyAll(game, GameMatcher::AllOf({GameMatcher::Money}).NoneOf({GameMatcher::TransferredMoney}));
             GameEntity profile = game.userDataEntity();
-            const LevelType type = profile.hasUserDataLevelType() ? profile.userDataLevelType().Value : LevelType::Main;
+            const LevelType type = LevelTypeOf(game).value_or(LevelType::Main);
             if (type == LevelType::Main) {
                 DestroyAll(
                     game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::TransferredMoney, GameMatcher::Silver}));

@@ -27,7 +27,6 @@ struct MoneyServices {
     engine::Random& random() const;
 };
 
-engine::SceneTransform* TransformOf(GameEntity e);
 // Reparents a coin's view, keeping its world pose.
 void Reparent(GameEntity coin, engine::SceneTransform* parent);
 

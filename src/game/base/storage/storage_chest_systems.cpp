@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/current_game.h"
+#include "core/common/set_active.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -14,10 +15,6 @@ using engine::ecs::Matcher;
 
 constexpr float kTick = 0.1f;
 const engine::Vec3 kCoinOffset{-2.5f, 1.0f, 0.0f};
-
-bool Open(GameEntity storage) {
-    return storage.hasSetActive() && storage.setActive().value;
-}
 
 bool InFlatArea(engine::Vec3 p, const engine::Bounds& b) {
     return b.center.x - b.extents.x < p.x && p.x < b.center.x + b.extents.x && b.center.z - b.extents.z < p.z &&
@@ -36,7 +33,7 @@ public:
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
             const engine::Vec3 p = ScenePosition(hero);
             for (GameEntity storage : engine::ecs::Members(storages_)) {
-                if (!Open(storage))
+                if (!SetActiveOn(storage))
                     continue;
                 const bool input = InFlatArea(p, storage.inputAreaBounds().value);
                 const bool output = InFlatArea(p, storage.outputAreaBounds().value);
@@ -63,7 +60,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return e.isStorage() && Open(e) && e.hasStorageItemCount() && e.hasStorageMaxCount();
+        return e.isStorage() && SetActiveOn(e) && e.hasStorageItemCount() && e.hasStorageMaxCount();
     }
     void Execute(GameEntities storages) override {
         for (GameEntity storage : storages) {
@@ -82,10 +79,7 @@ public:
           storages_(game, Matcher::MakeAllOf({GameMatcher::Storage, GameMatcher::StorageLevelActivateAndroid})) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return !profile.null() && !profile.isBonusLevelLaunch();
-    }
+    bool Filter(GameEntity) const override { return !game_.userDataEntity().null() && !OnBonusLevel(game_); }
     void Execute(GameEntities) override {
         const int level = GameLevelNumber(game_);
         for (GameEntity storage : engine::ecs::Members(storages_))
@@ -104,7 +98,7 @@ public:
         : ReactiveSystem(game, GameMatcher::GivePlayerSilver.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity e) const override { return e.isStorage() && Open(e) && e.hasStorageItemCount(); }
+    bool Filter(GameEntity e) const override { return e.isStorage() && SetActiveOn(e) && e.hasStorageItemCount(); }
     void Execute(GameEntities storages) override {
         for (GameEntity storage : storages) {
             GameEntity coin = game_.CreateEntity();
@@ -288,11 +282,15 @@ StorageChestSystems::StorageChestSystems(Contexts& contexts) {
     Add<InitializeStorageSystem>(game);
     Add<base_buildings::StartHeroTickSystem>(
         "PlayerInsideStorageInputAreaSystem", game,
-        [](GameEntity e) { return e.isStorage() && Open(e) && !e.isStorageFull() && !e.isStorageOutputProcess(); },
+        [](GameEntity e) {
+            return e.isStorage() && SetActiveOn(e) && !e.isStorageFull() && !e.isStorageOutputProcess();
+        },
         kTick);
     Add<base_buildings::StartHeroTickSystem>(
         "PlayerInsideOutputAreaSystem", game,
-        [](GameEntity e) { return e.isStorage() && Open(e) && e.isStorageOutputProcess() && !e.isStorageEmpty(); },
+        [](GameEntity e) {
+            return e.isStorage() && SetActiveOn(e) && e.isStorageOutputProcess() && !e.isStorageEmpty();
+        },
         kTick);
     Add<PickupStorageMoney>(game);
     Add<StorageAnimationsReactSystem>(game);

@@ -1,5 +1,6 @@
 #include "game/base/zones/start_attack_point_view.h"
 
+#include "core/common/current_game.h"
 #include "core/common/detection_area.h"
 #include "core/configs/game_config.h"
 #include "engine/scene/field_binder.h"
@@ -57,7 +58,7 @@ void StartAttackPointView::OnPlayerInsideStartAttackPoint(GameEntity) {
         pulse_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         // A battle that starts while the hero waits stops the pulse.
         pulse_.OnUpdate([this] {
-            if (registry().contexts().game.currentGameEntity().isCombatMode())
+            if (InCombat(registry().contexts().game))
                 StopPulse();
         });
     }

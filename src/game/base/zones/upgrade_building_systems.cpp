@@ -149,9 +149,7 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity e) const override {
-        return e.isBuildUpgradeZone() && !game_.userDataEntity().isBonusLevelLaunch();
-    }
+    bool Filter(GameEntity e) const override { return e.isBuildUpgradeZone() && !OnBonusLevel(game_); }
     void Execute(GameEntities zones) override {
         const int level = HeroLevel(game_);
         for (GameEntity zone : zones) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "core/views/scene_parts.h"
 #include "ecs/generated/types_json.h"
@@ -102,13 +103,7 @@ private:
                 if (!chest.hasHashCode() || chest.hashCode().value != chestId || !chest.isRewardReady())
                     continue;
                 chest.isWaitAdvResult(true);
-                if (contexts_.analytic.isADSAnalyticInformationReward()) {
-                    AnalyticEntity info = contexts_.analytic.aDSAnalyticInformationRewardEntity();
-                    info.isADSStartSendAnalyticEvent(true);
-                    info.ReplaceADSPlacement(Placement(chest.chestBonusPackEffect().value));
-                    info.ReplaceADSType("rewarded");
-                }
-                contexts_.adv.CreateEntity().requestAdvShowRewarded(true);
+                RequestRewardedAdvert(contexts_.analytic, contexts_.adv, Placement(chest.chestBonusPackEffect().value));
             }
             contexts_.input.CreateEntity().isButtonCloseBonusLevelUIShowMessage(true);
         }
@@ -157,7 +152,7 @@ public:
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return game_.userDataEntity().isBonusLevelLaunch(); }
+    bool Filter(GameEntity) const override { return OnBonusLevel(game_); }
     void Execute(GameEntities) override {
         for (GameEntity chest : Members(game_, engine::ecs::Matcher::MakeAllOf(
                                                    {GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {

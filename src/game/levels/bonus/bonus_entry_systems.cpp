@@ -92,7 +92,7 @@ private:
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
-            const bool bonus = game_.userDataEntity().userDataLevelType().Value == LevelType::Bonus;
+            const bool bonus = LevelTypeOf(game_) == LevelType::Bonus;
             const bool beyond = !heroes.empty() && heroes.front().isPlayerBeyondFrontBorderLine();
             const bool fighting = !heroes.empty() && heroes.front().isCombatMode();
             SetAll(ui_, UiMatcher::BonusLevelEnterButton, !bonus && !beyond && !fighting);
@@ -322,8 +322,8 @@ private:
             GameEntity profile = game_.userDataEntity();
             const bool notFirst = profile.userDataBonusLevel().Value != 0;
             const bool bonusLoaded = e.isLevel() && e.isBonusLevel();
-            const bool enemiesLeft = profile.userDataLevelType().Value == LevelType::Bonus &&
-                                     e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value > 0;
+            const bool enemiesLeft =
+                LevelTypeOf(game_) == LevelType::Bonus && e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value > 0;
             SetAll(ui_, UiMatcher::BonusLevelExitButton, notFirst && (bonusLoaded || enemiesLeft));
         }
     }
@@ -340,8 +340,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return ((e.isPlayer() && e.isDeath()) || e.isPlayerRespawnEvent()) &&
-               game_.userDataEntity().isBonusLevelLaunch();
+        return ((e.isPlayer() && e.isDeath()) || e.isPlayerRespawnEvent()) && OnBonusLevel(game_);
     }
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities)
@@ -358,7 +357,7 @@ public:
 
 private:
     bool Filter(UiEntity e) const override {
-        return e.isShowMessageUI() && e.hasVendorUIActivity() && game_.userDataEntity().isBonusLevelLaunch();
+        return e.isShowMessageUI() && e.hasVendorUIActivity() && OnBonusLevel(game_);
     }
     void Execute(UiEntities panels) override {
         const std::vector<GameEntity> counted = Members(game_, GameMatcher::AliveEnemiesCount);

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/common/current_game.h"
 #include "core/common/detection_area.h"
+#include "core/common/set_active.h"
 #include "ecs/generated/types_json.h"
 #include "engine/ecs/members.h"
 
@@ -22,10 +24,10 @@ private:
                profile.userDataGameLevelNumber().value >= MinLevelForLevelChangePortal;
     }
     void Execute(GameEntities counts) override {
-        const bool bonus = game_.userDataEntity().userDataLevelType().Value == LevelType::Bonus;
+        const bool bonus = LevelTypeOf(game_) == LevelType::Bonus;
         for (GameEntity count : counts)
             for (GameEntity portal : Members(game_, GameMatcher::LevelChangePortal)) {
-                const bool active = portal.hasSetActive() && portal.setActive().value;
+                const bool active = SetActiveOn(portal);
                 if (!bonus) {
                     if (active)
                         portal.ReplaceSetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 
@@ -103,13 +104,7 @@ private:
             if (!RewardReady(window))
                 continue;
             window.isWaitAdvResult(true);
-            if (contexts_.analytic.isADSAnalyticInformationReward()) {
-                AnalyticEntity info = contexts_.analytic.aDSAnalyticInformationRewardEntity();
-                info.isADSStartSendAnalyticEvent(true);
-                info.ReplaceADSPlacement("resurrection_window");
-                info.ReplaceADSType("rewarded");
-            }
-            contexts_.adv.CreateEntity().requestAdvShowRewarded(true);
+            RequestRewardedAdvert(contexts_.analytic, contexts_.adv, "resurrection_window");
         }
     }
     Contexts& contexts_;

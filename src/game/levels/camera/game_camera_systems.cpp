@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "core/configs/game_config.h"
 #include "engine/camera/camera.h"
@@ -156,8 +157,7 @@ public:
             if (camera.isReturnToBase()) {
                 engine::Camera* renderer =
                     camera.hasGameRendererCamera() ? camera.gameRendererCamera().value.get() : nullptr;
-                engine::SceneTransform* base =
-                    !_vc.null() && _vc.hasTransform() ? _vc.transform().value.get() : nullptr;
+                engine::SceneTransform* base = TransformOf(_vc);
                 if (renderer != nullptr && base != nullptr) {
                     dist = glm::length(renderer->transform().position() - base->position());
                     if (dist < 0.1f) {
@@ -245,13 +245,9 @@ public:
 
 private:
     bool Filter(GameEntity) const override {
-        if (!game_.isStaticCurrentGame())
-            return false;
         GameEntity current = game_.currentGameEntity();
-        GameEntity profile = game_.userDataEntity();
-        return current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0 &&
-               profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value == 1 &&
-               current.isGameStarted() && !profile.isBonusLevelLaunch();
+        return current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0 && HeroLevel(game_) == 1 &&
+               GameStarted(game_) && !OnBonusLevel(game_);
     }
     void Execute(GameEntities) override {
         game_.userDataEntity().isMarkStepAsComplete(true);

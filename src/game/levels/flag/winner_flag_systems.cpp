@@ -35,16 +35,6 @@ void StartCapture(GameEntity flag) {
     flag.ReplaceStartTimerWinnerFlag(flag.timeForCaptureWinnerFlag().value);
 }
 
-void RequestRewardedAdvert(Contexts& contexts, const char* placement) {
-    if (contexts.analytic.isADSAnalyticInformationReward()) {
-        AnalyticEntity info = contexts.analytic.aDSAnalyticInformationRewardEntity();
-        info.isADSStartSendAnalyticEvent(true);
-        info.ReplaceADSPlacement(placement);
-        info.ReplaceADSType("rewarded");
-    }
-    contexts.adv.CreateEntity().requestAdvShowRewarded(true);
-}
-
 // Level 0 needs the first vendor buff too, and this rule also takes the flag back.
 class FirstLevelAvailableWinnerFlagReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -78,9 +68,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return (profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value >= 1) ||
-               (profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus);
+        return GameLevelNumber(game_) >= 1 || LevelTypeOf(game_) == LevelType::Bonus;
     }
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i)
@@ -215,7 +203,7 @@ private:
             if (window.hasOfferedMoneyWindowTimer())
                 window.RemoveOfferedMoneyWindowTimer();
             window.isWaitAdvResult(window.hasUIRewardReady() && window.uIRewardReady().value);
-            RequestRewardedAdvert(contexts_, "MoneyOfferedWindow_WinnerFlag");
+            RequestRewardedAdvert(contexts_.analytic, contexts_.adv, "MoneyOfferedWindow_WinnerFlag");
         }
     }
     Contexts& contexts_;
@@ -376,10 +364,7 @@ public:
     const std::vector<int>& pool() const { return _firstLevelList; }
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity profile = contexts_.game.userDataEntity();
-        return profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Main;
-    }
+    bool Filter(GameEntity) const override { return LevelTypeOf(contexts_.game) == LevelType::Main; }
     void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         GameEntity profile = game.userDataEntity();
@@ -446,10 +431,7 @@ public:
           settings_(settings) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity profile = contexts_.game.userDataEntity();
-        return profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
-    }
+    bool Filter(GameEntity) const override { return LevelTypeOf(contexts_.game) == LevelType::Bonus; }
     void Execute(GameEntities) override {
         GameContext& game = contexts_.game;
         GameEntity profile = game.userDataEntity();

@@ -2,6 +2,7 @@
 
 #include "game/levels/tutorial/bonus_tutorial_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -32,10 +33,6 @@ bool GameLoop(GameEntity profile) {
 
 bool BonusLoop(GameEntity profile) {
     return Flag(profile.hasUserDataBonusLoop(), profile.hasUserDataBonusLoop() && profile.userDataBonusLoop().value);
-}
-
-LevelType LevelTypeOf(GameEntity profile) {
-    return profile.hasUserDataLevelType() ? profile.userDataLevelType().Value : LevelType::Main;
 }
 
 // Builds the level from its template; the copy's root view turns it into entities.
@@ -88,7 +85,7 @@ public:
         : ReactiveSystem(game, GameMatcher::CleanUpGameLevelCompleted.Added()), game_(game), settings_(settings) {}
 
 private:
-    bool Filter(GameEntity) const override { return LevelTypeOf(game_.userDataEntity()) == LevelType::Main; }
+    bool Filter(GameEntity) const override { return LevelTypeOf(game_).value_or(LevelType::Main) == LevelType::Main; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         const std::vector<LevelInfo>& rows = settings_.levels.LevelInfos;
@@ -147,7 +144,7 @@ public:
           settings_(settings) {}
 
 private:
-    bool Filter(GameEntity) const override { return LevelTypeOf(game_.userDataEntity()) == LevelType::Bonus; }
+    bool Filter(GameEntity) const override { return LevelTypeOf(game_) == LevelType::Bonus; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         const BonusLevelInfo& row =
@@ -224,11 +221,11 @@ private:
 class GameLevelContinueReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit GameLevelContinueReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::UserDataGameLevelStartType.Added()) {}
+        : ReactiveSystem(game, GameMatcher::UserDataGameLevelStartType.Added()), game_(game) {}
 
 private:
     bool Filter(GameEntity e) const override {
-        if (!e.hasUserDataGameLevelStartType() || LevelTypeOf(e) != LevelType::Main)
+        if (!e.hasUserDataGameLevelStartType() || LevelTypeOf(game_).value_or(LevelType::Main) != LevelType::Main)
             return false;
         const std::string& type = e.userDataGameLevelStartType().value;
         return type == "continue" || type == "continue_random";
@@ -237,6 +234,7 @@ private:
         for (GameEntity e : entities)
             e.isUserDataSendAnalyticEventPreviousEndGame(true);
     }
+    GameContext& game_;
 };
 
 // The gem reward widgets show on bonus levels only.
@@ -265,7 +263,7 @@ private:
     void Execute(GameEntities resets) override {
         for (size_t i = 0; i < resets.size(); ++i) {
             GameEntity profile = game_.userDataEntity();
-            if (LevelTypeOf(profile) == LevelType::Bonus) {
+            if (LevelTypeOf(game_) == LevelType::Bonus) {
                 game_.CreateEntity().isBonusLevelUserDataCleanupRequest(true);
                 for (GameEntity chest : Members(
                          game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {

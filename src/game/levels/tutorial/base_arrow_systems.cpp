@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/common/current_game.h"
+#include "core/common/set_active.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -102,7 +103,6 @@ private:
     }
 
     static int Paid(GameEntity e) { return e.hasCurrentCurrency() ? e.currentCurrency().value : 0; }
-    static bool Shown(GameEntity e) { return e.hasSetActive() && e.setActive().value; }
     static int Price(GameEntity e) { return e.hasBuildPrice() ? e.buildPrice().value : 0; }
     static bool Open(GameEntity z) { return z.hasAvailableUpgrade() && z.availableUpgrade().value; }
     static int UpgradeCost(GameEntity z) { return z.hasUpgradePrice() ? z.upgradePrice().value : 0; }
@@ -110,13 +110,13 @@ private:
     static GameEntity Choose(const std::vector<GameEntity>& buildings, const std::vector<GameEntity>& zones,
                              int silver) {
         for (GameEntity b : buildings)
-            if (Paid(b) > 0 && Shown(b) && !base_buildings::Bought(b))
+            if (Paid(b) > 0 && SetActiveOn(b) && !base_buildings::Bought(b))
                 return b;
         for (GameEntity z : zones)
             if (Open(z) && Paid(z) >= 1 && Paid(z) != UpgradeCost(z))
                 return z;
         for (GameEntity b : buildings)
-            if (Price(b) == silver && Shown(b) && !base_buildings::Bought(b))
+            if (Price(b) == silver && SetActiveOn(b) && !base_buildings::Bought(b))
                 return b;
         for (GameEntity z : zones)
             if (Open(z) && UpgradeCost(z) == silver && Paid(z) != UpgradeCost(z))
@@ -125,7 +125,7 @@ private:
         std::stable_sort(byPrice.begin(), byPrice.end(),
                          [](GameEntity a, GameEntity b) { return Price(a) < Price(b); });
         for (GameEntity b : byPrice)
-            if (!base_buildings::Bought(b) && Shown(b) && Paid(b) == 0 && Price(b) != silver)
+            if (!base_buildings::Bought(b) && SetActiveOn(b) && Paid(b) == 0 && Price(b) != silver)
                 return b;
         std::vector<GameEntity> byCost = zones;
         std::stable_sort(byCost.begin(), byCost.end(),
@@ -226,13 +226,12 @@ private:
                                  return (t == ArrowType::TutorialHorizontal || t == ArrowType::TutorialVertical) &&
                                         e.hasArrowPointerEnabled() && e.arrowPointerEnabled().value;
                              }).null();
-        f.storage = First(GM::AllOf({GM::Storage, GM::Transform}),
-                          [](GameEntity e) { return e.hasSetActive() && e.setActive().value; });
+        f.storage = First(GM::AllOf({GM::Storage, GM::Transform}), [](GameEntity e) { return SetActiveOn(e); });
         f.skinTrader =
             First(GM::AllOf({GM::SkinTrader, GM::Transform, GM::SetActive, GM::SkinTraderReadyToOpenForArrow}),
-                  [](GameEntity e) { return e.setActive().value; });
+                  [](GameEntity e) { return SetActiveOn(e); });
         for (GameEntity b : Members(game_, GM::AllOf({GM::Build, GM::BuildPurchased})))
-            if (b.hasSetActive() && b.setActive().value && !b.buildPurchased().value)
+            if (SetActiveOn(b) && !b.buildPurchased().value)
                 f.allBuilt = false;
         for (GameEntity z : Members(game_, GM::AllOf({GM::BuildUpgradeZone, GM::Active})))
             if (z.hasAvailableUpgrade() && z.availableUpgrade().value &&

@@ -51,8 +51,7 @@ private:
             game_, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
         if (first.null() || !first.buildPurchased().value)
             return false;
-        GameEntity profile = game_.userDataEntity();
-        const int level = profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+        const int level = HeroLevel(game_);
         static const Matcher unlockable =
             GameMatcher::AllOf({GameMatcher::Build, GameMatcher::PlayerLevelForActive})
                 .AnyOf({GameMatcher::GolemSpawnBuilding, GameMatcher::BotSpawnPoint, GameMatcher::Armoury});
@@ -120,7 +119,7 @@ public:
 private:
     bool Filter(GameEntity) const override {
         GameEntity profile = game_.userDataEntity();
-        return !profile.null() && LevelNumber(profile) == kind_.level && !(profile.*kind_.shown)();
+        return !profile.null() && GameLevelNumber(game_, kNoLevelNumber) == kind_.level && !(profile.*kind_.shown)();
     }
     void Execute(GameEntities starts) override {
         for (std::size_t i = 0; i < starts.size(); ++i) {

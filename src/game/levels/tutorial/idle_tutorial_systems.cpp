@@ -17,7 +17,7 @@ public:
 private:
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (!MainTutorialRunning(profile) || LevelNumber(profile) != 2 || MainStep(profile) != 15)
+        if (!MainTutorialRunning(profile) || GameLevelNumber(game_, kNoLevelNumber) != 2 || MainStep(profile) != 15)
             return;
         profile.isMarkStepAsComplete(true);
         ClearTargets(game_);
@@ -33,8 +33,7 @@ public:
 private:
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (MainTutorialRunning(profile) && LevelNumber(profile) == 0 && profile.hasUserDataPlayerLevel() &&
-            profile.userDataPlayerLevel().value == 2)
+        if (MainTutorialRunning(profile) && GameLevelNumber(game_, kNoLevelNumber) == 0 && HeroLevel(game_) == 2)
             profile.isMarkStepAsComplete(true);
     }
     GameContext& game_;

@@ -14,10 +14,6 @@ bool BonusTutorialRunning(GameEntity profile) {
     return !profile.null() && profile.hasBonusTutorialEnded() && !profile.bonusTutorialEnded().value;
 }
 
-int LevelNumber(GameEntity profile) {
-    return profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : -1;
-}
-
 int MainStep(GameEntity profile) {
     return profile.hasTutorialCurrentStep() ? profile.tutorialCurrentStep().value : 0;
 }

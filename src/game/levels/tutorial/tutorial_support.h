@@ -15,7 +15,6 @@ namespace tutorial {
 // The profile, when it exists and still plays the main tutorial.
 bool MainTutorialRunning(GameEntity profile);
 bool BonusTutorialRunning(GameEntity profile);
-int LevelNumber(GameEntity profile);
 int MainStep(GameEntity profile);
 
 // Every target loses its mark.

@@ -197,8 +197,8 @@ private:
 // ---- The step conditions ----------------------------------------------------------------------------------------
 
 // The guard every condition shares: the tutorial runs and the hero plays the given level.
-bool RunningOn(GameEntity profile, int level) {
-    return MainTutorialRunning(profile) && LevelNumber(profile) == level;
+bool RunningOn(GameContext& game, int level) {
+    return MainTutorialRunning(game.userDataEntity()) && GameLevelNumber(game, kNoLevelNumber) == level;
 }
 
 class MoneyWasPickedUpStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -214,7 +214,7 @@ private:
     }
     void Execute(GameEntities piles) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 0) || MainStep(profile) != 0)
+        if (!RunningOn(game_, 0) || MainStep(profile) != 0)
             return;
         for (std::size_t i = 0; i < piles.size(); ++i)
             if (profile.hasUserDataGameLevel() && profile.userDataGameLevel().value == 0)
@@ -232,7 +232,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild() && e.buildPurchased().value; }
     void Execute(GameEntities buildings) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 0) || !GameStarted(game_) || MainStep(profile) != 1)
+        if (!RunningOn(game_, 0) || !GameStarted(game_) || MainStep(profile) != 1)
             return;
         for (GameEntity building : buildings) {
             building.isTargetPoint(false);
@@ -252,7 +252,7 @@ private:
     bool Filter(GameEntity e) const override { return e.availableWinnerFlag().value; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 0))
+        if (!RunningOn(game_, 0))
             return;
         if (MainStep(profile) == 2)
             profile.ReplaceTutorialCurrentStep(4);
@@ -268,13 +268,10 @@ public:
         : ReactiveSystem(game, GameMatcher::TutorialFlagCaptured.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return !profile.null() && !profile.isBonusLevelLaunch();
-    }
+    bool Filter(GameEntity) const override { return !game_.userDataEntity().null() && !OnBonusLevel(game_); }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 0))
+        if (!RunningOn(game_, 0))
             return;
         ClearTargets(game_);
         if (MainStep(profile) < 5)
@@ -295,7 +292,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && !e.buildHide().value; }
     void Execute(GameEntities launchers) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 1) || MainStep(profile) != 7)
+        if (!RunningOn(game_, 1) || MainStep(profile) != 7)
             return;
         for (GameEntity launcher : launchers)
             launcher.isMarkStepAsComplete(true);
@@ -310,13 +307,10 @@ public:
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return !profile.null() && !profile.isBonusLevelLaunch();
-    }
+    bool Filter(GameEntity) const override { return !game_.userDataEntity().null() && !OnBonusLevel(game_); }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 1) || MainStep(profile) > 13)
+        if (!RunningOn(game_, 1) || MainStep(profile) > 13)
             return;
         profile.ReplaceTutorialCurrentStep(13);
         profile.isMarkStepAsComplete(true);
@@ -334,7 +328,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasBuildHide() && !e.buildHide().value; }
     void Execute(GameEntities launchers) override {
         GameEntity profile = game_.userDataEntity();
-        if (!RunningOn(profile, 1) || MainStep(profile) != 8)
+        if (!RunningOn(game_, 1) || MainStep(profile) != 8)
             return;
         launchers.front().isMarkStepAsComplete(true);
     }
@@ -351,7 +345,7 @@ private:
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         const int step = MainStep(profile);
-        if (!RunningOn(profile, 1) || step <= 8 || step > 11)
+        if (!RunningOn(game_, 1) || step <= 8 || step > 11)
             return;
         profile.isMarkStepAsComplete(true);
     }
@@ -377,17 +371,17 @@ private:
                         return;
         GameEntity rewards = game_.tNTAndElitraRewardGroupEntity();
         const bool freeTntReady = !rewards.null() && rewards.isRewardTNTReady();
-        if (RunningOn(profile, 1) && MainStep(profile) <= 11 && !freeTntReady)
+        if (RunningOn(game_, 1) && MainStep(profile) <= 11 && !freeTntReady)
             profile.ReplaceTutorialCurrentStep(12);
     }
     GameContext& game_;
 };
 
 // The elytra steps play on the airport's own unlock level.
-bool OnElytraLevel(GameContext& game, GameEntity profile) {
+bool OnElytraLevel(GameContext& game) {
     GameEntity airport = FirstMember(game, GameMatcher::ElytraAirport);
     return !airport.null() && airport.hasElytraUnlockLevelNumber() &&
-           LevelNumber(profile) >= airport.elytraUnlockLevelNumber().value;
+           GameLevelNumber(game, kNoLevelNumber) >= airport.elytraUnlockLevelNumber().value;
 }
 
 class ElytraIsActiveStepSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -399,7 +393,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && !e.buildHide().value; }
     void Execute(GameEntities airports) override {
         GameEntity profile = game_.userDataEntity();
-        if (MainStep(profile) != 14 || !MainTutorialRunning(profile) || !OnElytraLevel(game_, profile))
+        if (MainStep(profile) != 14 || !MainTutorialRunning(profile) || !OnElytraLevel(game_))
             return;
         for (GameEntity airport : airports)
             airport.isMarkStepAsComplete(true);
@@ -416,7 +410,7 @@ private:
     bool Filter(GameEntity e) const override { return e.elytraActive().value; }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (!MainTutorialRunning(profile) || !OnElytraLevel(game_, profile))
+        if (!MainTutorialRunning(profile) || !OnElytraLevel(game_))
             return;
         profile.isMarkStepAsComplete(true);
     }
@@ -439,7 +433,8 @@ private:
             return;
         const std::vector<GameEntity> airports = Members(game_, airports_);
         for (GameEntity airport : airports)
-            if (airport.elytraUnlockLevelNumber().value <= LevelNumber(profile) && !profile.isBonusLevelLaunch())
+            if (airport.elytraUnlockLevelNumber().value <= GameLevelNumber(game_, kNoLevelNumber) &&
+                !OnBonusLevel(game_))
                 profile.ReplaceTutorialCurrentStep(16);
     }
     GameContext& game_;

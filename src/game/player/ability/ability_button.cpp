@@ -75,12 +75,16 @@ void AbilityButton::AddOwnSettings(UiEntity entity, bool replace) {
     entity.AddAbilityButtonCirclesScale(_circlesScale);
 }
 
+std::array<engine::Behaviour*, AbilityButton::kScaledParts> AbilityButton::ScaledParts() const {
+    return {_circlesTransform.get(), WhiteCircleFade.get(), WhiteCircleFade1.get(), WhiteCircleFade2.get(),
+            WhiteCircleTap.get()};
+}
+
 void AbilityButton::Init(UiEntity entity) {
     UIElement::Init(entity);
     // The circles go back to the scales they were authored at whenever their animation is built again.
-    engine::Behaviour* parts[5] = {_circlesTransform.get(), WhiteCircleFade.get(), WhiteCircleFade1.get(),
-                                   WhiteCircleFade2.get(), WhiteCircleTap.get()};
-    for (int i = 0; i < 5; ++i)
+    const std::array parts = ScaledParts();
+    for (std::size_t i = 0; i < parts.size(); ++i)
         _startScales[i] = parts[i] != nullptr ? parts[i]->transform().localScale() : engine::Vec3(1.0f);
     entity.AddAbilityReloadPercentageListener(*this);
     entity.AddUiSetActiveListener(*this);
@@ -133,9 +137,8 @@ void AbilityButton::StopCircles() {
         _circleScale[i].Kill();
         _circleFade[i].Kill();
     }
-    engine::Behaviour* parts[5] = {_circlesTransform.get(), WhiteCircleFade.get(), WhiteCircleFade1.get(),
-                                   WhiteCircleFade2.get(), WhiteCircleTap.get()};
-    for (int i = 0; i < 5; ++i)
+    const std::array parts = ScaledParts();
+    for (std::size_t i = 0; i < parts.size(); ++i)
         if (parts[i] != nullptr)
             parts[i]->transform().SetLocalScale(_startScales[i]);
     for (engine::UiImage* circle : {WhiteCircleFade.get(), WhiteCircleFade1.get(), WhiteCircleFade2.get()})

@@ -3,6 +3,7 @@
 // the charges left, a lock until the hero has passed level 1, and three circles that pulse while it is charged (on
 // their own clock, so they pulse in a paused game too). A tap is handed to the ability's rules.
 
+#include <array>
 #include <string>
 
 #include "core/views/ui_element.h"
@@ -63,6 +64,10 @@ public:
     bool isPulsing() const { return _isPlaying; }
 
 private:
+    // The parts whose authored scale the circles' animation returns to: the circles' frame, the three circles and
+    // the tap circle, any of which may be missing.
+    static constexpr std::size_t kScaledParts = 5;
+    std::array<engine::Behaviour*, kScaledParts> ScaledParts() const;
     void AddOwnSettings(UiEntity entity, bool replace);
     void StopCircles();
 
@@ -70,8 +75,11 @@ private:
     engine::Tween _tweenSequence;
     engine::Tween _circleScale[3], _circleFade[3];
     engine::Tween _tapBeat;
-    engine::Vec3 _startScales[5]{engine::Vec3(1.0f), engine::Vec3(1.0f), engine::Vec3(1.0f), engine::Vec3(1.0f),
-                                 engine::Vec3(1.0f)};
+    std::array<engine::Vec3, kScaledParts> _startScales = [] {
+        std::array<engine::Vec3, kScaledParts> ones;
+        ones.fill(engine::Vec3(1.0f));
+        return ones;
+    }();
     engine::Tween _popUpMove, _popUpFade;
     engine::Tween _bounce;
     bool _isPlaying = false;

@@ -4,6 +4,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/common/game_time.h"
+#include "core/common/warden_form.h"
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
@@ -25,9 +26,9 @@ bool SameKind(GameEntity a, GameEntity b) {
 // In front: the signed angle about the vertical axis between the hero's facing and the way to the unit lies
 // within -90..90 degrees; a unit on the hero's own spot counts as in front.
 bool InFront(GameEntity hero, GameEntity unit) {
-    if (!hero.hasTransform() || !hero.transform().value)
+    if (TransformOf(hero) == nullptr)
         return false;
-    const engine::Vec3 forward = hero.transform().value->forward();
+    const engine::Vec3 forward = Forward(hero);
     const engine::Vec3 to = ScenePosition(unit) - ScenePosition(hero);
     if (to.x == 0.0f && to.z == 0.0f)
         return true;
@@ -183,7 +184,7 @@ public:
 private:
     bool Filter(GameEntity e) const override {
         return e.isUnit() && e.isPlayer() && e.isWarrior() && e.hasAttackRangeTarget() && e.hasDamage() &&
-               e.hasWardenActive() && e.wardenActive().value;
+               InWardenForm(e);
     }
 
     void Execute(GameEntities heroes) override {

@@ -1,5 +1,6 @@
 #include "game/player/effects/player_effect_systems.h"
 
+#include "core/common/current_game.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -133,9 +134,7 @@ private:
     void Execute(GameEntities) override {
         for (GameEntity chest : engine::ecs::Members(chests_))
             chest.isSpeedEffectUsed(true);
-        GameEntity profile = game_.userDataEntity();
-        const bool mainLevel =
-            profile.alive() && profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Main;
+        const bool mainLevel = LevelTypeOf(game_) == LevelType::Main;
         GameEntity hero = engine::ecs::FirstMember(heroes_);
         if (!mainLevel || !hero.alive() || !hero.hasPlayerHaveSpeedEffect())
             return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/common/current_game.h"
+#include "core/common/warden_form.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
@@ -12,10 +14,6 @@
 namespace {
 
 using engine::ecs::Matcher;
-
-bool WardenOn(GameEntity hero) {
-    return hero.hasWardenActive() && hero.wardenActive().value;
-}
 
 // Health and armour level follow the player level; the hero is healed to the new maximum.
 class PlayerGrowUpHealthReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -48,7 +46,7 @@ void SetWeaponLevel(GameGroup& heroes, GameGroup& previews, int level, int sword
     for (GameEntity hero : engine::ecs::Members(heroes)) {
         hero.ReplaceWeaponLevel(level);
         // In warden form the warden's damage stands; otherwise a running sword buff stays in the damage.
-        if (WardenOn(hero))
+        if (InWardenForm(hero))
             hero.ReplaceDamage(hero_stats::SkinAttackBonus(hero) + hero.playerView().value->Damage(level));
         else
             hero.ReplaceDamage(hero_stats::FullDamage(hero, swordBuffDamage));
@@ -84,10 +82,7 @@ public:
           swordBuffDamage_(swordBuffDamage) {}
 
 private:
-    bool Filter(InputEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return !(profile.alive() && profile.isBonusLevelLaunch());
-    }
+    bool Filter(InputEntity) const override { return !OnBonusLevel(game_); }
     void Execute(InputEntities) override { SetWeaponLevel(heroes_, previews_, 0, swordBuffDamage_); }
 
     GameContext& game_;
@@ -247,7 +242,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasMeleWeaponBuffActive() && e.hasDamage(); }
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
-            if (!WardenOn(hero) && hero.hasPlayerView()) {
+            if (!InWardenForm(hero) && hero.hasPlayerView()) {
                 hero.ReplaceDamage(hero_stats::FullDamage(hero, buff_));
                 continue;
             }
@@ -420,8 +415,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasPlayerView() && e.playerView().value; }
 
     void Execute(GameEntities heroes) override {
-        GameEntity profile = game_.userDataEntity();
-        const int level = profile.alive() && profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 1;
+        const int level = HeroLevel(game_, 1);
         for (GameEntity hero : heroes) {
             hero.ReplaceDamage(hero_stats::FullDamage(hero, buff_));
             const int health = hero_stats::TableHealth(hero, level);

@@ -163,10 +163,10 @@ private:
 
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
-            if (!hero.hasTransform() || !hero.transform().value)
+            if (TransformOf(hero) == nullptr)
                 continue;
             for (GameEntity border : engine::ecs::Members(borders_)) {
-                const bool beyond = hero.transform().value->position().z > border.frontBorderLine().value;
+                const bool beyond = ScenePosition(hero).z > border.frontBorderLine().value;
                 hero.isPlayerBeyondFrontBorderLine(beyond);
                 buttons_ = engine::ecs::Members(ui_, shopButtons_);
                 for (UiEntity button : buttons_)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/common/current_game.h"
 #include "core/common/game_time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -51,9 +52,8 @@ private:
     void Build(GameEntity e, PlayerView& view, engine::Vec3 start) {
         const PlayerCombatProperties& p = view.CombatProperties();
         const HeroVendorTables& vendor = settings_.vendor;
-        const int level = game_.userDataEntity().alive() && game_.userDataEntity().hasUserDataPlayerLevel()
-                              ? game_.userDataEntity().userDataPlayerLevel().value
-                              : 1;
+        // A hero made before the profile has a level starts on the first.
+        const int level = HeroLevel(game_, 1);
         e.isUnit(true);
         e.isPlayer(true);
         e.isVirtualCameraTarget(true);

@@ -327,13 +327,7 @@ private:
     void Execute(GameEntities) override {
         for (GameEntity dungeon : dungeons()) {
             dungeon.isWardenDungeonShowReward(false);
-            AnalyticEntity report = analytic_.aDSAnalyticInformationRewardEntity();
-            if (report.alive()) {
-                report.isADSStartSendAnalyticEvent(true);
-                report.ReplaceADSPlacement("warden_reward");
-                report.ReplaceADSType("rewarded");
-            }
-            adv_.CreateEntity().requestAdvShowRewarded(true);
+            RequestRewardedAdvert(analytic_, adv_, "warden_reward");
             dungeon.isWaitAdvResult(true);
         }
     }

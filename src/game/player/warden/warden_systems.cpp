@@ -1,5 +1,6 @@
 #include "game/player/warden/warden_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
@@ -57,9 +58,7 @@ private:
             stats.AddAttackRecharge(hero.attackRecharge().value);
             stats.AddDamage(hero.damage().value);
             stats.AddMovementSpeed(hero.movementSpeed().value);
-            GameEntity profile = game_.userDataEntity();
-            const int level =
-                profile.alive() && profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 1;
+            const int level = HeroLevel(game_, 1);
             const int health = level >= 10 ? 404 : hero.maxHealth().value * config_.wardenHealthMultiplay;
             hero.ReplaceAttackDuration(config_.wardenAttackDuration);
             hero.ReplaceAttackRange(config_.wardenAttackRange);

@@ -16,6 +16,7 @@
 #include "game/trade/panel/vendor_buff_button_view.h"
 #include "game/trade/panel/vendor_payment.h"
 #include "game/trade/trader/vendor_config.h"
+#include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
@@ -74,10 +75,7 @@ struct Panel {
         GameEntity p = Profile();
         return !p.null() && p.hasUserDataGameLoop() && p.userDataGameLoop().value;
     }
-    LevelType Type() const {
-        GameEntity p = Profile();
-        return !p.null() && p.hasUserDataLevelType() ? p.userDataLevelType().Value : LevelType::Main;
-    }
+    LevelType Type() const { return LevelTypeOf(game).value_or(LevelType::Main); }
     UiEntity FirstOf(Group& group) const { return engine::ecs::FirstMember(ui, group); }
     UiEntity PanelEntity() const { return FirstOf(panels); }
     UiEntity Table() const { return FirstOf(tables); }
@@ -633,13 +631,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                                          continue;
                                      panel.isButtonRerollUpgradesByAds(false);
                                      panel.isWaitAdvResult(true);
-                                     AnalyticEntity info = p.analytic.aDSAnalyticInformationRewardEntity();
-                                     if (!info.null()) {
-                                         info.isADSStartSendAnalyticEvent(true);
-                                         info.ReplaceADSPlacement("vendor_panel_reroll_upgrades");
-                                         info.ReplaceADSType("rewarded");
-                                     }
-                                     p.adv.CreateEntity().requestAdvShowRewarded(true);
+                                     RequestRewardedAdvert(p.analytic, p.adv, "vendor_panel_reroll_upgrades");
                                  }
                              });
 

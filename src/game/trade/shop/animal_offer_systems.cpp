@@ -1,6 +1,7 @@
 // The companion's ability circle and the offer to revive a dead companion for an advert.
 #include <string>
 
+#include "core/common/set_active.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/ui_sprites.h"
 #include "game/trade/shop/animal_offer_views.h"
 #include "game/units/animals/animal_config.h"
+#include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Matcher;
 using engine::ecs::Members;
@@ -111,7 +113,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     // Lifts the pause of every closed window: what the reject button does.
     auto resume = [&ui, &windows] {
         for (UiEntity w : Members(ui, windows))
-            if (w.isTimeStopper() && !(w.hasSetActive() && w.setActive().value))
+            if (w.isTimeStopper() && !SetActiveOn(w))
                 w.isTimeStopper(false);
     };
 
@@ -129,13 +131,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
                     if (!button.hasUIDataKey() || button.uIDataKey().value != key || !window.uIRewardReady().value)
                         continue;
                     button.isWaitAdvResult(true);
-                    AnalyticEntity info = analytic.aDSAnalyticInformationRewardEntity();
-                    if (!info.null()) {
-                        info.isADSStartSendAnalyticEvent(true);
-                        info.ReplaceADSPlacement("animal_resurrection_window");
-                        info.ReplaceADSType("rewarded");
-                    }
-                    adv.CreateEntity().requestAdvShowRewarded(true);
+                    RequestRewardedAdvert(analytic, adv, "animal_resurrection_window");
                 }
             }
         });

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/common/current_game.h"
+#include "core/common/set_active.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -42,7 +43,7 @@ void AddSkinTraderActivatedAndArrowShowedToItSystem(engine::ecs::Feature& list, 
         },
         [](GameEntities entities) {
             for (GameEntity trader : entities)
-                if (trader.hasSetActive() && trader.setActive().value)
+                if (SetActiveOn(trader))
                     trader.isSkinTraderReadyToOpenForArrow(true);
         });
 }

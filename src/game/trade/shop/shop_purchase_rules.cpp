@@ -1,5 +1,6 @@
 // Switching tabs, the state of the selected entry, buying, unlocking, reviving and choosing entries.
 #include "game/trade/shop/shop_state.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace shop {
 
@@ -169,7 +170,7 @@ void AddBuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
             if (Spent(b)) {
                 if (ready) {
                     b.isWaitAdvResult(true);
-                    s.RequestAdvert(Placement(shop));
+                    RequestRewardedAdvert(s.analytic, s.adv, Placement(shop));
                 }
                 return;
             }
@@ -178,10 +179,10 @@ void AddBuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
                     e.ReplaceVendorChangeInteractableButton(!ready);
                 if (ready) {
                     b.isWaitAdvResult(true);
-                    s.RequestAdvert(Placement(shop));
+                    RequestRewardedAdvert(s.analytic, s.adv, Placement(shop));
                 } else if (!shop.hasNotAvailableRewardTimer()) {
                     shop.requestStartNotAvailableRewardTimer(true);
-                    s.RequestAdvert(Placement(shop));
+                    RequestRewardedAdvert(s.analytic, s.adv, Placement(shop));
                 }
                 return;
             }

@@ -101,16 +101,6 @@ int Shop::PriceOf(UiEntity panel, int index) const {
     return entry ? entry->RewardPrice : 0;
 }
 
-void Shop::RequestAdvert(const std::string& placement) {
-    AnalyticEntity info = analytic.aDSAnalyticInformationRewardEntity();
-    if (!info.null()) {
-        info.isADSStartSendAnalyticEvent(true);
-        info.ReplaceADSPlacement(placement);
-        info.ReplaceADSType("rewarded");
-    }
-    adv.CreateEntity().requestAdvShowRewarded(true);
-}
-
 int MaxPlayerLevel(GameEntity p) {
     return p.hasUserDataMaxPlayerLevelOnGameLevel() ? p.userDataMaxPlayerLevelOnGameLevel().value : 0;
 }

@@ -67,7 +67,6 @@ struct Shop {
     UiEntity AnimalShop() const;
     // The entry's price in its open tab's table; 0 when there is no such entry.
     int PriceOf(UiEntity panel, int index) const;
-    void RequestAdvert(const std::string& placement);
 };
 
 int MaxPlayerLevel(GameEntity p);

@@ -14,6 +14,7 @@
 #include "game/trade/trader/pad_tracks.h"
 #include "game/trade/trader/trader_views.h"
 #include "game/trade/trader/vendor_config.h"
+#include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Group;
 using engine::ecs::Matcher;
@@ -385,17 +386,7 @@ const char* AdvertPlacement(ButtonType kind) {
     }
 }
 
-void SendAnalytic(Trader& t, const std::string& placement, const std::string& type) {
-    AnalyticEntity info = t.contexts.analytic.aDSAnalyticInformationRewardEntity();
-    if (info.null())
-        return;
-    info.isADSStartSendAnalyticEvent(true);
-    info.ReplaceADSPlacement(placement);
-    info.ReplaceADSType(type);
-}
-
-void CreateRewardRequest(Trader& t, const std::string& placement, const std::string& type, UiEntity button,
-                         UiEntity panel) {
+void CreateRewardRequest(Trader& t, const std::string& placement, UiEntity button, UiEntity panel) {
     if (panel.null())
         return;
     if (panel.hasUIRewardReady() && panel.uIRewardReady().value) {
@@ -403,11 +394,10 @@ void CreateRewardRequest(Trader& t, const std::string& placement, const std::str
         if (button.null())
             return;
         panel.ReplaceUIVendorBuffButtonBlock(true);
-        t.contexts.adv.CreateEntity().requestAdvShowRewarded(true);
         button.isWaitAdvResult(true);
-        SendAnalytic(t, placement, type);
+        RequestRewardedAdvert(t.contexts.analytic, t.contexts.adv, placement);
     } else if (!panel.hasNotAvailableRewardTimer()) {
-        SendAnalytic(t, placement, type);
+        ReportAdvertRequest(t.contexts.analytic, placement);
         panel.requestStartNotAvailableRewardTimer(true);
     }
 }
@@ -451,7 +441,7 @@ void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
                                              button = b;
                                              break;
                                          }
-                                     CreateRewardRequest(t, placement, "rewarded", button, panel);
+                                     CreateRewardRequest(t, placement, button, panel);
                                  }
                              });
 

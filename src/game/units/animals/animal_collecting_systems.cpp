@@ -355,7 +355,7 @@ private:
                 animal.systemTriggerSaveData(true);
                 coin.isStackedAnimalMoney(true);
             };
-            engine::SceneTransform* t = coin.hasTransform() ? coin.transform().value.get() : nullptr;
+            engine::SceneTransform* t = TransformOf(coin);
             const float duration =
                 coin.hasTweenJumpAnimationDuration() ? coin.tweenJumpAnimationDuration().Value : 0.0f;
             if (tweens != nullptr && t != nullptr)
@@ -414,14 +414,14 @@ private:
             if (coin.hasTransform() && coin.transform().value.get() != nullptr)
                 coin.transform().value->SetLocalScale(Vec3{1.0f});
             if (IsGold(coin)) {
-                const int total = AddGold(wallet);
+                const int total = AddGold(wallet, 1);
                 for (GameEntity stack : Members(game_, goldStacks_))
                     stack.ReplaceCount(total);
                 if (a.hasAnimalGoldCount())
                     a.ReplaceAnimalGoldCount(a.animalGoldCount().value - 1);
             } else {
                 coin.isSilverForConvertor(false);
-                const int total = AddSilver(wallet);
+                const int total = AddSilver(wallet, 1);
                 for (GameEntity stack : Members(game_, silverStacks_))
                     stack.ReplaceCount(total);
                 if (a.hasAnimalSilverCount())
@@ -432,20 +432,6 @@ private:
         a.systemTriggerSaveData(true);
         if (a.activateAnimal().value)
             a.isAnimalCanCollect(true);
-    }
-
-    static int AddGold(GameEntity wallet) {
-        if (wallet.null())
-            return 0;
-        wallet.ReplaceUserDataGold((wallet.hasUserDataGold() ? wallet.userDataGold().value : 0) + 1);
-        return wallet.userDataGold().value;
-    }
-
-    static int AddSilver(GameEntity wallet) {
-        if (wallet.null())
-            return 0;
-        wallet.ReplaceUserDataSilver((wallet.hasUserDataSilver() ? wallet.userDataSilver().value : 0) + 1);
-        return wallet.userDataSilver().value;
     }
 
     GameContext& game_;

@@ -1,5 +1,6 @@
 #include "game/units/animals/animal_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/nav/path_agent.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -375,15 +376,11 @@ public:
         : ReactiveSystem(game, GameMatcher::AnimalTeleportation.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity e) const override {
-        GameEntity profile = game_.userDataEntity();
-        return e.hasPlayerView() && !profile.null() && profile.hasUserDataLevelType() &&
-               profile.userDataLevelType().Value == LevelType::Main;
-    }
+    bool Filter(GameEntity e) const override { return e.hasPlayerView() && LevelTypeOf(game_) == LevelType::Main; }
 
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
-            const Vec3 heroPosition = hero.hasPosition() ? hero.position().value : ScenePosition(hero);
+            const Vec3 heroPosition = PlacedPosition(hero);
             for (GameEntity animal : Members(game_, Animals())) {
                 if (!animal.hasActivateAnimal() || !animal.activateAnimal().value)
                     continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/common/current_game.h"
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
 #include "engine/camera/camera.h"
@@ -219,8 +220,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.hasBotWaitPointIndex() && !e.isSavedUnit(); }
 
     void Execute(GameEntities bots) override {
-        GameEntity current = game_.currentGameEntity();
-        const bool combat = !current.null() && current.isCombatMode();
+        const bool combat = InCombat(game_);
         for (GameEntity bot : bots) {
             bot.isCheckAvailableWeapon(true);
             bot.isCombatMode(combat);

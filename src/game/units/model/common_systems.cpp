@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/warden_form.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/path_agent.h"
 #include "engine/platform/input.h"
@@ -371,7 +372,7 @@ private:
     }
 
     static void Apply(GameEntity unit, int damage) {
-        if (unit.hasWardenActive() && unit.wardenActive().value) {
+        if (InWardenForm(unit)) {
             const int left = unit.hasWardenHealh() ? unit.wardenHealh().value : 0;
             unit.ReplaceWardenHealh(std::max(0, left - damage));
         } else {

@@ -1,5 +1,6 @@
 #include "game/units/wait_points/wait_point_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/systems.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/units/model/unit_services.h"
@@ -46,10 +47,7 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity current = game_.currentGameEntity();
-        return current.null() || !current.isCombatMode();
-    }
+    bool Filter(GameEntity) const override { return !InCombat(game_); }
     void Execute(GameEntities) override {
         for (GameEntity building :
              Members(game_, GameMatcher::AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding}))) {

@@ -24,21 +24,13 @@ engine::ecs::Matcher RewardDisplays() {
 
 // Accepting asks for a rewarded advert; with none ready the offer is locked for a while instead.
 void Accept(UiEntity offer, AdvContext& adv, AnalyticContext& analytic) {
-    auto report = [&analytic] {
-        AnalyticEntity funnel = analytic.aDSAnalyticInformationRewardEntity();
-        if (funnel.null())
-            return;
-        funnel.isADSStartSendAnalyticEvent(true);
-        funnel.ReplaceADSPlacement("victory_screen_multiplier");
-        funnel.ReplaceADSType("rewarded");
-    };
+    const std::string placement = "victory_screen_multiplier";
     if (RewardedAdvertReady(adv)) {
         offer.isWaitAdvResult(true);
-        report();
-        adv.CreateEntity().requestAdvShowRewarded(true);
+        RequestRewardedAdvert(analytic, adv, placement);
     } else if (!offer.hasNotAvailableRewardTimer()) {
         offer.requestStartNotAvailableRewardTimer(true);
-        report();
+        ReportAdvertRequest(analytic, placement);
     }
 }
 

@@ -51,13 +51,11 @@ private:
             mainCameraLive = mainCameraLive || (camera.isVirtualCameraLive() &&
                                                 camera.virtualCameraIndex().value == game_cameras::kPlayer);
         GameEntity current = game_.currentGameEntity();
-        GameEntity profile = game_.userDataEntity();
         const bool atBase = beyondBorder_.size() == 0 || (!current.null() && current.hasAliveEnemiesCount() &&
                                                           current.aliveEnemiesCount().value == 0);
-        const bool betweenFights =
-            atBase && !profile.null() &&
-            profile.userDataGameLevelNumber().value >= config_.RequiredLevelNumberForActivation && GameStarted(game_) &&
-            !current.isCombatMode();
+        const bool betweenFights = atBase && !game_.userDataEntity().null() &&
+                                   GameLevelNumber(game_) >= config_.RequiredLevelNumberForActivation &&
+                                   GameStarted(game_) && !InCombat(game_);
         const UIScreen* screen = UIScreen::currentOpenScreen(world_);
         const bool onGameScreen = screen != nullptr && screen->linked() && screen->uiEntity().isUIGameScreen();
         const bool shown = betweenFights && !atFlag && onGameScreen && mainCameraLive;

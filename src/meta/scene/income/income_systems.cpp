@@ -13,6 +13,7 @@
 #include "meta/scene/income/income_views.h"
 #include "meta/scene/meta_views.h"
 #include "meta/scene/scene_helpers.h"
+#include "services/advertising/rewarded_advert.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/game_event.h"
 
@@ -224,8 +225,7 @@ private:
             GameEntity asker = contexts_.game.CreateEntity();
             asker.AddMetaAdIncomeCollection(meta::TruncateToInt(amount), multiplier);
             asker.isWaitAdvResult(true);
-            meta::ReportRewardedOffer(contexts_.analytic, "meta_collecting_currency");
-            contexts_.adv.CreateEntity().requestAdvShowRewarded(true);
+            RequestRewardedAdvert(contexts_.analytic, contexts_.adv, "meta_collecting_currency");
             return;
         }
         // The request goes at the end of this frame, so the lock goes on the window, which stays.
@@ -233,7 +233,7 @@ private:
             if (window.hasNotAvailableRewardTimer())
                 continue;
             window.requestStartNotAvailableRewardTimer(true);
-            meta::ReportRewardedOffer(contexts_.analytic, "meta_collecting_currency");
+            ReportAdvertRequest(contexts_.analytic, "meta_collecting_currency");
         }
     }
 

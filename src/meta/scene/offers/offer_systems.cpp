@@ -7,6 +7,7 @@
 #include "meta/scene/camera/meta_camera_views.h"
 #include "meta/scene/offers/offer_views.h"
 #include "meta/scene/scene_helpers.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 
@@ -158,11 +159,10 @@ private:
                 GameEntity asker = contexts_.game.CreateEntity();
                 asker.AddMetaCurrencyReward(config_.MetaCurrencyRewardSize);
                 asker.isWaitAdvResult(true);
-                meta::ReportRewardedOffer(contexts_.analytic, "meta_offering_villager");
-                contexts_.adv.CreateEntity().requestAdvShowRewarded(true);
+                RequestRewardedAdvert(contexts_.analytic, contexts_.adv, "meta_offering_villager");
             } else if (!window.hasNotAvailableRewardTimer()) {
                 window.requestStartNotAvailableRewardTimer(true);
-                meta::ReportRewardedOffer(contexts_.analytic, "meta_offering_villager");
+                ReportAdvertRequest(contexts_.analytic, "meta_offering_villager");
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/common/entity_position.h"
 #include "core/configs/meta_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
@@ -96,7 +97,8 @@ private:
     }
 
     void Frame(MetaEntity building, MetaEntity camera) {
-        if (!building.alive() || !building.hasMeshRenderer() || !building.hasTransform())
+        engine::SceneTransform* at = TransformOf(building);
+        if (!building.alive() || !building.hasMeshRenderer() || at == nullptr)
             return;
         engine::render::MeshRenderer* mesh = building.meshRenderer().Value.get();
         engine::SceneTransform* transform = camera.transform().value.get();
@@ -115,7 +117,7 @@ private:
                 transform->SetRotation(eye->rotation());
         const engine::Vec3 offset =
             camera.buildingCamera().Value ? camera.buildingCamera().Value->Offset : engine::Vec3{0};
-        const engine::Vec3 base{centre.x, building.transform().value->position().y, centre.z};
+        const engine::Vec3 base{centre.x, at->position().y, centre.z};
         transform->SetPosition(base + offset.x * transform->right() + offset.y * transform->up() +
                                offset.z * transform->forward());
         camera.ReplaceTarget(engine::Ref<engine::SceneTransform>(&mesh->transform()));

@@ -1,5 +1,7 @@
 #include "root/driver/campaign/sight.h"
 
+#include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -19,14 +21,11 @@ std::vector<GameEntity> All(GameContext& game, std::initializer_list<Matcher> sl
     return found;
 }
 
-// Where a thing stands now: its view's transform when it has one, else its last set position.
+// Where a thing stands now, as the rules read it; nothing for a thing with neither a view nor a set position.
 std::optional<engine::Vec3> WhereIs(GameEntity e) {
-    if (e.hasTransform())
-        if (engine::SceneTransform* t = e.transform().value.get())
-            return t->position();
-    if (e.hasPosition())
-        return e.position().value;
-    return std::nullopt;
+    if (TransformOf(e) == nullptr && !e.hasPosition())
+        return std::nullopt;
+    return ScenePosition(e);
 }
 
 // A bool component that counts only when the entity holds it.
@@ -41,13 +40,13 @@ void ReadProfile(GameContext& game, Sight& sight) {
         return;
     sight.gold = profile.hasUserDataGold() ? profile.userDataGold().value : 0;
     sight.silver = profile.hasUserDataSilver() ? profile.userDataSilver().value : 0;
-    sight.heroLevel = profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
+    sight.heroLevel = HeroLevel(game);
     sight.heroLevelCap =
         profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
     sight.levelRow = profile.hasUserDataGameLevel() ? profile.userDataGameLevel().value : 0;
-    sight.levelNumber = profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : 0;
+    sight.levelNumber = GameLevelNumber(game);
     sight.stage = profile.hasUserDataGameLevelStage() ? profile.userDataGameLevelStage().value : 0;
-    sight.onBonusLevel = profile.hasUserDataLevelType() && profile.userDataLevelType().Value == LevelType::Bonus;
+    sight.onBonusLevel = LevelTypeOf(game) == LevelType::Bonus;
     // The game's mark means "level 0's first buff is bought": any later payment writes it false again, so past
     // level 0 it says nothing about the flag, which waits for no trader there.
     sight.traderPaid =
@@ -59,7 +58,7 @@ void ReadProfile(GameContext& game, Sight& sight) {
 void ReadBattle(GameContext& game, Sight& sight) {
     GameEntity current = game.currentGameEntity();
     if (!current.null()) {
-        sight.inBattle = current.isCombatMode();
+        sight.inBattle = InCombat(game);
         sight.aliveEnemies = current.hasAliveEnemiesCount() ? current.aliveEnemiesCount().value : 0;
         sight.aliveBots = current.hasAliveBotsCount() ? current.aliveBotsCount().value : 0;
     }
