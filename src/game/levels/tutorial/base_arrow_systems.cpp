@@ -232,7 +232,7 @@ private:
             First(GM::AllOf({GM::SkinTrader, GM::Transform, GM::SetActive, GM::SkinTraderReadyToOpenForArrow}),
                   [](GameEntity e) { return e.setActive().value; });
         for (GameEntity b : Members(game_, GM::AllOf({GM::Build, GM::BuildPurchased})))
-            if (b.hasSetActive() && b.setActive().value && !b.buildPurchased().value)
+            if (b.hasSetActive() && b.setActive().value && !base_buildings::Bought(b))
                 f.allBuilt = false;
         for (GameEntity z : Members(game_, GM::AllOf({GM::BuildUpgradeZone, GM::Active})))
             if (z.hasAvailableUpgrade() && z.availableUpgrade().value &&

@@ -49,7 +49,7 @@ private:
     bool Reveal() {
         GameEntity first = FirstMember(
             game_, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
-        if (first.null() || !first.buildPurchased().value)
+        if (!base_buildings::Bought(first))
             return false;
         GameEntity profile = game_.userDataEntity();
         const int level = profile.hasUserDataPlayerLevel() ? profile.userDataPlayerLevel().value : 0;
