@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_slide.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_raw_image.h"
@@ -307,12 +308,7 @@ void SkinAnimalVendorView::Slide(float x) {
     tweens.KillTarget(target->object().id());
     engine::Ref<SkinAnimalVendorView> self(this);
     const bool away = x != 0;
-    tweens
-        .Value<float>(target->anchoredPosition().x, x, 1.0f, engine::Ease::InOutBack,
-                      [target](const float& v) {
-                          if (target)
-                              target->SetAnchoredPosition({v, target->anchoredPosition().y});
-                      })
+    engine::SlideAnchoredX(tweens, target, x, 1.0f, engine::Ease::InOutBack)
         .SetTarget(target->object().id())
         .OnComplete([self, away] {
             if (self && away)
