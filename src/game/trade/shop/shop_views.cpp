@@ -303,13 +303,10 @@ void SkinAnimalVendorView::ShowPreviews(bool on) {
 void SkinAnimalVendorView::Slide(float x) {
     if (!RectTransform)
         return;
-    engine::Ref<engine::UiRect> target = RectTransform;
-    engine::TweenManager& tweens = world().service<engine::TweenManager>();
-    tweens.KillTarget(target->object().id());
     engine::Ref<SkinAnimalVendorView> self(this);
     const bool away = x != 0;
-    engine::SlideAnchoredX(tweens, target, x, 1.0f, engine::Ease::InOutBack)
-        .SetTarget(target->object().id())
+    engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, x, 1.0f,
+                                  engine::Ease::InOutBack)
         .OnComplete([self, away] {
             if (self && away)
                 self->ShowPreviews(false);
