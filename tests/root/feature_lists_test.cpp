@@ -777,8 +777,9 @@ TEST(FeatureLists, TheVillagesListsRunTheirRulesInOrder) {
 }
 
 // Some lists of rules exist without being part of the game: the storage's chest, the idle trader pad and panel, the
-// skin-only shop list, the air field, the convertor, the medical centre, the glider cross's way home and the simple
-// path agent's twin of the path rules. The game's design leaves them out, so none of their rules may act in play.
+// skin-only shop list, the air field and its availability, the convertor, the medical centre, the glider cross's way
+// home, the simple path agent's twin of the path rules, the armoury's own availability, the bonus level's upgrade
+// zone and the launcher's curve flight. The game's design leaves them out, so none of their rules may act in play.
 TEST(FeatureLists, TheUnusedListsStayOutOfTheGame) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("unused-lists"), {}, "Main");
     app->Boot();
@@ -786,7 +787,9 @@ TEST(FeatureLists, TheUnusedListsStayOutOfTheGame) {
     GameCoreSystems top(app->contexts(), app->run());
     for (const char* name :
          {"StorageChestSystems", "IdlePadSystems", "IdleVendorPanelSystems", "SkinUISystems", "AirFieldDataLoadSystems",
-          "AirFieldSystems", "ConvertorSystems", "MedicalCentreSystems", "ElytraCrossHomeSystems", "AIPathSystems"})
+          "AirFieldSystems", "ConvertorSystems", "MedicalCentreSystems", "ElytraCrossHomeSystems", "AIPathSystems",
+          "AirFieldAvailabilitySystems", "ArmouryAvailabilitySystems", "BonusLevelUpgradeZoneSystems",
+          "LauncherCurveFlightSystems"})
         EXPECT_EQ(engine::ecs::FindList(top, name), nullptr) << name;
 }
 

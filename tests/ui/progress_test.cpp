@@ -60,6 +60,15 @@ TEST_F(ProgressTest, TheLeftOutKillRuleWouldFillByTheShareOfEnemiesKilled) {
     EXPECT_FLOAT_EQ(bar.uIProgressBarValue().value, 0.25f);
 }
 
+TEST_F(ProgressTest, TheLeftOutStageRuleWouldWriteTheStageCountOfTheMainTablesRow) {
+    systems.Add(progress_systems::MakeUpdateLevelProgressStageChangeReact(
+        contexts.game, contexts.ui, [](bool bonus, int row) { return bonus ? 99 : row + 3; }));
+    profile.ReplaceUserDataGameLevel(2);
+    profile.ReplaceUserDataLevelNumberOfCurrentStage(1);
+    Frame(systems);
+    EXPECT_EQ(bar.uIProgressReplaceTotalStage().value, 5);
+}
+
 class MapTest : public CoreTest {
 protected:
     MapTest() {

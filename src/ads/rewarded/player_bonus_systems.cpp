@@ -322,18 +322,14 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [&b](GameEntity e) { return e.hasJoystickActive() && GameStarted(b.game) && !OnBonusLevel(b.game); },
         [&b](GameEntities e) { b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value); });
     // Readiness goes to the vendor panel too; the column's own value is only written again as it is.
-    list.Add<Rule<AdvEntity>>(
-        "HideAllRewardUIRewardReadyReactiveSystem", b.contexts.adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
-        [](AdvEntity e) { return e.isAdvRewarded() && e.hasAdvState(); },
-        [&b](std::span<const AdvEntity> entities) {
-            const bool state = entities.front().advState().value == AdvState::Ready;
-            for (UiEntity e : b.Ui(b.vendorPanels))
-                e.ReplaceUIRewardReady(state);
-            const bool ready = state && GameStarted(b.game);
-            for (UiEntity s : b.Ui(b.sets))
-                if (ready != s.uIHideGrid().value)
-                    s.ReplaceUIHideGrid(!ready);
-        });
+    AddAdvRewardAvailableHandler(list, "HideAllRewardUIRewardReadyReactiveSystem", b.contexts.adv, [&b](bool state) {
+        for (UiEntity e : b.Ui(b.vendorPanels))
+            e.ReplaceUIRewardReady(state);
+        const bool ready = state && GameStarted(b.game);
+        for (UiEntity s : b.Ui(b.sets))
+            if (ready != s.uIHideGrid().value)
+                s.ReplaceUIHideGrid(!ready);
+    });
     list.Add<Rule<GameEntity>>(
         "HideAllRewardUIDeathAllEnemyReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},

@@ -9,4 +9,13 @@ Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, f
     });
 }
 
+Tween RestartSlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration,
+                            const EaseSpec& ease) {
+    const ObjectId id = rect->object().id();
+    tweens.KillTarget(id);
+    Tween slide = SlideAnchoredX(tweens, rect, end, duration, ease);
+    slide.SetTarget(id);
+    return slide;
+}
+
 }  // namespace engine

@@ -10,4 +10,9 @@ namespace engine {
 // From the rectangle's anchored x now to `end`; once the rectangle is destroyed the tween leaves it alone.
 Tween SlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration, const EaseSpec& ease);
 
+// The same slide for a panel that comes and goes: every tween tagged with the rectangle's object stops first, and
+// the new slide carries that tag, so a later call stops it in turn.
+Tween RestartSlideAnchoredX(TweenManager& tweens, const Ref<UiRect>& rect, float end, float duration,
+                            const EaseSpec& ease);
+
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
 #include "game/units/model/unit.h"
@@ -760,7 +761,7 @@ private:
         };
         GameEntity works = first(Matcher::MakeAllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
         GameEntity armoury = first(Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
-        if (!PayInto(*driver, works, [&] { return works.buildPurchased().value; }))
+        if (!PayInto(*driver, works, [&] { return base_buildings::Bought(works); }))
             Miss("camp_golem", "the golem works were not bought");
         // The works' own upgrade, paid before their golem comes out, so that it comes in the heavier armour.
         GameEntity worksZone;
@@ -776,7 +777,7 @@ private:
         } else {
             Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
         }
-        if (!PayInto(*driver, armoury, [&] { return armoury.buildPurchased().value; }))
+        if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
             Miss("camp_armoury_upgrade", "the armoury was not bought");
         GameEntity zone;
         for (GameEntity z : All(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))

@@ -91,10 +91,8 @@ engine::TweenManager& ArmouryView::tweens() const {
 void ArmouryView::Init(GameEntity e) {
     GameContext& game = registry().contexts().game;
     if (MonoBehAdvGame* zone = upgradeZoneView.get()) {
-        GameEntity z = game.CreateEntity();
-        zone->Init(z);
-        z.ReplaceHashCodeBuildingToUpgrade(static_cast<int>(object().id()));
-        z.ReplaceUpgradeMaxLevel(buildUpgradeMaxLevel);
+        GameEntity z =
+            base_buildings::InitUpgradeZone(game, *zone, static_cast<int>(object().id()), buildUpgradeMaxLevel);
         // Saved like the spawn buildings' zones, so silver paid towards the next step survives a restart.
         z.ReplaceDataKey(kUpgradeZoneKey);
         z.systemTriggerLoadData(true);

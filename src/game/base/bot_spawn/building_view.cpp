@@ -17,6 +17,14 @@ engine::Bounds ZoneBoundsOf(const engine::SceneTransform& transform) {
     return {};
 }
 
+GameEntity InitUpgradeZone(GameContext& game, MonoBehAdvGame& zone, int building, int maxLevel) {
+    GameEntity entity = game.CreateEntity();
+    zone.Init(entity);
+    entity.ReplaceHashCodeBuildingToUpgrade(building);
+    entity.ReplaceUpgradeMaxLevel(maxLevel);
+    return entity;
+}
+
 void KeptScale::Pop(engine::TweenManager& tweens, engine::SceneTransform* target, engine::Vec3 end, float duration) {
     if (target == nullptr)
         return;

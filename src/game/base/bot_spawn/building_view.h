@@ -1,10 +1,11 @@
 #pragma once
 // What the base's building views share in the scene: the zone taken from the first child that carries a detection
 // area, the half-second scale of the base packing and unpacking between stages, kept pops and pulses, fill bars and
-// labels.
+// labels, and the entities of a building's upgrade zones.
 
 #include <string>
 
+#include "core/views/mono_beh_adv.h"
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
@@ -20,6 +21,10 @@ namespace base_buildings {
 
 // The world box of the first direct child with a detection area, all zero without one (a zone nobody enters).
 engine::Bounds ZoneBoundsOf(const engine::SceneTransform& transform);
+
+// An upgrade zone's view gets an entity of its own, pointed at its building by `building` (the building's hash)
+// and capped at `maxLevel`; the caller adds what else the zone keeps.
+GameEntity InitUpgradeZone(GameContext& game, MonoBehAdvGame& zone, int building, int maxLevel);
 
 // One object's kept scale tween: restarted for each use, never killed on completion.
 class KeptScale {

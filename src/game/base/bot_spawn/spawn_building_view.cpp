@@ -60,10 +60,8 @@ void SpawnBuildingView::Init(GameEntity e) {
         MonoBehAdvGame* zone = zoneRef.get();
         if (zone == nullptr)
             continue;
-        GameEntity z = registry().contexts().game.CreateEntity();
-        zone->Init(z);
-        z.ReplaceHashCodeBuildingToUpgrade(e.hashCode().value);
-        z.ReplaceUpgradeMaxLevel(buildUpgradMaxLevel);
+        GameEntity z =
+            base_buildings::InitUpgradeZone(registry().contexts().game, *zone, e.hashCode().value, buildUpgradMaxLevel);
         z.ReplaceDataKey(fmt::format(fmt::runtime(UpgradeKeyFormat()), index));
         z.systemTriggerLoadData(true);
     }

@@ -36,15 +36,9 @@ void MedicalCentreView::Init(GameEntity e) {
     e.AddBuildUpgradeLevelListener(*this);
     e.AddDataKey("Mcentre");
     e.systemTriggerLoadData(true);
-    for (const auto& zoneRef : upgradeZones) {
-        MonoBehAdvGame* zone = zoneRef.get();
-        if (zone == nullptr)
-            continue;
-        GameEntity z = registry().contexts().game.CreateEntity();
-        zone->Init(z);
-        z.ReplaceHashCodeBuildingToUpgrade(e.hashCode().value);
-        z.ReplaceUpgradeMaxLevel(buildUpgradMaxLevel);
-    }
+    for (const auto& zone : upgradeZones)
+        if (zone)
+            base_buildings::InitUpgradeZone(registry().contexts().game, *zone, e.hashCode().value, buildUpgradMaxLevel);
 }
 
 void MedicalCentreView::DefaultState(GameEntity e) {

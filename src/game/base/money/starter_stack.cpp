@@ -3,6 +3,7 @@
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/base/money/money_parts.h"
 #include "game/base/money/starter_money_stack_view.h"
 
@@ -70,7 +71,7 @@ private:
         for (size_t i = 0; i < entities.size(); ++i) {
             for (GameEntity first : Members(game, firstBuildings)) {
                 for (GameEntity stack : Members(game, StarterStacks())) {
-                    if (first.buildPurchased().value)
+                    if (base_buildings::Bought(first))
                         break;
                     int amount = s_.settings.starterMoneyStackAmount;
                     if (profile.hasUserDataOfferedSilverMultiplayer()) {

@@ -201,7 +201,7 @@ private:
         std::vector<GameEntity> out;
         for (GameEntity b : Members(game_, GameMatcher::AllOf({GameMatcher::Build, kind, GameMatcher::HashCode,
                                                                GameMatcher::BuildPurchased})))
-            if (b.buildPurchased().value)
+            if (base_buildings::Bought(b))
                 out.push_back(b);
         return out;
     }

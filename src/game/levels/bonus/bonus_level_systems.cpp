@@ -3,6 +3,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/date_time_source.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/levels/bonus/bonus_entry_systems.h"
 
@@ -115,7 +116,7 @@ private:
                 continue;
             }
             if (building.buildHide().value || building.isPlayerUpgradeZone() || !building.active().value ||
-                (building.hasBuildPurchased() && !building.buildPurchased().value))
+                (building.hasBuildPurchased() && !base_buildings::Bought(building)))
                 continue;
             building.isHiddenOnBonusLevel(true);
             building.ReplaceBuildHide(true);

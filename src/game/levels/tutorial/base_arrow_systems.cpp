@@ -231,7 +231,7 @@ private:
             First(GM::AllOf({GM::SkinTrader, GM::Transform, GM::SetActive, GM::SkinTraderReadyToOpenForArrow}),
                   [](GameEntity e) { return SetActiveOn(e); });
         for (GameEntity b : Members(game_, GM::AllOf({GM::Build, GM::BuildPurchased})))
-            if (SetActiveOn(b) && !b.buildPurchased().value)
+            if (SetActiveOn(b) && !base_buildings::Bought(b))
                 f.allBuilt = false;
         for (GameEntity z : Members(game_, GM::AllOf({GM::BuildUpgradeZone, GM::Active})))
             if (z.hasAvailableUpgrade() && z.availableUpgrade().value &&

@@ -49,7 +49,7 @@ private:
     bool Reveal() {
         GameEntity first = FirstMember(
             game_, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
-        if (first.null() || !first.buildPurchased().value)
+        if (!base_buildings::Bought(first))
             return false;
         const int level = HeroLevel(game_);
         static const Matcher unlockable =

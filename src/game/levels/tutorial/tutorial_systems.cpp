@@ -10,6 +10,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/tutorial/arrow_pointer_views.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
@@ -229,7 +230,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()), game_(game) {}
 
 private:
-    bool Filter(GameEntity e) const override { return e.isFirstBuild() && e.buildPurchased().value; }
+    bool Filter(GameEntity e) const override { return e.isFirstBuild() && base_buildings::Bought(e); }
     void Execute(GameEntities buildings) override {
         GameEntity profile = game_.userDataEntity();
         if (!RunningOn(game_, 0) || !GameStarted(game_) || MainStep(profile) != 1)

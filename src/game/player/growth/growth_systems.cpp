@@ -7,6 +7,7 @@
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/player/growth/hero_damage.h"
 #include "game/player/view/player_start_point.h"
 #include "game/player/view/player_view.h"
@@ -108,8 +109,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return e.isBuild() && e.isArmoury() && e.hasBuildUpgradeLevel() && e.hasBuildPurchased() &&
-               e.buildPurchased().value;
+        return e.isBuild() && e.isArmoury() && e.hasBuildUpgradeLevel() && base_buildings::Bought(e);
     }
     void Execute(GameEntities armouries) override {
         for (GameEntity armoury : armouries)

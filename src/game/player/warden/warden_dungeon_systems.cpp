@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/camera/game_cameras.h"
 #include "services/advertising/rewarded_advert.h"
 
@@ -68,7 +69,7 @@ private:
     void Execute(GameEntities buildings) override {
         for (GameEntity building : buildings)
             for (GameEntity dungeon : dungeons())
-                dungeon.isFirstBuildPurchased(building.buildPurchased().value);
+                dungeon.isFirstBuildPurchased(base_buildings::Bought(building));
     }
 };
 

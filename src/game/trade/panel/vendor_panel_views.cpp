@@ -104,13 +104,9 @@ void VendorUIView::OnVendorUIActivity(UiEntity, bool value) {
 
 void VendorUIView::PlayAnimation(float offset) {
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
-    for (auto& rect : RectTransforms) {
-        if (!rect)
-            continue;
-        engine::Ref<engine::UiRect> target = rect;
-        tweens.KillTarget(target->object().id());
-        engine::SlideAnchoredX(tweens, target, offset, 1.0f, engine::Ease::InOutBack).SetTarget(target->object().id());
-    }
+    for (const auto& rect : RectTransforms)
+        if (rect)
+            engine::RestartSlideAnchoredX(tweens, rect, offset, 1.0f, engine::Ease::InOutBack);
 }
 
 void VendorUIRewardButton::ClickToVendorReward() {

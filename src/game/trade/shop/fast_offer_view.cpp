@@ -74,11 +74,8 @@ void SkinFastOfferView::OnVendorUIActivity(UiEntity, bool value) {
     }
     if (!RectTransform)
         return;
-    engine::Ref<engine::UiRect> target = RectTransform;
-    engine::TweenManager& tweens = world().service<engine::TweenManager>();
-    tweens.KillTarget(target->object().id());
-    engine::SlideAnchoredX(tweens, target, value ? 0.0f : OffsetDistance, 1.0f, engine::Ease::InOutBack)
-        .SetTarget(target->object().id())
+    engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, value ? 0.0f : OffsetDistance,
+                                  1.0f, engine::Ease::InOutBack)
         .SetUnscaled(true)
         .OnComplete([show, value] {
             if (!value)
@@ -194,11 +191,8 @@ void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {
         object().SetActive(true);
     if (!RectTransform)
         return;
-    engine::Ref<engine::UiRect> target = RectTransform;
-    engine::TweenManager& tweens = world().service<engine::TweenManager>();
-    tweens.KillTarget(target->object().id());
-    engine::SlideAnchoredX(tweens, target, value ? 0.0f : OffsetDistance, 1.0f, engine::Ease::InOutBack)
-        .SetTarget(target->object().id());
+    engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, value ? 0.0f : OffsetDistance,
+                                  1.0f, engine::Ease::InOutBack);
 }
 
 void SkinVendorView::OnVendorChangeInteractableButton(UiEntity, bool value) {

@@ -28,7 +28,7 @@ void AddSkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop
             const int level = HeroLevel(s.game);
             const int top = s.ProfileInt(MaxPlayerLevel);
             const int number = GameLevelNumber(s.game);
-            const bool bought = buildings.front().buildPurchased().value;
+            const bool bought = base_buildings::Bought(buildings.front());
             for (GameEntity point : Members(s.game, points))
                 point.ReplaceSkinTraderLockShow(level >= point.buildLevelForLockImage().value && number >= 1 &&
                                                 level != top && point.playerLevelForActive().value > level && bought);

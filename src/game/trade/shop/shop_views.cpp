@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_slide.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_raw_image.h"
@@ -298,18 +299,10 @@ void SkinAnimalVendorView::ShowPreviews(bool on) {
 void SkinAnimalVendorView::Slide(float x) {
     if (!RectTransform)
         return;
-    engine::Ref<engine::UiRect> target = RectTransform;
-    engine::TweenManager& tweens = world().service<engine::TweenManager>();
-    tweens.KillTarget(target->object().id());
     engine::Ref<SkinAnimalVendorView> self(this);
     const bool away = x != 0;
-    tweens
-        .Value<float>(target->anchoredPosition().x, x, 1.0f, engine::Ease::InOutBack,
-                      [target](const float& v) {
-                          if (target)
-                              target->SetAnchoredPosition({v, target->anchoredPosition().y});
-                      })
-        .SetTarget(target->object().id())
+    engine::RestartSlideAnchoredX(world().service<engine::TweenManager>(), RectTransform, x, 1.0f,
+                                  engine::Ease::InOutBack)
         .OnComplete([self, away] {
             if (self && away)
                 self->ShowPreviews(false);

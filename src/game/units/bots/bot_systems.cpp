@@ -9,6 +9,7 @@
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/time/random.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/camera/game_cameras.h"
 #include "game/units/bots/bot_spawning.h"
 #include "game/units/pathfinding/ai_path_views.h"
@@ -194,7 +195,7 @@ private:
 
     void Execute(GameEntities) override {
         for (GameEntity building : Members(game_, buildings_)) {
-            if (!building.buildPurchased().value)
+            if (!base_buildings::Bought(building))
                 continue;
             for (GameEntity point : Members(game_, WaitPoints())) {
                 if (point.botWaitPointHide().value)

@@ -162,6 +162,16 @@ bool IsUnitRequest(GameEntity e) {
            e.hasArmorLevel();
 }
 
+// A request whose made view is a unit becomes that unit's entity; every request goes once it is answered.
+template <class Create>
+void BuildEach(GameEntities requests, Create create) {
+    for (GameEntity request : requests) {
+        if (auto* view = dynamic_cast<Unit*>(request.instantiatedPrefab().value.get()))
+            create(request, *view);
+        request.Destroy();
+    }
+}
+
 class CreateUnitReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     CreateUnitReactSystem(GameContext& game, const UnitServices& services)
@@ -174,12 +184,7 @@ private:
     bool Filter(GameEntity e) const override { return IsUnitRequest(e) && !e.isSavedUnit(); }
 
     void Execute(GameEntities requests) override {
-        for (GameEntity request : requests) {
-            auto* view = dynamic_cast<Unit*>(request.instantiatedPrefab().value.get());
-            if (view != nullptr)
-                Create(request, *view);
-            request.Destroy();
-        }
+        BuildEach(requests, [this](GameEntity request, Unit& view) { Create(request, view); });
     }
 
     void Create(GameEntity request, Unit& view) {
@@ -263,12 +268,7 @@ private:
     bool Filter(GameEntity e) const override { return IsUnitRequest(e) && e.isSavedUnit(); }
 
     void Execute(GameEntities requests) override {
-        for (GameEntity request : requests) {
-            auto* view = dynamic_cast<Unit*>(request.instantiatedPrefab().value.get());
-            if (view != nullptr)
-                Create(request, *view);
-            request.Destroy();
-        }
+        BuildEach(requests, [this](GameEntity request, Unit& view) { Create(request, view); });
     }
 
     void Create(GameEntity request, Unit& view) {

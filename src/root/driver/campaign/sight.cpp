@@ -5,6 +5,7 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
+#include "game/base/bot_spawn/building_rules.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_view.h"
 #include "game/units/villagers/locked_villager_view.h"
@@ -93,8 +94,8 @@ void ReadZones(GameContext& game, Sight& sight) {
             continue;  // switched off
         const int paid = zone.currentCurrency().value;
         PayZone pay{box.center, box.extents, 0, false, "", zone.isHighestPriority()};
-        const bool bought = HoldsTrue(zone, &GameEntity::hasBuildPurchased, &GameEntity::buildPurchased);
-        const bool hidden = HoldsTrue(zone, &GameEntity::hasBuildHide, &GameEntity::buildHide);
+        const bool bought = base_buildings::Bought(zone);
+        const bool hidden = base_buildings::HeldBack(zone);
         const bool active = !zone.hasActive() || zone.active().value;
         if (zone.isPlayerUpgradeZone()) {
             if (!zone.hasBuildPrice() || !active)
@@ -120,7 +121,7 @@ void ReadZones(GameContext& game, Sight& sight) {
             sight.zones.push_back(pay);
     }
     for (GameEntity building : All(game, {GameMatcher::Build, GameMatcher::BuildPurchased}))
-        if (building.buildPurchased().value)
+        if (base_buildings::Bought(building))
             ++sight.boughtBuildings;
 }
 
