@@ -154,10 +154,13 @@ public:
 private:
     // ----- one driver for each scene -----
 
-    // `adverts` empty: the tour's own answer.
-    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept", const std::string& adverts = "") {
+    // `adverts` empty: the tour's own answer; `seed` 0: the tour's own seed.
+    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept", const std::string& adverts = "",
+                                      std::uint32_t seed = 0) {
         RunSettings settings = settings_;
         settings.dataFolder.clear();  // each scene plays its own install
+        if (seed != 0)
+            settings.seed = seed;
         settings.consent = consent;
         if (!adverts.empty())
             settings.adverts = adverts;
@@ -1449,30 +1452,55 @@ private:
     // the enemies there. The hero turns its back on each squad, so that the tiger, which keeps behind it, takes the
     // squad's blows and falls; its revival offer is taken for an advert. The same play from the same save brings
     // the tiger down again at the same moment, and there the offer is turned down.
+    //
+    // Whether the tiger strikes before it falls is the battle's chance. From the same save the game's seeds are
+    // tried in turn, without pictures, until one brings both about; that seed then plays the two answers.
     void CompanionInBattle() {
-        for (const bool accept : {true, false}) {
-            auto driver = NewDriver();
-            TigerFalls(*driver, accept);
+        constexpr int kSeedsToTry = 8;
+        std::uint32_t seed = settings_.seed;
+        for (int tried = 0; tried < kSeedsToTry; ++tried) {
+            auto driver = NewDriver("accept", "", settings_.seed + tried);
+            const TigerPlay play = TigerFalls(*driver, TigerAnswer::None);
+            Finish(*driver, "companion in battle");
+            if (play == TigerPlay::NotStarted)
+                return;
+            if (play == TigerPlay::StruckAndFell) {
+                seed = settings_.seed + tried;
+                break;
+            }
+        }
+        for (const TigerAnswer answer : {TigerAnswer::Accept, TigerAnswer::Reject}) {
+            auto driver = NewDriver("accept", "", seed);
+            TigerFalls(*driver, answer);
             Finish(*driver, "companion in battle");
         }
     }
 
+    // What a play of that scene does at the revival offer: nothing (a try, which records no picture and no miss of
+    // chance), take it with the pictures, or turn it down.
+    enum class TigerAnswer { None, Accept, Reject };
+    enum class TigerPlay { NotStarted, NotThisTime, StruckAndFell };
+
     // One play of that scene, up to the tiger's fall and the answer to its revival offer.
-    void TigerFalls(Driver& driver, bool accept) {
+    TigerPlay TigerFalls(Driver& driver, TigerAnswer answer) {
+        const bool accept = answer == TigerAnswer::Accept;
+        const bool trying = answer == TigerAnswer::None;
         if (!StartFrom(
                 driver,
-                {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 5, .silver = 400, .hardCurrency = 120}))
-            return (void)Miss("companion_in_battle", "the save did not start");
+                {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
+            Miss("companion_in_battle", "the save did not start");
+            return TigerPlay::NotStarted;
+        }
         if (!Tap(driver, "ShopButton", "companion_in_battle") ||
             !Tap(driver, "SkinAnimalVendor/Tabs/TabAnimals", "companion_in_battle"))
-            return;
+            return TigerPlay::NotStarted;
         driver.RunFrames(40);
         TakeTutorialAnimal(driver, "companion_in_battle");
         Tap(driver, "SkinAnimalVendor/Exit", "companion_in_battle");
         // An animal calls out every 35 to 50 seconds while it goes along.
         driver.RunFrames(52 * kFramesPerSecond);
         if (!TakeAnimal(driver, "Tiger", "companion_in_battle"))
-            return;
+            return TigerPlay::NotStarted;
         GameContext& game = driver.game()->contexts().game;
         auto tigerStrikes = [&] {
             for (GameEntity animal : All(game, GameMatcher::Animal))
@@ -1481,8 +1509,10 @@ private:
             return false;
         };
         campaign::CampaignBot bot(driver, {});
-        if (!IntoBattle(driver, bot, 600))
-            return (void)Miss("companion_in_battle", "the bot started no battle: " + bot.why());
+        if (!IntoBattle(driver, bot, 600)) {
+            Miss("companion_in_battle", "the bot started no battle: " + bot.why());
+            return TigerPlay::NotStarted;
+        }
         // Between battles the bot takes the army out again.
         const std::string offer = "AnimalResurrection/Window/";
         bool struck = false;
@@ -1506,18 +1536,23 @@ private:
         }
         const bool fell = Tappable(driver, offer + "Accept");
         driver.LiftFinger();
+        if (trying)
+            return struck && fell ? TigerPlay::StruckAndFell : TigerPlay::NotThisTime;
         if (accept && !struck)
             Miss("companion_strikes", "the tiger never struck an enemy");
-        if (!fell)
-            return (void)Miss("window_companion_revival", "the tiger did not fall");
+        if (!fell) {
+            Miss("window_companion_revival", "the tiger did not fall");
+            return TigerPlay::NotThisTime;
+        }
         if (accept)
             Shot(driver, "window_companion_revival");
         // The way to turn the offer down shows once its count-down has run out.
-        const std::string answer = offer + (accept ? "Accept" : "Reject");
+        const std::string button = offer + (accept ? "Accept" : "Reject");
         WaitUntil(
-            driver, [&] { return Tappable(driver, answer); }, 20);
-        Tap(driver, answer, "window_companion_revival");
+            driver, [&] { return Tappable(driver, button); }, 20);
+        Tap(driver, button, "window_companion_revival");
         driver.RunFrames(5 * kFramesPerSecond);
+        return struck ? TigerPlay::StruckAndFell : TigerPlay::NotThisTime;
     }
 
     // The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT

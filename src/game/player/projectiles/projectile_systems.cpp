@@ -20,6 +20,7 @@
 #include "engine/tween/tween_manager.h"
 #include "game/player/projectiles/projectile_views.h"
 #include "game/units/model/hit_request.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -271,8 +272,7 @@ public:
         : ReactiveSystem(game, GameMatcher::ProjectileReachedDistance.Added()),
           game_(game),
           world_(world),
-          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
-                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})) {}
+          units_(game, units::AttackTargets()) {}
 
 private:
     bool Filter(GameEntity e) const override {

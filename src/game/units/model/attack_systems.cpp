@@ -178,7 +178,7 @@ protected:
     // for the projectile's kind. A request without one would fly nowhere, hurt nobody and stay for the whole run.
     using KindMark = void (*)(GameEntity);
     GameEntity Shoot(GameEntity shooter, KindMark kind) {
-        GameEntity target = units::FindInGroup(game_, units::AliveFighters(), shooter.attackRangeTarget().value);
+        GameEntity target = units::FindInGroup(game_, units::AttackTargets(), shooter.attackRangeTarget().value);
         if (target.null())
             return {};
         const engine::Vec3 from = ScenePosition(shooter);
@@ -314,7 +314,7 @@ public:
           group_(
               game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::AttackRangeTarget})
                                 .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Animal}))),
-          targets_(game.GetGroup(units::AliveFighters())) {}
+          targets_(game.GetGroup(units::AttackTargets())) {}
 
     void Execute() override {
         if (group_.empty())

@@ -26,4 +26,9 @@ const engine::ecs::Matcher& AliveFighters() {
     return matcher;
 }
 
+const engine::ecs::Matcher& AttackTargets() {
+    static const engine::ecs::Matcher matcher = AliveFighters().AnyOf({GameMatcher::Animal});
+    return matcher;
+}
+
 }  // namespace units

@@ -34,7 +34,10 @@ GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, i
 // The same over a group the caller holds, for rules that look up every frame.
 GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int hash);
 
-// Alive units of either side and the hero: what blows, shots and turns may aim at.
+// Alive units of either side and the hero; an area blow strikes only these.
 const engine::ecs::Matcher& AliveFighters();
+// Those and the animal companions: every unit an attack search may name. A shot and a turn look their target up
+// here, so an enemy told to attack a companion faces it and shoots rather than standing idle.
+const engine::ecs::Matcher& AttackTargets();
 
 }  // namespace units
