@@ -126,6 +126,33 @@ void main() {
 }
 )";
 
+// Text atlases keep the fill coverage in red and the outline coverage (fill included) in green.
+const char* const kBaselineSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+uniform sampler2D uTexture;
+uniform float uText;
+uniform float uGreyscale;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    vec4 c;
+    if (uText > 0.5) {
+        float fill = texel.r;
+        float outline = texel.g * vOutline.a;
+        c.rgb = mix(vOutline.rgb, vColor.rgb, fill);
+        c.a = max(fill * vColor.a, outline);
+    } else {
+        c = texel * vColor;
+    }
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(grey), uGreyscale);
+    fragColor = c;
+}
+)";
+
 const char* const kBaselineInterfaceFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
@@ -165,7 +192,10 @@ engine::render::ProgramSources BaselinePrograms() {
     programs.plainLitFragment = kBaselineLitFragment;
     programs.unlitFragment = kBaselineUnlitFragment;
     programs.waterFragment = kBaselineWaterFragment;
+    programs.spriteFragment = kBaselineSpriteFragment;
+    programs.textFragment = kBaselineSpriteFragment;
     programs.interfaceSpriteFragment = kBaselineInterfaceFragment;
+    programs.interfaceColourSpriteFragment = kBaselineInterfaceFragment;
     programs.interfaceGlyphFragment = kBaselineInterfaceFragment;
     return programs;
 }

@@ -135,6 +135,8 @@ struct Renderer::Impl {
           water(Shader("water", programs.meshVertex, programs.waterFragment)),
           depth("depth", programs.depthVertex, programs.depthFragment),
           sprite("sprite", programs.spriteVertex, programs.spriteFragment) {
+        if (programs.textFragment != programs.spriteFragment)
+            text.emplace("text", programs.spriteVertex, programs.textFragment);
         Image white(1, 1);
         white.Set(0, 0, {1, 1, 1, 1});
         whiteTexture = std::make_unique<Texture>(white);
@@ -191,7 +193,9 @@ struct Renderer::Impl {
 
     MeshProgram lit, plainLit, unlit, water;
     Shader depth;
+    // World images, and text when it has no program of its own.
     Shader sprite;
+    std::optional<Shader> text;
     std::unique_ptr<Texture> whiteTexture;
     GlTexture shadowTexture;
     GlFramebuffer shadowFramebuffer;
@@ -529,8 +533,6 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                          r.indexScratch.data(), GL_STATIC_DRAW);
             r.spriteIndexQuads = quads;
         }
-        r.sprite.Use();
-        glUniform1i(r.sprite.Uniform("uTexture"), 0);
         glDisable(GL_CULL_FACE);
         std::vector<const SpriteBatchRun*> world, screen;
         for (const SpriteBatchRun& run : runs)
@@ -540,11 +542,18 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
             return glm::distance(a->sortPoint, camera.position) > glm::distance(b->sortPoint, camera.position);
         });
         auto drawRuns = [&](const std::vector<const SpriteBatchRun*>& order, const glm::mat4& matrix) {
-            glUniformMatrix4fv(r.sprite.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(matrix));
+            const Shader* program = nullptr;
             for (const SpriteBatchRun* run : order) {
+                const Shader& wanted = run->text && r.text ? *r.text : r.sprite;
+                if (&wanted != program) {
+                    program = &wanted;
+                    wanted.Use();
+                    glUniform1i(wanted.Uniform("uTexture"), 0);
+                    glUniformMatrix4fv(wanted.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(matrix));
+                }
                 run->texture->Bind(0);
-                glUniform1f(r.sprite.Uniform("uText"), run->text ? 1.0f : 0.0f);
-                glUniform1f(r.sprite.Uniform("uGreyscale"), run->greyscale ? 1.0f : 0.0f);
+                glUniform1f(program->Uniform("uText"), run->text ? 1.0f : 0.0f);
+                glUniform1f(program->Uniform("uGreyscale"), run->greyscale ? 1.0f : 0.0f);
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->quadCount * 6), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(static_cast<size_t>(run->firstQuad) * 6 * 4));
                 ++stats_.drawCalls;

@@ -196,27 +196,39 @@ void main() {
 }
 )";
 
-// Text atlases keep the fill coverage in red and the outline coverage (fill included) in green.
+// World images: particles, bars and pictures in the scene.
 const char* const kSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uGreyscale;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(grey), uGreyscale);
+    fragColor = c;
+}
+)";
+
+// Text atlases keep the fill coverage in red and the outline coverage (fill included) in green. Text has a program
+// of its own because software GL works out both sides of a branch, so one program for both paid for both.
+const char* const kTextFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
 uniform sampler2D uTexture;
-uniform float uText;
 uniform float uGreyscale;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uTexture, vUv);
+    float fill = texel.r;
+    float outline = texel.g * vOutline.a;
     vec4 c;
-    if (uText > 0.5) {
-        float fill = texel.r;
-        float outline = texel.g * vOutline.a;
-        c.rgb = mix(vOutline.rgb, vColor.rgb, fill);
-        c.a = max(fill * vColor.a, outline);
-    } else {
-        c = texel * vColor;
-    }
+    c.rgb = mix(vOutline.rgb, vColor.rgb, fill);
+    c.a = max(fill * vColor.a, outline);
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(grey), uGreyscale);
     fragColor = c;
@@ -255,6 +267,18 @@ void main() {
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(grey), vEffect.y);
     fragColor = c;
+}
+)";
+
+// Most runs of sprites have none greyed, and are drawn without the grey.
+const char* const kInterfaceColourSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uSprites;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uSprites, vUv) * vColor;
 }
 )";
 

@@ -11,10 +11,12 @@ extern const char* const kWaterFragment;  // tint, ripples, shallows, moving foa
 extern const char* const kDepthVertex;    // shadow map
 extern const char* const kDepthFragment;
 extern const char* const kSpriteVertex;    // screen and world quads
-extern const char* const kSpriteFragment;  // images, and glyphs with an outline
+extern const char* const kSpriteFragment;  // images
+extern const char* const kTextFragment;    // glyphs with an outline
 extern const char* const kInterfaceVertex;
-extern const char* const kInterfaceSpriteFragment;  // images of a sprite sheet
-extern const char* const kInterfaceGlyphFragment;   // outlined glyphs of a font
+extern const char* const kInterfaceSpriteFragment;        // images of a sprite sheet, some greyed
+extern const char* const kInterfaceColourSpriteFragment;  // images of a sprite sheet, none greyed
+extern const char* const kInterfaceGlyphFragment;         // outlined glyphs of a font
 
 }  // namespace engine::render::shaders
 
@@ -31,10 +33,14 @@ struct ProgramSources {
     const char* depthVertex = shaders::kDepthVertex;
     const char* depthFragment = shaders::kDepthFragment;
     const char* spriteVertex = shaders::kSpriteVertex;
+    // World images and world text; when both are one program, it tells them apart by a uniform.
     const char* spriteFragment = shaders::kSpriteFragment;
+    const char* textFragment = shaders::kTextFragment;
     const char* interfaceVertex = shaders::kInterfaceVertex;
     // The interface's sprites and glyphs; when both are one program, it draws each batch in one call.
     const char* interfaceSpriteFragment = shaders::kInterfaceSpriteFragment;
+    // Sprites with no grey; when it is the sprites' program, that one draws them.
+    const char* interfaceColourSpriteFragment = shaders::kInterfaceColourSpriteFragment;
     const char* interfaceGlyphFragment = shaders::kInterfaceGlyphFragment;
 };
 

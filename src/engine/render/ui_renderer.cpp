@@ -45,6 +45,9 @@ struct UiRenderer::Impl {
         : sprite("interface sprites", programs.interfaceVertex, programs.interfaceSpriteFragment) {
         if (programs.interfaceGlyphFragment != programs.interfaceSpriteFragment)
             glyph.emplace("interface glyphs", programs.interfaceVertex, programs.interfaceGlyphFragment);
+        if (programs.interfaceColourSpriteFragment != programs.interfaceSpriteFragment)
+            colourSprite.emplace("interface colour sprites", programs.interfaceVertex,
+                                 programs.interfaceColourSpriteFragment);
         Image white(1, 1);
         white.Set(0, 0, {1, 1, 1, 1});
         whiteTexture = std::make_unique<Texture>(white);
@@ -60,6 +63,7 @@ struct UiRenderer::Impl {
     // The program for sprites, or for both kinds when glyphs have none of their own.
     UiProgram sprite;
     std::optional<UiProgram> glyph;
+    std::optional<UiProgram> colourSprite;  // for sprites none of which is greyed
     std::unique_ptr<Texture> whiteTexture;
     GlVertexArray vao;
     GlBuffer vertices;
@@ -69,6 +73,18 @@ struct UiRenderer::Impl {
     std::vector<std::size_t> batchRuns;  // where each batch's runs end
     std::vector<std::uint32_t> indexScratch;
     std::unordered_map<ObjectId, UploadedSheet> sheets;
+
+    // The program for a run of quads in drawing order.
+    const UiProgram& ProgramFor(const UiKindRun& kind, const UiMesh& mesh) const {
+        if (kind.glyphs && glyph)
+            return *glyph;
+        if (kind.glyphs || !colourSprite)
+            return sprite;
+        for (std::uint32_t i = kind.first; i < kind.first + kind.count; ++i)
+            if (mesh.vertices[static_cast<std::size_t>(order[i]) * 4].effect[1] != 0)
+                return sprite;
+        return *colourSprite;
+    }
 };
 
 UiRenderer::UiRenderer(const ProgramSources& programs) : impl_(std::make_unique<Impl>(programs)) {}
@@ -193,7 +209,7 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
             r.whiteTexture->Bind(1);
         for (; run < r.batchRuns[b]; ++run) {
             const UiKindRun& kind = r.runs[run];
-            use(kind.glyphs && r.glyph ? *r.glyph : r.sprite, batch.world);
+            use(r.ProgramFor(kind, mesh), batch.world);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(kind.count * 6), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<std::size_t>(kind.first) * 6 * 4));
             ++drawCalls_;

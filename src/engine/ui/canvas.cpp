@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/scene/world.h"
 #include "engine/ui/layout_group.h"
@@ -180,10 +181,55 @@ GroupState EffectiveGroupState(const SceneObject& object) {
     return state;
 }
 
+namespace {
+
+// Where an object stands in the world's hierarchy: its scene, its root, then its index among its siblings on each
+// level down. Places compare in the order a search of the world meets the objects.
+std::vector<int> HierarchyPlace(const World& world, const SceneObject& object) {
+    std::vector<int> place;
+    const SceneObject* o = &object;
+    for (const SceneObject* parent = o->parentObject(); parent != nullptr; o = parent, parent = o->parentObject()) {
+        const SceneTransform& siblings = parent->transform();
+        int index = 0;
+        while (index < siblings.childCount() && &siblings.child(index).object() != o)
+            ++index;
+        place.push_back(index);
+    }
+    for (int s = 0; s < world.sceneCount(); ++s)
+        for (int r = 0; r < world.scene(s).rootCount(); ++r)
+            if (&world.scene(s).root(r) == o) {
+                place.push_back(r);
+                place.push_back(s);
+            }
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+}  // namespace
+
 std::vector<Canvas*> CanvasesInDrawingOrder(const World& world) {
     std::vector<Canvas*> canvases;
-    world.FindBehaviours<Canvas>(canvases);
     auto kind = [](const Canvas& c) { return c.mode == Canvas::Mode::ScreenOverlay ? 1 : 0; };
+    auto* ui = world.TryService<UiEventSystem>();
+    // The system that tracks canvases spares a search of the whole world, twice a frame for drawing alone; the
+    // canvases it knows come in the order they woke, so ties go by their places in the hierarchy.
+    if (ui != nullptr && ui->ActiveCanvases(canvases)) {
+        struct Placed {
+            int kind, sortingOrder;
+            std::vector<int> place;
+            Canvas* canvas;
+        };
+        std::vector<Placed> placed;
+        for (Canvas* canvas : canvases)
+            placed.push_back({kind(*canvas), canvas->sortingOrder, HierarchyPlace(world, canvas->object()), canvas});
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+            return std::tie(a.kind, a.sortingOrder, a.place) < std::tie(b.kind, b.sortingOrder, b.place);
+        });
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            canvases[i] = placed[i].canvas;
+        return canvases;
+    }
+    world.FindBehaviours<Canvas>(canvases);
     std::stable_sort(canvases.begin(), canvases.end(), [&](const Canvas* a, const Canvas* b) {
         if (kind(*a) != kind(*b))
             return kind(*a) < kind(*b);

@@ -115,6 +115,15 @@ void UiEventSystem::Track(Canvas& canvas) {
         canvases_.emplace_back(&canvas);
 }
 
+bool UiEventSystem::ActiveCanvases(std::vector<Canvas*>& out) const {
+    if (!tracking_)
+        return false;
+    for (const Ref<Canvas>& tracked : canvases_)
+        if (Canvas* canvas = tracked.get(); canvas != nullptr && canvas->object().activeInHierarchy())
+            out.push_back(canvas);
+    return true;
+}
+
 void UiEventSystem::Track(UiScrollRect& view) {
     if (tracking_)
         scrollViews_.emplace_back(&view);

@@ -62,6 +62,8 @@ public:
     // From now on canvases and scroll views are known as they wake rather than searched for; only for a system
     // that is the world's service before anything in the world has woken. Throws std::logic_error otherwise.
     void TrackFromStart();
+    // The canvases on active objects, in the order they woke; false, leaving `out` alone, when it does not track.
+    bool ActiveCanvases(std::vector<Canvas*>& out) const;
     // Called by canvases and scroll views as they wake.
     void Track(Canvas& canvas);
     void Track(UiScrollRect& view);

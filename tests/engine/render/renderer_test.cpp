@@ -2,7 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/color_bytes.h"
 #include "engine/render/box_geometry.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_error.h"
@@ -203,6 +205,37 @@ TEST_F(RendererTest, ScreenSpritesUsePixelsWithYUp) {
     EXPECT_EQ(image.At(2, 61), (Color{0, 1, 0, 1})) << "lower left on the screen is the last image row";
     EXPECT_EQ(image.At(61, 2), (Color{0, 0, 1, 1}));
     EXPECT_EQ(renderer.stats().drawCalls, 1) << "sprites of one texture batch into one draw";
+}
+
+// Text and images draw with programs of their own, whichever comes first: a texel with outline coverage alone is
+// the outline's colour in text and the texel's own colour in an image, and a greyed image turns grey.
+TEST_F(RendererTest, TextAndImagesEachReadTheTexelTheirOwnWay) {
+    Image coverage(1, 1);
+    coverage.Set(0, 0, {0, 1, 0, 1});  // no fill, all outline
+    Texture texture(coverage);
+    auto quad = [](Rect rect, Color color, Color outline) {
+        std::vector<SpriteVertex> vertices(4);
+        const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k) {
+            vertices[k].position = Vec3(rect.x + corners[k].x * rect.width, rect.y + corners[k].y * rect.height, 0);
+            vertices[k].uv = corners[k];
+            PackColor(color, vertices[k].color);
+            PackColor(outline, vertices[k].outline);
+        }
+        return vertices;
+    };
+    list.AddQuads(texture, quad({0, 0, 16, 16}, {1, 0, 0, 1}, {0, 0, 1, 1}), false, true);
+    list.AddScreenSprite(texture, {48, 48, 16, 16});
+    list.AddQuads(texture, quad({48, 0, 16, 16}, {1, 0, 0, 1}, {1, 1, 0, 1}), false, true);
+    list.AddScreenSprite(texture, {0, 48, 16, 16}, {}, {0, 0, 1, 1}, true);
+    Image image = Draw();
+    EXPECT_EQ(image.At(2, 61), (Color{0, 0, 1, 1})) << "text drawn before an image";
+    EXPECT_EQ(image.At(61, 2), (Color{0, 1, 0, 1})) << "an image";
+    EXPECT_EQ(image.At(61, 61), (Color{1, 1, 0, 1})) << "text drawn after an image";
+    const Color grey = image.At(2, 2);
+    EXPECT_NEAR(grey.r, 0.587f, 0.01f) << "a greyed image";
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
 }
 
 TEST(Shader, ABrokenProgramNamesItselfAndTheStage) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -84,6 +86,35 @@ TEST_F(TrackingFixture, ShownScrollViewsSpringBackAndHiddenOnesWait) {
     viewObject.SetActive(true);
     ui.Update(0.1f);
     EXPECT_LT(content.anchoredPosition().y, pulled);
+}
+
+// Canvases known as they woke still come in drawing order: camera canvases, then overlays, each by sorting order,
+// ties in hierarchy order; hidden ones are left out.
+TEST_F(TrackingFixture, TrackedCanvasesComeInDrawingOrder) {
+    auto canvas = [&](const char* name, Canvas::Mode mode, int order, SceneObject* parent = nullptr) -> Canvas& {
+        Canvas& made =
+            world.CreateObject(name, parent != nullptr ? &parent->transform() : nullptr).AddBehaviour<Canvas>();
+        made.mode = mode;
+        made.sortingOrder = order;
+        return made;
+    };
+    SceneObject& holder = world.CreateObject("holder");
+    holder.SetActive(false);
+    SceneObject& inner = world.CreateObject("inner", &holder.transform());
+    canvas("second of the ties", Canvas::Mode::ScreenOverlay, 0, &inner);
+    canvas("first of the ties", Canvas::Mode::ScreenOverlay, 0, &holder);
+    holder.transform().child(1).SetSiblingIndex(0);
+    canvas("on top", Canvas::Mode::ScreenOverlay, 5);
+    canvas("camera", Canvas::Mode::ScreenCamera, 9);
+    canvas("third of the ties", Canvas::Mode::ScreenOverlay, 0);
+    canvas("hidden", Canvas::Mode::ScreenOverlay, 0).object().SetActive(false);
+    holder.SetActive(true);  // its canvases wake last
+
+    std::vector<std::string> names;
+    for (const Canvas* c : CanvasesInDrawingOrder(world))
+        names.push_back(c->object().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"camera", "first of the ties", "second of the ties", "third of the ties",
+                                               "on top"}));
 }
 
 TEST(UiTrackingTest, OnlyTheServiceOfAnEmptyWorldTracks) {
