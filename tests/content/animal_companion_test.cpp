@@ -24,7 +24,7 @@ float FlatDistance(GameEntity a, GameEntity b) {
 template <typename Entity, typename Context>
 std::vector<Entity> All(Context& context, const engine::ecs::Matcher& matcher) {
     std::vector<Entity> out;
-    out = engine::ecs::Members(context, context.GetGroup(matcher));
+    out = engine::ecs::Members(context, matcher);
     return out;
 }
 

@@ -54,7 +54,7 @@ TEST(IslandEdgeScenario, HoldingTheStickOneWayStopsTheHeroAtTheWater) {
 template <typename Entity, typename Context>
 std::vector<Entity> All(Context& context, const engine::ecs::Matcher& matcher) {
     std::vector<Entity> out;
-    out = engine::ecs::Members(context, context.GetGroup(matcher));
+    out = engine::ecs::Members(context, matcher);
     return out;
 }
 

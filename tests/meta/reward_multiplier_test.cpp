@@ -92,8 +92,7 @@ TEST_F(Multiplier, BelowTheVillageLevelTheOfferClosesItselfAndTheContinueButtonS
     contexts.ui.CreateEntity().AddMetaCurrencyMultiplicationOfferRequest(0);
     core_test::CoreTest::Execute(systems);
     std::vector<UiEntity> requests;
-    requests =
-        engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(UiMatcher::ContinueGameButtonVisibilityChangeRequest));
+    requests = engine::ecs::Members(contexts.ui, UiMatcher::ContinueGameButtonVisibilityChangeRequest);
     ASSERT_FALSE(requests.empty());
     EXPECT_TRUE(requests.back().continueGameButtonVisibilityChangeRequest().Value);
     EXPECT_FALSE(offer.setActive().value);

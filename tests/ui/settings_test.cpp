@@ -151,8 +151,7 @@ TEST_F(SettingsTest, ClosingWithoutARatingReportsNoneAndKeepsTheButton) {
     Execute(*systems);
     auto& reports = contexts.analytic.GetGroup(AnalyticMatcher::RateUsAnalytic);
     ASSERT_EQ(reports.size(), 1u);
-    std::vector<AnalyticEntity> buffer;
-    buffer = engine::ecs::Members(contexts.analytic, reports);
+    const auto buffer = engine::ecs::Members(contexts.analytic, reports);
     EXPECT_EQ(buffer[0].rateUsResultAnalytics().value, 0);
     EXPECT_EQ(buffer[0].rateUsReasonAnalytics().value, "setting_screen");
     Finish(*systems);

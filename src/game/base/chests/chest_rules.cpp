@@ -16,7 +16,6 @@
 namespace money {
 namespace {
 
-using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
 namespace tw = engine::tweens;
 
@@ -74,7 +73,7 @@ private:
 };
 
 // A closed chest opens when the hero comes within 1.5 of it, height included.
-class OpenChestForPlayerSystem final : public IExecuteSystem {
+class OpenChestForPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit OpenChestForPlayerSystem(MoneyServices& s) : s_(s) {}
     void Execute() override {
@@ -286,7 +285,7 @@ public:
 
 private:
     void Execute(StateEntities) override {
-        for (size_t i = 0; i < Members(s_.game(), SkinObjects()).size(); ++i)
+        for (int i = engine::ecs::MemberCount(s_.game(), SkinObjects()); i > 0; --i)
             s_.game().CreateEntity().isObjectFromCleanupEvent(true);
     }
     MoneyServices& s_;

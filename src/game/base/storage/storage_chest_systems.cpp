@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/current_game.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -218,8 +219,8 @@ public:
         : ReactiveSystem(game, {GameMatcher::ListOfDeathEnemy.Added(), GameMatcher::UserDataSilver.Added()}),
           game_(game),
           ui_(ui),
-          widgets_(ui.GetGroup(engine::ecs::Matcher::MakeAllOf(
-              {UiMatcher::Storage, UiMatcher::StorageItemCount, UiMatcher::StorageMaxCount}))) {}
+          widgets_(ui, engine::ecs::Matcher::MakeAllOf(
+                           {UiMatcher::Storage, UiMatcher::StorageItemCount, UiMatcher::StorageMaxCount})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -236,7 +237,7 @@ private:
         const bool last = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
         const bool someDown = profile.hasListOfDeathEnemy() && !profile.listOfDeathEnemy().value.empty();
         const bool silver = profile.hasUserDataSilver() && profile.userDataSilver().value >= 1;
-        const std::vector<UiEntity> widgets = Members(ui_, widgets_);
+        const std::vector<UiEntity> widgets = Members(widgets_);
         for (UiEntity widget : widgets) {
             const bool room = widget.storageItemCount().value < widget.storageMaxCount().value;
             widget.ReplaceUiStorageAnimationActivate(last && someDown && silver && room);
@@ -245,7 +246,7 @@ private:
 
     GameContext& game_;
     UiContext& ui_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 // The widget shows while a level from its opening level on is played, and goes at the victory.
@@ -258,15 +259,14 @@ public:
           game_(game),
           ui_(ui),
           shown_(shown),
-          widgets_(
-              ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate}))),
+          widgets_(ui, engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate})),
           name_(name) {}
     std::string_view name() const override { return name_; }
 
 private:
     void Execute(StateEntities) override {
         const int level = GameLevelNumber(game_);
-        const std::vector<UiEntity> widgets = Members(ui_, widgets_);
+        const std::vector<UiEntity> widgets = Members(widgets_);
         for (UiEntity widget : widgets)
             if (widget.uIStorageLevelActivate().value <= level)
                 widget.ReplaceSetActive(shown_);
@@ -275,7 +275,7 @@ private:
     GameContext& game_;
     UiContext& ui_;
     bool shown_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
     const char* name_;
 };
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ecs/contexts.h"
+#include "ecs/ecs.h"
 
 namespace engine {
 class FrameClock;
@@ -23,7 +23,6 @@ private:
     const char* name_;
     GameContext& game_;
     const engine::FrameClock& clock_;
-    engine::ecs::Group& occupied_;
-    std::vector<GameEntity> buffer_;
+    GameGroup occupied_;
     GameEntity held_;
 };

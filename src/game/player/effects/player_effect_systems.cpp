@@ -20,13 +20,13 @@ public:
         : ReactiveSystem(game, GameMatcher::SpeedEffectOpen.Added()),
           ui_(ui),
           heroes_(game, GameMatcher::Player),
-          widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
+          widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasSpeedEffectTime() && e.hasSpeedEffectFactor(); }
     void Execute(GameEntities chests) override {
         GameEntity hero = engine::ecs::FirstMember(heroes_);
-        UiEntity widget = FirstMember(ui_, widgets_);
+        UiEntity widget = FirstMember(widgets_);
         for (GameEntity chest : chests) {
             chest.ReplaceSpeedEffectTimer(chest.speedEffectTime().value);
             if (hero.alive()) {
@@ -39,7 +39,7 @@ private:
     }
     UiContext& ui_;
     GameGroup heroes_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 // The pig comes and goes with the factor.
@@ -62,12 +62,12 @@ public:
         : ReactiveSystem(game, GameMatcher::SpeedEffectTimer.Added()),
           ui_(ui),
           world_(world),
-          widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
+          widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasSpeedEffectTime(); }
     void Execute(GameEntities chests) override {
-        UiEntity widget = FirstMember(ui_, widgets_);
+        UiEntity widget = FirstMember(widgets_);
         const float dt = world_.service<engine::FrameClock>().deltaTime();
         for (GameEntity chest : chests) {
             if (!chest.hasSpeedEffectTimer())
@@ -86,7 +86,7 @@ private:
     }
     UiContext& ui_;
     engine::World& world_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 class PlayerUsedSpeedEffectReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -95,12 +95,12 @@ public:
         : ReactiveSystem(game, GameMatcher::SpeedEffectUsed.Added()),
           ui_(ui),
           heroes_(game, GameMatcher::Player),
-          widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
+          widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     void Execute(GameEntities chests) override {
         GameEntity hero = engine::ecs::FirstMember(heroes_);
-        UiEntity widget = FirstMember(ui_, widgets_);
+        UiEntity widget = FirstMember(widgets_);
         for (GameEntity chest : chests) {
             if (chest.hasSpeedEffectTimer())
                 chest.RemoveSpeedEffectTimer();
@@ -114,7 +114,7 @@ private:
     }
     UiContext& ui_;
     GameGroup heroes_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 // The next level ends the effect; back on a main level it ends even when its chest is gone with the bonus level.
@@ -127,7 +127,7 @@ public:
           chests_(game,
                   engine::ecs::Matcher::MakeAllOf({GameMatcher::SpeedEffectTimer, GameMatcher::SpeedEffectFactor})),
           heroes_(game, GameMatcher::Player),
-          widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
+          widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     void Execute(GameEntities) override {
@@ -141,13 +141,13 @@ private:
             return;
         hero.RemovePlayerHaveSpeedEffect();
         hero.systemTriggerSaveData(true);
-        WidgetOff(FirstMember(ui_, widgets_));
+        WidgetOff(FirstMember(widgets_));
     }
     GameContext& game_;
     UiContext& ui_;
     GameGroup chests_;
     GameGroup heroes_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 class PlayerSpeedSystems final : public engine::ecs::Feature {
