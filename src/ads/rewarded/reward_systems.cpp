@@ -527,9 +527,9 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    auto show = [&r, &c](const UiGroup& buttons, GameFlagWriter used, GameFlagReader playing, GameFlagReader gate,
-                         GameFlagWriter offer) {
-        return [&r, &c, &buttons, used, playing, gate, offer](GameEntities entities) {
+    auto show = [&c](const UiGroup& buttons, GameFlagWriter used, GameFlagReader playing, GameFlagReader gate,
+                     GameFlagWriter offer) {
+        return [&c, &buttons, used, playing, gate, offer](GameEntities entities) {
             for (GameEntity g : entities)
                 for (UiEntity b : engine::ecs::Members(buttons)) {
                     if (g.isRewardNoEnemy() || (g.*playing)() || !(g.*gate)() || !Ready(b)) {

@@ -25,8 +25,7 @@ public:
           villagerMarkers_(game_, GameMatcher::VillagerMarkerVisibility),
           bonusButtons_(contexts.ui, UiMatcher::AllOf({UiMatcher::UIRewardReady, UiMatcher::UIShowRewardElement})
                                          .AnyOf({UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusWings,
-                                                 UiMatcher::UiPlayerBonusMagnet})),
-          ui_(contexts.ui) {}
+                                                 UiMatcher::UiPlayerBonusMagnet})) {}
 
 private:
     void Execute(StateEntities entities) override {
@@ -131,7 +130,6 @@ private:
     GameGroup flagMarkers_;
     GameGroup villagerMarkers_;
     UiGroup bonusButtons_;
-    UiContext& ui_;
 };
 
 }  // namespace

@@ -318,7 +318,6 @@ public:
     ClearAllAdvEntityReactiveSystem(AnalyticContext& analytic, GameContext& game, UiContext& ui)
         : ReactiveSystem(analytic, AnalyticMatcher::ClearADSAnalyticEntity.Added()),
           game_(game),
-          ui_(ui),
           interstitials_(game, GameMatcher::Interstitial),
           vendors_(
               ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor, UiMatcher::VendorUI})) {}
@@ -348,7 +347,6 @@ private:
         }
     }
     GameContext& game_;
-    UiContext& ui_;
     GameGroup interstitials_;
     UiGroup vendors_;
 };

@@ -327,7 +327,6 @@ class AnimalPlaySoundFeedbackSystem final : public engine::ecs::ReactiveSystem<G
 public:
     AnimalPlaySoundFeedbackSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::AnimalPlaySound.Added()),
-          ui_(ui),
           shop_(ui,
                 Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::VendorUIActivity})),
           feedbacks_(game, GameMatcher::FeedbacksCollection) {}
@@ -364,7 +363,6 @@ private:
                 return -1;  // the rabbit and no species make no sound
         }
     }
-    UiContext& ui_;
     UiGroup shop_;
     GameGroup feedbacks_;
 };

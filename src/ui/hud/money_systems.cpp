@@ -152,7 +152,6 @@ class UIPlayerHardCurrencyReactSystem final : public engine::ecs::ReactiveSystem
 public:
     UIPlayerHardCurrencyReactSystem(GameContext& game, UiContext& ui, ShopOfferPrice price)
         : ReactiveSystem(game, GameMatcher::UserDataHardCurrency.Added()),
-          ui_(ui),
           shops_(ui, UiMatcher::SkinUiVendor),
           price_(std::move(price)) {}
 
@@ -172,7 +171,6 @@ private:
         }
         shop.ReplaceUIVendorHardCurrency(wallets.front().userDataHardCurrency().value - price);
     }
-    UiContext& ui_;
     UiGroup shops_;
     ShopOfferPrice price_;
 };

@@ -324,15 +324,13 @@ private:
 class PlayersMoneyLevitateTweenActiveSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit PlayersMoneyLevitateTweenActiveSystem(MoneyServices& s)
-        : game_(s.game()),
-          group_(s.game(), GameMatcher::AllOf({GameMatcher::Money, GameMatcher::AfterPlayerDropMoneyLevitate})) {}
+        : group_(s.game(), GameMatcher::AllOf({GameMatcher::Money, GameMatcher::AfterPlayerDropMoneyLevitate})) {}
     void Execute() override {
         for (GameEntity coin : engine::ecs::Members(group_))
             coin.isLevitateMoney(true);
     }
 
 private:
-    GameContext& game_;
     GameGroup group_;
 };
 

@@ -218,7 +218,6 @@ public:
     UIStorageAnimationActivateReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, {GameMatcher::ListOfDeathEnemy.Added(), GameMatcher::UserDataSilver.Added()}),
           game_(game),
-          ui_(ui),
           widgets_(ui, engine::ecs::Matcher::MakeAllOf(
                            {UiMatcher::Storage, UiMatcher::StorageItemCount, UiMatcher::StorageMaxCount})) {}
 
@@ -245,7 +244,6 @@ private:
     }
 
     GameContext& game_;
-    UiContext& ui_;
     UiGroup widgets_;
 };
 
@@ -257,7 +255,6 @@ public:
                               engine::ecs::Trigger trigger, bool shown)
         : ReactiveSystem(state, std::move(trigger)),
           game_(game),
-          ui_(ui),
           shown_(shown),
           widgets_(ui, engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate})),
           name_(name) {}
@@ -273,7 +270,6 @@ private:
     }
 
     GameContext& game_;
-    UiContext& ui_;
     bool shown_;
     UiGroup widgets_;
     const char* name_;

@@ -6,7 +6,6 @@
 CoinTickCountdown::CoinTickCountdown(const char* name, GameContext& game, const engine::FrameClock& clock)
     : ReactiveSystem(game, GameMatcher::TimerMoveCurrency.Added()),
       name_(name),
-      game_(game),
       clock_(clock),
       occupied_(game, GameMatcher::PlayerInsideDetectionArea) {}
 

@@ -21,7 +21,6 @@ private:
     void Execute(GameEntities heroes) override;
 
     const char* name_;
-    GameContext& game_;
     const engine::FrameClock& clock_;
     GameGroup occupied_;
     GameEntity held_;

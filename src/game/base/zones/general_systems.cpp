@@ -24,9 +24,8 @@ public:
         : game_(game), zones_(game, GameMatcher::Bounds), heroes_(game, GameMatcher::Player) {}
 
     void Execute() override {
-        const auto zoneBuffer = engine::ecs::Members(zones_);
         const auto heroes = engine::ecs::Members(heroes_);
-        for (GameEntity zone : zoneBuffer) {
+        for (GameEntity zone : engine::ecs::Members(zones_)) {
             const engine::Bounds& b = zone.bounds().value;
             for (GameEntity hero : heroes) {
                 if (!hero.hasTransform())

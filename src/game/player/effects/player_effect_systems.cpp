@@ -18,7 +18,6 @@ class PlayerSpeedEffectApplyReactiveSystem final : public engine::ecs::ReactiveS
 public:
     PlayerSpeedEffectApplyReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::SpeedEffectOpen.Added()),
-          ui_(ui),
           heroes_(game, GameMatcher::Player),
           widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
@@ -37,7 +36,6 @@ private:
                 widget.ReplaceUIBuffActive(true);
         }
     }
-    UiContext& ui_;
     GameGroup heroes_;
     UiGroup widgets_;
 };
@@ -60,7 +58,6 @@ class PlayerSpeedTimerReactiveSystem final : public engine::ecs::ReactiveSystem<
 public:
     PlayerSpeedTimerReactiveSystem(GameContext& game, UiContext& ui, engine::World& world)
         : ReactiveSystem(game, GameMatcher::SpeedEffectTimer.Added()),
-          ui_(ui),
           world_(world),
           widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
@@ -84,7 +81,6 @@ private:
                 chest.isSpeedEffectUsed(true);
         }
     }
-    UiContext& ui_;
     engine::World& world_;
     UiGroup widgets_;
 };
@@ -93,7 +89,6 @@ class PlayerUsedSpeedEffectReactiveSystem final : public engine::ecs::ReactiveSy
 public:
     PlayerUsedSpeedEffectReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::SpeedEffectUsed.Added()),
-          ui_(ui),
           heroes_(game, GameMatcher::Player),
           widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
@@ -112,7 +107,6 @@ private:
             WidgetOff(widget);
         }
     }
-    UiContext& ui_;
     GameGroup heroes_;
     UiGroup widgets_;
 };
@@ -123,7 +117,6 @@ public:
     ResetSpeedEffectAfterFinishLevelReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()),
           game_(game),
-          ui_(ui),
           chests_(game,
                   engine::ecs::Matcher::MakeAllOf({GameMatcher::SpeedEffectTimer, GameMatcher::SpeedEffectFactor})),
           heroes_(game, GameMatcher::Player),
@@ -144,7 +137,6 @@ private:
         WidgetOff(FirstMember(widgets_));
     }
     GameContext& game_;
-    UiContext& ui_;
     GameGroup chests_;
     GameGroup heroes_;
     UiGroup widgets_;

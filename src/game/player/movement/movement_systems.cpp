@@ -154,7 +154,6 @@ public:
     PlayerBeyondFrontBorderLineObserverSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::Velocity.Added()),
           borders_(game, Matcher::MakeAllOf({GameMatcher::FrontBorder, GameMatcher::FrontBorderLine})),
-          ui_(ui),
           shopButtons_(ui, Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead})) {}
 
 private:
@@ -175,7 +174,6 @@ private:
     }
 
     GameGroup borders_;
-    UiContext& ui_;
     UiGroup shopButtons_;
 };
 

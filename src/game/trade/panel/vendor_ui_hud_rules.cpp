@@ -4,7 +4,6 @@
 
 UnwrapUIvendorBuffsReactiveSystem::UnwrapUIvendorBuffsReactiveSystem(GameContext& game)
     : ReactiveSystem(game, GameMatcher::ClicklOnUnwrapUIvendorBuff.Added()),
-      game_(game),
       toggles_(game, GameMatcher::UnwrapUIVendorBuff) {}
 
 bool UnwrapUIvendorBuffsReactiveSystem::Filter(GameEntity e) const {

@@ -12,7 +12,6 @@ public:
 private:
     bool Filter(GameEntity e) const override;
     void Execute(GameEntities entities) override;
-    GameContext& game_;
     GameGroup toggles_;
 };
 

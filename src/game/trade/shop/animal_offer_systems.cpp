@@ -34,7 +34,7 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
 
     Add<Rule<GameEntity>>(
         "CheckActivityAnimalAbilityTimerReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
-        nullptr, [&ui, timers, chosenButtons, &animals](GameEntities companions) {
+        nullptr, [timers, chosenButtons, &animals](GameEntities companions) {
             auto hideAll = [&] {
                 for (UiEntity t : Members(timers))
                     t.ReplaceSetActive(false);
@@ -75,7 +75,7 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
 
     Add<Rule<GameEntity>>(
         "CheckActivitySleepEffectAnimalAbilityTimerReactSystem", game,
-        std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()}, nullptr, [&ui, timers](GameEntities companions) {
+        std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()}, nullptr, [timers](GameEntities companions) {
             for (GameEntity companion : companions) {
                 const bool asleep = companion.hasActivateAnimal() && !companion.activateAnimal().value &&
                                     companion.hasHealth() && companion.health().value < 1;
@@ -120,7 +120,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
         "RequestAnimalResurrectionReactiveSystem", ui,
         std::vector<Trigger>{UiMatcher::RequestAnimalResurrection.Added()},
         [](UiEntity e) { return e.hasAnimalForResurrection() && e.hasUIRewardReady(); },
-        [&ui, &adv, &analytic, keyed, &animals](UiEntities entities) {
+        [&adv, &analytic, keyed, &animals](UiEntities entities) {
             for (UiEntity window : entities) {
                 const int k = window.animalForResurrection().value;
                 if (k < 0 || k >= static_cast<int>(animals.OfferPoints.size()))
@@ -147,7 +147,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     Add<Rule<UiEntity>>(
         "AnimalResurrectionClosedWithoutAdvertSystem", ui, std::vector<Trigger>{UiMatcher::SetActive.Added()},
         [](UiEntity e) { return e.isAnimalResurrectionWindow() && e.isTimeStopper() && !e.setActive().value; },
-        [&ui, waiting, resume](UiEntities) {
+        [waiting, resume](UiEntities) {
             if (waiting.empty())
                 resume();
         });
@@ -163,7 +163,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     Add<Rule<GameEntity>>(
         "AnimalResurrectionShowingReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::ShowResurrectionWindow.Added()}, [](GameEntity e) { return e.isAnimal(); },
-        [&ui, offerWindows, shops](GameEntities companions) {
+        [offerWindows, shops](GameEntities companions) {
             for (GameEntity companion : companions) {
                 if (companion.hasMaxHealth())
                     companion.ReplaceHealth(companion.maxHealth().value);
@@ -181,7 +181,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     Add<Rule<GameEntity>>(
         "AnimalResurrectionViewClosedReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
         [](GameEntity e) { return e.hasActivateAnimal() && e.activateAnimal().value; },
-        [&ui, windows](GameEntities) {
+        [windows](GameEntities) {
             for (UiEntity w : Members(windows))
                 w.isTimeStopper(false);
         });

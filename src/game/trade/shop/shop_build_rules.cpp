@@ -235,7 +235,7 @@ void AddCheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "CheckIfBuffsWasPurchasedSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.isAnimalBuffButton() && e.hasBuffName() && e.hasBuffAvailable(); },
-        [&s, shops](UiEntities entities) {
+        [shops](UiEntities entities) {
             for (UiEntity b : entities) {
                 if (b.buffName().value == "NONE" || !b.buffAvailable().value)
                     continue;
@@ -262,7 +262,7 @@ void AddCheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s) 
             return e.isAnimalBuffButton() && e.isBuffForTutor() && e.hasBuffAvailable() &&
                    True(e.hasBuffIsChosen(), e.buffIsChosen().value);
         },
-        [&s, shops](UiEntities entities) {
+        [shops](UiEntities entities) {
             for (UiEntity shop : Members(shops)) {
                 if (shop.uIVendorFirstAnimalWasChoosen().value)
                     continue;

@@ -162,15 +162,14 @@ void AddSkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s) {
 
 void AddBuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup images(s.ui, UiMatcher::BuffRawImage);
-    list.Add<Rule<GameEntity>>("BuffWriteValueHorizontalReactSystem", s.game,
-                               std::vector<Trigger>{GameMatcher::JoystickHorizontalAxis.Added()}, nullptr,
-                               [&s, images](GameEntities entities) {
-                                   const float axis = entities.front().hasJoystickHorizontalAxis()
-                                                          ? entities.front().joystickHorizontalAxis().value
-                                                          : 0.0f;
-                                   for (UiEntity image : Members(images))
-                                       image.ReplaceBuffUIRotationValue(axis);
-                               });
+    list.Add<Rule<GameEntity>>(
+        "BuffWriteValueHorizontalReactSystem", s.game,
+        std::vector<Trigger>{GameMatcher::JoystickHorizontalAxis.Added()}, nullptr, [images](GameEntities entities) {
+            const float axis =
+                entities.front().hasJoystickHorizontalAxis() ? entities.front().joystickHorizontalAxis().value : 0.0f;
+            for (UiEntity image : Members(images))
+                image.ReplaceBuffUIRotationValue(axis);
+        });
 }
 
 // While a finger is held on the picture, the stick turns the preview model of the open panel's tab.
@@ -221,7 +220,7 @@ void AddTurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "TurnOnOffUIElementReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor() || e.isAnimalUiVendor(); },
-        [&s, settings, shopButtons, rows](UiEntities entities) {
+        [settings, shopButtons, rows](UiEntities entities) {
             for (UiEntity e : entities) {
                 const bool open = e.vendorUIActivity().Value;
                 for (const UiGroup* buttons : {&settings, &shopButtons})
@@ -240,7 +239,7 @@ void AddHideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "HideOrShowMoneyGridReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor(); },
-        [&s, rows](UiEntities entities) {
+        [rows](UiEntities entities) {
             for (UiEntity e : entities)
                 for (UiEntity row : Members(rows))
                     row.ReplaceSetActive(!e.vendorUIActivity().Value);

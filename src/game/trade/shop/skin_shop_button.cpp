@@ -57,7 +57,7 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
         "SkinShopScreenActivityHandlingSystem", ui,
         std::vector<Trigger>{UiMatcher::SkinShopScreenActivityStatus.Added()},
         [](UiEntity e) { return e.hasSkinShopScreenActivityStatus(); },
-        [&ui, shops, buttons](UiEntities entities) {
+        [shops, buttons](UiEntities entities) {
             for (UiEntity request : entities) {
                 const bool open = request.skinShopScreenActivityStatus().value;
                 for (UiEntity shop : Members(shops))
@@ -74,7 +74,7 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
         "CheckActivitySkinShopButtonReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added()},
         [](GameEntity e) { return e.isUserData() && e.hasUserDataPlayerLevel(); },
-        [&ui, levelButtons](GameEntities entities) {
+        [levelButtons](GameEntities entities) {
             const int level = entities.front().userDataPlayerLevel().value;
             for (UiEntity b : Members(levelButtons))
                 b.ReplaceSetActive(level >= b.playerLevelForActive().value);
@@ -86,7 +86,7 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
         "SkinShopButtonActivityAfterAllEnemiesIsDead", game,
         std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [](GameEntity e) { return e.hasAliveEnemiesCount(); },
-        [&ui, fightButtons](GameEntities entities) {
+        [fightButtons](GameEntities entities) {
             for (GameEntity e : entities) {
                 const bool cleared = e.aliveEnemiesCount().value == 0;
                 for (UiEntity b : Members(fightButtons)) {

@@ -63,7 +63,6 @@ class EnemyNewSearchBotInAgroRangeSystem final : public engine::ecs::ReactiveSys
 public:
     explicit EnemyNewSearchBotInAgroRangeSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
-          game_(game),
           candidates_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
                                 .AnyOf({GameMatcher::Bot, GameMatcher::Player})
                                 .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath})) {}
@@ -87,8 +86,6 @@ private:
             }
         }
     }
-
-    GameContext& game_;
     GameGroup candidates_;
 };
 
@@ -97,7 +94,6 @@ class AttackRangeSearch final : public engine::ecs::ReactiveSystem<GameEntity>, 
 public:
     AttackRangeSearch(const char* name, GameContext& game, const engine::ecs::Matcher& candidates)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
-          game_(game),
           candidates_(game, candidates),
           name_(name) {}
     std::string_view name() const override { return name_; }
@@ -117,8 +113,6 @@ private:
             }
         }
     }
-
-    GameContext& game_;
     GameGroup candidates_;
     const char* name_;
 };
@@ -128,9 +122,7 @@ private:
 class EnemySearchBotInAgroRangeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit EnemySearchBotInAgroRangeSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
-          game_(game),
-          candidates_(game, Allies()) {}
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()), candidates_(game, Allies()) {}
 
     static engine::ecs::Matcher Allies() {
         return GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
@@ -150,8 +142,6 @@ private:
                 enemy.RemoveAgroRangeTarget();
         }
     }
-
-    GameContext& game_;
     GameGroup candidates_;
 };
 
@@ -174,8 +164,7 @@ private:
 class EnemyAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit EnemyAimOnWaitPointSystem(GameContext& game)
-        : game_(game),
-          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::MoveStateOnWaitPoint,
+        : group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::MoveStateOnWaitPoint,
                                            GameMatcher::Alive})) {}
 
     void Execute() override {
@@ -187,7 +176,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup group_;
 };
 

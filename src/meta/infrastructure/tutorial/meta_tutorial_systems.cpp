@@ -15,7 +15,6 @@ public:
     TutorialProcessingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::SetActive.Added()),
           game_(game),
-          ui_(ui),
           hands_(ui, UiMatcher::TutorialHand),
           masks_(ui, UiMatcher::TutorialMask) {}
 
@@ -41,7 +40,6 @@ private:
         }
     }
     GameContext& game_;
-    UiContext& ui_;
     UiGroup hands_;
     UiGroup masks_;
 };
@@ -60,7 +58,6 @@ class TutorialMaskClickEventProcessingSystem final : public engine::ecs::Reactiv
 public:
     TutorialMaskClickEventProcessingSystem(UiContext& ui, StateContext& state)
         : ReactiveSystem(ui, UiMatcher::TutorialMaskClickEvent.Added()),
-          ui_(ui),
           state_(state),
           hands_(ui, UiMatcher::TutorialHand),
           masks_(ui, UiMatcher::TutorialMask) {}
@@ -73,7 +70,6 @@ private:
                 app.isMeta(true);
         }
     }
-    UiContext& ui_;
     StateContext& state_;
     UiGroup hands_;
     UiGroup masks_;
@@ -86,14 +82,12 @@ class TutorialPointersAwayOnVillageEntrySystem final : public engine::ecs::React
 public:
     TutorialPointersAwayOnVillageEntrySystem(StateContext& state, UiContext& ui)
         : ReactiveSystem(state, StateMatcher::Meta.Added()),
-          ui_(ui),
           hands_(ui, UiMatcher::TutorialHand),
           masks_(ui, UiMatcher::TutorialMask) {}
 
 private:
     bool Filter(StateEntity e) const override { return e.isMeta(); }
     void Execute(StateEntities) override { PutPointersAway(hands_, masks_); }
-    UiContext& ui_;
     UiGroup hands_;
     UiGroup masks_;
 };

@@ -53,7 +53,7 @@ public:
                 continue;
             bound = true;
             engine::Ref<engine::UiButton> widget = view->Button;
-            view->Button->onClick.push_back([meta, windows, widget] {
+            view->Button->onClick.push_back([windows, widget] {
                 scene_parts::SetInteractable(widget, false);
                 for (MetaEntity window : Members(windows))
                     window.ReplaceSetActive(true);
@@ -75,7 +75,7 @@ public:
                     request.AddAdRewardMultiplier(multiplier);
                 });
             if (view->CloseButton)
-                view->CloseButton->onClick.push_back([meta, window, openButtons] {
+                view->CloseButton->onClick.push_back([window, openButtons] {
                     if (window.alive())
                         window.ReplaceSetActive(false);
                     for (MetaEntity button : Members(openButtons))

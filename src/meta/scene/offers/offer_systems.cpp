@@ -14,7 +14,6 @@ class OfferingVillagerViewInitializationReactingSystem final : public engine::ec
 public:
     OfferingVillagerViewInitializationReactingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::OfferingVillagerView.Added()),
-          meta_(meta),
           config_(config),
           world_(world),
           amounts_(meta, MetaMatcher::VillagerRewardAmount) {}
@@ -32,7 +31,6 @@ private:
                 e.ReplaceVillagerRewardAmount(config_.MetaCurrencyRewardSize);
         }
     }
-    MetaContext& meta_;
     const MetaConfig& config_;
     engine::World& world_;
     MetaGroup amounts_;
@@ -173,7 +171,6 @@ class VillagerRewardReceivingEventHandlingSystem final : public engine::ecs::Rea
 public:
     explicit VillagerRewardReceivingEventHandlingSystem(MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::VillagerRewardReceivingEvent.Added()),
-          meta_(meta),
           villagers_(meta,
                      MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus})) {}
 
@@ -182,7 +179,6 @@ private:
         for (MetaEntity villager : Members(villagers_))
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
     }
-    MetaContext& meta_;
     MetaGroup villagers_;
 };
 
