@@ -17,8 +17,7 @@ UiEntity GemSkin(TradeWorld& w, int price) {
 }
 
 int GemRequests(TradeWorld& w) {
-    std::vector<GameEntity> out;
-    out = engine::ecs::Members(w.contexts->game, GameMatcher::HardCurrencyAmountChangeRequest);
+    const auto out = engine::ecs::Members(w.contexts->game, GameMatcher::HardCurrencyAmountChangeRequest);
     int total = 0;
     for (GameEntity e : out)
         total += e.hardCurrencyAmountChangeRequest().Value;

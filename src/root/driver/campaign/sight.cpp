@@ -163,14 +163,12 @@ void ReadLevel(GameContext& game, Sight& sight) {
 }
 
 void ReadVendor(UiContext& ui, Sight& sight) {
-    std::vector<UiEntity> found;
-    found = engine::ecs::Members(ui, Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity}));
-    for (UiEntity frame : found)
+    for (UiEntity frame :
+         engine::ecs::Members(ui, Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})))
         sight.vendorOpen = sight.vendorOpen || frame.vendorUIActivity().Value;
-    found.clear();
-    found = engine::ecs::Members(
-        ui, Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff, UiMatcher::UiBuffCurrentCurrency}));
-    for (UiEntity button : found) {
+    for (UiEntity button :
+         engine::ecs::Members(ui, Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff,
+                                                      UiMatcher::UiBuffCurrentCurrency}))) {
         const bool shown = !button.hasUiBuffButtonSetActive() || button.uiBuffButtonSetActive().value;
         const bool bought = button.hasUiBuffPurchased() && button.uiBuffPurchased().value;
         if (shown && !bought && !button.isBonusBuffUpgrade() &&

@@ -76,9 +76,8 @@ TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
     for (int frame = 0; frame < 10; ++frame)
         app->RunFrame();
     ASSERT_NE(app->runtime().world().TryService<ViewRegistry>(), nullptr);
-    std::vector<GameEntity> launchers;
     GameContext& game = app->contexts().game;
-    launchers = engine::ecs::Members(game, GameMatcher::Launcher);
+    const auto launchers = engine::ecs::Members(game, GameMatcher::Launcher);
     ASSERT_EQ(launchers.size(), 1u);
     EXPECT_EQ(launchers[0].dataKey().value, "launch");
     ASSERT_TRUE(launchers[0].hasTimerReady());

@@ -61,8 +61,7 @@ protected:
         return hits;
     }
     int LiveCameraRequest() {
-        std::vector<GameEntity> requests;
-        requests = engine::ecs::Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive);
+        const auto requests = engine::ecs::Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive);
         return requests.empty() ? -1 : requests.back().requestSetVirtualCameraLive().value;
     }
 
