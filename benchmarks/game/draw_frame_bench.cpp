@@ -104,8 +104,7 @@ public:
     }
 
     void MakeFightersHardy() {
-        std::vector<GameEntity> fighters;
-        fighters = engine::ecs::Members(
+        const auto fighters = engine::ecs::Members(
             game(), game().GetGroup(GameMatcher::AllOf({GameMatcher::Health})
                                         .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})));
         for (GameEntity unit : fighters) {
@@ -115,8 +114,7 @@ public:
     }
 
     int Alive(const engine::ecs::Matcher& side) {
-        return static_cast<int>(
-            game().GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, side})).size());
+        return engine::ecs::MemberCount(game(), GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, side}));
     }
 
 private:

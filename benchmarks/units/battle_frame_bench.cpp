@@ -30,10 +30,6 @@ std::unique_ptr<playtest::GameSession> BootGame(const engine::RuntimeOptions& op
     return std::make_unique<playtest::ApplicationSession>(options, settings);
 }
 
-int Count(GameContext& game, const engine::ecs::Matcher& matcher) {
-    return static_cast<int>(game.GetGroup(matcher).size());
-}
-
 class BattleFrames {
 public:
     explicit BattleFrames(int units) : driver_(playtest::RunSettings{}, BootGame) {
@@ -45,8 +41,8 @@ public:
         if (!driver_.ok())
             throw std::runtime_error("the first stage did not start: " + driver_.failureText());
         GameContext& game = driver_.game()->contexts().game;
-        const int enemies = units / 2 - Count(game, AliveOf(GameMatcher::Enemy));
-        const int bots = units - units / 2 - Count(game, AliveOf(GameMatcher::Bot));
+        const int enemies = units / 2 - engine::ecs::MemberCount(game, AliveOf(GameMatcher::Enemy));
+        const int bots = units - units / 2 - engine::ecs::MemberCount(game, AliveOf(GameMatcher::Bot));
         game.ReplaceEnemySpawnCounter(enemies + 1);
         const int squad = FirstSquad(game);
         for (int i = 0; i < enemies; ++i)
@@ -64,7 +60,9 @@ public:
         // Long enough for both lines to meet and every unit to be striking or chasing.
         for (int i = 0; i < 240; ++i)
             Frame();
-        if (Count(game, AliveOf(GameMatcher::Enemy)) + Count(game, AliveOf(GameMatcher::Bot)) < units)
+        if (engine::ecs::MemberCount(game, AliveOf(GameMatcher::Enemy)) +
+                engine::ecs::MemberCount(game, AliveOf(GameMatcher::Bot)) <
+            units)
             throw std::runtime_error("the battle lost units before it was timed");
         if (!game.currentGameEntity().isCombatMode())
             throw std::runtime_error("the battle is not on");
@@ -103,8 +101,7 @@ private:
     }
 
     static std::vector<GameEntity> Fighters(GameContext& game) {
-        std::vector<GameEntity> out;
-        out = engine::ecs::Members(
+        const auto out = engine::ecs::Members(
             game, game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
                                     .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})));
         return out;
@@ -112,9 +109,9 @@ private:
 
     // The squad of the stage's first area, so the bots' squad choice leads them to the added enemies too.
     static int FirstSquad(GameContext& game) {
-        engine::ecs::Group& areas =
-            game.GetGroup(GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex}));
-        return areas.empty() ? 0 : game.Wrap(areas.First()).squadIndex().value;
+        const GameEntity area =
+            engine::ecs::FirstMember(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex}));
+        return area.null() ? 0 : area.squadIndex().value;
     }
 
     // Rows of twenty across the arena, each row further from the border line on its side.

@@ -1,15 +1,12 @@
 #pragma once
-// What a game system file includes: the contexts and the runtime's system kinds under the names the game uses.
+// What a game system file includes: the contexts, the walks of their groups, and each context's kept group.
 
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 
-using Feature = engine::ecs::Feature;
-using Systems = engine::ecs::Systems;
-using IInitializeSystem = engine::ecs::IInitializeSystem;
-using IExecuteSystem = engine::ecs::IExecuteSystem;
-using ICleanupSystem = engine::ecs::ICleanupSystem;
-using ITearDownSystem = engine::ecs::ITearDownSystem;
-
-// A Game group walked through a kept copy (see engine::ecs::BoundGroup).
+// A group kept with its context, one name for each context a rule keeps groups of (see engine::ecs::BoundGroup).
+using AdvGroup = engine::ecs::BoundGroup<AdvContext>;
+using AudioGroup = engine::ecs::BoundGroup<AudioContext>;
 using GameGroup = engine::ecs::BoundGroup<GameContext>;
+using MetaGroup = engine::ecs::BoundGroup<MetaContext>;
+using UiGroup = engine::ecs::BoundGroup<UiContext>;

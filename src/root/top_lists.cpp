@@ -266,7 +266,7 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
 
     Add<GameSystems>(contexts, gameConfig, run);
     // Stands in the top list under its name and stays empty.
-    Add<Feature>("TearDownSystems");
+    Add<engine::ecs::Feature>("TearDownSystems");
 
     AddContextTables(*this, contexts);
 }

@@ -7,12 +7,12 @@
 class AppRun;
 class GameConfig;
 
-class GameSystems final : public Feature {
+class GameSystems final : public engine::ecs::Feature {
 public:
     GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRun& run);
 };
 
-class GameCoreSystems final : public Feature {
+class GameCoreSystems final : public engine::ecs::Feature {
 public:
     GameCoreSystems(Contexts& contexts, AppRun& run);
 };

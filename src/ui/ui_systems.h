@@ -28,7 +28,7 @@ struct UISettings {
     StageCount stageCount = {};
 };
 
-class UISystems final : public Feature {
+class UISystems final : public engine::ecs::Feature {
 public:
     UISystems(Contexts& contexts, const UISettings& settings);
 };

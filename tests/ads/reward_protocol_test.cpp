@@ -164,10 +164,7 @@ TEST(RewardProtocol, TheVillageIncomeGrantKeepsWhatAccruedDuringTheAdvert) {
     w.Frame();
     EXPECT_TRUE(saved) << "the emptied store is saved with the new balance";
     bool paid = false;
-    engine::ecs::Group& requests = game.GetGroup(GameMatcher::MetaCurrencyAmountChangeRequest);
-    std::vector<GameEntity> found;
-    found = engine::ecs::Members(game, requests);
-    for (GameEntity e : found)
+    for (GameEntity e : engine::ecs::Members(game, GameMatcher::MetaCurrencyAmountChangeRequest))
         paid = paid || e.metaCurrencyAmountChangeRequest().Value == 300;
     EXPECT_TRUE(paid);
     bool reported = false;

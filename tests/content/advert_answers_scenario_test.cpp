@@ -72,8 +72,8 @@ void PastTheMenu(playtest::Driver& driver) {
 
 // No window or advert left the game's clock stopped.
 void ExpectNoTimeStopper(playtest::Driver& driver) {
-    EXPECT_TRUE(Members(Game(driver), GameMatcher::TimeStopper).empty());
-    EXPECT_TRUE(Members(Ui(driver), UiMatcher::TimeStopper).empty());
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::TimeStopper), 0);
+    EXPECT_EQ(engine::ecs::MemberCount(Ui(driver), UiMatcher::TimeStopper), 0);
 }
 
 void KillEveryEnemy(playtest::Driver& driver) {
@@ -279,7 +279,7 @@ const std::vector<BonusOffer>& BonusOffers() {
          },
          1},
         {"BonusColumn/Dragon",
-         [](playtest::Driver& d) { return static_cast<int>(Members(Game(d), GameMatcher::Dragon).size()); }, 1},
+         [](playtest::Driver& d) { return engine::ecs::MemberCount(Game(d), GameMatcher::Dragon); }, 1},
         // A ready Blade Fury starts free from the column; spent and reloading, the column's advert adds charges.
         {"BonusColumn/BladeFury", BladeFuryCharges, 3,
          [](playtest::Driver& d) {

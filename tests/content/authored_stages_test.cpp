@@ -45,8 +45,8 @@ void ExpectLoadsAsLaidOut(const Stage& stage) {
     ASSERT_EQ(grounds.size(), 1u);
     EXPECT_GT(grounds.front()->wallCount(), 0) << "each stage has rock or walls that shape the way";
 
-    EXPECT_EQ(Members(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})).size(),
-              static_cast<size_t>(stage.squads));
+    EXPECT_EQ(engine::ecs::MemberCount(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})),
+              stage.squads);
     const std::vector<GameEntity> enemies =
         Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}));
     ASSERT_EQ(enemies.size(), static_cast<size_t>(stage.enemies));
@@ -123,8 +123,7 @@ TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
     auto& tweens = world.service<engine::TweenManager>();
     // The camp's warriors come from a pool that keeps each one's bar and tweens for its next turn; they are no part
     // of the stage, so here the camp sends none.
-    std::vector<GameEntity> spawners;
-    spawners = engine::ecs::Members(game, game.GetGroup(GameMatcher::BotUnitPrefab));
+    const auto spawners = engine::ecs::Members(game, GameMatcher::BotUnitPrefab);
     for (GameEntity spawner : spawners)
         spawner.RemoveBotUnitPrefab();
     auto reload = [&] {

@@ -33,9 +33,6 @@ GameContext& Game(playtest::Driver& driver) {
 engine::World& World(playtest::Driver& driver) {
     return driver.game()->runtime().world();
 }
-size_t Count(playtest::Driver& driver, const Matcher& matcher) {
-    return Members(Game(driver), matcher).size();
-}
 const Matcher& LivingEnemies() {
     static const Matcher m = Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive});
     return m;
@@ -62,12 +59,12 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_TRUE(profile.isBonusLevelLaunch());
     EXPECT_EQ(World(driver).FindObject("BonusLevelExitButton"), nullptr) << "the first cave is left by its flag";
     EXPECT_EQ(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
-    EXPECT_EQ(Count(driver, LivingEnemies()), 7u);
-    EXPECT_EQ(Count(driver, GameMatcher::Key), 1u);
-    EXPECT_EQ(Count(driver, GameMatcher::ChestKey), 1u);
-    EXPECT_EQ(Count(driver, GameMatcher::ChestBonusPack), 2u);
-    EXPECT_EQ(Count(driver, GameMatcher::BonusLevelTutorialTrigger), 1u);
-    EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 7);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::Key), 1);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestKey), 1);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestBonusPack), 2);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::BonusLevelTutorialTrigger), 1);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
 
     // The cave's squads fall (the fight itself is the battle's to show); then the hero walks up to the flag.
     for (GameEntity enemy : Members(Game(driver), LivingEnemies()))
@@ -160,11 +157,13 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
-    EXPECT_EQ(Count(driver, LivingEnemies()), 9u);
-    EXPECT_EQ(Count(driver, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})), 1u);
-    EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
-    EXPECT_EQ(Count(driver, GameMatcher::Key), 2u);
-    EXPECT_EQ(Count(driver, GameMatcher::ChestBonusPack), 3u);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 9);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver),
+                                       Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})),
+              1);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::Key), 2);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestBonusPack), 3);
 
     // A key from the right gallery opens the vault door on the left; the closed door stood in the way.
     driver.Do("steer 11 0 12 0.6");
@@ -204,11 +203,11 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
-    EXPECT_EQ(Count(driver, LivingEnemies()), 10u);
-    EXPECT_EQ(Count(driver, GameMatcher::Key), 3u);
-    EXPECT_EQ(Count(driver, GameMatcher::ChestKey), 2u);
-    EXPECT_EQ(Count(driver, GameMatcher::ChestBonusPack), 3u);
-    EXPECT_EQ(Count(driver, GameMatcher::WinnerFlag), 1u);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 10);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::Key), 3);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestKey), 2);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestBonusPack), 3);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
 
     // The key on the stern deck opens the captain's cabin; the hero then walks in for the key that lies inside.
     driver.Do("steer -11 0 8 0.6");
@@ -339,7 +338,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     driver_test::StartOnRow(driver, 1, 3);
     driver_test::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
-    const int enemies = static_cast<int>(Count(driver, LivingEnemies()));
+    const int enemies = engine::ecs::MemberCount(Game(driver), LivingEnemies());
     for (GameEntity enemy : Members(Game(driver), LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
@@ -353,7 +352,8 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     GameEntity chest = Members(Game(driver), GameMatcher::ChestKey).front();
     EXPECT_TRUE(chest.hasUnlockedDoor() && chest.unlockedDoor().value) << driver.failureText();
     EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 0);
-    EXPECT_GT(Count(driver, GameMatcher::ChestForKeyMoney), 0u) << "the opened chest throws its gold";
+    EXPECT_GT(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestForKeyMoney), 0)
+        << "the opened chest throws its gold";
 
     GameEntity hero = Hero(driver);
     const int full = hero.maxHealth().value;
@@ -374,7 +374,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_TRUE(Hero(driver).isAlive());
     EXPECT_EQ(Game(driver).userDataEntity().userDataBonusLevelContinueForAd().value, continues + 1);
-    EXPECT_EQ(Count(driver, LivingEnemies()), 0u) << "the cave goes on as it was";
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 0) << "the cave goes on as it was";
 
     // The second fall: after its wait the restart button starts the cave anew, its squads standing again.
     Hero(driver).ReplaceHealth(0);
@@ -386,7 +386,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     EXPECT_EQ(Game(driver).userDataEntity().userDataLevelType().Value, LevelType::Bonus);
     EXPECT_TRUE(Hero(driver).isAlive());
     EXPECT_LT(driver.game()->heroPosition()->z, 10.0f) << "back at the cave's mouth";
-    EXPECT_EQ(static_cast<int>(Count(driver, LivingEnemies())), enemies);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), enemies);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

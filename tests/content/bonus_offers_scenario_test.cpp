@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "game/player/view/player_view.h"
@@ -34,9 +35,8 @@ TEST(BonusOffersScenario, TheMagnetIsOfferedAfterItsWaitAndATapWatchesTheAdvertT
     if (HasFatalFailure())
         return;
     Contexts& contexts = driver.game()->contexts();
-    engine::ecs::Group& magnets = contexts.ui.GetGroup(UiMatcher::UiPlayerBonusMagnet);
-    ASSERT_EQ(magnets.size(), 1u);
-    UiEntity magnet(contexts.ui, magnets.First());
+    ASSERT_EQ(engine::ecs::MemberCount(contexts.ui, UiMatcher::UiPlayerBonusMagnet), 1);
+    UiEntity magnet = engine::ecs::FirstMember(contexts.ui, UiMatcher::UiPlayerBonusMagnet);
     EXPECT_FALSE(Shown(magnet));
 
     driver.Do("wait 62s");  // the no-move group waits a minute from the tap to start

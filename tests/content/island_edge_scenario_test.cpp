@@ -51,13 +51,6 @@ TEST(IslandEdgeScenario, HoldingTheStickOneWayStopsTheHeroAtTheWater) {
     }
 }
 
-template <typename Entity, typename Context>
-std::vector<Entity> All(Context& context, const engine::ecs::Matcher& matcher) {
-    std::vector<Entity> out;
-    out = engine::ecs::Members(context, context.GetGroup(matcher));
-    return out;
-}
-
 // Whether a walker stands on the island: inside its bounds and on the walkable area, not beside it over the water.
 void ExpectOnTheIsland(playtest::Driver& driver, GameEntity walker, const std::string& name) {
     const engine::Vec3 at = walker.transform().value->position();
@@ -88,12 +81,13 @@ TEST(IslandEdgeScenario, UnitsAndTheCompanionStayOnTheIslandWhenTheHeroWalksToTh
     driver.Do("wait 20s");
     ASSERT_LE(driver.game()->heroPosition()->x, -15.0f) << "the hero stands at the water";
     GameEntity companion;
-    for (GameEntity animal : All<GameEntity>(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::Transform})))
+    for (GameEntity animal :
+         engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::Transform})))
         if (animal.hasActivateAnimal() && animal.activateAnimal().value)
             companion = animal;
     ASSERT_FALSE(companion.null());
     ExpectOnTheIsland(driver, companion, "the companion, following");
-    for (GameEntity walker : All<GameEntity>(
+    for (GameEntity walker : engine::ecs::Members(
              game, GameMatcher::AllOf({GameMatcher::Transform}).AnyOf({GameMatcher::AiPath, GameMatcher::RichAiPath})))
         if (walker.transform().value->object().activeInHierarchy())
             ExpectOnTheIsland(driver, walker, walker.transform().value->object().name());
@@ -101,7 +95,7 @@ TEST(IslandEdgeScenario, UnitsAndTheCompanionStayOnTheIslandWhenTheHeroWalksToTh
     // A level's start brings the companion to the hero's side: the hero's position plus the offset of its point
     // beside the hero, which here lies further left still, over the water. The hero's position is the one it stands
     // on, as a level's start writes it.
-    std::vector<GameEntity> heroes = All<GameEntity>(game, GameMatcher::Player);
+    std::vector<GameEntity> heroes = engine::ecs::Members(game, GameMatcher::Player);
     ASSERT_EQ(heroes.size(), 1u);
     heroes.front().ReplacePosition(*driver.game()->heroPosition());
     heroes.front().requestAnimalTeleportation(true);

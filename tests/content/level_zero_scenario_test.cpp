@@ -20,12 +20,6 @@ TEST(LevelZeroScenario, TheStarterStackPaysForTheFirstBotHouseAndItsBotsTakeTheW
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-int Count(GameContext& game, const engine::ecs::Matcher& matcher) {
-    std::vector<GameEntity> found;
-    found = engine::ecs::Members(game, game.GetGroup(matcher));
-    return static_cast<int>(found.size());
-}
-
 // The silver taken from the starter stack rides on the hero's back: each carried coin hangs from the hero's silver
 // stack and moves with the hero, rather than staying where its flight to the screen's corner ended.
 TEST(LevelZeroScenario, TakenCoinsRideOnTheHerosBack) {
@@ -38,10 +32,9 @@ TEST(LevelZeroScenario, TakenCoinsRideOnTheHerosBack) {
     GameEntity hero = engine::ecs::FirstMember(game, GameMatcher::Player);
     ASSERT_TRUE(hero.hasTransform());
     const engine::Vec3 heroAt = hero.transform().value->position();
-    std::vector<GameEntity> carried;
-    carried = engine::ecs::Members(
-        game, game.GetGroup(GameMatcher::AllOf(
-                  {GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedMoney, GameMatcher::Transform})));
+    const auto carried =
+        engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver,
+                                                       GameMatcher::StackedMoney, GameMatcher::Transform}));
     ASSERT_EQ(static_cast<int>(carried.size()), game.userDataEntity().userDataSilver().value);
     ASSERT_FALSE(carried.empty());
     for (GameEntity coin : carried) {
@@ -62,14 +55,13 @@ TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     GameContext& game = driver.game()->contexts().game;
     const engine::ecs::Matcher gold = GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold});
-    const int goldBefore = Count(game, gold);
+    const int goldBefore = engine::ecs::MemberCount(game, gold);
     ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "attack_pad.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     const int fallen = 20 - game.currentGameEntity().aliveEnemiesCount().value;
-    EXPECT_EQ(Count(game, gold) - goldBefore, fallen) << "one gold coin for each fallen enemy";
-    std::vector<GameEntity> bots;
-    bots = engine::ecs::Members(
-        game, game.GetGroup(GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform})));
+    EXPECT_EQ(engine::ecs::MemberCount(game, gold) - goldBefore, fallen) << "one gold coin for each fallen enemy";
+    const auto bots =
+        engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}));
     ASSERT_FALSE(bots.empty());
     for (GameEntity bot : bots)
         EXPECT_GT(bot.transform().value->position().z, 0.0f) << "every living bot is out beyond the border";

@@ -14,8 +14,7 @@ namespace {
 
 std::vector<AudioEntity> MusicChannels(playtest::Driver& driver) {
     AudioContext& audio = driver.game()->contexts().audio;
-    std::vector<AudioEntity> channels;
-    channels = engine::ecs::Members(audio, audio.GetGroup(AudioMatcher::MusicChannel));
+    const auto channels = engine::ecs::Members(audio, AudioMatcher::MusicChannel);
     return channels;
 }
 

@@ -39,8 +39,8 @@ TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
     }
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_EQ(lowest, before - archer.damage().value) << "the arrow reached the hero";
-    EXPECT_TRUE(
-        Members(game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})).empty())
+    EXPECT_TRUE(engine::ecs::MemberCount(
+                    game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})) == 0)
         << "no shot is left waiting to fly";
 }
 

@@ -207,7 +207,7 @@ std::vector<int> Healths(const std::vector<GameEntity>& entities) {
 TEST_F(MembersTest, NestedWalkOfOneGroupKeepsTheOuterWalk) {
     for (int value : {1, 2, 3})
         game.CreateEntity().AddHealth(value);
-    engine::ecs::BoundGroup<GameContext> bound(game, GameMatcher::Health);
+    GameGroup bound(game, GameMatcher::Health);
 
     std::vector<std::pair<int, int>> pairs;
     for (GameEntity outer : engine::ecs::Members(bound)) {

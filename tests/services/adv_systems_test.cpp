@@ -59,8 +59,7 @@ TEST_P(AdvShowTest, AShownAdvertEndsInExactlyOneResultAndReloads) {
     for (int i = 0; i < 60 * 5; ++i) {
         w.Frame();
         sawClose = sawClose || w.rewardedState() == AdvState::Close || w.rewardedState() == AdvState::Empty;
-        engine::ecs::Group& group = w.contexts->adv.GetGroup(AdvMatcher::AdvReward);
-        results = engine::ecs::Members(w.contexts->adv, group);
+        results = engine::ecs::Members(w.contexts->adv, AdvMatcher::AdvReward);
         if (!results.empty())
             break;
     }

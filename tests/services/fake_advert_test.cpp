@@ -29,8 +29,7 @@ TEST(FakeAdvert, AShownAdvertCoversTheGameHoldsTimeAndPaysAtTheEnd) {
     bool paid = false;
     for (int i = 0; i < 60 * 4 && !paid; ++i) {
         app->RunFrame();
-        std::vector<AdvEntity> results;
-        results = engine::ecs::Members(adv, adv.GetGroup(AdvMatcher::AdvRewardOk));
+        const auto results = engine::ecs::Members(adv, AdvMatcher::AdvRewardOk);
         paid = !results.empty();
     }
     EXPECT_TRUE(paid);

@@ -31,7 +31,6 @@ protected:
         point.isPlayerInsideStartAttackPoint(true);
         Frame(systems);
     }
-    std::size_t Battles() { return contexts.game.GetGroup(GameMatcher::BattleStart).size(); }
 
     engine::ecs::Systems systems;
     UIAttackPad* pad = nullptr;
@@ -76,7 +75,7 @@ TEST_F(AttackPadTest, TwoTapsInAFrameStartOneBattle) {
     pad->OnPointerClick({});
     pad->OnPointerClick({});
     Execute(systems);
-    EXPECT_EQ(Battles(), 1u);
+    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::BattleStart), 1);
 }
 
 TEST_F(AttackPadTest, AStrikeHidesThePadAndItsEndOffersItAgain) {

@@ -54,7 +54,8 @@ TEST_F(FeedbackTest, TenCoinsInOneFramePlayOnePickUp) {
     Execute(systems);
     EXPECT_TRUE(feedback.playFeedbackCoinPickup());
     EXPECT_EQ(feedback.feedbacksAmount().Value, 1);
-    EXPECT_EQ(contexts.game.GetGroup(GameMatcher::RequestMoneyPickingFeedback).size(), 0u) << "every request is spent";
+    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestMoneyPickingFeedback), 0)
+        << "every request is spent";
     Finish(systems);
     // A coin within the hold-back is dropped, not played later.
     contexts.game.CreateEntity().isRelocatingMoney(true);

@@ -33,13 +33,8 @@ protected:
         systems.Add<UIPlayerHUDSystems>(contexts.game, contexts.ui, world, clock);
         systems.Initialize();
         Frame(systems);
-        panel = ui_First(UiMatcher::UIPlayerHUD);
-        wardenPanel = ui_First(UiMatcher::UIWardenHUD);
-    }
-    UiEntity ui_First(engine::ecs::SlotMatcher flag) {
-        std::vector<UiEntity> found;
-        found = engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(flag));
-        return found.empty() ? UiEntity() : found.front();
+        panel = engine::ecs::FirstMember(contexts.ui, UiMatcher::UIPlayerHUD);
+        wardenPanel = engine::ecs::FirstMember(contexts.ui, UiMatcher::UIWardenHUD);
     }
     // Whether the panel was asked to show in this frame.
     bool Shows(UiEntity which, bool warden = false) {

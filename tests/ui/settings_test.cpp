@@ -149,12 +149,10 @@ TEST_F(SettingsTest, ClosingWithoutARatingReportsNoneAndKeepsTheButton) {
     rateUs->ObjectOIndex(3);
     rateUs->CLoseTab();
     Execute(*systems);
-    auto& reports = contexts.analytic.GetGroup(AnalyticMatcher::RateUsAnalytic);
-    ASSERT_EQ(reports.size(), 1u);
-    std::vector<AnalyticEntity> buffer;
-    buffer = engine::ecs::Members(contexts.analytic, reports);
-    EXPECT_EQ(buffer[0].rateUsResultAnalytics().value, 0);
-    EXPECT_EQ(buffer[0].rateUsReasonAnalytics().value, "setting_screen");
+    ASSERT_EQ(engine::ecs::MemberCount(contexts.analytic, AnalyticMatcher::RateUsAnalytic), 1);
+    const AnalyticEntity report = engine::ecs::FirstMember(contexts.analytic, AnalyticMatcher::RateUsAnalytic);
+    EXPECT_EQ(report.rateUsResultAnalytics().value, 0);
+    EXPECT_EQ(report.rateUsReasonAnalytics().value, "setting_screen");
     Finish(*systems);
     EXPECT_TRUE(screen->RateUs->interactable);
 }

@@ -5,11 +5,11 @@
 
 #include "ads/rewarded/reward_config.h"
 #include "core/common/current_game.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "services/advertising/rewarded_advert.h"
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Trigger;
 
@@ -24,11 +24,11 @@ struct Schedule {
           ui(c.ui),
           config(s.config),
           timeAfterCloseShop(s.timeAfterCloseShop),
-          countDowns(c.ui.GetGroup(UiMatcher::InterstitialCountDown)),
-          readiness(c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIADSType, UiMatcher::UIRewardReady}))),
-          shops(c.ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor}))),
-          buffClocks(c.ui.GetGroup(UiMatcher::UIBuffTimer)),
-          players(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio}))) {}
+          countDowns(c.ui, UiMatcher::InterstitialCountDown),
+          readiness(c.ui, Matcher::MakeAllOf({UiMatcher::UIADSType, UiMatcher::UIRewardReady})),
+          shops(c.ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
+          buffClocks(c.ui, UiMatcher::UIBuffTimer),
+          players(c.game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio})) {}
 
     GameEntity entity() { return game.interstitialEntity(); }
     GameEntity profile() { return game.userDataEntity(); }
@@ -43,9 +43,8 @@ struct Schedule {
         if (e.hasInterstitialTimer() && e.interstitialTimer().value < to)
             e.ReplaceInterstitialTimer(to);
     }
-    std::vector<UiEntity> Ui(Group& group) { return engine::ecs::Members(ui, group); }
     void RemoveCountDowns() {
-        for (UiEntity v : Ui(countDowns))
+        for (UiEntity v : engine::ecs::Members(countDowns))
             if (v.hasInterstitialCountDownTimer())
                 v.RemoveInterstitialCountDownTimer();
     }
@@ -55,11 +54,11 @@ struct Schedule {
     UiContext& ui;
     const RewardConfig& config;
     float timeAfterCloseShop;
-    Group& countDowns;
-    Group& readiness;
-    Group& shops;
-    Group& buffClocks;
-    Group& players;
+    UiGroup countDowns;
+    UiGroup readiness;
+    UiGroup shops;
+    UiGroup buffClocks;
+    GameGroup players;
 };
 
 bool IsShopPanel(UiEntity e) {
@@ -132,7 +131,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<GameEntity>>("InterstitialTimerPauseOrStartReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::OnApplicationPause.AddedOrRemoved()}, nullptr,
                                [&s](GameEntities) {
-                                   GameEntity hero = engine::ecs::FirstMember(s.game, s.players);
+                                   GameEntity hero = engine::ecs::FirstMember(s.players);
                                    if (!hero.null())
                                        hero.ReplaceVelocityRatio(0);
                                });
@@ -214,7 +213,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         std::vector<Trigger>{InputMatcher::ButtonCloseVendorUIPanel.Added()},
         [&s](InputEntity) { return s.firstShowLevel() && s.entity().isInterstitialReady(); },
         [&s, &c](InputEntities) {
-            for (UiEntity v : s.Ui(s.countDowns))
+            for (UiEntity v : engine::ecs::Members(s.countDowns))
                 if (!v.isInterstitialShowingFirstTime()) {
                     v.ReplaceInterstitialCountDownTimer(c.interstitialSmallDelay);
                     v.isInterstitialShowingFirstTime(true);
@@ -232,7 +231,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "InterstitialFirstShowByPassReactiveSystem", s.contexts.state,
         std::vector<Trigger>{StateMatcher::CompleteLevel.Added()}, [&s](StateEntity) { return s.firstShowLevel(); },
         [&s](StateEntities) {
-            for (UiEntity v : s.Ui(s.countDowns))
+            for (UiEntity v : engine::ecs::Members(s.countDowns))
                 if (v.hasInterstitialCountDownTimer())
                     v.ReplaceInterstitialCountDownTimer(0);
         });
@@ -251,7 +250,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         [&s](GameEntities entities) {
             const float timer = entities.front().interstitialTimer().value;
             const bool village = s.inVillage();
-            for (UiEntity v : s.Ui(s.countDowns)) {
+            for (UiEntity v : engine::ecs::Members(s.countDowns)) {
                 if (!village)
                     v.ReplaceInterstitialCountDownTimer(timer);
                 else if (v.hasInterstitialCountDownTimer())
@@ -264,7 +263,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         [&s](AdvEntities) {
             s.RemoveCountDowns();
             const bool ready = RewardedAdvertReady(s.contexts.adv);
-            for (UiEntity v : s.Ui(s.readiness))
+            for (UiEntity v : engine::ecs::Members(s.readiness))
                 v.ReplaceUIRewardReady(ready);
         });
     list.Add<Rule<GameEntity>>(
@@ -315,9 +314,9 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                                std::vector<Trigger>{GameMatcher::ShowInterstitial.Added()}, nullptr,
                                [&s, &c](GameEntities) {
                                    s.contexts.adv.CreateEntity().requestAdvShowInterstitial(true);
-                                   for (UiEntity v : s.Ui(s.countDowns))
+                                   for (UiEntity v : engine::ecs::Members(s.countDowns))
                                        v.triggerInterstitialCountDownText(true);
-                                   for (UiEntity v : s.Ui(s.readiness))
+                                   for (UiEntity v : engine::ecs::Members(s.readiness))
                                        v.ReplaceUIRewardReady(false);
                                    GameEntity e = s.entity();
                                    e.isInterstitialTimerReady(false);
@@ -342,7 +341,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "InterAdsStateHandler", adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
         [](AdvEntity e) { return (e.isAdvInterstitial() || e.isAdvReward()) && e.isAdvClosed(); },
         [&s](AdvEntities) {
-            for (UiEntity v : s.Ui(s.shops))
+            for (UiEntity v : engine::ecs::Members(s.shops))
                 if (v.hasVendorUIActivity() && v.vendorUIActivity().Value)
                     return;
             s.entity().isInterstitialTimerPause(false);

@@ -7,13 +7,13 @@
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
 #include "core/common/current_game.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "services/advertising/rewarded_advert.h"
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Trigger;
 
@@ -40,71 +40,68 @@ struct Bonus {
         : contexts(c),
           game(c.game),
           ui(c.ui),
-          kinds(c.ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::UiPlayerBonusAura, UiMatcher::UiPlayerBonusDragon,
-                                                  UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusMagnet,
-                                                  UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusSword,
-                                                  UiMatcher::UiPlayerBonusBladeFury, UiMatcher::ResurrectionWindow}))),
-          tnt(c.ui.GetGroup(UiMatcher::UiPlayerBonusExplosives)),
-          wings(c.ui.GetGroup(UiMatcher::UiPlayerBonusWings)),
-          dragon(c.ui.GetGroup(UiMatcher::UiPlayerBonusDragon)),
-          aura(c.ui.GetGroup(UiMatcher::UiPlayerBonusAura)),
-          sword(c.ui.GetGroup(UiMatcher::UiPlayerBonusSword)),
-          magnet(c.ui.GetGroup(UiMatcher::UiPlayerBonusMagnet)),
-          bladeFury(c.ui.GetGroup(UiMatcher::UiPlayerBonusBladeFury)),
-          sets(c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusItemSet, UiMatcher::UIHideGrid}))),
-          buffClocks(c.ui.GetGroup(UiMatcher::UIBuffTimer)),
-          vendorPanels(c.ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)),
-          wardenButtons(c.game.GetGroup(GameMatcher::WardenDungeonButton)),
-          launchers(c.game.GetGroup(GameMatcher::Launcher)),
-          airports(c.game.GetGroup(GameMatcher::ElytraAirport)),
-          players(c.game.GetGroup(GameMatcher::Player)),
-          flyingAirports(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive}))) {
-    }
+          kinds(c.ui, Matcher::MakeAnyOf({UiMatcher::UiPlayerBonusAura, UiMatcher::UiPlayerBonusDragon,
+                                          UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusMagnet,
+                                          UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusSword,
+                                          UiMatcher::UiPlayerBonusBladeFury, UiMatcher::ResurrectionWindow})),
+          tnt(c.ui, UiMatcher::UiPlayerBonusExplosives),
+          wings(c.ui, UiMatcher::UiPlayerBonusWings),
+          dragon(c.ui, UiMatcher::UiPlayerBonusDragon),
+          aura(c.ui, UiMatcher::UiPlayerBonusAura),
+          sword(c.ui, UiMatcher::UiPlayerBonusSword),
+          magnet(c.ui, UiMatcher::UiPlayerBonusMagnet),
+          bladeFury(c.ui, UiMatcher::UiPlayerBonusBladeFury),
+          sets(c.ui, Matcher::MakeAllOf({UiMatcher::UiPlayerBonusItemSet, UiMatcher::UIHideGrid})),
+          buffClocks(c.ui, UiMatcher::UIBuffTimer),
+          vendorPanels(c.ui, UiMatcher::UiEnumAlreadyGenerated),
+          wardenButtons(c.game, GameMatcher::WardenDungeonButton),
+          launchers(c.game, GameMatcher::Launcher),
+          airports(c.game, GameMatcher::ElytraAirport),
+          players(c.game, GameMatcher::Player),
+          flyingAirports(c.game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive})) {}
 
-    std::vector<UiEntity> Ui(Group& g) { return engine::ecs::Members(ui, g); }
-    std::vector<GameEntity> Game(Group& g) { return engine::ecs::Members(game, g); }
     bool NoEnemyLeft() {
         GameEntity current = game.currentGameEntity();
         return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
     }
     bool WardenDungeonWaits() {
-        for (GameEntity w : Game(wardenButtons))
+        for (GameEntity w : engine::ecs::Members(wardenButtons))
             if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
                 return true;
         return false;
     }
     void AskForAdvert() { contexts.adv.CreateEntity().requestAdvShowRewarded(true); }
     void HideGrid(bool value) {
-        for (UiEntity s : Ui(sets))
+        for (UiEntity s : engine::ecs::Members(sets))
             s.ReplaceUIHideGrid(value);
     }
 
     Contexts& contexts;
     GameContext& game;
     UiContext& ui;
-    Group& kinds;
-    Group& tnt;
-    Group& wings;
-    Group& dragon;
-    Group& aura;
-    Group& sword;
-    Group& magnet;
-    Group& bladeFury;
-    Group& sets;
-    Group& buffClocks;
-    Group& vendorPanels;
-    Group& wardenButtons;
-    Group& launchers;
-    Group& airports;
-    Group& players;
-    Group& flyingAirports;
+    UiGroup kinds;
+    UiGroup tnt;
+    UiGroup wings;
+    UiGroup dragon;
+    UiGroup aura;
+    UiGroup sword;
+    UiGroup magnet;
+    UiGroup bladeFury;
+    UiGroup sets;
+    UiGroup buffClocks;
+    UiGroup vendorPanels;
+    GameGroup wardenButtons;
+    GameGroup launchers;
+    GameGroup airports;
+    GameGroup players;
+    GameGroup flyingAirports;
 };
 
 void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
-    auto freeFor = [&b](Group& buttons, bool (GameEntity::*flag)() const) {
-        return [&b, &buttons, flag](GameEntities entities) {
+    auto freeFor = [](const UiGroup& buttons, bool (GameEntity::*flag)() const) {
+        return [&buttons, flag](GameEntities entities) {
             const bool free = (entities.front().*flag)();
-            for (UiEntity e : b.Ui(buttons))
+            for (UiEntity e : engine::ecs::Members(buttons))
                 e.ReplaceUiPlayerBonusReadyForFree(free);
         };
     };
@@ -115,17 +112,17 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
                                std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, nullptr,
                                freeFor(b.wings, &GameEntity::isRewardElitraReady));
     AddAdvRewardAvailableHandler(list, "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv, [&b](bool ready) {
-        for (UiEntity e : b.Ui(b.kinds))
+        for (UiEntity e : engine::ecs::Members(b.kinds))
             e.ReplaceUIRewardReady(ready);
     });
 }
 
 // A tap's click flag becomes the advert request and the mark on the buttons that wait for it.
 void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& settings) {
-    auto markButtons = [&b](const char* name, engine::ecs::SlotMatcher click, Group& buttons) {
+    auto markButtons = [&b](const char* name, engine::ecs::SlotMatcher click, const UiGroup& buttons) {
         return std::make_tuple(name, click, [&b, &buttons](GameEntities) {
             b.AskForAdvert();
-            for (UiEntity e : b.Ui(buttons))
+            for (UiEntity e : engine::ecs::Members(buttons))
                 e.isWaitAdvResult(true);
         });
     };
@@ -141,7 +138,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                    if (b.WardenDungeonWaits())
                                        return;
                                    GameEntity click = clicks.front();
-                                   for (GameEntity launcher : b.Game(b.launchers)) {
+                                   for (GameEntity launcher : engine::ecs::Members(b.launchers)) {
                                        if (click.isRewardTNTReady()) {
                                            launcher.isStartLaunch(true);
                                            launcher.ReplaceTimerReady(launchTimer);
@@ -158,7 +155,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, nullptr,
                                [&b](GameEntities clicks) {
                                    GameEntity click = clicks.front();
-                                   for (UiEntity button : b.Ui(b.bladeFury)) {
+                                   for (UiEntity button : engine::ecs::Members(b.bladeFury)) {
                                        if (click.isAbilityTimerIsReady()) {
                                            b.game.CreateEntity().isAbilityStartAfterClickUiElement(true);
                                        } else {
@@ -173,7 +170,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                    if (b.WardenDungeonWaits())
                                        return;
                                    GameEntity click = clicks.front();
-                                   for (GameEntity airport : b.Game(b.airports)) {
+                                   for (GameEntity airport : engine::ecs::Members(b.airports)) {
                                        if (click.isRewardElitraReady()) {
                                            airport.isElytraNeedToActivate(true);
                                        } else {
@@ -215,7 +212,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
             for (UiEntity e : entities) {
                 BuffEffect effect{};
                 if (EffectOf(e, effect)) {
-                    for (GameEntity p : b.Game(b.players))
+                    for (GameEntity p : engine::ecs::Members(b.players))
                         (p.*effect.replaceEffect)(true);
                     GameEntity group = (b.game.*effect.group)();
                     if (!group.null())
@@ -250,7 +247,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
             for (UiEntity e : entities) {
                 BuffEffect effect{};
                 if (EffectOf(e, effect)) {
-                    for (GameEntity p : b.Game(b.players))
+                    for (GameEntity p : engine::ecs::Members(b.players))
                         (p.*effect.replaceEffect)(false);
                     GameEntity group = (b.game.*effect.group)();
                     if (!group.null())
@@ -266,7 +263,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
     list.Add<Rule<GameEntity>>("OffAllTimersReactiveSystem", b.game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&b](GameEntities) {
-                                   for (UiEntity e : b.Ui(b.buffClocks))
+                                   for (UiEntity e : engine::ecs::Members(b.buffClocks))
                                        e.ReplaceUIBuffTimer(0);
                                });
     // The dragon button mirrors the dragon ally.
@@ -274,7 +271,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         "UiMagnetBuffActiveReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, nullptr,
         [&b](GameEntities entities) {
-            const std::vector<UiEntity>& buttons = b.Ui(b.dragon);
+            const std::vector<UiEntity>& buttons = engine::ecs::Members(b.dragon);
             if (buttons.empty())
                 return;
             GameEntity e = entities.front();
@@ -291,14 +288,14 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         },
         [&b](GameEntities dragons) {
             const float left = dragons.front().timerForDragonStayOnBattlefield().value;
-            for (UiEntity e : b.Ui(b.dragon))
+            for (UiEntity e : engine::ecs::Members(b.dragon))
                 e.ReplaceUIBuffTimer(left);
         });
     list.Add<Rule<GameEntity>>(
         "DragonBonusTimerEndSystem", b.game, std::vector<Trigger>{GameMatcher::DragonExhausted.Added()},
         [](GameEntity e) { return e.isUnit() && e.isBot() && e.isDragon(); },
         [&b](GameEntities) {
-            for (UiEntity e : b.Ui(b.dragon)) {
+            for (UiEntity e : engine::ecs::Members(b.dragon)) {
                 if (!e.hasUIBuffTimer())
                     continue;
                 e.RemoveUIBuffTimer();
@@ -323,10 +320,10 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [&b](GameEntities e) { b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value); });
     // Readiness goes to the vendor panel too; the column's own value is only written again as it is.
     AddAdvRewardAvailableHandler(list, "HideAllRewardUIRewardReadyReactiveSystem", b.contexts.adv, [&b](bool state) {
-        for (UiEntity e : b.Ui(b.vendorPanels))
+        for (UiEntity e : engine::ecs::Members(b.vendorPanels))
             e.ReplaceUIRewardReady(state);
         const bool ready = state && GameStarted(b.game);
-        for (UiEntity s : b.Ui(b.sets))
+        for (UiEntity s : engine::ecs::Members(b.sets))
             if (ready != s.uIHideGrid().value)
                 s.ReplaceUIHideGrid(!ready);
     });
@@ -348,7 +345,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
                 const bool free = e.hasUiPlayerBonusReadyForFree() && e.uiPlayerBonusReadyForFree().value;
                 bool show = (offer && ready) || (offer && free) || e.hasUIBuffTimer();
                 if (e.isUiPlayerBonusWings())
-                    for (GameEntity a : b.Game(b.flyingAirports))
+                    for (GameEntity a : engine::ecs::Members(b.flyingAirports))
                         if (a.elytraActive().value)
                             show = false;
                 if (show != e.isUiPlayerBonusPlayShowAnimation())
@@ -363,7 +360,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [](GameEntity e) { return e.hasElytraActive(); },
         [&b](GameEntities entities) {
             const bool flying = entities.front().elytraActive().value;
-            for (UiEntity e : b.Ui(b.magnet))
+            for (UiEntity e : engine::ecs::Members(b.magnet))
                 if (e.hasUIBuffTimer())
                     e.isStopUIBuffTimer(flying);
         });
@@ -373,9 +370,9 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [](GameEntity e) { return e.isUserData(); },
         [&b](GameEntities entities) {
             const bool on = entities.front().isBonusLevelLaunch();
-            const std::vector<GameEntity> players = b.Game(b.players);
-            for (Group* group : {&b.aura, &b.magnet, &b.sword})
-                for (UiEntity e : b.Ui(*group)) {
+            const std::vector<GameEntity> players = engine::ecs::Members(b.players);
+            for (const UiGroup* group : {&b.aura, &b.magnet, &b.sword})
+                for (UiEntity e : engine::ecs::Members(*group)) {
                     if (!e.hasUIBuffTimer())
                         continue;
                     e.isStopUIBuffTimer(on);

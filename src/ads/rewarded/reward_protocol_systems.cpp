@@ -2,11 +2,11 @@
 
 #include "core/common/current_game.h"
 #include "core/tools/game_tools_numbers.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "services/analytics/analytics_service.h"
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 int RewardedIncomeAmount(int income, float multiplier) {
@@ -22,40 +22,35 @@ public:
     explicit CheckResultRewardReactiveSystem(Contexts& contexts)
         : ReactiveSystem(contexts.adv, AdvMatcher::AdvReward.Added()),
           contexts_(contexts),
-          gameAskers_(contexts.game.GetGroup(GameMatcher::WaitAdvResult)),
-          uiAskers_(contexts.ui.GetGroup(Matcher(UiMatcher::WaitAdvResult).NoneOf({UiMatcher::UiPlayerBonusDragon}))),
-          dragonButtons_(contexts.ui.GetGroup(UiMatcher::UiPlayerBonusDragon)),
-          joysticks_(contexts.game.GetGroup(GameMatcher::Joystick)) {}
+          gameAskers_(contexts.game, GameMatcher::WaitAdvResult),
+          uiAskers_(contexts.ui, Matcher(UiMatcher::WaitAdvResult).NoneOf({UiMatcher::UiPlayerBonusDragon})),
+          dragonButtons_(contexts.ui, UiMatcher::UiPlayerBonusDragon),
+          joysticks_(contexts.game, GameMatcher::Joystick) {}
 
 private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewardOk() && !e.requestAdvRewardReceived(); }
 
     void Execute(AdvEntities results) override {
         GameEntity group = contexts_.game.tNTAndElitraRewardGroupEntity();
-        games_ = engine::ecs::Members(contexts_.game, joysticks_);
-        GameEntity joystick = games_.empty() ? GameEntity() : games_.front();
+        const GameEntity joystick = engine::ecs::FirstMember(joysticks_);
         for (AdvEntity result : results) {
-            games_ = engine::ecs::Members(contexts_.game, gameAskers_);
-            uis_ = engine::ecs::Members(contexts_.ui, uiAskers_);
-            if (!games_.empty()) {
-                GrantGame(games_.front(), group, joystick);
-            } else if (!uis_.empty()) {
-                GrantUi(uis_.front());
-            } else {
-                uis_ = engine::ecs::Members(contexts_.ui, dragonButtons_);
-                if (!uis_.empty() && uis_.front().isWaitAdvResult()) {
-                    contexts_.game.CreateEntity().isSpawnDragon(true);
-                    uis_.front().isWaitAdvResult(false);
-                }
+            const GameEntity gameAsker = engine::ecs::FirstMember(gameAskers_);
+            const UiEntity uiAsker = engine::ecs::FirstMember(uiAskers_);
+            if (!gameAsker.null()) {
+                GrantGame(gameAsker, group, joystick);
+            } else if (!uiAsker.null()) {
+                GrantUi(uiAsker);
+            } else if (UiEntity dragon = engine::ecs::FirstMember(dragonButtons_);
+                       !dragon.null() && dragon.isWaitAdvResult()) {
+                contexts_.game.CreateEntity().isSpawnDragon(true);
+                dragon.isWaitAdvResult(false);
             }
             result.requestAdvRewardReceived(true);
         }
         // Askers that lost to the one paid in this pass give up their mark; the dragon keeps its own.
-        games_ = engine::ecs::Members(contexts_.game, gameAskers_);
-        for (GameEntity e : games_)
+        for (GameEntity e : engine::ecs::Members(gameAskers_))
             e.isWaitAdvResult(false);
-        uis_ = engine::ecs::Members(contexts_.ui, uiAskers_);
-        for (UiEntity e : uis_)
+        for (UiEntity e : engine::ecs::Members(uiAskers_))
             e.isWaitAdvResult(false);
     }
 
@@ -125,12 +120,10 @@ private:
     }
 
     Contexts& contexts_;
-    Group& gameAskers_;
-    Group& uiAskers_;
-    Group& dragonButtons_;
-    Group& joysticks_;
-    std::vector<GameEntity> games_;
-    std::vector<UiEntity> uis_;
+    GameGroup gameAskers_;
+    UiGroup uiAskers_;
+    UiGroup dragonButtons_;
+    GameGroup joysticks_;
 };
 
 // A refused advert pays nothing and frees every asker, so a later advert cannot pay an asker that was refused
@@ -140,19 +133,17 @@ public:
     explicit CheckResultFailedReactiveSystem(Contexts& contexts)
         : ReactiveSystem(contexts.adv, AdvMatcher::AdvReward.Added()),
           contexts_(contexts),
-          gameAskers_(contexts.game.GetGroup(GameMatcher::WaitAdvResult)),
-          uiAskers_(contexts.ui.GetGroup(Matcher(UiMatcher::WaitAdvResult).NoneOf({UiMatcher::UiPlayerBonusDragon}))),
-          dragonButtons_(
-              contexts.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusDragon, UiMatcher::WaitAdvResult}))),
-          interactables_(contexts.ui.GetGroup(UiMatcher::VendorChangeInteractableButton)),
-          panels_(contexts.ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)) {}
+          gameAskers_(contexts.game, GameMatcher::WaitAdvResult),
+          uiAskers_(contexts.ui, Matcher(UiMatcher::WaitAdvResult).NoneOf({UiMatcher::UiPlayerBonusDragon})),
+          dragonButtons_(contexts.ui, Matcher::MakeAllOf({UiMatcher::UiPlayerBonusDragon, UiMatcher::WaitAdvResult})),
+          interactables_(contexts.ui, UiMatcher::VendorChangeInteractableButton),
+          panels_(contexts.ui, UiMatcher::UiEnumAlreadyGenerated) {}
 
 private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewardRejected() && !e.isAdvRewardOk(); }
 
     void Execute(AdvEntities) override {
-        games_ = engine::ecs::Members(contexts_.game, gameAskers_);
-        for (GameEntity asker : games_) {
+        for (GameEntity asker : engine::ecs::Members(gameAskers_)) {
             if (asker.hasMetaCurrencyReward()) {
                 // The village's offer goes back to reloading whether or not the advert was watched.
                 contexts_.meta.CreateEntity().isVillagerRewardReceivingEvent(true);
@@ -163,16 +154,13 @@ private:
                 asker.isWaitAdvResult(false);
             }
         }
-        uis_ = engine::ecs::Members(contexts_.ui, uiAskers_);
-        for (UiEntity asker : uis_) {
+        for (UiEntity asker : engine::ecs::Members(uiAskers_)) {
             if (asker.isSkinBuffButton() || asker.isAnimalBuffButton()) {
-                others_ = engine::ecs::Members(contexts_.ui, interactables_);
-                for (UiEntity e : others_)
+                for (UiEntity e : engine::ecs::Members(interactables_))
                     e.ReplaceVendorChangeInteractableButton(true);
             }
             if (asker.hasEnumButton()) {
-                others_ = engine::ecs::Members(contexts_.ui, panels_);
-                for (UiEntity e : others_)
+                for (UiEntity e : engine::ecs::Members(panels_))
                     if (e.hasUIVendorBuffButtonBlock() && e.uIVendorBuffButtonBlock().value)
                         e.ReplaceUIVendorBuffButtonBlock(false);
             }
@@ -190,20 +178,16 @@ private:
             }
             asker.isWaitAdvResult(false);
         }
-        uis_ = engine::ecs::Members(contexts_.ui, dragonButtons_);
-        for (UiEntity e : uis_)
+        for (UiEntity e : engine::ecs::Members(dragonButtons_))
             e.isWaitAdvResult(false);
     }
 
     Contexts& contexts_;
-    Group& gameAskers_;
-    Group& uiAskers_;
-    Group& dragonButtons_;
-    Group& interactables_;
-    Group& panels_;
-    std::vector<GameEntity> games_;
-    std::vector<UiEntity> uis_;
-    std::vector<UiEntity> others_;
+    GameGroup gameAskers_;
+    UiGroup uiAskers_;
+    UiGroup dragonButtons_;
+    UiGroup interactables_;
+    UiGroup panels_;
 };
 
 // One class for the three contexts; each row carries its context's name.

@@ -9,11 +9,11 @@
 #include "ads/rewarded/reward_protocol_systems.h"
 #include "core/common/current_game.h"
 #include "core/common/warden_form.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
@@ -49,34 +49,31 @@ struct Reward {
           ui(c.ui),
           config(cfg),
           clock(clk),
-          groups(c.game.GetGroup(GroupMatcher())),
-          tntButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusExplosives)),
-          wingsButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusWings)),
-          dragonButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusDragon)),
-          auraButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusAura)),
-          swordButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusSword)),
-          bladeFuryButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusBladeFury)),
-          magnetButtons(c.ui.GetGroup(UiMatcher::UiPlayerBonusMagnet)),
-          bonusItems(c.ui.GetGroup(UiMatcher::UiPlayerBonusItem)),
-          launchers(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::Launcher, GameMatcher::TimerReady}))),
-          airports(c.game.GetGroup(Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::TimerReady}))),
-          players(c.game.GetGroup(GameMatcher::Player)),
-          abilityButtons(c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}))),
-          wardenButtons(c.game.GetGroup(GameMatcher::WardenDungeonButton)),
-          freeButtons(
-              c.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
-                                                UiMatcher::UiPlayerBonusReadyForFree}))) {}
+          groups(c.game, GroupMatcher()),
+          tntButtons(c.ui, UiMatcher::UiPlayerBonusExplosives),
+          wingsButtons(c.ui, UiMatcher::UiPlayerBonusWings),
+          dragonButtons(c.ui, UiMatcher::UiPlayerBonusDragon),
+          auraButtons(c.ui, UiMatcher::UiPlayerBonusAura),
+          swordButtons(c.ui, UiMatcher::UiPlayerBonusSword),
+          bladeFuryButtons(c.ui, UiMatcher::UiPlayerBonusBladeFury),
+          magnetButtons(c.ui, UiMatcher::UiPlayerBonusMagnet),
+          bonusItems(c.ui, UiMatcher::UiPlayerBonusItem),
+          launchers(c.game, Matcher::MakeAllOf({GameMatcher::Launcher, GameMatcher::TimerReady})),
+          airports(c.game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::TimerReady})),
+          players(c.game, GameMatcher::Player),
+          abilityButtons(c.ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})),
+          wardenButtons(c.game, GameMatcher::WardenDungeonButton),
+          freeButtons(c.ui, Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
+                                                UiMatcher::UiPlayerBonusReadyForFree})) {}
 
     // The members as they stand now, each walk its own copy.
-    std::vector<GameEntity> Groups() { return engine::ecs::Members(game, groups); }
-    std::vector<UiEntity> Buttons(Group& group) { return engine::ecs::Members(ui, group); }
-    UiEntity First(Group& group) { return engine::ecs::FirstMember(ui, group); }
-    bool WardenForm() { return InWardenForm(engine::ecs::FirstMember(game, players)); }
+    std::vector<GameEntity> Groups() { return engine::ecs::Members(groups); }
+    bool WardenForm() { return InWardenForm(engine::ecs::FirstMember(players)); }
     float dt() const { return clock.deltaTime(); }
 
-    void SetOffer(GameEntity group, Group& buttons, float time) {
+    void SetOffer(GameEntity group, const UiGroup& buttons, float time) {
         group.ReplaceOfferRewardTimer(time);
-        for (UiEntity b : Buttons(buttons)) {
+        for (UiEntity b : engine::ecs::Members(buttons)) {
             b.ReplaceOfferRewardTimer(time);
             b.ReplaceUIShowRewardElement(true);
         }
@@ -105,21 +102,21 @@ struct Reward {
     UiContext& ui;
     const RewardConfig& config;
     const engine::FrameClock& clock;
-    Group& groups;
-    Group& tntButtons;
-    Group& wingsButtons;
-    Group& dragonButtons;
-    Group& auraButtons;
-    Group& swordButtons;
-    Group& bladeFuryButtons;
-    Group& magnetButtons;
-    Group& bonusItems;
-    Group& launchers;
-    Group& airports;
-    Group& players;
-    Group& abilityButtons;
-    Group& wardenButtons;
-    Group& freeButtons;
+    GameGroup groups;
+    UiGroup tntButtons;
+    UiGroup wingsButtons;
+    UiGroup dragonButtons;
+    UiGroup auraButtons;
+    UiGroup swordButtons;
+    UiGroup bladeFuryButtons;
+    UiGroup magnetButtons;
+    UiGroup bonusItems;
+    GameGroup launchers;
+    GameGroup airports;
+    GameGroup players;
+    UiGroup abilityButtons;
+    GameGroup wardenButtons;
+    UiGroup freeButtons;
 };
 
 // --- General reactions ------------------------------------------------------------------------------------------
@@ -226,7 +223,7 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
     list.Add<Rule<GameEntity>>("ReactionOnCapturedFlagReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&r](GameEntities) {
-                                   for (UiEntity b : r.Buttons(r.bonusItems))
+                                   for (UiEntity b : engine::ecs::Members(r.bonusItems))
                                        b.ReplaceUIShowRewardElement(false);
                                });
 
@@ -319,16 +316,16 @@ constexpr GameFlagWriter Writes(GameFlagWriter f) {
 
 // The free strike of a building whose cool-down reached 0: the button shows as free.
 void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, std::vector<Trigger> triggers,
-                      Group& buildings, Group& buttons, GameFlagWriter setReady, GameFlagReader active,
-                      GameFlagReader gate) {
+                      const GameGroup& buildings, const UiGroup& buttons, GameFlagWriter setReady,
+                      GameFlagReader active, GameFlagReader gate) {
     GameContext& game = r.game;
     list.Add<Rule<GameEntity>>(
         name, game, std::move(triggers),
         [&game](GameEntity e) { return e.isTNTAndElitraRewardGroup() && GameStarted(game); },
-        [&r, &buildings, &buttons, setReady, active, gate](GameEntities entities) {
+        [&buildings, &buttons, setReady, active, gate](GameEntities entities) {
             GameEntity group = entities.front();
-            UiEntity button = r.First(buttons);
-            for (GameEntity building : engine::ecs::Members(r.game, buildings)) {
+            UiEntity button = engine::ecs::FirstMember(buttons);
+            for (GameEntity building : engine::ecs::Members(buildings)) {
                 if (building.timerReady().value != 0 || (!button.null() && Shown(button)))
                     continue;
                 (group.*setReady)(true);
@@ -339,9 +336,9 @@ void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, s
 }
 
 void AddHide(engine::ecs::Feature& list, Reward& r, const char* name, std::vector<Trigger> triggers,
-             GamePredicate filter, Group& buttons) {
-    list.Add<Rule<GameEntity>>(name, r.game, std::move(triggers), std::move(filter), [&r, &buttons](GameEntities) {
-        for (UiEntity b : r.Buttons(buttons))
+             GamePredicate filter, const UiGroup& buttons) {
+    list.Add<Rule<GameEntity>>(name, r.game, std::move(triggers), std::move(filter), [&buttons](GameEntities) {
+        for (UiEntity b : engine::ecs::Members(buttons))
             b.ReplaceUIShowRewardElement(false);
     });
 }
@@ -397,7 +394,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         },
         [&r, &c](GameEntities entities) {
             for (GameEntity g : entities)
-                for (UiEntity b : r.Buttons(r.tntButtons)) {
+                for (UiEntity b : engine::ecs::Members(r.tntButtons)) {
                     if (g.isRewardTNTReady() || g.isRewardNoEnemy() || g.isLaunchAnimationPlaying() ||
                         g.isElitraAnimationPlaying() || !g.isRewardSetActiveLauncher() ||
                         !g.isLauncherRewardLevelReached() || !Ready(b)) {
@@ -418,7 +415,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         },
         [&r, &c](GameEntities entities) {
             for (GameEntity g : entities)
-                for (UiEntity b : r.Buttons(r.wingsButtons)) {
+                for (UiEntity b : engine::ecs::Members(r.wingsButtons)) {
                     if (g.isRewardElitraReady() || g.isRewardNoEnemy() || g.isRewardWardenActive() ||
                         g.isElitraAnimationPlaying() || g.isLaunchAnimationPlaying() || !g.isRewardSetActiveElitra() ||
                         !g.isElitraRewardLevelReached() || !Ready(b)) {
@@ -438,10 +435,10 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added(), GameMatcher::ClickOnElitraReward.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
         [&r](GameEntities) {
-            for (GameEntity w : engine::ecs::Members(r.game, r.wardenButtons))
+            for (GameEntity w : engine::ecs::Members(r.wardenButtons))
                 if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
                     return;
-            for (UiEntity b : r.Buttons(r.freeButtons))
+            for (UiEntity b : engine::ecs::Members(r.freeButtons))
                 if (b.uiPlayerBonusReadyForFree().value || b.isRewardReady())
                     b.ReplaceUIShowRewardElement(false);
         });
@@ -468,7 +465,8 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
             for (GameEntity g : entities) {
                 const bool tnt = g.isShowTNTRewardOffer();
                 const bool elytra = g.isShowElitraRewardOffer();
-                UiEntity button = elytra ? r.First(r.wingsButtons) : (tnt ? r.First(r.tntButtons) : UiEntity());
+                UiEntity button = elytra ? engine::ecs::FirstMember(r.wingsButtons)
+                                         : (tnt ? engine::ecs::FirstMember(r.tntButtons) : UiEntity());
                 const float left = g.offerRewardTimer().vlaue - r.dt();
                 Reward::WriteOffer(g, button, left);
                 if ((tnt && g.isRewardTNTReady()) || (elytra && g.isRewardElitraReady())) {
@@ -525,11 +523,11 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
             }
         });
 
-    auto show = [&r, &c](Group& buttons, GameFlagWriter used, GameFlagReader playing, GameFlagReader gate,
-                         GameFlagWriter offer) {
-        return [&r, &c, &buttons, used, playing, gate, offer](GameEntities entities) {
+    auto show = [&c](const UiGroup& buttons, GameFlagWriter used, GameFlagReader playing, GameFlagReader gate,
+                     GameFlagWriter offer) {
+        return [&c, &buttons, used, playing, gate, offer](GameEntities entities) {
             for (GameEntity g : entities)
-                for (UiEntity b : r.Buttons(buttons)) {
+                for (UiEntity b : engine::ecs::Members(buttons)) {
                     if (g.isRewardNoEnemy() || (g.*playing)() || !(g.*gate)() || !Ready(b)) {
                         (g.*used)(true);
                         break;
@@ -574,7 +572,8 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
             for (GameEntity g : entities) {
                 const bool dragon = g.isShowRewardDragonOffer();
                 const bool aura = g.isShowRewardAuraOffer();
-                UiEntity button = dragon ? r.First(r.dragonButtons) : (aura ? r.First(r.auraButtons) : UiEntity());
+                UiEntity button = dragon ? engine::ecs::FirstMember(r.dragonButtons)
+                                         : (aura ? engine::ecs::FirstMember(r.auraButtons) : UiEntity());
                 const float left = g.offerRewardTimer().vlaue - r.dt();
                 Reward::WriteOffer(g, button, left);
                 if ((dragon || aura) && !g.isRewardCombatMode()) {
@@ -628,7 +627,7 @@ struct SingleOffer {
     GameFlagWriter setOffer;
     GameFlagReader click;
     engine::ecs::SlotMatcher usedMatcher;
-    Group* buttons;
+    const UiGroup* buttons;
     float globalTime;
     float offerTime;
 };
@@ -669,7 +668,7 @@ void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
             const bool warden = r.WardenForm();
             for (GameEntity g : entities) {
                 const bool up = (g.*o.offer)();
-                UiEntity button = up ? r.First(*o.buttons) : UiEntity();
+                UiEntity button = up ? engine::ecs::FirstMember(*o.buttons) : UiEntity();
                 const float left = g.offerRewardTimer().vlaue - r.dt();
                 Reward::WriteOffer(g, button, left);
                 if ((g.*o.click)() && up) {
@@ -710,7 +709,7 @@ void AddUniversal(engine::ecs::Feature& list, Reward& r) {
                   r.config.UniversalGlobalTime,
                   r.config.UniversalOfferTime};
     AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
-        for (UiEntity b : r.Buttons(r.swordButtons)) {
+        for (UiEntity b : engine::ecs::Members(r.swordButtons)) {
             if (g.isRewardNoEnemy() || g.isSwordAnimationPlaying() || r.WardenForm() ||
                 !g.isSwordRewardLevelReached() || StrikeUnderWay(r) || !Ready(b)) {
                 g.isUsedRewardMeleWeapon(true);
@@ -741,13 +740,13 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
                   r.config.BladeFuryGlobalTime,
                   r.config.BladeFuryOfferTime};
     AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
-        UiEntity ability = r.First(r.abilityButtons);
+        UiEntity ability = engine::ecs::FirstMember(r.abilityButtons);
         // Never during a battle or while the ability is hidden: try again after the group's wait.
         if (InCombat(r.game) || (!ability.null() && !ability.setActive().value)) {
             g.ReplaceGlobalRewardTimer(o.globalTime);
             return;
         }
-        for (UiEntity b : r.Buttons(r.bladeFuryButtons)) {
+        for (UiEntity b : engine::ecs::Members(r.bladeFuryButtons)) {
             if (StrikeUnderWay(r) || g.isRewardNoEnemy() || !Ready(b) || r.WardenForm() ||
                 !g.isBladeFuryRewardLevelReached()) {
                 g.isUsedRewardBladeFury(true);
@@ -785,7 +784,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
                 }
                 GameEntity profile = r.game.userDataEntity();
                 if (profile.null() || !profile.isBonusLevelLaunch())
-                    for (UiEntity b : r.Buttons(r.magnetButtons))
+                    for (UiEntity b : engine::ecs::Members(r.magnetButtons))
                         b.ReplaceUIShowRewardElement(true);
                 g.isGlobalRewardTimerReady(false);
                 g.requestTryShowNoMoveReward(false);
@@ -806,7 +805,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
             GameEntity profile = r.game.userDataEntity();
             const bool noEnemy = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
             const bool show = !hidden || (noEnemy && hidden && !profile.isBonusLevelLaunch());
-            for (UiEntity b : r.Buttons(r.magnetButtons))
+            for (UiEntity b : engine::ecs::Members(r.magnetButtons))
                 b.ReplaceUIShowRewardElement(show);
         });
 

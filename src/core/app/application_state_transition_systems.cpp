@@ -13,7 +13,7 @@ using engine::ecs::Rule;
 namespace {
 
 // Makes the current-game entity and the application-state entity.
-class ApplicationInitializeSystem final : public IInitializeSystem {
+class ApplicationInitializeSystem final : public engine::ecs::IInitializeSystem {
 public:
     ApplicationInitializeSystem(StateContext& state, GameContext& game) : state_(state), game_(game) {}
     void Initialize() override {

@@ -25,7 +25,7 @@ struct ApplicationStateSettings {
     std::function<std::unique_ptr<engine::ecs::ISystem>()> makeMetaStateProcessing;
 };
 
-class ApplicationStateTransitionSystems final : public Feature {
+class ApplicationStateTransitionSystems final : public engine::ecs::Feature {
 public:
     ApplicationStateTransitionSystems(StateContext& state, GameContext& game, const ApplicationStateSettings& settings);
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/common/game_time.h"
+#include "ecs/ecs.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ecs/members.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Rule;
 
@@ -54,11 +54,10 @@ void Restart(engine::AudioSource& source, const engine::Ref<engine::AudioClip>& 
 // Moves the fading channels one step towards their targets.
 class FadeVolumeSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit FadeVolumeSystem(AudioContext& audio) : audio_(audio), fading_(audio.GetGroup(AudioMatcher::FadeVolume)) {}
+    explicit FadeVolumeSystem(AudioContext& audio) : audio_(audio), fading_(audio, AudioMatcher::FadeVolume) {}
 
     void Execute() override {
-        buffer_ = engine::ecs::Members(audio_, fading_);
-        for (AudioEntity e : buffer_) {
+        for (AudioEntity e : engine::ecs::Members(fading_)) {
             if (!e.hasVolume())
                 continue;
             const ecs::FadeVolume fade = e.fadeVolume();
@@ -76,8 +75,7 @@ public:
 
 private:
     AudioContext& audio_;
-    Group& fading_;
-    std::vector<AudioEntity> buffer_;
+    AudioGroup fading_;
 };
 
 // Turns a fade request into a fade with a fixed step per frame, from this frame's time; a running fade is replaced.
@@ -105,12 +103,11 @@ class DelayCounterRequestPlaySoundSystem final : public engine::ecs::IExecuteSys
 public:
     DelayCounterRequestPlaySoundSystem(AudioContext& audio, const engine::FrameClock& clock)
         : audio_(audio),
-          delayed_(audio.GetGroup(Matcher::MakeAllOf({AudioMatcher::RequestPlaySound, AudioMatcher::DelayPlay}))),
+          delayed_(audio, Matcher::MakeAllOf({AudioMatcher::RequestPlaySound, AudioMatcher::DelayPlay})),
           clock_(clock) {}
 
     void Execute() override {
-        buffer_ = engine::ecs::Members(audio_, delayed_);
-        for (AudioEntity e : buffer_) {
+        for (AudioEntity e : engine::ecs::Members(delayed_)) {
             if (Now(clock_) < e.delayPlay().value)
                 continue;
             const engine::Ref<engine::AudioClip> clip = e.requestPlaySound().value;
@@ -121,9 +118,8 @@ public:
 
 private:
     AudioContext& audio_;
-    Group& delayed_;
+    AudioGroup delayed_;
     const engine::FrameClock& clock_;
-    std::vector<AudioEntity> buffer_;
 };
 
 // Main theme on the main menu.
@@ -156,14 +152,13 @@ class SideTrackClipLengthSystem final : public engine::ecs::IExecuteSystem {
 public:
     SideTrackClipLengthSystem(AudioContext& audio, const engine::FrameClock& clock, const AudioConfig& config)
         : audio_(audio),
-          playing_(audio.GetGroup(AudioMatcher::ClipLength)),
+          playing_(audio, AudioMatcher::ClipLength),
           clock_(clock),
           config_(config),
           mainTrack_(Channels(audio).mainTrack) {}
 
     void Execute() override {
-        buffer_ = engine::ecs::Members(audio_, playing_);
-        for (AudioEntity e : buffer_) {
+        for (AudioEntity e : engine::ecs::Members(playing_)) {
             const float left = e.clipLength().value - clock_.deltaTime();
             if (left <= 0) {
                 mainTrack_.ReplaceRequestFadeVolume(config_.FadeOutTime(), config_.FadeOutVolume());
@@ -176,11 +171,10 @@ public:
 
 private:
     AudioContext& audio_;
-    Group& playing_;
+    AudioGroup playing_;
     const engine::FrameClock& clock_;
     const AudioConfig& config_;
     AudioEntity mainTrack_;
-    std::vector<AudioEntity> buffer_;
 };
 
 // One main track request a pass; the same clip already playing goes on untouched.

@@ -6,8 +6,8 @@
 GameTimeStopperProcessingSystem::GameTimeStopperProcessingSystem(GameContext& gameContext, UiContext& uiContext,
                                                                  engine::FrameClock& clock)
     : ReactiveSystem(gameContext, GameMatcher::TimeStopper.AddedOrRemoved()),
-      _gameTimeStopperEntityGroup(gameContext.GetGroup(GameMatcher::TimeStopper)),
-      _uiTimeStopperEntityGroup(uiContext.GetGroup(UiMatcher::TimeStopper)),
+      _gameTimeStopperEntityGroup(gameContext, GameMatcher::TimeStopper),
+      _uiTimeStopperEntityGroup(uiContext, UiMatcher::TimeStopper),
       clock_(clock) {}
 
 void GameTimeStopperProcessingSystem::Execute(GameEntities) {
@@ -19,16 +19,14 @@ void GameTimeStopperProcessingSystem::Execute(GameEntities) {
 UiTimeStopperProcessingSystem::UiTimeStopperProcessingSystem(UiContext& uiContext, GameContext& gameContext,
                                                              engine::FrameClock& clock)
     : ReactiveSystem(uiContext, UiMatcher::TimeStopper.AddedOrRemoved()),
-      _gameContext(gameContext),
-      _uiTimeStopperEntityGroup(uiContext.GetGroup(UiMatcher::TimeStopper)),
-      _gameTimeStopperEntityGroup(gameContext.GetGroup(GameMatcher::TimeStopper)),
-      _joystickEntityGroup(gameContext.GetGroup(GameMatcher::JoystickActive)),
+      _uiTimeStopperEntityGroup(uiContext, UiMatcher::TimeStopper),
+      _gameTimeStopperEntityGroup(gameContext, GameMatcher::TimeStopper),
+      _joystickEntityGroup(gameContext, GameMatcher::JoystickActive),
       clock_(clock) {}
 
 void UiTimeStopperProcessingSystem::Execute(UiEntities) {
     const bool stopped = !_gameTimeStopperEntityGroup.empty() || !_uiTimeStopperEntityGroup.empty();
     clock_.SetTimeScale(stopped ? 0.0f : 1.0f);
-    joysticks_ = engine::ecs::Members(_gameContext, _joystickEntityGroup);
-    for (GameEntity joystick : joysticks_)
+    for (GameEntity joystick : engine::ecs::Members(_joystickEntityGroup))
         joystick.ReplaceJoystickActive(!stopped);
 }

@@ -3,7 +3,7 @@
 // time scale is 0); when the last one goes it runs again (1). A change among the Ui stoppers also hands the
 // joystick back only when no stopper is left in either context. These are the only systems that set the time scale.
 
-#include "ecs/contexts.h"
+#include "ecs/ecs.h"
 
 namespace engine {
 class FrameClock;
@@ -16,8 +16,8 @@ public:
 private:
     void Execute(GameEntities entities) override;
 
-    engine::ecs::Group& _gameTimeStopperEntityGroup;
-    engine::ecs::Group& _uiTimeStopperEntityGroup;
+    GameGroup _gameTimeStopperEntityGroup;
+    UiGroup _uiTimeStopperEntityGroup;
     engine::FrameClock& clock_;
 };
 
@@ -28,10 +28,8 @@ public:
 private:
     void Execute(UiEntities entities) override;
 
-    GameContext& _gameContext;
-    engine::ecs::Group& _uiTimeStopperEntityGroup;
-    engine::ecs::Group& _gameTimeStopperEntityGroup;
-    engine::ecs::Group& _joystickEntityGroup;
+    UiGroup _uiTimeStopperEntityGroup;
+    GameGroup _gameTimeStopperEntityGroup;
+    GameGroup _joystickEntityGroup;
     engine::FrameClock& clock_;
-    std::vector<GameEntity> joysticks_;
 };

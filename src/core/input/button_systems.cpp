@@ -16,8 +16,6 @@ protected:
     ButtonReactSystem(InputContext& input, engine::ecs::SlotMatcher flag) : ReactiveSystem(input, flag.Added()) {}
 };
 
-using UiGroup = engine::ecs::BoundGroup<UiContext>;
-
 // Back to the main menu.
 class ButtonOpenMainMenuReactSystem final : public ButtonReactSystem {
 public:

@@ -3,6 +3,7 @@
 // or destroy them while it walks, and a walk inside a walk of the same group sees its own copy.
 // A context type C is a generated one: it wraps ids in its own entity handles.
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,17 @@ auto FirstMember(C& context, SlotMatcher slot) {
     return FirstMember(context, context.SlotGroup(slot.slot));
 }
 
+// How many members the group has now, read without copying them.
+template <class C>
+int MemberCount(C& context, const Matcher& matcher) {
+    return static_cast<int>(context.GetGroup(matcher).size());
+}
+
+template <class C>
+int MemberCount(C& context, SlotMatcher slot) {
+    return static_cast<int>(context.SlotGroup(slot.slot).size());
+}
+
 // A group kept with its context, for a rule that walks the same group every frame: `Members(bound)` is the walk.
 template <class C>
 class BoundGroup {
@@ -61,6 +73,9 @@ public:
     BoundGroup(C& context, const Matcher& matcher) : context_(context), group_(context.GetGroup(matcher)) {}
     C& context() const { return context_; }
     const Group& group() const { return group_; }
+    // The live count, read without copying the members.
+    std::size_t size() const { return group_.size(); }
+    bool empty() const { return group_.empty(); }
 
 private:
     C& context_;

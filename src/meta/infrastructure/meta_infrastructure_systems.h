@@ -23,7 +23,7 @@ struct MetaInfrastructureSettings {
     bool withRewardTrack = true;
 };
 
-class MetaInfrastructureSystems final : public Feature {
+class MetaInfrastructureSystems final : public engine::ecs::Feature {
 public:
     MetaInfrastructureSystems(Contexts& contexts, const MetaInfrastructureSettings& settings);
 };

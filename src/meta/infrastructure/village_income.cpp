@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kIncomeKey = "income_key";
 
 // The income entity, with nothing earned yet; its record is then loaded over these defaults.
-class MetaBuildingIncomeInitializationSystem final : public IInitializeSystem {
+class MetaBuildingIncomeInitializationSystem final : public engine::ecs::IInitializeSystem {
 public:
     MetaBuildingIncomeInitializationSystem(GameContext& game, const MetaConfig& config,
                                            const engine::DateTimeSource& dates)
@@ -52,8 +52,7 @@ public:
           game_(game),
           meta_(meta),
           config_(config),
-          villageBuildings_(
-              meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel}))) {}
+          villageBuildings_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel})) {}
 
 private:
     void Execute(GameEntities entities) override {
@@ -67,10 +66,10 @@ private:
                 sight < 1
                     ? 0.0f
                     : static_cast<float>(config_.IncomeCollectionDurationList.at(static_cast<std::size_t>(sight - 1)));
-            village_ = engine::ecs::Members(meta_, villageBuildings_);
+            const auto village = engine::ecs::Members(villageBuildings_);
             IncomeData total;
             for (const auto& [type, progress] : buildings) {
-                MetaEntity building = VillageBuilding(type);
+                MetaEntity building = VillageBuilding(village, type);
                 float income = 0;
                 if (!config_.TryGetIncome(income, progress.Level)) {
                     if (!building.null() && building.hasIncomeData())
@@ -90,8 +89,8 @@ private:
             meta_.CreateEntity().isIncomeWindowUpdateRequest(true);
         }
     }
-    MetaEntity VillageBuilding(BuildingType type) const {
-        for (MetaEntity building : village_)
+    static MetaEntity VillageBuilding(const std::vector<MetaEntity>& village, BuildingType type) {
+        for (MetaEntity building : village)
             if (building.buildingType().Value == type)
                 return building;
         return {};
@@ -100,8 +99,7 @@ private:
     GameContext& game_;
     MetaContext& meta_;
     const MetaConfig& config_;
-    engine::ecs::Group& villageBuildings_;
-    std::vector<MetaEntity> village_;
+    MetaGroup villageBuildings_;
 };
 
 float Accrued(const IncomeData& total, float seconds, float stored) {

@@ -10,7 +10,7 @@ class FrameClock;
 }  // namespace engine
 class MetaConfig;
 
-class MetaBuildingIncomeSystems final : public Feature {
+class MetaBuildingIncomeSystems final : public engine::ecs::Feature {
 public:
     MetaBuildingIncomeSystems(GameContext& game, MetaContext& meta, const MetaConfig& config,
                               const engine::DateTimeSource& dates, const engine::FrameClock& clock);

@@ -19,21 +19,19 @@ public:
           hooks_(std::move(hooks)),
           dates_(dates),
           tweens_(tweens),
-          joysticks_(game_.GetGroup(GameMatcher::JoystickActive)),
-          interstitialTimers_(game_.GetGroup(GameMatcher::InterstitialTimer)),
-          flagMarkers_(game_.GetGroup(GameMatcher::WinnerFlagMarkerCanvasVisibility)),
-          villagerMarkers_(game_.GetGroup(GameMatcher::VillagerMarkerVisibility)),
-          bonusButtons_(
-              contexts.ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIRewardReady, UiMatcher::UIShowRewardElement})
-                                       .AnyOf({UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusWings,
-                                               UiMatcher::UiPlayerBonusMagnet}))),
-          ui_(contexts.ui) {}
+          joysticks_(game_, GameMatcher::JoystickActive),
+          interstitialTimers_(game_, GameMatcher::InterstitialTimer),
+          flagMarkers_(game_, GameMatcher::WinnerFlagMarkerCanvasVisibility),
+          villagerMarkers_(game_, GameMatcher::VillagerMarkerVisibility),
+          bonusButtons_(contexts.ui, UiMatcher::AllOf({UiMatcher::UIRewardReady, UiMatcher::UIShowRewardElement})
+                                         .AnyOf({UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusWings,
+                                                 UiMatcher::UiPlayerBonusMagnet})) {}
 
 private:
     void Execute(StateEntities entities) override {
         for (StateEntity state : entities) {
             const bool entering = state.alive() && state.isMeta();
-            for (GameEntity joystick : Members(game_, joysticks_)) {
+            for (GameEntity joystick : Members(joysticks_)) {
                 joystick.ReplaceJoystickActive(entering);
                 joystick.isTimeStopper(entering);
             }
@@ -50,9 +48,9 @@ private:
     void Enter() {
         if (VillageLoaded())
             return;
-        for (GameEntity marker : Members(game_, flagMarkers_))
+        for (GameEntity marker : Members(flagMarkers_))
             marker.ReplaceWinnerFlagMarkerCanvasVisibility(false);
-        for (GameEntity marker : Members(game_, villagerMarkers_))
+        for (GameEntity marker : Members(villagerMarkers_))
             marker.ReplaceVillagerMarkerVisibility(false);
         if (hooks_.setGameInterfaceEnabled)
             hooks_.setGameInterfaceEnabled(false);
@@ -69,7 +67,7 @@ private:
         };
         if (hooks_.loadVillage)
             hooks_.loadVillage(onLoaded);
-        for (GameEntity timer : Members(game_, interstitialTimers_))
+        for (GameEntity timer : Members(interstitialTimers_))
             if (timer.interstitialTimer().value <=
                 static_cast<float>(settings_.minTimeToLaunchInterstitialOnMetaEntrance))
                 timer.ReplaceInterstitialTimer(0);
@@ -97,7 +95,7 @@ private:
         // On unscaled time: a window that stops the game's time (the settings, opened just before the village) sits
         // under the game's interface, and with the interface waiting for scaled time neither would ever come back.
         tweens_.DelayedCall(settings_.sceneTransitionDuration, [this] { Restore(); }).SetUnscaled(true);
-        for (GameEntity timer : Members(game_, interstitialTimers_)) {
+        for (GameEntity timer : Members(interstitialTimers_)) {
             const float value = timer.interstitialTimer().value;
             if (value <= static_cast<float>(settings_.minTimeToLaunchInterstitialOnMetaExit))
                 timer.ReplaceInterstitialTimer(0);
@@ -110,11 +108,11 @@ private:
     void Restore() {
         if (hooks_.setGameInterfaceEnabled)
             hooks_.setGameInterfaceEnabled(true);
-        for (GameEntity marker : Members(game_, flagMarkers_))
+        for (GameEntity marker : Members(flagMarkers_))
             marker.ReplaceWinnerFlagMarkerCanvasVisibility(true);
-        for (GameEntity marker : Members(game_, villagerMarkers_))
+        for (GameEntity marker : Members(villagerMarkers_))
             marker.ReplaceVillagerMarkerVisibility(true);
-        for (UiEntity button : Members(ui_, bonusButtons_)) {
+        for (UiEntity button : Members(bonusButtons_)) {
             const bool shown = button.uIRewardReady().value && button.uIShowRewardElement().value;
             button.isUiPlayerBonusPlayShowAnimation(shown);
             button.isUiPlayerBonusPlayHideAnimation(!shown);
@@ -127,12 +125,11 @@ private:
     VillageSceneHooks hooks_;
     const engine::DateTimeSource& dates_;
     engine::TweenManager& tweens_;
-    engine::ecs::Group& joysticks_;
-    engine::ecs::Group& interstitialTimers_;
-    engine::ecs::Group& flagMarkers_;
-    engine::ecs::Group& villagerMarkers_;
-    engine::ecs::Group& bonusButtons_;
-    UiContext& ui_;
+    GameGroup joysticks_;
+    GameGroup interstitialTimers_;
+    GameGroup flagMarkers_;
+    GameGroup villagerMarkers_;
+    UiGroup bonusButtons_;
 };
 
 }  // namespace

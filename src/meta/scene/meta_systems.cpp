@@ -17,7 +17,7 @@
 namespace {
 
 // The village's windows and buttons.
-class MetaInterfaceSystems final : public Feature {
+class MetaInterfaceSystems final : public engine::ecs::Feature {
 public:
     MetaInterfaceSystems(Contexts& contexts, const MetaConfig& config, engine::TweenManager& tweens,
                          engine::World& world) {

@@ -17,7 +17,7 @@ struct MetaSystemsSettings {
     engine::World& world;
 };
 
-class MetaSystems final : public Feature {
+class MetaSystems final : public engine::ecs::Feature {
 public:
     MetaSystems(Contexts& contexts, MetaSystemsSettings settings);
 };

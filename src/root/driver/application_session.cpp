@@ -28,8 +28,7 @@ ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, co
 
 std::optional<engine::Vec3> ApplicationSession::heroPosition() {
     GameContext& game = application_->contexts().game;
-    std::vector<GameEntity> heroes;
-    heroes = engine::ecs::Members(
+    const auto heroes = engine::ecs::Members(
         game, game.GetGroup(engine::ecs::Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform})));
     for (GameEntity hero : heroes)
         if (TransformOf(hero) != nullptr)

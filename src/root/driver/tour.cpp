@@ -87,16 +87,6 @@ struct SaveSpec {
     std::vector<std::pair<std::string, int>> animalAdverts;
 };
 
-std::vector<GameEntity> All(GameContext& game, const Matcher& matcher) {
-    std::vector<GameEntity> found;
-    found = engine::ecs::Members(game, game.GetGroup(matcher));
-    return found;
-}
-
-std::vector<UiEntity> All(UiContext& ui, const Matcher& matcher) {
-    return engine::ecs::Members(ui, matcher);
-}
-
 float Flat(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
@@ -224,7 +214,7 @@ private:
         }
         UiContext& ui = driver.game()->contexts().ui;
         const std::vector<UiEntity> tiles =
-            engine::ecs::Members(ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount})));
+            engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
         for (const auto& [name, adverts] : save.animalAdverts)
             for (UiEntity tile : tiles)
                 if (tile.uIDataKey().value == name)
@@ -327,7 +317,7 @@ private:
         // A hit turns the hero red for a fifth of a second and every new hit starts it again: in a battle the
         // picture waits for a moment between flashes, a few frames at most.
         auto flashing = [&] {
-            for (GameEntity hero : All(driver.game()->contexts().game, GameMatcher::Player))
+            for (GameEntity hero : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::Player))
                 if (hero.hasHitHighlight() && hero.hitHighlight().value > 0.2f)
                     return true;
             return false;
@@ -384,7 +374,7 @@ private:
 
     // Whether the hero flies the glider.
     static bool Flying(GameContext& game) {
-        for (GameEntity e : All(game, GameMatcher::ElytraPlayer))
+        for (GameEntity e : engine::ecs::Members(game, GameMatcher::ElytraPlayer))
             if (e.hasElytraActive() && e.elytraActive().value)
                 return true;
         return false;
@@ -392,7 +382,7 @@ private:
 
     // Whether the hero is in the warden's form.
     static bool InWardenForm(GameContext& game) {
-        for (GameEntity hero : All(game, GameMatcher::Player))
+        for (GameEntity hero : engine::ecs::Members(game, GameMatcher::Player))
             if (::InWardenForm(hero))
                 return true;
         return false;
@@ -420,7 +410,7 @@ private:
 
     // Whether the hero holds a buff that is on (the magnet, the rainbow sword), read by `on`.
     static bool HeroBuffOn(GameContext& game, const Matcher& buff, bool (*on)(GameEntity)) {
-        for (GameEntity hero : All(game, GameMatcher::AllOf({GameMatcher::Player, buff})))
+        for (GameEntity hero : engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Player, buff})))
             if (on(hero))
                 return true;
         return false;
@@ -617,7 +607,7 @@ private:
             *driver, bot,
             [&] {
                 const Sight sight = See(*driver);
-                for (GameEntity villager : All(game, GameMatcher::AllEnemyAroundIsDown))
+                for (GameEntity villager : engine::ecs::Members(game, GameMatcher::AllEnemyAroundIsDown))
                     if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
                         villager.villagerMarkerVisibility().Value && sight.hero && villager.hasPosition() &&
                         Flat(*sight.hero, villager.position().value) > 9)
@@ -632,8 +622,8 @@ private:
         const bool spilled = PlayUntil(
             *driver, bot,
             [&] {
-                for (GameEntity coin :
-                     All(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
+                for (GameEntity coin : engine::ecs::Members(
+                         game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
                     if (coin.isMoney())
                         return true;
                 return false;
@@ -661,7 +651,7 @@ private:
             *driver, bot,
             [&] {
                 for (GameEntity gift :
-                     All(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+                     engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
                     if (gift.hasLinkedChestEntity())
                         chest = gift.linkedChestEntity().Value;
                 return !chest.null();
@@ -677,13 +667,14 @@ private:
             // The hero stands on the gift, which opens the quick offer of the outfit it holds.
             UiContext& ui = driver->game()->contexts().ui;
             auto offerOpen = [&] {
-                for (UiEntity panel : All(ui, UiMatcher::SkinFastOfferVendor))
+                for (UiEntity panel : engine::ecs::Members(ui, UiMatcher::SkinFastOfferVendor))
                     if (panel.hasVendorUIActivity() && panel.vendorUIActivity().Value)
                         return true;
                 return false;
             };
             GameEntity gift;
-            for (GameEntity g : All(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+            for (GameEntity g :
+                 engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
                 if (g.hasLinkedChestEntity())
                     gift = g;
             // The script's steering slows the hero down as it comes, so it stops on the small gift.
@@ -736,7 +727,7 @@ private:
                 }
                 // The hero's next level lifts the board, and the camera flies to the works that stand there now.
                 GameContext& game = driver->game()->contexts().game;
-                const std::vector<GameEntity> heroZones = All(game, GameMatcher::PlayerUpgradeZone);
+                const std::vector<GameEntity> heroZones = engine::ecs::Members(game, GameMatcher::PlayerUpgradeZone);
                 const bool revealed = !heroZones.empty() && PayInto(*driver, heroZones.front(), [&] {
                     GameEntity profile = game.userDataEntity();
                     return !profile.null() && profile.isShowingBaseElementNow();
@@ -759,7 +750,7 @@ private:
         }
         GameContext& game = driver->game()->contexts().game;
         auto first = [&](const Matcher& matcher) {
-            const std::vector<GameEntity> found = All(game, matcher);
+            const std::vector<GameEntity> found = engine::ecs::Members(game, matcher);
             return found.empty() ? GameEntity{} : found.front();
         };
         GameEntity works = first(Matcher::MakeAllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
@@ -768,7 +759,8 @@ private:
             Miss("camp_golem", "the golem works were not bought");
         // The works' own upgrade, paid before their golem comes out, so that it comes in the heavier armour.
         GameEntity worksZone;
-        for (GameEntity z : All(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        for (GameEntity z :
+             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
             if (!works.null() && z.hashCodeBuildingToUpgrade().value == works.hashCode().value)
                 worksZone = z;
         WaitUntil(
@@ -783,7 +775,8 @@ private:
         if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
             Miss("camp_armoury_upgrade", "the armoury was not bought");
         GameEntity zone;
-        for (GameEntity z : All(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        for (GameEntity z :
+             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
             if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
                 zone = z;
         WaitUntil(
@@ -862,7 +855,8 @@ private:
         const bool armed = WaitUntil(
             driver,
             [&] {
-                for (GameEntity bot : All(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                for (GameEntity bot :
+                     engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
                                                                     GameMatcher::Alive, GameMatcher::WeaponLevel})))
                     if (bot.isBotWithTwoSwords() && bot.weaponLevel().value >= 1)
                         bearer = bot;
@@ -893,7 +887,7 @@ private:
     // Once the stage is cleared the marker on the screen leads to the winner flag.
     void FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
         auto available = [&] {
-            for (GameEntity flag : All(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+            for (GameEntity flag : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::WinnerFlag))
                 if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
                     return true;
             return false;
@@ -976,12 +970,12 @@ private:
     // key chest's button until its timer has run out and it opens.
     static void OpenLocks(Driver& driver) {
         GameContext& game = driver.game()->contexts().game;
-        for (GameEntity key : All(game, GameMatcher::Key))
+        for (GameEntity key : engine::ecs::Members(game, GameMatcher::Key))
             if (!key.null() && See(driver).onBonusLevel)
                 WalkPath(driver, ScenePosition(key), 30);
         // Doors first: a key chest may stand behind one.
-        std::vector<GameEntity> locks = All(game, GameMatcher::Door);
-        for (GameEntity chest : All(game, GameMatcher::ChestKey))
+        std::vector<GameEntity> locks = engine::ecs::Members(game, GameMatcher::Door);
+        for (GameEntity chest : engine::ecs::Members(game, GameMatcher::ChestKey))
             locks.push_back(chest);
         for (GameEntity lock : locks) {
             if (lock.null() || !See(driver).onBonusLevel)
@@ -997,7 +991,7 @@ private:
     // Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
     // offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
     void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot) {
-        for (GameEntity chest : All(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
+        for (GameEntity chest : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
             if (chest.null() || !chest.hasBounds() || !wanted(chest) || !See(driver).onBonusLevel)
                 continue;
             WalkPath(driver, chest.bounds().value.center, 30);
@@ -1083,7 +1077,7 @@ private:
         if (!PlayUntil(driver, bot, cleared, 240))
             return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
         driver.LiftFinger();
-        const std::vector<GameEntity> portals = All(game, GameMatcher::LevelChangePortal);
+        const std::vector<GameEntity> portals = engine::ecs::Members(game, GameMatcher::LevelChangePortal);
         if (portals.empty() || !portals.front().setActive().value)
             return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
         const engine::Vec3 at = portals.front().bounds().value.center;
@@ -1135,8 +1129,8 @@ private:
         // The last advert, or the gems, unlock the animal and take it at once.
         auto unlocked = [&] {
             UiContext& ui = driver.game()->contexts().ui;
-            const std::vector<UiEntity> tiles = engine::ecs::Members(
-                ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable})));
+            const std::vector<UiEntity> tiles =
+                engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable}));
             for (UiEntity tile : tiles)
                 if (tile.uIDataKey().value == animal)
                     return tile.buffAvailable().value;
@@ -1145,8 +1139,8 @@ private:
         if (!WaitUntil(
                 driver, [&] { return unlocked() && Tappable(driver, "SkinAnimalVendor/Exit"); }, 60)) {
             UiContext& ui = driver.game()->contexts().ui;
-            const std::vector<UiEntity> tiles = engine::ecs::Members(
-                ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount})));
+            const std::vector<UiEntity> tiles =
+                engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
             std::string counts;
             for (UiEntity tile : tiles)
                 counts += fmt::format(" {}={}", tile.uIDataKey().value, tile.buffRewardCount().value);
@@ -1210,7 +1204,7 @@ private:
 
     // The companion that fetches coins, or a null entity.
     static GameEntity Wolf(GameContext& game) {
-        for (GameEntity animal : All(game, GameMatcher::Animal))
+        for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
             if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Collector)
                 return animal;
         return {};
@@ -1218,7 +1212,7 @@ private:
 
     // Whether the companion's ability circle lets it set out now: ready, or already acting.
     static bool WolfMayAct(Driver& driver) {
-        for (UiEntity circle : All(driver.game()->contexts().ui, UiMatcher::AnimalAbilityTimer))
+        for (UiEntity circle : engine::ecs::Members(driver.game()->contexts().ui, UiMatcher::AnimalAbilityTimer))
             if ((circle.hasAnimalAbilityReadyForUse() && circle.animalAbilityReadyForUse().value) ||
                 (circle.hasAnimalAbilityStateType() &&
                  circle.animalAbilityStateType().value == AbilityStateType::Acting))
@@ -1229,8 +1223,9 @@ private:
     // The nearest coin that has landed and hovers on the ground, free for anyone to take.
     static std::optional<engine::Vec3> NearestLyingCoin(GameContext& game, engine::Vec3 from) {
         std::optional<engine::Vec3> best;
-        for (GameEntity coin : All(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney,
-                                                             GameMatcher::LevitateMoney}))) {
+        for (GameEntity coin : engine::ecs::Members(
+                 game,
+                 GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney, GameMatcher::LevitateMoney}))) {
             if (coin.isStarterMoney() || coin.isChestMoney() || coin.isTransferredMoney() || coin.isPlayerMoneyDrop() ||
                 coin.isMoneyUncollectable())
                 continue;
@@ -1375,8 +1370,9 @@ private:
             const auto hero = driver.game()->heroPosition();
             if (!hero)
                 return false;
-            for (GameEntity unit : All(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
-                                                                 GameMatcher::Alive, GameMatcher::Transform}))) {
+            for (GameEntity unit :
+                 engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                GameMatcher::Alive, GameMatcher::Transform}))) {
                 auto* view = unit.transform().value->object().GetBehaviour<Unit>();
                 if (view == nullptr || !view->buffImage || Flat(ScenePosition(unit), *hero) > 5)
                     continue;
@@ -1503,7 +1499,7 @@ private:
             return TigerPlay::NotStarted;
         GameContext& game = driver.game()->contexts().game;
         auto tigerStrikes = [&] {
-            for (GameEntity animal : All(game, GameMatcher::Animal))
+            for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
                 if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
                     return animal.hasAttackRangeTarget();
             return false;
@@ -1569,7 +1565,7 @@ private:
         campaign::CampaignBot bot(*driver, {});
         // The hero stops in the zone, as a player does: a zone counts only a hero standing in it.
         auto standIn = [&](const Matcher& zone, const std::string& shot) {
-            const std::vector<GameEntity> found = All(game, zone);
+            const std::vector<GameEntity> found = engine::ecs::Members(game, zone);
             if (found.empty() || !found.front().hasBounds())
                 return Miss(shot, "the camp has no such zone");
             if (!Walk(*driver, found.front().bounds().value.center, 0.4f, 30))
@@ -1579,12 +1575,12 @@ private:
         bot.PlayFrames(5 * kFramesPerSecond);
         if (standIn(GameMatcher::Launcher, "strike_zone_tnt") &&
             WaitUntil(
-                *driver, [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 5)) {
+                *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5)) {
             driver->RunFrames(kFramesPerSecond);
             Shot(*driver, "strike_zone_tnt");
         }
         WaitUntil(
-            *driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
+            *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
         if (standIn(GameMatcher::ElytraAirport, "strike_zone_glider") &&
             WaitUntil(
                 *driver, [&] { return Flying(game); }, 5)) {
@@ -1594,7 +1590,7 @@ private:
         WaitUntil(
             *driver, [&] { return !Flying(game); }, 60);
         auto reloaded = [&] {
-            for (GameEntity airport : All(game, GameMatcher::ElytraAirport))
+            for (GameEntity airport : engine::ecs::Members(game, GameMatcher::ElytraAirport))
                 if (airport.hasTimerReady() && airport.timerReady().value == 0)
                     return true;
             return false;
@@ -1608,7 +1604,7 @@ private:
         BonusStrike(
             *driver, "Sword", "hero_magic_sword",
             [&] {
-                for (GameEntity hero : All(game, GameMatcher::Player))
+                for (GameEntity hero : engine::ecs::Members(game, GameMatcher::Player))
                     if (hero.hasMeleWeaponBuffActive() && hero.meleWeaponBuffActive().value)
                         return true;
                 return false;
@@ -1617,7 +1613,7 @@ private:
         WardenForm(*driver, false);
         bool leaving = false;
         for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
-            if (!leaving && !All(game, GameMatcher::StartTransformToPlayer).empty()) {
+            if (!leaving && engine::ecs::MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
                 leaving = true;
                 Shot(*driver, "warden_leaving");
             }
@@ -1662,7 +1658,7 @@ private:
             return Finish(*driver, "crypt and tnt");
         GameContext& game = driver->game()->contexts().game;
         auto onPad = [&] {
-            for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
+            for (GameEntity e : engine::ecs::Members(game, GameMatcher::WardenDungeonButton))
                 if (e.hasWardenDungeonPlayerInside() && e.wardenDungeonPlayerInside().value)
                     return true;
             return false;
@@ -1702,7 +1698,7 @@ private:
             Miss("strike_recharge", "the TNT's offer played no advert");
             return Finish(*driver, scene);
         }
-        if (All(game, GameMatcher::LauncherActive).empty())
+        if (engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0)
             Miss("strike_recharge", "the advert's TNT was not thrown");
         if (!group.hasRechargeRewardTimer()) {
             Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
@@ -1710,7 +1706,7 @@ private:
         }
         // Back with the hero once the TNT has landed: the column holds no TNT while the recharge runs.
         WaitUntil(
-            *driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
+            *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
         driver->RunFrames(kFramesPerSecond);
         if (!group.hasRechargeRewardTimer())
             Miss("strike_recharge", "the recharge ran out before the TNT had landed");
@@ -1862,15 +1858,16 @@ private:
         GameContext& game = driver.game()->contexts().game;
         // The picture shows the TNT's blast among the enemies, a moment after it lands.
         auto landed = [&] {
-            for (GameEntity launcher : All(game, GameMatcher::Launcher))
+            for (GameEntity launcher : engine::ecs::Members(game, GameMatcher::Launcher))
                 if (launcher.isNuclearExplosion())
                     return true;
             return false;
         };
         BonusStrike(
-            driver, "Explosives", name, [&] { return !All(game, GameMatcher::LauncherActive).empty(); }, 8, landed);
+            driver, "Explosives", name, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) > 0; },
+            8, landed);
         WaitUntil(
-            driver, [&] { return All(game, GameMatcher::LauncherActive).empty(); }, 15);
+            driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
     }
 
     void GliderAndDragon(Driver& driver) {
@@ -1881,7 +1878,7 @@ private:
         // beneath it and a little past, so that it shows over the hero's head.
         auto underTheDragon = [&] {
             const auto hero = driver.game()->heroPosition();
-            const std::vector<GameEntity> dragons = All(game, GameMatcher::Dragon);
+            const std::vector<GameEntity> dragons = engine::ecs::Members(game, GameMatcher::Dragon);
             if (!hero || dragons.empty())
                 return (void)driver.RunFrames(1);
             engine::Vec3 to = ScenePosition(dragons.front());
@@ -1895,8 +1892,8 @@ private:
             }
         };
         BonusStrike(
-            driver, "Dragon", "strike_dragon", [&] { return !All(game, GameMatcher::Dragon).empty(); }, 180, {},
-            underTheDragon);
+            driver, "Dragon", "strike_dragon", [&] { return engine::ecs::MemberCount(game, GameMatcher::Dragon) > 0; },
+            180, {}, underTheDragon);
         GliderStrike(driver, "strike_glider");
     }
 
@@ -1907,12 +1904,13 @@ private:
         // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
         // The cross is slow beside the enemies' march, so the picture waits longer for it to stand among them.
         auto crossAndEnemy = [&]() -> std::optional<std::pair<engine::Vec3, engine::Vec3>> {
-            const std::vector<GameEntity> crosses = All(game, GameMatcher::ElytraTargetCross);
+            const std::vector<GameEntity> crosses = engine::ecs::Members(game, GameMatcher::ElytraTargetCross);
             if (crosses.empty())
                 return std::nullopt;
             const engine::Vec3 cross = ScenePosition(crosses.front());
             std::optional<engine::Vec3> nearest;
-            for (GameEntity enemy : All(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive}))) {
+            for (GameEntity enemy :
+                 engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive}))) {
                 const engine::Vec3 at = ScenePosition(enemy);
                 if (!nearest || Flat(at, cross) < Flat(*nearest, cross))
                     nearest = at;
@@ -1972,7 +1970,7 @@ private:
         Shot(driver, "ability_button_charged");
         Tap(driver, "AbilityButton/Face", "blade_fury");
         auto furious = [&] {
-            for (GameEntity hero : All(driver.game()->contexts().game, GameMatcher::Player))
+            for (GameEntity hero : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::Player))
                 if (hero.hasAbilityType() && hero.abilityType().Value == AbilityType::BladeFury)
                     return true;
             return false;
@@ -1989,7 +1987,7 @@ private:
     std::optional<engine::Vec3> OntoCryptPad(Driver& driver, const std::string& shot) {
         GameContext& game = driver.game()->contexts().game;
         auto risen = [&] {
-            for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
+            for (GameEntity e : engine::ecs::Members(game, GameMatcher::WardenDungeonButton))
                 if (e.hasWardenDungeonActive() && e.wardenDungeonActive().value)
                     return true;
             return false;
@@ -2028,7 +2026,7 @@ private:
             became = WaitUntil(
                 driver,
                 [&] {
-                    for (GameEntity e : All(game, GameMatcher::WardenDungeonButton))
+                    for (GameEntity e : engine::ecs::Members(game, GameMatcher::WardenDungeonButton))
                         asked = asked || e.isWaitAdvResult();
                     if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
                         Shot(driver, "advert_stand_in");
@@ -2320,7 +2318,7 @@ private:
         }
         GameContext& game = driver->game()->contexts().game;
         auto heroHas = [&](bool (GameEntity::*has)() const, bool (*on)(GameEntity)) {
-            for (GameEntity hero : All(game, GameMatcher::Player))
+            for (GameEntity hero : engine::ecs::Members(game, GameMatcher::Player))
                 if ((hero.*has)() && on(hero))
                     return true;
             return false;
@@ -2389,7 +2387,7 @@ private:
         WaitUntil(
             *driver,
             [&] {
-                for (GameEntity trader : All(game, GameMatcher::SkinTrader))
+                for (GameEntity trader : engine::ecs::Members(game, GameMatcher::SkinTrader))
                     if (trader.hasBounds() && trader.bounds().value.extents.x > 0)
                         stall = trader;
                 return !stall.null();
@@ -2528,8 +2526,8 @@ private:
             !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
             return Finish(*driver, "bonus level left");
         GameContext& game = driver->game()->contexts().game;
-        const auto boosted = [&] { return !All(game, GameMatcher::SpeedEffectTimer).empty(); };
-        for (GameEntity chest : All(game, GameMatcher::ChestBonusPack))
+        const auto boosted = [&] { return engine::ecs::MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };
+        for (GameEntity chest : engine::ecs::Members(game, GameMatcher::ChestBonusPack))
             if (chest.hasSpeedEffectFactor() && chest.hasBounds()) {
                 WalkPath(*driver, chest.bounds().value.center, 30);
                 if (WaitUntil(
@@ -2609,7 +2607,8 @@ private:
             !Tap(*driver, "PlayButton", "stage_resumed"))
             return Finish(*driver, "stage resumed");
         driver->Do("wait 3s");
-        const std::vector<GameEntity> saved = All(driver->game()->contexts().game, GameMatcher::SavedUnit);
+        const std::vector<GameEntity> saved =
+            engine::ecs::Members(driver->game()->contexts().game, GameMatcher::SavedUnit);
         if (saved.empty()) {
             Miss("stage_resumed", "no saved bot came back after the restart");
         } else {
@@ -2622,7 +2621,7 @@ private:
         campaign::CampaignBot bot(*driver, {});
         GameContext& game = driver->game()->contexts().game;
         const auto flag = [&] {
-            for (GameEntity found : All(game, GameMatcher::WinnerFlag))
+            for (GameEntity found : engine::ecs::Members(game, GameMatcher::WinnerFlag))
                 if (found.hasAvailableWinnerFlag() && found.availableWinnerFlag().value)
                     return found;
             return GameEntity{};
@@ -2680,16 +2679,18 @@ private:
         }
         GameContext& game = driver->game()->contexts().game;
         auto weaponLevel = [&] {
-            for (GameEntity hero : All(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel})))
+            for (GameEntity hero :
+                 engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel})))
                 return hero.weaponLevel().value;
             return 0;
         };
         // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
         const std::vector<GameEntity> armouries =
-            All(game, Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+            engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
         GameEntity armoury = armouries.empty() ? GameEntity{} : armouries.front();
         GameEntity zone;
-        for (GameEntity z : All(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        for (GameEntity z :
+             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
             if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
                 zone = z;
         PayInto(*driver, armoury, [&] { return weaponLevel() == 1; });
@@ -2736,7 +2737,8 @@ private:
         driver->Do("wait 3s");
         GameContext& game = driver->game()->contexts().game;
         GameEntity chest;
-        for (GameEntity c : All(game, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+        for (GameEntity c :
+             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
             if (c.hasChestBonusPackEffect() && c.chestBonusPackEffect().value == ChestBonusLevelPackType::SpeedBonus)
                 chest = c;
         if (chest.null()) {
@@ -2873,7 +2875,7 @@ private:
         campaign::CampaignBot bot(*driver, {});
         auto laidOut = [&] {
             std::vector<GameEntity> pads;
-            for (GameEntity pad : All(game, GameMatcher::TraderBuffButton))
+            for (GameEntity pad : engine::ecs::Members(game, GameMatcher::TraderBuffButton))
                 if (pad.traderBuffButtonActive().value && pad.buffChoosenForButton().value)
                     pads.push_back(pad);
             std::ranges::sort(pads, {}, [](GameEntity pad) { return pad.traderBuffButtonIndex().value; });
@@ -2891,7 +2893,7 @@ private:
         Walk(*driver, pad.bounds().value.center - engine::Vec3(0, 0, 3.5f), 0.5f, 20);
         driver->RunFrames(2 * kFramesPerSecond);
         Shot(*driver, "trader_pads");
-        GameEntity hero = All(game, GameMatcher::Player).front();
+        GameEntity hero = engine::ecs::Members(game, GameMatcher::Player).front();
         const int speedBefore = hero.playerSpeedLevelUpgrade().value;
         const int auraBefore = hero.playerAuraLevelUpgrade().value;
         const int powerBefore = hero.playerAoeAttackLevelUpgrade().value;

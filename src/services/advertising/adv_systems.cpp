@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/common/game_time.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "services/advertising/ad_mediation_config.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 // A flag's reader and writer share their name; these pick one.
@@ -169,11 +169,11 @@ private:
 class AdvReloadFailedDelayCounter final : public engine::ecs::IExecuteSystem {
 public:
     AdvReloadFailedDelayCounter(AdvContext& adv, const engine::FrameClock& clock)
-        : adv_(adv), waiting_(adv.GetGroup(AdvMatcher::AdvRetryAttemptTime)), clock_(clock) {}
+        : adv_(adv), waiting_(adv, AdvMatcher::AdvRetryAttemptTime), clock_(clock) {}
     void Execute() override {
-        buffer_ = engine::ecs::Members(adv_, waiting_);
+        const auto members = engine::ecs::Members(waiting_);
         const float now = static_cast<float>(clock_.unscaledTime());
-        for (AdvEntity e : buffer_) {
+        for (AdvEntity e : members) {
             if (e.advRetryAttemptTime().value > now)
                 continue;
             e.RemoveAdvRetryAttemptTime();
@@ -183,25 +183,22 @@ public:
 
 private:
     AdvContext& adv_;
-    Group& waiting_;
+    AdvGroup waiting_;
     const engine::FrameClock& clock_;
-    std::vector<AdvEntity> buffer_;
 };
 
 // One acknowledged result clears every result still waiting.
 class AdvRewardReceived final : public AdvReactive {
 public:
     explicit AdvRewardReceived(AdvContext& adv)
-        : AdvReactive(adv, AdvMatcher::AdvRewardReceived.Added()), results_(adv.GetGroup(AdvMatcher::AdvReward)) {}
+        : AdvReactive(adv, AdvMatcher::AdvRewardReceived.Added()), results_(adv, AdvMatcher::AdvReward) {}
 
 private:
     void Execute(AdvEntities) override {
-        buffer_ = engine::ecs::Members(adv_, results_);
-        for (AdvEntity e : buffer_)
+        for (AdvEntity e : engine::ecs::Members(results_))
             e.Destroy();
     }
-    Group& results_;
-    std::vector<AdvEntity> buffer_;
+    AdvGroup results_;
 };
 
 class AdvCloseHandler final : public AdvReactive {
@@ -437,17 +434,15 @@ class AdvDisable final : public AdvReactive {
 public:
     explicit AdvDisable(AdvContext& adv)
         : AdvReactive(adv, AdvMatcher::AdvDisable.Added()),
-          formats_(adv.GetGroup(Matcher::MakeAnyOf({AdvMatcher::AdvBanner, AdvMatcher::AdvInterstitial}))) {}
+          formats_(adv, Matcher::MakeAnyOf({AdvMatcher::AdvBanner, AdvMatcher::AdvInterstitial})) {}
 
 private:
     void Execute(AdvEntities) override {
         Service(adv_).DisableBannerAndInterstitialAd();
-        buffer_ = engine::ecs::Members(adv_, formats_);
-        for (AdvEntity e : buffer_)
+        for (AdvEntity e : engine::ecs::Members(formats_))
             e.Destroy();
     }
-    Group& formats_;
-    std::vector<AdvEntity> buffer_;
+    AdvGroup formats_;
 };
 
 // Hands each revenue record to the revenue analytics service.

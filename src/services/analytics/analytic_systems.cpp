@@ -9,12 +9,12 @@
 #include "core/app/app_run.h"
 #include "core/tools/game_tools_numbers.h"
 #include "core/tools/game_tools_text.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "services/analytics/analytics_adapters.h"
 #include "services/analytics/local_event_log.h"
 
 using Adapters::GameEvent;
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 namespace {
@@ -23,9 +23,9 @@ IAnalyticsService& EventService(AnalyticContext& analytic) {
     return *analytic.eventAnalyticsService().value;
 }
 
-bool VendorPanelOpen(UiContext& ui, Group& vendors, std::vector<UiEntity>& buffer) {
-    buffer = engine::ecs::Members(ui, vendors);
-    return std::any_of(buffer.begin(), buffer.end(),
+bool VendorPanelOpen(const UiGroup& vendors) {
+    const auto members = engine::ecs::Members(vendors);
+    return std::any_of(members.begin(), members.end(),
                        [](UiEntity e) { return e.hasVendorUIActivity() && e.vendorUIActivity().Value; });
 }
 
@@ -320,10 +320,9 @@ public:
     ClearAllAdvEntityReactiveSystem(AnalyticContext& analytic, GameContext& game, UiContext& ui)
         : ReactiveSystem(analytic, AnalyticMatcher::ClearADSAnalyticEntity.Added()),
           game_(game),
-          ui_(ui),
-          interstitials_(game.GetGroup(GameMatcher::Interstitial)),
-          vendors_(ui.GetGroup(
-              Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor, UiMatcher::VendorUI}))) {}
+          interstitials_(game, GameMatcher::Interstitial),
+          vendors_(
+              ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor, UiMatcher::VendorUI})) {}
 
 private:
     bool Filter(AnalyticEntity e) const override { return e.hasADSType(); }
@@ -344,17 +343,14 @@ private:
             e.isAdvFailedDisplay(false);
             e.isAdvClicked(false);
             e.ReplaceAnalyticStep(AnalyticStep::Default);
-            games_ = engine::ecs::Members(game_, interstitials_);
-            if (!games_.empty() && !VendorPanelOpen(ui_, vendors_, uis_))
-                games_.front().isInterstitialTimerPause(false);
+            GameEntity timer = engine::ecs::FirstMember(interstitials_);
+            if (!timer.null() && !VendorPanelOpen(vendors_))
+                timer.isInterstitialTimerPause(false);
         }
     }
     GameContext& game_;
-    UiContext& ui_;
-    Group& interstitials_;
-    Group& vendors_;
-    std::vector<GameEntity> games_;
-    std::vector<UiEntity> uis_;
+    GameGroup interstitials_;
+    UiGroup vendors_;
 };
 
 class InitializeEventAnalyticsSystem final : public engine::ecs::IInitializeSystem {

@@ -6,7 +6,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 class DbgRequestSystem : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -29,8 +28,8 @@ private:
         for (GameEntity villager : engine::ecs::Members(villagers_))
             villager.isFreeVillager(true);
     }
-    engine::ecs::BoundGroup<GameContext> enemies_;
-    engine::ecs::BoundGroup<GameContext> villagers_;
+    GameGroup enemies_;
+    GameGroup villagers_;
 };
 
 // With the level cleared, the hero stands at the winner flag (the last one, if there are several).
@@ -38,7 +37,7 @@ class DbgKeyTeleportToFlagHandler final : public DbgRequestSystem {
 public:
     explicit DbgKeyTeleportToFlagHandler(GameContext& game)
         : DbgRequestSystem(game, GameMatcher::DbgKeyTeleportToFlag),
-          enemies_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}))),
+          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})),
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})),
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
 
@@ -51,9 +50,9 @@ private:
                 if (engine::SceneTransform* at = flag.transform().value.get())
                     hero.ReplacePosition(at->position());
     }
-    Group& enemies_;
-    engine::ecs::BoundGroup<GameContext> heroes_;
-    engine::ecs::BoundGroup<GameContext> flags_;
+    GameGroup enemies_;
+    GameGroup heroes_;
+    GameGroup flags_;
 };
 
 // Ten gems, and ten gold and ten silver into the wallet of the level being played.
@@ -66,7 +65,7 @@ public:
 private:
     static constexpr int kAmount = 10;
     void Execute(GameEntities) override {
-        const std::size_t heroes = engine::ecs::Members(heroes_).size();
+        const std::size_t heroes = heroes_.size();
         for (std::size_t i = 0; i < heroes; ++i) {
             context().CreateEntity().AddHardCurrencyAmountChangeRequest(kAmount);
             if (GameEntity wallet = LevelProfile(context()); !wallet.null()) {
@@ -76,7 +75,7 @@ private:
             }
         }
     }
-    engine::ecs::BoundGroup<GameContext> heroes_;
+    GameGroup heroes_;
 };
 
 class DbgPlayerEquipHandler final : public DbgRequestSystem {
@@ -90,7 +89,7 @@ private:
         for (GameEntity hero : engine::ecs::Members(heroes_))
             hero.ReplaceIsPlayerEquip(!(hero.hasIsPlayerEquip() && hero.isPlayerEquip().value));
     }
-    engine::ecs::BoundGroup<GameContext> heroes_;
+    GameGroup heroes_;
 };
 
 }  // namespace

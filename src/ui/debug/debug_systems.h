@@ -3,7 +3,7 @@
 
 #include "ecs/ecs.h"
 
-class DbgModuleSystems final : public Feature {
+class DbgModuleSystems final : public engine::ecs::Feature {
 public:
     explicit DbgModuleSystems(Contexts& contexts);
 };

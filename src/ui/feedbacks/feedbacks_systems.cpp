@@ -17,7 +17,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
@@ -81,7 +80,7 @@ protected:
     GameContext& game_;
     const engine::FrameClock& clock_;
     const FeedbacksConfig& config_;
-    engine::ecs::BoundGroup<GameContext> ready_;
+    GameGroup ready_;
 };
 
 class MoneyPickupFeedbackRequestSystem final : public engine::ecs::ReactiveSystem<GameEntity>, private PacedFeedback {
@@ -131,7 +130,7 @@ private:
             }
     }
     const engine::FrameClock& clock_;
-    engine::ecs::BoundGroup<GameContext> ready_;
+    GameGroup ready_;
 };
 
 // Ends the hold-back once its time has come.
@@ -148,7 +147,7 @@ public:
 
 private:
     const engine::FrameClock& clock_;
-    engine::ecs::BoundGroup<GameContext> delayed_;
+    GameGroup delayed_;
 };
 
 // A pause in the coins ends the streak.
@@ -167,7 +166,7 @@ public:
 
 private:
     const engine::FrameClock& clock_;
-    engine::ecs::BoundGroup<GameContext> streaks_;
+    GameGroup streaks_;
 };
 
 // A rule that raises one play flag on the feedback entity for the entities its trigger gathered and its filter
@@ -327,9 +326,8 @@ class AnimalPlaySoundFeedbackSystem final : public engine::ecs::ReactiveSystem<G
 public:
     AnimalPlaySoundFeedbackSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::AnimalPlaySound.Added()),
-          ui_(ui),
-          shop_(ui.GetGroup(
-              Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::VendorUIActivity}))),
+          shop_(ui,
+                Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::VendorUIActivity})),
           feedbacks_(game, GameMatcher::FeedbacksCollection) {}
 
 private:
@@ -337,7 +335,7 @@ private:
         return e.isAnimal() && e.hasAnimalPlaySound() && GameStarted(context()) && !e.isCombatMode();
     }
     void Execute(GameEntities animals) override {
-        UiEntity shop = engine::ecs::FirstMember(ui_, shop_);
+        UiEntity shop = engine::ecs::FirstMember(shop_);
         if (!shop.null() && shop.vendorUIActivity().Value)
             return;
         for (GameEntity animal : animals) {
@@ -364,9 +362,8 @@ private:
                 return -1;  // the rabbit and no species make no sound
         }
     }
-    UiContext& ui_;
-    Group& shop_;
-    engine::ecs::BoundGroup<GameContext> feedbacks_;
+    UiGroup shop_;
+    GameGroup feedbacks_;
 };
 
 }  // namespace
@@ -381,7 +378,7 @@ FeedbacksSystems::FeedbacksSystems(GameContext& game, UiContext& ui, engine::Wor
     Add<FeedbackDelayHandlingSystem>(game, clock);
     Add<FeedbackFatigueDurationHandlingSystem>(game, clock);
     for (FeedbackRow& row : FeedbackRows(game)) {
-        auto feedbacks = std::make_shared<engine::ecs::BoundGroup<GameContext>>(game, GameMatcher::FeedbacksCollection);
+        auto feedbacks = std::make_shared<GameGroup>(game, GameMatcher::FeedbacksCollection);
         Add<Rule<GameEntity>>(row.name, game, std::move(row.triggers), std::move(row.filter),
                               [&game, flag = row.flag, feedbacks](GameEntities) {
                                   for (GameEntity e : engine::ecs::Members(*feedbacks))

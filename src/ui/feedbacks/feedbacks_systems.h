@@ -10,7 +10,7 @@ class FrameClock;
 class World;
 }  // namespace engine
 
-class FeedbacksSystems final : public Feature {
+class FeedbacksSystems final : public engine::ecs::Feature {
 public:
     FeedbacksSystems(GameContext& game, UiContext& ui, engine::World& world, const engine::FrameClock& clock,
                      const FeedbacksConfig& config);

@@ -4,7 +4,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 // A tap on the pad starts one battle, however many taps the frame gathered.
@@ -39,7 +38,7 @@ private:
             pad.isUIAttackPadShow(battle);
     }
     GameContext& game_;
-    engine::ecs::BoundGroup<UiContext> pads_;
+    UiGroup pads_;
 };
 
 // Hides every pad; what triggers it is the subclass's.
@@ -51,7 +50,7 @@ protected:
         for (UiEntity pad : engine::ecs::Members(pads_))
             pad.isUIAttackPadHide(true);
     }
-    engine::ecs::BoundGroup<UiContext> pads_;
+    UiGroup pads_;
 };
 
 class UIAttackPadHideReactSystem final : public HidePadsSystem {
@@ -79,13 +78,13 @@ public:
         : ReactiveSystem(game, std::vector<engine::ecs::Trigger>{GameMatcher::LaunchAnimationPlaying.AddedOrRemoved(),
                                                                  GameMatcher::ElitraAnimationPlaying.AddedOrRemoved()}),
           game_(game),
-          startPoints_(game.GetGroup(GameMatcher::StartAttackPoint)),
+          startPoints_(game, GameMatcher::StartAttackPoint),
           pads_(ui, UiMatcher::UIAttackPad) {}
 
 private:
     void Execute(GameEntities entities) override {
         // A level without a start point has no pad to offer.
-        GameEntity point = engine::ecs::FirstMember(game_, startPoints_);
+        GameEntity point = engine::ecs::FirstMember(startPoints_);
         if (point.null() || !point.isPlayerInsideDetectionArea())
             return;
         GameEntity current = game_.currentGameEntity();
@@ -99,8 +98,8 @@ private:
             }
     }
     GameContext& game_;
-    Group& startPoints_;
-    engine::ecs::BoundGroup<UiContext> pads_;
+    GameGroup startPoints_;
+    UiGroup pads_;
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "ecs/ecs.h"
 
-class UIAttackPadSystems final : public Feature {
+class UIAttackPadSystems final : public engine::ecs::Feature {
 public:
     UIAttackPadSystems(GameContext& game, UiContext& ui);
 };

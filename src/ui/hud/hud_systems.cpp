@@ -52,7 +52,7 @@ public:
 private:
     UiContext& ui_;
     engine::World& world_;
-    engine::ecs::BoundGroup<GameContext> heroes_;
+    GameGroup heroes_;
 };
 
 // A change of the hero's health shows its panel (the warden's while in that form) until a deadline.
@@ -89,8 +89,8 @@ private:
         }
     }
     const engine::FrameClock& clock_;
-    engine::ecs::BoundGroup<UiContext> players_;
-    engine::ecs::BoundGroup<UiContext> wardens_;
+    UiGroup players_;
+    UiGroup wardens_;
 };
 
 // The deadline passes: the panel fades out.
@@ -125,9 +125,9 @@ public:
 
 private:
     const engine::FrameClock& clock_;
-    engine::ecs::BoundGroup<GameContext> heroes_;
-    engine::ecs::BoundGroup<UiContext> players_;
-    engine::ecs::BoundGroup<UiContext> wardens_;
+    GameGroup heroes_;
+    UiGroup players_;
+    UiGroup wardens_;
 };
 
 // While the joystick is off (a banner, a reveal, a window) a panel that was about to show hides instead.
@@ -164,10 +164,10 @@ public:
     }
 
 private:
-    engine::ecs::BoundGroup<GameContext> sticks_;
-    engine::ecs::BoundGroup<GameContext> heroes_;
-    engine::ecs::BoundGroup<UiContext> players_;
-    engine::ecs::BoundGroup<UiContext> wardens_;
+    GameGroup sticks_;
+    GameGroup heroes_;
+    UiGroup players_;
+    UiGroup wardens_;
 };
 
 class UIPlayerElytraCountReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -182,7 +182,7 @@ private:
             for (UiEntity counter : engine::ecs::Members(counters_))
                 counter.ReplaceUIPLayerElytraCount(flyer.elytraBombsCount().value);
     }
-    engine::ecs::BoundGroup<UiContext> counters_;
+    UiGroup counters_;
 };
 
 // During a flight the bomb counter stands in for the villager counter.
@@ -209,8 +209,8 @@ private:
         }
     }
     GameContext& game_;
-    engine::ecs::BoundGroup<UiContext> counters_;
-    engine::ecs::BoundGroup<UiContext> villagers_;
+    UiGroup counters_;
+    UiGroup villagers_;
 };
 
 }  // namespace

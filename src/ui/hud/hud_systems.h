@@ -9,12 +9,12 @@ class FrameClock;
 class World;
 }  // namespace engine
 
-class UIPlayerHUDSystems final : public Feature {
+class UIPlayerHUDSystems final : public engine::ecs::Feature {
 public:
     UIPlayerHUDSystems(GameContext& game, UiContext& ui, engine::World& world, const engine::FrameClock& clock);
 };
 
-class UIPlayerElytraSystems final : public Feature {
+class UIPlayerElytraSystems final : public engine::ecs::Feature {
 public:
     UIPlayerElytraSystems(GameContext& game, UiContext& ui);
 };

@@ -1,5 +1,6 @@
 #include "ui/hud/marker_systems.h"
 
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 
 namespace marker_systems {
@@ -25,8 +26,8 @@ private:
             for (GameEntity villager : engine::ecs::Members(villagers_))
                 villager.ReplaceVillagerMarkerVisibility(hero.isPlayerBeyondFrontBorderLine());
     }
-    engine::ecs::BoundGroup<GameContext> heroes_;
-    engine::ecs::BoundGroup<GameContext> villagers_;
+    GameGroup heroes_;
+    GameGroup villagers_;
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Trigger;
 
@@ -34,8 +33,8 @@ private:
                 grid.ReplaceMoneyBackgroundSize({grid.moneyBackgroundSize().Value.x, height});
         }
     }
-    engine::ecs::BoundGroup<UiContext> rows_;
-    engine::ecs::BoundGroup<UiContext> grids_;
+    UiGroup rows_;
+    UiGroup grids_;
 };
 
 // A wallet's gold or silver reaches its rows (gold also the vendor buttons).
@@ -65,8 +64,8 @@ private:
         }
     }
     const char* name_;
-    engine::ecs::BoundGroup<UiContext> rows_;
-    engine::ecs::BoundGroup<UiContext> buttons_;
+    UiGroup rows_;
+    UiGroup buttons_;
     bool gold_;
 };
 
@@ -94,7 +93,7 @@ protected:
             row.ReplaceSetActive(show_);
     }
     const char* name_;
-    engine::ecs::BoundGroup<UiContext> rows_;
+    UiGroup rows_;
     bool show_;
 };
 
@@ -126,7 +125,7 @@ private:
             for (UiEntity grid : engine::ecs::Members(grids_))
                 grid.ReplaceSetActive(state.transitionGame());
     }
-    engine::ecs::BoundGroup<UiContext> grids_;
+    UiGroup grids_;
 };
 
 // A row or the grid shown or hidden asks for a new background height, which the first rule gives next frame.
@@ -142,7 +141,7 @@ private:
         for (UiEntity grid : engine::ecs::Members(grids_))
             grid.isMoneyBackgroundUpdateRequest(true);
     }
-    engine::ecs::BoundGroup<UiContext> grids_;
+    UiGroup grids_;
 };
 
 // The shop shows what would be left of the gems after buying the chosen offer.
@@ -150,14 +149,13 @@ class UIPlayerHardCurrencyReactSystem final : public engine::ecs::ReactiveSystem
 public:
     UIPlayerHardCurrencyReactSystem(GameContext& game, UiContext& ui, ShopOfferPrice price)
         : ReactiveSystem(game, GameMatcher::UserDataHardCurrency.Added()),
-          ui_(ui),
-          shops_(ui.GetGroup(UiMatcher::SkinUiVendor)),
+          shops_(ui, UiMatcher::SkinUiVendor),
           price_(std::move(price)) {}
 
 private:
     bool Filter(GameEntity e) const override { return IsWallet(e) && e.hasUserDataHardCurrency(); }
     void Execute(GameEntities wallets) override {
-        UiEntity shop = engine::ecs::FirstMember(ui_, shops_);
+        UiEntity shop = engine::ecs::FirstMember(shops_);
         if (shop.null() || !shop.isBuffBonusChosen())
             return;
         int price = 0;
@@ -170,8 +168,7 @@ private:
         }
         shop.ReplaceUIVendorHardCurrency(wallets.front().userDataHardCurrency().value - price);
     }
-    UiContext& ui_;
-    Group& shops_;
+    UiGroup shops_;
     ShopOfferPrice price_;
 };
 

@@ -9,7 +9,7 @@
 // The hard-currency price of the shop's chosen offer (0 skins, 1 animals) at an index; the shop's configs answer.
 using ShopOfferPrice = std::function<int(int opening, int index)>;
 
-class UIPlayerMoneySystems final : public Feature {
+class UIPlayerMoneySystems final : public engine::ecs::Feature {
 public:
     UIPlayerMoneySystems(GameContext& game, StateContext& state, UiContext& ui, ShopOfferPrice price);
 };

@@ -16,7 +16,6 @@ float Progress(int stages, int stage, int enemies, int dead) {
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 
 struct StageOf {
@@ -47,15 +46,15 @@ protected:
         : ReactiveSystem(game, std::move(trigger)),
           stages_(std::move(stages)),
           bars_(ui, UiMatcher::UIProgressBar),
-          enemies_(game.GetGroup(GameMatcher::Enemy)),
-          dead_(game.GetGroup(Matcher(GameMatcher::Enemy).NoneOf({GameMatcher::Alive}))) {}
+          enemies_(game, GameMatcher::Enemy),
+          dead_(game, Matcher(GameMatcher::Enemy).NoneOf({GameMatcher::Alive})) {}
     float Now(const StageOf& at) const {
         return Progress(at.stages, at.stage, static_cast<int>(enemies_.size()), static_cast<int>(dead_.size()));
     }
     StageCount stages_;
-    engine::ecs::BoundGroup<UiContext> bars_;
-    Group& enemies_;
-    Group& dead_;
+    UiGroup bars_;
+    GameGroup enemies_;
+    GameGroup dead_;
 };
 
 class UILevelProgressOnEnemyDeathReactSystem final : public ProgressRule {
@@ -110,8 +109,8 @@ private:
                 for (GameEntity flag : engine::ecs::Members(flags_))
                     counter.ReplaceUIPlayerVillagerValue(flag.lockedVillagerCounter().value);
     }
-    engine::ecs::BoundGroup<UiContext> counters_;
-    engine::ecs::BoundGroup<GameContext> flags_;
+    UiGroup counters_;
+    GameGroup flags_;
 };
 
 // After a won level the map shows the page of the island just cleared.
@@ -160,8 +159,8 @@ private:
         }
     }
     const MapConfig& map_;
-    engine::ecs::BoundGroup<UiContext> maps_;
-    engine::ecs::BoundGroup<UiContext> points_;
+    UiGroup maps_;
+    UiGroup points_;
 };
 
 // Older rules the interface list leaves out (the newer bar they fed is not placed): the bar as the share of the
@@ -182,7 +181,7 @@ private:
                 bar.ReplaceUIProgressBarValue(enemies > 0 ? killed / static_cast<float>(enemies) : 0.0f);
         }
     }
-    engine::ecs::BoundGroup<UiContext> bars_;
+    UiGroup bars_;
 };
 
 class UpdateLevelProgressStageChangeReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -200,7 +199,7 @@ private:
             bar.ReplaceUIProgressReplaceTotalStage(at.stages);
     }
     StageCount stages_;
-    engine::ecs::BoundGroup<UiContext> bars_;
+    UiGroup bars_;
 };
 
 }  // namespace

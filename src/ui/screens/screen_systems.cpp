@@ -2,6 +2,7 @@
 
 #include "core/common/current_game.h"
 #include "core/views/ui_root_schema.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 
@@ -39,19 +40,19 @@ private:
 class UIUnwrapReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIUnwrapReactiveSystem(GameContext& game, UiContext& ui)
-        : ReactiveSystem(game, GameMatcher::Unwrap.Added()), ui_(ui), screens_(ui.GetGroup(UiMatcher::UIGameScreen)) {}
+        : ReactiveSystem(game, GameMatcher::Unwrap.Added()), ui_(ui), screens_(ui, UiMatcher::UIGameScreen) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayerUpgradeZone() && e.hasUnwrap(); }
     void Execute(GameEntities zones) override {
         for (GameEntity zone : zones) {
-            UiEntity screen = engine::ecs::FirstMember(ui_, screens_);
+            UiEntity screen = engine::ecs::FirstMember(screens_);
             if (!screen.null())
                 screen.ReplaceUIUnwrap(zone.unwrap().value);
         }
     }
     UiContext& ui_;
-    engine::ecs::Group& screens_;
+    UiGroup screens_;
 };
 
 // The level shown on screen follows the profile's display number.
@@ -68,7 +69,7 @@ private:
             for (UiEntity screen : engine::ecs::Members(screens_))
                 screen.ReplaceChangeGameLevel(profile.userDataGameLevelForUI().value);
     }
-    engine::ecs::BoundGroup<UiContext> screens_;
+    UiGroup screens_;
 };
 
 // The kill-all banner's start or end reaches the current game, but only while the level is cleared and played.

@@ -12,7 +12,6 @@
 
 namespace {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Rule;
 
@@ -76,8 +75,8 @@ private:
             request.Destroy();
         }
     }
-    engine::ecs::BoundGroup<UiContext> screens_;
-    engine::ecs::BoundGroup<UiContext> buttons_;
+    UiGroup screens_;
+    UiGroup buttons_;
 };
 
 // A switch's state reaches the feedback entity and is saved under the switch's key. `state` reads the switch's
@@ -86,7 +85,7 @@ void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, 
                    const engine::ecs::Trigger& trigger, const Matcher& feedback,
                    const std::function<std::optional<bool>(UiEntity)>& state,
                    const std::function<void(GameEntity, bool)>& apply) {
-    auto feedbacks = std::make_shared<engine::ecs::BoundGroup<GameContext>>(game, feedback);
+    auto feedbacks = std::make_shared<GameGroup>(game, feedback);
     list.Add<Rule<UiEntity>>(
         name, ui, trigger, [state](UiEntity e) { return state(e).has_value(); },
         [feedbacks, state, apply](UiEntities switches) {
@@ -102,16 +101,15 @@ void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, 
 class OffSettingsRateUsButtonReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit OffSettingsRateUsButtonReactiveSystem(UiContext& ui)
-        : ReactiveSystem(ui, UiMatcher::SettingsDisableButton.Added()),
-          buttons_(ui.GetGroup(UiMatcher::SettingsRateUsButton)) {}
+        : ReactiveSystem(ui, UiMatcher::SettingsDisableButton.Added()), buttons_(ui, UiMatcher::SettingsRateUsButton) {}
 
 private:
     void Execute(UiEntities) override {
-        UiEntity button = engine::ecs::FirstMember(context(), buttons_);
+        UiEntity button = engine::ecs::FirstMember(buttons_);
         if (!button.null())
             button.isSettingsButtonActive(false);
     }
-    Group& buttons_;
+    UiGroup buttons_;
 };
 
 // While the rate-us window is marked as opening, the joystick and a free winner flag are held.
@@ -119,7 +117,7 @@ class RateUsOpeningReactiveSystem final : public engine::ecs::ReactiveSystem<Gam
 public:
     explicit RateUsOpeningReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RateUsOpening.AddedOrRemoved()),
-          sticks_(game.GetGroup(GameMatcher::Joystick)),
+          sticks_(game, GameMatcher::Joystick),
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree})) {}
 
 private:
@@ -127,7 +125,7 @@ private:
         GameContext& game = context();
         GameEntity profile = game.userDataEntity();
         const bool opening = !profile.null() && profile.isRateUsOpening();
-        GameEntity stick = engine::ecs::FirstMember(game, sticks_);
+        GameEntity stick = engine::ecs::FirstMember(sticks_);
         if (!stick.null())
             stick.ReplaceJoystickActive(!opening);
         GameEntity current = game.currentGameEntity();
@@ -137,8 +135,8 @@ private:
         for (GameEntity flag : engine::ecs::Members(flags_))
             flag.ReplaceAvailableWinnerFlag(!opening);
     }
-    Group& sticks_;
-    engine::ecs::BoundGroup<GameContext> flags_;
+    GameGroup sticks_;
+    GameGroup flags_;
 };
 
 }  // namespace

@@ -4,13 +4,13 @@
 
 #include "ecs/ecs.h"
 
-class SettingsSystems final : public Feature {
+class SettingsSystems final : public engine::ecs::Feature {
 public:
     SettingsSystems(GameContext& game, UiContext& ui);
 };
 
 // The rate-us window's rules, placed by the interface list at the end.
-class RateUsSystems final : public Feature {
+class RateUsSystems final : public engine::ecs::Feature {
 public:
     RateUsSystems(GameContext& game, UiContext& ui);
 };

@@ -17,7 +17,7 @@
 namespace {
 
 // Runs a hook inside the execute pass, standing where a raiser of the top list would stand.
-class HookSystem final : public IExecuteSystem {
+class HookSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit HookSystem(std::function<void()>& hook) : hook_(hook) {}
     void Execute() override {
@@ -37,14 +37,12 @@ struct FrameRecord {
     int loadTimers, transitionTimers, nextLevelRequests;
 };
 
-class RecordSystem final : public IExecuteSystem {
+class RecordSystem final : public engine::ecs::IExecuteSystem {
 public:
     RecordSystem(Contexts& contexts, std::vector<FrameRecord>& out) : contexts_(contexts), out_(out) {}
     void Execute() override {
         StateEntity s = contexts_.state.appStateEntity();
-        auto count = [this](const engine::ecs::Matcher& m) {
-            return static_cast<int>(contexts_.game.GetGroup(m).size());
-        };
+        auto count = [this](const engine::ecs::Matcher& m) { return engine::ecs::MemberCount(contexts_.game, m); };
         out_.push_back({s.transitionEnterGame(), s.transitionLoading(), s.transitionMainMenu(), s.transitionGame(),
                         s.hasTransition(), s.transitionRestart(), count(GameMatcher::LoadTransitionTimer),
                         count(GameMatcher::TransitionTimer), count(GameMatcher::LoadNextGameLevel)});

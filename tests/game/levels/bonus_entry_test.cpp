@@ -95,7 +95,8 @@ TEST_F(BonusEntry, AStartClosesTheListAndLoadsTheBonusLevelAndAConfirmedExitCome
     EXPECT_FALSE(screenEntity.isTimeStopper());
     EXPECT_EQ(profile().userDataLevelType().Value, LevelType::Bonus);
     EXPECT_EQ(profile().userDataBonusLevel().Value, 1);
-    EXPECT_EQ(Count(Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::BonusLevel})), 1);
+    EXPECT_EQ(
+        engine::ecs::MemberCount(contexts.game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::BonusLevel})), 1);
     EXPECT_TRUE(profile().isBonusLevelLaunch());
     EXPECT_TRUE(building.buildHide().value);
     EXPECT_TRUE(building.isHiddenOnBonusLevel());
@@ -110,7 +111,7 @@ TEST_F(BonusEntry, AStartClosesTheListAndLoadsTheBonusLevelAndAConfirmedExitCome
     // The main level goes on where it was left: the visit keeps its start type and is then forgotten.
     EXPECT_EQ(profile().userDataGameLevelStartType().value, "continue");
     EXPECT_FALSE(profile().userDataAlreadyBeenOnBonusLevel().value);
-    EXPECT_EQ(Count(GameMatcher::BonusLevel), 0);
+    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::BonusLevel), 0);
     EXPECT_FALSE(profile().isBonusLevelLaunch());
     EXPECT_FALSE(building.buildHide().value);
     EXPECT_FALSE(building.isHiddenOnBonusLevel());

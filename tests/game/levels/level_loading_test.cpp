@@ -34,11 +34,13 @@ protected:
 TEST_F(LevelLoading, TheLoadedProfileLoadsItsRowWithTheLevelsNumbersAndStartTypes) {
     Start();
     GameEntity p = profile();
-    ASSERT_EQ(Count(GameMatcher::Level), 1);
-    EXPECT_EQ(Count(GameMatcher::WinnerFlag), 1);
-    EXPECT_EQ(Count(Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})), 1);
-    EXPECT_EQ(Count(GameMatcher::RequestCreateGameElement), 3);
-    GameEntity request = First(GameMatcher::RequestCreateGameElement);
+    ASSERT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::Level), 1);
+    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::WinnerFlag), 1);
+    EXPECT_EQ(engine::ecs::MemberCount(contexts.game,
+                                       Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})),
+              1);
+    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestCreateGameElement), 3);
+    GameEntity request = engine::ecs::FirstMember(contexts.game, GameMatcher::RequestCreateGameElement);
     EXPECT_EQ(request.weaponLevel().value, 2);
     EXPECT_EQ(request.armorLevel().value, 1);
     EXPECT_EQ(contexts.game.enemySpawnCounterEntity().enemySpawnCounter().value, 3);
@@ -140,7 +142,8 @@ TEST_F(BonusCap, ABonusLoadLowersTheHeroToTheCapOutsideLoopedPlayOnly) {
     profile().ReplaceUserDataPlayerLevel(5);
     SpendEnemies();
     LoadBonus();
-    EXPECT_EQ(Count(Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::BonusLevel})), 1);
+    EXPECT_EQ(
+        engine::ecs::MemberCount(contexts.game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::BonusLevel})), 1);
     EXPECT_EQ(profile().userDataPlayerLevel().value, 2);
     EXPECT_TRUE(profile().isBonusLevelLaunch());
     profile().ReplaceUserDataPlayerLevel(5);

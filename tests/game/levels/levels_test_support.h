@@ -89,16 +89,6 @@ protected:
         contexts.game.CreateEntity().eventLoadNextGameLevel(true);
         Frames(2);
     }
-    int Count(const engine::ecs::Matcher& matcher) {
-        std::vector<GameEntity> out;
-        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(matcher));
-        return static_cast<int>(out.size());
-    }
-    GameEntity First(const engine::ecs::Matcher& matcher) {
-        std::vector<GameEntity> out;
-        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(matcher));
-        return out.empty() ? GameEntity{} : out.front();
-    }
 
     engine::PhysicsScene physics;
     engine::Resources resources{engine::FindAssetsFolder().value_or(".")};

@@ -21,11 +21,9 @@ TEST(ShippedLevels, TheFirstStageLoadsWithItsFlagGroundAndCameras) {
     engine::World& world = driver.runtime()->world();
     EXPECT_NE(world.FindObject("lvl_meadow_0"), nullptr);
     GameContext& game = driver.game()->contexts().game;
-    std::vector<GameEntity> flags;
-    flags = engine::ecs::Members(game, game.GetGroup(GameMatcher::WinnerFlag));
+    const auto flags = engine::ecs::Members(game, GameMatcher::WinnerFlag);
     EXPECT_EQ(flags.size(), 1u);
-    std::vector<GameEntity> cameras;
-    cameras = engine::ecs::Members(game, game.GetGroup(GameMatcher::VirtualCamera));
+    const auto cameras = engine::ecs::Members(game, GameMatcher::VirtualCamera);
     EXPECT_EQ(cameras.size(), 15u);
     driver.Do("restart 10");
     driver.Do("wait 60");

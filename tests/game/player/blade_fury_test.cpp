@@ -31,8 +31,7 @@ protected:
         Step();
     }
     GameEntity Ability() {
-        std::vector<GameEntity> found;
-        found = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::AbilityHolder));
+        const auto found = engine::ecs::Members(contexts.game, GameMatcher::AbilityHolder);
         return found.empty() ? GameEntity{} : found.front();
     }
     void Tap() {
@@ -40,9 +39,7 @@ protected:
             handler();
     }
     int Reports() {
-        std::vector<AnalyticEntity> found;
-        found = engine::ecs::Members(contexts.analytic,
-                                     contexts.analytic.GetGroup(AnalyticMatcher::AbilityButtonUsedAnalyticEvent));
+        const auto found = engine::ecs::Members(contexts.analytic, AnalyticMatcher::AbilityButtonUsedAnalyticEvent);
         return static_cast<int>(found.size());
     }
 

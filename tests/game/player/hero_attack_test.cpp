@@ -18,8 +18,7 @@ protected:
     };
     // The hit requests raised so far, taken away as the units would apply them.
     std::vector<Hit> TakeHits() {
-        std::vector<GameEntity> raised;
-        raised = engine::ecs::Members(contexts.game, *hits_);
+        const auto raised = engine::ecs::Members(contexts.game, *hits_);
         std::vector<Hit> out;
         for (GameEntity hit : raised) {
             out.push_back({hit.damage().value, hit.hitTargetId().value});
@@ -154,10 +153,9 @@ protected:
         HeroAttackTest::SetUp();
     }
     std::vector<GameEntity> Arrows() {
-        std::vector<GameEntity> out;
-        out = engine::ecs::Members(contexts.game,
-                                   contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
-                                       {GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow})));
+        const auto out = engine::ecs::Members(
+            contexts.game, contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
+                               {GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow})));
         return out;
     }
 };

@@ -103,7 +103,7 @@ TEST_F(HeroGrowthTest, BuyingAtTheTopLevelChangesNothingAndUsesTheRequestUp) {
     Request(ButtonType::Speed);
     Step();
     EXPECT_EQ(hero().playerSpeedLevelUpgrade().value, 2);
-    EXPECT_TRUE(contexts.game.GetGroup(GameMatcher::RequestBuffLevelUp).empty());
+    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestBuffLevelUp), 0);
 }
 
 TEST_F(HeroGrowthTest, OfTwoLevelDownRequestsInAFrameOnlyTheFirstCounts) {

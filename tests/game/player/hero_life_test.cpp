@@ -78,13 +78,9 @@ TEST_F(HeroLifeTest, OnABonusLevelDeathOpensTheResurrectionWindowInstead) {
     level.isLevel(true);
     level.isBonusLevel(true);
     Step();
-    std::vector<UiEntity> windows;
-    bool opened = false;
-    auto& group = contexts.ui.GetGroup(UiMatcher::ResurrectionWindowOpeningEvent);
     Kill();
     Execute(systems);
-    windows = engine::ecs::Members(contexts.ui, group);
-    opened = !windows.empty();
+    const bool opened = engine::ecs::MemberCount(contexts.ui, UiMatcher::ResurrectionWindowOpeningEvent) > 0;
     Finish(systems);
     EXPECT_TRUE(opened);
     StepSeconds(2.0f);

@@ -30,8 +30,7 @@ TEST_F(HeroTest, AnInterstitialsStartBringsTheWalkToRestAndLeavesTheVelocity) {
 TEST_F(HeroTest, TheEnableCountDownSignalsOnceAfterThreeGameSecondsAndAPauseHoldsIt) {
     AbilityWillBeEnableAfterTimerExecuteSystem timer(contexts.ui, clock);
     auto signals = [&] {
-        std::vector<UiEntity> found;
-        found = engine::ecs::Members(contexts.ui, contexts.ui.GetGroup(UiMatcher::AbilityActivateAfterTimer));
+        const auto found = engine::ecs::Members(contexts.ui, UiMatcher::AbilityActivateAfterTimer);
         return found.size();
     };
     auto run = [&](float seconds) {

@@ -77,15 +77,13 @@ protected:
     }
 
     std::vector<GameEntity> Flying() {
-        std::vector<GameEntity> out;
-        out = engine::ecs::Members(contexts.game, contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
-                                                      {GameMatcher::Projectile, GameMatcher::ProjectileFlyTime})));
+        const auto out = engine::ecs::Members(
+            contexts.game, engine::ecs::Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileFlyTime}));
         return out;
     }
     // Target ids of the hit requests raised so far, taken away as the units would.
     std::vector<int> TakeHits() {
-        std::vector<GameEntity> raised;
-        raised = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Hit));
+        const auto raised = engine::ecs::Members(contexts.game, GameMatcher::Hit);
         std::vector<int> ids;
         for (GameEntity hit : raised) {
             ids.push_back(hit.hitTargetId().value);

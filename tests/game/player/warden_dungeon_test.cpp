@@ -114,8 +114,7 @@ TEST_F(WardenDungeonTest, NoTimerBeforePlayOrOnABonusLevelNoRise) {
     first.AddBuildPurchased(true);
     Step();
     EXPECT_FALSE(dungeon().hasWardenDungeonTimer());
-    std::vector<GameEntity> levels;
-    levels = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::Level));
+    const auto levels = engine::ecs::Members(contexts.game, GameMatcher::Level);
     levels.front().isBonusLevel(true);
     dungeon().isGlobalRewardTimerReady(true);
     Step();

@@ -56,9 +56,8 @@ struct AnimalShop {
         w.Frame();
     }
     int Reports() {
-        std::vector<AnalyticEntity> out;
-        out = engine::ecs::Members(w.contexts->analytic,
-                                   w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent));
+        const auto out = engine::ecs::Members(
+            w.contexts->analytic, w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent));
         return static_cast<int>(out.size());
     }
 
@@ -109,9 +108,8 @@ TEST(AnimalShopTab, ADeadCompanionIsSpentUntilOneAdvertRevivesIt) {
     w.systems.Execute();
     EXPECT_FALSE(s.buttons[2].buffIsSpent().value);
     EXPECT_EQ(s.shop.animalIndexChosen().value, 2) << "chosen again";
-    std::vector<AnalyticEntity> reports;
-    reports = engine::ecs::Members(w.contexts->analytic,
-                                   w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent));
+    const auto reports = engine::ecs::Members(
+        w.contexts->analytic, w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent));
     ASSERT_EQ(static_cast<int>(reports.size()), before + 1);
     EXPECT_TRUE(reports.back().reUnlockBuffAnalytic().value);
     w.systems.Cleanup();

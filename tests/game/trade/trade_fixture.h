@@ -146,11 +146,6 @@ struct TradeWorld {
             coin.isStackedMoney(true);
         }
     }
-    int CountOf(engine::ecs::SlotMatcher matcher) {
-        std::vector<GameEntity> out;
-        out = engine::ecs::Members(contexts->game, contexts->game.GetGroup(matcher));
-        return static_cast<int>(out.size());
-    }
 
     VendorConfig config;
     NewSkinConfig skins;

@@ -100,8 +100,7 @@ TEST(Trader, AnAdvertTapAsksOnceWhenReadyWaitsWhenNotAndIgnoresKindsWithoutAnAdv
     w.Run(2);
     AnalyticEntity info = w.contexts->analytic.aDSAnalyticInformationRewardEntity();
     auto adverts = [&w] {
-        std::vector<AdvEntity> out;
-        out = engine::ecs::Members(w.contexts->adv, w.contexts->adv.GetGroup(AdvMatcher::AdvShowRewarded));
+        const auto out = engine::ecs::Members(w.contexts->adv, AdvMatcher::AdvShowRewarded);
         return out.size();
     };
     UiEntity first = w.buttons[0];

@@ -18,8 +18,7 @@ protected:
         VillageTest::Boot();
     }
     MetaEntity Input() {
-        std::vector<MetaEntity> inputs;
-        inputs = engine::ecs::Members(contexts.meta, contexts.meta.GetGroup(MetaMatcher::MetaCameraOffset));
+        const auto inputs = engine::ecs::Members(contexts.meta, MetaMatcher::MetaCameraOffset);
         return inputs.at(0);
     }
     engine::Vec2 Offset() { return Input().metaCameraOffset().Value; }

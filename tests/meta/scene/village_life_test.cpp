@@ -46,8 +46,7 @@ protected:
         routesView->Routines.emplace_back(&routine);
     }
     std::vector<MetaEntity> Figures() {
-        std::vector<MetaEntity> out;
-        out = engine::ecs::Members(contexts.meta, contexts.meta.GetGroup(MetaMatcher::VillagerView));
+        const auto out = engine::ecs::Members(contexts.meta, MetaMatcher::VillagerView);
         return out;
     }
     void Settled(int count, int houseLevel = 1) {

@@ -62,8 +62,7 @@ protected:
     }
     // The reward entities the window made, free and premium.
     std::vector<MetaEntity> Rewards() {
-        std::vector<MetaEntity> out;
-        out = engine::ecs::Members(
+        const auto out = engine::ecs::Members(
             contexts.meta, contexts.meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index})));
         return out;
     }

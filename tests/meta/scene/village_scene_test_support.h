@@ -28,11 +28,6 @@ protected:
     }
     void Frame() { core_test::CoreTest::Frame(*systems); }
 
-    template <class Matcher>
-    int Count(const Matcher& matcher) {
-        return static_cast<int>(contexts.meta.GetGroup(matcher).size());
-    }
-
     MetaConfig config;
     MetaBattlePassConfig battlePass;
     std::unique_ptr<MetaSystems> systems;

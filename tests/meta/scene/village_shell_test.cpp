@@ -60,8 +60,7 @@ TEST_F(Shell, LoadingStopsPlayAndAsksEveryViewToRefresh) {
     contexts.meta.CreateEntity().isMetaLoadingEvent(true);
     core_test::CoreTest::Execute(*systems);
     EXPECT_TRUE(contexts.game.currentGameEntity().isGameStopped());
-    std::vector<MetaEntity> requests;
-    requests = engine::ecs::Members(
+    const auto requests = engine::ecs::Members(
         contexts.meta, contexts.meta.GetGroup(MetaMatcher::AllOf(
                            {MetaMatcher::BuildingInterfaceUpdateRequest, MetaMatcher::SettledVillagersUpdateRequest,
                             MetaMatcher::BattlePassViewUpdateRequest, MetaMatcher::IncomeWindowUpdateRequest})));

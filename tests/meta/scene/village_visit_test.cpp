@@ -7,10 +7,6 @@ using namespace app_test;
 
 namespace {
 
-int Count(MetaContext& meta, const engine::ecs::Matcher& matcher) {
-    return static_cast<int>(meta.GetGroup(matcher).size());
-}
-
 TEST(VillageVisit, LoadsShowsTheBuildingsAndLeavesNothingBehindTwice) {
     auto app = HeadlessApp(FreshFolder("village-visit"));
     ASSERT_NE(app, nullptr);
@@ -24,16 +20,17 @@ TEST(VillageVisit, LoadsShowsTheBuildingsAndLeavesNothingBehindTwice) {
     for (int visit = 0; visit < 2; ++visit) {
         contexts.state.appStateEntity().isMeta(true);
         ASSERT_TRUE(RunUntil(
-            *app, [&] { return Count(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120))
+            *app, [&] { return engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120))
             << "visit " << visit;
         ASSERT_NE(world.FindScene("Meta"), nullptr);
         EXPECT_TRUE(contexts.game.currentGameEntity().isGameStopped());
         RunUntil(
             *app, [] { return false; }, 90);
-        EXPECT_EQ(Count(contexts.meta, MetaMatcher::MetaExitButton), 1);
-        EXPECT_EQ(Count(contexts.meta, MetaMatcher::InfoPanel), 1);
-        EXPECT_EQ(Count(contexts.meta, MetaMatcher::BuildingUpgradeCost), 7) << "nothing is built yet";
-        EXPECT_EQ(Count(contexts.meta, MetaMatcher::MetaCameraOffset), 1);
+        EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::MetaExitButton), 1);
+        EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::InfoPanel), 1);
+        EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingUpgradeCost), 7)
+            << "nothing is built yet";
+        EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::MetaCameraOffset), 1);
 
         contexts.state.appStateEntity().isMeta(false);
         ASSERT_TRUE(RunUntil(

@@ -128,7 +128,8 @@ public:
 private:
     bool Filter(GameEntity) const override {
         GameEntity profile = game_.userDataEntity();
-        return profile.hasDragoIsLive() && profile.dragoIsLive().value && game_.GetGroup(GameMatcher::Dragon).empty();
+        return profile.hasDragoIsLive() && profile.dragoIsLive().value &&
+               engine::ecs::MemberCount(game_, GameMatcher::Dragon) == 0;
     }
     void Execute(GameEntities) override { game_.CreateEntity().isSpawnDragon(true); }
     GameContext& game_;

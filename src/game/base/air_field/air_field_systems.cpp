@@ -24,7 +24,7 @@ private:
 };
 
 bool ReadyWithEnemies(GameEntity field, GameGroup& enemies) {
-    return field.hasTimerReady() && field.timerReady().value == 0 && !engine::ecs::Members(enemies).empty();
+    return field.hasTimerReady() && field.timerReady().value == 0 && !enemies.empty();
 }
 
 class CheckInsidePlayerInAirFieldReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

@@ -18,7 +18,6 @@
 namespace money {
 namespace {
 
-using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
 namespace tw = engine::tweens;
 
@@ -76,7 +75,7 @@ private:
 };
 
 // A closed chest opens when the hero comes within 1.5 of it, height included.
-class OpenChestForPlayerSystem final : public IExecuteSystem {
+class OpenChestForPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit OpenChestForPlayerSystem(MoneyServices& s) : s_(s) {}
     void Execute() override {
@@ -288,7 +287,7 @@ public:
 
 private:
     void Execute(StateEntities) override {
-        for (size_t i = 0; i < Members(s_.game(), SkinObjects()).size(); ++i)
+        for (int i = engine::ecs::MemberCount(s_.game(), SkinObjects()); i > 0; --i)
             s_.game().CreateEntity().isObjectFromCleanupEvent(true);
     }
     MoneyServices& s_;

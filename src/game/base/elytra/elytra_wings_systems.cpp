@@ -124,7 +124,7 @@ private:
             }
             for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceVisibilityDisabled(false);
-            if (engine::ecs::Members(launchers_).empty())
+            if (launchers_.empty())
                 game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
         }
     }
@@ -248,7 +248,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && e.hasTimerReady(); }
     void Execute(GameEntities airports) override {
         for (GameEntity airport : airports)
-            if (airport.timerReady().value == 0 && !engine::ecs::Members(enemies_).empty())
+            if (airport.timerReady().value == 0 && !enemies_.empty())
                 airport.isElytraNeedToActivate(true);
     }
 
@@ -278,7 +278,7 @@ private:
                 if (timer >= 1 && rewards.isRewardElitraReady())
                     rewards.isRewardElitraReady(false);
             }
-            if (timer == 0 && airport.isPlayerInsideDetectionArea() && !engine::ecs::Members(enemies_).empty())
+            if (timer == 0 && airport.isPlayerInsideDetectionArea() && !enemies_.empty())
                 airport.isElytraNeedToActivate(true);
             airport.systemTriggerSaveData(true);
         }
@@ -551,7 +551,7 @@ private:
         auto* loader = world_.TryService<engine::SceneLoader>();
         for (GameEntity request : requests) {
             if (loader != nullptr && explosion_ != nullptr)
-                for (std::size_t i = 0; i < engine::ecs::Members(airports_).size(); ++i) {
+                for (std::size_t i = 0; i < airports_.size(); ++i) {
                     engine::SceneObject& fx =
                         loader->Instantiate(*explosion_, request.elytraShowExplosionRequest().value, engine::Quat{},
                                             &InstanceHeap::Parent(world_));

@@ -21,7 +21,7 @@ constexpr std::size_t kCountLimit = 4;
 constexpr float kDistanceLimit = 350.0f;
 
 bool AnyEnemyAlive(GameGroup& enemies) {
-    return !engine::ecs::Members(enemies).empty();
+    return !enemies.empty();
 }
 
 int Timer(GameEntity launcher) {

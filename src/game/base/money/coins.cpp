@@ -3,6 +3,7 @@
 #include "core/common/current_game.h"
 #include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
@@ -27,7 +28,6 @@ void Reparent(GameEntity coin, engine::SceneTransform* parent) {
 
 namespace {
 
-using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
 namespace tw = engine::tweens;
 
@@ -318,22 +318,17 @@ private:
 };
 
 // Nothing raises the after-drop hover yet; the rule stays so a coin that gets it hovers.
-class PlayersMoneyLevitateTweenActiveSystem final : public IExecuteSystem {
+class PlayersMoneyLevitateTweenActiveSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit PlayersMoneyLevitateTweenActiveSystem(MoneyServices& s)
-        : game_(s.game()),
-          group_(
-              s.game().GetGroup(GameMatcher::AllOf({GameMatcher::Money, GameMatcher::AfterPlayerDropMoneyLevitate}))) {}
+        : group_(s.game(), GameMatcher::AllOf({GameMatcher::Money, GameMatcher::AfterPlayerDropMoneyLevitate})) {}
     void Execute() override {
-        buffer_ = engine::ecs::Members(game_, group_);
-        for (GameEntity coin : buffer_)
+        for (GameEntity coin : engine::ecs::Members(group_))
             coin.isLevitateMoney(true);
     }
 
 private:
-    GameContext& game_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> buffer_;
+    GameGroup group_;
 };
 
 }  // namespace

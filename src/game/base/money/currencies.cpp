@@ -11,8 +11,7 @@ namespace money {
 namespace {
 
 std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
-    std::vector<UiEntity> rows;
-    rows = engine::ecs::Members(
+    const auto rows = engine::ecs::Members(
         ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
                                           withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive})));
     return rows;

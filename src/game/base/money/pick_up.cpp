@@ -6,6 +6,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
+#include "ecs/ecs.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
@@ -16,7 +17,6 @@
 namespace money {
 namespace {
 
-using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
 
 bool InRange(engine::Vec3 from, GameEntity coin, float r) {
@@ -80,27 +80,25 @@ private:
 };
 
 // Loose coins within the hero's radius, gold before silver, at most CollectedMoneyPerFrame between two resets.
-class MoneyCollectedByPlayerSystem final : public IExecuteSystem {
+class MoneyCollectedByPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit MoneyCollectedByPlayerSystem(MoneyServices& s)
         : s_(s),
-          heroes_(s.game().GetGroup(
-              GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius}))),
-          gold_(s.game().GetGroup(
-              GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::UnStackedMoney})
-                  .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                           GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
-                           GameMatcher::StackedMoney}))),
-          silver_(s.game().GetGroup(
-              GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney})
-                  .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                           GameMatcher::DroppedSilverMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
-                           GameMatcher::StackedMoney}))) {}
+          heroes_(s.game(),
+                  GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius})),
+          gold_(s.game(),
+                GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::UnStackedMoney})
+                    .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
+                             GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
+                             GameMatcher::StackedMoney})),
+          silver_(s.game(),
+                  GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney})
+                      .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
+                               GameMatcher::DroppedSilverMoney, GameMatcher::PlayerMoneyDrop,
+                               GameMatcher::TransferredMoney, GameMatcher::StackedMoney})) {}
 
     void Execute() override {
-        GameContext& game = s_.game();
-        heroBuffer_ = engine::ecs::Members(game, heroes_);
-        for (GameEntity hero : heroBuffer_) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = Radius(hero);
             if (Take(gold_, p, r, true) || Take(silver_, p, r, false))
@@ -110,10 +108,9 @@ public:
 
 private:
     // True when the limit was reached, which ends the pick-up for this frame.
-    bool Take(engine::ecs::Group& group, engine::Vec3 p, float r, bool gold) {
+    bool Take(const GameGroup& group, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        coinBuffer_ = engine::ecs::Members(game, group);
-        for (GameEntity coin : coinBuffer_) {
+        for (GameEntity coin : engine::ecs::Members(group)) {
             if (!ActiveInHierarchy(coin) || !InRange(p, coin, r))
                 continue;
             coin.isRelocatingMoney(true);
@@ -135,17 +132,15 @@ private:
     }
 
     MoneyServices& s_;
-    engine::ecs::Group& heroes_;
-    engine::ecs::Group& gold_;
-    engine::ecs::Group& silver_;
-    std::vector<GameEntity> heroBuffer_;
-    std::vector<GameEntity> coinBuffer_;
+    GameGroup heroes_;
+    GameGroup gold_;
+    GameGroup silver_;
     int taken_ = 0;
 };
 
 // Pile and chest coins: while the hero touches one, the top coin of that same pile or chest is taken, one a
 // currency and frame.
-class StackCollectedByPlayerSystem final : public IExecuteSystem {
+class StackCollectedByPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit StackCollectedByPlayerSystem(MoneyServices& s) : s_(s) {}
 

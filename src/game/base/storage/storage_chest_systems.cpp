@@ -4,6 +4,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/set_active.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -211,9 +212,8 @@ public:
     UIStorageAnimationActivateReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, {GameMatcher::ListOfDeathEnemy.Added(), GameMatcher::UserDataSilver.Added()}),
           game_(game),
-          ui_(ui),
-          widgets_(ui.GetGroup(engine::ecs::Matcher::MakeAllOf(
-              {UiMatcher::Storage, UiMatcher::StorageItemCount, UiMatcher::StorageMaxCount}))) {}
+          widgets_(ui, engine::ecs::Matcher::MakeAllOf(
+                           {UiMatcher::Storage, UiMatcher::StorageItemCount, UiMatcher::StorageMaxCount})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -230,7 +230,7 @@ private:
         const bool last = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
         const bool someDown = profile.hasListOfDeathEnemy() && !profile.listOfDeathEnemy().value.empty();
         const bool silver = profile.hasUserDataSilver() && profile.userDataSilver().value >= 1;
-        const std::vector<UiEntity> widgets = Members(ui_, widgets_);
+        const std::vector<UiEntity> widgets = Members(widgets_);
         for (UiEntity widget : widgets) {
             const bool room = widget.storageItemCount().value < widget.storageMaxCount().value;
             widget.ReplaceUiStorageAnimationActivate(last && someDown && silver && room);
@@ -238,8 +238,7 @@ private:
     }
 
     GameContext& game_;
-    UiContext& ui_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 // The widget shows while a level from its opening level on is played, and goes at the victory.
@@ -250,26 +249,23 @@ public:
                               engine::ecs::Trigger trigger, bool shown)
         : ReactiveSystem(state, std::move(trigger)),
           game_(game),
-          ui_(ui),
           shown_(shown),
-          widgets_(
-              ui.GetGroup(engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate}))),
+          widgets_(ui, engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate})),
           name_(name) {}
     std::string_view name() const override { return name_; }
 
 private:
     void Execute(StateEntities) override {
         const int level = GameLevelNumber(game_);
-        const std::vector<UiEntity> widgets = Members(ui_, widgets_);
+        const std::vector<UiEntity> widgets = Members(widgets_);
         for (UiEntity widget : widgets)
             if (widget.uIStorageLevelActivate().value <= level)
                 widget.ReplaceSetActive(shown_);
     }
 
     GameContext& game_;
-    UiContext& ui_;
     bool shown_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
     const char* name_;
 };
 

@@ -6,14 +6,13 @@
 CoinTickCountdown::CoinTickCountdown(const char* name, GameContext& game, const engine::FrameClock& clock)
     : ReactiveSystem(game, GameMatcher::TimerMoveCurrency.Added()),
       name_(name),
-      game_(game),
       clock_(clock),
-      occupied_(game.GetGroup(GameMatcher::PlayerInsideDetectionArea)) {}
+      occupied_(game, GameMatcher::PlayerInsideDetectionArea) {}
 
 void CoinTickCountdown::Execute(GameEntities heroes) {
-    buffer_ = engine::ecs::Members(game_, occupied_);
-    if (!buffer_.empty())
-        held_ = buffer_.back();
+    const auto occupied = engine::ecs::Members(occupied_);
+    if (!occupied.empty())
+        held_ = occupied.back();
     for (GameEntity hero : heroes) {
         if (held_.null())
             return;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ecs/contexts.h"
+#include "ecs/ecs.h"
 
 namespace engine {
 class FrameClock;
@@ -21,9 +21,7 @@ private:
     void Execute(GameEntities heroes) override;
 
     const char* name_;
-    GameContext& game_;
     const engine::FrameClock& clock_;
-    engine::ecs::Group& occupied_;
-    std::vector<GameEntity> buffer_;
+    GameGroup occupied_;
     GameEntity held_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/level_profile.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-using engine::ecs::IExecuteSystem;
 using engine::ecs::Matcher;
 
 using base_buildings::Bought;
@@ -18,17 +18,16 @@ using base_buildings::HeldBack;
 using base_buildings::Unlocked;
 
 // The hero is in a zone when it stands still inside its flat box, and stays in it until it steps out.
-class CheckPlayerInZoneExecuteSystem final : public IExecuteSystem {
+class CheckPlayerInZoneExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit CheckPlayerInZoneExecuteSystem(GameContext& game)
-        : game_(game), zones_(game.GetGroup(GameMatcher::Bounds)), heroes_(game.GetGroup(GameMatcher::Player)) {}
+        : game_(game), zones_(game, GameMatcher::Bounds), heroes_(game, GameMatcher::Player) {}
 
     void Execute() override {
-        zoneBuffer_ = engine::ecs::Members(game_, zones_);
-        heroBuffer_ = engine::ecs::Members(game_, heroes_);
-        for (GameEntity zone : zoneBuffer_) {
+        const auto heroes = engine::ecs::Members(heroes_);
+        for (GameEntity zone : engine::ecs::Members(zones_)) {
             const engine::Bounds& b = zone.bounds().value;
-            for (GameEntity hero : heroBuffer_) {
+            for (GameEntity hero : heroes) {
                 if (!hero.hasTransform())
                     continue;
                 const engine::SceneTransform* t = hero.transform().value.get();
@@ -45,10 +44,8 @@ public:
 
 private:
     GameContext& game_;
-    engine::ecs::Group& zones_;
-    engine::ecs::Group& heroes_;
-    std::vector<GameEntity> zoneBuffer_;
-    std::vector<GameEntity> heroBuffer_;
+    GameGroup zones_;
+    GameGroup heroes_;
 };
 
 // Buildings and zones unlock when the hero's level reaches theirs; they never lock again here.
@@ -182,10 +179,10 @@ private:
 };
 
 // Reload timers count down in whole seconds of game time while the game runs; a long frame's rest carries over.
-class CheckAllTimerExecuteSystem final : public IExecuteSystem {
+class CheckAllTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     CheckAllTimerExecuteSystem(GameContext& game, const engine::FrameClock& clock)
-        : game_(game), clock_(clock), timers_(game.GetGroup(GameMatcher::TimerReady)) {}
+        : game_(game), clock_(clock), timers_(game, GameMatcher::TimerReady) {}
 
     void Execute() override {
         if (!GameStarted(game_))
@@ -193,8 +190,7 @@ public:
         elapsed_ += clock_.deltaTime();
         if (elapsed_ <= 1.0f)
             return;
-        buffer_ = engine::ecs::Members(game_, timers_);
-        for (GameEntity e : buffer_) {
+        for (GameEntity e : engine::ecs::Members(timers_)) {
             if (e.timerReady().value < 1 || HeldBack(e))
                 continue;
             e.ReplaceTimerReady(e.timerReady().value - 1);
@@ -206,8 +202,7 @@ public:
 private:
     GameContext& game_;
     const engine::FrameClock& clock_;
-    engine::ecs::Group& timers_;
-    std::vector<GameEntity> buffer_;
+    GameGroup timers_;
     float elapsed_ = 0.0f;
 };
 

@@ -194,8 +194,7 @@ private:
             if (zone.isStorage()) {
                 const int count = (zone.hasStorageItemCount() ? zone.storageItemCount().value : 0) + 1;
                 zone.ReplaceStorageItemCount(count);
-                std::vector<UiEntity> widgets;
-                widgets = engine::ecs::Members(
+                const auto widgets = engine::ecs::Members(
                     contexts_.ui,
                     contexts_.ui.GetGroup(UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount})));
                 for (UiEntity widget : widgets) {

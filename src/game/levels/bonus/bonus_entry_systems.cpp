@@ -214,7 +214,7 @@ public:
 private:
     void Execute(UiEntities) override {
         UiContext& ui = contexts_.ui;
-        if (Members(ui, UiMatcher::BonusLevelListElement).empty())
+        if (engine::ecs::MemberCount(ui, UiMatcher::BonusLevelListElement) == 0)
             MakeElements();
         const int heroLevel = HeroLevel(contexts_.game);
         const auto& rows = settings_.bonusLevels.LevelInfos;

@@ -472,8 +472,8 @@ public:
 private:
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
-            const int locked = static_cast<int>(
-                Members(game_, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})).size());
+            const int locked = engine::ecs::MemberCount(
+                game_, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager}));
             for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag))
                 flag.ReplaceLockedVillagerCounter(locked);
         }

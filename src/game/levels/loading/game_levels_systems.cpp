@@ -49,7 +49,7 @@ void BuildLevel(GameContext& game, const GameLevelsSettings& settings, const std
 }
 
 int CountVillagers(GameContext& game) {
-    return static_cast<int>(Members(game, GameMatcher::Villager).size());
+    return engine::ecs::MemberCount(game, GameMatcher::Villager);
 }
 
 // Tears the current level down and hands over to the loaders in the next frame.

@@ -7,6 +7,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/set_active.h"
+#include "ecs/ecs.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -73,15 +74,14 @@ public:
         : ReactiveSystem(game, {GameMatcher::ArrowPointerEnabled.Added(), GameMatcher::UserDataSilver.Added(),
                                 GameMatcher::UserDataGold.Added(), GameMatcher::PlayerRestoreInitialState.Added()}),
           game_(game),
-          buildings_(game.GetGroup(GameMatcher::AllOf(
-              {GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active, GameMatcher::BuildPriority}))),
-          zones_(game.GetGroup(GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Active}))) {}
+          buildings_(game, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active,
+                                               GameMatcher::BuildPriority})),
+          zones_(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Active})) {}
 
 private:
     void Execute(GameEntities collected) override {
-        std::vector<GameEntity> buildings, zones;
-        buildings = engine::ecs::Members(game_, buildings_);
-        zones = engine::ecs::Members(game_, zones_);
+        const auto buildings = engine::ecs::Members(buildings_);
+        const auto zones = engine::ecs::Members(zones_);
         if (!GameStarted(game_)) {
             for (GameEntity building : buildings)
                 building.isHighestPriority(false);
@@ -137,11 +137,11 @@ private:
     }
 
     GameContext& game_;
-    engine::ecs::Group& buildings_;
-    engine::ecs::Group& zones_;
+    GameGroup buildings_;
+    GameGroup zones_;
 };
 
-class ArrowShowOnHighestPriorityBuildingSystem final : public IExecuteSystem {
+class ArrowShowOnHighestPriorityBuildingSystem final : public engine::ecs::IExecuteSystem {
 public:
     ArrowShowOnHighestPriorityBuildingSystem(GameContext& game, UiContext& ui) : game_(game), ui_(ui) {}
 
@@ -241,7 +241,7 @@ private:
         for (GameEntity v : Members(game_, GM::AllOf({GM::Villager, GM::Transform})))
             if (!v.isFreeVillager())
                 f.allVillagersFree = false;
-        f.noEnemy = game_.GetGroup(GM::AllOf({GM::Enemy, GM::Alive})).empty();
+        f.noEnemy = engine::ecs::MemberCount(game_, GM::AllOf({GM::Enemy, GM::Alive})) == 0;
         const std::vector<UiEntity> buttons =
             Members(ui_, UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::UiBuffPurchased}));
         for (UiEntity button : buttons)

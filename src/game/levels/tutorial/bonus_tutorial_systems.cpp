@@ -103,7 +103,7 @@ private:
                 PointAtDoorButton();
                 break;
             case 1006:
-                if (!game_.GetGroup(GameMatcher::Door).empty())
+                if (engine::ecs::MemberCount(game_, GameMatcher::Door) > 0)
                     if (BonusDoorButtonTarget* target = ButtonTarget(false); target != nullptr && target->linked())
                         target->gameEntity().Destroy();
                 ClearTargets(game_);
@@ -145,7 +145,7 @@ private:
         return target;
     }
     void PointAtDoorButton() {
-        if (game_.GetGroup(GameMatcher::Door).empty())
+        if (engine::ecs::MemberCount(game_, GameMatcher::Door) == 0)
             return;
         BonusDoorButtonTarget* target = ButtonTarget(true);
         if (target == nullptr)
@@ -226,13 +226,15 @@ bool KeyLevel(GameEntity profile) {
     return BonusTutorialRunning(profile) && BonusLevelIndex(profile) > 2;
 }
 
-// A reactive step condition on the profile: a trigger, a test of the profile, and what it does to the step.
+// A reactive step condition on the profile: a trigger and its filter (none takes every trigger while there is a
+// profile), a test of the profile, and what it does to the step.
 class BonusStepCondition final : public engine::ecs::ReactiveSystem<GameEntity>, public engine::ecs::INamedSystem {
 public:
     using Test = std::function<bool(GameEntity trigger, GameEntity profile)>;
+    using Guard = std::function<bool(GameEntity profile)>;
     using Act = void (*)(GameEntity profile);
 
-    BonusStepCondition(const char* name, GameContext& game, engine::ecs::Trigger trigger, Test filter, Test guard,
+    BonusStepCondition(const char* name, GameContext& game, engine::ecs::Trigger trigger, Test filter, Guard guard,
                        Act act)
         : ReactiveSystem(game, std::move(trigger)),
           game_(game),
@@ -245,16 +247,16 @@ public:
 private:
     bool Filter(GameEntity e) const override {
         GameEntity profile = game_.userDataEntity();
-        return !profile.null() && filter_(e, profile);
+        return !profile.null() && (!filter_ || filter_(e, profile));
     }
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (guard_(GameEntity{}, profile))
+        if (guard_(profile))
             act_(profile);
     }
     GameContext& game_;
     Test filter_;
-    Test guard_;
+    Guard guard_;
     Act act_;
     const char* name_;
 };
@@ -274,27 +276,25 @@ BonusTutorialSystems::BonusTutorialSystems(Contexts& contexts, engine::World& wo
     Add<BonusStepCondition>(
         "BonusLevelByPassAbilityButtonReactSystem", game, GameMatcher::TutorialFlagCaptured.Added(),
         [&game](GameEntity, GameEntity p) { return OnBonusLevel(game) && BonusStep(p) < 1003; },
-        [](GameEntity, GameEntity p) { return BonusLevelIndex(p) < 1 && BonusStep(p) <= 1002; },
+        [](GameEntity p) { return BonusLevelIndex(p) < 1 && BonusStep(p) <= 1002; },
         [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1003); });
     // From the fourth bonus level on, the key part starts whatever came before.
     Add<BonusStepCondition>(
-        "BonusKeyAvailableReactSystem", game, GameMatcher::BonusLevelLaunch.Added(),
-        [](GameEntity, GameEntity) { return true; }, [](GameEntity, GameEntity p) { return KeyLevel(p); },
-        [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1004); });
+        "BonusKeyAvailableReactSystem", game, GameMatcher::BonusLevelLaunch.Added(), nullptr,
+        [](GameEntity p) { return KeyLevel(p); }, [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1004); });
     Add<BonusStepCondition>(
         "BonusKeyWasPickedUpReactSystem", game, GameMatcher::PickedUpKey.Added(),
         [](GameEntity e, GameEntity) { return e.pickedUpKey().value; },
-        [&game](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonusLevel(game); },
+        [&game](GameEntity p) { return KeyLevel(p) && OnBonusLevel(game); },
         [](GameEntity p) { p.isMarkBonusStepAsComplete(true); });
     Add<BonusStepCondition>(
         "BonusLevelDoorWasOpenedReactSystem", game, GameMatcher::LockOpened.Added(),
         [](GameEntity e, GameEntity) { return e.isDoor() && e.lockOpened().value; },
-        [&game](GameEntity, GameEntity p) { return KeyLevel(p) && OnBonusLevel(game); },
+        [&game](GameEntity p) { return KeyLevel(p) && OnBonusLevel(game); },
         [](GameEntity p) { p.isMarkBonusStepAsComplete(true); });
     // A captured flag from the fourth bonus level on ends the bonus tutorial.
     Add<BonusStepCondition>(
         "BonusLevelByPassReactSystem", game, GameMatcher::CapturedWinnerFlag.Added(),
-        [&game](GameEntity, GameEntity) { return OnBonusLevel(game); },
-        [](GameEntity, GameEntity p) { return KeyLevel(p); },
+        [&game](GameEntity, GameEntity) { return OnBonusLevel(game); }, [](GameEntity p) { return KeyLevel(p); },
         [](GameEntity p) { p.ReplaceBonusTutorialCurrentStep(1007); });
 }

@@ -2,6 +2,7 @@
 
 #include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
+#include "ecs/ecs.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween_manager.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -112,7 +113,7 @@ public:
           game_(game),
           config_(config),
           kind_(std::move(kind)),
-          buildings_(game.GetGroup(kind_.buildings)),
+          buildings_(game, kind_.buildings),
           name_(name) {}
     std::string_view name() const override { return name_; }
 
@@ -123,7 +124,7 @@ private:
     }
     void Execute(GameEntities starts) override {
         for (std::size_t i = 0; i < starts.size(); ++i) {
-            const std::vector<GameEntity> buildings = Members(game_, buildings_);
+            const std::vector<GameEntity> buildings = Members(buildings_);
             for (GameEntity building : buildings) {
                 if (base_buildings::Unlocked(building) && !config_.DisbaleCutscenes() && GameStarted(game_))
                     StartReveal(game_, building, kind_.camera, kind_.seconds);
@@ -134,7 +135,7 @@ private:
     GameContext& game_;
     const TutorialConfig& config_;
     Kind kind_;
-    engine::ecs::Group& buildings_;
+    GameGroup buildings_;
     const char* name_;
 };
 

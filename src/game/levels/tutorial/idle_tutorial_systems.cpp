@@ -1,5 +1,6 @@
 #include "game/levels/tutorial/idle_tutorial_systems.h"
 
+#include "ecs/ecs.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
 #include "game/levels/tutorial/tutorial_support.h"
@@ -55,13 +56,12 @@ private:
     }
 };
 
-class TutorialTimerExecuteSystem final : public IExecuteSystem {
+class TutorialTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit TutorialTimerExecuteSystem(GameContext& game)
-        : game_(game), timers_(game.GetGroup(GameMatcher::TutorialTimerCounter)) {}
+        : game_(game), timers_(game, GameMatcher::TutorialTimerCounter) {}
     void Execute() override {
-        buffer_ = engine::ecs::Members(game_, timers_);
-        for (GameEntity timer : buffer_) {
+        for (GameEntity timer : engine::ecs::Members(timers_)) {
             if (timer.tutorialTimerCounter().value <= 0) {
                 timer.RemoveTutorialTimerCounter();
                 return;
@@ -72,8 +72,7 @@ public:
 
 private:
     GameContext& game_;
-    engine::ecs::Group& timers_;
-    std::vector<GameEntity> buffer_;
+    GameGroup timers_;
 };
 
 class BonusLevelAbilityVisibilityChangeReactingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/configs/core_read_configs.h"
+#include "ecs/ecs.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
@@ -51,12 +52,12 @@ public:
     explicit TutorialFakeRequestReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::GameStarted.Added()),
           game_(game),
-          requests_(game.GetGroup(GameMatcher::TutorialFakeChangeStepRequest)) {}
+          requests_(game, GameMatcher::TutorialFakeChangeStepRequest) {}
 
 private:
     bool Filter(GameEntity) const override { return MainTutorialRunning(game_.userDataEntity()); }
     void Execute(GameEntities) override {
-        const std::vector<GameEntity> requests = Members(game_, requests_);
+        const std::vector<GameEntity> requests = Members(requests_);
         for (GameEntity request : requests) {
             GameEntity profile = game_.userDataEntity();
             const bool newGame =
@@ -68,7 +69,7 @@ private:
         }
     }
     GameContext& game_;
-    engine::ecs::Group& requests_;
+    GameGroup requests_;
 };
 
 class TutorialInitializeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -424,22 +425,21 @@ public:
     explicit ElytraBypassStepSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CapturedWinnerFlag.Added()),
           game_(game),
-          airports_(
-              game.GetGroup(GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraUnlockLevelNumber}))) {}
+          airports_(game, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraUnlockLevelNumber})) {}
 
 private:
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile))
             return;
-        const std::vector<GameEntity> airports = Members(game_, airports_);
+        const std::vector<GameEntity> airports = Members(airports_);
         for (GameEntity airport : airports)
             if (airport.elytraUnlockLevelNumber().value <= GameLevelNumber(game_, kNoLevelNumber) &&
                 !OnBonusLevel(game_))
                 profile.ReplaceTutorialCurrentStep(16);
     }
     GameContext& game_;
-    engine::ecs::Group& airports_;
+    GameGroup airports_;
 };
 
 // ---- The pointers -----------------------------------------------------------------------------------------------
@@ -471,34 +471,32 @@ private:
     engine::World& world_;
 };
 
-class ArrowPointerLookAtTargetExecuteSystem final : public IExecuteSystem {
+class ArrowPointerLookAtTargetExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit ArrowPointerLookAtTargetExecuteSystem(GameContext& game)
         : game_(game),
-          arrows_(
-              game.GetGroup(GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType,
-                                                GameMatcher::ArrowPointerDistance, GameMatcher::ArrowPointerOffset}))),
-          players_(game.GetGroup(GameMatcher::Player)),
-          targets_(game.GetGroup(GameMatcher::TargetPoint)) {}
+          arrows_(game, GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType,
+                                            GameMatcher::ArrowPointerDistance, GameMatcher::ArrowPointerOffset})),
+          players_(game, GameMatcher::Player),
+          targets_(game, GameMatcher::TargetPoint) {}
 
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        arrows_buffer_ = engine::ecs::Members(game_, arrows_);
-        players_buffer_ = engine::ecs::Members(game_, players_);
-        targets_buffer_ = engine::ecs::Members(game_, targets_);
-        const engine::Vec3 hero = players_buffer_.empty() ? engine::Vec3(0.0f) : ScenePosition(players_buffer_.front());
+        const GameEntity player = engine::ecs::FirstMember(players_);
+        const engine::Vec3 hero = player.null() ? engine::Vec3(0.0f) : ScenePosition(player);
+        const auto targets = engine::ecs::Members(targets_);
         engine::Vec3 target(0.0f);
-        for (GameEntity t : targets_buffer_)
+        for (GameEntity t : targets)
             if (t.hasTransform()) {
                 target = ScenePosition(t);
                 break;
             }
-        for (GameEntity arrow : arrows_buffer_) {
+        for (GameEntity arrow : engine::ecs::Members(arrows_)) {
             const ArrowType type = arrow.arrowPointerType().value;
             if (type == ArrowType::Base)
                 continue;
-            if (targets_buffer_.empty() && type == ArrowType::TutorialHorizontal) {
+            if (targets.empty() && type == ArrowType::TutorialHorizontal) {
                 arrow.ReplaceArrowPointerEnabled(false);
                 continue;
             }
@@ -518,10 +516,9 @@ public:
 
 private:
     GameContext& game_;
-    engine::ecs::Group& arrows_;
-    engine::ecs::Group& players_;
-    engine::ecs::Group& targets_;
-    std::vector<GameEntity> arrows_buffer_, players_buffer_, targets_buffer_;
+    GameGroup arrows_;
+    GameGroup players_;
+    GameGroup targets_;
 };
 
 // One target at a time: the newest. The vertical pointer is made at the first target and moves to each later one.
@@ -532,18 +529,19 @@ public:
           game_(game),
           config_(config),
           world_(world),
-          oldTargets_(game.GetGroup(GameMatcher::AllOf({GameMatcher::TargetPoint, GameMatcher::HashCode}))),
-          pointers_(game.GetGroup(
-              GameMatcher::AllOf({GameMatcher::VerticalPointer}).NoneOf({GameMatcher::VerticalShowOnBaseArrow}))) {}
+          oldTargets_(game, GameMatcher::AllOf({GameMatcher::TargetPoint, GameMatcher::HashCode})),
+          pointers_(game,
+                    GameMatcher::AllOf({GameMatcher::VerticalPointer}).NoneOf({GameMatcher::VerticalShowOnBaseArrow})) {
+    }
 
 private:
     void Execute(GameEntities targets) override {
         for (GameEntity target : targets) {
-            const std::vector<GameEntity> old = Members(game_, oldTargets_);
+            const std::vector<GameEntity> old = Members(oldTargets_);
             for (GameEntity other : old)
                 if (!target.hasHashCode() || other.hashCode().value != target.hashCode().value)
                     other.isTargetPoint(false);
-            const std::vector<GameEntity> pointers = Members(game_, pointers_);
+            const std::vector<GameEntity> pointers = Members(pointers_);
             if (!pointers.empty()) {
                 pointers.front().ReplacePosition(ScenePosition(target));
                 pointers.front().isArrowPointerForStarterMoneyEnabled(false);
@@ -583,32 +581,29 @@ private:
     GameContext& game_;
     const TutorialConfig& config_;
     engine::World& world_;
-    engine::ecs::Group& oldTargets_;
-    engine::ecs::Group& pointers_;
+    GameGroup oldTargets_;
+    GameGroup pointers_;
 };
 
 // The vertical pointer shows exactly while something is a target.
-class VerticalPointersEnableDisableExecuteSystem final : public IExecuteSystem {
+class VerticalPointersEnableDisableExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit VerticalPointersEnableDisableExecuteSystem(GameContext& game)
         : game_(game),
-          targets_(game.GetGroup(GameMatcher::TargetPoint)),
-          pointers_(
-              game.GetGroup(GameMatcher::AllOf({GameMatcher::VerticalPointer, GameMatcher::ArrowPointerEnabled}))) {}
+          targets_(game, GameMatcher::TargetPoint),
+          pointers_(game, GameMatcher::AllOf({GameMatcher::VerticalPointer, GameMatcher::ArrowPointerEnabled})) {}
 
     void Execute() override {
         const bool any = !targets_.empty();
-        buffer_ = engine::ecs::Members(game_, pointers_);
-        for (GameEntity pointer : buffer_)
+        for (GameEntity pointer : engine::ecs::Members(pointers_))
             if (pointer.arrowPointerEnabled().value != any)
                 pointer.ReplaceArrowPointerEnabled(any);
     }
 
 private:
     GameContext& game_;
-    engine::ecs::Group& targets_;
-    engine::ecs::Group& pointers_;
-    std::vector<GameEntity> buffer_;
+    GameGroup targets_;
+    GameGroup pointers_;
 };
 
 }  // namespace

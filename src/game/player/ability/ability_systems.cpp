@@ -126,7 +126,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::AbilityButtonVisibilityChangeRequest.Added()),
           ui_(ui),
           game_(game),
-          buttons_(ui.GetGroup(UiMatcher::AbilityButton)) {}
+          buttons_(ui, UiMatcher::AbilityButton) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasAbilityButtonVisibilityChangeRequest(); }
@@ -135,8 +135,7 @@ private:
         const bool unlocked =
             profile.alive() && profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value > 1;
         for (UiEntity request : requests) {
-            buffer_ = engine::ecs::Members(ui_, buttons_);
-            for (UiEntity button : buffer_) {
+            for (UiEntity button : engine::ecs::Members(buttons_)) {
                 button.ReplaceSetActive(request.abilityButtonVisibilityChangeRequest().IsVisible);
                 if (unlocked)
                     button.isAbilityRequiredLevelReached(true);
@@ -145,8 +144,7 @@ private:
     }
     UiContext& ui_;
     GameContext& game_;
-    engine::ecs::Group& buttons_;
-    std::vector<UiEntity> buffer_;
+    UiGroup buttons_;
 };
 
 // A paid advert resets the time and adds three charges, shown as "+3".
@@ -156,7 +154,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::AbilityReloadAfterAds.Added()),
           ui_(ui),
           charged_(game, ChargedMatcher()),
-          buttons_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses}))) {}
+          buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses})) {}
 
 private:
     void Execute(UiEntities) override {
@@ -164,14 +162,12 @@ private:
             ability.ReplaceAbilityTime(0);
             ability.ReplaceAbilityCounter(ability.abilityCounter().Value + 3);
         }
-        buffer_ = engine::ecs::Members(ui_, buttons_);
-        for (UiEntity button : buffer_)
+        for (UiEntity button : engine::ecs::Members(buttons_))
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(false);
     }
     UiContext& ui_;
     GameGroup charged_;
-    engine::ecs::Group& buttons_;
-    std::vector<UiEntity> buffer_;
+    UiGroup buttons_;
 };
 
 // Each level-up adds a charge; reaching level 2 sets exactly two.
@@ -200,17 +196,15 @@ public:
     AbilityCounterPopUpAfterLevelUpScreenReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimerEnd.Added()),
           ui_(ui),
-          buttons_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses}))) {}
+          buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses})) {}
 
 private:
     void Execute(GameEntities) override {
-        buffer_ = engine::ecs::Members(ui_, buttons_);
-        for (UiEntity button : buffer_)
+        for (UiEntity button : engine::ecs::Members(buttons_))
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(true);
     }
     UiContext& ui_;
-    engine::ecs::Group& buttons_;
-    std::vector<UiEntity> buffer_;
+    UiGroup buttons_;
 };
 
 // The ability's clock: whole seconds off its time, the button's fill and charges, the state's end.
@@ -221,7 +215,7 @@ public:
           ui_(ui),
           world_(world),
           abilities_(game, AbilityMatcher()),
-          buttons_(ui.GetGroup(UiMatcher::AbilityReloadPercentage)) {}
+          buttons_(ui, UiMatcher::AbilityReloadPercentage) {}
 
     void Execute() override {
         const float dt = world_.service<engine::FrameClock>().deltaTime();
@@ -265,8 +259,7 @@ public:
                 reward.isAbilityTimerIsReady(remaining == 0.0f &&
                                              ability.abilityStateType().Value == AbilityStateType::Expecting &&
                                              ability.abilityCounter().Value > 0);
-            buffer_ = engine::ecs::Members(ui_, buttons_);
-            for (UiEntity button : buffer_) {
+            for (UiEntity button : engine::ecs::Members(buttons_)) {
                 button.ReplaceAbilityReloadPercentage(fill);
                 button.ReplaceAbilityNumberOfUses(ability.abilityCounter().Value);
             }
@@ -289,8 +282,7 @@ private:
     UiContext& ui_;
     engine::World& world_;
     GameGroup abilities_;
-    engine::ecs::Group& buttons_;
-    std::vector<UiEntity> buffer_;
+    UiGroup buttons_;
     float sec_ = 0.0f;
 };
 
@@ -323,8 +315,8 @@ public:
     AbilityButtonTutorAnimationHandlingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::AbilityButtonTutorAnimationChangeRequest.Added()),
           ui_(ui),
-          buttons_(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityButtonAnimationSettings,
-                                                   UiMatcher::AbilityButtonCirclesScale}))),
+          buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityButtonAnimationSettings,
+                                           UiMatcher::AbilityButtonCirclesScale})),
           timed_(game, GameMatcher::AbilityTime) {}
 
 private:
@@ -332,8 +324,7 @@ private:
     void Execute(UiEntities requests) override {
         for (UiEntity request : requests) {
             const bool tutorial = request.abilityButtonTutorAnimationChangeRequest().Value;
-            buffer_ = engine::ecs::Members(ui_, buttons_);
-            for (UiEntity button : buffer_) {
+            for (UiEntity button : engine::ecs::Members(buttons_)) {
                 if (tutorial) {
                     button.ReplaceAbilityButtonAnimationSettings(0.5f, 0.75f, 0.9f, 1.0f, 0.1f, 1.1f, 1.0f, 0.3f, 0.2f);
                     button.ReplaceAbilityButtonCirclesScale(1.0f);
@@ -347,8 +338,7 @@ private:
         }
     }
     UiContext& ui_;
-    engine::ecs::Group& buttons_;
-    std::vector<UiEntity> buffer_;
+    UiGroup buttons_;
     GameGroup timed_;
 };
 

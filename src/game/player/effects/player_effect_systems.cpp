@@ -19,15 +19,14 @@ class PlayerSpeedEffectApplyReactiveSystem final : public engine::ecs::ReactiveS
 public:
     PlayerSpeedEffectApplyReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::SpeedEffectOpen.Added()),
-          ui_(ui),
           heroes_(game, GameMatcher::Player),
-          widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
+          widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasSpeedEffectTime() && e.hasSpeedEffectFactor(); }
     void Execute(GameEntities chests) override {
         GameEntity hero = engine::ecs::FirstMember(heroes_);
-        UiEntity widget = FirstMember(ui_, widgets_);
+        UiEntity widget = FirstMember(widgets_);
         for (GameEntity chest : chests) {
             chest.ReplaceSpeedEffectTimer(chest.speedEffectTime().value);
             if (hero.alive()) {
@@ -38,9 +37,8 @@ private:
                 widget.ReplaceUIBuffActive(true);
         }
     }
-    UiContext& ui_;
     GameGroup heroes_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 // The pig comes and goes with the factor.
@@ -61,14 +59,13 @@ class PlayerSpeedTimerReactiveSystem final : public engine::ecs::ReactiveSystem<
 public:
     PlayerSpeedTimerReactiveSystem(GameContext& game, UiContext& ui, engine::World& world)
         : ReactiveSystem(game, GameMatcher::SpeedEffectTimer.Added()),
-          ui_(ui),
           world_(world),
-          widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
+          widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasSpeedEffectTime(); }
     void Execute(GameEntities chests) override {
-        UiEntity widget = FirstMember(ui_, widgets_);
+        UiEntity widget = FirstMember(widgets_);
         const float dt = world_.service<engine::FrameClock>().deltaTime();
         for (GameEntity chest : chests) {
             if (!chest.hasSpeedEffectTimer())
@@ -85,23 +82,21 @@ private:
                 chest.isSpeedEffectUsed(true);
         }
     }
-    UiContext& ui_;
     engine::World& world_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 class PlayerUsedSpeedEffectReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     PlayerUsedSpeedEffectReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::SpeedEffectUsed.Added()),
-          ui_(ui),
           heroes_(game, GameMatcher::Player),
-          widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
+          widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     void Execute(GameEntities chests) override {
         GameEntity hero = engine::ecs::FirstMember(heroes_);
-        UiEntity widget = FirstMember(ui_, widgets_);
+        UiEntity widget = FirstMember(widgets_);
         for (GameEntity chest : chests) {
             if (chest.hasSpeedEffectTimer())
                 chest.RemoveSpeedEffectTimer();
@@ -113,9 +108,8 @@ private:
             WidgetOff(widget);
         }
     }
-    UiContext& ui_;
     GameGroup heroes_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 // The next level ends the effect; back on a main level it ends even when its chest is gone with the bonus level.
@@ -124,11 +118,10 @@ public:
     ResetSpeedEffectAfterFinishLevelReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()),
           game_(game),
-          ui_(ui),
           chests_(game,
                   engine::ecs::Matcher::MakeAllOf({GameMatcher::SpeedEffectTimer, GameMatcher::SpeedEffectFactor})),
           heroes_(game, GameMatcher::Player),
-          widgets_(ui.GetGroup(UiMatcher::SpeedEffectUI)) {}
+          widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     void Execute(GameEntities) override {
@@ -140,13 +133,12 @@ private:
             return;
         hero.RemovePlayerHaveSpeedEffect();
         hero.systemTriggerSaveData(true);
-        WidgetOff(FirstMember(ui_, widgets_));
+        WidgetOff(FirstMember(widgets_));
     }
     GameContext& game_;
-    UiContext& ui_;
     GameGroup chests_;
     GameGroup heroes_;
-    engine::ecs::Group& widgets_;
+    UiGroup widgets_;
 };
 
 class PlayerSpeedSystems final : public engine::ecs::Feature {

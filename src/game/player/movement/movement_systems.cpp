@@ -154,9 +154,7 @@ public:
     PlayerBeyondFrontBorderLineObserverSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::Velocity.Added()),
           borders_(game, Matcher::MakeAllOf({GameMatcher::FrontBorder, GameMatcher::FrontBorderLine})),
-          ui_(ui),
-          shopButtons_(
-              ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}))) {}
+          shopButtons_(ui, Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer() && e.isAlive(); }
@@ -168,8 +166,7 @@ private:
             for (GameEntity border : engine::ecs::Members(borders_)) {
                 const bool beyond = ScenePosition(hero).z > border.frontBorderLine().value;
                 hero.isPlayerBeyondFrontBorderLine(beyond);
-                buttons_ = engine::ecs::Members(ui_, shopButtons_);
-                for (UiEntity button : buttons_)
+                for (UiEntity button : engine::ecs::Members(shopButtons_))
                     if (!button.activityAfterAllEnemiesIsDead().value)
                         button.ReplaceSetActive(!beyond);
             }
@@ -177,9 +174,7 @@ private:
     }
 
     GameGroup borders_;
-    UiContext& ui_;
-    engine::ecs::Group& shopButtons_;
-    std::vector<UiEntity> buttons_;
+    UiGroup shopButtons_;
 };
 
 void ZeroMoveBlend(GameGroup& heroes) {

@@ -108,11 +108,8 @@ void WardenDungeonView::OnWardenDungeonDownAnimation(GameEntity entity) {
 // The hero walks to the entrance, waits, vanishes and is moved inside; the sink then brings the warden out.
 void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entity) {
     if (hero_.null()) {
-        std::vector<GameEntity> heroes;
-        auto& game = registry().contexts().game;
-        heroes = engine::ecs::Members(game, game.GetGroup(GameMatcher::Player));
-        if (!heroes.empty())
-            hero_ = heroes.front();
+        if (GameEntity hero = engine::ecs::FirstMember(registry().contexts().game, GameMatcher::Player); !hero.null())
+            hero_ = hero;
     }
     if (pop_.IsActive())
         pop_.PlayBackwards();

@@ -60,11 +60,8 @@ void WardenView::Init(GameEntity entity) {
         hero_.AddHitHighlightListener(*this);
         hero_.AddAttackListener(*this);
     }
-    std::vector<GameEntity> sticks;
-    auto& game = registry().contexts().game;
-    sticks = engine::ecs::Members(game, game.GetGroup(GameMatcher::Joystick));
-    if (!sticks.empty())
-        joystick_ = sticks.front();
+    if (GameEntity stick = engine::ecs::FirstMember(registry().contexts().game, GameMatcher::Joystick); !stick.null())
+        joystick_ = stick;
 }
 
 void WardenView::OnWardenActive(GameEntity entity, bool value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tools/game_tools_collections.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
@@ -10,7 +11,6 @@
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/trader/vendor_config.h"
 
-using engine::ecs::Group;
 using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
@@ -58,12 +58,7 @@ std::optional<Track> TrackOf(const VendorConfig& config, ButtonType kind) {
 
 struct IdlePanel {
     IdlePanel(Contexts& c, const VendorConfig& cfg, engine::Random& rnd, const engine::FrameClock& clk)
-        : game(c.game),
-          ui(c.ui),
-          config(cfg),
-          random(rnd),
-          clock(clk),
-          buttons(ui.GetGroup(UiMatcher::UIVendorButton)) {}
+        : game(c.game), ui(c.ui), config(cfg), random(rnd), clock(clk), buttons(ui, UiMatcher::UIVendorButton) {}
 
     int BonusRow() const {
         GameEntity profile = game.userDataEntity();
@@ -75,7 +70,7 @@ struct IdlePanel {
     const VendorConfig& config;
     engine::Random& random;
     const engine::FrameClock& clock;
-    Group& buttons;
+    UiGroup buttons;
 };
 
 // A button set up as a hero track's next level, with the level and paid-in gold the table keeps for its kind.
@@ -117,7 +112,7 @@ IdleVendorPanelSystems::IdleVendorPanelSystems(Contexts& contexts, const VendorC
             for (ButtonType kind : kinds)
                 if (p.config.FindOffer(kind))
                     candidates.push_back(ButtonTypeName(kind));
-            const int slots = static_cast<int>(Members(p.ui, p.buttons).size());
+            const int slots = static_cast<int>(p.buttons.size());
             const int count = std::min(slots, static_cast<int>(candidates.size()));
             for (UiEntity panel : entities) {
                 panel.ReplaceUiBonusEnumAlreadyGenerated(
@@ -133,7 +128,7 @@ IdleVendorPanelSystems::IdleVendorPanelSystems(Contexts& contexts, const VendorC
         [&p](UiEntities entities) {
             for (UiEntity panel : entities) {
                 const auto offered = panel.uiBonusEnumAlreadyGenerated().value;
-                const auto buttons = Members(p.ui, p.buttons);
+                const auto buttons = Members(p.buttons);
                 for (std::size_t i = 0; i < buttons.size(); ++i) {
                     const std::optional<ButtonType> kind =
                         i < offered.size() ? TryParseButtonType(offered[i]) : std::nullopt;

@@ -14,7 +14,7 @@ using engine::ecs::Members;
 namespace vendor_payment {
 
 UiEntity Table(UiContext& ui) {
-    const auto tables = Members(ui, ui.GetGroup(UiMatcher::UiBuffsInfo));
+    const auto tables = Members(ui, UiMatcher::UiBuffsInfo);
     return tables.empty() ? UiEntity() : tables.front();
 }
 
@@ -61,13 +61,12 @@ int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
     if (wallet == game.userDataEntity())
         wallet.ReplacePurchasedFirstBuffFromVendor(wallet.hasUserDataGameLevelNumber() &&
                                                    wallet.userDataGameLevelNumber().value == 0);
-    const auto stacks =
-        Members(game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count})));
+    const auto stacks = Members(game, Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count}));
     if (!stacks.empty())
         stacks.front().isChangeMoneyToPillarStack(true);
     const int shown = money::ShownCarriedCoins(game, true);
-    auto coins = Members(game, game.GetGroup(Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold,
-                                                                 GameMatcher::Index, GameMatcher::StackedMoney})));
+    auto coins = Members(game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::Index,
+                                                   GameMatcher::StackedMoney}));
     for (int i = 0; i < pay && !coins.empty(); ++i) {
         coins.back().Destroy();
         coins.pop_back();

@@ -4,15 +4,14 @@
 
 UnwrapUIvendorBuffsReactiveSystem::UnwrapUIvendorBuffsReactiveSystem(GameContext& game)
     : ReactiveSystem(game, GameMatcher::ClicklOnUnwrapUIvendorBuff.Added()),
-      game_(game),
-      toggles_(game.GetGroup(GameMatcher::UnwrapUIVendorBuff)) {}
+      toggles_(game, GameMatcher::UnwrapUIVendorBuff) {}
 
 bool UnwrapUIvendorBuffsReactiveSystem::Filter(GameEntity e) const {
     return e.isClicklOnUnwrapUIvendorBuff();
 }
 
 void UnwrapUIvendorBuffsReactiveSystem::Execute(GameEntities) {
-    const std::vector<GameEntity> toggles = Members(game_, toggles_);
+    const std::vector<GameEntity> toggles = Members(toggles_);
     // With no entity holding the list's state, a press has nothing to flip.
     if (!toggles.empty())
         toggles.front().ReplaceUnwrapUIVendorBuff(!toggles.front().unwrapUIVendorBuff().value);

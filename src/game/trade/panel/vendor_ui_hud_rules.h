@@ -2,7 +2,7 @@
 // Three small rules of the vendor panel that run in the interface's lists rather than the trader's: the buff list
 // toggle, and two that only watch (the panel's activity, the wait area's start).
 
-#include "ecs/contexts.h"
+#include "ecs/ecs.h"
 
 // Flips the shown state of the vendor buff list on a press of its close button.
 class UnwrapUIvendorBuffsReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -12,8 +12,7 @@ public:
 private:
     bool Filter(GameEntity e) const override;
     void Execute(GameEntities entities) override;
-    GameContext& game_;
-    engine::ecs::Group& toggles_;
+    GameGroup toggles_;
 };
 
 // Watches the wait area's start; the vendor panel has nothing to do then.

@@ -7,6 +7,7 @@
 
 #include "core/common/current_game.h"
 #include "core/tools/game_tools_collections.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
@@ -18,7 +19,6 @@
 #include "game/trade/trader/vendor_config.h"
 #include "services/advertising/rewarded_advert.h"
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Members;
 using engine::ecs::Rule;
@@ -57,14 +57,14 @@ struct Panel {
           analytic(c.analytic),
           config(cfg),
           random(rnd),
-          buttons(ui.GetGroup(UiMatcher::UIVendorButton)),
-          panels(ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)),
-          tables(ui.GetGroup(UiMatcher::UiBuffsInfo)),
-          frames(ui.GetGroup(UiMatcher::VendorUI)),
-          traders(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive}))),
-          flags(game.GetGroup(Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag}))),
-          villagers(game.GetGroup(GameMatcher::Villager)),
-          syncRequests(ui.GetGroup(UiMatcher::SynchronizeVendorDataRequest)) {}
+          buttons(ui, UiMatcher::UIVendorButton),
+          panels(ui, UiMatcher::UiEnumAlreadyGenerated),
+          tables(ui, UiMatcher::UiBuffsInfo),
+          frames(ui, UiMatcher::VendorUI),
+          traders(game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})),
+          flags(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag})),
+          villagers(game, GameMatcher::Villager),
+          syncRequests(ui, UiMatcher::SynchronizeVendorDataRequest) {}
 
     GameEntity Profile() const { return game.userDataEntity(); }
     int LevelRow() const {
@@ -76,10 +76,9 @@ struct Panel {
         return !p.null() && p.hasUserDataGameLoop() && p.userDataGameLoop().value;
     }
     LevelType Type() const { return LevelTypeOf(game).value_or(LevelType::Main); }
-    UiEntity FirstOf(Group& group) const { return engine::ecs::FirstMember(ui, group); }
-    UiEntity PanelEntity() const { return FirstOf(panels); }
-    UiEntity Table() const { return FirstOf(tables); }
-    std::vector<UiEntity> Buttons() const { return Members(ui, buttons); }
+    UiEntity PanelEntity() const { return engine::ecs::FirstMember(panels); }
+    UiEntity Table() const { return engine::ecs::FirstMember(tables); }
+    std::vector<UiEntity> Buttons() const { return Members(buttons); }
 
     GameContext& game;
     UiContext& ui;
@@ -88,14 +87,14 @@ struct Panel {
     AnalyticContext& analytic;
     const VendorConfig& config;
     engine::Random& random;
-    Group& buttons;
-    Group& panels;
-    Group& tables;
-    Group& frames;
-    Group& traders;
-    Group& flags;
-    Group& villagers;
-    Group& syncRequests;
+    UiGroup buttons;
+    UiGroup panels;
+    UiGroup tables;
+    UiGroup frames;
+    GameGroup traders;
+    GameGroup flags;
+    GameGroup villagers;
+    UiGroup syncRequests;
 };
 
 bool Has(const std::vector<std::string>& list, const std::string& name) {
@@ -284,7 +283,7 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
     list.Add<Rule<UiEntity>>("ChoseButtonReactSystem", ui, std::vector<Trigger>{UiMatcher::ChoseButtons.Added()},
                              nullptr, [&p](UiEntities) {
                                  const bool tutorial = p.LevelRow() == 0;
-                                 for (UiEntity panel : Members(p.ui, p.panels)) {
+                                 for (UiEntity panel : Members(p.panels)) {
                                      const std::vector<std::string> offered = panel.uiEnumAlreadyGenerated().value;
                                      const auto buttons = p.Buttons();
                                      for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -352,7 +351,7 @@ void AddOpening(engine::ecs::Feature& list, Panel& p) {
             GameEntity current = p.game.currentGameEntity();
             if (!current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0)
                 return;
-            for (UiEntity frame : Members(p.ui, p.frames)) {
+            for (UiEntity frame : Members(p.frames)) {
                 UiEntity table = p.Table();
                 if (!table.null())
                     UiBuffsInfo::RedrawAll(table, GameLevelNumber(p.game), p.config);
@@ -394,7 +393,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
                 // The level rise below carries the buff to the hero, once, whether bought or granted.
                 button.isBuffElementLevelUpRequest(true);
                 if (button.enumButton().value == ButtonType::Speed && GameLevelNumber(p.game) == 0)
-                    for (GameEntity trader : Members(p.game, p.traders))
+                    for (GameEntity trader : Members(p.traders))
                         if (trader.isTargetPoint())
                             trader.isTargetPoint(false);
             }
@@ -498,10 +497,10 @@ void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
                 GameEntity current = p.game.currentGameEntity();
                 const bool noEnemy =
                     !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-                for (GameEntity flag : Members(p.game, p.flags))
+                for (GameEntity flag : Members(p.flags))
                     if (noEnemy && flag.isAllVillagerFree())
                         flag.ReplaceAvailableWinnerFlag(!open);
-                for (GameEntity villager : Members(p.game, p.villagers))
+                for (GameEntity villager : Members(p.villagers))
                     if (!villager.isFreeVillager())
                         villager.ReplaceVillagerMarkerVisibility(!open);
             }
@@ -511,7 +510,7 @@ void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
 void AddReset(engine::ecs::Feature& list, Panel& p) {
     list.Add<Rule<StateEntity>>("ResetButtonsreactSystem", p.state, std::vector<Trigger>{StateMatcher::Victory.Added()},
                                 nullptr, [&p](StateEntities) {
-                                    for (UiEntity panel : Members(p.ui, p.panels)) {
+                                    for (UiEntity panel : Members(p.panels)) {
                                         if (p.Type() == LevelType::Main) {
                                             panel.ReplaceUiEnumAlreadyGenerated({});
                                             panel.requestGenerateEnumArray(true);
@@ -536,7 +535,7 @@ void AddImport(engine::ecs::Feature& list, Panel& p) {
         UiEntity table = p.Table();
         if (table.null() || !table.hasUiBuffElement())
             return;
-        const auto requests = Members(p.ui, p.syncRequests);
+        const auto requests = Members(p.syncRequests);
         const auto rows = UiBuffsInfo::Rows(table);
         if (requests.empty() || static_cast<int>(requests.size()) < static_cast<int>(rows.size()) - 1)
             return;
@@ -619,14 +618,14 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
         [](GameEntity e) { return e.hasUserDataGameLevel(); },
         [&p](GameEntities entities) {
             for (GameEntity e : entities)
-                for (UiEntity panel : Members(p.ui, p.panels))
+                for (UiEntity panel : Members(p.panels))
                     panel.ReplaceUpgradesRerollButtonState(e.userDataGameLevel().value > 0);
         });
 
     list.Add<Rule<UiEntity>>("RerollUpgradesByAdsReactSystem", p.ui,
                              std::vector<Trigger>{UiMatcher::ButtonRerollUpgradesByAds.Added()}, nullptr,
                              [&p](UiEntities) {
-                                 for (UiEntity panel : Members(p.ui, p.panels)) {
+                                 for (UiEntity panel : Members(p.panels)) {
                                      if (!panel.hasUIRewardReady() || !panel.uIRewardReady().value)
                                          continue;
                                      panel.isButtonRerollUpgradesByAds(false);
@@ -679,7 +678,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                              std::vector<Trigger>{UiMatcher::RerollButtonUpgradesCreation.Added()}, nullptr,
                              [&p](UiEntities) {
                                  const bool tutorial = GameLevelNumber(p.game) == 0;
-                                 for (UiEntity panel : Members(p.ui, p.panels)) {
+                                 for (UiEntity panel : Members(p.panels)) {
                                      const auto offered = panel.uiEnumAlreadyGenerated().value;
                                      const auto buttons = p.Buttons();
                                      for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -712,7 +711,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
         "RestoreRerollButtonUpgradesSystem", p.state,
         std::vector<Trigger>{StateMatcher::Victory.Added(), StateMatcher::CompleteLevel.Added()}, nullptr,
         [&p](StateEntities) {
-            for (UiEntity panel : Members(p.ui, p.panels))
+            for (UiEntity panel : Members(p.panels))
                 panel.isRestoreRerollButtonUpgrades(true);
             for (UiEntity b : p.Buttons()) {
                 b.ReplaceUiBuffPurchased(false);

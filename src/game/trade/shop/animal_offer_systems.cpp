@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/common/set_active.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
@@ -29,18 +30,18 @@ engine::Ref<engine::Sprite> EffectIcon(UiEntity timer, const std::string& name) 
 }  // namespace
 
 AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext& ui, const AnimalConfig& animals) {
-    auto& timers = ui.GetGroup(UiMatcher::AnimalAbilityTimer);
-    auto& chosenButtons = ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::AnimalBuffButtonEffect, UiMatcher::BuffIsChosen}));
+    const UiGroup timers(ui, UiMatcher::AnimalAbilityTimer);
+    const UiGroup chosenButtons(ui, Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::AnimalBuffButtonEffect,
+                                                        UiMatcher::BuffIsChosen}));
 
     Add<Rule<GameEntity>>(
         "CheckActivityAnimalAbilityTimerReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
-        nullptr, [&ui, &timers, &chosenButtons, &animals](GameEntities companions) {
+        nullptr, [timers, chosenButtons, &animals](GameEntities companions) {
             auto hideAll = [&] {
-                for (UiEntity t : Members(ui, timers))
+                for (UiEntity t : Members(timers))
                     t.ReplaceSetActive(false);
             };
-            for (UiEntity b : Members(ui, chosenButtons))
+            for (UiEntity b : Members(chosenButtons))
                 if (b.buffIsChosen().value && b.animalBuffButtonEffect().value == AnimalEffectType::NoEffect) {
                     hideAll();
                     break;
@@ -62,7 +63,7 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
                 }
                 const std::string icon =
                     entry < animals.OfferPoints.size() ? animals.OfferPoints[entry].TypeEffectImage : "";
-                for (UiEntity t : Members(ui, timers)) {
+                for (UiEntity t : Members(timers)) {
                     t.ReplaceSetActive(true);
                     t.isResetTimer(true);
                     t.ReplaceBuffEffectImage(EffectIcon(t, icon));
@@ -76,17 +77,17 @@ AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext&
 
     Add<Rule<GameEntity>>(
         "CheckActivitySleepEffectAnimalAbilityTimerReactSystem", game,
-        std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()}, nullptr, [&ui, &timers](GameEntities companions) {
+        std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()}, nullptr, [timers](GameEntities companions) {
             for (GameEntity companion : companions) {
                 const bool asleep = companion.hasActivateAnimal() && !companion.activateAnimal().value &&
                                     companion.hasHealth() && companion.health().value < 1;
-                for (UiEntity t : Members(ui, timers))
+                for (UiEntity t : Members(timers))
                     t.ReplaceActivitySleepEffectAnimalAbilityTimer(asleep);
             }
         });
 
-    Add<engine::ecs::EveryFrameRule>("AnimalAbilityTimerProcessingReactSystem", [&ui, &timers] {
-        for (UiEntity t : Members(ui, timers)) {
+    Add<engine::ecs::EveryFrameRule>("AnimalAbilityTimerProcessingReactSystem", [timers] {
+        for (UiEntity t : Members(timers)) {
             if (t.isTimerStarted() || !t.hasAnimalAbilityStateType())
                 continue;
             const AbilityStateType phase = t.animalAbilityStateType().value;
@@ -103,16 +104,16 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     UiContext& ui = contexts.ui;
     AdvContext& adv = contexts.adv;
     AnalyticContext& analytic = contexts.analytic;
-    auto& windows = ui.GetGroup(UiMatcher::AnimalResurrectionWindow);
-    auto& offerWindows = ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
-    auto& shops = ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
-    auto& keyed =
-        ui.GetGroup(Matcher::MakeAnyOf({UiMatcher::BuffIsSpent, UiMatcher::BuffAvailable, UiMatcher::UIDataKey}));
+    const UiGroup windows(ui, UiMatcher::AnimalResurrectionWindow);
+    const UiGroup offerWindows(
+        ui, Matcher::MakeAllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
+    const UiGroup shops(
+        ui, Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+    const UiGroup keyed(ui,
+                        Matcher::MakeAnyOf({UiMatcher::BuffIsSpent, UiMatcher::BuffAvailable, UiMatcher::UIDataKey}));
     // Lifts the pause of every closed window: what the reject button does.
-    auto resume = [&ui, &windows] {
-        for (UiEntity w : Members(ui, windows))
+    auto resume = [windows] {
+        for (UiEntity w : Members(windows))
             if (w.isTimeStopper() && !SetActiveOn(w))
                 w.isTimeStopper(false);
     };
@@ -121,13 +122,13 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
         "RequestAnimalResurrectionReactiveSystem", ui,
         std::vector<Trigger>{UiMatcher::RequestAnimalResurrection.Added()},
         [](UiEntity e) { return e.hasAnimalForResurrection() && e.hasUIRewardReady(); },
-        [&ui, &adv, &analytic, &keyed, &animals](UiEntities entities) {
+        [&adv, &analytic, keyed, &animals](UiEntities entities) {
             for (UiEntity window : entities) {
                 const int k = window.animalForResurrection().value;
                 if (k < 0 || k >= static_cast<int>(animals.OfferPoints.size()))
                     continue;
                 const std::string& key = animals.OfferPoints[static_cast<std::size_t>(k)].BuffName;
-                for (UiEntity button : Members(ui, keyed)) {
+                for (UiEntity button : Members(keyed)) {
                     if (!button.hasUIDataKey() || button.uIDataKey().value != key || !window.uIRewardReady().value)
                         continue;
                     button.isWaitAdvResult(true);
@@ -138,12 +139,12 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
 
     // A window closed with no advert on its way (accepted with none ready, or with no button to pay) must not leave
     // the game stopped; after a request in the same pass the pause lasts until the advert ends.
-    auto& waiting = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::WaitAdvResult}));
+    const UiGroup waiting(ui, Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::WaitAdvResult}));
     Add<Rule<UiEntity>>(
         "AnimalResurrectionClosedWithoutAdvertSystem", ui, std::vector<Trigger>{UiMatcher::SetActive.Added()},
         [](UiEntity e) { return e.isAnimalResurrectionWindow() && e.isTimeStopper() && !e.setActive().value; },
-        [&ui, &waiting, resume](UiEntities) {
-            if (Members(ui, waiting).empty())
+        [waiting, resume](UiEntities) {
+            if (waiting.empty())
                 resume();
         });
 
@@ -158,17 +159,17 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     Add<Rule<GameEntity>>(
         "AnimalResurrectionShowingReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::ShowResurrectionWindow.Added()}, [](GameEntity e) { return e.isAnimal(); },
-        [&ui, &offerWindows, &shops](GameEntities companions) {
+        [offerWindows, shops](GameEntities companions) {
             for (GameEntity companion : companions) {
                 if (companion.hasMaxHealth())
                     companion.ReplaceHealth(companion.maxHealth().value);
-                if (auto all = Members(ui, offerWindows); !all.empty()) {
+                if (auto all = Members(offerWindows); !all.empty()) {
                     UiEntity w = all.front();
                     w.ReplaceSetActive(true);
                     w.ReplaceUIBuffTimer(w.uIBuffTime().value);
                     w.isTimeStopper(true);
                 }
-                if (auto all = Members(ui, shops); !all.empty())
+                if (auto all = Members(shops); !all.empty())
                     all.front().isAnimalBuffBlock(true);
             }
         });
@@ -176,8 +177,8 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     Add<Rule<GameEntity>>(
         "AnimalResurrectionViewClosedReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
         [](GameEntity e) { return e.hasActivateAnimal() && e.activateAnimal().value; },
-        [&ui, &windows](GameEntities) {
-            for (UiEntity w : Members(ui, windows))
+        [windows](GameEntities) {
+            for (UiEntity w : Members(windows))
                 w.isTimeStopper(false);
         });
 

@@ -2,6 +2,7 @@
 // at most once until the next main level's flag is taken.
 #include <algorithm>
 
+#include "ecs/ecs.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "game/trade/shop/shop_state.h"
@@ -9,12 +10,12 @@
 namespace shop {
 
 void AddApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& buttons = s.ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
+    const UiGroup buttons(
+        s.ui, Matcher::MakeAllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
     list.Add<Rule<UiEntity>>(
         "ApplyAvailableSkinNumOfferReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinIndexRandom.Added()},
         [](UiEntity e) { return e.hasSkinIndexRandom() && e.skinIndexRandom().value > 0; },
-        [&s, &buttons](UiEntities entities) {
+        [&s, buttons](UiEntities entities) {
             for (UiEntity panel : entities) {
                 const int k = panel.skinIndexRandom().value;
                 panel.ReplaceVendorUIActivity(true);
@@ -22,7 +23,7 @@ void AddApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& 
                 panel.ReplaceFastOfferTimer(3.0f);
                 panel.isTimeStopper(true);
                 const NewTexturePoint* entry = s.SkinEntry(k);
-                for (UiEntity b : Members(s.ui, buttons))
+                for (UiEntity b : Members(buttons))
                     if (entry && b.hasUIDataKey() && b.uIDataKey().value == entry->BuffName)
                         b.ReplaceSkinSelect(k);
             }
@@ -47,7 +48,7 @@ void AddChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop&
             for (int k : offered)
                 if (std::find(reserved.begin(), reserved.end(), k) == reserved.end())
                     free.push_back(k);
-            for (UiEntity panel : Members(s.ui, s.fastOffers)) {
+            for (UiEntity panel : Members(s.fastOffers)) {
                 if (free.empty()) {
                     panel.ReplaceSkinIndexRandom(-1);
                     return;
@@ -60,19 +61,19 @@ void AddChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop&
 
 // Locked skins that are neither bought with gems nor gifts may be offered by a chest.
 void AddDefineAvailableSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& buttons = s.ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
+    const UiGroup buttons(
+        s.ui, Matcher::MakeAllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
     list.Add<Rule<UiEntity>>(
         "DefineAvailableSkinReactSystem", s.ui,
         std::vector<Trigger>{UiMatcher::UILoadingDataFailed.Added(), UiMatcher::UILoadingDataSuccessful.Added(),
                              UiMatcher::BuffAvailable.Added()},
         [](UiEntity e) { return e.isSkinBuffButton(); },
-        [&s, &buttons](UiEntities) {
+        [&s, buttons](UiEntities) {
             GameEntity profile = s.game.userDataEntity();
             if (profile.null())
                 return;
             std::vector<int> offered;
-            for (UiEntity b : Members(s.ui, buttons)) {
+            for (UiEntity b : Members(buttons)) {
                 if (b.buffAvailable().value || b.isBuffButtonBonus() || b.isBuffGift())
                     continue;
                 int index = -1;

@@ -1,5 +1,6 @@
 // Building the shop's offer buttons from the tables, restoring what a load brings back, saving what changes and
 // the shop's first-visit tutorial.
+#include "ecs/ecs.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -77,12 +78,12 @@ void AddLoadSystemTriggerSkinVendorReactiveSsytem(engine::ecs::Feature& list, Sh
 
 // The saved chosen flags win over the saved chosen index.
 void AddSkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& chosen = s.ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::SkinIsChosen, UiMatcher::BuffAvailable, UiMatcher::SkinBuffButton}));
+    const UiGroup chosen(
+        s.ui, Matcher::MakeAllOf({UiMatcher::SkinIsChosen, UiMatcher::BuffAvailable, UiMatcher::SkinBuffButton}));
     list.Add<Rule<UiEntity>>(
         "SkinBuffButtonCheckSaveReactSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.isSkinBuffButton() && True(e.hasSkinIsChosen(), e.skinIsChosen().value); },
-        [&s, &chosen](UiEntities entities) {
+        [&s, chosen](UiEntities entities) {
             UiEntity shop = s.SkinShop();
             if (shop.null() || !shop.hasSkinIndexChosen())
                 return;
@@ -90,7 +91,7 @@ void AddSkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) 
             UiEntity first = entities.front();
             if (entry && first.hasUIDataKey() && entry->BuffName == first.uIDataKey().value)
                 return;
-            const auto buttons = Members(s.ui, chosen);
+            const auto buttons = Members(chosen);
             for (std::size_t i = 0; i < buttons.size(); ++i)
                 if (buttons[i].skinIsChosen().value) {
                     shop.ReplaceSkinIndexChosen(static_cast<int>(i));
@@ -100,14 +101,14 @@ void AddSkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) 
 }
 
 void AddBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& chosen = s.ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::BuffIsChosen, UiMatcher::BuffAvailable, UiMatcher::AnimalBuffButton}));
-    auto& shops = s.ui.GetGroup(Matcher::MakeAllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+    const UiGroup chosen(
+        s.ui, Matcher::MakeAllOf({UiMatcher::BuffIsChosen, UiMatcher::BuffAvailable, UiMatcher::AnimalBuffButton}));
+    const UiGroup shops(s.ui, Matcher::MakeAllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
     list.Add<Rule<UiEntity>>(
         "BuffButtonCheckSaveReactSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.isAnimalBuffButton() && True(e.hasBuffIsChosen(), e.buffIsChosen().value); },
-        [&s, &chosen, &shops](UiEntities entities) {
-            const auto all = Members(s.ui, shops);
+        [&s, chosen, shops](UiEntities entities) {
+            const auto all = Members(shops);
             if (all.empty())
                 return;
             UiEntity shop = all.front();
@@ -115,7 +116,7 @@ void AddBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
             UiEntity first = entities.front();
             if (entry && first.hasUIDataKey() && entry->BuffName == first.uIDataKey().value)
                 return;
-            const auto buttons = Members(s.ui, chosen);
+            const auto buttons = Members(chosen);
             for (std::size_t i = 0; i < buttons.size(); ++i)
                 if (buttons[i].buffIsChosen().value) {
                     shop.ReplaceAnimalIndexChosen(static_cast<int>(i));
@@ -228,18 +229,18 @@ void AddCheckIfTutorWasCompletelyFinishedSystem(engine::ecs::Feature& list, Shop
 
 // Owning any real animal finishes the shop's tutorial.
 void AddCheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& shops = s.ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::UIVendorWasChangedFirstTime,
-                            UiMatcher::UIVendorFirstAnimalWasChoosen}));
+    const UiGroup shops(
+        s.ui, Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor,
+                                  UiMatcher::UIVendorWasChangedFirstTime, UiMatcher::UIVendorFirstAnimalWasChoosen}));
     list.Add<Rule<UiEntity>>(
         "CheckIfBuffsWasPurchasedSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.isAnimalBuffButton() && e.hasBuffName() && e.hasBuffAvailable(); },
-        [&s, &shops](UiEntities entities) {
+        [shops](UiEntities entities) {
             for (UiEntity b : entities) {
                 if (b.buffName().value == "NONE" || !b.buffAvailable().value)
                     continue;
                 b.ReplaceBuffTutorUsed(false);
-                for (UiEntity shop : Members(s.ui, shops)) {
+                for (UiEntity shop : Members(shops)) {
                     if (shop.uIVendorWasChangedFirstTime().value && shop.uIVendorFirstAnimalWasChoosen().value)
                         continue;
                     shop.ReplaceUIVendorWasChangedFirstTime(true);
@@ -252,17 +253,17 @@ void AddCheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 void AddCheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& shops = s.ui.GetGroup(
-        Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexSelected,
-                            UiMatcher::UIVendorOpening, UiMatcher::UIVendorFirstAnimalWasChoosen}));
+    const UiGroup shops(
+        s.ui, Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexSelected,
+                                  UiMatcher::UIVendorOpening, UiMatcher::UIVendorFirstAnimalWasChoosen}));
     list.Add<Rule<UiEntity>>(
         "CheckIfTutorAnimalWasChoosenSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffIsChosen.Added()},
         [](UiEntity e) {
             return e.isAnimalBuffButton() && e.isBuffForTutor() && e.hasBuffAvailable() &&
                    True(e.hasBuffIsChosen(), e.buffIsChosen().value);
         },
-        [&s, &shops](UiEntities entities) {
-            for (UiEntity shop : Members(s.ui, shops)) {
+        [shops](UiEntities entities) {
+            for (UiEntity shop : Members(shops)) {
                 if (shop.uIVendorFirstAnimalWasChoosen().value)
                     continue;
                 for (UiEntity b : entities) {

@@ -4,6 +4,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/set_active.h"
+#include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_rect.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -13,23 +14,23 @@
 namespace shop {
 
 void AddSkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& points = s.game.GetGroup(Matcher::MakeAllOf(
-        {GameMatcher::SkinTrader, GameMatcher::PlayerLevelForActive, GameMatcher::BuildLevelForLockImage}));
-    auto& firstBuildings =
-        s.game.GetGroup(Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
+    const GameGroup points(s.game, Matcher::MakeAllOf({GameMatcher::SkinTrader, GameMatcher::PlayerLevelForActive,
+                                                       GameMatcher::BuildLevelForLockImage}));
+    const GameGroup firstBuildings(
+        s.game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
     list.Add<Rule<GameEntity>>(
         "SkinVendorShowLockBeforeOpenReactSystem", s.game,
         std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added(), GameMatcher::UserDataGameLevelNumber.Added(),
                              GameMatcher::BuildPurchase.Added()},
-        nullptr, [&s, &points, &firstBuildings](GameEntities) {
-            const auto buildings = Members(s.game, firstBuildings);
+        nullptr, [&s, points, firstBuildings](GameEntities) {
+            const auto buildings = Members(firstBuildings);
             if (buildings.empty())
                 return;
             const int level = HeroLevel(s.game);
             const int top = s.ProfileInt(MaxPlayerLevel);
             const int number = GameLevelNumber(s.game);
             const bool bought = base_buildings::Bought(buildings.front());
-            for (GameEntity point : Members(s.game, points))
+            for (GameEntity point : Members(points))
                 point.ReplaceSkinTraderLockShow(level >= point.buildLevelForLockImage().value && number >= 1 &&
                                                 level != top && point.playerLevelForActive().value > level && bought);
         });
@@ -53,7 +54,7 @@ void AddSkinShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "SkinShowSelectedImageReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinSelect.Added()}, nullptr,
         [&s](UiEntities entities) {
-            for (UiEntity panel : Members(s.ui, s.shopPanels)) {
+            for (UiEntity panel : Members(s.shopPanels)) {
                 if (!panel.vendorUIActivity().Value)
                     continue;
                 for (UiEntity b : entities) {
@@ -88,7 +89,7 @@ void AddAnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) 
                 if (!b.hasBuffSelect())
                     continue;
                 const int n = b.buffSelect().value;
-                for (UiEntity other : Members(s.ui, s.animalButtons))
+                for (UiEntity other : Members(s.animalButtons))
                     other.ReplaceBuffIsSelected(s.AnimalIndexOf(other) == n);
                 if (panel.hasAnimalIndexSelected() && panel.animalIndexSelected().value == n)
                     return;
@@ -130,18 +131,18 @@ void AddShopVendorSpendMoneyFromPlayerReactiveSystem(engine::ecs::Feature& list,
 }
 
 void AddBuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& heroes = s.game.GetGroup(
-        Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
+    const GameGroup heroes(
+        s.game, Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
     list.Add<Rule<UiEntity>>("BuffPurchasedForCurrencyReactSystem", s.ui,
                              std::vector<Trigger>{UiMatcher::BuffPurchasedForCurrency.Added()}, nullptr,
-                             [&s, &heroes](UiEntities entities) {
+                             [&s, heroes](UiEntities entities) {
                                  for (UiEntity e : entities) {
                                      if (!e.hasBuffPurchasedForCurrency() || !OnSkinTab(e))
                                          continue;  // an animal bought for gems changes no hero stat
                                      UiEntity b = s.SkinButtonAt(e.buffPurchasedForCurrency().value);
                                      if (b.null() || !b.hasSkinBuffButtonEffect())
                                          continue;
-                                     for (GameEntity hero : Members(s.game, heroes)) {
+                                     for (GameEntity hero : Members(heroes)) {
                                          ApplySkinEffect(hero, b.skinBuffButtonEffect().value, s.skins);
                                      }
                                  }
@@ -153,7 +154,7 @@ void AddSkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s) {
         "SkinUIVendorShowReactSystem", s.game, std::vector<Trigger>{GameMatcher::PlayerInsideDetectionArea.Added()},
         [](GameEntity e) { return e.isSkinTrader(); },
         [&s](GameEntities entities) {
-            for (UiEntity shop : Members(s.ui, s.skinShops))
+            for (UiEntity shop : Members(s.skinShops))
                 shop.ReplaceVendorUIActivity(true);
             for (GameEntity trader : entities)
                 trader.isSkinTraderReadyToOpenForArrow(false);
@@ -161,16 +162,15 @@ void AddSkinUIVendorShowReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 void AddBuffWriteValueHorizontalReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& images = s.ui.GetGroup(UiMatcher::BuffRawImage);
-    list.Add<Rule<GameEntity>>("BuffWriteValueHorizontalReactSystem", s.game,
-                               std::vector<Trigger>{GameMatcher::JoystickHorizontalAxis.Added()}, nullptr,
-                               [&s, &images](GameEntities entities) {
-                                   const float axis = entities.front().hasJoystickHorizontalAxis()
-                                                          ? entities.front().joystickHorizontalAxis().value
-                                                          : 0.0f;
-                                   for (UiEntity image : Members(s.ui, images))
-                                       image.ReplaceBuffUIRotationValue(axis);
-                               });
+    const UiGroup images(s.ui, UiMatcher::BuffRawImage);
+    list.Add<Rule<GameEntity>>(
+        "BuffWriteValueHorizontalReactSystem", s.game,
+        std::vector<Trigger>{GameMatcher::JoystickHorizontalAxis.Added()}, nullptr, [images](GameEntities entities) {
+            const float axis =
+                entities.front().hasJoystickHorizontalAxis() ? entities.front().joystickHorizontalAxis().value : 0.0f;
+            for (UiEntity image : Members(images))
+                image.ReplaceBuffUIRotationValue(axis);
+        });
 }
 
 // While a finger is held on the picture, the stick turns the preview model of the open panel's tab.
@@ -181,7 +181,7 @@ void AddBuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
         [&s](UiEntities entities) {
             const float a = entities.front().buffUIRotationValue().value;
             UiEntity panel;
-            for (UiEntity p : Members(s.ui, s.shopPanels))
+            for (UiEntity p : Members(s.shopPanels))
                 if (p.vendorUIActivity().Value) {
                     panel = p;
                     break;
@@ -189,7 +189,7 @@ void AddBuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
             if (panel.null())
                 return;
             GameEntity model;
-            for (GameEntity preview : Members(s.game, s.previews)) {
+            for (GameEntity preview : Members(s.previews)) {
                 const bool wanted = panel.isSkinFastOfferVendor()
                                         ? preview.isSkinZerirUI() && preview.isZerirUISkinSpecialOffer()
                                         : (panel.hasUIVendorOpening() &&
@@ -214,35 +214,35 @@ void AddBuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
 
 // While the shop is open the settings and shop buttons and the money rows step aside.
 void AddTurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& settings = s.ui.GetGroup(UiMatcher::SettingButton);
-    auto& shopButtons = s.ui.GetGroup(UiMatcher::SkinShopButton);
-    auto& rows = s.ui.GetGroup(
-        Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
+    const UiGroup settings(s.ui, UiMatcher::SettingButton);
+    const UiGroup shopButtons(s.ui, UiMatcher::SkinShopButton);
+    const UiGroup rows(
+        s.ui, Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
     list.Add<Rule<UiEntity>>(
         "TurnOnOffUIElementReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor() || e.isAnimalUiVendor(); },
-        [&s, &settings, &shopButtons, &rows](UiEntities entities) {
+        [settings, shopButtons, rows](UiEntities entities) {
             for (UiEntity e : entities) {
                 const bool open = e.vendorUIActivity().Value;
-                for (engine::ecs::Group* buttons : {&settings, &shopButtons})
-                    for (UiEntity b : Members(s.ui, *buttons))
+                for (const UiGroup* buttons : {&settings, &shopButtons})
+                    for (UiEntity b : Members(*buttons))
                         if (b.hasRectTransform() && b.rectTransform().value)
                             b.rectTransform().value->object().SetActive(!open);
-                for (UiEntity row : Members(s.ui, rows))
+                for (UiEntity row : Members(rows))
                     row.ReplaceSetActive(!open);
             }
         });
 }
 
 void AddHideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& rows = s.ui.GetGroup(
-        Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
+    const UiGroup rows(
+        s.ui, Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
     list.Add<Rule<UiEntity>>(
         "HideOrShowMoneyGridReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor(); },
-        [&s, &rows](UiEntities entities) {
+        [rows](UiEntities entities) {
             for (UiEntity e : entities)
-                for (UiEntity row : Members(s.ui, rows))
+                for (UiEntity row : Members(rows))
                     row.ReplaceSetActive(!e.vendorUIActivity().Value);
         });
 }
@@ -255,7 +255,7 @@ void AddSkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
             for (UiEntity shop : entities) {
                 const int chosen = shop.skinIndexChosen().value;
                 shop.ReplaceSkinIndexSelected(chosen);
-                for (GameEntity hero : Members(s.game, s.heroes))
+                for (GameEntity hero : Members(s.heroes))
                     hero.ReplacePlayerSkinNumber(chosen);
             }
         });
@@ -263,7 +263,7 @@ void AddSkinIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
 
 void AddAdvRewardAvailableHandler(engine::ecs::Feature& list, Shop& s) {
     ::AddAdvRewardAvailableHandler(list, "AdvRewardAvailableHandler", s.adv, [&s](bool ready) {
-        for (UiEntity shop : Members(s.ui, s.skinShops))
+        for (UiEntity shop : Members(s.skinShops))
             shop.isRewardReady(ready);
     });
 }

@@ -1,4 +1,5 @@
 // Switching tabs, the state of the selected entry, buying, unlocking, reviving and choosing entries.
+#include "ecs/ecs.h"
 #include "game/trade/shop/shop_state.h"
 #include "services/advertising/rewarded_advert.h"
 
@@ -55,7 +56,7 @@ void AddChangeShopVendorReactSystem(engine::ecs::Feature& list, Shop& s) {
     list.Add<Rule<UiEntity>>(
         "ChangeShopVendorReactSystem", s.ui, std::vector<Trigger>{UiMatcher::ChangeVendor.Added()}, nullptr,
         [&s](UiEntities entities) {
-            const auto members = Members(s.ui, s.tabMembers);
+            const auto members = Members(s.tabMembers);
             UiEntity shop;
             for (UiEntity m : members)
                 if (m.isSkinUiVendor()) {
@@ -95,7 +96,7 @@ void AddBuffChoseFirstButtonReactSystem(engine::ecs::Feature& list, Shop& s) {
         [](UiEntity e) { return IsShopKey(e) && Open(e); },
         [&s](UiEntities entities) {
             UiEntity shop = entities.front();
-            const auto previews = Members(s.game, s.previews);
+            const auto previews = Members(s.previews);
             if (shop.isSkinFastOfferVendor()) {
                 for (GameEntity preview : previews)
                     if (preview.isZerirUISkinSpecialOffer())
@@ -175,7 +176,7 @@ void AddBuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
                 return;
             }
             if (!b.isBuffButtonBonus()) {
-                for (UiEntity e : Members(s.ui, s.interactables))
+                for (UiEntity e : Members(s.interactables))
                     e.ReplaceVendorChangeInteractableButton(!ready);
                 if (ready) {
                     b.isWaitAdvResult(true);
@@ -192,17 +193,17 @@ void AddBuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
 
 // The companion died: it is spent until revived, and "no animal" is chosen meanwhile.
 void AddBuffBlockReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& buttons = s.ui.GetGroup(Matcher::MakeAllOf(
-        {UiMatcher::AnimalBuffButton, UiMatcher::BuffAvailable, UiMatcher::BuffName, UiMatcher::BuffIsChosen}));
+    const UiGroup buttons(s.ui, Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::BuffAvailable,
+                                                    UiMatcher::BuffName, UiMatcher::BuffIsChosen}));
     list.Add<Rule<UiEntity>>(
         "BuffBlockReactSystem", s.ui, std::vector<Trigger>{UiMatcher::AnimalBuffBlock.Added()}, nullptr,
-        [&s, &buttons](UiEntities entities) {
+        [&s, buttons](UiEntities entities) {
             UiEntity shop = entities.front();
             if (!shop.hasAnimalIndexChosen())
                 return;
             const AnimalPoint* none = s.AnimalEntry(0);
             const AnimalPoint* dead = s.AnimalEntry(shop.animalIndexChosen().value);
-            for (UiEntity b : Members(s.ui, buttons)) {
+            for (UiEntity b : Members(buttons)) {
                 const std::string key = b.hasUIDataKey() ? b.uIDataKey().value : "";
                 if (none && key == none->BuffName)
                     b.isBuffConfirmed(true);
@@ -222,7 +223,7 @@ void AddShopVendorCheckAdvResultReactiveSystem(engine::ecs::Feature& list, Shop&
     list.Add<Rule<UiEntity>>("ShopVendorCheckAdvResultReactiveSystem", s.ui,
                              std::vector<Trigger>{UiMatcher::BuffPurchasedForAdv.Added()}, nullptr,
                              [&s](UiEntities entities) {
-                                 for (UiEntity e : Members(s.ui, s.interactables))
+                                 for (UiEntity e : Members(s.interactables))
                                      e.ReplaceVendorChangeInteractableButton(true);
                                  for (UiEntity b : entities) {
                                      const int price = b.hasBuffButtonPrice() ? b.buffButtonPrice().value : 0;
@@ -254,7 +255,7 @@ void AddSkinCheckRewardCountReactiveSystem(engine::ecs::Feature& list, Shop& s) 
         },
         [&s](UiEntities entities) {
             std::vector<UiEntity> open;
-            for (UiEntity panel : Members(s.ui, s.shopPanels))
+            for (UiEntity panel : Members(s.shopPanels))
                 if (panel.vendorUIActivity().Value)
                     open.push_back(panel);
             for (UiEntity b : entities) {
@@ -344,16 +345,16 @@ void AddBuffApplyReactSystem(engine::ecs::Feature& list, Shop& s) {
 }
 
 void AddBuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s) {
-    auto& heroes = s.game.GetGroup(
-        Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
+    const GameGroup heroes(
+        s.game, Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
     list.Add<Rule<UiEntity>>(
         "BuffConfirmReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffConfirmed.Added()},
         [](UiEntity e) { return e.isSkinBuffButton() || e.isAnimalBuffButton(); },
-        [&s, &heroes](UiEntities entities) {
-            const auto all = Members(s.game, heroes);
+        [&s, heroes](UiEntities entities) {
+            const auto all = Members(heroes);
             for (UiEntity b : entities) {
                 const bool skin = b.isSkinBuffButton();
-                for (UiEntity other : Members(s.ui, skin ? s.skinButtons : s.animalButtons)) {
+                for (UiEntity other : Members(skin ? s.skinButtons : s.animalButtons)) {
                     if (!Available(other) || !Chosen(other))
                         continue;
                     other.ReplaceBuffAvailable(true);
@@ -399,7 +400,7 @@ void AddBuffIndexChosenReactSystem(engine::ecs::Feature& list, Shop& s) {
                 const int chosen = shop.skinIndexChosen().value;
                 if (!shop.hasSkinIndexSelected() || shop.skinIndexSelected().value != chosen)
                     shop.ReplaceSkinIndexSelected(chosen);
-                for (GameEntity hero : Members(s.game, s.heroes))
+                for (GameEntity hero : Members(s.heroes))
                     hero.ReplacePlayerSkinNumber(chosen);
                 return;
             }

@@ -15,20 +15,20 @@ Shop::Shop(Contexts& c, const ShopServices& services)
       animals(services.animals),
       random(services.random),
       clock(services.clock),
-      skinButtons(ui.GetGroup(UiMatcher::SkinBuffButton)),
-      animalButtons(ui.GetGroup(UiMatcher::AnimalBuffButton)),
-      shopPanels(ui.GetGroup(
-          Matcher(UiMatcher::VendorUIActivity).AnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor}))),
-      interactables(ui.GetGroup(UiMatcher::VendorChangeInteractableButton)),
-      heroes(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber}))),
-      previews(game.GetGroup(GameMatcher::BuffForVendorUI)),
-      tabMembers(ui.GetGroup(
-          Matcher(UiMatcher::UIVendorOpening)
-              .AnyOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::BuffRawImage, UiMatcher::TapPoint})
-              .NoneOf({UiMatcher::SkinFastOfferVendor}))),
-      skinShops(ui.GetGroup(UiMatcher::SkinUiVendor)),
-      animalShops(ui.GetGroup(UiMatcher::AnimalUiVendor)),
-      fastOffers(ui.GetGroup(UiMatcher::SkinFastOfferVendor)) {}
+      skinButtons(ui, UiMatcher::SkinBuffButton),
+      animalButtons(ui, UiMatcher::AnimalBuffButton),
+      shopPanels(ui,
+                 Matcher(UiMatcher::VendorUIActivity).AnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
+      interactables(ui, UiMatcher::VendorChangeInteractableButton),
+      heroes(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber})),
+      previews(game, GameMatcher::BuffForVendorUI),
+      tabMembers(ui, Matcher(UiMatcher::UIVendorOpening)
+                         .AnyOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::BuffRawImage,
+                                 UiMatcher::TapPoint})
+                         .NoneOf({UiMatcher::SkinFastOfferVendor})),
+      skinShops(ui, UiMatcher::SkinUiVendor),
+      animalShops(ui, UiMatcher::AnimalUiVendor),
+      fastOffers(ui, UiMatcher::SkinFastOfferVendor) {}
 
 int Shop::ProfileInt(int (*read)(GameEntity)) const {
     GameEntity p = game.userDataEntity();
@@ -36,28 +36,28 @@ int Shop::ProfileInt(int (*read)(GameEntity)) const {
 }
 
 namespace {
-int IndexIn(UiContext& ui, Group& group, UiEntity button) {
-    const auto all = Members(ui, group);
+int IndexIn(const UiGroup& group, UiEntity button) {
+    const auto all = Members(group);
     auto it = std::find(all.begin(), all.end(), button);
     return it == all.end() ? -1 : static_cast<int>(it - all.begin());
 }
-UiEntity At(UiContext& ui, Group& group, int index) {
-    const auto all = Members(ui, group);
+UiEntity At(const UiGroup& group, int index) {
+    const auto all = Members(group);
     return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : UiEntity();
 }
 }  // namespace
 
 int Shop::SkinIndexOf(UiEntity button) const {
-    return IndexIn(ui, skinButtons, button);
+    return IndexIn(skinButtons, button);
 }
 int Shop::AnimalIndexOf(UiEntity button) const {
-    return IndexIn(ui, animalButtons, button);
+    return IndexIn(animalButtons, button);
 }
 UiEntity Shop::SkinButtonAt(int index) const {
-    return At(ui, skinButtons, index);
+    return At(skinButtons, index);
 }
 UiEntity Shop::AnimalButtonAt(int index) const {
-    return At(ui, animalButtons, index);
+    return At(animalButtons, index);
 }
 const NewTexturePoint* Shop::SkinEntry(int index) const {
     return index >= 0 && index < static_cast<int>(skins.OfferPoints.size())
@@ -70,10 +70,10 @@ const AnimalPoint* Shop::AnimalEntry(int index) const {
                : nullptr;
 }
 UiEntity Shop::SkinShop() const {
-    return FirstMember(ui, skinShops);
+    return FirstMember(skinShops);
 }
 UiEntity Shop::AnimalShop() const {
-    return FirstMember(ui, animalShops);
+    return FirstMember(animalShops);
 }
 
 void ApplySkinEffect(GameEntity hero, SkinBuffButtonEffectType effect, const NewSkinConfig& skins) {

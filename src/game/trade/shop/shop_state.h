@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ecs/contexts.h"
-#include "engine/ecs/members.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/rule.h"
 #include "game/trade/shop/new_skin_config.h"
 #include "game/units/animals/animal_config.h"
@@ -18,7 +17,6 @@ class Random;
 
 namespace shop {
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Members;
 using engine::ecs::Rule;
@@ -45,16 +43,16 @@ struct Shop {
     engine::Random& random;
     const engine::FrameClock* clock;
 
-    Group& skinButtons;
-    Group& animalButtons;
-    Group& shopPanels;  // the shop and the fast offer
-    Group& interactables;
-    Group& heroes;
-    Group& previews;
-    Group& tabMembers;
-    Group& skinShops;
-    Group& animalShops;
-    Group& fastOffers;
+    UiGroup skinButtons;
+    UiGroup animalButtons;
+    UiGroup shopPanels;  // the shop and the fast offer
+    UiGroup interactables;
+    GameGroup heroes;
+    GameGroup previews;
+    UiGroup tabMembers;
+    UiGroup skinShops;
+    UiGroup animalShops;
+    UiGroup fastOffers;
 
     int ProfileInt(int (*read)(GameEntity)) const;
     int SkinIndexOf(UiEntity button) const;

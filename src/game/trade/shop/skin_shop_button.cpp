@@ -1,6 +1,7 @@
 #include "game/trade/shop/skin_shop_button.h"
 
 #include "core/common/current_game.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
@@ -50,45 +51,45 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
                         [&ui] { ui.CreateEntity().AddSkinShopScreenActivityStatus(true); });
         });
 
-    auto& shops = ui.GetGroup(UiMatcher::SkinUiVendor);
-    auto& buttons = ui.GetGroup(UiMatcher::SkinShopButton);
+    const UiGroup shops(ui, UiMatcher::SkinUiVendor);
+    const UiGroup buttons(ui, UiMatcher::SkinShopButton);
     Add<Rule<UiEntity>>(
         "SkinShopScreenActivityHandlingSystem", ui,
         std::vector<Trigger>{UiMatcher::SkinShopScreenActivityStatus.Added()},
         [](UiEntity e) { return e.hasSkinShopScreenActivityStatus(); },
-        [&ui, &shops, &buttons](UiEntities entities) {
+        [shops, buttons](UiEntities entities) {
             for (UiEntity request : entities) {
                 const bool open = request.skinShopScreenActivityStatus().value;
-                for (UiEntity shop : Members(ui, shops))
+                for (UiEntity shop : Members(shops))
                     shop.ReplaceVendorUIActivity(open);
-                for (UiEntity b : Members(ui, buttons))
+                for (UiEntity b : Members(buttons))
                     if (b.hasRectTransform() && b.rectTransform().value)
                         b.rectTransform().value->object().SetActive(!open);
                 request.Destroy();
             }
         });
 
-    auto& levelButtons = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::PlayerLevelForActive}));
+    const UiGroup levelButtons(ui, Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::PlayerLevelForActive}));
     Add<Rule<GameEntity>>(
         "CheckActivitySkinShopButtonReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added()},
         [](GameEntity e) { return e.isUserData() && e.hasUserDataPlayerLevel(); },
-        [&ui, &levelButtons](GameEntities entities) {
+        [levelButtons](GameEntities entities) {
             const int level = entities.front().userDataPlayerLevel().value;
-            for (UiEntity b : Members(ui, levelButtons))
+            for (UiEntity b : Members(levelButtons))
                 b.ReplaceSetActive(level >= b.playerLevelForActive().value);
         });
 
-    auto& fightButtons =
-        ui.GetGroup(Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}));
+    const UiGroup fightButtons(
+        ui, Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}));
     Add<Rule<GameEntity>>(
         "SkinShopButtonActivityAfterAllEnemiesIsDead", game,
         std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},
         [](GameEntity e) { return e.hasAliveEnemiesCount(); },
-        [&ui, &fightButtons](GameEntities entities) {
+        [fightButtons](GameEntities entities) {
             for (GameEntity e : entities) {
                 const bool cleared = e.aliveEnemiesCount().value == 0;
-                for (UiEntity b : Members(ui, fightButtons)) {
+                for (UiEntity b : Members(fightButtons)) {
                     b.ReplaceActivityAfterAllEnemiesIsDead(cleared);
                     if (cleared)
                         b.ReplaceSetActive(true);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "game/base/zones/coin_tick_countdown.h"
 #include "game/trade/trader/trader_views.h"
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Members;
 using engine::ecs::Rule;
@@ -18,35 +18,35 @@ namespace {
 struct Pads {
     explicit Pads(GameContext& g)
         : game(g),
-          traders(g.GetGroup(GameMatcher::Trader)),
-          tradersWithView(g.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderView}))),
-          chosen(g.GetGroup(Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
-                                                GameMatcher::Bounds, GameMatcher::BuffChoosenForButton}))),
-          allPads(g.GetGroup(GameMatcher::TraderBuffButton)),
-          points(g.GetGroup(
-              Matcher::MakeAllOf({GameMatcher::PointsForSpawnButtons, GameMatcher::Index, GameMatcher::Position}))) {}
+          traders(g, GameMatcher::Trader),
+          tradersWithView(g, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderView})),
+          chosen(g, Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
+                                        GameMatcher::Bounds, GameMatcher::BuffChoosenForButton})),
+          allPads(g, GameMatcher::TraderBuffButton),
+          points(g,
+                 Matcher::MakeAllOf({GameMatcher::PointsForSpawnButtons, GameMatcher::Index, GameMatcher::Position})) {}
 
     // The view of the first trader that has one; none when no trader carries a view.
     const TraderView* FirstView() const {
-        for (GameEntity trader : Members(game, tradersWithView))
+        for (GameEntity trader : Members(tradersWithView))
             if (trader.traderView().value)
                 return trader.traderView().value.get();
         return nullptr;
     }
     // The spawn points in their index order, the order the trader made them in.
     std::vector<GameEntity> Points() const {
-        auto out = Members(game, points);
+        auto out = Members(points);
         std::stable_sort(out.begin(), out.end(),
                          [](GameEntity a, GameEntity b) { return a.index().value < b.index().value; });
         return out;
     }
 
     GameContext& game;
-    Group& traders;
-    Group& tradersWithView;
-    Group& chosen;
-    Group& allPads;
-    Group& points;
+    GameGroup traders;
+    GameGroup tradersWithView;
+    GameGroup chosen;
+    GameGroup allPads;
+    GameGroup points;
 };
 
 bool IsChosen(GameEntity pad) {
@@ -65,7 +65,7 @@ IdlePadSystems::IdlePadSystems(GameContext& game, const engine::FrameClock& cloc
                               const TraderView* view = p.FirstView();
                               if (!view)
                                   return;
-                              for (GameEntity pad : Members(p.game, p.chosen)) {
+                              for (GameEntity pad : Members(p.chosen)) {
                                   if (pad.isTrader() || !IsChosen(pad))
                                       continue;
                                   if (auto bounds = view->FirstLevelPadBounds(pad.traderBuffButtonIndex().value))
@@ -75,7 +75,7 @@ IdlePadSystems::IdlePadSystems(GameContext& game, const engine::FrameClock& cloc
 
     Add<Rule<GameEntity>>("DeactivateVendorRewardButtonReactiveSystem", game,
                           std::vector<Trigger>{GameMatcher::VendorRewardUse.Added()}, nullptr, [&p](GameEntities) {
-                              for (GameEntity pad : Members(p.game, p.allPads))
+                              for (GameEntity pad : Members(p.allPads))
                                   pad.ReplaceVendorRewardUsed(true);
                           });
 
@@ -83,7 +83,7 @@ IdlePadSystems::IdlePadSystems(GameContext& game, const engine::FrameClock& cloc
         "LoadDataFailedReactSystem", game, std::vector<Trigger>{GameMatcher::LoadingDataFailed.Added()},
         [](GameEntity e) { return e.isTraderBuffButton(); },
         [&p](GameEntities) {
-            const auto traders = Members(p.game, p.traders);
+            const auto traders = Members(p.traders);
             if (!traders.empty())
                 traders.front().isGetRandomTradersBuffs(true);
         });

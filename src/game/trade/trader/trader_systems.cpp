@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/common/current_game.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "game/levels/camera/game_cameras.h"
@@ -16,7 +17,6 @@
 #include "game/trade/trader/vendor_config.h"
 #include "services/advertising/rewarded_advert.h"
 
-using engine::ecs::Group;
 using engine::ecs::Matcher;
 using engine::ecs::Members;
 using engine::ecs::Rule;
@@ -30,25 +30,25 @@ struct Trader {
           game(c.game),
           ui(c.ui),
           config(cfg),
-          traders(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive}))),
-          tradersOnSale(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})
-                                          .NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods}))),
-          allTraders(game.GetGroup(GameMatcher::Trader)),
-          zones(game.GetGroup(GameMatcher::VendorActivateZone)),
-          zonesOnSale(game.GetGroup(
-              Matcher(GameMatcher::VendorActivateZone).NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods}))),
-          joysticks(game.GetGroup(GameMatcher::JoystickActive)),
-          vendorButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton}))),
-          advertButtons(ui.GetGroup(Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton}))),
-          panels(ui.GetGroup(UiMatcher::UiEnumAlreadyGenerated)),
-          rewardShown(ui.GetGroup(UiMatcher::ShowVendorRewardButton)),
-          tradersWithView(game.GetGroup(
-              Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive, GameMatcher::TraderView}))),
-          pads(game.GetGroup(Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
-                                                 GameMatcher::Bounds, GameMatcher::BuffChoosenForButton}))),
-          allPads(game.GetGroup(GameMatcher::TraderBuffButton)),
-          spawnPoints(game.GetGroup(GameMatcher::PointsForSpawnButtons)),
-          players(game.GetGroup(GameMatcher::Player)) {}
+          traders(game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})),
+          tradersOnSale(game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})
+                                  .NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods})),
+          allTraders(game, GameMatcher::Trader),
+          zones(game, GameMatcher::VendorActivateZone),
+          zonesOnSale(game,
+                      Matcher(GameMatcher::VendorActivateZone).NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods})),
+          joysticks(game, GameMatcher::JoystickActive),
+          vendorButtons(ui, Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton})),
+          advertButtons(ui, Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton})),
+          panels(ui, UiMatcher::UiEnumAlreadyGenerated),
+          rewardShown(ui, UiMatcher::ShowVendorRewardButton),
+          tradersWithView(
+              game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive, GameMatcher::TraderView})),
+          pads(game, Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
+                                         GameMatcher::Bounds, GameMatcher::BuffChoosenForButton})),
+          allPads(game, GameMatcher::TraderBuffButton),
+          spawnPoints(game, GameMatcher::PointsForSpawnButtons),
+          players(game, GameMatcher::Player) {}
 
     GameEntity Profile() const { return game.userDataEntity(); }
     bool LastStage() const {
@@ -64,21 +64,21 @@ struct Trader {
     GameContext& game;
     UiContext& ui;
     const VendorConfig& config;
-    Group& traders;
-    Group& tradersOnSale;
-    Group& allTraders;
-    Group& zones;
-    Group& zonesOnSale;
-    Group& joysticks;
-    Group& vendorButtons;
-    Group& advertButtons;
-    Group& panels;
-    Group& rewardShown;
-    Group& tradersWithView;
-    Group& pads;
-    Group& allPads;
-    Group& spawnPoints;
-    Group& players;
+    GameGroup traders;
+    GameGroup tradersOnSale;
+    GameGroup allTraders;
+    GameGroup zones;
+    GameGroup zonesOnSale;
+    GameGroup joysticks;
+    UiGroup vendorButtons;
+    UiGroup advertButtons;
+    UiGroup panels;
+    UiGroup rewardShown;
+    GameGroup tradersWithView;
+    GameGroup pads;
+    GameGroup allPads;
+    GameGroup spawnPoints;
+    GameGroup players;
 };
 
 constexpr float kTraderRevealSeconds = 2.5f;
@@ -95,10 +95,10 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
             if (profile.null() || !profile.hasVendorEnumList() || !profile.vendorEnumList().value.empty())
                 return;
             for (std::size_t i = 0; i < entities.size(); ++i) {
-                for (GameEntity trader : Members(t.game, t.traders)) {
+                for (GameEntity trader : Members(t.traders)) {
                     trader.ReplaceTraderActive(false);
                     trader.isDontSpawnTraderOnSoldAllGoods(true);
-                    for (GameEntity zone : Members(t.game, t.zones)) {
+                    for (GameEntity zone : Members(t.zones)) {
                         zone.ReplaceTraderActive(false);
                         zone.isDontSpawnTraderOnSoldAllGoods(true);
                     }
@@ -114,9 +114,9 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
                 if (!e.hasAliveEnemiesCount())
                     continue;
                 const bool show = e.aliveEnemiesCount().value == 0 && t.LastStage();
-                for (GameEntity trader : Members(t.game, t.tradersOnSale))
+                for (GameEntity trader : Members(t.tradersOnSale))
                     trader.ReplaceTraderActive(show);
-                for (GameEntity zone : Members(t.game, t.zonesOnSale))
+                for (GameEntity zone : Members(t.zonesOnSale))
                     zone.ReplaceTraderActive(show);
             }
         });
@@ -128,9 +128,9 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         [&t](GameEntities) {
             if (!t.NoEnemyAlive())
                 return;
-            for (GameEntity trader : Members(t.game, t.traders)) {
+            for (GameEntity trader : Members(t.traders)) {
                 trader.ReplaceTraderActive(true);
-                for (GameEntity zone : Members(t.game, t.zones))
+                for (GameEntity zone : Members(t.zones))
                     zone.ReplaceTraderActive(true);
                 if (t.LastStage() && HeroLevel(t.game) >= 2) {
                     GameEntity profile = t.Profile();
@@ -148,7 +148,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         },
         [&t](GameEntities entities) {
             for (GameEntity trader : entities)
-                for (UiEntity button : Members(t.ui, t.vendorButtons))
+                for (UiEntity button : Members(t.vendorButtons))
                     if (button.enumButton().value == ButtonType::Speed && button.hasUiBuffPurchased() &&
                         !button.uiBuffPurchased().value)
                         trader.isTargetPoint(true);
@@ -161,11 +161,11 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
             return GameLevelNumber(t.game) == 0 && HeroLevel(t.game) == 2 && GameStarted(t.game) && t.NoEnemyAlive();
         },
         [&t](GameEntities) {
-            for (GameEntity trader : Members(t.game, t.traders)) {
+            for (GameEntity trader : Members(t.traders)) {
                 t.game.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kTraderReveal);
                 if (trader.hasTransform())
                     AimVirtualCamera(t.game, game_cameras::kTraderReveal, trader.transform().value);
-                for (GameEntity joystick : Members(t.game, t.joysticks))
+                for (GameEntity joystick : Members(t.joysticks))
                     joystick.ReplaceJoystickActive(false);
                 t.game.CreateEntity().AddShowNewUnlockedPlaceTimer(kTraderRevealSeconds);
             }
@@ -180,7 +180,7 @@ void ChoosePads(Trader& t, GameEntity trader, const TraderView& view) {
     GameEntity profile = t.Profile();
     const std::vector<std::string> onSale =
         !profile.null() && profile.hasVendorEnumList() ? profile.vendorEnumList().value : std::vector<std::string>{};
-    auto pads = Members(t.game, t.pads);
+    auto pads = Members(t.pads);
     std::stable_sort(pads.begin(), pads.end(), [](GameEntity a, GameEntity b) {
         return a.traderBuffButtonIndex().value < b.traderBuffButtonIndex().value;
     });
@@ -200,7 +200,7 @@ void ChoosePads(Trader& t, GameEntity trader, const TraderView& view) {
 // A fully paid pad raises its buff one level, as the vendor panel would: through the panel's button that shows
 // the buff, or else straight in the level table and on the hero.
 void GrantPad(Trader& t, ButtonType kind) {
-    for (UiEntity button : Members(t.ui, t.vendorButtons))
+    for (UiEntity button : Members(t.vendorButtons))
         if (button.enumButton().value == kind) {
             button.isBuffElementLevelUpRequest(true);
             return;
@@ -263,13 +263,13 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
             return e.isTrader() && e.hasTraderActive() && e.traderActive().value && e.hasTraderPutBuffsForThisLevel();
         },
         [&t](GameEntities) {
-            for (GameEntity trader : Members(t.game, t.tradersWithView)) {
+            for (GameEntity trader : Members(t.tradersWithView)) {
                 trader.isCantBeChoosenForThisLevel(true);
                 if (GameLevelNumber(t.game) < 1)
                     continue;
                 TraderView* view = trader.traderView().value.get();
                 int k = 0;
-                for (GameEntity pad : Members(t.game, t.pads)) {
+                for (GameEntity pad : Members(t.pads)) {
                     pad.isCantBeChoosenForThisLevel(true);
                     const bool chosen = pad.buffChoosenForButton().value;
                     const bool bought = pad.hasBuffPurchased() && pad.buffPurchased().value;
@@ -294,7 +294,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
         "CheckPlayerLevelCount", game,
         std::vector<Trigger>{GameMatcher::BuffChoosenForButton.Added(), GameMatcher::UserDataPlayerLevel.Added()},
         nullptr, [&t](GameEntities) {
-            for (GameEntity pad : Members(t.game, t.pads))
+            for (GameEntity pad : Members(t.pads))
                 pad.isCheckerForUnlockingNewBuffs(true);
         });
 
@@ -312,7 +312,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
         [](GameEntity e) { return e.isTraderBuffButton() && e.hasBuffPurchased() && !e.buffPurchased().value; },
         [&t](GameEntities entities) {
             for (std::size_t i = 0; i < entities.size(); ++i)
-                for (GameEntity hero : Members(t.game, t.players))
+                for (GameEntity hero : Members(t.players))
                     if (!hero.hasTimerMoveCurrency())
                         hero.AddTimerMoveCurrency(t.config.CurrencyMoveTimer.TraderCurrencyMoveTimer);
         });
@@ -322,7 +322,7 @@ void AddPadFollowUp(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>("ButtonKnowPlayerTransfromReactSystem", t.game,
                                std::vector<Trigger>{GameMatcher::BuffPurchased.Added()}, nullptr,
                                [&t](GameEntities entities) {
-                                   const auto heroes = Members(t.game, t.players);
+                                   const auto heroes = Members(t.players);
                                    if (heroes.empty() || !heroes.front().hasTransform())
                                        return;
                                    for (GameEntity pad : entities)
@@ -332,14 +332,14 @@ void AddPadFollowUp(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>("ReturnPointsToDefaultState", t.game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&t](GameEntities) {
-                                   for (GameEntity point : Members(t.game, t.spawnPoints))
+                                   for (GameEntity point : Members(t.spawnPoints))
                                        point.requestSetDefaultState(true);
                                });
 
     list.Add<Rule<GameEntity>>("ReturnButtonsToDefaultState", t.game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&t](GameEntities) {
-                                   for (GameEntity pad : Members(t.game, t.allPads))
+                                   for (GameEntity pad : Members(t.allPads))
                                        pad.requestSetDefaultState(true);
                                });
 }
@@ -350,7 +350,7 @@ void AddResetAndZone(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>("ReturnTraderToDefaultState", t.game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&t](GameEntities) {
-                                   for (GameEntity trader : Members(t.game, t.allTraders))
+                                   for (GameEntity trader : Members(t.allTraders))
                                        trader.requestSetDefaultState(true);
                                });
 }
@@ -417,14 +417,14 @@ void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<UiEntity>>("HideAllUIRewardButtonsReactiveSystem", ui,
                              std::vector<Trigger>{UiMatcher::HideAllUIRewardButtons.Added()}, nullptr,
                              [&t](UiEntities) {
-                                 for (UiEntity e : Members(t.ui, t.rewardShown))
+                                 for (UiEntity e : Members(t.rewardShown))
                                      e.ReplaceShowVendorRewardButton(false);
                              });
 
     list.Add<Rule<UiEntity>>("StartShowRewardVendorUIButtonReactiveSystem", ui,
                              std::vector<Trigger>{UiMatcher::VendorUIButtonStartShowReward.Added()}, nullptr,
                              [&t](UiEntities entities) {
-                                 const auto panels = Members(t.ui, t.panels);
+                                 const auto panels = Members(t.panels);
                                  UiEntity panel = panels.empty() ? UiEntity() : panels.front();
                                  for (UiEntity e : entities) {
                                      e.requestVendorUIButtonStartShowReward(false);
@@ -436,7 +436,7 @@ void AddAdvertButtons(engine::ecs::Feature& list, Trader& t) {
                                      if (!placement)
                                          continue;
                                      UiEntity button;
-                                     for (UiEntity b : Members(t.ui, t.advertButtons))
+                                     for (UiEntity b : Members(t.advertButtons))
                                          if (b.enumButton().value == kind) {
                                              button = b;
                                              break;
@@ -480,12 +480,12 @@ TraderSystems::TraderSystems(Contexts& contexts, const VendorConfig& config, con
 }
 
 UiTraderScreenSystems::UiTraderScreenSystems(GameContext& game, UiContext& ui) {
-    engine::ecs::Group& screens = ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}));
     Add<Rule<GameEntity>>(
         "ActiveTraderScreenTextReactSystem", game, std::vector<Trigger>{GameMatcher::BuffPurchase.Added()},
         [](GameEntity e) { return e.isBuffPurchase(); },
-        [&ui, &screens](GameEntities) {
-            for (UiEntity screen : Members(ui, screens))
+        [screens =
+             UiGroup(ui, Matcher::MakeAllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}))](GameEntities) {
+            for (UiEntity screen : Members(screens))
                 screen.ReplaceUITraderScreenActive(true);
         });
 }

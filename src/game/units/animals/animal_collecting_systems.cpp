@@ -213,8 +213,8 @@ private:
 
     void Execute(GameEntities animals) override {
         for (GameEntity animal : animals) {
-            if (animal.animalTimerCollecting().value >= Now(services_.clock) && !game_.GetGroup(FreeCoins()).empty() &&
-                animal.hasAgroRangeTarget()) {
+            if (animal.animalTimerCollecting().value >= Now(services_.clock) &&
+                engine::ecs::MemberCount(game_, FreeCoins()) > 0 && animal.hasAgroRangeTarget()) {
                 GameEntity coin = FindInGroup(game_, FreeCoins(), animal.agroRangeTarget().value);
                 if (!coin.null()) {
                     coin.isRelocatingToAnimal(true);
@@ -247,7 +247,7 @@ private:
         const double now = Now(services_.clock);
         for (GameEntity animal : animals) {
             animal.isAnimalStartingCollect(false);
-            const bool noCoins = game_.GetGroup(FreeCoins()).empty();
+            const bool noCoins = engine::ecs::MemberCount(game_, FreeCoins()) == 0;
             if (animal.hasAnimalTimerCollecting() && (animal.animalTimerCollecting().value < now || noCoins)) {
                 animal.RemoveAnimalTimerCollecting();
                 continue;
@@ -298,7 +298,7 @@ public:
         for (GameEntity animal : Members(game_, group_)) {
             if (!IsCollector(animal))
                 continue;
-            if (animal.animalTimerCollecting().value < now || game_.GetGroup(FreeCoins()).empty()) {
+            if (animal.animalTimerCollecting().value < now || engine::ecs::MemberCount(game_, FreeCoins()) == 0) {
                 animal.RemoveAnimalTimerCollecting();
                 return;
             }

@@ -6,6 +6,7 @@
 #include "core/common/current_game.h"
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
+#include "ecs/ecs.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/time/random.h"
@@ -99,7 +100,7 @@ public:
         : game_(game), services_(services), spawnSecondBot_(config.spawnSecondBot) {}
 
     void Execute() override {
-        if (game_.GetGroup(GameMatcher::Level).empty() || !game_.isUnitsLoaded() || !InPlay(game_))
+        if (engine::ecs::MemberCount(game_, GameMatcher::Level) == 0 || !game_.isUnitsLoaded() || !InPlay(game_))
             return;
         GameEntity current = game_.currentGameEntity();
         const bool noEnemies = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
@@ -419,15 +420,13 @@ class BotAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BotAimOnWaitPointSystem(GameContext& game)
         : game_(game),
-          standing_(
-              game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
-                                .AnyOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateOnFinishPoint}))) {}
+          standing_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
+                              .AnyOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateOnFinishPoint})) {}
 
     void Execute() override {
         if (standing_.empty())
             return;
-        bots_ = engine::ecs::Members(game_, standing_);
-        for (GameEntity bot : bots_) {
+        for (GameEntity bot : engine::ecs::Members(standing_)) {
             if (bot.isMoveStateOnWaitPoint())
                 bot.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
             else
@@ -437,8 +436,7 @@ public:
 
 private:
     GameContext& game_;
-    engine::ecs::Group& standing_;
-    std::vector<GameEntity> bots_;
+    GameGroup standing_;
 };
 
 // A battle pulls every bot off its errands: it avoids the other bots, widens its agent, and a weapon it was
@@ -714,19 +712,16 @@ class BotBuffSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BotBuffSystem(GameContext& game)
         : game_(game),
-          heroes_(game.GetGroup(
-              Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive}))),
-          bots_(game.GetGroup(AliveBots())) {}
+          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive})),
+          bots_(game, AliveBots()) {}
 
     void Execute() override {
         if (heroes_.empty())
             return;
-        heroBuffer_ = engine::ecs::Members(game_, heroes_);
-        for (GameEntity hero : heroBuffer_) {
+        for (GameEntity hero : engine::ecs::Members(heroes_)) {
             const float r = hero.playerBuffRadius().value;
             const Vec3 centre = ScenePosition(hero);
-            botBuffer_ = engine::ecs::Members(game_, bots_);
-            for (GameEntity bot : botBuffer_) {
+            for (GameEntity bot : engine::ecs::Members(bots_)) {
                 const bool inside = GameTools::GetFlatSqrDistance(centre, ScenePosition(bot)) <= r * r;
                 if (inside && !bot.isBuffActive() && bot.isCombatMode()) {
                     bot.isBuffActivate(true);
@@ -741,10 +736,8 @@ public:
 
 private:
     GameContext& game_;
-    engine::ecs::Group& heroes_;
-    engine::ecs::Group& bots_;
-    std::vector<GameEntity> heroBuffer_;
-    std::vector<GameEntity> botBuffer_;
+    GameGroup heroes_;
+    GameGroup bots_;
 };
 
 class BotBuffActivateSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -798,14 +791,12 @@ class BuffImageRotateExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BuffImageRotateExecuteSystem(GameContext& game)
         : game_(game),
-          buffedWarriors_(
-              game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
-                                .NoneOf({GameMatcher::Player}))),
-          endermen_(game.GetGroup(GameMatcher::Enderman)),
-          spits_(
-              game.GetGroup(Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileGhastSpit,
-                                                GameMatcher::ProjectileHandleRatio, GameMatcher::ProjectileDuration}))),
-          animals_(game.GetGroup(GameMatcher::Animal)) {}
+          buffedWarriors_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
+                                    .NoneOf({GameMatcher::Player})),
+          endermen_(game, GameMatcher::Enderman),
+          spits_(game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileGhastSpit,
+                                           GameMatcher::ProjectileHandleRatio, GameMatcher::ProjectileDuration})),
+          animals_(game, GameMatcher::Animal) {}
 
     void Execute() override {
         const engine::Camera* camera = GameCamera(game_);
@@ -814,25 +805,22 @@ public:
         const engine::Quat q = camera->transform().rotation();
         Face(buffedWarriors_, q);
         Face(endermen_, q);
-        buffer_ = engine::ecs::Members(game_, spits_);
-        for (GameEntity spit : buffer_)
+        for (GameEntity spit : engine::ecs::Members(spits_))
             spit.ReplaceProjectileRotationToCamera(q);
         Face(animals_, q);
     }
 
 private:
-    void Face(engine::ecs::Group& images, engine::Quat q) {
-        buffer_ = engine::ecs::Members(game_, images);
-        for (GameEntity unit : buffer_)
+    static void Face(const GameGroup& images, engine::Quat q) {
+        for (GameEntity unit : engine::ecs::Members(images))
             unit.ReplaceUIBuffImageRotation(q);
     }
 
     GameContext& game_;
-    engine::ecs::Group& buffedWarriors_;
-    engine::ecs::Group& endermen_;
-    engine::ecs::Group& spits_;
-    engine::ecs::Group& animals_;
-    std::vector<GameEntity> buffer_;
+    GameGroup buffedWarriors_;
+    GameGroup endermen_;
+    GameGroup spits_;
+    GameGroup animals_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_template.h"
@@ -81,18 +82,18 @@ public:
     DragonTimerDecrease(GameContext& game, const UnitServices& services)
         : game_(game),
           services_(services),
-          group_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Dragon,
-                                                   GameMatcher::TimerForDragonStayOnBattlefield})
-                                   .NoneOf({GameMatcher::DragonExhausted}))) {}
+          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Dragon,
+                                           GameMatcher::TimerForDragonStayOnBattlefield})
+                           .NoneOf({GameMatcher::DragonExhausted})) {}
 
     void Execute() override {
         if (group_.empty())
             return;
-        dragons_ = engine::ecs::Members(game_, group_);
+        const auto dragons = engine::ecs::Members(group_);
         GameEntity current = game_.currentGameEntity();
         const bool noEnemies =
             !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-        for (GameEntity dragon : dragons_) {
+        for (GameEntity dragon : dragons) {
             const float left = dragon.timerForDragonStayOnBattlefield().value - units::DeltaTime(services_);
             dragon.ReplaceTimerForDragonStayOnBattlefield(left);
             if (left <= 0 || noEnemies) {
@@ -105,8 +106,7 @@ public:
 private:
     GameContext& game_;
     const UnitServices services_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> dragons_;
+    GameGroup group_;
 };
 
 class DragonGoBackToHisLair final : public engine::ecs::ReactiveSystem<GameEntity> {

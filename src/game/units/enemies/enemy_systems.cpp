@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "game/units/model/unit_services.h"
 
@@ -11,12 +12,10 @@ namespace {
 
 // The nearest candidate within `range` of `origin` on the ground plane; a tie goes to the later one, as does
 // anyone in range after a candidate standing exactly on the origin.
-GameEntity Nearest(GameContext& game, engine::ecs::Group& candidates, std::vector<GameEntity>& buffer,
-                   engine::Vec3 origin, float range) {
-    buffer = engine::ecs::Members(game, candidates);
+GameEntity Nearest(const GameGroup& candidates, engine::Vec3 origin, float range) {
     GameEntity best;
     float bestDistance = -1;
-    for (GameEntity candidate : buffer) {
+    for (GameEntity candidate : engine::ecs::Members(candidates)) {
         const engine::Vec3 at = ScenePosition(candidate);
         const float dx = at.x - origin.x;
         const float dz = at.z - origin.z;
@@ -64,10 +63,9 @@ class EnemyNewSearchBotInAgroRangeSystem final : public engine::ecs::ReactiveSys
 public:
     explicit EnemyNewSearchBotInAgroRangeSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
-          game_(game),
-          candidates_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
-                                        .AnyOf({GameMatcher::Bot, GameMatcher::Player})
-                                        .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath}))) {}
+          candidates_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
+                                .AnyOf({GameMatcher::Bot, GameMatcher::Player})
+                                .NoneOf({GameMatcher::Dragon, GameMatcher::WardenDeath})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -76,8 +74,7 @@ private:
     }
     void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies) {
-            GameEntity target =
-                Nearest(game_, candidates_, buffer_, enemy.originalPoint().value, enemy.defenceArea().value);
+            GameEntity target = Nearest(candidates_, enemy.originalPoint().value, enemy.defenceArea().value);
             if (!target.null()) {
                 enemy.ReplaceAgroRangeTarget(target.hashCode().value);
                 enemy.isMoveStateGoingToWaitPoint(false);
@@ -89,10 +86,7 @@ private:
             }
         }
     }
-
-    GameContext& game_;
-    engine::ecs::Group& candidates_;
-    std::vector<GameEntity> buffer_;
+    GameGroup candidates_;
 };
 
 // Any candidate within reach is struck, chased or not. The new and the older search differ only in who counts.
@@ -100,8 +94,7 @@ class AttackRangeSearch final : public engine::ecs::ReactiveSystem<GameEntity>, 
 public:
     AttackRangeSearch(const char* name, GameContext& game, const engine::ecs::Matcher& candidates)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
-          game_(game),
-          candidates_(game.GetGroup(candidates)),
+          candidates_(game, candidates),
           name_(name) {}
     std::string_view name() const override { return name_; }
 
@@ -111,7 +104,7 @@ private:
     }
     void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies) {
-            GameEntity target = Nearest(game_, candidates_, buffer_, ScenePosition(enemy), enemy.attackRange().value);
+            GameEntity target = Nearest(candidates_, ScenePosition(enemy), enemy.attackRange().value);
             if (!target.null()) {
                 enemy.ReplaceAttackRangeTarget(target.hashCode().value);
                 enemy.isStartAttack(true);
@@ -120,10 +113,7 @@ private:
             }
         }
     }
-
-    GameContext& game_;
-    engine::ecs::Group& candidates_;
-    std::vector<GameEntity> buffer_;
+    GameGroup candidates_;
     const char* name_;
 };
 
@@ -132,9 +122,7 @@ private:
 class EnemySearchBotInAgroRangeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit EnemySearchBotInAgroRangeSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()),
-          game_(game),
-          candidates_(game.GetGroup(Allies())) {}
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAgroRange.Added()), candidates_(game, Allies()) {}
 
     static engine::ecs::Matcher Allies() {
         return GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
@@ -147,18 +135,14 @@ private:
     }
     void Execute(GameEntities enemies) override {
         for (GameEntity enemy : enemies) {
-            GameEntity target =
-                Nearest(game_, candidates_, buffer_, enemy.originalPoint().value, enemy.defenceArea().value);
+            GameEntity target = Nearest(candidates_, enemy.originalPoint().value, enemy.defenceArea().value);
             if (!target.null())
                 enemy.ReplaceAgroRangeTarget(target.hashCode().value);
             else if (enemy.hasAgroRangeTarget())
                 enemy.RemoveAgroRangeTarget();
         }
     }
-
-    GameContext& game_;
-    engine::ecs::Group& candidates_;
-    std::vector<GameEntity> buffer_;
+    GameGroup candidates_;
 };
 
 class EnemyReachedWaitPointReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -180,23 +164,19 @@ private:
 class EnemyAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit EnemyAimOnWaitPointSystem(GameContext& game)
-        : game_(game),
-          group_(game.GetGroup(GameMatcher::AllOf(
-              {GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::MoveStateOnWaitPoint, GameMatcher::Alive}))) {}
+        : group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::MoveStateOnWaitPoint,
+                                           GameMatcher::Alive})) {}
 
     void Execute() override {
         if (group_.empty())
             return;
         static const engine::Quat facingBase = glm::angleAxis(glm::radians(180.0f), engine::Vec3(0, 1, 0));
-        enemies_ = engine::ecs::Members(game_, group_);
-        for (GameEntity enemy : enemies_)
+        for (GameEntity enemy : engine::ecs::Members(group_))
             enemy.ReplaceRotation(facingBase);
     }
 
 private:
-    GameContext& game_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> enemies_;
+    GameGroup group_;
 };
 
 }  // namespace

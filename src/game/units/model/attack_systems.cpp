@@ -6,6 +6,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/random.h"
@@ -47,16 +48,16 @@ private:
 class DeadlineSystem : public engine::ecs::IExecuteSystem {
 protected:
     DeadlineSystem(GameContext& game, const UnitServices& services, const engine::ecs::Matcher& matcher)
-        : game_(game), services_(services), group_(game.GetGroup(matcher)) {}
+        : game_(game), services_(services), group_(game, matcher) {}
 
     template <class Due, class Act>
     void Run(Due due, Act act) {
         if (group_.empty())
             return;
-        units_ = engine::ecs::Members(game_, group_);
+        const auto units = engine::ecs::Members(group_);
         // Deadlines are kept as floats: compare in the same precision, so a zero wait is due at once.
         const float now = static_cast<float>(Now(services_.clock));
-        for (GameEntity unit : units_)
+        for (GameEntity unit : units)
             if (due(unit) <= now)
                 act(unit);
     }
@@ -64,8 +65,7 @@ protected:
 private:
     GameContext& game_;
     const UnitServices services_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> units_;
+    GameGroup group_;
 };
 
 class ChargingSystem final : public DeadlineSystem {
@@ -123,7 +123,7 @@ public:
         : BlowSystem(
               game, [](GameEntity e) { return e.isIronGolem() || e.isEnderman(); }, true),
           game_(game),
-          group_(game.GetGroup(units::AliveFighters())) {}
+          group_(game, units::AliveFighters()) {}
 
 private:
     void Execute(GameEntities attackers) override {
@@ -133,8 +133,7 @@ private:
             const engine::Vec3 origin = ScenePosition(attacker);
             const engine::Vec3 forward = Forward(attacker);
             const float range = attacker.attackRange().value;
-            candidates_ = engine::ecs::Members(game_, group_);
-            for (GameEntity other : candidates_) {
+            for (GameEntity other : engine::ecs::Members(group_)) {
                 if (attacker.isEnderman() ? other.isEnemy() : (other.isBot() || other.isPlayer()))
                     continue;
                 const engine::Vec3 at = ScenePosition(other);
@@ -162,8 +161,7 @@ private:
     }
 
     GameContext& game_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> candidates_;
+    GameGroup group_;
     std::vector<int> struck_;
 };
 
@@ -311,17 +309,15 @@ class AimToTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit AimToTargetSystem(GameContext& game)
         : game_(game),
-          group_(
-              game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::AttackRangeTarget})
-                                .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Animal}))),
-          targets_(game.GetGroup(units::AttackTargets())) {}
+          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::AttackRangeTarget})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Animal})),
+          targets_(game, units::AttackTargets()) {}
 
     void Execute() override {
         if (group_.empty())
             return;
-        attackers_ = engine::ecs::Members(game_, group_);
-        for (GameEntity attacker : attackers_) {
-            GameEntity target = units::FindInGroup(game_, targets_, attacker.attackRangeTarget().value);
+        for (GameEntity attacker : engine::ecs::Members(group_)) {
+            GameEntity target = units::FindInGroup(targets_, attacker.attackRangeTarget().value);
             if (target.null() || target.isDragon() || !attacker.hasRotation())
                 continue;
             const engine::Vec3 from = ScenePosition(attacker);
@@ -354,9 +350,8 @@ public:
 
 private:
     GameContext& game_;
-    engine::ecs::Group& group_;
-    engine::ecs::Group& targets_;
-    std::vector<GameEntity> attackers_;
+    GameGroup group_;
+    GameGroup targets_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/warden_form.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/path_agent.h"
 #include "engine/platform/input.h"
@@ -28,15 +29,14 @@ class VelocityMeasureSystem final : public engine::ecs::IExecuteSystem, public e
 public:
     VelocityMeasureSystem(const char* name, GameContext& game, bool rich)
         : game_(game),
-          group_(game.GetGroup(GameMatcher::AllOf(
-              {GameMatcher::Unit, GameMatcher::MovementSpeed, rich ? GameMatcher::RichAiPath : GameMatcher::AiPath}))),
+          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::MovementSpeed,
+                                           rich ? GameMatcher::RichAiPath : GameMatcher::AiPath})),
           rich_(rich),
           name_(name) {}
     std::string_view name() const override { return name_; }
 
     void Execute() override {
-        units_ = engine::ecs::Members(game_, group_);
-        for (GameEntity unit : units_) {
+        for (GameEntity unit : engine::ecs::Members(group_)) {
             const engine::PathAgent* agent = rich_ ? unit.richAiPath().value.get() : unit.aiPath().value.get();
             const engine::Vec3 v = agent != nullptr ? agent->velocity() : engine::Vec3(0.0f);
             const float s = unit.movementSpeed().value;
@@ -55,9 +55,8 @@ public:
 
 private:
     GameContext& game_;
-    engine::ecs::Group& group_;
+    GameGroup group_;
     bool rich_;
-    std::vector<GameEntity> units_;
     const char* name_;
 };
 
@@ -195,16 +194,16 @@ public:
     CorpseSinkingProcessSystem(GameContext& game, const UnitServices& services)
         : game_(game),
           services_(services),
-          group_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::CorpseSinkingDelayTime})
-                                   .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})
-                                   .NoneOf({GameMatcher::Alive}))) {}
+          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::CorpseSinkingDelayTime})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})
+                           .NoneOf({GameMatcher::Alive})) {}
 
     void Execute() override {
         if (group_.empty())
             return;
-        corpses_ = engine::ecs::Members(game_, group_);
+        const auto corpses = engine::ecs::Members(group_);
         const float now = static_cast<float>(Now(services_.clock));
-        for (GameEntity corpse : corpses_) {
+        for (GameEntity corpse : corpses) {
             if (corpse.corpseSinkingDelayTime().value > now)
                 continue;
             corpse.RemoveCorpseSinkingDelayTime();
@@ -215,8 +214,7 @@ public:
 private:
     GameContext& game_;
     const UnitServices services_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> corpses_;
+    GameGroup group_;
 };
 
 // Once the hero's armour is used up its armour look goes, and the level is written again so the pieces redraw.
@@ -243,8 +241,8 @@ public:
     explicit AliveUnitsCounterSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Alive.AddedOrRemoved()),
           game_(game),
-          bots_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive}))),
-          enemies_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}))) {}
+          bots_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})),
+          enemies_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && !e.isAnimal(); }
@@ -268,8 +266,8 @@ private:
     }
 
     GameContext& game_;
-    engine::ecs::Group& bots_;
-    engine::ecs::Group& enemies_;
+    GameGroup bots_;
+    GameGroup enemies_;
 };
 
 // A side that has nobody left ends the battle.
@@ -315,8 +313,8 @@ public:
     SearchTargetsUpdateSystem(GameContext& game, const UnitServices& services)
         : game_(game),
           services_(services),
-          group_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
-                                   .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}))) {}
+          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
+                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})) {}
 
     void Execute() override {
         const double now = Now(services_.clock);
@@ -332,8 +330,7 @@ public:
 
 private:
     void Pulse(bool agro) {
-        units_ = engine::ecs::Members(game_, group_);
-        for (GameEntity unit : units_) {
+        for (GameEntity unit : engine::ecs::Members(group_)) {
             if (unit.isBot() && !unit.isCombatMode())
                 continue;
             unit.isSearchTargetInAgroRange(agro);
@@ -343,8 +340,7 @@ private:
 
     GameContext& game_;
     const UnitServices services_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> units_;
+    GameGroup group_;
     double attackDeadline_ = 0;
     double agroDeadline_ = 0;
 };
@@ -401,14 +397,13 @@ private:
 class HitHighlightSystem final : public engine::ecs::IExecuteSystem {
 public:
     HitHighlightSystem(GameContext& game, const UnitServices& services)
-        : game_(game), services_(services), group_(game.GetGroup(GameMatcher::HitHighlight)) {}
+        : game_(game), services_(services), group_(game, GameMatcher::HitHighlight) {}
 
     void Execute() override {
         const float dt = units::DeltaTime(services_);
         if (dt == 0 || group_.empty())
             return;
-        flashing_ = engine::ecs::Members(game_, group_);
-        for (GameEntity e : flashing_) {
+        for (GameEntity e : engine::ecs::Members(group_)) {
             const float value = e.hitHighlight().value;
             if (value > 0)
                 e.ReplaceHitHighlight(std::clamp(value - kHitFlashFadePerSecond * dt, 0.0f, 1.0f));
@@ -418,8 +413,7 @@ public:
 private:
     GameContext& game_;
     const UnitServices services_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> flashing_;
+    GameGroup group_;
 };
 
 class BattleStartSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -478,7 +472,7 @@ private:
 class FakeInvulnerabilitySystem final : public engine::ecs::IExecuteSystem {
 public:
     FakeInvulnerabilitySystem(GameContext& game, const UnitServices& services)
-        : game_(game), services_(services), group_(game.GetGroup(units::AliveFighters())) {}
+        : game_(game), services_(services), group_(game, units::AliveFighters()) {}
 
     void Execute() override {
         const engine::InputState* keys = services_.keys;
@@ -488,20 +482,20 @@ public:
         const bool held = (keys->GetKey(Key::LeftShift) && keys->GetKey(Key::RightShift)) || keys->GetKey(Key::I);
         if (!held)
             return;
-        units_ = engine::ecs::Members(game_, group_);
+        const auto units = engine::ecs::Members(group_);
         if (keys->GetKeyDown(Key::Digit1)) {
-            for (GameEntity unit : units_)
+            for (GameEntity unit : units)
                 if (unit.isPlayer()) {
                     unit.isInvulnerable(!unit.isInvulnerable());
                     break;
                 }
         }
         if (keys->GetKeyDown(Key::Digit2))
-            for (GameEntity unit : units_)
+            for (GameEntity unit : units)
                 if (unit.isBot())
                     unit.isInvulnerable(!unit.isInvulnerable());
         if (keys->GetKeyDown(Key::Digit3))
-            for (GameEntity unit : units_)
+            for (GameEntity unit : units)
                 if (unit.isEnemy())
                     unit.isInvulnerable(!unit.isInvulnerable());
     }
@@ -509,8 +503,7 @@ public:
 private:
     GameContext& game_;
     const UnitServices services_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> units_;
+    GameGroup group_;
 };
 
 class ResetAliveBotCountSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

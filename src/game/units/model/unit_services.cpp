@@ -10,12 +10,12 @@ float DeltaTime(const UnitServices& services) {
 }
 
 GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash) {
-    return FindInGroup(game, game.GetGroup(matcher), hash);
+    return FindInGroup(GameGroup(game, matcher), hash);
 }
 
-GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int hash) {
-    GameEntity found = GetEntityWithHashCode(game, hash);
-    if (found.null() || !group.Contains(found.id()))
+GameEntity FindInGroup(const GameGroup& group, int hash) {
+    GameEntity found = GetEntityWithHashCode(group.context(), hash);
+    if (found.null() || !group.group().Contains(found.id()))
         return {};
     return found;
 }

@@ -4,8 +4,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/common/game_time.h"
-#include "ecs/contexts.h"
-#include "engine/ecs/members.h"
+#include "ecs/ecs.h"
 
 namespace engine {
 class FrameClock;
@@ -32,7 +31,7 @@ float DeltaTime(const UnitServices& services);
 // against the group, as a walk over the group would find it.
 GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash);
 // The same over a group the caller holds, for rules that look up every frame.
-GameEntity FindInGroup(GameContext& game, const engine::ecs::Group& group, int hash);
+GameEntity FindInGroup(const GameGroup& group, int hash);
 
 // Alive units of either side and the hero; an area blow strikes only these.
 const engine::ecs::Matcher& AliveFighters();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/tools/game_tools_geometry.h"
+#include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/path_agent.h"
 #include "engine/time/random.h"
@@ -73,13 +74,13 @@ public:
         : game_(game),
           services_(services),
           deadline_(Now(services.clock) + kUpdateStep),
-          fighters_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget,
-                                                      GameMatcher::AttackRange, GameMatcher::Alive})
-                                      .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}))),
-          targets_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
-                                     .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player}))),
-          animals_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
-                                                     GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint}))) {}
+          fighters_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget, GameMatcher::AttackRange,
+                                              GameMatcher::Alive})
+                              .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})),
+          targets_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+                             .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})),
+          animals_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+                                             GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint})) {}
 
     void Execute() override {
         if (!InPlay(game_) || Now(services_.clock) < deadline_)
@@ -91,9 +92,8 @@ public:
 
 private:
     void UpdateFighters() {
-        buffer_ = engine::ecs::Members(game_, fighters_);
-        for (GameEntity unit : buffer_) {
-            GameEntity target = FindInGroup(game_, targets_, unit.agroRangeTarget().value);
+        for (GameEntity unit : engine::ecs::Members(fighters_)) {
+            GameEntity target = FindInGroup(targets_, unit.agroRangeTarget().value);
             if (target.null())
                 continue;
             const Vec3 own = ScenePosition(unit), aim = ScenePosition(target);
@@ -110,9 +110,8 @@ private:
     }
 
     void UpdateAnimals() {
-        buffer_ = engine::ecs::Members(game_, animals_);
-        for (GameEntity animal : buffer_) {
-            GameEntity hero = FindInGroup(game_, targets_, animal.agroRangeTarget().value);
+        for (GameEntity animal : engine::ecs::Members(animals_)) {
+            GameEntity hero = FindInGroup(targets_, animal.agroRangeTarget().value);
             if (hero.null() || !hero.hasPlayerView())
                 continue;
             engine::SceneObject* point = animal.playerAnimalPoint().value.get();
@@ -133,10 +132,9 @@ private:
     GameContext& game_;
     AllyServices services_;
     double deadline_;
-    engine::ecs::Group& fighters_;
-    engine::ecs::Group& targets_;
-    engine::ecs::Group& animals_;
-    std::vector<GameEntity> buffer_;
+    GameGroup fighters_;
+    GameGroup targets_;
+    GameGroup animals_;
 };
 
 // The two agent kinds a unit's bridge may hold. The rules below are written once over either: only the component
@@ -200,14 +198,13 @@ template <class Agent>
 class ReachedDestinationSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
     ReachedDestinationSystem(const char* name, GameContext& game)
-        : name_(name), game_(game), group_(game.GetGroup(Agent::Reporting())) {}
+        : name_(name), game_(game), group_(game, Agent::Reporting()) {}
     std::string_view name() const override { return name_; }
 
     void Execute() override {
         if (group_.empty())
             return;
-        units_ = engine::ecs::Members(game_, group_);
-        for (GameEntity unit : units_) {
+        for (GameEntity unit : engine::ecs::Members(group_)) {
             engine::PathAgent* agent = Agent::Of(unit);
             if (agent == nullptr)
                 continue;
@@ -225,8 +222,7 @@ public:
 private:
     const char* name_;
     GameContext& game_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> units_;
+    GameGroup group_;
 };
 
 // Unlock and lock share one rule: the agent and the entity's can-move mark follow the request.
@@ -257,15 +253,14 @@ public:
     IncreaseRangeSystem(const char* name, GameContext& game)
         : name_(name),
           game_(game),
-          group_(game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
-                                                   GameMatcher::IncreaseAiPathRange, Agent::Component()}))) {}
+          group_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
+                                           GameMatcher::IncreaseAiPathRange, Agent::Component()})) {}
     std::string_view name() const override { return name_; }
 
     void Execute() override {
         if (group_.empty())
             return;
-        bots_ = engine::ecs::Members(game_, group_);
-        for (GameEntity bot : bots_) {
+        for (GameEntity bot : engine::ecs::Members(group_)) {
             engine::PathAgent* agent = Agent::Of(bot);
             if (agent == nullptr)
                 continue;
@@ -278,8 +273,7 @@ public:
 private:
     const char* name_;
     GameContext& game_;
-    engine::ecs::Group& group_;
-    std::vector<GameEntity> bots_;
+    GameGroup group_;
 };
 
 class RichAIPathSystems final : public engine::ecs::Feature {

@@ -142,21 +142,19 @@ class MetaImprovementsChangeReactingSystem final : public engine::ecs::ReactiveS
 public:
     explicit MetaImprovementsChangeReactingSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::MetaImprovements.Added()),
-          armouries_(game.GetGroup(GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::TimeScale}))),
+          armouries_(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::TimeScale})),
           game_(game) {}
 
 private:
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const float scale = 1.0f / e.metaImprovements().ArmoryWorkSpeedMultiplier;
-            buffer_ = engine::ecs::Members(game_, armouries_);
-            for (GameEntity armoury : buffer_)
+            for (GameEntity armoury : engine::ecs::Members(armouries_))
                 armoury.ReplaceTimeScale(scale);
         }
     }
-    engine::ecs::Group& armouries_;
+    GameGroup armouries_;
     GameContext& game_;
-    std::vector<GameEntity> buffer_;
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ struct StageVillagers {
 
 // Registered at the end of the units' villager list: freeing counts a villager, a won stage moves the count to the
 // rescued villagers, and once per profile the villagers of the stages already passed are counted.
-class VillagerRescueBookkeepingSystems final : public Feature {
+class VillagerRescueBookkeepingSystems final : public engine::ecs::Feature {
 public:
     VillagerRescueBookkeepingSystems(GameContext& game, std::vector<StageVillagers> levelTable);
 };

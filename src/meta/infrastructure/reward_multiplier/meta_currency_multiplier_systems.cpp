@@ -89,8 +89,8 @@ public:
           adv_(contexts.adv),
           game_(contexts.game),
           config_(config),
-          offers_(ui_.GetGroup(UiMatcher::MetaCurrencyMultiplier)),
-          displays_(ui_.GetGroup(RewardDisplays())) {}
+          offers_(ui_, UiMatcher::MetaCurrencyMultiplier),
+          displays_(ui_, RewardDisplays()) {}
 
 private:
     void Execute(UiEntities requests) override {
@@ -101,16 +101,14 @@ private:
             GameEntity profile = game_.userDataEntity();
             const bool below =
                 !profile.null() && profile.userDataGameLevelNumber().value < config_.RequiredLevelNumberForActivation;
-            buffer_ = engine::ecs::Members(ui_, offers_);
-            for (UiEntity offer : buffer_) {
+            for (UiEntity offer : engine::ecs::Members(offers_)) {
                 offer.ReplaceSetActive(!below);
                 offer.ReplaceMetaCurrencyMultiplicationOfferTime(ready ? config_.NoThanksButtonAppearanceDelay : 0.0f);
                 offer.ReplaceBaseReward(reward);
                 if (below && reward == 0 && !offer.hasMetaCurrencyMultiplicationOfferChoiceEvent())
                     offer.AddMetaCurrencyMultiplicationOfferChoiceEvent(false);
             }
-            buffer_ = engine::ecs::Members(ui_, displays_);
-            for (UiEntity display : buffer_)
+            for (UiEntity display : engine::ecs::Members(displays_))
                 display.ReplaceMultiplier(1);
             request.Destroy();
         }
@@ -119,13 +117,12 @@ private:
     AdvContext& adv_;
     GameContext& game_;
     const MetaConfig& config_;
-    engine::ecs::Group& offers_;
-    engine::ecs::Group& displays_;
-    std::vector<UiEntity> buffer_;
+    UiGroup offers_;
+    UiGroup displays_;
 };
 
 // The aim sweeps from end to end; the multiplier under it is the one a press fixes.
-class MetaCurrencyMultiplicationOfferTimeProcessingSystem final : public IExecuteSystem {
+class MetaCurrencyMultiplicationOfferTimeProcessingSystem final : public engine::ecs::IExecuteSystem {
 public:
     MetaCurrencyMultiplicationOfferTimeProcessingSystem(UiContext& ui, AdvContext& adv, const MetaConfig& config,
                                                         const engine::FrameClock& clock)
@@ -133,13 +130,11 @@ public:
           adv_(adv),
           config_(config),
           clock_(clock),
-          offers_(ui.GetGroup(
-              UiMatcher::AllOf({UiMatcher::MetaCurrencyMultiplier, UiMatcher::MetaCurrencyMultiplicationOfferTime,
-                                UiMatcher::Functionality}))) {}
+          offers_(ui, UiMatcher::AllOf({UiMatcher::MetaCurrencyMultiplier,
+                                        UiMatcher::MetaCurrencyMultiplicationOfferTime, UiMatcher::Functionality})) {}
 
     void Execute() override {
-        buffer_ = engine::ecs::Members(ui_, offers_);
-        for (UiEntity offer : buffer_) {
+        for (UiEntity offer : engine::ecs::Members(offers_)) {
             if (!offer.functionality().Value) {
                 // A frozen offer keeps its aim and its time, yet a decline it was given stays in reach.
                 ShowDecline(offer);
@@ -196,8 +191,7 @@ private:
     AdvContext& adv_;
     const MetaConfig& config_;
     const engine::FrameClock& clock_;
-    engine::ecs::Group& offers_;
-    std::vector<UiEntity> buffer_;
+    UiGroup offers_;
     // Shared by every offer of the run: the next one starts where the last one stopped.
     float aim_ = 0;
     bool rightwards_ = true;
@@ -209,7 +203,7 @@ public:
         : ReactiveSystem(ui, UiMatcher::MetaCurrencyMultiplicationOfferChoiceEvent.Added()),
           ui_(ui),
           game_(game),
-          displays_(ui.GetGroup(RewardDisplays())) {}
+          displays_(ui, RewardDisplays()) {}
 
 private:
     bool Filter(UiEntity e) const override {
@@ -224,8 +218,7 @@ private:
             const int total = meta::RoundHalfToEven(static_cast<double>(multiplier) * base);
             if (total - base > 0)
                 game_.CreateEntity().AddMetaCurrencyAmountChangeRequest(total - base);
-            buffer_ = engine::ecs::Members(ui_, displays_);
-            for (UiEntity display : buffer_) {
+            for (UiEntity display : engine::ecs::Members(displays_)) {
                 display.ReplaceUIPlayerMoneyValue(total);
                 display.ReplaceMultiplier(multiplier);
                 display.ReplaceSetActive(false);
@@ -238,8 +231,7 @@ private:
     }
     UiContext& ui_;
     GameContext& game_;
-    engine::ecs::Group& displays_;
-    std::vector<UiEntity> buffer_;
+    UiGroup displays_;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ class MetaConfig;
 // The element under the aim at t (0 at the left end, 1 at the right) in a row of n.
 int MultiplierIndexAt(float t, int n);
 
-class MetaCurrencyMultiplierSystems final : public Feature {
+class MetaCurrencyMultiplierSystems final : public engine::ecs::Feature {
 public:
     MetaCurrencyMultiplierSystems(Contexts& contexts, const MetaConfig& config, const engine::FrameClock& clock);
 };

@@ -24,14 +24,14 @@ public:
           ui_(contexts.ui),
           config_(config),
           world_(world),
-          beyondBorder_(game_.GetGroup(GameMatcher::PlayerBeyondFrontBorderLine)),
-          flagsAtHand_(game_.GetGroup(GameMatcher::AllOf(
-              {GameMatcher::PlayerInsideDetectionArea, GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag}))),
-          cameras_(game_.GetGroup(GameMatcher::AllOf(
-              {GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex, GameMatcher::VirtualCameraPriority}))),
-          buttons_(ui_.GetGroup(UiMatcher::MetaTransitionButton)),
-          vendorPanels_(ui_.GetGroup(UiMatcher::VendorUIActivity)),
-          settings_(ui_.GetGroup(UiMatcher::SettingsScreenActivityStatus)) {}
+          beyondBorder_(game_, GameMatcher::PlayerBeyondFrontBorderLine),
+          flagsAtHand_(game_, GameMatcher::AllOf({GameMatcher::PlayerInsideDetectionArea, GameMatcher::WinnerFlag,
+                                                  GameMatcher::AvailableWinnerFlag})),
+          cameras_(game_, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex,
+                                              GameMatcher::VirtualCameraPriority})),
+          buttons_(ui_, UiMatcher::MetaTransitionButton),
+          vendorPanels_(ui_, UiMatcher::VendorUIActivity),
+          settings_(ui_, UiMatcher::SettingsScreenActivityStatus) {}
 
 private:
     void Execute(UiEntities requests) override {
@@ -41,13 +41,13 @@ private:
 
     void Evaluate() {
         bool vendorOpen = false, atFlag = false, settingsOpen = false, mainCameraLive = false;
-        for (UiEntity panel : Members(ui_, vendorPanels_))
+        for (UiEntity panel : Members(vendorPanels_))
             vendorOpen = vendorOpen || panel.vendorUIActivity().Value;
-        for (GameEntity flag : Members(game_, flagsAtHand_))
+        for (GameEntity flag : Members(flagsAtHand_))
             atFlag = atFlag || flag.availableWinnerFlag().value;
-        for (UiEntity screen : Members(ui_, settings_))
+        for (UiEntity screen : Members(settings_))
             settingsOpen = settingsOpen || screen.settingsScreenActivityStatus().IsActive;
-        for (GameEntity camera : Members(game_, cameras_))
+        for (GameEntity camera : Members(cameras_))
             mainCameraLive = mainCameraLive || (camera.isVirtualCameraLive() &&
                                                 camera.virtualCameraIndex().value == game_cameras::kPlayer);
         GameEntity current = game_.currentGameEntity();
@@ -59,7 +59,7 @@ private:
         const UIScreen* screen = UIScreen::currentOpenScreen(world_);
         const bool onGameScreen = screen != nullptr && screen->linked() && screen->uiEntity().isUIGameScreen();
         const bool shown = betweenFights && !atFlag && onGameScreen && mainCameraLive;
-        for (UiEntity button : Members(ui_, buttons_)) {
+        for (UiEntity button : Members(buttons_)) {
             button.ReplaceSetActive(shown);
             button.ReplaceFunctionality(!vendorOpen && !atFlag && !settingsOpen && mainCameraLive);
         }
@@ -69,18 +69,18 @@ private:
     UiContext& ui_;
     const MetaConfig& config_;
     const engine::World& world_;
-    engine::ecs::Group& beyondBorder_;
-    engine::ecs::Group& flagsAtHand_;
-    engine::ecs::Group& cameras_;
-    engine::ecs::Group& buttons_;
-    engine::ecs::Group& vendorPanels_;
-    engine::ecs::Group& settings_;
+    GameGroup beyondBorder_;
+    GameGroup flagsAtHand_;
+    GameGroup cameras_;
+    UiGroup buttons_;
+    UiGroup vendorPanels_;
+    UiGroup settings_;
 };
 
 // Play that may change the button's state asks for it to be looked at again: one request for each change.
 template <class E>
-void AddVisibilityCheckRequest(Feature& list, const char* name, typename E::ContextType& context, UiContext& ui,
-                               std::vector<engine::ecs::Trigger> triggers) {
+void AddVisibilityCheckRequest(engine::ecs::Feature& list, const char* name, typename E::ContextType& context,
+                               UiContext& ui, std::vector<engine::ecs::Trigger> triggers) {
     list.Add<Rule<E>>(name, context, std::move(triggers), nullptr, [&ui](std::span<const E> changes) {
         for (std::size_t i = 0; i < changes.size(); ++i)
             ui.CreateEntity().isMetaTransitionButtonVisibilityCheckRequest(true);
@@ -96,17 +96,17 @@ public:
                                 GameMatcher::IncomeStorageIsFull.AddedOrRemoved(),
                                 GameMatcher::ReceivedBattlePassRewards.Added()}),
           ui_(ui),
-          buttons_(ui.GetGroup(UiMatcher::MetaTransitionButton)) {}
+          buttons_(ui, UiMatcher::MetaTransitionButton) {}
 
 private:
     void Execute(GameEntities entities) override {
         for (std::size_t i = 0; i < entities.size(); ++i)
-            for (UiEntity button : Members(ui_, buttons_))
+            for (UiEntity button : Members(buttons_))
                 if (auto* view = button.metaTransitionButton().Value.get())
                     scene_parts::Show(view->NotificationImage, false);
     }
     UiContext& ui_;
-    engine::ecs::Group& buttons_;
+    UiGroup buttons_;
 };
 
 }  // namespace

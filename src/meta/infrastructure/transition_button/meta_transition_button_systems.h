@@ -12,7 +12,7 @@ class MetaBattlePassConfig;
 
 namespace MetaInfrastructure::UI::Systems {
 
-class UISystems final : public Feature {
+class UISystems final : public engine::ecs::Feature {
 public:
     UISystems(Contexts& contexts, const MetaConfig& config, const MetaBattlePassConfig& pass,
               const engine::World& world);

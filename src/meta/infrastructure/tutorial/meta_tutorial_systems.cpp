@@ -15,9 +15,8 @@ public:
     TutorialProcessingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::SetActive.Added()),
           game_(game),
-          ui_(ui),
-          hands_(ui.GetGroup(UiMatcher::TutorialHand)),
-          masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
+          hands_(ui, UiMatcher::TutorialHand),
+          masks_(ui, UiMatcher::TutorialMask) {}
 
 private:
     bool Filter(UiEntity e) const override {
@@ -27,7 +26,7 @@ private:
     }
     void Execute(UiEntities buttons) override {
         for (UiEntity button : buttons) {
-            UiEntity hand = FirstMember(ui_, hands_), mask = FirstMember(ui_, masks_);
+            UiEntity hand = FirstMember(hands_), mask = FirstMember(masks_);
             auto* view = button.metaTransitionButton().Value.get();
             if (hand.null() || mask.null() || view == nullptr)
                 continue;
@@ -41,19 +40,15 @@ private:
         }
     }
     GameContext& game_;
-    UiContext& ui_;
-    engine::ecs::Group& hands_;
-    engine::ecs::Group& masks_;
+    UiGroup hands_;
+    UiGroup masks_;
 };
 
 // The hand and the mask go away, and with the mask its stop of the game's time.
-void PutPointersAway(UiContext& ui, engine::ecs::Group& hands, engine::ecs::Group& masks,
-                     std::vector<UiEntity>& buffer) {
-    buffer = engine::ecs::Members(ui, hands);
-    for (UiEntity hand : buffer)
+void PutPointersAway(const UiGroup& hands, const UiGroup& masks) {
+    for (UiEntity hand : engine::ecs::Members(hands))
         hand.ReplaceSetActive(false);
-    buffer = engine::ecs::Members(ui, masks);
-    for (UiEntity mask : buffer) {
+    for (UiEntity mask : engine::ecs::Members(masks)) {
         mask.ReplaceSetActive(false);
         mask.isTimeStopper(false);
     }
@@ -63,24 +58,21 @@ class TutorialMaskClickEventProcessingSystem final : public engine::ecs::Reactiv
 public:
     TutorialMaskClickEventProcessingSystem(UiContext& ui, StateContext& state)
         : ReactiveSystem(ui, UiMatcher::TutorialMaskClickEvent.Added()),
-          ui_(ui),
           state_(state),
-          hands_(ui.GetGroup(UiMatcher::TutorialHand)),
-          masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
+          hands_(ui, UiMatcher::TutorialHand),
+          masks_(ui, UiMatcher::TutorialMask) {}
 
 private:
     void Execute(UiEntities taps) override {
         for (std::size_t i = 0; i < taps.size(); ++i) {
-            PutPointersAway(ui_, hands_, masks_, buffer_);
+            PutPointersAway(hands_, masks_);
             if (StateEntity app = state_.appStateEntity(); !app.null())
                 app.isMeta(true);
         }
     }
-    UiContext& ui_;
     StateContext& state_;
-    engine::ecs::Group& hands_;
-    engine::ecs::Group& masks_;
-    std::vector<UiEntity> buffer_;
+    UiGroup hands_;
+    UiGroup masks_;
 };
 
 // The village entered another way than through the mask's hole (the button itself took the tap) ends the pointing
@@ -90,17 +82,14 @@ class TutorialPointersAwayOnVillageEntrySystem final : public engine::ecs::React
 public:
     TutorialPointersAwayOnVillageEntrySystem(StateContext& state, UiContext& ui)
         : ReactiveSystem(state, StateMatcher::Meta.Added()),
-          ui_(ui),
-          hands_(ui.GetGroup(UiMatcher::TutorialHand)),
-          masks_(ui.GetGroup(UiMatcher::TutorialMask)) {}
+          hands_(ui, UiMatcher::TutorialHand),
+          masks_(ui, UiMatcher::TutorialMask) {}
 
 private:
     bool Filter(StateEntity e) const override { return e.isMeta(); }
-    void Execute(StateEntities) override { PutPointersAway(ui_, hands_, masks_, buffer_); }
-    UiContext& ui_;
-    engine::ecs::Group& hands_;
-    engine::ecs::Group& masks_;
-    std::vector<UiEntity> buffer_;
+    void Execute(StateEntities) override { PutPointersAway(hands_, masks_); }
+    UiGroup hands_;
+    UiGroup masks_;
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ class MetaConfig;
 
 namespace MetaInfrastructure::Tutorial::Systems {
 
-class MetaTutorialSystems final : public Feature {
+class MetaTutorialSystems final : public engine::ecs::Feature {
 public:
     MetaTutorialSystems(Contexts& contexts, const MetaConfig& config);
 };

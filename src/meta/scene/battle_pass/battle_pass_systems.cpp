@@ -26,7 +26,7 @@ public:
           contexts_(contexts),
           config_(config),
           world_(world),
-          openButtons_(contexts.meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
+          openButtons_(contexts.meta, MetaMatcher::BattlePassOpenButton) {}
 
 private:
     void Execute(MetaEntities windows) override {
@@ -41,7 +41,7 @@ private:
             return view != nullptr ? view->*sprite : std::string{};
         };
         MetaContext* meta = &contexts_.meta;
-        for (MetaEntity button : Members(contexts_.meta, openButtons_))
+        for (MetaEntity button : Members(openButtons_))
             if (BattlePassOpenButton* open = button.battlePassOpenButton().Value.get(); open != nullptr && open->Button)
                 open->Button->onClick.push_back(
                     [meta] { meta->CreateEntity().AddBattlePassStatusChangeRequest(true); });
@@ -127,7 +127,7 @@ private:
     Contexts& contexts_;
     const MetaBattlePassConfig& config_;
     engine::World& world_;
-    engine::ecs::Group& openButtons_;
+    MetaGroup openButtons_;
 };
 
 std::string RewardTypeName(BattlePassRewardType type) {
@@ -219,17 +219,17 @@ public:
     explicit BattlePassStatusChangeRequestHandlingSystem(MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BattlePassStatusChangeRequest.Added()),
           meta_(meta),
-          openButtons_(meta.GetGroup(MetaMatcher::BattlePassOpenButton)),
-          windows_(meta.GetGroup(MetaMatcher::BattlePassView)) {}
+          openButtons_(meta, MetaMatcher::BattlePassOpenButton),
+          windows_(meta, MetaMatcher::BattlePassView) {}
 
 private:
     void Execute(MetaEntities requests) override {
         for (MetaEntity request : requests) {
             const bool open = request.battlePassStatusChangeRequest().Status;
-            for (MetaEntity button : Members(meta_, openButtons_))
+            for (MetaEntity button : Members(openButtons_))
                 if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
                     scene_parts::SetInteractable(view->Button, !open);
-            for (MetaEntity window : Members(meta_, windows_)) {
+            for (MetaEntity window : Members(windows_)) {
                 window.ReplaceSetActive(open);
                 // Every opening starts at the first row.
                 if (BattlePassView* view = window.battlePassView().Value.get(); view != nullptr && view->Scroll)
@@ -240,8 +240,8 @@ private:
         }
     }
     MetaContext& meta_;
-    engine::ecs::Group& openButtons_;
-    engine::ecs::Group& windows_;
+    MetaGroup openButtons_;
+    MetaGroup windows_;
 };
 
 class BattlePassViewUpdatingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
@@ -250,13 +250,13 @@ public:
         : ReactiveSystem(meta, MetaMatcher::BattlePassViewUpdateRequest.Added()),
           game_(game),
           meta_(meta),
-          free_(meta.GetGroup(
-              MetaMatcher::AllOf({MetaMatcher::BattlePassRewardView, MetaMatcher::RequiredNumberOfRescuedVillagers,
-                                  MetaMatcher::LinkedEntity, MetaMatcher::Index}))),
-          premium_(meta.GetGroup(
-              MetaMatcher::AllOf({MetaMatcher::BattlePassVipRewardView, MetaMatcher::RequiredNumberOfRescuedVillagers,
-                                  MetaMatcher::LinkedEntity, MetaMatcher::Index}))),
-          openButtons_(meta.GetGroup(MetaMatcher::BattlePassOpenButton)) {}
+          free_(meta,
+                MetaMatcher::AllOf({MetaMatcher::BattlePassRewardView, MetaMatcher::RequiredNumberOfRescuedVillagers,
+                                    MetaMatcher::LinkedEntity, MetaMatcher::Index})),
+          premium_(meta, MetaMatcher::AllOf({MetaMatcher::BattlePassVipRewardView,
+                                             MetaMatcher::RequiredNumberOfRescuedVillagers, MetaMatcher::LinkedEntity,
+                                             MetaMatcher::Index})),
+          openButtons_(meta, MetaMatcher::BattlePassOpenButton) {}
 
 private:
     void Execute(MetaEntities requests) override {
@@ -272,11 +272,11 @@ private:
         const std::vector<int>& claimed =
             game_.hasReceivedBattlePassRewards() ? game_.receivedBattlePassRewards().Value : none;
         int ready = 0;
-        for (MetaEntity reward : Members(meta_, free_))
+        for (MetaEntity reward : Members(free_))
             ready += Refresh(reward, reward.battlePassRewardView().Value.get(), settled, claimed);
-        for (MetaEntity reward : Members(meta_, premium_))
+        for (MetaEntity reward : Members(premium_))
             ready += Refresh(reward, reward.battlePassVipRewardView().Value.get(), settled, claimed);
-        for (MetaEntity button : Members(meta_, openButtons_)) {
+        for (MetaEntity button : Members(openButtons_)) {
             button.ReplaceSetActive(true);
             if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
                 scene_parts::Show(view->ExclamationImage, ready > 0);
@@ -300,9 +300,9 @@ private:
 
     GameContext& game_;
     MetaContext& meta_;
-    engine::ecs::Group& free_;
-    engine::ecs::Group& premium_;
-    engine::ecs::Group& openButtons_;
+    MetaGroup free_;
+    MetaGroup premium_;
+    MetaGroup openButtons_;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ class World;
 }  // namespace engine
 class MetaBattlePassConfig;
 
-class BattlePassSystems final : public Feature {
+class BattlePassSystems final : public engine::ecs::Feature {
 public:
     BattlePassSystems(Contexts& contexts, const MetaBattlePassConfig& config, engine::World& world);
 };

@@ -80,7 +80,7 @@ public:
     explicit BuildingUpgradeRequestProcessingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::BuildingUpgradeRequest.Added()),
           contexts_(contexts),
-          upgraded_(contexts.meta.GetGroup(MetaMatcher::Upgraded)) {}
+          upgraded_(contexts.meta, MetaMatcher::Upgraded) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasMetaBuildingInfoView() && e.hasLinkedEntity(); }
@@ -102,7 +102,7 @@ private:
         const BuildingType type = building.buildingType().Value;
         const int level = building.buildingLevel().Value + 1;
         // The celebration names the building upgraded last.
-        for (MetaEntity other : Members(contexts_.meta, upgraded_))
+        for (MetaEntity other : Members(upgraded_))
             if (other != building)
                 other.isUpgraded(false);
         contexts_.meta.CreateEntity().isMetaBuildingUpgradeWindowActivationRequest(true);
@@ -123,7 +123,7 @@ private:
     }
 
     Contexts& contexts_;
-    engine::ecs::Group& upgraded_;
+    MetaGroup upgraded_;
 };
 
 class BuildingLevelChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
@@ -132,12 +132,12 @@ public:
         : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
           meta_(meta),
           config_(config),
-          buildings_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel}))) {}
+          buildings_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel})) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasBuildingType(); }
     void Execute(MetaEntities) override {
-        for (MetaEntity building : Members(meta_, buildings_)) {
+        for (MetaEntity building : Members(buildings_)) {
             int cost = 0;
             if (TryGetUpgradeCost(config_.GetBuildingUpgradeDraft(building.buildingType().Value), cost,
                                   building.buildingLevel().Value + 1))
@@ -148,21 +148,21 @@ private:
     }
     MetaContext& meta_;
     const MetaConfig& config_;
-    engine::ecs::Group& buildings_;
+    MetaGroup buildings_;
 };
 
 // The level reaction of one kind of building; kinds whose level changes nothing else keep it empty.
 class TypedLevelChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity>,
                                              public engine::ecs::INamedSystem {
 public:
-    using Reaction = void (*)(MetaContext& meta, engine::ecs::Group& openButtons, int level);
+    using Reaction = void (*)(MetaContext& meta, const MetaGroup& openButtons, int level);
     TypedLevelChangeReactingSystem(const char* name, MetaContext& meta, BuildingType type, Reaction reaction)
         : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
           name_(name),
           meta_(meta),
           type_(type),
           reaction_(reaction),
-          openButtons_(meta.GetGroup(MetaMatcher::IncomeWindowOpenButton)) {}
+          openButtons_(meta, MetaMatcher::IncomeWindowOpenButton) {}
     std::string_view name() const override { return name_; }
 
 private:
@@ -179,19 +179,19 @@ private:
     MetaContext& meta_;
     BuildingType type_;
     Reaction reaction_;
-    engine::ecs::Group& openButtons_;
+    MetaGroup openButtons_;
 };
 
 // A bigger house has room for more villagers, and the walking villagers follow the settled ones.
-void HouseLevelChanged(MetaContext& meta, engine::ecs::Group&, int level) {
+void HouseLevelChanged(MetaContext& meta, const MetaGroup&, int level) {
     if (level >= 1)
         meta.CreateEntity().isSettledVillagersUpdateRequest(true);
     meta.CreateEntity().isVillagerCreationRequest(true);
 }
 
 // The sight lets the player see and collect the stored income.
-void SightLevelChanged(MetaContext& meta, engine::ecs::Group& openButtons, int level) {
-    for (MetaEntity button : Members(meta, openButtons))
+void SightLevelChanged(MetaContext&, const MetaGroup& openButtons, int level) {
+    for (MetaEntity button : Members(openButtons))
         button.ReplaceSetActive(level > 0);
 }
 
@@ -204,17 +204,16 @@ public:
           meta_(meta),
           config_(config),
           world_(world),
-          buildings_(meta.GetGroup(MetaMatcher::AllOf(
-              {MetaMatcher::BuildingType, MetaMatcher::BuildingLevel, MetaMatcher::BuildingInterface}))),
-          infoWindows_(
-              meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity}))) {}
+          buildings_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel,
+                                               MetaMatcher::BuildingInterface})),
+          infoWindows_(meta, MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity})) {}
 
 private:
     void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            for (MetaEntity building : Members(meta_, buildings_))
+            for (MetaEntity building : Members(buildings_))
                 Refresh(building);
-            for (MetaEntity window : Members(meta_, infoWindows_))
+            for (MetaEntity window : Members(infoWindows_))
                 RefreshInfo(window);
         }
     }
@@ -302,8 +301,8 @@ private:
     MetaContext& meta_;
     const MetaConfig& config_;
     engine::World& world_;
-    engine::ecs::Group& buildings_;
-    engine::ecs::Group& infoWindows_;
+    MetaGroup buildings_;
+    MetaGroup infoWindows_;
 };
 
 }  // namespace

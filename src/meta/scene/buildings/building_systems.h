@@ -9,7 +9,7 @@ class World;
 }
 class MetaConfig;
 
-class MetaBuildingsSystems final : public Feature {
+class MetaBuildingsSystems final : public engine::ecs::Feature {
 public:
     MetaBuildingsSystems(Contexts& contexts, const MetaConfig& config, engine::World& world);
 };

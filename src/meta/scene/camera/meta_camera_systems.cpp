@@ -19,7 +19,7 @@ constexpr float kFramesForDrag = 3;
 
 using engine::ecs::FirstMember;
 
-class MetaInputEntityInitializationSystem final : public IInitializeSystem {
+class MetaInputEntityInitializationSystem final : public engine::ecs::IInitializeSystem {
 public:
     MetaInputEntityInitializationSystem(MetaContext& meta, const MetaConfig& config) : meta_(meta), config_(config) {}
     void Initialize() override {
@@ -34,16 +34,16 @@ private:
     const MetaConfig& config_;
 };
 
-class InputHandlingSystem final : public IExecuteSystem {
+class InputHandlingSystem final : public engine::ecs::IExecuteSystem {
 public:
     InputHandlingSystem(MetaContext& meta, const engine::InputState& input)
         : meta_(meta),
           input_(input),
-          inputs_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaCameraOffset, MetaMatcher::SetActive}))),
-          blockers_(meta.GetGroup(MetaMatcher::InputBlocker)) {}
+          inputs_(meta, MetaMatcher::AllOf({MetaMatcher::MetaCameraOffset, MetaMatcher::SetActive})),
+          blockers_(meta, MetaMatcher::InputBlocker) {}
 
     void Execute() override {
-        MetaEntity entity = FirstMember(meta_, inputs_);
+        MetaEntity entity = FirstMember(inputs_);
         if (entity.null() || !entity.setActive().value || !blockers_.empty())
             return;
         if (input_.touchCount() != 1)
@@ -73,15 +73,11 @@ public:
 private:
     MetaContext& meta_;
     const engine::InputState& input_;
-    engine::ecs::Group& inputs_;
-    engine::ecs::Group& blockers_;
+    MetaGroup inputs_;
+    MetaGroup blockers_;
     engine::Vec2 last_{0};
     float frames_ = 0;
 };
-
-MetaEntity Ground(MetaContext& meta, engine::ecs::Group& grounds) {
-    return FirstMember(meta, grounds);
-}
 
 class DraggableMetaCameraProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
@@ -90,13 +86,12 @@ public:
           meta_(meta),
           config_(config),
           clock_(clock),
-          grounds_(meta.GetGroup(
-              MetaMatcher::AllOf({MetaMatcher::MetaLevel, MetaMatcher::Bounds, MetaMatcher::Transform}))) {}
+          grounds_(meta, MetaMatcher::AllOf({MetaMatcher::MetaLevel, MetaMatcher::Bounds, MetaMatcher::Transform})) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasDragDelta() && e.hasMetaCameraOffset(); }
     void Execute(MetaEntities entities) override {
-        MetaEntity ground = Ground(meta_, grounds_);
+        MetaEntity ground = FirstMember(grounds_);
         if (ground.null())
             return;
         const engine::Vec3 e = ground.bounds().value.extents;
@@ -116,7 +111,7 @@ private:
     MetaContext& meta_;
     const MetaConfig& config_;
     const engine::FrameClock& clock_;
-    engine::ecs::Group& grounds_;
+    MetaGroup grounds_;
 };
 
 engine::Vec3 Flat(engine::Vec3 v) {
@@ -132,9 +127,8 @@ public:
           meta_(meta),
           config_(config),
           clock_(clock),
-          grounds_(
-              meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaLevel, MetaMatcher::Bounds, MetaMatcher::Transform}))),
-          cameras_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaVirtualCamera, MetaMatcher::Transform}))) {}
+          grounds_(meta, MetaMatcher::AllOf({MetaMatcher::MetaLevel, MetaMatcher::Bounds, MetaMatcher::Transform})),
+          cameras_(meta, MetaMatcher::AllOf({MetaMatcher::MetaVirtualCamera, MetaMatcher::Transform})) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasMetaCameraOffset(); }
@@ -155,8 +149,8 @@ private:
     }
 
     void Place(engine::Vec2 uv) {
-        MetaEntity ground = Ground(meta_, grounds_);
-        MetaEntity camera = FirstMember(meta_, cameras_);
+        MetaEntity ground = FirstMember(grounds_);
+        MetaEntity camera = FirstMember(cameras_);
         if (ground.null() || camera.null())
             return;
         engine::VirtualCamera* follow = camera.metaVirtualCamera().Value.get();
@@ -178,8 +172,8 @@ private:
     MetaContext& meta_;
     const MetaConfig& config_;
     const engine::FrameClock& clock_;
-    engine::ecs::Group& grounds_;
-    engine::ecs::Group& cameras_;
+    MetaGroup grounds_;
+    MetaGroup cameras_;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     void Awake() override;
 };
 
-class MetaDebugSystems final : public Feature {
+class MetaDebugSystems final : public engine::ecs::Feature {
 public:
     MetaDebugSystems(Contexts& contexts, const MetaConfig& config);
 };

@@ -33,8 +33,8 @@ public:
     BuildingIncomeInitializationSystem(MetaContext& meta, const MetaConfig& config)
         : meta_(meta),
           config_(config),
-          windows_(meta.GetGroup(MetaMatcher::IncomeWindow)),
-          openButtons_(meta.GetGroup(MetaMatcher::IncomeWindowOpenButton)) {}
+          windows_(meta, MetaMatcher::IncomeWindow),
+          openButtons_(meta, MetaMatcher::IncomeWindowOpenButton) {}
 
     // Binding buttons changes no entity, so the rule counts its own passes that bound one.
     bool TallyOwnWork(engine::ecs::RuleTally& tally, std::string_view list) override {
@@ -44,23 +44,24 @@ public:
 
     void Initialize() override {
         MetaContext* meta = &meta_;
-        engine::ecs::Group* windows = &windows_;
-        engine::ecs::Group* openButtons = &openButtons_;
+        // The buttons' handlers keep copies of the groups, which outlive this rule.
+        const MetaGroup windows = windows_;
+        const MetaGroup openButtons = openButtons_;
         bool bound = false;
-        for (MetaEntity button : Members(meta_, openButtons_)) {
+        for (MetaEntity button : Members(openButtons_)) {
             BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get();
             if (view == nullptr || !view->Button)
                 continue;
             bound = true;
             engine::Ref<engine::UiButton> widget = view->Button;
-            view->Button->onClick.push_back([meta, windows, widget] {
+            view->Button->onClick.push_back([windows, widget] {
                 scene_parts::SetInteractable(widget, false);
-                for (MetaEntity window : Members(*meta, *windows))
+                for (MetaEntity window : Members(windows))
                     window.ReplaceSetActive(true);
             });
         }
         const float multiplier = config_.IncomeCollectionAdMultiplier;
-        for (MetaEntity window : Members(meta_, windows_)) {
+        for (MetaEntity window : Members(windows_)) {
             BuildingIncomeWindow* view = window.incomeWindow().Value.get();
             if (view == nullptr)
                 continue;
@@ -75,10 +76,10 @@ public:
                     request.AddAdRewardMultiplier(multiplier);
                 });
             if (view->CloseButton)
-                view->CloseButton->onClick.push_back([meta, window, openButtons] {
+                view->CloseButton->onClick.push_back([window, openButtons] {
                     if (window.alive())
                         window.ReplaceSetActive(false);
-                    for (MetaEntity button : Members(*meta, *openButtons))
+                    for (MetaEntity button : Members(openButtons))
                         if (BuildingIncomeWindowOpenButton* open = button.incomeWindowOpenButton().Value.get())
                             scene_parts::SetInteractable(open->Button, true);
                 });
@@ -90,8 +91,8 @@ public:
 private:
     MetaContext& meta_;
     const MetaConfig& config_;
-    engine::ecs::Group& windows_;
-    engine::ecs::Group& openButtons_;
+    MetaGroup windows_;
+    MetaGroup openButtons_;
     std::uint64_t* passes_ = nullptr;
 };
 
@@ -101,14 +102,14 @@ public:
         : ReactiveSystem(meta, MetaMatcher::IncomeWindowUpdateRequest.Added()),
           game_(game),
           meta_(meta),
-          windows_(meta.GetGroup(MetaMatcher::IncomeWindow)),
-          earning_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::IncomeData}))) {}
+          windows_(meta, MetaMatcher::IncomeWindow),
+          earning_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::IncomeData})) {}
 
 private:
     void Execute(MetaEntities requests) override {
         const float perMinute = game_.hasMetaTotalIncomeData() ? game_.metaTotalIncomeData().Value.IncomePerMinute : 0;
         for (std::size_t i = 0; i < requests.size(); ++i)
-            for (MetaEntity window : Members(meta_, windows_))
+            for (MetaEntity window : Members(windows_))
                 if (BuildingIncomeWindow* view = window.incomeWindow().Value.get()) {
                     scene_parts::SetText(view->IncomePerMinuteText, fmt::format("{:.1f}", perMinute));
                     scene_parts::SetText(view->NumberOfBuildingsText, fmt::format("x {}", earning_.size()));
@@ -116,8 +117,8 @@ private:
     }
     GameContext& game_;
     MetaContext& meta_;
-    engine::ecs::Group& windows_;
-    engine::ecs::Group& earning_;
+    MetaGroup windows_;
+    MetaGroup earning_;
 };
 
 // The shown amount follows the store in whole units: up at once, down as a count with the collection sound. While
@@ -128,8 +129,8 @@ public:
         : ReactiveSystem(contexts.game, GameMatcher::MetaUncollectedIncome.Added()),
           contexts_(contexts),
           tweens_(tweens),
-          windows_(contexts.meta.GetGroup(MetaMatcher::IncomeWindow)),
-          openButtons_(contexts.meta.GetGroup(MetaMatcher::IncomeWindowOpenButton)) {}
+          windows_(contexts.meta, MetaMatcher::IncomeWindow),
+          openButtons_(contexts.meta, MetaMatcher::IncomeWindowOpenButton) {}
 
     int shown() const { return current_; }
 
@@ -143,7 +144,7 @@ private:
         for (GameEntity income : entities) {
             const float amount = income.metaUncollectedIncome().Value;
             const float capacity = income.metaTotalIncomeData().Value.Capacity;
-            for (MetaEntity window : Members(contexts_.meta, windows_)) {
+            for (MetaEntity window : Members(windows_)) {
                 BuildingIncomeWindow* view = window.incomeWindow().Value.get();
                 if (view == nullptr)
                     continue;
@@ -157,7 +158,7 @@ private:
                 const float duration = collecting ? CountDownDuration(amount, capacity) : 0.0f;
                 Count(income, *view, target, duration, capacity, collecting);
             }
-            for (MetaEntity button : Members(contexts_.meta, openButtons_))
+            for (MetaEntity button : Members(openButtons_))
                 if (BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get())
                     scene_parts::Show(view->ExclamationImage, income.IncomeStorageIsFull());
         }
@@ -193,8 +194,8 @@ private:
 
     Contexts& contexts_;
     engine::TweenManager& tweens_;
-    engine::ecs::Group& windows_;
-    engine::ecs::Group& openButtons_;
+    MetaGroup windows_;
+    MetaGroup openButtons_;
     int current_ = 0;
     engine::Tween counter_;
 };
@@ -204,7 +205,7 @@ public:
     explicit IncomeCollectionRequestProcessingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::IncomeCollectionRequest.Added()),
           contexts_(contexts),
-          windows_(contexts.meta.GetGroup(MetaMatcher::IncomeWindow)) {}
+          windows_(contexts.meta, MetaMatcher::IncomeWindow) {}
 
 private:
     void Execute(MetaEntities requests) override {
@@ -229,7 +230,7 @@ private:
             return;
         }
         // The request goes at the end of this frame, so the lock goes on the window, which stays.
-        for (MetaEntity window : Members(contexts_.meta, windows_)) {
+        for (MetaEntity window : Members(windows_)) {
             if (window.hasNotAvailableRewardTimer())
                 continue;
             window.requestStartNotAvailableRewardTimer(true);
@@ -253,7 +254,7 @@ private:
     }
 
     Contexts& contexts_;
-    engine::ecs::Group& windows_;
+    MetaGroup windows_;
 };
 
 }  // namespace

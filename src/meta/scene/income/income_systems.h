@@ -9,7 +9,7 @@ class TweenManager;
 }
 class MetaConfig;
 
-class BuildingIncomeSystems final : public Feature {
+class BuildingIncomeSystems final : public engine::ecs::Feature {
 public:
     BuildingIncomeSystems(Contexts& contexts, const MetaConfig& config, engine::TweenManager& tweens);
 };

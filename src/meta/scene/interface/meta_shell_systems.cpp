@@ -91,18 +91,18 @@ public:
     SettledVillagerNumberChangeReactingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(game, GameMatcher::SettledVillagerNumber.Added()),
           meta_(meta),
-          panels_(meta.GetGroup(MetaMatcher::InfoPanel)) {}
+          panels_(meta, MetaMatcher::InfoPanel) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasSettledVillagerNumber(); }
     void Execute(GameEntities changes) override {
         for (GameEntity change : changes)
-            for (MetaEntity panel : Members(meta_, panels_))
+            for (MetaEntity panel : Members(panels_))
                 if (InfoPanel* view = panel.infoPanel().Value.get(); view != nullptr && view->SettledVillagersText)
                     view->SettledVillagersText->text = std::to_string(change.settledVillagerNumber().Value);
     }
     MetaContext& meta_;
-    engine::ecs::Group& panels_;
+    MetaGroup panels_;
 };
 
 // A currency change re-checks what the buildings can afford and moves the panel's figure.
@@ -115,7 +115,7 @@ public:
                          Hard ? GameMatcher::UserDataHardCurrency.Added() : GameMatcher::UserDataMetaCurrency.Added()),
           name_(name),
           meta_(meta),
-          panels_(meta.GetGroup(MetaMatcher::InfoPanel)) {}
+          panels_(meta, MetaMatcher::InfoPanel) {}
     std::string_view name() const override { return name_; }
 
 private:
@@ -125,7 +125,7 @@ private:
     void Execute(GameEntities changes) override {
         for (GameEntity change : changes) {
             meta_.CreateEntity().isBuildingInterfaceUpdateRequest(true);
-            for (MetaEntity panel : Members(meta_, panels_)) {
+            for (MetaEntity panel : Members(panels_)) {
                 if (Hard)
                     panel.ReplaceHardCurrencyAmount(change.userDataHardCurrency().value);
                 else
@@ -135,7 +135,7 @@ private:
     }
     const char* name_;
     MetaContext& meta_;
-    engine::ecs::Group& panels_;
+    MetaGroup panels_;
 };
 
 class MetaInfoPanelInitializationReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
@@ -158,8 +158,8 @@ private:
     GameContext& game_;
 };
 
-void SetExitButtonsInteractable(MetaContext& meta, engine::ecs::Group& buttons, bool interactable) {
-    for (MetaEntity button : Members(meta, buttons))
+void SetExitButtonsInteractable(const MetaGroup& buttons, bool interactable) {
+    for (MetaEntity button : Members(buttons))
         if (MetaExitButton* view = button.metaExitButton().Value.get(); view != nullptr && view->Button)
             view->Button->interactable = interactable;
 }
@@ -168,18 +168,16 @@ void SetExitButtonsInteractable(MetaContext& meta, engine::ecs::Group& buttons, 
 class MetaExitButtonInteractableSystem final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     MetaExitButtonInteractableSystem(AdvContext& adv, MetaContext& meta)
-        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()),
-          meta_(meta),
-          buttons_(meta.GetGroup(MetaMatcher::MetaExitButton)) {}
+        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), meta_(meta), buttons_(meta, MetaMatcher::MetaExitButton) {}
 
 private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
     void Execute(AdvEntities adverts) override {
         for (AdvEntity advert : adverts)
-            SetExitButtonsInteractable(meta_, buttons_, advert.advState().value != AdvState::Live);
+            SetExitButtonsInteractable(buttons_, advert.advState().value != AdvState::Live);
     }
     MetaContext& meta_;
-    engine::ecs::Group& buttons_;
+    MetaGroup buttons_;
 };
 
 // A tap on the offering villager holds the exit button for a second, so the tap cannot also leave the village.
@@ -189,20 +187,20 @@ public:
         : ReactiveSystem(meta, MetaMatcher::ObjectClickEvent.Added()),
           meta_(meta),
           tweens_(tweens),
-          buttons_(meta.GetGroup(MetaMatcher::MetaExitButton)) {}
+          buttons_(meta, MetaMatcher::MetaExitButton) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasOfferingVillagerView(); }
     void Execute(MetaEntities) override {
-        for (MetaEntity button : Members(meta_, buttons_)) {
+        for (MetaEntity button : Members(buttons_)) {
             if (MetaExitButton* view = button.metaExitButton().Value.get(); view != nullptr && view->Button)
                 view->Button->interactable = false;
-            meta::VillageDelayedCall(tweens_, 1.0f, [this] { SetExitButtonsInteractable(meta_, buttons_, true); });
+            meta::VillageDelayedCall(tweens_, 1.0f, [this] { SetExitButtonsInteractable(buttons_, true); });
         }
     }
     MetaContext& meta_;
     engine::TweenManager& tweens_;
-    engine::ecs::Group& buttons_;
+    MetaGroup buttons_;
 };
 
 class MetaLoadingReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {

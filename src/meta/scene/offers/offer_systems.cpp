@@ -15,10 +15,9 @@ class OfferingVillagerViewInitializationReactingSystem final : public engine::ec
 public:
     OfferingVillagerViewInitializationReactingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::OfferingVillagerView.Added()),
-          meta_(meta),
           config_(config),
           world_(world),
-          amounts_(meta.GetGroup(MetaMatcher::VillagerRewardAmount)) {}
+          amounts_(meta, MetaMatcher::VillagerRewardAmount) {}
 
 private:
     void Execute(MetaEntities villagers) override {
@@ -29,18 +28,17 @@ private:
                 view != nullptr && view->Canvas)
                 if (engine::Camera* camera = MetaGameCamera::Camera(world_))
                     view->Canvas->transform().SetRotation(camera->transform().rotation());
-            for (MetaEntity e : Members(meta_, amounts_))
+            for (MetaEntity e : Members(amounts_))
                 e.ReplaceVillagerRewardAmount(config_.MetaCurrencyRewardSize);
         }
     }
-    MetaContext& meta_;
     const MetaConfig& config_;
     engine::World& world_;
-    engine::ecs::Group& amounts_;
+    MetaGroup amounts_;
 };
 
-bool AnyWindowOpen(MetaContext& meta, engine::ecs::Group& windows) {
-    for (MetaEntity window : Members(meta, windows))
+bool AnyWindowOpen(const MetaGroup& windows) {
+    for (MetaEntity window : Members(windows))
         if (window.setActive().value)
             return true;
     return false;
@@ -52,16 +50,15 @@ public:
     OfferingVillagerTimerProcessingSystem(Contexts& contexts, const engine::FrameClock& clock)
         : contexts_(contexts),
           clock_(clock),
-          villagers_(contexts.meta.GetGroup(
-              MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus,
-                                  MetaMatcher::Timer, MetaMatcher::SetActive, MetaMatcher::ReadinessStatus}))),
-          windows_(contexts.meta.GetGroup(MetaMatcher::AllOf(
-              {MetaMatcher::VillagerOfferConfirmationWindow, MetaMatcher::SetActive, MetaMatcher::ReadinessStatus}))) {}
+          villagers_(contexts.meta,
+                     MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus,
+                                         MetaMatcher::Timer, MetaMatcher::SetActive, MetaMatcher::ReadinessStatus})),
+          windows_(contexts.meta, MetaMatcher::AllOf({MetaMatcher::VillagerOfferConfirmationWindow,
+                                                      MetaMatcher::SetActive, MetaMatcher::ReadinessStatus})) {}
 
     void Execute() override {
-        MetaContext& meta = contexts_.meta;
-        for (MetaEntity villager : Members(meta, villagers_)) {
-            if (!AnyWindowOpen(meta, windows_)) {
+        for (MetaEntity villager : Members(villagers_)) {
+            if (!AnyWindowOpen(windows_)) {
                 const float left = villager.timer().Value;
                 if (left > 0)
                     villager.ReplaceTimer(left - clock_.unscaledDeltaTime());
@@ -75,7 +72,7 @@ public:
                                RewardedAdvertReady(contexts_.adv);
             if (ready != villager.readinessStatus().Value) {
                 villager.ReplaceReadinessStatus(ready);
-                for (MetaEntity window : Members(meta, windows_))
+                for (MetaEntity window : Members(windows_))
                     window.ReplaceReadinessStatus(ready);
             }
         }
@@ -84,8 +81,8 @@ public:
 private:
     Contexts& contexts_;
     const engine::FrameClock& clock_;
-    engine::ecs::Group& villagers_;
-    engine::ecs::Group& windows_;
+    MetaGroup villagers_;
+    MetaGroup windows_;
 };
 
 class OfferClickEventReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
@@ -93,8 +90,8 @@ public:
     explicit OfferClickEventReactingSystem(Contexts& contexts)
         : ReactiveSystem(contexts.meta, MetaMatcher::ObjectClickEvent.Added()),
           contexts_(contexts),
-          windows_(contexts.meta.GetGroup(
-              MetaMatcher::AllOf({MetaMatcher::VillagerOfferConfirmationWindow, MetaMatcher::SetActive}))) {}
+          windows_(contexts.meta,
+                   MetaMatcher::AllOf({MetaMatcher::VillagerOfferConfirmationWindow, MetaMatcher::SetActive})) {}
 
 private:
     bool Filter(MetaEntity e) const override {
@@ -105,14 +102,14 @@ private:
             if (!RewardedAdvertReady(contexts_.adv) || !villager.readinessStatus().Value ||
                 villager.offeringVillagerStatus().Value != OfferingVillagerStatus::Waiting)
                 continue;
-            for (MetaEntity window : Members(contexts_.meta, windows_)) {
+            for (MetaEntity window : Members(windows_)) {
                 window.ReplaceSetActive(true);
                 window.isButtonClickEvent(true);
             }
         }
     }
     Contexts& contexts_;
-    engine::ecs::Group& windows_;
+    MetaGroup windows_;
 };
 
 class OfferingVillagerStatusChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
@@ -174,17 +171,15 @@ class VillagerRewardReceivingEventHandlingSystem final : public engine::ecs::Rea
 public:
     explicit VillagerRewardReceivingEventHandlingSystem(MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::VillagerRewardReceivingEvent.Added()),
-          meta_(meta),
-          villagers_(meta.GetGroup(
-              MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus}))) {}
+          villagers_(meta,
+                     MetaMatcher::AllOf({MetaMatcher::OfferingVillagerView, MetaMatcher::OfferingVillagerStatus})) {}
 
 private:
     void Execute(MetaEntities) override {
-        for (MetaEntity villager : Members(meta_, villagers_))
+        for (MetaEntity villager : Members(villagers_))
             villager.ReplaceOfferingVillagerStatus(OfferingVillagerStatus::Reloading);
     }
-    MetaContext& meta_;
-    engine::ecs::Group& villagers_;
+    MetaGroup villagers_;
 };
 
 }  // namespace

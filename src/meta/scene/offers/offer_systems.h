@@ -9,7 +9,7 @@ class World;
 }  // namespace engine
 class MetaConfig;
 
-class OfferSystems final : public Feature {
+class OfferSystems final : public engine::ecs::Feature {
 public:
     OfferSystems(Contexts& contexts, const MetaConfig& config, engine::World& world);
 };

@@ -89,17 +89,14 @@ public:
           contexts_(contexts),
           config_(config),
           world_(world),
-          hands_(contexts.meta.GetGroup(MetaMatcher::TutorialHand)),
-          masks_(contexts.meta.GetGroup(MetaMatcher::TutorialMask)),
-          windows_(
-              contexts.meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::SetActive}))),
-          villagers_(contexts.meta.GetGroup(MetaMatcher::OfferingVillagerView)),
-          trackButtons_(contexts.meta.GetGroup(MetaMatcher::BattlePassOpenButton)),
-          incomeButtons_(contexts.meta.GetGroup(MetaMatcher::IncomeWindowOpenButton)),
-          exitButtons_(contexts.meta.GetGroup(MetaMatcher::MetaExitButton)),
-          labels_(
-              contexts.meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingInterface, MetaMatcher::BuildingType}))) {
-    }
+          hands_(contexts.meta, MetaMatcher::TutorialHand),
+          masks_(contexts.meta, MetaMatcher::TutorialMask),
+          windows_(contexts.meta, MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::SetActive})),
+          villagers_(contexts.meta, MetaMatcher::OfferingVillagerView),
+          trackButtons_(contexts.meta, MetaMatcher::BattlePassOpenButton),
+          incomeButtons_(contexts.meta, MetaMatcher::IncomeWindowOpenButton),
+          exitButtons_(contexts.meta, MetaMatcher::MetaExitButton),
+          labels_(contexts.meta, MetaMatcher::AllOf({MetaMatcher::BuildingInterface, MetaMatcher::BuildingType})) {}
 
 private:
     static constexpr int kLastStep = 1;
@@ -122,7 +119,7 @@ private:
             profile.systemTriggerSaveData(true);
             return;
         }
-        std::vector<MetaEntity> windows = Members(contexts_.meta, windows_);
+        std::vector<MetaEntity> windows = Members(windows_);
         MetaEntity window = windows.empty() ? MetaEntity{} : windows.front();
         if (!window.null() && window.setActive().value && window.hasLinkedEntity() &&
             window.linkedEntity().Value.alive() && window.linkedEntity().Value.hasBuildingType() &&
@@ -136,15 +133,15 @@ private:
         MetaEntity tutorial = contexts_.meta.tutorialEntity();
         if (!tutorial.null())
             tutorial.isInputBlocker(locked);
-        for (MetaEntity villager : Members(contexts_.meta, villagers_))
+        for (MetaEntity villager : Members(villagers_))
             villager.ReplaceReadinessStatus(!locked);
-        for (MetaEntity button : Members(contexts_.meta, trackButtons_))
+        for (MetaEntity button : Members(trackButtons_))
             if (BattlePassOpenButton* view = button.battlePassOpenButton().Value.get())
                 scene_parts::SetInteractable(view->Button, !locked);
-        for (MetaEntity button : Members(contexts_.meta, incomeButtons_))
+        for (MetaEntity button : Members(incomeButtons_))
             if (BuildingIncomeWindowOpenButton* view = button.incomeWindowOpenButton().Value.get())
                 scene_parts::SetInteractable(view->Button, !locked);
-        for (MetaEntity button : Members(contexts_.meta, exitButtons_))
+        for (MetaEntity button : Members(exitButtons_))
             if (MetaExitButton* view = button.metaExitButton().Value.get())
                 scene_parts::SetInteractable(view->Button, !locked);
     }
@@ -185,7 +182,7 @@ private:
         ShowPointer(true);
         SetLabelsClickable([](BuildingType type) { return type == BuildingType::House; });
         engine::Vec3 point{0};
-        for (MetaEntity label : Members(contexts_.meta, labels_))
+        for (MetaEntity label : Members(labels_))
             if (label.buildingType().Value == BuildingType::House)
                 if (MetaBuildingInterface* view = label.buildingInterface().Value.get())
                     point = CanvasPointOf(*view);
@@ -209,36 +206,36 @@ private:
 
     template <class Rule>
     void SetLabelsClickable(Rule clickable) {
-        for (MetaEntity label : Members(contexts_.meta, labels_))
+        for (MetaEntity label : Members(labels_))
             if (MetaBuildingInterface* view = label.buildingInterface().Value.get())
                 view->IsInteractable = clickable(label.buildingType().Value);
     }
 
     void ShowPointer(bool shown) {
-        for (MetaEntity hand : Members(contexts_.meta, hands_))
+        for (MetaEntity hand : Members(hands_))
             hand.ReplaceSetActive(shown);
-        for (MetaEntity mask : Members(contexts_.meta, masks_))
+        for (MetaEntity mask : Members(masks_))
             mask.ReplaceSetActive(shown);
     }
 
     void PointAt(engine::Vec3 point) {
-        for (MetaEntity hand : Members(contexts_.meta, hands_))
+        for (MetaEntity hand : Members(hands_))
             hand.ReplaceTargetPosition(point);
-        for (MetaEntity mask : Members(contexts_.meta, masks_))
+        for (MetaEntity mask : Members(masks_))
             mask.ReplaceTargetPosition(point);
     }
 
     Contexts& contexts_;
     const MetaConfig& config_;
     engine::World& world_;
-    engine::ecs::Group& hands_;
-    engine::ecs::Group& masks_;
-    engine::ecs::Group& windows_;
-    engine::ecs::Group& villagers_;
-    engine::ecs::Group& trackButtons_;
-    engine::ecs::Group& incomeButtons_;
-    engine::ecs::Group& exitButtons_;
-    engine::ecs::Group& labels_;
+    MetaGroup hands_;
+    MetaGroup masks_;
+    MetaGroup windows_;
+    MetaGroup villagers_;
+    MetaGroup trackButtons_;
+    MetaGroup incomeButtons_;
+    MetaGroup exitButtons_;
+    MetaGroup labels_;
 };
 
 // The hand and its spotlight stand on canvas points worked out when they were sent. A turned phone or a resized

@@ -12,7 +12,7 @@ class MetaConfig;
 
 namespace Meta::Tutorial::Systems {
 
-class MetaTutorialSystems final : public Feature {
+class MetaTutorialSystems final : public engine::ecs::Feature {
 public:
     MetaTutorialSystems(Contexts& contexts, const MetaConfig& config, engine::World& world);
 };

@@ -41,9 +41,9 @@ public:
           contexts_(contexts),
           config_(config),
           world_(world),
-          figures_(contexts.meta.GetGroup(MetaMatcher::VillagerView)),
-          containers_(contexts.meta.GetGroup(MetaMatcher::VillagerContainer)),
-          routes_(contexts.meta.GetGroup(MetaMatcher::PatrolCheckPointContainer)) {}
+          figures_(contexts.meta, MetaMatcher::VillagerView),
+          containers_(contexts.meta, MetaMatcher::VillagerContainer),
+          routes_(contexts.meta, MetaMatcher::PatrolCheckPointContainer) {}
 
 private:
     void Execute(MetaEntities requests) override {
@@ -63,7 +63,7 @@ private:
         const int missing = wanted - static_cast<int>(figures_.size());
         std::vector<PatrolRoutine*> routines = Routines();
         auto* loader = world_.TryService<engine::SceneLoader>();
-        std::vector<MetaEntity> containers = Members(contexts_.meta, containers_);
+        std::vector<MetaEntity> containers = Members(containers_);
         if (missing < 1 || routines.empty() || loader == nullptr || config_.MetaVillagerTemplate == nullptr ||
             containers.empty() || !containers.front().hasTransform())
             return;
@@ -109,7 +109,7 @@ private:
 
     std::vector<PatrolRoutine*> Routines() {
         std::vector<PatrolRoutine*> out;
-        for (MetaEntity holder : Members(contexts_.meta, routes_))
+        for (MetaEntity holder : Members(routes_))
             if (PatrolCheckPointContainer* view = holder.patrolCheckPointContainer().Value.get())
                 for (const auto& routine : view->Routines)
                     if (routine)
@@ -120,9 +120,9 @@ private:
     Contexts& contexts_;
     const MetaConfig& config_;
     engine::World& world_;
-    engine::ecs::Group& figures_;
-    engine::ecs::Group& containers_;
-    engine::ecs::Group& routes_;
+    MetaGroup figures_;
+    MetaGroup containers_;
+    MetaGroup routes_;
 };
 
 // Only the figures beyond those shown last time appear, each once the one before has finished its puff.
@@ -132,7 +132,7 @@ public:
         : ReactiveSystem(contexts.meta, MetaMatcher::VillagerCreationRequest.Added()),
           contexts_(contexts),
           world_(world),
-          figures_(contexts.meta.GetGroup(MetaMatcher::VillagerView)) {}
+          figures_(contexts.meta, MetaMatcher::VillagerView) {}
 
 private:
     void Execute(MetaEntities requests) override {
@@ -140,7 +140,7 @@ private:
         if (profile.null())
             return;
         for (std::size_t r = 0; r < requests.size(); ++r) {
-            std::vector<MetaEntity> figures = Members(contexts_.meta, figures_);
+            std::vector<MetaEntity> figures = Members(figures_);
             const int shown = static_cast<int>(figures.size());
             const int before =
                 profile.hasPreviousVillagerNumberOnRoutines() ? profile.previousVillagerNumberOnRoutines().Value : 0;
@@ -164,7 +164,7 @@ private:
     }
     Contexts& contexts_;
     engine::World& world_;
-    engine::ecs::Group& figures_;
+    MetaGroup figures_;
 };
 
 class VillagerRoutineProcessingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {

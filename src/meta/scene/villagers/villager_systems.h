@@ -13,7 +13,7 @@ class MetaConfig;
 // maximum. Rounds halves to even, as the walking figures always have.
 int VillagerFigureCount(int settled, int threshold, int maximum, int capacity);
 
-class MetaLifeSimulationSystems final : public Feature {
+class MetaLifeSimulationSystems final : public engine::ecs::Feature {
 public:
     MetaLifeSimulationSystems(Contexts& contexts, const MetaConfig& config, engine::World& world);
 };

@@ -30,14 +30,14 @@ public:
         : ReactiveSystem(meta, MetaMatcher::MetaBuildingInfoWindowOpenRequest.Added()),
           meta_(meta),
           world_(world),
-          windows_(meta.GetGroup(MetaMatcher::MetaBuildingInfoView)) {}
+          windows_(meta, MetaMatcher::MetaBuildingInfoView) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasBuildingType() && e.hasBuildingLevel(); }
     void Execute(MetaEntities buildings) override {
         for (MetaEntity building : buildings) {
             building.ReplaceLayerMaskChangeRequest(LayerNamed(world_, "MetaTargetBuilding"));
-            for (MetaEntity window : Members(meta_, windows_)) {
+            for (MetaEntity window : Members(windows_)) {
                 window.ReplaceLinkedEntity(building);
                 window.ReplaceSetActive(true);
                 meta_.CreateEntity().isBuildingInterfaceUpdateRequest(true);
@@ -47,7 +47,7 @@ private:
     }
     MetaContext& meta_;
     engine::World& world_;
-    engine::ecs::Group& windows_;
+    MetaGroup windows_;
 };
 
 class MetaBuildingInfoCloseRequestReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
@@ -56,7 +56,7 @@ public:
         : ReactiveSystem(meta, MetaMatcher::MetaBuildingInfoWindowCloseRequest.Added()),
           meta_(meta),
           world_(world),
-          cameras_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingCamera, MetaMatcher::Transform}))) {}
+          cameras_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingCamera, MetaMatcher::Transform})) {}
 
 private:
     bool Filter(MetaEntity e) const override { return e.hasMetaBuildingInfoView() && e.hasLinkedEntity(); }
@@ -66,14 +66,14 @@ private:
                 building.ReplaceLayerMaskChangeRequest(LayerNamed(world_, "Meta"));
             window.ReplaceSetActive(false);
             // A second press while the window closes finds the target already gone.
-            for (MetaEntity camera : Members(meta_, cameras_))
+            for (MetaEntity camera : Members(cameras_))
                 if (camera.hasTarget())
                     camera.RemoveTarget();
         }
     }
     MetaContext& meta_;
     engine::World& world_;
-    engine::ecs::Group& cameras_;
+    MetaGroup cameras_;
 };
 
 // The close-up camera frames the linked building from the village camera's angle, wider for a bigger footprint.
@@ -83,16 +83,15 @@ public:
         : ReactiveSystem(meta, MetaMatcher::BuildingCameraUpdateRequest.Added()),
           meta_(meta),
           config_(config),
-          windows_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity}))),
-          cameras_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::BuildingCamera, MetaMatcher::Transform}))),
-          villageCameras_(meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::MetaVirtualCamera, MetaMatcher::Transform}))) {
-    }
+          windows_(meta, MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity})),
+          cameras_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingCamera, MetaMatcher::Transform})),
+          villageCameras_(meta, MetaMatcher::AllOf({MetaMatcher::MetaVirtualCamera, MetaMatcher::Transform})) {}
 
 private:
     void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
-            for (MetaEntity window : Members(meta_, windows_))
-                for (MetaEntity camera : Members(meta_, cameras_))
+            for (MetaEntity window : Members(windows_))
+                for (MetaEntity camera : Members(cameras_))
                     Frame(window.linkedEntity().Value, camera);
     }
 
@@ -111,7 +110,7 @@ private:
             view->Camera->lens.orthographic = true;
             view->Camera->lens.orthographicSize = BuildingCameraSize(config_, extents);
         }
-        std::vector<MetaEntity> village = Members(meta_, villageCameras_);
+        std::vector<MetaEntity> village = Members(villageCameras_);
         if (!village.empty())
             if (engine::SceneTransform* eye = village.front().transform().value.get())
                 transform->SetRotation(eye->rotation());
@@ -125,9 +124,9 @@ private:
 
     MetaContext& meta_;
     const MetaConfig& config_;
-    engine::ecs::Group& windows_;
-    engine::ecs::Group& cameras_;
-    engine::ecs::Group& villageCameras_;
+    MetaGroup windows_;
+    MetaGroup cameras_;
+    MetaGroup villageCameras_;
 };
 
 // The celebration names the building upgraded last, pulses its new level and closes itself.
@@ -138,17 +137,17 @@ public:
           meta_(meta),
           config_(config),
           world_(world),
-          windows_(meta.GetGroup(MetaMatcher::MetaBuildingUpgradeWindow)),
-          upgraded_(meta.GetGroup(
-              MetaMatcher::AllOf({MetaMatcher::BuildingLevel, MetaMatcher::BuildingType, MetaMatcher::Upgraded}))) {}
+          windows_(meta, MetaMatcher::MetaBuildingUpgradeWindow),
+          upgraded_(meta, MetaMatcher::AllOf(
+                              {MetaMatcher::BuildingLevel, MetaMatcher::BuildingType, MetaMatcher::Upgraded})) {}
 
 private:
     void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            std::vector<MetaEntity> upgraded = Members(meta_, upgraded_);
+            std::vector<MetaEntity> upgraded = Members(upgraded_);
             if (upgraded.empty())
                 continue;
-            for (MetaEntity window : Members(meta_, windows_))
+            for (MetaEntity window : Members(windows_))
                 Celebrate(window, upgraded.front());
         }
     }
@@ -200,8 +199,8 @@ private:
     MetaContext& meta_;
     const MetaConfig& config_;
     engine::World& world_;
-    engine::ecs::Group& windows_;
-    engine::ecs::Group& upgraded_;
+    MetaGroup windows_;
+    MetaGroup upgraded_;
 };
 
 }  // namespace

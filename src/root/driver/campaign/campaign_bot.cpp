@@ -315,9 +315,8 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     if (Named(buttons, "SkinAnimalVendor/Exit").empty() &&
         !Named(buttons, "SkinAnimalVendor/Tabs/TabAnimals").empty()) {
         UiContext& ui = driver_.game()->contexts().ui;
-        for (UiEntity tile :
-             engine::ecs::Members(ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::AnimalBuffButton,
-                                                                    UiMatcher::BuffForTutor, UiMatcher::UIDataKey}))))
+        for (UiEntity tile : engine::ecs::Members(
+                 ui, UiMatcher::AllOf({UiMatcher::AnimalBuffButton, UiMatcher::BuffForTutor, UiMatcher::UIDataKey})))
             if (!Named(buttons, "AnimalPanels/Offer" + tile.uIDataKey().value).empty()) {
                 wanted.emplace_back("SkinAnimalVendor/OpenButton");
                 wanted.push_back("AnimalPanels/Offer" + tile.uIDataKey().value);

@@ -16,12 +16,6 @@ namespace {
 
 using engine::ecs::Matcher;
 
-std::vector<GameEntity> All(GameContext& game, std::initializer_list<Matcher> slots) {
-    std::vector<GameEntity> found;
-    found = engine::ecs::Members(game, game.GetGroup(Matcher::MakeAllOf(slots)));
-    return found;
-}
-
 // Where a thing stands now, as the rules read it; nothing for a thing with neither a view nor a set position.
 std::optional<engine::Vec3> WhereIs(GameEntity e) {
     if (TransformOf(e) == nullptr && !e.hasPosition())
@@ -63,17 +57,19 @@ void ReadBattle(GameContext& game, Sight& sight) {
         sight.aliveEnemies = current.hasAliveEnemiesCount() ? current.aliveEnemiesCount().value : 0;
         sight.aliveBots = current.hasAliveBotsCount() ? current.aliveBotsCount().value : 0;
     }
-    for (GameEntity hero : All(game, {GameMatcher::Player, GameMatcher::Transform})) {
+    for (GameEntity hero :
+         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform}))) {
         sight.hero = WhereIs(hero);
         sight.heroAlive = hero.isAlive();
     }
-    for (GameEntity enemy : All(game, {GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}))
+    for (GameEntity enemy :
+         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
         if (auto at = WhereIs(enemy))
             sight.enemies.push_back(*at);
 }
 
 void ReadCoins(GameContext& game, Sight& sight) {
-    for (GameEntity coin : All(game, {GameMatcher::Money})) {
+    for (GameEntity coin : engine::ecs::Members(game, GameMatcher::Money)) {
         // A chest's coin can be taken once it has landed and floats beside the chest.
         if (coin.isStackedMoney() || coin.isStackedAnimalMoney() || coin.isMoneyUncollectable() ||
             (coin.isMoneyInsideChest() && !coin.isLevitateMoney()))
@@ -88,7 +84,8 @@ void ReadCoins(GameContext& game, Sight& sight) {
 }
 
 void ReadZones(GameContext& game, Sight& sight) {
-    for (GameEntity zone : All(game, {GameMatcher::Bounds, GameMatcher::CurrentCurrency})) {
+    for (GameEntity zone :
+         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bounds, GameMatcher::CurrentCurrency}))) {
         const engine::Bounds box = zone.bounds().value;
         if (box.extents == engine::Vec3(0))
             continue;  // switched off
@@ -120,35 +117,35 @@ void ReadZones(GameContext& game, Sight& sight) {
         if (pay.owed > 0)
             sight.zones.push_back(pay);
     }
-    for (GameEntity building : All(game, {GameMatcher::Build, GameMatcher::BuildPurchased}))
+    for (GameEntity building :
+         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildPurchased})))
         if (base_buildings::Bought(building))
             ++sight.boughtBuildings;
 }
 
 void ReadLevel(GameContext& game, Sight& sight) {
-    sight.levelLoaded = !All(game, {GameMatcher::Level}).empty();
-    for (GameEntity pad : All(game, {GameMatcher::StartAttackPoint}))
+    sight.levelLoaded = engine::ecs::MemberCount(game, GameMatcher::Level) > 0;
+    for (GameEntity pad : engine::ecs::Members(game, GameMatcher::StartAttackPoint))
         sight.attackPad = pad.hasBounds() ? std::optional(pad.bounds().value.center) : WhereIs(pad);
-    for (GameEntity flag : All(game, {GameMatcher::WinnerFlag})) {
+    for (GameEntity flag : engine::ecs::Members(game, GameMatcher::WinnerFlag)) {
         sight.flag = WhereIs(flag);
         sight.flagAvailable = HoldsTrue(flag, &GameEntity::hasAvailableWinnerFlag, &GameEntity::availableWinnerFlag);
     }
     // The trader counts once it has come: before that it stands hidden. Only the panel's trader is visited: the one
     // who lays his buffs out on pads opens no panel.
-    for (GameEntity trader : All(game, {GameMatcher::Trader}))
+    for (GameEntity trader : engine::ecs::Members(game, GameMatcher::Trader))
         if ((!trader.hasTraderActive() || trader.traderActive().value) && !trader.hasTraderView())
             sight.trader = WhereIs(trader);
     // The game's own group of crosses: a group of the bot's making would join the game's observers and could
     // change the order in which the game's rules see a change.
-    std::vector<GameEntity> crosses;
-    crosses = engine::ecs::Members(game, game.GetGroup(GameMatcher::ElytraTargetCross));
+    const auto crosses = engine::ecs::Members(game, GameMatcher::ElytraTargetCross);
     for (GameEntity cross : crosses)
         if (cross.hasElytraActive() && cross.elytraActive().value && !cross.isElytraEndingProcess())
             sight.strikeCross = WhereIs(cross);
-    for (GameEntity target : All(game, {GameMatcher::TargetPoint}))
+    for (GameEntity target : engine::ecs::Members(game, GameMatcher::TargetPoint))
         if (auto at = WhereIs(target))
             sight.tutorialTargets.push_back(*at);
-    for (GameEntity villager : All(game, {GameMatcher::Villager}))
+    for (GameEntity villager : engine::ecs::Members(game, GameMatcher::Villager))
         if (auto at = WhereIs(villager)) {
             if (!villager.isFreeVillager())
                 sight.cagedVillagers.push_back(*at);
@@ -157,7 +154,8 @@ void ReadLevel(GameContext& game, Sight& sight) {
                     view && view->chest && view->ObjectToSpawn != SpawnObjectType::Empty)
                     sight.chestsToCome.push_back(*at);
         }
-    for (GameEntity chest : All(game, {GameMatcher::ChestView, GameMatcher::Stack}))
+    for (GameEntity chest :
+         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ChestView, GameMatcher::Stack})))
         if (!chest.isOpen() && !chest.isJumping() && !chest.isChestIsEmpty())
             if (const ChestMoneyPackView* view = chest.chestView().Value.get();
                 view && view->object().activeInHierarchy())
@@ -165,15 +163,12 @@ void ReadLevel(GameContext& game, Sight& sight) {
 }
 
 void ReadVendor(UiContext& ui, Sight& sight) {
-    std::vector<UiEntity> found;
-    found =
-        engine::ecs::Members(ui, ui.GetGroup(Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})));
-    for (UiEntity frame : found)
+    for (UiEntity frame :
+         engine::ecs::Members(ui, Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})))
         sight.vendorOpen = sight.vendorOpen || frame.vendorUIActivity().Value;
-    found.clear();
-    found = engine::ecs::Members(ui, ui.GetGroup(Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff,
-                                                                     UiMatcher::UiBuffCurrentCurrency})));
-    for (UiEntity button : found) {
+    for (UiEntity button :
+         engine::ecs::Members(ui, Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff,
+                                                      UiMatcher::UiBuffCurrentCurrency}))) {
         const bool shown = !button.hasUiBuffButtonSetActive() || button.uiBuffButtonSetActive().value;
         const bool bought = button.hasUiBuffPurchased() && button.uiBuffPurchased().value;
         if (shown && !bought && !button.isBonusBuffUpgrade() &&

@@ -76,9 +76,8 @@ TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
     for (int frame = 0; frame < 10; ++frame)
         app->RunFrame();
     ASSERT_NE(app->runtime().world().TryService<ViewRegistry>(), nullptr);
-    std::vector<GameEntity> launchers;
     GameContext& game = app->contexts().game;
-    launchers = engine::ecs::Members(game, game.GetGroup(GameMatcher::Launcher));
+    const auto launchers = engine::ecs::Members(game, GameMatcher::Launcher);
     ASSERT_EQ(launchers.size(), 1u);
     EXPECT_EQ(launchers[0].dataKey().value, "launch");
     ASSERT_TRUE(launchers[0].hasTimerReady());
@@ -95,9 +94,8 @@ TEST(BuildingTemplates, EachSpawnBuildingHoldsADormantBotOfItsTemplate) {
     for (int frame = 0; frame < 10; ++frame)
         app->RunFrame();
     GameContext& game = app->contexts().game;
-    std::vector<GameEntity> houses;
-    houses = engine::ecs::Members(
-        game, game.GetGroup(GameMatcher::AllOf({GameMatcher::BotSpawnPoint, GameMatcher::FirstBuild})));
+    const auto houses =
+        engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::BotSpawnPoint, GameMatcher::FirstBuild}));
     ASSERT_EQ(houses.size(), 1u);
     ASSERT_TRUE(houses[0].hasBotUnitPrefab());
     Bot* warrior = houses[0].botUnitPrefab().value.get();

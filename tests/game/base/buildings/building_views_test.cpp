@@ -18,7 +18,6 @@ protected:
         engine::SceneObject& object = world.CreateObject(name);
         return object.AddBehaviour<V>();
     }
-    int Count(engine::ecs::SlotMatcher flag) { return static_cast<int>(contexts.game.GetGroup(flag).size()); }
 };
 
 TEST_F(BuildingViewsTest, TheMakingSequenceBooksTheBoxAndItsSilverInTheSameFrame) {
@@ -31,8 +30,8 @@ TEST_F(BuildingViewsTest, TheMakingSequenceBooksTheBoxAndItsSilverInTheSameFrame
     int cycles = 0;
     for (int frame = 0; frame < 600 && cycles < 2; ++frame) {
         Step();
-        const int boxes = Count(GameMatcher::AddWeaponBoxToArmoury);
-        EXPECT_EQ(boxes, Count(GameMatcher::RemoveSilverGoFromWaitPosition)) << frame;
+        const int boxes = engine::ecs::MemberCount(contexts.game, GameMatcher::AddWeaponBoxToArmoury);
+        EXPECT_EQ(boxes, engine::ecs::MemberCount(contexts.game, GameMatcher::RemoveSilverGoFromWaitPosition)) << frame;
         cycles += boxes;
     }
     EXPECT_EQ(cycles, 2);
@@ -54,8 +53,8 @@ TEST_F(BuildingViewsTest, AFactoryPausedMidCycleBooksNothing) {
     armoury.ReplaceArmouryInstantiateWeapon(false);
     for (int frame = 0; frame < 600; ++frame) {
         Step();
-        ASSERT_EQ(Count(GameMatcher::AddWeaponBoxToArmoury), 0);
-        ASSERT_EQ(Count(GameMatcher::RemoveSilverGoFromWaitPosition), 0);
+        ASSERT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::AddWeaponBoxToArmoury), 0);
+        ASSERT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RemoveSilverGoFromWaitPosition), 0);
     }
     EXPECT_EQ(armoury.currentQuantityResource().value, 4);
 }

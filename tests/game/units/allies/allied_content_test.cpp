@@ -156,8 +156,7 @@ TEST(AlliedContentTest, TheShippedOffersBecomeHiddenAnimalsInTheGameScene) {
     animals.Add<GameEventSystems>(contexts.game);
     animals.Initialize();
     animals.Execute();
-    std::vector<GameEntity> built;
-    built = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::AnimalView));
+    const auto built = engine::ecs::Members(contexts.game, GameMatcher::AnimalView);
     ASSERT_EQ(built.size(), 6u);
     std::map<int, GameEntity> byNumber;
     for (GameEntity animal : built) {
@@ -218,8 +217,7 @@ TEST(AlliedContentTest, AnArcherSpawnerCopiesItsOwnTemplate) {
     spawner.isBotSpawnPointSpawnBot(true);
     bots.Execute();
 
-    std::vector<GameEntity> made;
-    made = engine::ecs::Members(contexts.game, contexts.game.GetGroup(GameMatcher::RequestCreateGameElement));
+    const auto made = engine::ecs::Members(contexts.game, GameMatcher::RequestCreateGameElement);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_FALSE(made[0].isPoolObject());
     auto* view = dynamic_cast<BotArcher*>(made[0].instantiatedPrefab().value.get());
