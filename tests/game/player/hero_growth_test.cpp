@@ -2,6 +2,8 @@
 // trader's upgrade levels.
 #include "game/player/hero_test_support.h"
 
+#include "engine/ecs/members.h"
+
 namespace hero_test {
 namespace {
 
