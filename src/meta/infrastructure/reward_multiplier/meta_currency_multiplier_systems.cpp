@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/current_game.h"
 #include "core/configs/meta_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
@@ -98,9 +99,9 @@ private:
             const int reward = request.metaCurrencyMultiplicationOfferRequest().BaseReward;
             ui_.CreateEntity().AddContinueGameButtonVisibilityChangeRequest(false);
             const bool ready = RewardedAdvertReady(adv_);
-            GameEntity profile = game_.userDataEntity();
-            const bool below =
-                !profile.null() && profile.userDataGameLevelNumber().value < config_.RequiredLevelNumberForActivation;
+            // Before the profile has a level number the offer counts as reached, as it did without a profile.
+            const int required = config_.RequiredLevelNumberForActivation;
+            const bool below = GameLevelNumber(game_, required) < required;
             buffer_ = engine::ecs::Members(ui_, offers_);
             for (UiEntity offer : buffer_) {
                 offer.ReplaceSetActive(!below);
