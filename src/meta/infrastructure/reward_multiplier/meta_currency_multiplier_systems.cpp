@@ -99,7 +99,7 @@ private:
             const int reward = request.metaCurrencyMultiplicationOfferRequest().BaseReward;
             ui_.CreateEntity().AddContinueGameButtonVisibilityChangeRequest(false);
             const bool ready = RewardedAdvertReady(adv_);
-            // Before the profile has a level number the offer counts as reached, as it did without a profile.
+            // A profile without a level number holds the offer back no more than a missing profile does.
             const int required = config_.RequiredLevelNumberForActivation;
             const bool below = GameLevelNumber(game_, required) < required;
             buffer_ = engine::ecs::Members(ui_, offers_);
