@@ -1,7 +1,7 @@
 #pragma once
 // The advert, analytics, reward and interstitial lists over one set of contexts, a frame clock and the local
-// services, stepped a 1/60 s frame at a time: each frame runs the lists, cleans up, then delivers the local
-// answers that are due, as the application does between frames.
+// services, stepped a 1/60 s frame at a time: each frame runs the lists and the game's event and clean-up tables,
+// then delivers the local answers that are due, as the application does between frames.
 
 #include <gtest/gtest.h>
 
@@ -58,14 +58,10 @@ struct OffersWorld {
             systems.Add<RewardSystems>(*contexts, rewardConfig, clock);
             systems.Add<InterstitialSystems>(*contexts, InterstitialSettings{rewardConfig, 0.0f});
         }
-        // Watchers of the frame see it before the clean-up.
+        // Watchers of the frame see it before the event and clean-up tables, which end the list as in the game.
         if (extras)
             extras(*contexts, systems);
-        systems.Add<AdvCleanupSystems>(contexts->adv);
-        systems.Add<AnalyticCleanupSystems>(contexts->analytic);
-        systems.Add<GameCleanupSystems>(contexts->game);
-        systems.Add<UiCleanupSystems>(contexts->ui);
-        systems.Add<MetaCleanupSystems>(contexts->meta);
+        AddContextTables(systems, *contexts);
         systems.Initialize();
     }
     ~OffersWorld() {

@@ -1,5 +1,8 @@
 // The settings window: it stops the game while open, its switches reach the feedback entity and are kept across
 // runs, and the rate-us window marks the game as rated.
+#include <optional>
+
+#include "core/app/app_run.h"
 #include "core/common/core_test_support.h"
 #include "core/common/time_stopper_systems.h"
 #include "core/storage/data_storage_systems.h"
@@ -9,7 +12,6 @@
 #include "engine/ui/ui_image.h"
 #include "root/app_test_support.h"
 #include "services/consent/user_consent_manager.h"
-#include "services/local_services.h"
 #include "ui/settings/rate_us_view.h"
 #include "ui/settings/settings_systems.h"
 #include "ui/settings/settings_views.h"
@@ -190,9 +192,14 @@ TEST(SettingsPrivacy, ThePlatformsScreenOpensAgainFromTheSettingsWhereThePlatfor
             continue;
 
         auto* consent = world.TryService<Lumbrel::UserConsentManager>();
-        LocalAdMediation& ads = world.service<LocalServices>().ads;
         ASSERT_NE(consent, nullptr);
-        ads.SetHasUserConsent(false);
+        // The answer the game hands on to the adverts, seen on its way; the adverts still get it.
+        AppRun& run = world.service<AppRun>();
+        std::optional<bool> handed;
+        run.setAdsHasUserConsent = [&handed, forward = run.setAdsHasUserConsent](bool given) {
+            handed = given;
+            forward(given);
+        };
         settings->ClickOnPrivacySettings();
         EXPECT_FALSE(privacy.interactable) << "held while the platform's screen is open";
         bool shown = false;
@@ -203,7 +210,7 @@ TEST(SettingsPrivacy, ThePlatformsScreenOpensAgainFromTheSettingsWhereThePlatfor
                     shown = true;
                     consent->AcceptWindow();
                 }
-                return ads.hasUserConsent();
+                return handed.value_or(false);
             },
             120))
             << "the answer reaches the adverts";

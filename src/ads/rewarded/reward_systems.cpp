@@ -782,8 +782,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
                     g.ReplaceGlobalRewardTimer(r.config.NoMoveGlobalTime);
                     return;
                 }
-                GameEntity profile = r.game.userDataEntity();
-                if (profile.null() || !profile.isBonusLevelLaunch())
+                if (!OnBonusLevel(r.game))
                     for (UiEntity b : engine::ecs::Members(r.magnetButtons))
                         b.ReplaceUIShowRewardElement(true);
                 g.isGlobalRewardTimerReady(false);
@@ -802,9 +801,8 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
         [&r](UiEntities sets) {
             const bool hidden = sets.front().uIHideGrid().value;
             GameEntity current = r.game.currentGameEntity();
-            GameEntity profile = r.game.userDataEntity();
             const bool noEnemy = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-            const bool show = !hidden || (noEnemy && hidden && !profile.isBonusLevelLaunch());
+            const bool show = !hidden || (noEnemy && hidden && !OnBonusLevel(r.game));
             for (UiEntity b : engine::ecs::Members(r.magnetButtons))
                 b.ReplaceUIShowRewardElement(show);
         });

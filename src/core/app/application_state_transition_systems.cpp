@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
 #include "engine/ecs/rule.h"
@@ -172,7 +173,7 @@ private:
             GameEntity profile = game_.userDataEntity();
             if (profile.null())
                 continue;
-            if (profile.isBonusLevelLaunch()) {
+            if (OnBonusLevel(game_)) {
                 if (profile.hasBonusTutorialCurrentStep())
                     profile.ReplaceBonusTutorialCurrentStep(profile.bonusTutorialCurrentStep().value);
             } else if (profile.hasTutorialCurrentStep()) {

@@ -1,6 +1,7 @@
 #include "core/app/game_core.h"
 
 #include "core/app/app_run.h"
+#include "core/common/current_game.h"
 #include "core/tools/game_tools_numbers.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
@@ -67,10 +68,11 @@ void GameCore::SavePlayTime() {
     const engine::DateTime now = run_->runtime.dates().LocalNow();
     const engine::DateTime start =
         profile.hasUserDataGameLevelStartPlayTime() ? profile.userDataGameLevelStartPlayTime().value : now;
-    if (!profile.hasUserDataLevelType())
+    const std::optional<LevelType> type = LevelTypeOf(_contexts->game);
+    if (!type)
         return;
     const char* key = nullptr;
-    switch (profile.userDataLevelType().Value) {
+    switch (*type) {
         case LevelType::Main:
             key = "last_time_game_closed";
             break;

@@ -1,5 +1,6 @@
 #include "core/input/button_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/views/scene_parts.h"
 #include "ecs/ecs.h"
 #include "engine/core/log.h"
@@ -65,7 +66,7 @@ private:
         for (GameEntity e : engine::ecs::Members(_rewardGroupEntities))
             e.isButtonTapToStartPress(true);
         GameEntity profile = _gameContext.userDataEntity();
-        if (profile.isBonusLevelLaunch())
+        if (OnBonusLevel(_gameContext))
             profile.isUserDataSendAnalyticEventStartBonus(true);
         else
             profile.isUserDataSendAnalyticEventStartGame(true);

@@ -1,18 +1,10 @@
 #pragma once
-// Keeps the game camera for the canvas on its own object, once one exists: a world panel over a building is seen
-// through that camera.
+// Stands on a world panel's canvas in scene data. The panel is a world canvas, drawn with the rest of the scene by
+// the camera that draws it, so the canvas needs nothing kept here.
 
 #include "engine/scene/behaviour.h"
 
-namespace engine {
-class Camera;
-}
-
 class CanvasView final : public engine::Behaviour {
 protected:
-    unsigned hooks() const override { return kLateUpdate; }
-    void LateUpdate() override;
-
-private:
-    engine::Ref<engine::Camera> camera_;
+    unsigned hooks() const override { return kNone; }
 };

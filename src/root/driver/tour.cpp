@@ -10,6 +10,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/entity_position.h"
+#include "core/common/set_active.h"
 #include "core/common/warden_form.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
@@ -609,8 +610,8 @@ private:
                 const Sight sight = See(*driver);
                 for (GameEntity villager : engine::ecs::Members(game, GameMatcher::AllEnemyAroundIsDown))
                     if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
-                        villager.villagerMarkerVisibility().Value && sight.hero && villager.hasPosition() &&
-                        Flat(*sight.hero, villager.position().value) > 9)
+                        villager.villagerMarkerVisibility().Value && sight.hero &&
+                        Flat(*sight.hero, ScenePosition(villager)) > 9)
                         return true;
                 return false;
             },
@@ -660,8 +661,8 @@ private:
         if (landed) {
             // The hero steps past the chest, off its gift, so that the chest shows below the hero and clear of
             // the stage's banner at the top.
-            if (chest.alive() && chest.hasPosition())
-                Walk(*driver, chest.position().value + engine::Vec3{-1.0f, 0, 2.6f}, 0.5f, 8);
+            if (chest.alive())
+                Walk(*driver, PlacedPosition(chest) + engine::Vec3{-1.0f, 0, 2.6f}, 0.5f, 8);
             driver->RunFrames(30);
             Shot(*driver, "villager_skin_chest");
             // The hero stands on the gift, which opens the quick offer of the outfit it holds.
@@ -1078,7 +1079,7 @@ private:
             return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
         driver.LiftFinger();
         const std::vector<GameEntity> portals = engine::ecs::Members(game, GameMatcher::LevelChangePortal);
-        if (portals.empty() || !portals.front().setActive().value)
+        if (portals.empty() || !SetActiveOn(portals.front()))
             return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
         const engine::Vec3 at = portals.front().bounds().value.center;
         WalkPath(driver, at + engine::Vec3{3.5f, 0, -0.5f}, 40);
@@ -1373,7 +1374,8 @@ private:
             for (GameEntity unit :
                  engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
                                                                 GameMatcher::Alive, GameMatcher::Transform}))) {
-                auto* view = unit.transform().value->object().GetBehaviour<Unit>();
+                engine::SceneTransform* at = TransformOf(unit);
+                auto* view = at != nullptr ? at->object().GetBehaviour<Unit>() : nullptr;
                 if (view == nullptr || !view->buffImage || Flat(ScenePosition(unit), *hero) > 5)
                     continue;
                 const bool shown = view->buffImage->transform().localScale().x > 0.99f;

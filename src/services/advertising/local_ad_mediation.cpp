@@ -1,7 +1,5 @@
 #include "services/advertising/local_ad_mediation.h"
 
-#include <algorithm>
-
 LocalAdvertAnswer ParseLocalAdvertAnswer(std::string_view text) {
     if (text == "close")
         return LocalAdvertAnswer::Close;
@@ -87,7 +85,6 @@ void LocalAdMediation::Show(AdFormat format, const std::string& adUnitId) {
     }
     const std::uint64_t id = ++showId_;
     showing_ = true;
-    showStart_ = now_;
     Queue(0, [this, format, adUnitId] {
         Raise(format, &AdFormatEvents::displayed, adUnitId);
         AdInfo info{adUnitId, "local", 0.0};
@@ -119,10 +116,4 @@ void LocalAdMediation::EndShow(AdFormat format, const std::string& unit, bool ea
     Raise(format, &AdFormatEvents::hidden, unit);
     if (onShowEnded)
         onShowEnded();
-}
-
-float LocalAdMediation::progress() const {
-    if (!showing_)
-        return 0;
-    return static_cast<float>(std::clamp((now_ - showStart_) / kShowSeconds, 0.0, 1.0));
 }

@@ -35,19 +35,15 @@ public:
 
     // The player closes the advert on screen.
     void CloseEarly();
-    bool showing() const { return showing_; }
-    // 0..1 of the advert on screen.
-    float progress() const;
-    LocalAdvertAnswer answer() const { return answer_; }
     void SetAnswer(LocalAdvertAnswer answer) { answer_ = answer; }
-    bool hasUserConsent() const { return consent_; }
     // Told when an advert goes on screen and when it leaves it, so a view can stand in for it.
     std::function<void()> onShowStarted;
     std::function<void()> onShowEnded;
 
-    void SetUserId(const std::string& userId) override { userId_ = userId; }
-    void SetSdkKey(const std::string& sdkKey) override { sdkKey_ = sdkKey; }
-    void SetHasUserConsent(bool consent) override { consent_ = consent; }
+    // Nothing leaves the machine, so the player's id, the key and the consent have nobody to go to.
+    void SetUserId(const std::string&) override {}
+    void SetSdkKey(const std::string&) override {}
+    void SetHasUserConsent(bool) override {}
     void InitializeSdk(std::function<void(bool success)> initialized) override;
     std::string CountryCode() const override { return "local"; }
     void ShowMediationDebugger() override {}
@@ -56,13 +52,13 @@ public:
     void SubscribeRevenuePaid(AdFormat format, RevenueHandler handler) override;
     void UnsubscribeAll() override;
 
-    void CreateBanner(const std::string& adUnitId) override { bannerUnit_ = adUnitId; }
+    void CreateBanner(const std::string&) override {}
     void StartBannerAutoRefresh(const std::string&) override {}
     void SetBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {}
     void SetBannerBackgroundColor(const std::string&, unsigned) override {}
     void ShowBanner(const std::string&) override {}
     void HideBanner(const std::string&) override {}
-    void DestroyBanner(const std::string&) override { bannerUnit_.clear(); }
+    void DestroyBanner(const std::string&) override {}
     float AdaptiveBannerHeight(float) const override { return 0; }
 
     void Load(AdFormat format, const std::string& adUnitId) override;
@@ -86,17 +82,12 @@ private:
     static std::uint64_t Count(const std::map<AdFormat, std::uint64_t>& counts, AdFormat format);
 
     LocalAdvertAnswer answer_;
-    std::string userId_;
-    std::string sdkKey_;
-    std::string bannerUnit_;
-    bool consent_ = false;
     double now_ = 0;
     std::deque<Pending> queue_;
     std::map<AdFormat, AdFormatEvents> events_;
     std::map<AdFormat, RevenueHandler> revenue_;
     std::map<AdFormat, bool> ready_;
     bool showing_ = false;
-    double showStart_ = 0;
     std::uint64_t showId_ = 0;
     std::map<AdFormat, std::uint64_t> loads_;
     std::map<AdFormat, std::uint64_t> shows_;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/app/app_run.h"
+#include "core/common/current_game.h"
 #include "core/tools/game_tools_numbers.h"
 #include "core/tools/game_tools_text.h"
 #include "ecs/ecs.h"
@@ -283,6 +284,7 @@ class TutorialStepChangedSystem final : public engine::ecs::ReactiveSystem<GameE
 public:
     TutorialStepChangedSystem(GameContext& game, AnalyticContext& analytic, const AnalyticSettings& settings)
         : ReactiveSystem(game, GameMatcher::UserDataSendAnalyticTutorialStepChanged.Added()),
+          game_(game),
           analytic_(analytic),
           mainName_(settings.tutorialStepName),
           bonusName_(settings.bonusTutorialStepName) {}
@@ -297,7 +299,7 @@ private:
     void Execute(GameEntities profiles) override {
         GameEntity p = profiles.front();
         std::string name = "0000";
-        const LevelType type = p.hasUserDataLevelType() ? p.userDataLevelType().Value : LevelType::Main;
+        const LevelType type = LevelTypeOf(game_).value_or(LevelType::Main);
         if (type == LevelType::Main && p.hasTutorialCurrentStep()) {
             const int step = p.tutorialCurrentStep().value;
             name = fmt::format("{:02}_{}", step, mainName_ ? mainName_(step) : std::string());
@@ -309,6 +311,7 @@ private:
         e.ReplaceTutorialStepName(GameTools::ToLowerAscii(name));
         e.isTutorialStepChanged(true);
     }
+    GameContext& game_;
     AnalyticContext& analytic_;
     std::function<std::string(int)> mainName_;
     std::function<std::string(int)> bonusName_;

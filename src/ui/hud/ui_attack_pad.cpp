@@ -1,5 +1,7 @@
 #include "ui/hud/ui_attack_pad.h"
 
+#include <iterator>
+
 #include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/world.h"
@@ -87,9 +89,9 @@ void UIAttackPad::PlayRipple() {
     if (tweens == nullptr)
         return;
     if (!ripple_.IsActive()) {
-        const engine::Ref<engine::UiImage> rings[3] = {WhiteCircleFade, WhiteCircleFade1, WhiteCircleFade2};
-        const float sizes[3] = {0.5f, 0.75f, 0.9f};
-        for (int i = 0; i < 3; ++i) {
+        const engine::Ref<engine::UiImage> rings[kRings] = {WhiteCircleFade, WhiteCircleFade1, WhiteCircleFade2};
+        const float sizes[kRings] = {0.5f, 0.75f, 0.9f};
+        for (std::size_t i = 0; i < std::size(rings); ++i) {
             engine::UiImage* ring = rings[i].get();
             if (ring == nullptr)
                 continue;
@@ -101,7 +103,7 @@ void UIAttackPad::PlayRipple() {
         }
         engine::Ref<UIAttackPad> self(this);
         ripple_ = tweens->CreateSequence();
-        for (int i = 0; i < 3; ++i) {
+        for (std::size_t i = 0; i < std::size(ringScale_); ++i) {
             ripple_.AppendCallback([self, i] {
                 UIAttackPad* pad = self.get();
                 if (pad == nullptr)

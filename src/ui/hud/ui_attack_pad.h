@@ -2,6 +2,8 @@
 // The button that starts a battle. Shown on request with a short picture animation, rings that ripple out every
 // 0.4 s and a blinking tap ring; hidden on request. A tap only marks the pad's entity; the rules start the battle.
 
+#include <cstddef>
+
 #include "core/views/ui_element.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
@@ -36,6 +38,7 @@ private:
     void PlayTapHint();
 
     engine::Sequence pictures_, ripple_;
-    engine::Tween ringScale_[3], ringFade_[3];
+    static constexpr std::size_t kRings = 3;
+    engine::Tween ringScale_[kRings], ringFade_[kRings];
     engine::Tween tapScale_, tapFade_;
 };

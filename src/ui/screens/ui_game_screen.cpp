@@ -93,8 +93,8 @@ void UIGameScreen::Init(UiEntity entity) {
 void UIGameScreen::OnAnyGame(StateEntity) {
     Open();
     // A returning player's hero keeps its level: the badge shows it from the start, not only after a level-up.
-    if (GameEntity user = profile(); !user.null() && user.hasUserDataPlayerLevel())
-        scene_parts::SetText(levelText, fmt::format("{}", user.userDataPlayerLevel().value));
+    if (const int level = HeroLevel(registry().contexts().game, kNoLevelNumber); level != kNoLevelNumber)
+        scene_parts::SetText(levelText, fmt::format("{}", level));
 }
 
 void UIGameScreen::SetHint(const char* text) {

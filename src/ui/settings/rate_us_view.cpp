@@ -62,8 +62,7 @@ void RateUsView::PaintStars(int upTo) {
 }
 
 void RateUsView::ObjectOIndex(int index) {
-    if (engine::UiButton* rate = ButtonRateUs.get(); rate != nullptr && !rate->interactable)
-        rate->interactable = true;
+    scene_parts::SetInteractable(ButtonRateUs, true);
     _startObjectIndex = index;
     PaintStars(_startObjectIndex);
 }

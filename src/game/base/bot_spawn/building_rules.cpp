@@ -53,6 +53,9 @@ void BuyAtPriceSystem::Execute(GameEntities buildings) {
 bool Bought(GameEntity building) {
     return building.hasBuildPurchased() && building.buildPurchased().value;
 }
+bool Unbought(GameEntity building) {
+    return building.hasBuildPurchased() && !building.buildPurchased().value;
+}
 bool HeldBack(GameEntity building) {
     return building.hasBuildHide() && building.buildHide().value;
 }

@@ -48,6 +48,9 @@ private:
 };
 
 bool Bought(GameEntity building);
+// The building is for sale and not bought yet: it carries the purchase mark, unset. False for a building that is
+// never sold.
+bool Unbought(GameEntity building);
 bool HeldBack(GameEntity building);
 // The hero's level has reached the threshold of the building, zone or vendor.
 bool Unlocked(GameEntity e);

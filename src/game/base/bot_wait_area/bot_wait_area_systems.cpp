@@ -21,10 +21,9 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        GameEntity profile = game_.userDataEntity();
-        if (profile.null() || !profile.hasUserDataPlayerLevel())
+        const int level = HeroLevel(game_, kNoLevelNumber);
+        if (level == kNoLevelNumber)
             return;
-        const int level = profile.userDataPlayerLevel().value;
         for (GameEntity area : engine::ecs::Members(areas_)) {
             const std::vector<int> perLevel = area.addToOpenPointsPerLevel().value;
             const int max = area.maxBotWaitPoints().value;

@@ -14,6 +14,6 @@ public:
     ConvertorSystems(Contexts& contexts, engine::World& world);
 };
 
-// The two convertor rules that the money list runs in its own order: paid gold becomes silver coin requests, and a
-// new convertor coin goes into the silver pile.
+// The two convertor rules that a money list would run in its own order: paid gold becomes silver coin requests, and
+// a new convertor coin goes into the silver pile. No list of the game holds them.
 void AddConvertorMoneyRules(engine::ecs::Systems& money, GameContext& game);

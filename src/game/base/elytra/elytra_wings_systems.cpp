@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "core/common/set_active.h"
 #include "core/tools/game_tools_geometry.h"
@@ -83,7 +84,7 @@ private:
                 e.systemTriggerSaveData(true);
             }
             if (e.isElytraTargetCross())
-                AimVirtualCamera(game_, game_cameras::kAirStrike, e.hasTransform() ? e.transform().value : nullptr);
+                AimVirtualCamera(game_, game_cameras::kAirStrike, TransformOf(e));
             e.ReplaceElytraActive(true);
             for (GameEntity hero : engine::ecs::Members(heroes_))
                 hero.ReplaceVisibilityDisabled(true);
@@ -152,7 +153,7 @@ private:
                 e.isElytraEndingProcess(true);
             }
             if (e.isElytraPlayer())
-                AimVirtualCamera(game_, game_cameras::kAirStrike, e.hasTransform() ? e.transform().value : nullptr);
+                AimVirtualCamera(game_, game_cameras::kAirStrike, TransformOf(e));
         }
     }
 
@@ -189,11 +190,8 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild(); }
     void Execute(GameEntities) override {
-        GameEntity profile = game_.userDataEntity();
         GameEntity first = engine::ecs::FirstMember(airports_);
-        if (profile.null() || first.null() || !profile.hasUserDataGameLevelNumber())
-            return;
-        if (profile.userDataGameLevelNumber().value < first.elytraUnlockLevelNumber().value)
+        if (first.null() || GameLevelNumber(game_, kNoLevelNumber) < first.elytraUnlockLevelNumber().value)
             return;
         for (GameEntity airport : engine::ecs::Members(airports_)) {
             if (SetActiveOn(airport))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "game/base/bot_spawn/building_rules.h"
 
@@ -19,8 +20,8 @@ public:
 private:
     bool Filter(GameEntity) const override {
         GameEntity profile = game_.userDataEntity();
-        return !profile.null() && profile.hasUserDataGameLevelNumber() && profile.hasUserDataGameLevelStage() &&
-               profile.userDataGameLevelNumber().value > 1 && profile.userDataGameLevelStage().value == 0;
+        return GameLevelNumber(game_) > 1 && profile.hasUserDataGameLevelStage() &&
+               profile.userDataGameLevelStage().value == 0;
     }
     void Execute(GameEntities captures) override {
         GameEntity profile = game_.userDataEntity();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -51,9 +52,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        GameEntity profile = game_.userDataEntity();
-        return e.isFirstBuild() && !profile.null() && profile.hasUserDataGameLevelNumber() &&
-               profile.userDataGameLevelNumber().value >= kMinGameLevel;
+        return e.isFirstBuild() && GameLevelNumber(game_, kNoLevelNumber) >= kMinGameLevel;
     }
     void Execute(GameEntities) override {
         for (GameEntity launcher : engine::ecs::Members(launchers_)) {
@@ -222,8 +221,7 @@ private:
                 if (!cross.hasElytraActive() || !cross.elytraActive().value) {
                     request.AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
                 } else {
-                    AimVirtualCamera(game_, game_cameras::kAirStrike,
-                                     cross.hasTransform() ? cross.transform().value : nullptr);
+                    AimVirtualCamera(game_, game_cameras::kAirStrike, TransformOf(cross));
                     request.AddRequestSetVirtualCameraLive(game_cameras::kAirStrike);
                 }
             }

@@ -106,9 +106,8 @@ void MoneyView::OnPlayerMoneyDrop(GameEntity) {
 
 void MoneyView::OnLevitateMoney(GameEntity) {
     auto& tweens = world().service<engine::TweenManager>();
+    scene_parts::Show(shadow, true);
     engine::SceneObject* s = shadow.get();
-    if (s != nullptr)
-        s->SetActive(true);
     if (!hover_.IsActive()) {
         engine::SceneObject* sprite = moneySpriteGO.get();
         engine::SceneTransform& bobbing = sprite != nullptr ? sprite->transform() : object().transform();

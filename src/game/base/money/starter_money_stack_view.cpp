@@ -69,6 +69,5 @@ void StarterMoneyStackView::OnStarterMoneyAppear(GameEntity, bool appear) {
         if (shadowScale_.IsActive())
             shadowScale_.Pause();
     }
-    if (s != nullptr)
-        s->SetActive(appear);
+    scene_parts::Show(shadow, appear);
 }

@@ -130,8 +130,7 @@ private:
             if (!profile.hasUserDataOfferedSilverMultiplayer())
                 return;
             const int bonus = profile.userDataOfferedSilverMultiplayer().value;
-            const int silver = profile.hasUserDataSilver() ? profile.userDataSilver().value : 0;
-            profile.ReplaceUserDataSilver(silver + bonus);
+            AddSilver(profile, bonus);
             profile.RemoveUserDataOfferedSilverMultiplayer();
             profile.systemTriggerSaveData(true);
             // Only the bonus becomes new coins: the hero already carries one for every coin it had.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/current_game.h"
 #include "engine/core/curve.h"
 #include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
@@ -60,10 +61,9 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        GameEntity profile = game_.userDataEntity();
-        if (profile.null() || !profile.hasUserDataPlayerLevel())
+        const int level = HeroLevel(game_, kNoLevelNumber);
+        if (level == kNoLevelNumber)
             return;
-        const int level = profile.userDataPlayerLevel().value;
         for (GameEntity zone : engine::ecs::Members(zones_)) {
             const std::vector<int> prices = zone.playerUpgradeZoneNextLevelMultiplyList().value;
             const int n = static_cast<int>(prices.size());

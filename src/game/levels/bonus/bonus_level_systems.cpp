@@ -116,7 +116,7 @@ private:
                 continue;
             }
             if (building.buildHide().value || building.isPlayerUpgradeZone() || !building.active().value ||
-                (building.hasBuildPurchased() && !base_buildings::Bought(building)))
+                base_buildings::Unbought(building))
                 continue;
             building.isHiddenOnBonusLevel(true);
             building.ReplaceBuildHide(true);

@@ -19,9 +19,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return profile.hasUserDataGameLevelNumber() &&
-               profile.userDataGameLevelNumber().value >= MinLevelForLevelChangePortal;
+        return GameLevelNumber(game_, kNoLevelNumber) >= MinLevelForLevelChangePortal;
     }
     void Execute(GameEntities counts) override {
         const bool bonus = LevelTypeOf(game_) == LevelType::Bonus;

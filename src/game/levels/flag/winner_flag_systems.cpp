@@ -44,10 +44,7 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override {
-        GameEntity profile = game_.userDataEntity();
-        return profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value == 0;
-    }
+    bool Filter(GameEntity) const override { return GameLevelNumber(game_, kNoLevelNumber) == 0; }
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             GameEntity profile = game_.userDataEntity();

@@ -4,6 +4,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/detection_area.h"
+#include "core/common/entity_position.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -47,10 +48,10 @@ public:
 private:
     void Execute(GameEntities) override {
         ClearTargets(game_);
-        GameEntity profile = game_.userDataEntity();
-        if (profile.null() || !profile.hasUserDataLevelType())
+        const std::optional<LevelType> type = LevelTypeOf(game_);
+        if (!type)
             return;
-        const LevelType type = profile.userDataLevelType().Value;
+        GameEntity profile = game_.userDataEntity();
         if (type == LevelType::Bonus && BonusTutorialRunning(profile) && profile.hasBonusTutorialCurrentStep())
             profile.ReplaceBonusTutorialCurrentStep(BonusStep(profile));
         else if (type == LevelType::Main && MainTutorialRunning(profile) && profile.hasTutorialCurrentStep())
@@ -134,9 +135,10 @@ private:
     // The door's button object carries the pointer's own entity; made once and reused while it lives.
     BonusDoorButtonTarget* ButtonTarget(bool make) {
         GameEntity door = Named(GameMatcher::Door, kDoor);
-        if (door.null() || !door.hasTransform() || door.transform().value.get() == nullptr)
+        engine::SceneTransform* body = door.null() ? nullptr : TransformOf(door);
+        if (body == nullptr)
             return nullptr;
-        engine::SceneTransform* button = door.transform().value->Find(kDoorButton);
+        engine::SceneTransform* button = body->Find(kDoorButton);
         if (button == nullptr)
             return nullptr;
         auto* target = button->object().GetBehaviour<BonusDoorButtonTarget>();

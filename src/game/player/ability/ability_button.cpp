@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <fmt/format.h>
 
+#include "core/common/current_game.h"
 #include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -75,6 +77,10 @@ void AbilityButton::AddOwnSettings(UiEntity entity, bool replace) {
     entity.AddAbilityButtonCirclesScale(_circlesScale);
 }
 
+std::array<engine::Ref<engine::UiImage>, AbilityButton::kCircles> AbilityButton::Circles() const {
+    return {WhiteCircleFade, WhiteCircleFade1, WhiteCircleFade2};
+}
+
 std::array<engine::Behaviour*, AbilityButton::kScaledParts> AbilityButton::ScaledParts() const {
     return {_circlesTransform.get(), WhiteCircleFade.get(), WhiteCircleFade1.get(), WhiteCircleFade2.get(),
             WhiteCircleTap.get()};
@@ -133,16 +139,16 @@ void AbilityButton::OnSetActive(UiEntity, bool value) {
 void AbilityButton::StopCircles() {
     _tweenSequence.Kill();
     _tapBeat.Kill();
-    for (int i = 0; i < 3; ++i) {
-        _circleScale[i].Kill();
-        _circleFade[i].Kill();
-    }
+    for (engine::Tween& scale : _circleScale)
+        scale.Kill();
+    for (engine::Tween& fade : _circleFade)
+        fade.Kill();
     const std::array parts = ScaledParts();
     for (std::size_t i = 0; i < parts.size(); ++i)
         if (parts[i] != nullptr)
             parts[i]->transform().SetLocalScale(_startScales[i]);
-    for (engine::UiImage* circle : {WhiteCircleFade.get(), WhiteCircleFade1.get(), WhiteCircleFade2.get()})
-        SetAlpha(circle, 1.0f);
+    for (const engine::Ref<engine::UiImage>& circle : Circles())
+        SetAlpha(circle.get(), 1.0f);
 }
 
 // The three circles each grow (out-back) and fade on a tween of their own; a looping sequence restarts them an
@@ -153,9 +159,9 @@ void AbilityButton::OnAbilityButtonAnimationSettings(UiEntity, float first, floa
                                                      float interval) {
     StopCircles();
     engine::TweenManager& tweens = world().service<engine::TweenManager>();
-    const engine::Ref<engine::UiImage> circles[3] = {WhiteCircleFade, WhiteCircleFade1, WhiteCircleFade2};
-    const float ends[3] = {first, second, third};
-    for (int i = 0; i < 3; ++i) {
+    const std::array circles = Circles();
+    const float ends[kCircles] = {first, second, third};
+    for (std::size_t i = 0; i < circles.size(); ++i) {
         _circleScale[i] = engine::Tween();
         _circleFade[i] = engine::Tween();
         engine::UiImage* circle = circles[i].get();
@@ -176,7 +182,7 @@ void AbilityButton::OnAbilityButtonAnimationSettings(UiEntity, float first, floa
         _circleFade[i].Pause();
     }
     engine::Sequence pulse = tweens.CreateSequence();
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < std::size(_circleScale); ++i) {
         pulse.AppendCallback([this, i] {
             _circleScale[i].Restart();
             _circleFade[i].Restart();
@@ -213,9 +219,8 @@ void AbilityButton::OnAbilityRequiredLevelReached(UiEntity entity) {
     scene_parts::Show(BlockImage, !unlocked);
     scene_parts::Show(CounterBG, unlocked);
     GameEntity profile = registry().contexts().game.userDataEntity();
-    if (!profile.alive() || !profile.hasUserDataPlayerLevel() || !profile.hasUserDataGameLevel())
-        return;
-    if (profile.userDataPlayerLevel().value != 2 || profile.userDataGameLevel().value != 0)
+    if (HeroLevel(registry().contexts().game) != 2 || !profile.hasUserDataGameLevel() ||
+        profile.userDataGameLevel().value != 0)
         return;
     _bounce.Kill();
     _bounce = engine::tweens::Scale(world().service<engine::TweenManager>(), transform(), {1.3f, 1.3f, 1.3f}, 0.75f,

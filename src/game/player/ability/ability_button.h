@@ -68,12 +68,15 @@ private:
     // the tap circle, any of which may be missing.
     static constexpr std::size_t kScaledParts = 5;
     std::array<engine::Behaviour*, kScaledParts> ScaledParts() const;
+    // The three circles that pulse out of the button, in the order they start.
+    static constexpr std::size_t kCircles = 3;
+    std::array<engine::Ref<engine::UiImage>, kCircles> Circles() const;
     void AddOwnSettings(UiEntity entity, bool replace);
     void StopCircles();
 
     engine::Tween _fill;
     engine::Tween _tweenSequence;
-    engine::Tween _circleScale[3], _circleFade[3];
+    engine::Tween _circleScale[kCircles], _circleFade[kCircles];
     engine::Tween _tapBeat;
     std::array<engine::Vec3, kScaledParts> _startScales = [] {
         std::array<engine::Vec3, kScaledParts> ones;

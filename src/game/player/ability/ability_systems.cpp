@@ -131,9 +131,7 @@ public:
 private:
     bool Filter(UiEntity e) const override { return e.hasAbilityButtonVisibilityChangeRequest(); }
     void Execute(UiEntities requests) override {
-        GameEntity profile = game_.userDataEntity();
-        const bool unlocked =
-            profile.alive() && profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value > 1;
+        const bool unlocked = HeroLevel(game_) > 1;
         for (UiEntity request : requests) {
             for (UiEntity button : engine::ecs::Members(buttons_)) {
                 button.ReplaceSetActive(request.abilityButtonVisibilityChangeRequest().IsVisible);
@@ -272,9 +270,7 @@ private:
     bool Idle(GameEntity ability) {
         GameEntity holder = ability.abilityHolder().HolderEntity;
         const bool noLife = !holder.alive() || !holder.hasHealth() || holder.health().value <= 0;
-        GameEntity profile = game_.userDataEntity();
-        const bool pastFirst =
-            profile.alive() && profile.hasUserDataPlayerLevel() && profile.userDataPlayerLevel().value > 1;
+        const bool pastFirst = HeroLevel(game_) > 1;
         return noLife && !GameStarted(game_) && pastFirst;
     }
 

@@ -238,7 +238,7 @@ private:
                 if (unit.hasHashCode() && unit.hashCode().value == id)
                     target = unit;
             // No target left to shoot at: the hero lets it go, so its search goes on.
-            if (target.null() || !target.hasTransform() || !target.transform().value) {
+            if (target.null() || TransformOf(target) == nullptr) {
                 hero.RemoveAttackRangeTarget();
                 continue;
             }

@@ -288,9 +288,9 @@ private:
             }
             RaiseHit(game_, arrow.damage().value, arrow.projectileTargetId().value);
             GameEntity target = LivingUnit(units_, arrow.projectileTargetId().value);
-            if (!target.null() && target.hasTransform() && target.transform().value && arrow.hasTransform() &&
-                arrow.transform().value)
-                arrow.transform().value->SetParent(target.transform().value.get(), true);
+            engine::SceneTransform* into = target.null() ? nullptr : TransformOf(target);
+            if (engine::SceneTransform* at = TransformOf(arrow); into != nullptr && at != nullptr)
+                at->SetParent(into, true);
             // Stuck or not, the arrow is cleared after its wait.
             arrow.ReplaceDelay(now + kLandedWait);
         }
@@ -368,11 +368,12 @@ public:
             if (p.delay().value > now)
                 continue;
             p.RemoveDelay();
-            if (!p.hasTransform() || !p.transform().value) {
+            engine::SceneTransform* at = TransformOf(p);
+            if (at == nullptr) {
                 p.isDeleteProjectileAfterRemovedDelay(true);
                 continue;
             }
-            engine::SceneTransform& t = *p.transform().value;
+            engine::SceneTransform& t = *at;
             const bool sinks = p.isProjectileMiss() && (kind_ == Kind::Arrow || kind_ == Kind::Flask);
             if (sinks) {
                 engine::Vec3 down = t.position();

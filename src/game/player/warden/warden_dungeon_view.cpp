@@ -1,6 +1,8 @@
 #include "game/player/warden/warden_dungeon_view.h"
 
+#include "core/common/current_game.h"
 #include "core/common/detection_area.h"
+#include "core/common/entity_position.h"
 #include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/field_binder.h"
@@ -113,10 +115,11 @@ void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entit
     }
     if (pop_.IsActive())
         pop_.PlayBackwards();
-    if (!hero_.alive() || !hero_.hasTransform() || !hero_.transform().value || !playerPointA || !playerPointB)
+    engine::SceneTransform* at = hero_.alive() ? TransformOf(hero_) : nullptr;
+    if (at == nullptr || !playerPointA || !playerPointB)
         return;
     auto& tweens = world().service<engine::TweenManager>();
-    engine::SceneTransform& heroTransform = *hero_.transform().value;
+    engine::SceneTransform& heroTransform = *at;
     const engine::Vec3 a = playerPointA->position();
     const engine::Vec3 b = playerPointB->position();
     GameEntity hero = hero_;
@@ -139,9 +142,7 @@ void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entit
 }
 
 void WardenDungeonView::ShowByLevel() {
-    GameEntity profile = registry().contexts().game.userDataEntity();
-    const bool firstLevel =
-        profile.alive() && profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value == 0;
+    const bool firstLevel = GameLevelNumber(registry().contexts().game, kNoLevelNumber) == 0;
     object().SetActive(!firstLevel);
 }
 

@@ -1,6 +1,7 @@
 #include "game/player/warden/warden_systems.h"
 
 #include "core/common/current_game.h"
+#include "core/common/warden_form.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
@@ -86,7 +87,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
     void Execute(GameEntities) override {
         for (GameEntity hero : engine::ecs::Members(heroes_))
-            if (hero.wardenActive().value)
+            if (InWardenForm(hero))
                 hero.isStartTransformToPlayer(true);
     }
     GameGroup heroes_;

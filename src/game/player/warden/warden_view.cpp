@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/common/warden_form.h"
 #include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
@@ -113,7 +114,7 @@ void WardenView::OnVelocityRatio(GameEntity entity, float value) {
 }
 
 void WardenView::OnStartAttack(GameEntity entity) {
-    if (!entity.hasWardenActive() || !entity.wardenActive().value)
+    if (!InWardenForm(entity))
         return;
     if (animations)
         animations->PlayAttack();

@@ -192,8 +192,7 @@ void UIAnimalResurrectionView::OnAnimalForResurrection(UiEntity, int value) {
 }
 
 void UIAnimalResurrectionView::OnUIBuffTimer(UiEntity, float) {
-    if (rejectButton && rejectButton->object().activeSelf())
-        rejectButton->object().SetActive(false);
+    scene_parts::Show(rejectButton, false);
 }
 
 void UIAnimalResurrectionView::OnAnimalResurrectionOfferFinished(UiEntity) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "core/common/set_active.h"
 #include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
@@ -201,9 +202,10 @@ void AddBuffZerirUIRotateSystem(engine::ecs::Feature& list, Shop& s) {
                     break;
                 }
             }
-            if (model.null() || !model.hasTransform() || !model.transform().value)
+            engine::SceneTransform* at = model.null() ? nullptr : TransformOf(model);
+            if (at == nullptr)
                 return;
-            engine::SceneTransform& t = *model.transform().value;
+            engine::SceneTransform& t = *at;
             const engine::Vec3 forward = t.rotation() * engine::Vec3(0, 0, 1);
             float yaw = std::atan2(forward.x, forward.z) * 57.29578f;
             yaw = std::fmod(yaw + 360.0f, 360.0f);

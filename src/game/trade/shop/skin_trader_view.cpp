@@ -1,5 +1,6 @@
 #include "game/trade/shop/skin_trader_view.h"
 
+#include "core/common/current_game.h"
 #include "core/common/detection_area.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -37,9 +38,7 @@ void SkinUIVendorActivateView::Init(GameEntity entity) {
 }
 
 void SkinUIVendorActivateView::OnSetActive(GameEntity entity, bool value) {
-    GameEntity profile = registry().contexts().game.userDataEntity();
-    const bool firstLevel =
-        !profile.null() && profile.hasUserDataGameLevelNumber() && profile.userDataGameLevelNumber().value == 0;
+    const bool firstLevel = GameLevelNumber(registry().contexts().game, kNoLevelNumber) == 0;
     const bool shown = value && !firstLevel;
     object().SetActive(shown);
     // A hidden trader has no zone, on the first level too.

@@ -113,9 +113,10 @@ private:
             return;
         for (GameEntity coin : coins) {
             engine::SceneObject* anchor = IsGold(coin) ? view->GoldStack.get() : view->SilverStack.get();
-            if (anchor == nullptr || !coin.hasTransform() || coin.transform().value.get() == nullptr)
+            engine::SceneTransform* at = TransformOf(coin);
+            if (anchor == nullptr || at == nullptr)
                 continue;
-            coin.transform().value->SetParent(&anchor->transform(), true);
+            at->SetParent(&anchor->transform(), true);
         }
     }
 
@@ -136,8 +137,8 @@ private:
             return;
         for (const Matcher* kind : {&silver_, &gold_})
             for (GameEntity coin : Members(game_, *kind)) {
-                if (coin.hasTransform() && coin.transform().value.get() != nullptr)
-                    coin.transform().value->SetLocalScale(Vec3{1.0f});
+                if (engine::SceneTransform* at = TransformOf(coin))
+                    at->SetLocalScale(Vec3{1.0f});
                 coin.ReplaceLocalRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
                 coin.ReplaceLocalPosition(Vec3{0.0f});
             }
@@ -411,8 +412,8 @@ private:
         for (GameEntity coin : Members(game_, CarriedCoins())) {
             coin.isRelocatingMoney(true);
             coin.isStackedAnimalMoney(false);
-            if (coin.hasTransform() && coin.transform().value.get() != nullptr)
-                coin.transform().value->SetLocalScale(Vec3{1.0f});
+            if (engine::SceneTransform* at = TransformOf(coin))
+                at->SetLocalScale(Vec3{1.0f});
             if (IsGold(coin)) {
                 const int total = AddGold(wallet, 1);
                 for (GameEntity stack : Members(game_, goldStacks_))

@@ -1,6 +1,7 @@
 #include "game/units/animals/animal_systems.h"
 
 #include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "engine/nav/path_agent.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -49,9 +50,10 @@ const Matcher& Animals() {
 
 // The point behind the hero that animals follow; the hero itself when its view has no such marker.
 engine::Ref<engine::SceneObject> HeroAnimalPoint(GameEntity hero) {
-    if (hero.null() || !hero.hasTransform() || hero.transform().value.get() == nullptr)
+    engine::SceneTransform* at = hero.null() ? nullptr : TransformOf(hero);
+    if (at == nullptr)
         return {};
-    engine::SceneTransform& t = *hero.transform().value;
+    engine::SceneTransform& t = *at;
     if (engine::SceneTransform* point = t.Find("AnimalPoint"))
         return engine::Ref<engine::SceneObject>(&point->object());
     return engine::Ref<engine::SceneObject>(&t.object());

@@ -1,5 +1,6 @@
 #include "game/units/dragon/dragon_systems.h"
 
+#include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
 #include "ecs/ecs.h"
@@ -134,11 +135,12 @@ private:
     void Rise(GameEntity dragon) {
         engine::TweenManager* tweens =
             services_.world != nullptr ? services_.world->TryService<engine::TweenManager>() : nullptr;
-        if (tweens == nullptr || !dragon.hasTransform() || !dragon.transform().value) {
+        engine::SceneTransform* at = TransformOf(dragon);
+        if (tweens == nullptr || at == nullptr) {
             dragon.isDragonOff(true);
             return;
         }
-        engine::SceneTransform& body = *dragon.transform().value;
+        engine::SceneTransform& body = *at;
         engine::Vec3 top = body.position();
         top.y = kLairHeight;
         engine::tweens::Move(*tweens, body, top, kRiseSeconds, engine::Ease::InQuad)
@@ -201,9 +203,10 @@ private:
         for (GameEntity dragon :
              Members(game_, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Dragon, GameMatcher::Alive,
                                                 GameMatcher::DragonExhausted}))) {
-            if (!dragon.hasTransform() || !dragon.transform().value)
+            engine::SceneTransform* own = TransformOf(dragon);
+            if (own == nullptr)
                 continue;
-            engine::SceneTransform& body = *dragon.transform().value;
+            engine::SceneTransform& body = *own;
             if (body.object().activeSelf())
                 continue;
             engine::tweens::Move(*tweens, body, at, kComeToHeroSeconds, engine::Ease::OutQuad)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/current_game.h"
 #include "core/configs/meta_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
@@ -98,9 +99,9 @@ private:
             const int reward = request.metaCurrencyMultiplicationOfferRequest().BaseReward;
             ui_.CreateEntity().AddContinueGameButtonVisibilityChangeRequest(false);
             const bool ready = RewardedAdvertReady(adv_);
-            GameEntity profile = game_.userDataEntity();
-            const bool below =
-                !profile.null() && profile.userDataGameLevelNumber().value < config_.RequiredLevelNumberForActivation;
+            // A profile without a level number holds the offer back no more than a missing profile does.
+            const int required = config_.RequiredLevelNumberForActivation;
+            const bool below = GameLevelNumber(game_, required) < required;
             for (UiEntity offer : engine::ecs::Members(offers_)) {
                 offer.ReplaceSetActive(!below);
                 offer.ReplaceMetaCurrencyMultiplicationOfferTime(ready ? config_.NoThanksButtonAppearanceDelay : 0.0f);

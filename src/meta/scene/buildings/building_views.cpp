@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
@@ -58,8 +59,7 @@ void MetaBuildingView::Init(MetaEntity entity) {
 
 void MetaBuildingView::OnBuildingLevel(MetaEntity entity, int level) {
     for (std::size_t i = 0; i < _buildingMeshes.size(); ++i)
-        if (_buildingMeshes[i])
-            _buildingMeshes[i]->object().SetActive(static_cast<int>(i) == level);
+        scene_parts::Show(_buildingMeshes[i], static_cast<int>(i) == level);
     if (level >= 0 && level < static_cast<int>(_buildingMeshes.size()))
         entity.ReplaceMeshRenderer(_buildingMeshes[static_cast<std::size_t>(level)]);
 }

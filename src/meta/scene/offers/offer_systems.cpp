@@ -1,5 +1,6 @@
 #include "meta/scene/offers/offer_systems.h"
 
+#include "core/common/set_active.h"
 #include "core/configs/meta_config.h"
 #include "engine/camera/camera.h"
 #include "engine/time/frame_clock.h"
@@ -146,8 +147,7 @@ public:
 
 private:
     bool Filter(MetaEntity e) const override {
-        return e.isVillagerOfferConfirmationWindow() && e.hasReadinessStatus() && e.hasSetActive() &&
-               e.setActive().value;
+        return e.isVillagerOfferConfirmationWindow() && e.hasReadinessStatus() && SetActiveOn(e);
     }
     void Execute(MetaEntities windows) override {
         for (MetaEntity window : windows) {

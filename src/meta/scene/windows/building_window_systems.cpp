@@ -100,7 +100,7 @@ private:
         if (!building.alive() || !building.hasMeshRenderer() || at == nullptr)
             return;
         engine::render::MeshRenderer* mesh = building.meshRenderer().Value.get();
-        engine::SceneTransform* transform = camera.transform().value.get();
+        engine::SceneTransform* transform = TransformOf(camera);
         if (mesh == nullptr || transform == nullptr)
             return;
         const std::optional<engine::Bounds> bounds = engine::TreeBounds(mesh->object());
