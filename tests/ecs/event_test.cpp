@@ -1,4 +1,5 @@
 // Generated event systems: who is called, with what, and in which order.
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -58,6 +59,63 @@ TEST_F(EventTest, UnregisteringKeepsOrDropsTheComponent) {
     e.AddHealthListener(view);
     e.RemoveHealthListener(view, true);
     EXPECT_FALSE(e.hasHealthListener());
+}
+
+// A view that, when it hears, changes the list it was called from.
+class ChangingHealthView final : public engine::Object, public IHealthListener {
+public:
+    explicit ChangingHealthView(std::function<void(GameEntity)> change) : change_(std::move(change)) {}
+    void OnHealth(GameEntity entity, int) override {
+        ++calls;
+        if (change_)
+            change_(entity);
+    }
+    int calls = 0;
+
+private:
+    std::function<void(GameEntity)> change_;
+};
+
+// A listener may register or unregister while it is called, alone or among others: who was listening when the
+// event fired is called, whoever is added in a call is heard from the next pass, and a dropped list is heard no more.
+TEST_F(EventTest, AListenerMayChangeItsListDuringItsCall) {
+    struct Case {
+        const char* what;
+        bool withOther;   // another view listens after the changing one
+        bool dropsList;   // the change removes the listener component, else it adds the other view once more
+        int otherFirst;   // the other view's calls after the pass of the change
+        int otherSecond;  // and after one more pass
+    };
+    const Case cases[] = {
+        {"alone, adds another", false, false, 0, 1},
+        {"alone, drops the list", false, true, 0, 0},
+        {"among others, adds another", true, false, 1, 3},
+        {"among others, drops the list", true, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        HealthView other;
+        bool changed = false;
+        ChangingHealthView changing([&](GameEntity entity) {
+            if (std::exchange(changed, true))
+                return;
+            if (c.dropsList)
+                entity.RemoveHealthListener();
+            else
+                entity.AddHealthListener(other);
+        });
+        GameEntity e = game.CreateEntity();
+        e.AddHealthListener(changing);
+        if (c.withOther)
+            e.AddHealthListener(other);
+        e.AddHealth(5);
+        events.Execute();
+        EXPECT_EQ(changing.calls, 1) << c.what;
+        EXPECT_EQ(static_cast<int>(other.heard.size()), c.otherFirst) << c.what;
+        e.ReplaceHealth(4);
+        events.Execute();
+        EXPECT_EQ(changing.calls, c.dropsList ? 1 : 2) << c.what;
+        EXPECT_EQ(static_cast<int>(other.heard.size()), c.otherSecond) << c.what;
+    }
 }
 
 class StarterMoneyView final : public engine::Object, public IStarterMoneyRemovedListener {

@@ -768,7 +768,13 @@ private:
                   << L << ">(l)) {\n                p->" << Ascii(ev.listener->callback) << "(" << args
                   << ");\n                ++calls;\n            }\n    }\n    return calls;\n}\n";
             } else {
-                o << "    s.listeners = e." << Base(ev.listener->name) << "().value;\n"
+                // A lone listener, the usual case, is called straight from the list: nothing reads the list after
+                // the call, so the listener may still register or unregister in it. Several are called from a copy.
+                o << "    const engine::ecs::ListenerList& live = e." << Base(ev.listener->name) << "().value;\n"
+                  << "    if (live.size() == 1) {\n        auto* p = engine::ecs::LiveListener<::" << L
+                  << ">(live.front());\n        if (p == nullptr)\n            return 0;\n        p->"
+                  << Ascii(ev.listener->callback) << "(" << args << ");\n        return 1;\n    }\n"
+                  << "    s.listeners = live;\n"
                   << "    for (const auto& l : s.listeners)\n        if (auto* p = engine::ecs::LiveListener<::" << L
                   << ">(l)) {\n            p->" << Ascii(ev.listener->callback) << "(" << args
                   << ");\n            ++calls;\n        }\n    return calls;\n}\n";

@@ -50,4 +50,10 @@ Quat RotationFacing(Vec3 direction, Vec3 up) {
     return glm::quat_cast(glm::mat3(x, y, z));
 }
 
+glm::mat4 PoseMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+    const glm::mat3 r = glm::mat3_cast(rotation);
+    return glm::mat4(glm::vec4(r[0] * scale.x, 0.0f), glm::vec4(r[1] * scale.y, 0.0f), glm::vec4(r[2] * scale.z, 0.0f),
+                     glm::vec4(position, 1.0f));
+}
+
 }  // namespace engine

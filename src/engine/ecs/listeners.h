@@ -3,8 +3,8 @@
 // listener interface so that hundreds of interfaces cost no template code each.
 //
 // Promise: a listener must be an engine::Object (a view); the list keeps only its anchor, so a destroyed view is
-// skipped rather than called. Events copy the list before calling, so listeners may register or unregister
-// during a call.
+// skipped rather than called. Listeners may register or unregister during a call: events call a lone listener
+// straight from the list and read it no more after the call, and several from a copy.
 
 #include <memory>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/rotation.h"
 #include "engine/render/box_geometry.h"
 #include "engine/render/texel_atlas.h"
 
@@ -73,8 +74,8 @@ void ModelAsset::PartMatrices(const std::vector<PartPose>& pose, std::vector<glm
         glm::mat4 local(1.0f);
         if (i < pose.size()) {
             const PartPose& p = pose[i];
-            local = glm::translate(glm::mat4(1.0f), part.pivot + p.position) * glm::mat4_cast(p.rotation) *
-                    glm::scale(glm::mat4(1.0f), p.scale) * glm::translate(glm::mat4(1.0f), -part.pivot);
+            local =
+                PoseMatrix(part.pivot + p.position, p.rotation, p.scale) * glm::translate(glm::mat4(1.0f), -part.pivot);
         }
         // Parents come before their children in the file, so theirs is already final.
         out[i] = part.parent >= 0 ? out[static_cast<size_t>(part.parent)] * local : local;

@@ -169,8 +169,7 @@ Vec3 SceneTransform::localEulerAngles() const {
 
 const glm::mat4& SceneTransform::localToWorld() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        const glm::mat4 local = PoseMatrix(localPosition_, localRotation_, localScale_);
         localToWorld_ = parent_ != nullptr ? parent_->localToWorld() * local : local;
         dirty_ = false;
     }

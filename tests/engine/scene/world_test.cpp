@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/rotation.h"
 #include "engine/scene/world.h"
 
@@ -245,5 +247,29 @@ TEST(SceneTransform, KeptWorldRotationAndInverseFollowEveryMove) {
         const Vec3 forward = glm::normalize(Vec3(t.localToWorld()[2]));
         EXPECT_NEAR(glm::distance(t.forward(), forward), 0.0f, 1e-5f) << step.what;
         EXPECT_NEAR(glm::distance(t.InverseTransformPoint(t.TransformPoint(point)), point), 0.0f, 1e-4f) << step.what;
+    }
+}
+
+// A pose built column by column must be the product of its three parts, for any order a fault could mix them in.
+TEST(SceneTransform, PoseMatrixIsPositionTimesRotationTimesScale) {
+    struct Pose {
+        Vec3 position;
+        Vec3 degrees;
+        Vec3 scale;
+    };
+    const Pose poses[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3, -2, 7}, {0, 90, 0}, {1, 1, 1}},
+        {{-1, 4, 0.5f}, {30, -45, 60}, {2, 0.5f, 3}},
+        {{0, 0, 0}, {0, 0, 0}, {-1, 2, 1}},
+    };
+    for (const Pose& p : poses) {
+        const Quat r = QuatFromEulerDegrees(p.degrees);
+        const glm::mat4 expected =
+            glm::translate(glm::mat4(1.0f), p.position) * glm::mat4_cast(r) * glm::scale(glm::mat4(1.0f), p.scale);
+        const glm::mat4 built = PoseMatrix(p.position, r, p.scale);
+        for (int c = 0; c < 4; ++c)
+            for (int row = 0; row < 4; ++row)
+                EXPECT_FLOAT_EQ(built[c][row], expected[c][row]) << "column " << c << " row " << row;
     }
 }

@@ -143,7 +143,7 @@ private:
 
 class ArrowShowOnHighestPriorityBuildingSystem final : public engine::ecs::IExecuteSystem {
 public:
-    ArrowShowOnHighestPriorityBuildingSystem(GameContext& game, UiContext& ui) : game_(game), ui_(ui) {}
+    ArrowShowOnHighestPriorityBuildingSystem(GameContext& game, UiContext& ui) : game_(game), groups_(game, ui) {}
 
     void Execute() override {
         Facts f = Gather();
@@ -189,8 +189,34 @@ private:
         bool lastStage = false;
     };
 
-    GameEntity First(const Matcher& m, const std::function<bool(GameEntity)>& ok = {}) {
-        for (GameEntity e : Members(game_, m))
+    // What the rules look at, found once: this rule runs every frame.
+    struct Groups {
+        using GM = GameMatcher;
+        Groups(GameContext& game, UiContext& ui)
+            : hero(game, GM::AllOf({GM::Player, GM::Transform})),
+              zone(game, GM::AllOf({GM::PlayerUpgradeZone, GM::Transform})),
+              attackPoint(game, GM::AllOf({GM::StartAttackPoint, GM::Transform})),
+              nextPurchase(game, GM::AllOf({GM::HighestPriority}).AnyOf({GM::Build, GM::BuildUpgradeZone})),
+              armoury(game, GM::AllOf({GM::Build, GM::Armoury})),
+              trader(game, GM::AllOf({GM::Trader, GM::TraderActive})),
+              flags(game, GM::AllOf({GM::WinnerFlag, GM::Transform})),
+              pile(game, GM::AllOf({GM::Stack, GM::StarterMoney})),
+              pointers(game, GM::AllOf({GM::ArrowPointerType, GM::Transform})),
+              storage(game, GM::AllOf({GM::Storage, GM::Transform})),
+              skinTrader(game,
+                         GM::AllOf({GM::SkinTrader, GM::Transform, GM::SetActive, GM::SkinTraderReadyToOpenForArrow})),
+              buildings(game, GM::AllOf({GM::Build, GM::BuildPurchased})),
+              upgradeZones(game, GM::AllOf({GM::BuildUpgradeZone, GM::Active})),
+              villagers(game, GM::AllOf({GM::Villager, GM::Transform})),
+              enemies(game, GM::AllOf({GM::Enemy, GM::Alive})),
+              buffButtons(ui, UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::UiBuffPurchased})) {}
+        GameGroup hero, zone, attackPoint, nextPurchase, armoury, trader, flags, pile, pointers, storage, skinTrader,
+            buildings, upgradeZones, villagers, enemies;
+        UiGroup buffButtons;
+    };
+
+    static GameEntity First(const GameGroup& group, const std::function<bool(GameEntity)>& ok = {}) {
+        for (GameEntity e : Members(group))
             if (!ok || ok(e))
                 return e;
         return {};
@@ -198,52 +224,46 @@ private:
 
     Facts Gather() {
         Facts f;
-        using GM = GameMatcher;
         f.started = GameStarted(game_);
-        f.hero = First(GM::AllOf({GM::Player, GM::Transform}));
-        f.zone = First(GM::AllOf({GM::PlayerUpgradeZone, GM::Transform}));
-        f.attackPoint = First(GM::AllOf({GM::StartAttackPoint, GM::Transform}));
-        f.nextPurchase = First(GM::AllOf({GM::HighestPriority}).AnyOf({GM::Build, GM::BuildUpgradeZone}));
-        f.armoury = First(GM::AllOf({GM::Build, GM::Armoury}), [](GameEntity e) {
+        f.hero = First(groups_.hero);
+        f.zone = First(groups_.zone);
+        f.attackPoint = First(groups_.attackPoint);
+        f.nextPurchase = First(groups_.nextPurchase);
+        f.armoury = First(groups_.armoury, [](GameEntity e) {
             return e.hasCurrentQuantityResource() && e.currentQuantityResource().value <= 9 &&
                    e.hasArmouryCurrentQuantityAvailableWeapon() &&
                    e.armouryCurrentQuantityAvailableWeapon().value <= 14 && base_buildings::Bought(e);
         });
-        f.trader =
-            First(GM::AllOf({GM::Trader, GM::TraderActive}), [](GameEntity e) { return e.traderActive().value; });
+        f.trader = First(groups_.trader, [](GameEntity e) { return e.traderActive().value; });
         auto capturable = [](bool portal) {
             return [portal](GameEntity e) {
                 return e.hasAvailableWinnerFlag() && e.availableWinnerFlag().value && e.hasThisPortal() &&
                        e.thisPortal().value == portal;
             };
         };
-        f.flag = First(GM::AllOf({GM::WinnerFlag, GM::Transform}), capturable(false));
-        f.portal = First(GM::AllOf({GM::WinnerFlag, GM::Transform}), capturable(true));
-        f.pile = First(GM::AllOf({GM::Stack, GM::StarterMoney}),
-                       [](GameEntity e) { return e.hasCount() && e.count().value > 0; });
-        f.tutorialPointer = !First(GM::AllOf({GM::ArrowPointerType, GM::Transform}), [](GameEntity e) {
+        f.flag = First(groups_.flags, capturable(false));
+        f.portal = First(groups_.flags, capturable(true));
+        f.pile = First(groups_.pile, [](GameEntity e) { return e.hasCount() && e.count().value > 0; });
+        f.tutorialPointer = !First(groups_.pointers, [](GameEntity e) {
                                  const ArrowType t = e.arrowPointerType().value;
                                  return (t == ArrowType::TutorialHorizontal || t == ArrowType::TutorialVertical) &&
                                         e.hasArrowPointerEnabled() && e.arrowPointerEnabled().value;
                              }).null();
-        f.storage = First(GM::AllOf({GM::Storage, GM::Transform}), [](GameEntity e) { return SetActiveOn(e); });
-        f.skinTrader =
-            First(GM::AllOf({GM::SkinTrader, GM::Transform, GM::SetActive, GM::SkinTraderReadyToOpenForArrow}),
-                  [](GameEntity e) { return SetActiveOn(e); });
-        for (GameEntity b : Members(game_, GM::AllOf({GM::Build, GM::BuildPurchased})))
+        f.storage = First(groups_.storage, [](GameEntity e) { return SetActiveOn(e); });
+        f.skinTrader = First(groups_.skinTrader, [](GameEntity e) { return SetActiveOn(e); });
+        for (GameEntity b : Members(groups_.buildings))
             if (SetActiveOn(b) && !base_buildings::Bought(b))
                 f.allBuilt = false;
-        for (GameEntity z : Members(game_, GM::AllOf({GM::BuildUpgradeZone, GM::Active})))
+        for (GameEntity z : Members(groups_.upgradeZones))
             if (z.hasAvailableUpgrade() && z.availableUpgrade().value &&
                 (!z.hasCurrentCurrency() || !z.hasUpgradePrice() ||
                  z.currentCurrency().value != z.upgradePrice().value))
                 f.allUpgradesPaid = false;
-        for (GameEntity v : Members(game_, GM::AllOf({GM::Villager, GM::Transform})))
+        for (GameEntity v : Members(groups_.villagers))
             if (!v.isFreeVillager())
                 f.allVillagersFree = false;
-        f.noEnemy = engine::ecs::MemberCount(game_, GM::AllOf({GM::Enemy, GM::Alive})) == 0;
-        const std::vector<UiEntity> buttons =
-            Members(ui_, UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::UiBuffPurchased}));
+        f.noEnemy = groups_.enemies.empty();
+        const std::vector<UiEntity> buttons = Members(groups_.buffButtons);
         for (UiEntity button : buttons)
             if (button.uiBuffPurchased().value)
                 f.noBuffBought = false;
@@ -301,7 +321,7 @@ private:
     }
 
     GameContext& game_;
-    UiContext& ui_;
+    Groups groups_;
     engine::Vec3 lastTarget_{0.0f};
 };
 
