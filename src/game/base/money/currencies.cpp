@@ -11,10 +11,9 @@ namespace money {
 namespace {
 
 std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
-    const auto rows = engine::ecs::Members(
-        ui, ui.GetGroup(UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
-                                          withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive})));
-    return rows;
+    return engine::ecs::Members(ui,
+                                UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
+                                                  withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive}));
 }
 
 class HideHardCurrencyUiReactSystem final : public engine::ecs::ReactiveSystem<UiEntity> {

@@ -195,8 +195,7 @@ private:
                 const int count = (zone.hasStorageItemCount() ? zone.storageItemCount().value : 0) + 1;
                 zone.ReplaceStorageItemCount(count);
                 const auto widgets = engine::ecs::Members(
-                    contexts_.ui,
-                    contexts_.ui.GetGroup(UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount})));
+                    contexts_.ui, UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount}));
                 for (UiEntity widget : widgets) {
                     widget.ReplaceStorageItemCount(count);
                     widget.systemTriggerUISaveData(true);
