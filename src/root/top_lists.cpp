@@ -251,18 +251,16 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                                                                           run.runtime.tweens());
                                  }});
 
-    // The outside services are local; a bare engine without them (in tests) runs without these two groups.
-    if (LocalServices* local = world.TryService<LocalServices>()) {
-        Add<AdvSystems>(contexts,
-                        AdvSettings{run.configs.GetConfig<AdMediationConfig>(), local->ads, run.runtime.clock(),
-                                    run.tools.AppSetID(), [local, id = run.tools.AppSetID()] {
-                                        local->log.Append("attribution", "start", {{"customer_user_id", id}});
-                                    }});
-        Add<AnalyticSystems>(
-            contexts, AnalyticSettings{local->log, run.configs.GetConfig<EventAnalyticsConfig>(), &run.AppFocus,
-                                       &run.AppPause, run.tools.AppSetID(), [] { return false; }, TutorialStepName,
-                                       BonusTutorialStepName, local->revenue});
-    }
+    // The outside services are local, and the application owns them.
+    LocalServices& local = world.service<LocalServices>();
+    Add<AdvSystems>(contexts, AdvSettings{run.configs.GetConfig<AdMediationConfig>(), local.ads, run.runtime.clock(),
+                                          run.tools.AppSetID(), [&local, id = run.tools.AppSetID()] {
+                                              local.log.Append("attribution", "start", {{"customer_user_id", id}});
+                                          }});
+    Add<AnalyticSystems>(contexts,
+                         AnalyticSettings{local.log, run.configs.GetConfig<EventAnalyticsConfig>(), &run.AppFocus,
+                                          &run.AppPause, run.tools.AppSetID(), [] { return false; }, TutorialStepName,
+                                          BonusTutorialStepName, local.revenue});
 
     Add<GameSystems>(contexts, gameConfig, run);
     // Stands in the top list under its name and stays empty.
