@@ -1,6 +1,7 @@
 #include "core/tools/game_tools_geometry.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/rotation.h"
@@ -36,6 +37,14 @@ bool IsInFlatRange(const engine::Vec3& source, const engine::Vec3& target, float
 float GetFlatSqrDistance(const engine::Vec3& source, const engine::Vec3& target) {
     float dx = source.x - target.x, dz = source.z - target.z;
     return dx * dx + dz * dz;
+}
+
+bool IsInFlatFront(const engine::Vec3& forward, const engine::Vec3& source, const engine::Vec3& target) {
+    const engine::Vec3 to = target - source;
+    if (to.x == 0.0f && to.z == 0.0f)
+        return true;
+    const float angle = std::atan2(forward.z * to.x - forward.x * to.z, forward.x * to.x + forward.z * to.z);
+    return std::abs(angle) <= 1.5707964f;
 }
 
 bool IsInFlatArea(const engine::Vec3& source, const engine::Bounds& area) {

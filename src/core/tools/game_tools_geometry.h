@@ -20,6 +20,11 @@ bool IsInRange(const engine::Vec3& source, const engine::Vec3& target, float ran
 bool IsInFlatRange(const engine::Vec3& source, const engine::Vec3& target, float range);
 // dx² + dz².
 float GetFlatSqrDistance(const engine::Vec3& source, const engine::Vec3& target);
+// Whether the target lies in front of a source facing `forward`, in the flat x-z plane: within 90 degrees of the
+// facing either way, the sides included; a target on the source's own spot counts as in front. Decided by the angle
+// rather than the sign of the dot product, whose rounding would put a target exactly at the side of a turned facing
+// a hair behind.
+bool IsInFlatFront(const engine::Vec3& forward, const engine::Vec3& source, const engine::Vec3& target);
 
 // Strictly inside the box on x and z; the height is ignored.
 bool IsInFlatArea(const engine::Vec3& source, const engine::Bounds& area);

@@ -30,6 +30,29 @@ TEST(GameToolsRanges, FlatTestsIgnoreHeightAndSpaceTestsDoNot) {
     EXPECT_FALSE(GameTools::IsInRange(ground, above, 5.0f));
 }
 
+TEST(GameToolsFront, TheFrontIsTheHalfPlaneAheadWithItsSides) {
+    // A facing turned a quarter round, as a rotation leaves it: its z is a rounding's width off zero.
+    const Vec3 turned = glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)) * Vec3(0, 0, 1);
+    struct Case {
+        Vec3 forward, target;
+        bool front;
+    };
+    const Case cases[] = {
+        {Vec3(0, 0, 1), Vec3(0, 0, 5), true},
+        {Vec3(0, 0, 1), Vec3(0, 0, -5), false},
+        {Vec3(0, 0, 1), Vec3(5, 0, 0), true},
+        {Vec3(0, 0, 1), Vec3(-5, 0, -0.01f), false},
+        {turned, Vec3(0, 0, 3), true},
+        {turned, Vec3(0, 0, -3), true},  // both sides of a turned facing
+        {turned, Vec3(-1, 0, 0), false},
+        {Vec3(0, 0, 1), Vec3(0, 9, 0), true},       // on the source's spot
+        {Vec3(0, 0, 1), Vec3(0, -9, 0.01f), true},  // the height does not count
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameTools::IsInFlatFront(c.forward, Vec3(0), c.target), c.front)
+            << c.forward.x << "," << c.forward.z << " to " << c.target.x << "," << c.target.z;
+}
+
 TEST(GameToolsAreas, AreasAreStrictSoAFaceIsOutside) {
     const Bounds box{Vec3(10, 0, 10), Vec3(2, 1, 3)};
     struct Case {

@@ -1,7 +1,5 @@
 #include "game/player/attack/player_attack_systems.h"
 
-#include <cmath>
-
 #include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "core/common/warden_form.h"
@@ -23,17 +21,10 @@ bool SameKind(GameEntity a, GameEntity b) {
     return (a.isBot() && b.isBot()) || (a.isEnemy() && b.isEnemy()) || (a.isPlayer() && b.isPlayer());
 }
 
-// In front: the signed angle about the vertical axis between the hero's facing and the way to the unit lies
-// within -90..90 degrees; a unit on the hero's own spot counts as in front.
+// A hero without a view faces nowhere, so nothing stands in front of it.
 bool InFront(GameEntity hero, GameEntity unit) {
-    if (TransformOf(hero) == nullptr)
-        return false;
-    const engine::Vec3 forward = Forward(hero);
-    const engine::Vec3 to = ScenePosition(unit) - ScenePosition(hero);
-    if (to.x == 0.0f && to.z == 0.0f)
-        return true;
-    const float angle = std::atan2(forward.z * to.x - forward.x * to.z, forward.x * to.x + forward.z * to.z);
-    return std::abs(angle) <= 1.5707964f;
+    return TransformOf(hero) != nullptr &&
+           GameTools::IsInFlatFront(Forward(hero), ScenePosition(hero), ScenePosition(unit));
 }
 
 // The nearest living enemy in range becomes the target; ties go to the later one.

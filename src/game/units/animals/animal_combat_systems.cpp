@@ -149,10 +149,7 @@ private:
                 if (struck_.size() >= most)
                     break;
                 const Vec3 p = ScenePosition(enemy);
-                if (!GameTools::IsInFlatRange(own, p, range))
-                    continue;
-                // Within 90 degrees of the facing either way, the sides included.
-                if (forward.x * (p.x - own.x) + forward.z * (p.z - own.z) < 0.0f)
+                if (!GameTools::IsInFlatRange(own, p, range) || !GameTools::IsInFlatFront(forward, own, p))
                     continue;
                 struck_.push_back(enemy);
             }
