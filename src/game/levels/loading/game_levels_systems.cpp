@@ -18,11 +18,6 @@ namespace {
 
 using engine::ecs::Matcher;
 
-constexpr const char* kNewGame = "new_game";
-constexpr const char* kNewGameRandom = "new_game_random";
-constexpr const char* kNewBonus = "new_bonus";
-constexpr const char* kNewBonusRandom = "new_bonus_random";
-
 bool Flag(bool has, bool value) {
     return has && value;
 }
@@ -34,6 +29,19 @@ bool GameLoop(GameEntity profile) {
 bool BonusLoop(GameEntity profile) {
     return Flag(profile.hasUserDataBonusLoop(), profile.hasUserDataBonusLoop() && profile.userDataBonusLoop().value);
 }
+
+// The start types of one kind of level: started anew or resumed, each in the random loop or not.
+struct StartTypes {
+    const char* fresh;
+    const char* freshRandom;
+    const char* resumed;
+    const char* resumedRandom;
+    const char* Pick(bool resume, bool loop) const {
+        return resume ? (loop ? resumedRandom : resumed) : (loop ? freshRandom : fresh);
+    }
+};
+constexpr StartTypes kGameStarts{"new_game", "new_game_random", "continue", "continue_random"};
+constexpr StartTypes kBonusStarts{"new_bonus", "new_bonus_random", "continue_bonus", "continue_bonus_random"};
 
 // Builds the level from its template; the copy's root view turns it into entities.
 void BuildLevel(GameContext& game, const GameLevelsSettings& settings, const std::string& name) {
@@ -124,7 +132,7 @@ private:
             if (profile.userDataAlreadyBeenOnBonusLevel().value)
                 profile.ReplaceUserDataAlreadyBeenOnBonusLevel(false);
             else
-                profile.ReplaceUserDataGameLevelStartType(GameLoop(profile) ? kNewGameRandom : kNewGame);
+                profile.ReplaceUserDataGameLevelStartType(kGameStarts.Pick(false, GameLoop(profile)));
             profile.systemTriggerSaveData(true);
         } else {
             profile.ReplaceFirstCleanupComplete(true);
@@ -171,7 +179,7 @@ private:
             }
         }
         if (profile.firstCleanupComplete().value) {
-            profile.ReplaceUserDataBonusLevelStartType(BonusLoop(profile) ? kNewBonusRandom : kNewBonus);
+            profile.ReplaceUserDataBonusLevelStartType(kBonusStarts.Pick(false, BonusLoop(profile)));
             profile.systemTriggerSaveData(true);
         } else {
             profile.ReplaceFirstCleanupComplete(true);
@@ -199,20 +207,13 @@ private:
     void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles) {
             game_.CreateEntity().eventLoadNextGameLevel(true);
-            const std::string main =
-                profile.hasUserDataGameLevelStartType() ? profile.userDataGameLevelStartType().value : "";
-            const bool gameLoop = GameLoop(profile);
-            if (main.empty())
-                profile.ReplaceUserDataGameLevelStartType(gameLoop ? kNewGameRandom : kNewGame);
-            else
-                profile.ReplaceUserDataGameLevelStartType(gameLoop ? "continue_random" : "continue");
-            const std::string bonus =
-                profile.hasUserDataBonusLevelStartType() ? profile.userDataBonusLevelStartType().value : "";
-            const bool bonusLoop = BonusLoop(profile);
-            if (bonus.empty())
-                profile.ReplaceUserDataBonusLevelStartType(bonusLoop ? kNewBonusRandom : kNewBonus);
-            else
-                profile.ReplaceUserDataBonusLevelStartType(bonusLoop ? "continue_bonus_random" : "continue_bonus");
+            // A profile that already holds a start type resumes.
+            const bool main =
+                profile.hasUserDataGameLevelStartType() && !profile.userDataGameLevelStartType().value.empty();
+            profile.ReplaceUserDataGameLevelStartType(kGameStarts.Pick(main, GameLoop(profile)));
+            const bool bonus =
+                profile.hasUserDataBonusLevelStartType() && !profile.userDataBonusLevelStartType().value.empty();
+            profile.ReplaceUserDataBonusLevelStartType(kBonusStarts.Pick(bonus, BonusLoop(profile)));
         }
     }
     GameContext& game_;
