@@ -1,5 +1,7 @@
 #include "services/advertising/ad_mediation_service.h"
 
+#include <functional>
+
 namespace Adapters::AdMediation {
 
 namespace {
@@ -7,6 +9,21 @@ namespace {
 void Call(const IAdvService::Callback& callback) {
     if (callback)
         callback();
+}
+
+using AdEvent = std::function<void(const AdInfo&)>;
+
+// An answer of the mediation that only passes on to its asker.
+AdEvent PassOn(IAdvService::Callback then) {
+    return [then = std::move(then)](const AdInfo&) { Call(then); };
+}
+
+// An answer that first moves the format's state, so the asker already sees the new one.
+AdEvent MoveTo(AdState& state, AdState to, IAdvService::Callback then) {
+    return [&state, to, then = std::move(then)](const AdInfo&) {
+        state = to;
+        Call(then);
+    };
 }
 }  // namespace
 
@@ -43,17 +60,11 @@ void AdMediationService::CreateBannerAd(Callback onAdLoadedEvent, Callback onAdL
     if (bannerState == AdState::Disabled)
         return;
     AdFormatEvents events;
-    events.loaded = [this, onAdLoadedEvent](const AdInfo&) {
-        bannerState = AdState::Ready;
-        Call(onAdLoadedEvent);
-    };
-    events.loadFailed = [this, onAdLoadFailedEvent](const AdInfo&) {
-        bannerState = AdState::FailedLoad;
-        Call(onAdLoadFailedEvent);
-    };
-    events.clicked = [onAdClickedEvent](const AdInfo&) { Call(onAdClickedEvent); };
-    events.expanded = [onAdExpandedEvent](const AdInfo&) { Call(onAdExpandedEvent); };
-    events.collapsed = [onAdCollapsedEvent](const AdInfo&) { Call(onAdCollapsedEvent); };
+    events.loaded = MoveTo(bannerState, AdState::Ready, std::move(onAdLoadedEvent));
+    events.loadFailed = MoveTo(bannerState, AdState::FailedLoad, std::move(onAdLoadFailedEvent));
+    events.clicked = PassOn(std::move(onAdClickedEvent));
+    events.expanded = PassOn(std::move(onAdExpandedEvent));
+    events.collapsed = PassOn(std::move(onAdCollapsedEvent));
     platform_.Subscribe(AdFormat::Banner, std::move(events));
 }
 
@@ -92,19 +103,13 @@ void AdMediationService::CreateInterstitialAd(Callback onAdLoadedEvent, Callback
                                               Callback onAdDisplayFailedEvent, Callback onAdClickedEvent) {
     if (interstitialState == AdState::Disabled)
         return;
-    auto to = [this](AdState state, Callback then) {
-        return [this, state, then = std::move(then)](const AdInfo&) {
-            interstitialState = state;
-            Call(then);
-        };
-    };
     AdFormatEvents events;
-    events.loaded = to(AdState::Ready, onAdLoadedEvent);
-    events.loadFailed = to(AdState::FailedLoad, onAdLoadFailedEvent);
-    events.displayed = to(AdState::Displayed, onAdDisplayedEvent);
-    events.hidden = to(AdState::Hidden, onAdHiddenEvent);
-    events.displayFailed = to(AdState::FailedDisplay, onAdDisplayFailedEvent);
-    events.clicked = [onAdClickedEvent](const AdInfo&) { Call(onAdClickedEvent); };
+    events.loaded = MoveTo(interstitialState, AdState::Ready, std::move(onAdLoadedEvent));
+    events.loadFailed = MoveTo(interstitialState, AdState::FailedLoad, std::move(onAdLoadFailedEvent));
+    events.displayed = MoveTo(interstitialState, AdState::Displayed, std::move(onAdDisplayedEvent));
+    events.hidden = MoveTo(interstitialState, AdState::Hidden, std::move(onAdHiddenEvent));
+    events.displayFailed = MoveTo(interstitialState, AdState::FailedDisplay, std::move(onAdDisplayFailedEvent));
+    events.clicked = PassOn(std::move(onAdClickedEvent));
     platform_.Subscribe(AdFormat::Interstitial, std::move(events));
 }
 
@@ -133,18 +138,18 @@ void AdMediationService::CreateRewardedAd(Callback onAdLoadedEvent, Callback onA
                                           Callback onAdClickedEvent) {
     if (rewardedState != AdState::Empty)
         return;
-    auto to = [this](AdState state, Callback then) {
-        return [this, state, then = std::move(then)](const AdInfo&) {
+    // These answers also forget a reward heard before.
+    auto forgetting = [this](AdEvent next) {
+        return [this, next = std::move(next)](const AdInfo& info) {
             _isRewardReceived = false;
-            rewardedState = state;
-            Call(then);
+            next(info);
         };
     };
     AdFormatEvents events;
-    events.loaded = to(AdState::Ready, onAdLoadedEvent);
-    events.loadFailed = to(AdState::FailedLoad, onAdLoadFailedEvent);
-    events.displayed = to(AdState::Displayed, onAdDisplayedEvent);
-    events.displayFailed = to(AdState::FailedDisplay, onAdDisplayFailedEvent);
+    events.loaded = forgetting(MoveTo(rewardedState, AdState::Ready, std::move(onAdLoadedEvent)));
+    events.loadFailed = forgetting(MoveTo(rewardedState, AdState::FailedLoad, std::move(onAdLoadFailedEvent)));
+    events.displayed = forgetting(MoveTo(rewardedState, AdState::Displayed, std::move(onAdDisplayedEvent)));
+    events.displayFailed = forgetting(MoveTo(rewardedState, AdState::FailedDisplay, onAdDisplayFailedEvent));
     events.hidden = [this, onAdHiddenEvent](const AdInfo&) {
         rewardedState = AdState::Hidden;
         if (onAdHiddenEvent)
@@ -155,7 +160,7 @@ void AdMediationService::CreateRewardedAd(Callback onAdLoadedEvent, Callback onA
         _isRewardReceived = true;
         Call(onAdReceivedRewardEvent);
     };
-    events.clicked = [onAdClickedEvent](const AdInfo&) { Call(onAdClickedEvent); };
+    events.clicked = PassOn(std::move(onAdClickedEvent));
     rewardedDisplayFailed_ = onAdDisplayFailedEvent;
     platform_.Subscribe(AdFormat::Rewarded, std::move(events));
 }
