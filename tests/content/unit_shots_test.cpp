@@ -125,6 +125,8 @@ TEST(UnitShots, EveryEnemyShooterShootsAtTheCompanionItPicked) {
         if (s.hurts) {
             EXPECT_LT(lowest, before) << "the arrow reached the companion";
             EXPECT_TRUE(StuckIn(game, animal)) << "the arrow sticks in the companion";
+        } else {
+            EXPECT_EQ(lowest, before) << "the burst spares the companion";
         }
     }
     ASSERT_TRUE(driver.ok()) << driver.failureText();
