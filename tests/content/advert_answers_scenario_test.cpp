@@ -129,7 +129,7 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         if (HasFatalFailure())
             return;
         driver.Do("wait 62s");  // the no-move group waits a minute from the tap to start
-        UiEntity magnet(Ui(driver), Ui(driver).GetGroup(UiMatcher::UiPlayerBonusMagnet).First());
+        UiEntity magnet = engine::ecs::FirstMember(Ui(driver), UiMatcher::UiPlayerBonusMagnet);
         const bool offered = magnet.hasUIRewardReady() && magnet.uIRewardReady().value &&
                              magnet.hasUIShowRewardElement() && magnet.uIShowRewardElement().value;
         if (said == "none") {

@@ -44,7 +44,7 @@ TEST(BonusOffersScenario, TheMagnetIsOfferedAfterItsWaitAndATapWatchesTheAdvertT
     ASSERT_TRUE(driver.Do("tap Magnet")) << driver.failureText();
     driver.Do("wait 3s");
 
-    GameEntity hero(contexts.game, contexts.game.GetGroup(GameMatcher::Player).First());
+    GameEntity hero = engine::ecs::FirstMember(contexts.game, GameMatcher::Player);
     ASSERT_TRUE(hero.hasMagnetBuffActive());
     EXPECT_TRUE(hero.magnetBuffActive().value);
     // The ring has grown to its full size around the hero and plays, its bolts with it.

@@ -10,7 +10,6 @@ protected:
     void SetUp() override {
         FrontBorderAt(0);
         Boot();
-        hits_ = &contexts.game.GetGroup(GameMatcher::Hit);
     }
     struct Hit {
         int damage;
@@ -18,7 +17,7 @@ protected:
     };
     // The hit requests raised so far, taken away as the units would apply them.
     std::vector<Hit> TakeHits() {
-        const auto raised = engine::ecs::Members(contexts.game, *hits_);
+        const auto raised = engine::ecs::Members(contexts.game, GameMatcher::Hit);
         std::vector<Hit> out;
         for (GameEntity hit : raised) {
             out.push_back({hit.damage().value, hit.hitTargetId().value});
@@ -40,8 +39,6 @@ protected:
         }
         return count;
     }
-
-    engine::ecs::Group* hits_ = nullptr;
 };
 
 TEST_F(HeroAttackTest, AnEnemyAtTheEdgeOfTheRangeIsStruckOnlyBeyondTheBorderLine) {
@@ -153,10 +150,9 @@ protected:
         HeroAttackTest::SetUp();
     }
     std::vector<GameEntity> Arrows() {
-        const auto out = engine::ecs::Members(
-            contexts.game, contexts.game.GetGroup(engine::ecs::Matcher::MakeAllOf(
-                               {GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow})));
-        return out;
+        return engine::ecs::Members(
+            contexts.game,
+            engine::ecs::Matcher::MakeAllOf({GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow}));
     }
 };
 

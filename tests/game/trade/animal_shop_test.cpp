@@ -55,11 +55,7 @@ struct AnimalShop {
             b.systemTriggerUILoadingDataFailed(true);
         w.Frame();
     }
-    int Reports() {
-        const auto out = engine::ecs::Members(
-            w.contexts->analytic, w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent));
-        return static_cast<int>(out.size());
-    }
+    int Reports() { return engine::ecs::MemberCount(w.contexts->analytic, AnalyticMatcher::AnimalUnlockAnalyticEvent); }
 
     TradeWorld& w;
     UiEntity shop;
@@ -108,8 +104,7 @@ TEST(AnimalShopTab, ADeadCompanionIsSpentUntilOneAdvertRevivesIt) {
     w.systems.Execute();
     EXPECT_FALSE(s.buttons[2].buffIsSpent().value);
     EXPECT_EQ(s.shop.animalIndexChosen().value, 2) << "chosen again";
-    const auto reports = engine::ecs::Members(
-        w.contexts->analytic, w.contexts->analytic.GetGroup(AnalyticMatcher::AnimalUnlockAnalyticEvent));
+    const auto reports = engine::ecs::Members(w.contexts->analytic, AnalyticMatcher::AnimalUnlockAnalyticEvent);
     ASSERT_EQ(static_cast<int>(reports.size()), before + 1);
     EXPECT_TRUE(reports.back().reUnlockBuffAnalytic().value);
     w.systems.Cleanup();

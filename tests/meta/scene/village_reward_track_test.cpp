@@ -62,9 +62,7 @@ protected:
     }
     // The reward entities the window made, free and premium.
     std::vector<MetaEntity> Rewards() {
-        const auto out = engine::ecs::Members(
-            contexts.meta, contexts.meta.GetGroup(MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index})));
-        return out;
+        return engine::ecs::Members(contexts.meta, MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index}));
     }
     int Ready() {
         int ready = 0;

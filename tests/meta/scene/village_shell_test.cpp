@@ -60,11 +60,11 @@ TEST_F(Shell, LoadingStopsPlayAndAsksEveryViewToRefresh) {
     contexts.meta.CreateEntity().isMetaLoadingEvent(true);
     core_test::CoreTest::Execute(*systems);
     EXPECT_TRUE(contexts.game.currentGameEntity().isGameStopped());
-    const auto requests = engine::ecs::Members(
-        contexts.meta, contexts.meta.GetGroup(MetaMatcher::AllOf(
-                           {MetaMatcher::BuildingInterfaceUpdateRequest, MetaMatcher::SettledVillagersUpdateRequest,
-                            MetaMatcher::BattlePassViewUpdateRequest, MetaMatcher::IncomeWindowUpdateRequest})));
-    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::AllOf({MetaMatcher::BuildingInterfaceUpdateRequest,
+                                                                          MetaMatcher::SettledVillagersUpdateRequest,
+                                                                          MetaMatcher::BattlePassViewUpdateRequest,
+                                                                          MetaMatcher::IncomeWindowUpdateRequest})),
+              1);
     core_test::CoreTest::Finish(*systems);
 }
 

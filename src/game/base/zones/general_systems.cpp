@@ -55,23 +55,23 @@ public:
         : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
           game_(game),
           candidates_(
-              GameMatcher::AllOf({GameMatcher::Bounds, GameMatcher::PlayerLevelForActive})
-                  .NoneOf({GameMatcher::PlayerUpgradeZone, GameMatcher::StartAttackPoint, GameMatcher::WinnerFlag,
-                           GameMatcher::Convertor, GameMatcher::Villager, GameMatcher::ChestView,
-                           GameMatcher::WardenDungeonButton, GameMatcher::TraderBuffButton,
-                           GameMatcher::TraderBuffButtonIndex, GameMatcher::VendorActivateZone,
-                           GameMatcher::ChestBonusPack, GameMatcher::Door, GameMatcher::ChestKey})) {}
+              game, GameMatcher::AllOf({GameMatcher::Bounds, GameMatcher::PlayerLevelForActive})
+                        .NoneOf({GameMatcher::PlayerUpgradeZone, GameMatcher::StartAttackPoint, GameMatcher::WinnerFlag,
+                                 GameMatcher::Convertor, GameMatcher::Villager, GameMatcher::ChestView,
+                                 GameMatcher::WardenDungeonButton, GameMatcher::TraderBuffButton,
+                                 GameMatcher::TraderBuffButtonIndex, GameMatcher::VendorActivateZone,
+                                 GameMatcher::ChestBonusPack, GameMatcher::Door, GameMatcher::ChestKey})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
     void Execute(GameEntities) override {
         const int level = HeroLevel(game_);
-        for (GameEntity e : Members(game_, candidates_))
+        for (GameEntity e : Members(candidates_))
             if (e.hasActive() && !e.active().value && level >= e.playerLevelForActive().value)
                 e.ReplaceActive(true);
     }
     GameContext& game_;
-    Matcher candidates_;
+    GameGroup candidates_;
 };
 
 bool Releasable(GameEntity e) {

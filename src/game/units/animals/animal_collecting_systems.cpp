@@ -127,7 +127,12 @@ private:
 class AnimalStackSortReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AnimalStackSortReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::StackedAnimalMoney.AddedOrRemoved()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::StackedAnimalMoney.AddedOrRemoved()),
+          game_(game),
+          silver_(game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedAnimalMoney})
+                            .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney})),
+          gold_(game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StackedAnimalMoney})
+                          .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isMoney(); }
@@ -135,8 +140,8 @@ private:
     void Execute(GameEntities) override {
         if (Collector(game_, {GameMatcher::Alive}).null())
             return;
-        for (const Matcher* kind : {&silver_, &gold_})
-            for (GameEntity coin : Members(game_, *kind)) {
+        for (const GameGroup* kind : {&silver_, &gold_})
+            for (GameEntity coin : Members(*kind)) {
                 if (engine::SceneTransform* at = TransformOf(coin))
                     at->SetLocalScale(Vec3{1.0f});
                 coin.ReplaceLocalRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
@@ -145,10 +150,8 @@ private:
     }
 
     GameContext& game_;
-    Matcher silver_ = Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedAnimalMoney})
-                          .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney});
-    Matcher gold_ = Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StackedAnimalMoney})
-                        .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney});
+    GameGroup silver_;
+    GameGroup gold_;
 };
 
 // Back beside the hero: hand over what it carries, or set out when its back is empty.
@@ -289,14 +292,19 @@ private:
 class AnimalGoToCoinSystem final : public engine::ecs::IExecuteSystem {
 public:
     AnimalGoToCoinSystem(GameContext& game, const AllyServices& services)
-        : game_(game), services_(services), next_(Now(services.clock) + 1.0) {}
+        : game_(game),
+          services_(services),
+          next_(Now(services.clock) + 1.0),
+          group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+                                           GameMatcher::AgroRangeTarget, GameMatcher::AnimalEffectType,
+                                           GameMatcher::AnimalTimerCollecting, GameMatcher::AnimalStartingCollect})) {}
 
     void Execute() override {
         if (!InPlay(game_) || Now(services_.clock) < next_)
             return;
         const double now = Now(services_.clock);
         next_ = now + 1.0;
-        for (GameEntity animal : Members(game_, group_)) {
+        for (GameEntity animal : Members(group_)) {
             if (!IsCollector(animal))
                 continue;
             if (animal.animalTimerCollecting().value < now || engine::ecs::MemberCount(game_, FreeCoins()) == 0) {
@@ -323,9 +331,7 @@ private:
     GameContext& game_;
     AllyServices services_;
     double next_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
-                                         GameMatcher::AgroRangeTarget, GameMatcher::AnimalEffectType,
-                                         GameMatcher::AnimalTimerCollecting, GameMatcher::AnimalStartingCollect});
+    GameGroup group_;
 };
 
 // A taken coin turns upright as it lands; its count is raised and saved when it is on the back.
@@ -399,7 +405,11 @@ private:
 class AnimalGiveAwayMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AnimalGiveAwayMoneySystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::AnimalGiveMoney.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::AnimalGiveMoney.Added()),
+          game_(game),
+          goldStacks_(game, Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack})),
+          silverStacks_(game,
+                        Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -416,14 +426,14 @@ private:
                 at->SetLocalScale(Vec3{1.0f});
             if (IsGold(coin)) {
                 const int total = AddGold(wallet, 1);
-                for (GameEntity stack : Members(game_, goldStacks_))
+                for (GameEntity stack : Members(goldStacks_))
                     stack.ReplaceCount(total);
                 if (a.hasAnimalGoldCount())
                     a.ReplaceAnimalGoldCount(a.animalGoldCount().value - 1);
             } else {
                 coin.isSilverForConvertor(false);
                 const int total = AddSilver(wallet, 1);
-                for (GameEntity stack : Members(game_, silverStacks_))
+                for (GameEntity stack : Members(silverStacks_))
                     stack.ReplaceCount(total);
                 if (a.hasAnimalSilverCount())
                     a.ReplaceAnimalSilverCount(a.animalSilverCount().value - 1);
@@ -436,9 +446,8 @@ private:
     }
 
     GameContext& game_;
-    Matcher goldStacks_ = Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack});
-    Matcher silverStacks_ =
-        Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack});
+    GameGroup goldStacks_;
+    GameGroup silverStacks_;
 };
 
 // Switched off, the collector hands over what it carries.

@@ -41,10 +41,15 @@ void StartActing(UiEntity circle) {
 // A warrior beside the hero aims at the nearest living enemy within reach while its ability may act.
 class AnimalSearchEnemyInAttackRangeSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit AnimalSearchEnemyInAttackRangeSystem(Contexts& contexts) : game_(contexts.game), ui_(contexts.ui) {}
+    explicit AnimalSearchEnemyInAttackRangeSystem(Contexts& contexts)
+        : game_(contexts.game),
+          ui_(contexts.ui),
+          group_(contexts.game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView,
+                                                    GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})
+                                    .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})) {}
 
     void Execute() override {
-        for (GameEntity animal : Members(game_, group_)) {
+        for (GameEntity animal : Members(group_)) {
             if (!IsWarrior(animal) || !animal.activateAnimal().value || !animal.isAnimalActivateEffect() ||
                 !animal.hasAttackRange())
                 continue;
@@ -77,9 +82,7 @@ private:
 
     GameContext& game_;
     UiContext& ui_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::ActivateAnimal,
-                                         GameMatcher::AnimalEffectType})
-                         .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge});
+    GameGroup group_;
 };
 
 // The charge and the recharge start together.
@@ -109,10 +112,13 @@ private:
 
 class AnimalChargingSystem final : public engine::ecs::IExecuteSystem {
 public:
-    AnimalChargingSystem(GameContext& game, const AllyServices& services) : game_(game), services_(services) {}
+    AnimalChargingSystem(GameContext& game, const AllyServices& services)
+        : services_(services),
+          group_(game,
+                 Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter})) {}
 
     void Execute() override {
-        for (GameEntity animal : Members(game_, group_)) {
+        for (GameEntity animal : Members(group_)) {
             if (animal.attackDurationCounter().value > Now(services_.clock))
                 continue;
             animal.RemoveAttackDurationCounter();
@@ -121,9 +127,8 @@ public:
     }
 
 private:
-    GameContext& game_;
     AllyServices services_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter});
+    GameGroup group_;
 };
 
 // The blow strikes the first enemies of the group that stand within reach and not behind the animal.
@@ -167,10 +172,13 @@ private:
 
 class AnimalRechargeProcessSystem final : public engine::ecs::IExecuteSystem {
 public:
-    AnimalRechargeProcessSystem(GameContext& game, const AllyServices& services) : game_(game), services_(services) {}
+    AnimalRechargeProcessSystem(GameContext& game, const AllyServices& services)
+        : services_(services),
+          group_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType,
+                                           GameMatcher::AttackRechargeCounter})) {}
 
     void Execute() override {
-        for (GameEntity animal : Members(game_, group_)) {
+        for (GameEntity animal : Members(group_)) {
             if (!IsWarrior(animal) || animal.attackRechargeCounter().value > Now(services_.clock))
                 continue;
             animal.RemoveAttackRechargeCounter();
@@ -179,19 +187,20 @@ public:
     }
 
 private:
-    GameContext& game_;
     AllyServices services_;
-    Matcher group_ = Matcher::MakeAllOf(
-        {GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType, GameMatcher::AttackRechargeCounter});
+    GameGroup group_;
 };
 
 // Away from the hero, or with its target out of reach, the warrior lets the target go.
 class AnimalRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit AnimalRemoveAttackRangeTargetSystem(GameContext& game) : game_(game) {}
+    explicit AnimalRemoveAttackRangeTargetSystem(GameContext& game)
+        : game_(game),
+          group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
+                                           GameMatcher::AttackRangeTarget})) {}
 
     void Execute() override {
-        for (GameEntity animal : Members(game_, group_)) {
+        for (GameEntity animal : Members(group_)) {
             if (!IsWarrior(animal))
                 continue;
             if (!animal.isAnimalActivateEffect()) {
@@ -207,21 +216,27 @@ public:
 
 private:
     GameContext& game_;
-    Matcher group_ = Matcher::MakeAllOf(
-        {GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType, GameMatcher::AttackRangeTarget});
+    GameGroup group_;
 };
 
 // The healer tops the hero up at the hero's own healing pace while the hero is out in the field and not fighting.
 class AnimalHealingPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     AnimalHealingPlayerSystem(Contexts& contexts, const AllyServices& services)
-        : game_(contexts.game), ui_(contexts.ui), services_(services) {}
+        : ui_(contexts.ui),
+          services_(services),
+          animals_(contexts.game, Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
+                                                      GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})),
+          heroes_(contexts.game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive,
+                                                     GameMatcher::PlayerBeyondFrontBorderLine})
+                                     .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge,
+                                              GameMatcher::CompletelyHealthy, GameMatcher::PlayerOnBonusLevel})) {}
 
     void Execute() override {
-        for (GameEntity animal : Members(game_, animals_)) {
+        for (GameEntity animal : Members(animals_)) {
             if (animal.animalEffectType().value != AnimalEffectType::Healer || !animal.activateAnimal().value)
                 continue;
-            for (GameEntity hero : Members(game_, heroes_))
+            for (GameEntity hero : Members(heroes_))
                 for (UiEntity circle : CircleEntities(ui_))
                     Heal(animal, hero, circle);
         }
@@ -249,15 +264,10 @@ private:
             hero.isPlayerHealing(false);
     }
 
-    GameContext& game_;
     UiContext& ui_;
     AllyServices services_;
-    Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
-                                           GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType});
-    Matcher heroes_ =
-        Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBeyondFrontBorderLine})
-            .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge, GameMatcher::CompletelyHealthy,
-                     GameMatcher::PlayerOnBonusLevel});
+    GameGroup animals_;
+    GameGroup heroes_;
 };
 
 }  // namespace

@@ -227,16 +227,17 @@ class AnimalIsChosenReactSystem final : public engine::ecs::ReactiveSystem<UiEnt
 public:
     AnimalIsChosenReactSystem(Contexts& contexts, const AllyServices& services, const AnimalConfig& config)
         : ReactiveSystem(contexts.ui, UiMatcher::AnimalIndexChosen.Added()),
-          game_(contexts.game),
           services_(services),
-          config_(config) {}
+          config_(config),
+          animals_(contexts.game,
+                   Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::MaxHealth})) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasAnimalIndexChosen(); }
 
     void Execute(UiEntities shops) override {
         const int chosen = shops.front().animalIndexChosen().value;
-        for (GameEntity animal : Members(game_, animals_)) {
+        for (GameEntity animal : Members(animals_)) {
             const bool active = animal.hasActivateAnimal() && animal.activateAnimal().value;
             const int n = AnimalNumber(animal);
             if (n != chosen && active) {
@@ -248,10 +249,9 @@ private:
         }
     }
 
-    GameContext& game_;
     AllyServices services_;
     const AnimalConfig& config_;
-    Matcher animals_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::MaxHealth});
+    GameGroup animals_;
 };
 
 // Switched on, an animal follows the hero; switched off, it waits hidden at home and takes its effect back.
@@ -458,14 +458,15 @@ private:
 class AnimalLosePlayerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AnimalLosePlayerReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::AiPathDestinationReachedReset.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::AiPathDestinationReachedReset.Added()),
+          heroes_(game, GameMatcher::ActivatePlayerAnimalEffectType) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isAnimal() && e.isAlive() && e.hasAnimalEffectType(); }
 
     void Execute(GameEntities animals) override {
         for (GameEntity animal : animals) {
-            for (GameEntity hero : Members(game_, heroes_)) {
+            for (GameEntity hero : Members(heroes_)) {
                 if (animal.hasAgroRangeTarget() && hero.hasHashCode() &&
                     animal.agroRangeTarget().value != hero.hashCode().value)
                     continue;
@@ -475,8 +476,7 @@ private:
         }
     }
 
-    GameContext& game_;
-    Matcher heroes_ = Matcher::MakeAllOf({GameMatcher::ActivatePlayerAnimalEffectType});
+    GameGroup heroes_;
 };
 
 // Every health change shows the bar for 1.5 s, sets the animal alive or not and is saved.
@@ -504,10 +504,11 @@ private:
 
 class ShowAnimalHBProcessSystem final : public engine::ecs::IExecuteSystem {
 public:
-    ShowAnimalHBProcessSystem(GameContext& game, const AllyServices& services) : game_(game), services_(services) {}
+    ShowAnimalHBProcessSystem(GameContext& game, const AllyServices& services)
+        : services_(services), group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalHBTimer})) {}
 
     void Execute() override {
-        for (GameEntity animal : Members(game_, group_)) {
+        for (GameEntity animal : Members(group_)) {
             if (animal.animalHBTimer().value > Now(services_.clock))
                 continue;
             animal.RemoveAnimalHBTimer();
@@ -516,9 +517,8 @@ public:
     }
 
 private:
-    GameContext& game_;
     AllyServices services_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalHBTimer});
+    GameGroup group_;
 };
 
 // While stuck or teleporting the active animal cannot be picked as a target.
@@ -527,20 +527,20 @@ public:
     explicit ActivatesAnimalImmortalModeSystem(GameContext& game)
         : ReactiveSystem(game,
                          {GameMatcher::AnimalStuck.AddedOrRemoved(), GameMatcher::AnimalTeleporting.AddedOrRemoved()}),
-          game_(game) {}
+          active_(game,
+                  Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::ActivateAnimal})) {}
 
 private:
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const bool immortal = e.isAnimalStuck() || e.isAnimalTeleporting();
-            for (GameEntity animal : Members(game_, active_))
+            for (GameEntity animal : Members(active_))
                 if (animal.activateAnimal().value)
                     animal.isImmortal(immortal);
         }
     }
 
-    GameContext& game_;
-    Matcher active_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::ActivateAnimal});
+    GameGroup active_;
 };
 
 // The chosen animal's death plays out and names it for the resurrection offer.
@@ -575,10 +575,11 @@ private:
 
 class AddDieingProcessSystem final : public engine::ecs::IExecuteSystem {
 public:
-    AddDieingProcessSystem(GameContext& game, const AllyServices& services) : game_(game), services_(services) {}
+    AddDieingProcessSystem(GameContext& game, const AllyServices& services)
+        : services_(services), group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::Delay})) {}
 
     void Execute() override {
-        for (GameEntity animal : Members(game_, group_)) {
+        for (GameEntity animal : Members(group_)) {
             if (animal.delay().value > Now(services_.clock))
                 continue;
             animal.RemoveDelay();
@@ -588,19 +589,21 @@ public:
     }
 
 private:
-    GameContext& game_;
     AllyServices services_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::Delay});
+    GameGroup group_;
 };
 
 // The active animal calls out every 35 to 50 s (by the config); an inactive one's timer stands.
 class AnimalPlaySoundSystem final : public engine::ecs::IExecuteSystem {
 public:
     AnimalPlaySoundSystem(GameContext& game, const AllyServices& services, const AnimalConfig& config)
-        : game_(game), services_(services), config_(config) {}
+        : services_(services),
+          config_(config),
+          group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::Alive, GameMatcher::AnimalEffectType,
+                                           GameMatcher::ActivateAnimal, GameMatcher::AnimalSoundTimer})) {}
 
     void Execute() override {
-        for (GameEntity animal : Members(game_, group_)) {
+        for (GameEntity animal : Members(group_)) {
             const float t = animal.animalSoundTimer().value - DeltaTime(services_);
             if (t > 0.0f) {
                 if (animal.activateAnimal().value)
@@ -614,11 +617,9 @@ public:
     }
 
 private:
-    GameContext& game_;
     AllyServices services_;
     const AnimalConfig& config_;
-    Matcher group_ = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::Alive, GameMatcher::AnimalEffectType,
-                                         GameMatcher::ActivateAnimal, GameMatcher::AnimalSoundTimer});
+    GameGroup group_;
 };
 
 class AnimalHealthSystems final : public engine::ecs::Feature {

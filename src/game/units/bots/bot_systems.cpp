@@ -97,14 +97,18 @@ private:
 class BotSpawnTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     BotSpawnTimerExecuteSystem(GameContext& game, const AllyServices& services, const GameConfig& config)
-        : game_(game), services_(services), spawnSecondBot_(config.spawnSecondBot) {}
+        : game_(game),
+          services_(services),
+          spawnSecondBot_(config.spawnSecondBot),
+          timers_(game, Matcher::MakeAllOf({GameMatcher::BotSpawnPointSpawnTimer})
+                            .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding})) {}
 
     void Execute() override {
         if (engine::ecs::MemberCount(game_, GameMatcher::Level) == 0 || !game_.isUnitsLoaded() || !InPlay(game_))
             return;
         GameEntity current = game_.currentGameEntity();
         const bool noEnemies = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-        for (GameEntity spawner : Members(game_, timers_)) {
+        for (GameEntity spawner : Members(timers_)) {
             if (noEnemies) {
                 spawner.ReplaceBotSpawnPointSpawnTimer(0.0f);
                 spawner.RemoveBotSpawnPointSpawnTimer();
@@ -133,8 +137,7 @@ private:
     GameContext& game_;
     AllyServices services_;
     bool spawnSecondBot_;
-    Matcher timers_ = Matcher::MakeAllOf({GameMatcher::BotSpawnPointSpawnTimer})
-                          .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding});
+    GameGroup timers_;
 };
 
 // The loaded level entity is a bonus level's (not the profile's launch flag).
@@ -184,7 +187,10 @@ private:
 class SpawnBotAfterFirstBuildOnFirstStageReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit SpawnBotAfterFirstBuildOnFirstStageReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()),
+          game_(game),
+          buildings_(game,
+                     Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildPurchased, GameMatcher::FirstBuild})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -195,7 +201,7 @@ private:
     }
 
     void Execute(GameEntities) override {
-        for (GameEntity building : Members(game_, buildings_)) {
+        for (GameEntity building : Members(buildings_)) {
             if (!base_buildings::Bought(building))
                 continue;
             for (GameEntity point : Members(game_, WaitPoints())) {
@@ -209,7 +215,7 @@ private:
     }
 
     GameContext& game_;
-    Matcher buildings_ = Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildPurchased, GameMatcher::FirstBuild});
+    GameGroup buildings_;
 };
 
 // A new bot asks for a weapon and joins a battle that is already on.
@@ -236,17 +242,17 @@ private:
 class ClearAllWaitPointReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ClearAllWaitPointReactiveSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::StartClearAllWaitPoint.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::StartClearAllWaitPoint.Added()),
+          points_(game, Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty})) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity point : Members(game_, points_))
+        for (GameEntity point : Members(points_))
             if (!point.botWaitPointPositionEmpty().value)
                 point.ReplaceBotWaitPointPositionEmpty(true);
     }
 
-    GameContext& game_;
-    Matcher points_ = Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty});
+    GameGroup points_;
 };
 
 // ---- armoury, wait points and battle -----------------------------------------------------------------------------
@@ -286,13 +292,14 @@ private:
 class BotGoForWeaponReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BotGoForWeaponReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::SetMoveStateGoForWeapon.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::SetMoveStateGoForWeapon.Added()),
+          armouries_(game, Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::PickupWeaponPoint})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive(); }
 
     void Execute(GameEntities bots) override {
-        const std::vector<GameEntity> armouries = Members(game_, armouries_);
+        const std::vector<GameEntity> armouries = Members(armouries_);
         for (GameEntity bot : bots) {
             if (!armouries.empty())
                 bot.ReplaceAiPathSetDestination(armouries.back().pickupWeaponPoint().value);
@@ -300,8 +307,7 @@ private:
         }
     }
 
-    GameContext& game_;
-    Matcher armouries_ = Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::PickupWeaponPoint});
+    GameGroup armouries_;
 };
 
 // At the pick-up point the bot takes the armoury's level as its weapon, with two swords, and walks home.
@@ -357,7 +363,8 @@ private:
 class BotGoToWaitPointReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BotGoToWaitPointReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::SetMoveStateGoToWaitPoint.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::SetMoveStateGoToWaitPoint.Added()),
+          points_(game, Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -366,7 +373,7 @@ private:
 
     void Execute(GameEntities bots) override {
         for (GameEntity bot : bots) {
-            for (GameEntity point : Members(game_, points_)) {
+            for (GameEntity point : Members(points_)) {
                 if (point.botWaitPointIndexPoint().value != bot.botWaitPointIndex().value)
                     continue;
                 bot.ReplaceAiPathSetDestination(ScenePosition(point));
@@ -376,8 +383,7 @@ private:
         }
     }
 
-    GameContext& game_;
-    Matcher points_ = Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint});
+    GameGroup points_;
 };
 
 // Arrival at the wait point or the finish point: the walking mark gives way to the standing one.
@@ -472,11 +478,18 @@ private:
 class BotKnowThatAllEnemyIsDeadReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BotKnowThatAllEnemyIsDeadReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::LevelEnd.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::LevelEnd.Added()),
+          game_(game),
+          fighters_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
+                              .NoneOf({GameMatcher::IronGolem, GameMatcher::MoveStateOnWaitPoint,
+                                       GameMatcher::MoveStateGoingToWaitPoint, GameMatcher::MoveStateGoingForWeapon})),
+          golems_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::IronGolem, GameMatcher::Alive})
+                            .NoneOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateGoingToWaitPoint,
+                                     GameMatcher::MoveStateGoingForWeapon})) {}
 
 private:
     void Execute(GameEntities) override {
-        const std::vector<GameEntity> fighters = Members(game_, fighters_), golems = Members(game_, golems_);
+        const std::vector<GameEntity> fighters = Members(fighters_), golems = Members(golems_);
         for (GameEntity area : Members(game_, GameMatcher::BotFinishPointArea)) {
             if (area.hasBotFinishListPoints())
                 Send(fighters, area.botFinishListPoints().value);
@@ -499,12 +512,8 @@ private:
     }
 
     GameContext& game_;
-    Matcher fighters_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
-                            .NoneOf({GameMatcher::IronGolem, GameMatcher::MoveStateOnWaitPoint,
-                                     GameMatcher::MoveStateGoingToWaitPoint, GameMatcher::MoveStateGoingForWeapon});
-    Matcher golems_ = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::IronGolem, GameMatcher::Alive})
-                          .NoneOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateGoingToWaitPoint,
-                                   GameMatcher::MoveStateGoingForWeapon});
+    GameGroup fighters_;
+    GameGroup golems_;
 };
 
 // ---- target search -----------------------------------------------------------------------------------------------
@@ -550,7 +559,11 @@ private:
 class DefineNearestEnemySquadIndexSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DefineNearestEnemySquadIndexSystem(GameContext& game)
-        : ReactiveSystem(game, {GameMatcher::CombatMode.Added(), GameMatcher::SquadDeath.Added()}), game_(game) {}
+        : ReactiveSystem(game, {GameMatcher::CombatMode.Added(), GameMatcher::SquadDeath.Added()}),
+          game_(game),
+          areas_(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex})),
+          aliveAreas_(game, Matcher::MakeAllOf(
+                                {GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex, GameMatcher::SquadAlive})) {}
 
 private:
     void Execute(GameEntities) override {
@@ -564,7 +577,7 @@ private:
         const Vec3 centre = GameTools::GetBoundsOfPoints(positions).center;
         GameEntity nearest;
         float best = 0.0f;
-        for (GameEntity area : Members(game_, aliveAreas_)) {
+        for (GameEntity area : Members(aliveAreas_)) {
             const Vec3 d = ScenePosition(area) - centre;
             const float distance = glm::dot(d, d);
             if (nearest.null() || distance < best) {
@@ -575,7 +588,7 @@ private:
         if (nearest.null())
             return;
         std::vector<int> dead;
-        for (GameEntity area : Members(game_, areas_))
+        for (GameEntity area : Members(areas_))
             if (!area.isSquadAlive())
                 dead.push_back(area.squadIndex().value);
         const int squad = nearest.squadIndex().value;
@@ -590,9 +603,8 @@ private:
     }
 
     GameContext& game_;
-    Matcher areas_ = Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex});
-    Matcher aliveAreas_ =
-        Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex, GameMatcher::SquadAlive});
+    GameGroup areas_;
+    GameGroup aliveAreas_;
 };
 
 // At each search pulse a bot without a living chase target in its squad chases a random living member of it. One
@@ -743,13 +755,15 @@ private:
 class BotBuffActivateSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BotBuffActivateSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::BuffActivate.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::BuffActivate.Added()),
+          hero_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBuffDamage,
+                                          GameMatcher::PlayerBuffHealth, GameMatcher::PlayerBuffAttackRate})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive(); }
 
     void Execute(GameEntities bots) override {
-        GameEntity hero = FirstMember(game_, hero_);
+        GameEntity hero = FirstMember(hero_);
         if (!hero.null()) {
             damage_ = hero.playerBuffDamage().value;
             health_ = hero.playerBuffHealth().value;
@@ -762,12 +776,10 @@ private:
         }
     }
 
-    GameContext& game_;
+    GameGroup hero_;
     int damage_ = 0;
     int health_ = 0;
     float attackRate_ = 0.0f;
-    Matcher hero_ = Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBuffDamage,
-                                        GameMatcher::PlayerBuffHealth, GameMatcher::PlayerBuffAttackRate});
 };
 
 class BotBuffDeactivateSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

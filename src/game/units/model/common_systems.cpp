@@ -350,16 +350,15 @@ class HitReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit HitReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Hit.Added()),
-          game_(game),
-          targets_(
-              GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health, GameMatcher::BuffHealth})
-                  .NoneOf({GameMatcher::Invulnerable, GameMatcher::Dragon})) {}
+          targets_(game, GameMatcher::AllOf(
+                             {GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health, GameMatcher::BuffHealth})
+                             .NoneOf({GameMatcher::Invulnerable, GameMatcher::Dragon})) {}
 
 private:
     void Execute(GameEntities hits) override {
         for (GameEntity hit : hits) {
             if (hit.hasHitTargetId() && hit.hitTargetId().value != 0 && hit.hasDamage()) {
-                GameEntity unit = units::FindInGroup(game_, targets_, hit.hitTargetId().value);
+                GameEntity unit = units::FindInGroup(targets_, hit.hitTargetId().value);
                 if (!unit.null())
                     Apply(unit, hit.damage().value);
             }
@@ -388,8 +387,7 @@ private:
         unit.isHitJumpAnimation(true);
     }
 
-    GameContext& game_;
-    engine::ecs::Matcher targets_;
+    GameGroup targets_;
 };
 
 // The red flash fades over 0.2 s of game time. A paused frame writes nothing, so the flash's listeners (the

@@ -17,13 +17,15 @@ using namespace allies;
 
 class PlayerNearVillagerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit PlayerNearVillagerExecuteSystem(GameContext& game) : game_(game) {}
+    explicit PlayerNearVillagerExecuteSystem(GameContext& game)
+        : game_(game),
+          captives_(game, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})) {}
 
     void Execute() override {
         if (!GameStarted(game_))
             return;
         const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
-        const std::vector<GameEntity> villagers = Members(game_, captives_);
+        const std::vector<GameEntity> villagers = Members(captives_);
         for (GameEntity hero : heroes)
             for (GameEntity villager : villagers)
                 React(hero, villager);
@@ -71,7 +73,7 @@ private:
     }
 
     GameContext& game_;
-    Matcher captives_ = Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager});
+    GameGroup captives_;
 };
 
 }  // namespace
