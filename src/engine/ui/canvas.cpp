@@ -71,7 +71,7 @@ void Canvas::Layout(Vec2 screenSize) {
     } else {
         float logW = std::log2(std::max(screenSize.x, 1.0f) / referenceResolution.x);
         float logH = std::log2(std::max(screenSize.y, 1.0f) / referenceResolution.y);
-        scaleFactor_ = std::exp2(logW + (logH - logW) * matchWidthOrHeight);
+        scaleFactor_ = std::exp2(fitReference ? std::min(logW, logH) : logW + (logH - logW) * matchWidthOrHeight);
         canvasSize_ = screenSize / scaleFactor_;
     }
     // The canvas's own rectangle is the whole canvas, pivot at the lower left.
@@ -139,6 +139,7 @@ void Canvas::Bind(FieldBinder& b) {
     b.Field("mode", mode);
     b.Field("referenceResolution", referenceResolution);
     b.Field("matchWidthOrHeight", matchWidthOrHeight);
+    b.Field("fitReference", fitReference);
     b.Field("sortingOrder", sortingOrder);
 }
 

@@ -29,6 +29,9 @@ public:
     Vec2 referenceResolution{1080.0f, 1920.0f};
     // 0 matches the width, 1 the height; in between mixes them on a logarithmic scale.
     float matchWidthOrHeight = 0.5f;
+    // In place of the mix above: the whole reference rectangle fits the screen whatever its shape, so that a
+    // window made for it is never cut off (the width is matched on shapes narrower than it, the height on wider).
+    bool fitReference = false;
     int sortingOrder = 0;
 
     void Bind(FieldBinder& binder) override;

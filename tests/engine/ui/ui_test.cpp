@@ -68,6 +68,21 @@ TEST_F(UiFixture, CanvasScalesTheReferenceLayoutToEveryScreenShape) {
     }
 }
 
+TEST_F(UiFixture, AFittingCanvasKeepsTheWholeReferenceOnEveryScreenShape) {
+    struct Case {
+        Vec2 screen;
+        float scale;
+    };
+    canvas.fitReference = true;
+    // Wide shapes match the height, narrow ones the width, the reference's own shape either.
+    for (Case c : {Case{{960, 540}, 540.0f / 1920.0f}, Case{{540, 1200}, 0.5f}, Case{{540, 960}, 0.5f}}) {
+        ui.Layout(c.screen);
+        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4);
+        EXPECT_GE(canvas.canvasSize().x, 1080.0f - 1e-2);
+        EXPECT_GE(canvas.canvasSize().y, 1920.0f - 1e-2);
+    }
+}
+
 TEST_F(UiFixture, TheTopmostTargetWinsAndGroupsAndMasksAreRespected) {
     SceneObject& below = Element("below", {500, 500}, {400, 400});
     SceneObject& above = Element("above", {500, 500}, {100, 100});
