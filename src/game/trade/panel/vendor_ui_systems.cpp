@@ -8,6 +8,7 @@
 #include "core/common/current_game.h"
 #include "core/tools/game_tools_collections.h"
 #include "ecs/ecs.h"
+#include "ecs/generated/types_json.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
@@ -31,17 +32,15 @@ ButtonType ParseButtonType(std::string_view name) {
 }
 
 std::optional<ButtonType> TryParseButtonType(std::string_view name) {
-    for (const engine::EnumName& member : EnumNames(ButtonType{}))
-        if (member.name == name)
-            return static_cast<ButtonType>(member.value);
+    ButtonType kind{};
+    if (ecs::EnumFromName(name, kind))
+        return kind;
     return std::nullopt;
 }
 
 std::string ButtonTypeName(ButtonType kind) {
-    for (const engine::EnumName& member : EnumNames(ButtonType{}))
-        if (member.value == static_cast<int>(kind))
-            return std::string(member.name);
-    return std::to_string(static_cast<int>(kind));
+    const std::string name = ecs::EnumName(kind);
+    return name.empty() ? std::to_string(static_cast<int>(kind)) : name;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
+#include "ecs/generated/types_json.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -35,14 +36,12 @@ void Enable(const engine::Ref<engine::UiImage>& image, bool on) {
 // An effect as the shop prints it: its member's name in capitals; a value the table lacks prints as no effect.
 template <typename Effect>
 std::string EffectName(Effect effect) {
-    for (const engine::EnumName& entry : EnumNames(effect))
-        if (entry.value == static_cast<int>(effect)) {
-            std::string name(entry.name);
-            for (char& c : name)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            return name;
-        }
-    return "NOEFFECT";
+    std::string name = ecs::EnumName(effect);
+    if (name.empty())
+        return "NOEFFECT";
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 }  // namespace
