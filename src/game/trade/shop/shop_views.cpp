@@ -179,27 +179,13 @@ void SkinAnimalVendorView::Init(UiEntity entity) {
             looks.push_back({entry.HeadObject, entry.BodyObject, entry.WeaponObject, nullptr});
         hero->SetSkinTable(std::move(looks));
     }
-    if (auto* rect = object().GetBehaviour<engine::UiRect>())
-        entity.ReplaceRectTransform(engine::Ref<engine::UiRect>(rect));
-    entity.ReplaceUIDataKey("SkinVendor");
-    entity.ReplaceUIRewardReady(false);
+    InitSkinVendorEntity(entity, object(), *this);
     entity.ReplaceUIVendorOpening(UIVendorShopType::Skin);
-    entity.ReplaceVendorChangeInteractableButton(true);
     entity.ReplaceUIVendorWasChangedFirstTime(false);
     entity.ReplaceUIVendorFirstAnimalWasChoosen(false);
     entity.ReplaceAnimalIndexSelected(0);
     entity.ReplaceAnimalIndexChosen(0);
-    entity.ReplaceSkinIndexSelected(0);
-    entity.ReplaceSkinIndexChosen(0);
     entity.AddAnimalIndexSelectedListener(*this);
-    entity.AddSkinIndexSelectedListener(*this);
-    entity.AddShowConfirmButtonListener(*this);
-    entity.AddShowLockedButtonListener(*this);
-    entity.AddRemainingRewardsListener(*this);
-    entity.AddVendorUIActivityListener(*this);
-    entity.AddVendorChangeInteractableButtonListener(*this);
-    entity.AddUIRewardReadyListener(*this);
-    entity.AddUIVendorHardCurrencyListener(*this);
     entity.AddUIVendorOpeningListener(*this);
     entity.AddUIVendorWasChangedFirstTimeListener(*this);
     entity.AddUIVendorFirstAnimalWasChoosenListener(*this);
