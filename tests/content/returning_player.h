@@ -52,10 +52,10 @@ inline void IntoTheVillage(playtest::Driver& driver, BuildingType built, int awa
     driver_test::RestartFromSave(
         driver,
         [built](GameEntity profile) {
-            auto buildings = profile.metaBuildingDataSet().Value;
-            buildings[BuildingType::House].Level = 1;
-            buildings[built].Level = std::max(buildings[built].Level, 1);
-            profile.ReplaceMetaBuildingDataSet(buildings);
+            profile.EditMetaBuildingDataSet([built](auto& buildings) {
+                buildings[BuildingType::House].Level = 1;
+                buildings[built].Level = std::max(buildings[built].Level, 1);
+            });
             profile.ReplaceMetaTutorialStep(1);
             profile.ReplaceMetaTutorialStatus(true);
         },

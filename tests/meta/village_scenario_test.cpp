@@ -107,11 +107,7 @@ TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
 
     // Ten hours closed fill a store of House and Sight (two a minute, 240 at most); the stage's rescued
     // villagers settle in the House.
-    profile().ReplaceRescuedVillagersData([&] {
-        auto rescued = profile().rescuedVillagersData().Value;
-        rescued[VillagerType::Usual] = 6;
-        return rescued;
-    }());
+    profile().EditRescuedVillagersData([](auto& rescued) { rescued[VillagerType::Usual] = 6; });
     profile().systemTriggerSaveData(true);
     Play({"wait 10", "restart 36000"});
     StartAndEnterTheVillage();
@@ -181,9 +177,7 @@ TEST(VillageDebugScenario, OnlyADebugRunHasThePanelThatFillsTheVillage) {
         driver.Do("wait 1s");
         Contexts& contexts = driver.game()->contexts();
         GameEntity profile = contexts.game.userDataEntity();
-        auto buildings = profile.metaBuildingDataSet().Value;
-        buildings[BuildingType::House].Level = 1;
-        profile.ReplaceMetaBuildingDataSet(buildings);
+        profile.EditMetaBuildingDataSet([](auto& buildings) { buildings[BuildingType::House].Level = 1; });
         contexts.state.appStateEntity().isMeta(true);
         driver.Do("wait 90");
         ASSERT_TRUE(driver.ok()) << driver.failureText();

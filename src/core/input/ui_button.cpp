@@ -8,11 +8,6 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 
-std::span<const engine::EnumName> EnumNames(UIButton::ActionType) {
-    static constexpr engine::EnumName names[] = {{"PointerUp", 0}, {"PointerDown", 1}};
-    return names;
-}
-
 void UIButton::Bind(engine::FieldBinder& binder) {
     binder.Field("componentName", componentName);
     binder.Field("reactOn", reactOn);
@@ -50,12 +45,12 @@ void UIButton::Awake() {
 }
 
 void UIButton::OnPointerDown(const engine::PointerEvent&) {
-    if (reactOn == ActionType::PointerDown)
+    if (reactOn == UIButtonActionType::PointerDown)
         Reaction();
 }
 
 void UIButton::OnPointerUp(const engine::PointerEvent&) {
-    if (reactOn == ActionType::PointerUp)
+    if (reactOn == UIButtonActionType::PointerUp)
         Reaction();
 }
 

@@ -3,25 +3,18 @@
 // run's contexts, for the button systems to handle in the next pass (the entity lives one frame). It sits beside an
 // engine::UiButton (added when the object has none) and reacts on pointer-up or pointer-down, as set.
 
-#include <cstdint>
-#include <span>
 #include <string>
 
 #include "ecs/contexts.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/pointer.h"
 
-namespace engine {
-struct EnumName;
-}
-
 class UIButton : public engine::Behaviour {
 public:
-    enum class ActionType : std::uint8_t { PointerUp = 0, PointerDown = 1 };
     static constexpr const char* kMissingComponent = "Отсутсвует компонент для кнопки";
 
     std::string componentName;
-    ActionType reactOn = ActionType::PointerUp;
+    UIButtonActionType reactOn = UIButtonActionType::PointerUp;
 
     // 1 + the flag's place in the Input registry; 0 when the name is empty or not there.
     int Index() const;
@@ -41,5 +34,3 @@ protected:
 private:
     InputEntity _inputEntity;
 };
-
-std::span<const engine::EnumName> EnumNames(UIButton::ActionType);

@@ -250,9 +250,9 @@ void Monkey::WriteReturningPlayer(GameEntity profile, int row, int heroLevel) {
                                          [villageLevel](const LevelInfo& r) { return r.LevelNumber >= villageLevel; });
     if (!villageSeen)
         return;
-    auto buildings = profile.metaBuildingDataSet().Value;
-    buildings[BuildingType::House].Level = std::max(buildings[BuildingType::House].Level, 1);
-    profile.ReplaceMetaBuildingDataSet(buildings);
+    profile.EditMetaBuildingDataSet([](auto& buildings) {
+        buildings[BuildingType::House].Level = std::max(buildings[BuildingType::House].Level, 1);
+    });
     profile.ReplaceMetaTutorialStep(1);
     profile.ReplaceMetaTutorialStatus(true);
 }

@@ -192,12 +192,10 @@ private:
         if (save.hardCurrency > 0)
             profile.ReplaceUserDataHardCurrency(save.hardCurrency);
         profile.ReplaceMetaTutorialStatus(save.villageVisited);
-        if (save.villageSight) {
-            auto buildings = profile.hasMetaBuildingDataSet() ? profile.metaBuildingDataSet().Value
-                                                              : decltype(profile.metaBuildingDataSet().Value){};
-            buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
-            profile.ReplaceMetaBuildingDataSet(buildings);
-        }
+        if (save.villageSight)
+            profile.EditMetaBuildingDataSet([](auto& buildings) {
+                buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
+            });
         if (save.livedInVillage) {
             const std::pair<BuildingType, VillagerType> built[] = {
                 {BuildingType::House, VillagerType::Administrator}, {BuildingType::Bank, VillagerType::Banker},

@@ -48,7 +48,8 @@ protected:
           bars_(ui, UiMatcher::UIProgressBar),
           enemies_(game, GameMatcher::Enemy),
           dead_(game, Matcher(GameMatcher::Enemy).NoneOf({GameMatcher::Alive})) {}
-    float Now(const StageOf& at) const {
+    // The bar's value at that stage with the enemies dead so far.
+    float ProgressAt(const StageOf& at) const {
         return Progress(at.stages, at.stage, static_cast<int>(enemies_.size()), static_cast<int>(dead_.size()));
     }
     StageCount stages_;
@@ -66,7 +67,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isEnemy(); }
     void Execute(GameEntities) override {
         const bool bonus = LevelTypeOf(context()) == LevelType::Bonus;
-        const float value = Now(Where(context(), stages_, bonus));
+        const float value = ProgressAt(Where(context(), stages_, bonus));
         for (UiEntity bar : engine::ecs::Members(bars_))
             bar.ReplaceUIProgressBarValue(value);
     }
@@ -88,7 +89,7 @@ private:
                 bar.ReplaceUIProgressReplaceFlags(at.stages);
                 const float shown = bar.hasUIProgressBarValue() ? bar.uIProgressBarValue().value : 0.0f;
                 reset = reset || (at.stage == 0 && at.stages >= 2 && shown > 0.99f);
-                bar.ReplaceUIProgressBarValue(reset ? 0.0f : Now(at));
+                bar.ReplaceUIProgressBarValue(reset ? 0.0f : ProgressAt(at));
             }
         }
     }

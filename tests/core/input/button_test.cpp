@@ -59,7 +59,7 @@ TEST_F(UIButtonTest, ATapRaisesTheFlagOnceForOneFrame) {
 }
 
 TEST_F(UIButtonTest, APointerDownButtonReactsOnThePressAndIgnoresTheRelease) {
-    button->reactOn = UIButton::ActionType::PointerDown;
+    button->reactOn = UIButtonActionType::PointerDown;
     finger.Press({540, 960});
     Frame(systems);
     EXPECT_EQ(raised, 1);

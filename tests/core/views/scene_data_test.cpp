@@ -43,7 +43,7 @@ TEST(CoreSceneDataTest, JoystickAndButtonSettingsAreBound) {
     auto* button = world.FindBehaviour<UIButton>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->componentName, "ButtonStartGame");
-    EXPECT_EQ(button->reactOn, UIButton::ActionType::PointerDown);
+    EXPECT_EQ(button->reactOn, UIButtonActionType::PointerDown);
 }
 
 }  // namespace

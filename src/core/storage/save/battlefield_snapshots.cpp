@@ -212,12 +212,12 @@ private:
         if (!profile.hasListOfEmptyChests())
             return;
         for (GameEntity chest : chests) {
-            std::vector<SavableChestOnBattlefield> list = profile.listOfEmptyChests().value;
-            PutEntryLast(list,
-                         SavableChestOnBattlefield{chest.isOpen(), chest.index().value,
-                                                   (chest.hasChestGoldCount() ? chest.chestGoldCount().Value : 0),
-                                                   (chest.hasChestSilverCount() ? chest.chestSilverCount().Value : 0)});
-            profile.ReplaceListOfEmptyChests(std::move(list));
+            profile.EditListOfEmptyChests([chest](std::vector<SavableChestOnBattlefield>& list) {
+                PutEntryLast(list, SavableChestOnBattlefield{
+                                       chest.isOpen(), chest.index().value,
+                                       (chest.hasChestGoldCount() ? chest.chestGoldCount().Value : 0),
+                                       (chest.hasChestSilverCount() ? chest.chestSilverCount().Value : 0)});
+            });
             profile.systemTriggerSaveData(true);
         }
     }
@@ -236,10 +236,10 @@ private:
         if (!profile.hasListOfOpenedSkinChests())
             return;
         for (GameEntity chest : chests) {
-            std::vector<SavableSkinChestOnBattlefield> list = profile.listOfOpenedSkinChests().value;
-            PutEntryLast(list, SavableSkinChestOnBattlefield{chest.isOpen(), chest.index().value,
-                                                             (chest.hasCount() ? chest.count().value : 0)});
-            profile.ReplaceListOfOpenedSkinChests(std::move(list));
+            profile.EditListOfOpenedSkinChests([chest](std::vector<SavableSkinChestOnBattlefield>& list) {
+                PutEntryLast(list, SavableSkinChestOnBattlefield{chest.isOpen(), chest.index().value,
+                                                                 (chest.hasCount() ? chest.count().value : 0)});
+            });
             profile.systemTriggerSaveData(true);
         }
     }

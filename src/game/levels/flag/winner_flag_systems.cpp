@@ -6,12 +6,12 @@
 #include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
-#include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
 #include "engine/time/date_time_source.h"
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
+#include "game/levels/camera/camera_edge.h"
 #include "game/levels/camera/game_cameras.h"
 #include "game/levels/flag/offered_money_window_view.h"
 #include "game/levels/table/level_tables.h"
@@ -531,26 +531,13 @@ public:
         engine::Camera* camera = GameCamera(game_);
         if (camera == nullptr)
             return;
-        const std::array<engine::Plane, 6> planes = camera->FrustumPlanes();
         for (GameEntity player : players)
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
                     continue;
-                const engine::Vec3 from = ScenePosition(player);
-                const engine::Vec3 to = ScenePosition(flag);
-                const float length = glm::length(to - from);
-                engine::Ray ray{from, length < 0.00001f ? engine::Vec3(0.0f) : (to - from) / length};
-                float best = length;
-                int side = 0;
-                for (int i = 0; i < 4; ++i) {
-                    float enter = 0;
-                    if (planes[static_cast<size_t>(i)].Raycast(ray, enter) && enter < best) {
-                        best = enter;
-                        side = i;
-                    }
-                }
-                flag.ReplaceWinnerFlagUIPointPosition(camera->WorldToScreenPoint(ray.GetPoint(best)));
-                flag.ReplacePlaneCameraSide(side);
+                const CameraEdgePoint edge = CameraEdgeToward(*camera, ScenePosition(player), ScenePosition(flag));
+                flag.ReplaceWinnerFlagUIPointPosition(edge.screen);
+                flag.ReplacePlaneCameraSide(edge.side);
             }
     }
 

@@ -77,11 +77,8 @@ private:
                 player.isReturningFromBonusLevel(requested == LevelType::Main);
             profile.ReplaceUserDataLevelType(requested);
         }
-        if (profile.hasRescuedVillagerTemporaryBuffer()) {
-            auto buffer = profile.rescuedVillagerTemporaryBuffer().Value;
-            buffer.clear();
-            profile.ReplaceRescuedVillagerTemporaryBuffer(buffer);
-        }
+        if (profile.hasRescuedVillagerTemporaryBuffer())
+            profile.ReplaceRescuedVillagerTemporaryBuffer({});
         game_.CreateEntity().eventCleanUpGameLevelCompleted(true);
     }
     GameContext& game_;

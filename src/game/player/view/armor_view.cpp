@@ -1,18 +1,12 @@
 #include "game/player/view/armor_view.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
-
-std::span<const engine::EnumName> EnumNames(ArmorType) {
-    static constexpr std::array<engine::EnumName, 4> names{{{"Helmet", 0}, {"Body", 1}, {"Pents", 2}, {"Shoes", 3}}};
-    return names;
-}
 
 void ArmorView::Bind(engine::FieldBinder& binder) {
     // "type" names the behaviour itself in scene data, so the piece's kind goes under its own key.

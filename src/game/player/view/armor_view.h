@@ -5,9 +5,9 @@
 // without a mesh stay inert.
 
 #include <memory>
-#include <span>
 #include <vector>
 
+#include "ecs/generated/components.h"
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
@@ -17,8 +17,6 @@
 namespace engine::render {
 class MeshRenderer;
 }
-
-enum class ArmorType { Helmet = 0, Body = 1, Pents = 2, Shoes = 3 };
 
 class ArmorView : public engine::Behaviour {
 public:
@@ -41,5 +39,3 @@ public:
 protected:
     unsigned hooks() const override { return kNone; }
 };
-
-std::span<const engine::EnumName> EnumNames(ArmorType);

@@ -30,9 +30,7 @@ std::optional<std::pair<int, int>> Entry(UiEntity table, ButtonType kind) {
 void WriteEntry(UiEntity table, ButtonType kind, std::pair<int, int> entry) {
     if (!Entry(table, kind))
         return;
-    auto levels = table.uiBuffElements().value;
-    levels[kind] = entry;
-    table.ReplaceUiBuffElements(levels);
+    table.EditUiBuffElements([&](auto& levels) { levels[kind] = entry; });
     table.ReplaceEventUpdateBuffLevelInfo(kind);
     table.systemTriggerUISaveData(true);
 }

@@ -8,6 +8,7 @@
 #include "core/common/current_game.h"
 #include "core/tools/game_tools_collections.h"
 #include "ecs/ecs.h"
+#include "ecs/generated/types_json.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
@@ -31,17 +32,15 @@ ButtonType ParseButtonType(std::string_view name) {
 }
 
 std::optional<ButtonType> TryParseButtonType(std::string_view name) {
-    for (const engine::EnumName& member : EnumNames(ButtonType{}))
-        if (member.name == name)
-            return static_cast<ButtonType>(member.value);
+    ButtonType kind{};
+    if (ecs::EnumFromName(name, kind))
+        return kind;
     return std::nullopt;
 }
 
 std::string ButtonTypeName(ButtonType kind) {
-    for (const engine::EnumName& member : EnumNames(ButtonType{}))
-        if (member.value == static_cast<int>(kind))
-            return std::string(member.name);
-    return std::to_string(static_cast<int>(kind));
+    const std::string name = ecs::EnumName(kind);
+    return name.empty() ? std::to_string(static_cast<int>(kind)) : name;
 }
 
 namespace {
@@ -422,15 +421,15 @@ void AddTopLevel(engine::ecs::Feature& list, Panel& p) {
             GameEntity profile = p.Profile();
             if (profile.null() || !profile.hasVendorEnumList())
                 return;
-            auto names = profile.vendorEnumList().value;
-            for (UiEntity e : entities) {
-                if (!e.hasEnumButton())
-                    continue;
-                const std::string name = ButtonTypeName(e.enumButton().value);
-                if (auto it = std::find(names.begin(), names.end(), name); it != names.end())
-                    names.erase(it);
-            }
-            profile.ReplaceVendorEnumList(names);
+            profile.EditVendorEnumList([entities](std::vector<std::string>& names) {
+                for (UiEntity e : entities) {
+                    if (!e.hasEnumButton())
+                        continue;
+                    const std::string name = ButtonTypeName(e.enumButton().value);
+                    if (auto it = std::find(names.begin(), names.end(), name); it != names.end())
+                        names.erase(it);
+                }
+            });
         });
 }
 
@@ -539,17 +538,16 @@ void AddImport(engine::ecs::Feature& list, Panel& p) {
         const auto rows = UiBuffsInfo::Rows(table);
         if (requests.empty() || static_cast<int>(requests.size()) < static_cast<int>(rows.size()) - 1)
             return;
-        auto levels =
-            table.hasUiBuffElements() ? table.uiBuffElements().value : std::map<ButtonType, std::pair<int, int>>{};
         for (UiEntity record : requests) {
             ButtonType kind = record.hasEnumButton() ? record.enumButton().value : ButtonType::None;
             for (UiBuffElement* row : rows)
                 if (record.hasUIDataKey() && ButtonTypeName(row->elementType) == record.uIDataKey().value)
                     kind = row->elementType;
-            if (kind != ButtonType::None && levels.count(kind)) {
-                levels[kind] = {record.hasUiBuffLevel() ? record.uiBuffLevel().value : 0,
-                                record.hasUiBuffCurrentCurrency() ? record.uiBuffCurrentCurrency().value : 0};
-                table.ReplaceUiBuffElements(levels);
+            if (kind != ButtonType::None && table.hasUiBuffElements() && table.uiBuffElements().value.count(kind)) {
+                table.EditUiBuffElements([kind, record](auto& levels) {
+                    levels[kind] = {record.hasUiBuffLevel() ? record.uiBuffLevel().value : 0,
+                                    record.hasUiBuffCurrentCurrency() ? record.uiBuffCurrentCurrency().value : 0};
+                });
                 table.ReplaceEventUpdateBuffLevelInfo(kind);
             }
             record.isSynchronizeVendorDataRequest(false);

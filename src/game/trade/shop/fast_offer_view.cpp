@@ -135,21 +135,7 @@ void SkinVendorView::Bind(engine::FieldBinder& b) {
 
 void SkinVendorView::Init(UiEntity entity) {
     UIElement::Init(entity);
-    if (auto* rect = object().GetBehaviour<engine::UiRect>())
-        entity.ReplaceRectTransform(engine::Ref<engine::UiRect>(rect));
-    entity.ReplaceUIDataKey("SkinVendor");
-    entity.ReplaceUIRewardReady(false);
-    entity.ReplaceVendorChangeInteractableButton(true);
-    entity.ReplaceSkinIndexSelected(0);
-    entity.ReplaceSkinIndexChosen(0);
-    entity.AddSkinIndexSelectedListener(*this);
-    entity.AddShowConfirmButtonListener(*this);
-    entity.AddShowLockedButtonListener(*this);
-    entity.AddRemainingRewardsListener(*this);
-    entity.AddVendorUIActivityListener(*this);
-    entity.AddVendorChangeInteractableButtonListener(*this);
-    entity.AddUIRewardReadyListener(*this);
-    entity.AddUIVendorHardCurrencyListener(*this);
+    InitSkinVendorEntity(entity, object(), *this);
     object().SetActive(false);
     Contexts& contexts = registry().contexts();
     if (skinZerirUIView)

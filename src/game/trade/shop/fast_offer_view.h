@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/views/ui_element.h"
+#include "game/trade/shop/skin_vendor_entity.h"
 
 namespace engine {
 class Camera;
@@ -51,15 +52,7 @@ public:
 
 // A skins-only shop panel over the same panel components as the combined one (key "SkinVendor"); a game screen
 // may place it instead of the combined panel.
-class SkinVendorView final : public UIElement,
-                             public ISkinIndexSelectedListener,
-                             public IShowConfirmButtonListener,
-                             public IShowLockedButtonListener,
-                             public IRemainingRewardsListener,
-                             public IVendorUIActivityListener,
-                             public IVendorChangeInteractableButtonListener,
-                             public IUIRewardReadyListener,
-                             public IUIVendorHardCurrencyListener {
+class SkinVendorView final : public UIElement, public SkinVendorListeners {
 public:
     engine::Ref<engine::SceneObject> swordMessage;
     engine::Ref<engine::SceneObject> effectMessage;

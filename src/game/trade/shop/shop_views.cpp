@@ -8,6 +8,7 @@
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
+#include "ecs/generated/types_json.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -35,14 +36,12 @@ void Enable(const engine::Ref<engine::UiImage>& image, bool on) {
 // An effect as the shop prints it: its member's name in capitals; a value the table lacks prints as no effect.
 template <typename Effect>
 std::string EffectName(Effect effect) {
-    for (const engine::EnumName& entry : EnumNames(effect))
-        if (entry.value == static_cast<int>(effect)) {
-            std::string name(entry.name);
-            for (char& c : name)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            return name;
-        }
-    return "NOEFFECT";
+    std::string name = ecs::EnumName(effect);
+    if (name.empty())
+        return "NOEFFECT";
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
 }
 
 }  // namespace
@@ -180,27 +179,13 @@ void SkinAnimalVendorView::Init(UiEntity entity) {
             looks.push_back({entry.HeadObject, entry.BodyObject, entry.WeaponObject, nullptr});
         hero->SetSkinTable(std::move(looks));
     }
-    if (auto* rect = object().GetBehaviour<engine::UiRect>())
-        entity.ReplaceRectTransform(engine::Ref<engine::UiRect>(rect));
-    entity.ReplaceUIDataKey("SkinVendor");
-    entity.ReplaceUIRewardReady(false);
+    InitSkinVendorEntity(entity, object(), *this);
     entity.ReplaceUIVendorOpening(UIVendorShopType::Skin);
-    entity.ReplaceVendorChangeInteractableButton(true);
     entity.ReplaceUIVendorWasChangedFirstTime(false);
     entity.ReplaceUIVendorFirstAnimalWasChoosen(false);
     entity.ReplaceAnimalIndexSelected(0);
     entity.ReplaceAnimalIndexChosen(0);
-    entity.ReplaceSkinIndexSelected(0);
-    entity.ReplaceSkinIndexChosen(0);
     entity.AddAnimalIndexSelectedListener(*this);
-    entity.AddSkinIndexSelectedListener(*this);
-    entity.AddShowConfirmButtonListener(*this);
-    entity.AddShowLockedButtonListener(*this);
-    entity.AddRemainingRewardsListener(*this);
-    entity.AddVendorUIActivityListener(*this);
-    entity.AddVendorChangeInteractableButtonListener(*this);
-    entity.AddUIRewardReadyListener(*this);
-    entity.AddUIVendorHardCurrencyListener(*this);
     entity.AddUIVendorOpeningListener(*this);
     entity.AddUIVendorWasChangedFirstTimeListener(*this);
     entity.AddUIVendorFirstAnimalWasChoosenListener(*this);

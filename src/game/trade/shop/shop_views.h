@@ -9,6 +9,7 @@
 #include "core/views/ui_element.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer.h"
+#include "game/trade/shop/skin_vendor_entity.h"
 
 namespace engine {
 class Camera;
@@ -58,15 +59,8 @@ public:
 
 // The shop panel. It slides in from the side while open and shows the selected entry's state.
 class SkinAnimalVendorView final : public UIElement,
+                                   public SkinVendorListeners,
                                    public IAnimalIndexSelectedListener,
-                                   public ISkinIndexSelectedListener,
-                                   public IShowConfirmButtonListener,
-                                   public IShowLockedButtonListener,
-                                   public IRemainingRewardsListener,
-                                   public IVendorUIActivityListener,
-                                   public IVendorChangeInteractableButtonListener,
-                                   public IUIRewardReadyListener,
-                                   public IUIVendorHardCurrencyListener,
                                    public IUIVendorOpeningListener,
                                    public IUIVendorWasChangedFirstTimeListener,
                                    public IUIVendorFirstAnimalWasChoosenListener {

@@ -1,17 +1,13 @@
 #include "game/units/villager_reaction/villager_reaction_systems.h"
 
-#include <array>
-
 #include "core/common/current_game.h"
 #include "core/tools/game_tools_geometry.h"
-#include "engine/camera/camera.h"
-#include "engine/camera/ray_plane.h"
+#include "game/levels/camera/camera_edge.h"
 #include "game/levels/camera/game_cameras.h"
 #include "game/units/pathfinding/ally_services.h"
 
 namespace {
 
-using engine::Vec3;
 using engine::ecs::Matcher;
 using namespace allies;
 
@@ -53,23 +49,9 @@ private:
         engine::Camera* camera = GameCamera(game_);
         if (camera == nullptr)
             return;
-        const Vec3 origin = ScenePosition(hero);
-        const Vec3 v = ScenePosition(villager) - origin;
-        const float g = glm::length(v);
-        const Vec3 direction = g > 1e-5f ? v / g : Vec3{0.0f};
-        const std::array<engine::Plane, 6> planes = camera->FrustumPlanes();
-        float distance = g;
-        int side = 0;
-        for (int j = 0; j < 4; ++j) {
-            float enter = 0.0f;
-            if (planes[static_cast<std::size_t>(j)].Raycast(engine::Ray{origin, direction}, enter) &&
-                enter < distance) {
-                distance = enter;
-                side = j;
-            }
-        }
-        villager.ReplaceVillagerUIPointPosition(camera->WorldToScreenPoint(origin + direction * distance));
-        villager.ReplacePlaneCameraSide(side);
+        const CameraEdgePoint edge = CameraEdgeToward(*camera, ScenePosition(hero), ScenePosition(villager));
+        villager.ReplaceVillagerUIPointPosition(edge.screen);
+        villager.ReplacePlaneCameraSide(edge.side);
     }
 
     GameContext& game_;

@@ -14,6 +14,7 @@
 #include "core/configs/meta_config.h"
 #include "core/views/instance_heap.h"
 #include "core/views/scene_parts.h"
+#include "ecs/generated/types_json.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/mesh_renderer.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr std::array<engine::EnumName, 3> kSpawnObjectTypes{{{"MoneyChest", 0}, {"SkinChest", 1}, {"Empty", 2}}};
 constexpr float kPointerShrinkSeconds = 0.2f;
 constexpr float kUnlockPulseSeconds = 0.5f;
 // The clips the fence and the villager play when it is freed.
@@ -37,10 +37,6 @@ constexpr std::uint32_t kFenceOpen = engine::AnimatorHash("Fence-Open");
 constexpr std::uint32_t kVillagerJump = engine::AnimatorHash("VillagerJump");
 
 }  // namespace
-
-std::span<const engine::EnumName> EnumNames(SpawnObjectType) {
-    return kSpawnObjectTypes;
-}
 
 void VillagerView::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
@@ -55,13 +51,8 @@ void VillagerView::SetTextureByType(VillagerType type) {
     if (run == nullptr)
         return;
     std::string look;
-    if (!run->configs.GetConfig<MetaConfig>().TryGetVillagerTexture(type, look)) {
-        std::string_view name = "?";
-        for (const engine::EnumName& entry : EnumNames(type))
-            if (entry.value == static_cast<int>(type))
-                name = entry.name;
-        throw std::runtime_error(std::string(name) + " texture was not found in meta config!");
-    }
+    if (!run->configs.GetConfig<MetaConfig>().TryGetVillagerTexture(type, look))
+        throw std::runtime_error(std::string(ecs::EnumName(type)) + " texture was not found in meta config!");
     engine::render::MeshRenderer* renderer = body ? body.get() : object().GetBehaviour<engine::render::MeshRenderer>();
     if (!look.empty() && renderer != nullptr)
         renderer->SetModel(UnitModelLibrary::Of(world()).Model(look));

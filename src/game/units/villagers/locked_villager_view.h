@@ -2,7 +2,6 @@
 // A caged villager placed in a level: the lock and unlock signs, the marker that points at it from the screen's
 // edge, the fence that opens, and the smoke after which its reward chest pops up.
 
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +19,6 @@ class MeshRenderer;
 }  // namespace engine
 class ChestMoneyPackView;
 class DetectionArea;
-
-enum class SpawnObjectType { MoneyChest = 0, SkinChest = 1, Empty = 2 };
-std::span<const engine::EnumName> EnumNames(SpawnObjectType);
 
 // The villager model; its hat and body wear the texture of its trade.
 class VillagerView : public MonoBehAdvGame {

@@ -18,9 +18,8 @@ private:
     void Execute(GameEntities villagers) override {
         GameEntity profile = game_.userDataEntity();
         for (GameEntity villager : villagers) {
-            VillagerCounts buffer = profile.rescuedVillagerTemporaryBuffer().Value;
-            ++buffer[villager.villagerType().Value];
-            profile.ReplaceRescuedVillagerTemporaryBuffer(std::move(buffer));
+            profile.EditRescuedVillagerTemporaryBuffer(
+                [villager](VillagerCounts& buffer) { ++buffer[villager.villagerType().Value]; });
             profile.systemTriggerSaveData(true);
         }
     }
@@ -37,11 +36,11 @@ private:
     void Execute(GameEntities captures) override {
         GameEntity profile = game_.userDataEntity();
         for (std::size_t i = 0; i < captures.size(); ++i) {
-            VillagerCounts rescued = profile.rescuedVillagersData().Value;
-            for (const auto& [type, count] : profile.rescuedVillagerTemporaryBuffer().Value)
-                rescued[type] += count;
+            profile.EditRescuedVillagersData([profile](VillagerCounts& rescued) {
+                for (const auto& [type, count] : profile.rescuedVillagerTemporaryBuffer().Value)
+                    rescued[type] += count;
+            });
             profile.ReplaceRescuedVillagerTemporaryBuffer({});
-            profile.ReplaceRescuedVillagersData(std::move(rescued));
             profile.systemTriggerSaveData(true);
         }
     }
@@ -62,19 +61,19 @@ private:
     void Execute(GameEntities levels) override {
         GameEntity profile = game_.userDataEntity();
         for (std::size_t i = 0; i < levels.size(); ++i) {
-            VillagerCounts rescued = profile.rescuedVillagersData().Value;
             const int analyticLevel = profile.userDataGameLevelNumberAnalytic().value;
             const int level = profile.userDataGameLevelNumber().value;
             const int stage = profile.userDataGameLevelStage().value;
             const bool everyEntryCounts = static_cast<int>(table_.size()) < analyticLevel;
-            for (const StageVillagers& entry : table_) {
-                if (!everyEntryCounts &&
-                    (level < entry.LevelNumber || (entry.LevelNumber == level && stage <= entry.StageNumber)))
-                    break;
-                for (VillagerType type : entry.VillagerTypes)
-                    ++rescued[type];
-            }
-            profile.ReplaceRescuedVillagersData(std::move(rescued));
+            profile.EditRescuedVillagersData([&](VillagerCounts& rescued) {
+                for (const StageVillagers& entry : table_) {
+                    if (!everyEntryCounts &&
+                        (level < entry.LevelNumber || (entry.LevelNumber == level && stage <= entry.StageNumber)))
+                        break;
+                    for (VillagerType type : entry.VillagerTypes)
+                        ++rescued[type];
+                }
+            });
             profile.ReplaceRescuedVillagersDataRecoveringStatus(true);
             profile.systemTriggerSaveData(true);
         }

@@ -6,6 +6,7 @@
 
 #include "core/configs/meta_config.h"
 #include "core/views/scene_parts.h"
+#include "ecs/generated/types_json.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/scroll_rect.h"
@@ -131,10 +132,8 @@ private:
 };
 
 std::string RewardTypeName(BattlePassRewardType type) {
-    for (const engine::EnumName& name : EnumNames(BattlePassRewardType{}))
-        if (name.value == static_cast<int>(type))
-            return std::string(name.name);
-    return std::to_string(static_cast<int>(type));
+    const std::string name = ecs::EnumName(type);
+    return name.empty() ? std::to_string(static_cast<int>(type)) : name;
 }
 
 // A claim is recorded and saved at once; the payers below run in the same pass.

@@ -1,5 +1,6 @@
 #include "meta/scene/buildings/building_systems.h"
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -155,14 +156,12 @@ private:
 class TypedLevelChangeReactingSystem final : public engine::ecs::ReactiveSystem<MetaEntity>,
                                              public engine::ecs::INamedSystem {
 public:
-    using Reaction = void (*)(MetaContext& meta, const MetaGroup& openButtons, int level);
+    using Reaction = std::function<void(int level)>;
     TypedLevelChangeReactingSystem(const char* name, MetaContext& meta, BuildingType type, Reaction reaction)
         : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
           name_(name),
-          meta_(meta),
           type_(type),
-          reaction_(reaction),
-          openButtons_(meta, MetaMatcher::IncomeWindowOpenButton) {}
+          reaction_(std::move(reaction)) {}
     std::string_view name() const override { return name_; }
 
 private:
@@ -170,29 +169,31 @@ private:
         return e.hasBuildingType() && e.buildingType().Value == type_ && e.hasBuildingLevel();
     }
     void Execute(MetaEntities buildings) override {
-        if (reaction_ == nullptr)
+        if (!reaction_)
             return;
         for (MetaEntity building : buildings)
-            reaction_(meta_, openButtons_, building.buildingLevel().Value);
+            reaction_(building.buildingLevel().Value);
     }
     const char* name_;
-    MetaContext& meta_;
     BuildingType type_;
     Reaction reaction_;
-    MetaGroup openButtons_;
 };
 
 // A bigger house has room for more villagers, and the walking villagers follow the settled ones.
-void HouseLevelChanged(MetaContext& meta, const MetaGroup&, int level) {
-    if (level >= 1)
-        meta.CreateEntity().isSettledVillagersUpdateRequest(true);
-    meta.CreateEntity().isVillagerCreationRequest(true);
+TypedLevelChangeReactingSystem::Reaction HouseLevelReaction(MetaContext& meta) {
+    return [&meta](int level) {
+        if (level >= 1)
+            meta.CreateEntity().isSettledVillagersUpdateRequest(true);
+        meta.CreateEntity().isVillagerCreationRequest(true);
+    };
 }
 
 // The sight lets the player see and collect the stored income.
-void SightLevelChanged(MetaContext&, const MetaGroup& openButtons, int level) {
-    for (MetaEntity button : Members(openButtons))
-        button.ReplaceSetActive(level > 0);
+TypedLevelChangeReactingSystem::Reaction SightLevelReaction(MetaContext& meta) {
+    return [openButtons = MetaGroup(meta, MetaMatcher::IncomeWindowOpenButton)](int level) {
+        for (MetaEntity button : Members(openButtons))
+            button.ReplaceSetActive(level > 0);
+    };
 }
 
 class BuildingInterfaceUpdatingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
@@ -316,9 +317,9 @@ MetaBuildingsSystems::MetaBuildingsSystems(Contexts& contexts, const MetaConfig&
     Add<TypedLevelChangeReactingSystem>("FarmLevelChangeReactingSystem", meta, BuildingType::Farm, nullptr);
     Add<TypedLevelChangeReactingSystem>("ForgeLevelChangeReactingSystem", meta, BuildingType::Forge, nullptr);
     Add<TypedLevelChangeReactingSystem>("HouseLevelChangeReactingSystem", meta, BuildingType::House,
-                                        &HouseLevelChanged);
+                                        HouseLevelReaction(meta));
     Add<TypedLevelChangeReactingSystem>("SlightLevelChangeReactingSystem", meta, BuildingType::Sight,
-                                        &SightLevelChanged);
+                                        SightLevelReaction(meta));
     Add<TypedLevelChangeReactingSystem>("TavernLevelChangeReactingSystem", meta, BuildingType::Tavern, nullptr);
     Add<TypedLevelChangeReactingSystem>("TempleLevelChangeReactingSystem", meta, BuildingType::Temple, nullptr);
     Add<BuildingInterfaceUpdatingSystem>(contexts.game, meta, config, world);

@@ -6,18 +6,11 @@
 #include <stdexcept>
 
 #include "core/configs/meta_config.h"
+#include "ecs/generated/types_json.h"
 #include "engine/core/color_bytes.h"
 
 namespace meta_buildings {
 namespace {
-
-template <class Enum>
-std::string_view NameOf(Enum value) {
-    for (const engine::EnumName& name : EnumNames(Enum{}))
-        if (name.value == static_cast<int>(value))
-            return name.name;
-    return {};
-}
 
 template <class T>
 T At(const std::vector<T>& list, int index) {
@@ -37,11 +30,11 @@ int Channel(float value) {
 }  // namespace
 
 std::string_view BuildingName(BuildingType type) {
-    return NameOf(type);
+    return ecs::EnumName(type);
 }
 
 std::string_view VillagerName(VillagerType type) {
-    return NameOf(type);
+    return ecs::EnumName(type);
 }
 
 std::string Description(const MetaConfig& config, BuildingType type, int level) {

@@ -58,19 +58,19 @@ private:
             return;
         for (std::size_t i = 0; i < presses.size(); ++i) {
             game_.CreateEntity().AddMetaCurrencyAmountChangeRequest(50000);
-            std::map<VillagerType, int> settled = profile.settledVillagersData().Value;
-            for (auto& [type, count] : settled)
-                count = type == VillagerType::Usual ? 100 : 1;
-            auto buildings = profile.metaBuildingDataSet().Value;
-            for (auto& [type, progress] : buildings)
-                progress.HasVillager = true;
             if (game_.hasMetaUncollectedIncome() && game_.hasMetaTotalIncomeData()) {
                 GameEntity income = game_.metaUncollectedIncomeEntity();
                 income.ReplaceMetaUncollectedIncome(game_.metaTotalIncomeData().Value.Capacity);
                 income.systemTriggerSaveData(true);
             }
-            profile.ReplaceSettledVillagersData(std::move(settled));
-            profile.ReplaceMetaBuildingDataSet(std::move(buildings));
+            profile.EditSettledVillagersData([](auto& settled) {
+                for (auto& [type, count] : settled)
+                    count = type == VillagerType::Usual ? 100 : 1;
+            });
+            profile.EditMetaBuildingDataSet([](auto& buildings) {
+                for (auto& [type, progress] : buildings)
+                    progress.HasVillager = true;
+            });
             profile.systemTriggerSaveData(true);
         }
     }

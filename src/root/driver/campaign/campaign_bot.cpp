@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/common/game_time.h"
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
@@ -100,9 +101,9 @@ std::int64_t ProgressMark(const Sight& s, int stagesWon) {
 
 CampaignBot::CampaignBot(Driver& driver, CampaignOptions options) : driver_(driver), options_(options) {}
 
-double CampaignBot::Now() const {
+double CampaignBot::GameTime() const {
     engine::Runtime* runtime = driver_.runtime();
-    return runtime ? runtime->clock().time() : 0.0;
+    return runtime ? Now(runtime->clock()) : 0.0;
 }
 
 void CampaignBot::Wait(int frames) {
@@ -141,7 +142,7 @@ bool CampaignBot::Step(bool judged) {
         why_ = "the game failed: " + driver_.failureText();
         return false;
     }
-    const Sight sight = Look(driver_.game()->contexts(), Now());
+    const Sight sight = Look(driver_.game()->contexts(), GameTime());
     Book(sight);
     if (judged && stagesWon() >= options_.stages)
         return true;
@@ -534,7 +535,7 @@ bool CampaignBot::ZoneIgnored(engine::Vec3 centre, double now) const {
 
 // A zone that took no coin while the hero stood in it will not take one soon (a cap, a lock, the wrong coin).
 void CampaignBot::JudgeZoneStand(const Sight& before) {
-    const Sight after = Look(driver_.game()->contexts(), Now());
+    const Sight after = Look(driver_.game()->contexts(), GameTime());
     if (after.gold + after.silver < before.gold + before.silver)
         return;
     const engine::Vec3 hero = *before.hero;

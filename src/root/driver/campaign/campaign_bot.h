@@ -93,7 +93,8 @@ private:
     void Wait(int frames);
     void Book(const Sight& sight);
     std::string Where(const Sight& sight) const;
-    double Now() const;
+    // The game clock's time, 0 before the game runs.
+    double GameTime() const;
     void SetDoing(std::string what, const Sight& sight);
 
     Driver& driver_;
