@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kQueryNodes = 4096;
 constexpr float kRetargetReuseDistance = 2.0f;  // a destination this close to the last one slides the path's end
+// A teleport this short (a knock-back moves a unit a few centimetres a frame) slides the path's start.
+constexpr float kTeleportSlideDistance = 0.5f;
 
 float FlatDistance(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -79,6 +81,25 @@ void NavWorld::Impl::Place(NavAgent& agent) {
     if (ref != 0)
         agent.state.position = nearest;
     agent.corridor.reset(ref, &agent.state.position.x);
+}
+
+bool NavWorld::Impl::SlideTo(NavAgent& agent, Vec3 target) {
+    NavAgentState& st = agent.state;
+    if (!hasArea() || !st.onMesh || !st.hasPath || !agent.pathComplete ||
+        FlatDistance(st.position, target) > kTeleportSlideDistance)
+        return false;
+    // Walked over the surface, the corridor's start lands where placing would put the agent when nothing stands
+    // between; a wall in the way stops it short, and the agent is then placed anew. What this leaves in the
+    // corridor may be changed: a failed slide is followed by a placement, which resets it.
+    Vec3 moved = target;
+    if (!agent.corridor.movePosition(&moved.x, query.get(), &filter))
+        return false;
+    const float* pos = agent.corridor.getPos();
+    if (dtVdist2DSqr(pos, &target.x) > 1e-8f || std::abs(pos[1] - target.y) > settings.snapExtents.y)
+        return false;
+    st.position = Vec3(pos[0], pos[1], pos[2]);
+    UpdateProgress(agent);
+    return true;
 }
 
 void NavWorld::Impl::Plan(NavAgent& agent, bool mayReusePath) {
@@ -304,8 +325,10 @@ void NavWorld::SetEnabled(NavAgentId id, bool enabled) {
 
 void NavWorld::Teleport(NavAgentId id, Vec3 position) {
     NavAgent& agent = impl_->Get(id);
-    agent.state.position = position;
     agent.state.velocity = Vec3(0.0f);
+    if (impl_->SlideTo(agent, position))
+        return;
+    agent.state.position = position;
     impl_->Place(agent);
     if (agent.state.hasDestination)
         impl_->Plan(agent);

@@ -89,7 +89,8 @@ public:
     void SetDestination(NavAgentId id, Vec3 destination);
     void SetStopped(NavAgentId id, bool stopped);
     void SetEnabled(NavAgentId id, bool enabled);
-    void Teleport(NavAgentId id, Vec3 position);  // snapped to the area; the path is searched again
+    // Snapped to the area, and the path searched again; a short move over open ground keeps the path instead.
+    void Teleport(NavAgentId id, Vec3 position);
     void SetRotation(NavAgentId id, Quat rotation);
     void RotateTowards(NavAgentId id, Vec3 direction, float maxDegrees);
 

@@ -75,6 +75,9 @@ struct NavWorld::Impl {
     bool hasArea() const { return builder.tileCount() > 0; }
     // Puts the agent on the nearest walkable point of the area (or marks it off the area).
     void Place(NavAgent& agent);
+    // Moves an agent with a complete path a short way over the area to `target`, keeping its path; false (the
+    // agent then wants placing anew) when the move is long or the way there is blocked.
+    bool SlideTo(NavAgent& agent, Vec3 target);
     // Searches the agent's path to its destination now, when there is an area. A destination close to the last one
     // may only move the end of the current path, unless the path must be searched afresh.
     void Plan(NavAgent& agent, bool mayReusePath = true);

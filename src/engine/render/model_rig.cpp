@@ -13,6 +13,7 @@ void ModelRig::Awake() {
     const auto& parts = renderer_->model()->parts();
     parts_.clear();
     restOffsets_.clear();
+    partsRead_ = false;
     for (const ModelPartInfo& info : parts) {
         SceneTransform* parent = info.parent >= 0 ? parts_[static_cast<std::size_t>(info.parent)].get() : &transform();
         Vec3 parentPivot = info.parent >= 0 ? parts[static_cast<std::size_t>(info.parent)].pivot : Vec3(0.0f);
@@ -36,14 +37,30 @@ SceneTransform* ModelRig::part(int index) const {
     return parts_[static_cast<std::size_t>(index)].get();
 }
 
+void ModelRig::ReadParts() {
+    held_.assign(parts_.size(), nullptr);
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const SceneTransform* t = parts_[i].get();
+        for (const SceneTransform* up = t; up != nullptr; up = up->parent())
+            if (up == &transform()) {
+                held_[i] = t;
+                break;
+            }
+    }
+    heldShape_ = object().shapeVersion();
+    partsRead_ = true;
+}
+
 void ModelRig::ApplyPose() {
     if (renderer_ == nullptr)
         return;
+    if (!partsRead_ || heldShape_ != object().shapeVersion())
+        ReadParts();
     std::vector<PartPose>& pose = renderer_->pose();
     if (pose.size() < parts_.size())
         pose.resize(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const SceneTransform* t = parts_[i].get();
+        const SceneTransform* t = held_[i] != nullptr ? held_[i] : parts_[i].get();
         if (t == nullptr)
             continue;
         pose[i] = {t->localPosition() - restOffsets_[i], t->localRotation(), t->localScale()};

@@ -6,6 +6,7 @@
 // Promise: the part objects are made once, when the rig wakes on an object with a MeshRenderer that has a model;
 // they hold no renderer themselves. Moving a part object moves that part of the drawn model and those below it.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -21,7 +22,7 @@ public:
     SceneTransform* part(int index) const;
     int partCount() const { return static_cast<int>(parts_.size()); }
 
-    // Copies the parts' local poses into the renderer (the presenter calls it for every rig before drawing).
+    // Copies the parts' local poses into the renderer; every rig does it late in each frame, before drawing.
     void ApplyPose();
 
 protected:
@@ -30,7 +31,16 @@ protected:
     void LateUpdate() override { ApplyPose(); }
 
 private:
+    // Finds the parts' transforms again from their handles.
+    void ReadParts();
+
     std::vector<Ref<SceneTransform>> parts_;
+    // The parts' transforms, read straight while the shape below this object stays as it was when they were found:
+    // a part destroyed or moved away changes that shape first. A part found outside this object is read through
+    // its handle each time.
+    std::vector<const SceneTransform*> held_;
+    std::uint64_t heldShape_ = 0;
+    bool partsRead_ = false;
     std::vector<Vec3> restOffsets_;
     MeshRenderer* renderer_ = nullptr;
 };

@@ -168,6 +168,45 @@ TEST_F(NavWorldTest, TeleportMovesTheAgentAndSearchesItsPathAgain) {
     EXPECT_LT(nav.state(id).position.z, 6.5f);
 }
 
+// A short teleport keeps the path instead of searching it again, and must land where a fresh placement would:
+// on the spot over open ground or up in the air, at the nearest walkable point when the spot lies in an obstacle.
+TEST(NavWorldTeleport, AShortTeleportLandsWhereAFreshAgentWouldStand) {
+    struct Case {
+        const char* what;
+        Vec3 to;
+    };
+    const Case cases[] = {
+        {"a few centimetres over open ground", Vec3(-4.05f, 0, -2.3f)},
+        {"up in the air, as a knock-back jump", Vec3(-3.8f, 1.5f, -2.4f)},
+        {"into the wall, slantwise", Vec3(-3.8f, 0, -1.8f)},
+        {"further than a slide", Vec3(-2.0f, 0, -3.0f)},
+    };
+    NavGeometry level;
+    AddGround(level, -10, 10, -10, 10);
+    level.obstacles.push_back(Wall(-6.0f, -1.5f, 2.0f, -0.5f));
+    const Vec3 from(-4, 0, -2.2f), destination(-4, 0, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavWorld nav;
+        nav.SetGeometry(level);
+        nav.RebuildIfNeeded();
+        NavAgentId id = nav.AddAgent(from, kFacingZ);
+        nav.SetDestination(id, destination);
+        NavAgentId fresh = nav.AddAgent(c.to, kFacingZ);
+        nav.SetDestination(fresh, destination);
+        nav.SetEnabled(fresh, false);
+
+        nav.Teleport(id, c.to);
+        const NavAgentState& moved = nav.state(id);
+        const NavAgentState& placed = nav.state(fresh);
+        EXPECT_NEAR(glm::distance(moved.position, placed.position), 0.0f, 1e-4f);
+        EXPECT_EQ(moved.velocity, Vec3(0.0f));
+        ASSERT_TRUE(moved.hasPath);
+        EXPECT_NEAR(moved.remainingDistance, placed.remainingDistance, 0.01f);
+        EXPECT_GT(StepUntilReached(nav, id, 60 * 10), 0);
+    }
+}
+
 TEST_F(NavWorldTest, BlockedStoppedAndDisabledAgentsReportNoVelocity) {
     // The destination is in a walled-in pocket the agent can only walk up to.
     NavGeometry level;
