@@ -1,4 +1,7 @@
 // Entity handles: what a live, removed and destroyed entity allows, and walking the groups they are in.
+#include <functional>
+#include <memory>
+
 #include "ecs_test_support.h"
 
 namespace ecs_test {
@@ -240,6 +243,83 @@ TEST_F(MembersTest, AWalkIsACopyThatOutlivesChangesToTheGroup) {
     EXPECT_EQ(Healths(second), (std::vector<int>{2, 3}));
     EXPECT_EQ(engine::ecs::FirstMember(game, GameMatcher::Health).health().value, 2);
     EXPECT_TRUE(engine::ecs::FirstMember(game, GameMatcher::Timer).null());
+}
+
+}  // namespace
+}  // namespace ecs_test
+
+namespace ecs_test {
+namespace {
+
+// Destruction reads only the parts of the presence bits an entity uses. Armor, Timer, Damage, Health with Hit, and
+// Unit lie in five different parts, in that order.
+TEST_F(EntityTest, DestructionTellsEveryGroupItsRemovalInSlotOrder) {
+    struct Recorder final : engine::ecs::GroupObserver {
+        std::vector<std::string>* heard = nullptr;
+        std::string name;
+        std::function<void()> onRemoved;
+        void OnGroupEvent(engine::ecs::Group&, engine::ecs::EntityId, engine::ecs::GroupEvent event) override {
+            heard->push_back((event == engine::ecs::GroupEvent::Added ? "+" : "-") + name);
+            if (event == engine::ecs::GroupEvent::Removed && onRemoved)
+                onRemoved();
+        }
+    };
+    struct Case {
+        const char* what;
+        bool armorRemovalAddsTimer;  // a part the entity did not use, ahead of the sweep
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"as held", false, {"-Armor", "-Damage", "-Health and Damage", "-Health", "-Hit", "-Unit"}},
+        {"a part filled ahead of the sweep",
+         true,
+         {"-Armor", "+Timer", "-Timer", "-Damage", "-Health and Damage", "-Health", "-Hit", "-Unit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> heard;
+        GameEntity unit = game.CreateEntity();
+        unit.isUnit(true);
+        unit.isHit(true);
+        unit.AddHealth(3);
+        unit.AddDamage(2);
+        unit.AddArmor(1);
+        const std::vector<std::pair<std::string, engine::ecs::Group*>> groups = {
+            {"Armor", &game.GetGroup(GameMatcher::Armor)},
+            {"Timer", &game.GetGroup(GameMatcher::Timer)},
+            {"Damage", &game.GetGroup(GameMatcher::Damage)},
+            {"Health", &game.GetGroup(GameMatcher::Health)},
+            {"Health and Damage",
+             &game.GetGroup(engine::ecs::Matcher::MakeAllOf({GameMatcher::Health, GameMatcher::Damage}))},
+            {"Hit", &game.GetGroup(GameMatcher::Hit)},
+            {"Unit", &game.GetGroup(GameMatcher::Unit)},
+        };
+        std::vector<std::unique_ptr<Recorder>> recorders;
+        for (const auto& [name, group] : groups) {
+            recorders.push_back(std::make_unique<Recorder>());
+            recorders.back()->heard = &heard;
+            recorders.back()->name = name;
+            group->AddObserver(recorders.back().get(), true, true);
+        }
+        if (c.armorRemovalAddsTimer)
+            recorders[0]->onRemoved = [unit] { unit.AddTimer(1.0f); };
+        EXPECT_FALSE(game.IsEmpty(unit.id()));
+        unit.Destroy();
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            groups[i].second->RemoveObserver(recorders[i].get());
+            EXPECT_TRUE(groups[i].second->empty()) << groups[i].first;
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(unit.alive());
+        GameEntity reused = game.CreateEntity();
+        EXPECT_EQ(reused.id().index, unit.id().index);
+        EXPECT_TRUE(game.IsEmpty(reused.id()));
+        reused.AddTimer(2.0f);
+        EXPECT_FALSE(game.IsEmpty(reused.id()));
+        reused.RemoveTimer();
+        EXPECT_TRUE(game.IsEmpty(reused.id()));
+        reused.Destroy();
+    }
 }
 
 }  // namespace

@@ -12,7 +12,11 @@ namespace engine::ecs {
 Context::Context(const ContextInfo& info)
     : info_(info),
       words_(info.slotCount == 0 ? 1 : (static_cast<std::size_t>(info.slotCount) + 63) / 64),
-      records_(static_cast<std::size_t>(info.slotCount)) {}
+      usedWords_((words_ + 63) / 64),
+      records_(static_cast<std::size_t>(info.slotCount)) {
+    for (int slot = 0; slot < info.slotCount; ++slot)
+        records_[slot].isFlag = info.slots[slot].isFlag;
+}
 
 Context::~Context() {
     for (int slot = 0; slot < info_.slotCount; ++slot) {
@@ -47,7 +51,7 @@ EntityId Context::CreateEntity() {
         index = static_cast<std::uint32_t>(generations_.size());
         generations_.push_back(1);
         creation_.push_back(0);
-        held_.push_back(0);
+        used_.resize(used_.size() + usedWords_, 0);
         bits_.resize(bits_.size() + words_, 0);
     }
     creation_[index] = nextCreation_++;
@@ -73,11 +77,12 @@ void Context::LiveEntities(std::vector<EntityId>& out) const {
 void Context::DestroyEntity(EntityId entity) {
     if (!IsAlive(entity))
         return;
-    // Removing may make observers add components to the dying entity; sweep until it holds nothing. The count
-    // of held slots ends a sweep as soon as the last one is gone.
+    // Removing may make observers add components to the dying entity; sweep until it holds nothing. Each sweep
+    // goes up the words in use, read afresh as it moves on, so a word an observer fills ahead is met in the same
+    // sweep and one behind it in the next.
     const std::size_t base = entity.index * words_;
-    while (held_[entity.index] != 0) {
-        for (std::size_t w = 0; w < words_ && held_[entity.index] != 0; ++w) {
+    for (std::size_t first = NextUsedWord(entity.index, 0); first < words_; first = NextUsedWord(entity.index, 0)) {
+        for (std::size_t w = first; w < words_; w = NextUsedWord(entity.index, w + 1)) {
             std::uint64_t word = bits_[base + w];
             while (word != 0) {
                 const int slot = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word)));
@@ -150,13 +155,14 @@ void Context::Release(int slot, void* record) {
     records_[slot].pool.push_back(record);
 }
 
-void Context::SetBit(EntityId entity, int slot, bool value) {
-    std::uint64_t& word = bits_[entity.index * words_ + (slot >> 6)];
-    const std::uint64_t mask = std::uint64_t{1} << (slot & 63);
-    if (((word & mask) != 0) == value)
-        return;
-    word ^= mask;
-    held_[entity.index] += value ? 1 : -1;
+std::size_t Context::NextUsedWord(std::uint32_t index, std::size_t from) const {
+    const std::uint64_t* used = &used_[index * usedWords_];
+    for (std::size_t u = from / 64; u < usedWords_; ++u) {
+        const std::uint64_t bits = used[u] & (u == from / 64 ? ~std::uint64_t{0} << (from % 64) : ~std::uint64_t{0});
+        if (bits != 0)
+            return u * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+    }
+    return words_;
 }
 
 void Context::CheckIndex(EntityId entity, int slot, const void* record) const {
@@ -169,7 +175,7 @@ void Context::CheckIndex(EntityId entity, int slot, const void* record) const {
                                            index.name, info_.name, key, Describe(entity), Describe(it->second)));
 }
 
-void Context::CommitAdd(EntityId entity, int slot, void* record) {
+void Context::CommitAddSlow(EntityId entity, int slot, void* record) {
     if (!IsAlive(entity) || Has(entity, slot)) {
         Release(slot, record);
         if (!IsAlive(entity))
@@ -201,7 +207,7 @@ void Context::CommitReplaceSlow(EntityId entity, int slot, void* record) {
         RequireAlive(entity, slot, "replace");
     }
     if (!Has(entity, slot)) {
-        CommitAdd(entity, slot, record);
+        CommitAddSlow(entity, slot, record);
         return;
     }
     SlotRecords& rec = records_[slot];
@@ -230,18 +236,18 @@ void Context::Remove(EntityId entity, int slot) {
     RemoveHeld(entity, slot);
 }
 
-void Context::RemoveHeld(EntityId entity, int slot) {
+void Context::RemoveHeldTold(EntityId entity, int slot) {
     SlotRecords& rec = records_[slot];
     if (rec.index >= 0) {
         PrimaryIndex& index = indices_[static_cast<std::size_t>(rec.index)];
         index.entities.erase(index.key(rec.byEntity[entity.index]));
     }
     SetBit(entity, slot, false);
-    void* old = info_.slots[slot].isFlag ? nullptr : rec.byEntity[entity.index];
+    void* old = rec.byEntity[entity.index];
     rec.byEntity[entity.index] = nullptr;
     Regroup(entity, slot);
-    if (old != nullptr)
-        Release(slot, old);
+    if (!rec.isFlag)
+        rec.pool.push_back(old);
 }
 
 void Context::SetFlag(EntityId entity, int slot, bool value) {
@@ -262,8 +268,7 @@ void Context::SetFlag(EntityId entity, int slot, bool value) {
     Regroup(entity, slot);
 }
 
-void Context::Regroup(EntityId entity, int slot) {
-    ++changes_;
+void Context::RegroupNamed(EntityId entity, int slot) {
     SlotRecords& rec = records_[slot];
     // Index loop: an observer may create a group that names this slot.
     for (std::size_t i = 0; i < rec.groups.size(); ++i) {

@@ -94,11 +94,7 @@ public:
     bool IsEmpty(EntityId entity) const {
         if (!IsAlive(entity))
             return false;
-        const std::uint64_t* bits = Bits(entity);
-        for (std::size_t word = 0; word < words_; ++word)
-            if (bits[word] != 0)
-                return false;
-        return true;
+        return NextUsedWord(entity.index, 0) == words_;
     }
 
     // Writing a data component is three steps so generated code can fill a pooled record in place:
@@ -120,7 +116,18 @@ public:
     }
     // After the record from HeldForReplace was written: the groups hear it as they hear any replace.
     void CommitReplaceInPlace(EntityId entity, int slot) { TellReplaced(entity, records_[slot]); }
-    void CommitAdd(EntityId entity, int slot, void* record);
+    void CommitAdd(EntityId entity, int slot, void* record) {
+        // The common case inline: a live entity gains a slot it has room for and no entity index watches.
+        SlotRecords& rec = records_[slot];
+        if (rec.index >= 0 || !IsAlive(entity) || entity.index >= rec.byEntity.size() ||
+            rec.byEntity[entity.index] != nullptr) {
+            CommitAddSlow(entity, slot, record);
+            return;
+        }
+        rec.byEntity[entity.index] = record;
+        SetBit(entity, slot, true);
+        Regroup(entity, slot);
+    }
     void CommitReplace(EntityId entity, int slot, void* record) {
         // The common case inline: a live holder, no entity index on the slot.
         SlotRecords& rec = records_[slot];
@@ -165,7 +172,8 @@ private:
         std::vector<void*> pool;     // released records for reuse
         std::vector<Group*> groups;  // groups whose matcher names this slot
         Group* single = nullptr;
-        int index = -1;  // primary index on this slot, into indices_
+        int index = -1;       // primary index on this slot, into indices_
+        bool isFlag = false;  // the kind's own, kept here beside what a removal reads anyway
     };
     struct PrimaryIndex {
         std::string name;
@@ -180,6 +188,7 @@ private:
     }
     [[noreturn]] void ThrowDead(EntityId entity, int slot, const char* what) const;
     void* AcquireSlow(EntityId entity, int slot);
+    void CommitAddSlow(EntityId entity, int slot, void* record);
     void CommitReplaceSlow(EntityId entity, int slot, void* record);
     // Tells the groups that hold the entity and name the slot that its record was replaced: "removed" (to those
     // whose observers want it), then "added". Observers may replace it again meanwhile; where the caller swapped
@@ -200,10 +209,42 @@ private:
             group->Notify(entity, GroupEvent::Added);
         }
     }
-    void SetBit(EntityId entity, int slot, bool value);
-    // Brings the groups that name the slot up to date after the entity gained or lost it.
-    void Regroup(EntityId entity, int slot);
-    void RemoveHeld(EntityId entity, int slot);  // the entity is alive and holds the slot
+    void SetBit(EntityId entity, int slot, bool value) {
+        std::uint64_t& word = bits_[entity.index * words_ + static_cast<std::size_t>(slot >> 6)];
+        const std::uint64_t mask = std::uint64_t{1} << (slot & 63);
+        if (((word & mask) != 0) == value)
+            return;
+        word ^= mask;
+        const std::size_t w = static_cast<std::size_t>(slot >> 6);
+        std::uint64_t& used = used_[entity.index * usedWords_ + (w >> 6)];
+        const std::uint64_t usedMask = std::uint64_t{1} << (w & 63);
+        used = word != 0 ? used | usedMask : used & ~usedMask;
+    }
+    // The first word at or after `from` of the entity's presence bits that holds a bit, or words_.
+    std::size_t NextUsedWord(std::uint32_t index, std::size_t from) const;
+    // Brings the groups that name the slot up to date after the entity gained or lost it; most slots have none.
+    void Regroup(EntityId entity, int slot) {
+        ++changes_;
+        if (!records_[slot].groups.empty())
+            RegroupNamed(entity, slot);
+    }
+    void RegroupNamed(EntityId entity, int slot);
+    // The entity is alive and holds the slot.
+    void RemoveHeld(EntityId entity, int slot) {
+        SlotRecords& rec = records_[slot];
+        if (rec.index >= 0 || !rec.groups.empty()) {
+            RemoveHeldTold(entity, slot);
+            return;
+        }
+        // The common case inline: no group and no index hears it, so nothing else runs meanwhile.
+        ++changes_;
+        SetBit(entity, slot, false);
+        void*& held = rec.byEntity[entity.index];
+        if (!rec.isFlag)
+            rec.pool.push_back(held);
+        held = nullptr;
+    }
+    void RemoveHeldTold(EntityId entity, int slot);  // where a group or an index hears it
     void CheckIndex(EntityId entity, int slot, const void* record) const;
     Group& MakeSlotGroup(int slot);
 
@@ -212,7 +253,10 @@ private:
     std::vector<std::uint32_t> generations_;
     std::vector<std::uint64_t> creation_;
     std::vector<std::uint64_t> bits_;
-    std::vector<int> held_;  // by entity index: how many slots it holds
+    // By entity index, usedWords_ words: a bit for each word of its presence bits that holds any, so that a
+    // destruction reads only the words the entity uses.
+    std::size_t usedWords_;
+    std::vector<std::uint64_t> used_;
     std::vector<std::uint32_t> free_;
     std::size_t liveCount_ = 0;
     std::uint64_t nextCreation_ = 0;
