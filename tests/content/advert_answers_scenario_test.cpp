@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/elytra_strike.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -24,6 +25,7 @@
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
+#include "services/advertising/rewarded_advert.h"
 #include "skin_chest_gift.h"
 
 namespace {
@@ -130,8 +132,7 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
             return;
         driver.Do("wait 62s");  // the no-move group waits a minute from the tap to start
         UiEntity magnet = engine::ecs::FirstMember(Ui(driver), UiMatcher::UiPlayerBonusMagnet);
-        const bool offered = magnet.hasUIRewardReady() && magnet.uIRewardReady().value &&
-                             magnet.hasUIShowRewardElement() && magnet.uIShowRewardElement().value;
+        const bool offered = OfferRewardReady(magnet) && OfferRewardShown(magnet);
         if (said == "none") {
             EXPECT_FALSE(offered) << "with no advert loaded the magnet is not offered";
         } else {
@@ -262,7 +263,7 @@ const std::vector<BonusOffer>& BonusOffers() {
          [](playtest::Driver& d) {
              int flying = 0;
              for (GameEntity airport : Members(Game(d), GameMatcher::ElytraAirport))
-                 flying += airport.hasElytraActive() && airport.elytraActive().value ? 1 : 0;
+                 flying += ElytraStrikeActive(airport) ? 1 : 0;
              return flying;
          },
          1, nullptr, UiMatcher::UiPlayerBonusWings},

@@ -13,12 +13,12 @@
 #include "game/player/view/player_view.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
+#include "services/advertising/rewarded_advert.h"
 
 namespace {
 
 bool Shown(UiEntity button) {
-    return button.hasUIShowRewardElement() && button.uIShowRewardElement().value && button.hasUIRewardReady() &&
-           button.uIRewardReady().value;
+    return OfferRewardShown(button) && OfferRewardReady(button);
 }
 
 bool LogHas(const std::filesystem::path& log, const std::string& text) {

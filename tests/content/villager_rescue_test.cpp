@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/vendor_panel.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -108,7 +109,7 @@ TEST(VillagerRescue, ASkinChestLetsOutAGiftThatOpensTheQuickSkinOffer) {
     EXPECT_TRUE(chest.isChestIsEmpty());
     bool offerOpen = false;
     for (UiEntity panel : engine::ecs::Members(ui, UiMatcher::SkinFastOfferVendor))
-        offerOpen = offerOpen || (panel.hasVendorUIActivity() && panel.vendorUIActivity().Value);
+        offerOpen = offerOpen || VendorPanelOpen(panel);
     EXPECT_TRUE(offerOpen) << "the quick skin offer opened";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }

@@ -5,6 +5,7 @@
 
 #include "ads/rewarded/reward_config.h"
 #include "core/common/current_game.h"
+#include "core/common/vendor_panel.h"
 #include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
@@ -152,8 +153,8 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "StopTimerAfterCloseSkinVendorReactionSystem", ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [&s](UiEntity e) {
             GameEntity p = s.profile();
-            return IsShopPanel(e) && e.hasVendorUIActivity() && e.vendorUIActivity().Value && !p.null() &&
-                   p.hasUserDataGameLevel() && p.userDataGameLevel().value != 0;
+            return IsShopPanel(e) && VendorPanelOpen(e) && !p.null() && p.hasUserDataGameLevel() &&
+                   p.userDataGameLevel().value != 0;
         },
         [&s](UiEntities) {
             s.entity().isInterstitialTimerPause(true);
@@ -342,7 +343,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         [](AdvEntity e) { return (e.isAdvInterstitial() || e.isAdvReward()) && e.isAdvClosed(); },
         [&s](AdvEntities) {
             for (UiEntity v : engine::ecs::Members(s.shops))
-                if (v.hasVendorUIActivity() && v.vendorUIActivity().Value)
+                if (VendorPanelOpen(v))
                     return;
             s.entity().isInterstitialTimerPause(false);
         });

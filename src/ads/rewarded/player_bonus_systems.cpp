@@ -3,6 +3,7 @@
 #include <functional>
 #include <tuple>
 
+#include "ads/rewarded/bonus_buttons.h"
 #include "ads/rewarded/player_bonus_views.h"
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
@@ -44,13 +45,7 @@ struct Bonus {
                                           UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusMagnet,
                                           UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusSword,
                                           UiMatcher::UiPlayerBonusBladeFury, UiMatcher::ResurrectionWindow})),
-          tnt(c.ui, UiMatcher::UiPlayerBonusExplosives),
-          wings(c.ui, UiMatcher::UiPlayerBonusWings),
-          dragon(c.ui, UiMatcher::UiPlayerBonusDragon),
-          aura(c.ui, UiMatcher::UiPlayerBonusAura),
-          sword(c.ui, UiMatcher::UiPlayerBonusSword),
-          magnet(c.ui, UiMatcher::UiPlayerBonusMagnet),
-          bladeFury(c.ui, UiMatcher::UiPlayerBonusBladeFury),
+          buttons(c.ui),
           sets(c.ui, Matcher::MakeAllOf({UiMatcher::UiPlayerBonusItemSet, UiMatcher::UIHideGrid})),
           buffClocks(c.ui, UiMatcher::UIBuffTimer),
           vendorPanels(c.ui, UiMatcher::UiEnumAlreadyGenerated),
@@ -60,10 +55,6 @@ struct Bonus {
           players(c.game, GameMatcher::Player),
           flyingAirports(c.game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive})) {}
 
-    bool NoEnemyLeft() {
-        GameEntity current = game.currentGameEntity();
-        return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-    }
     bool WardenDungeonWaits() {
         for (GameEntity w : engine::ecs::Members(wardenButtons))
             if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
@@ -80,13 +71,7 @@ struct Bonus {
     GameContext& game;
     UiContext& ui;
     UiGroup kinds;
-    UiGroup tnt;
-    UiGroup wings;
-    UiGroup dragon;
-    UiGroup aura;
-    UiGroup sword;
-    UiGroup magnet;
-    UiGroup bladeFury;
+    BonusButtons buttons;
     UiGroup sets;
     UiGroup buffClocks;
     UiGroup vendorPanels;
@@ -107,10 +92,10 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
     };
     list.Add<Rule<GameEntity>>("ExplosivesReadyForFree", b.game,
                                std::vector<Trigger>{GameMatcher::RewardTNTReady.AddedOrRemoved()}, nullptr,
-                               freeFor(b.tnt, &GameEntity::isRewardTNTReady));
+                               freeFor(b.buttons.tnt, &GameEntity::isRewardTNTReady));
     list.Add<Rule<GameEntity>>("WingsReadyForFree", b.game,
                                std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, nullptr,
-                               freeFor(b.wings, &GameEntity::isRewardElitraReady));
+                               freeFor(b.buttons.wings, &GameEntity::isRewardElitraReady));
     AddAdvRewardAvailableHandler(list, "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv, [&b](bool ready) {
         for (UiEntity e : engine::ecs::Members(b.kinds))
             e.ReplaceUIRewardReady(ready);
@@ -130,7 +115,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
         list.Add<Rule<GameEntity>>(std::get<0>(rule), b.game, std::vector<Trigger>{std::get<1>(rule).Added()}, nullptr,
                                    std::get<2>(rule));
     };
-    add(markButtons("StartAuraBuffAfterClickUiElement", GameMatcher::ClickOnAuraReward, b.aura));
+    add(markButtons("StartAuraBuffAfterClickUiElement", GameMatcher::ClickOnAuraReward, b.buttons.aura));
     const int launchTimer = settings.launchTimerSec;
     list.Add<Rule<GameEntity>>("StartExplosivesBonusAfterClickUiElement", b.game,
                                std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added()}, nullptr,
@@ -148,14 +133,14 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                        }
                                    }
                                });
-    add(markButtons("StartDragonAfterClickUiElement", GameMatcher::ClickOnDragonReward, b.dragon));
-    add(markButtons("StartMagnetClickUiElement", GameMatcher::ClickOnMagnetReward, b.magnet));
-    add(markButtons("StartSwordClickUiElement", GameMatcher::ClickOnSwordReward, b.sword));
+    add(markButtons("StartDragonAfterClickUiElement", GameMatcher::ClickOnDragonReward, b.buttons.dragon));
+    add(markButtons("StartMagnetClickUiElement", GameMatcher::ClickOnMagnetReward, b.buttons.magnet));
+    add(markButtons("StartSwordClickUiElement", GameMatcher::ClickOnSwordReward, b.buttons.sword));
     list.Add<Rule<GameEntity>>("StartBladeFuryClickUiElement", b.game,
                                std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, nullptr,
                                [&b](GameEntities clicks) {
                                    GameEntity click = clicks.front();
-                                   for (UiEntity button : engine::ecs::Members(b.bladeFury)) {
+                                   for (UiEntity button : engine::ecs::Members(b.buttons.bladeFury)) {
                                        if (click.isAbilityTimerIsReady()) {
                                            b.game.CreateEntity().isAbilityStartAfterClickUiElement(true);
                                        } else {
@@ -271,7 +256,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         "UiMagnetBuffActiveReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, nullptr,
         [&b](GameEntities entities) {
-            const std::vector<UiEntity>& buttons = engine::ecs::Members(b.dragon);
+            const std::vector<UiEntity>& buttons = engine::ecs::Members(b.buttons.dragon);
             if (buttons.empty())
                 return;
             GameEntity e = entities.front();
@@ -288,14 +273,14 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         },
         [&b](GameEntities dragons) {
             const float left = dragons.front().timerForDragonStayOnBattlefield().value;
-            for (UiEntity e : engine::ecs::Members(b.dragon))
+            for (UiEntity e : engine::ecs::Members(b.buttons.dragon))
                 e.ReplaceUIBuffTimer(left);
         });
     list.Add<Rule<GameEntity>>(
         "DragonBonusTimerEndSystem", b.game, std::vector<Trigger>{GameMatcher::DragonExhausted.Added()},
         [](GameEntity e) { return e.isUnit() && e.isBot() && e.isDragon(); },
         [&b](GameEntities) {
-            for (UiEntity e : engine::ecs::Members(b.dragon)) {
+            for (UiEntity e : engine::ecs::Members(b.buttons.dragon)) {
                 if (!e.hasUIBuffTimer())
                     continue;
                 e.RemoveUIBuffTimer();
@@ -317,7 +302,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         "HideAllRewardUiJoystickActiveReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::JoystickActive.Added()},
         [&b](GameEntity e) { return e.hasJoystickActive() && GameStarted(b.game) && !OnBonusLevel(b.game); },
-        [&b](GameEntities e) { b.HideGrid(b.NoEnemyLeft() ? true : !e.front().joystickActive().value); });
+        [&b](GameEntities e) { b.HideGrid(NoEnemyLeft(b.game) ? true : !e.front().joystickActive().value); });
     // Readiness goes to the vendor panel too; the column's own value is only written again as it is.
     AddAdvRewardAvailableHandler(list, "HideAllRewardUIRewardReadyReactiveSystem", b.contexts.adv, [&b](bool state) {
         for (UiEntity e : engine::ecs::Members(b.vendorPanels))
@@ -340,8 +325,8 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [](UiEntity e) { return e.isUiPlayerBonusItem(); },
         [&b](UiEntities entities) {
             for (UiEntity e : entities) {
-                const bool offer = e.hasUIShowRewardElement() && e.uIShowRewardElement().value;
-                const bool ready = e.hasUIRewardReady() && e.uIRewardReady().value;
+                const bool offer = OfferRewardShown(e);
+                const bool ready = OfferRewardReady(e);
                 const bool free = e.hasUiPlayerBonusReadyForFree() && e.uiPlayerBonusReadyForFree().value;
                 bool show = (offer && ready) || (offer && free) || e.hasUIBuffTimer();
                 if (e.isUiPlayerBonusWings())
@@ -360,7 +345,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [](GameEntity e) { return e.hasElytraActive(); },
         [&b](GameEntities entities) {
             const bool flying = entities.front().elytraActive().value;
-            for (UiEntity e : engine::ecs::Members(b.magnet))
+            for (UiEntity e : engine::ecs::Members(b.buttons.magnet))
                 if (e.hasUIBuffTimer())
                     e.isStopUIBuffTimer(flying);
         });
@@ -371,7 +356,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [&b](GameEntities entities) {
             const bool on = entities.front().isBonusLevelLaunch();
             const std::vector<GameEntity> players = engine::ecs::Members(b.players);
-            for (const UiGroup* group : {&b.aura, &b.magnet, &b.sword})
+            for (const UiGroup* group : {&b.buttons.aura, &b.buttons.magnet, &b.buttons.sword})
                 for (UiEntity e : engine::ecs::Members(*group)) {
                     if (!e.hasUIBuffTimer())
                         continue;

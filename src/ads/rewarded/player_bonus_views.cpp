@@ -205,9 +205,8 @@ void PlayerBonusItem::Click() {
     if (e.null())
         return;
     GameContext& game = registry().contexts().game;
-    GameEntity current = game.currentGameEntity();
     const bool started = GameStarted(game);
-    const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
+    const bool enemies = EnemiesLeft(game);
     const bool combat = InCombat(game);
     const bool ready = e.uIRewardReady().value;
     const bool buffRuns = e.hasUIBuffTimer();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/rewarded/bonus_buttons.h"
 #include "ads/rewarded/reward_config.h"
 #include "ads/rewarded/reward_protocol_systems.h"
 #include "core/common/current_game.h"
@@ -13,6 +14,7 @@
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
+#include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Matcher;
 using engine::ecs::Rule;
@@ -33,14 +35,6 @@ Matcher GroupMatcher() {
                                GameMatcher::NoMoveRewardGroup});
 }
 
-bool Ready(UiEntity button) {
-    return button.hasUIRewardReady() && button.uIRewardReady().value;
-}
-
-bool Shown(UiEntity button) {
-    return button.hasUIShowRewardElement() && button.uIShowRewardElement().value;
-}
-
 // Everything the groups' rules read: the contexts, the config, the clock and the groups of entities.
 struct Reward {
     Reward(Contexts& c, const RewardConfig& cfg, const engine::FrameClock& clk)
@@ -50,13 +44,7 @@ struct Reward {
           config(cfg),
           clock(clk),
           groups(c.game, GroupMatcher()),
-          tntButtons(c.ui, UiMatcher::UiPlayerBonusExplosives),
-          wingsButtons(c.ui, UiMatcher::UiPlayerBonusWings),
-          dragonButtons(c.ui, UiMatcher::UiPlayerBonusDragon),
-          auraButtons(c.ui, UiMatcher::UiPlayerBonusAura),
-          swordButtons(c.ui, UiMatcher::UiPlayerBonusSword),
-          bladeFuryButtons(c.ui, UiMatcher::UiPlayerBonusBladeFury),
-          magnetButtons(c.ui, UiMatcher::UiPlayerBonusMagnet),
+          buttons(c.ui),
           bonusItems(c.ui, UiMatcher::UiPlayerBonusItem),
           launchers(c.game, Matcher::MakeAllOf({GameMatcher::Launcher, GameMatcher::TimerReady})),
           airports(c.game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::TimerReady})),
@@ -103,13 +91,7 @@ struct Reward {
     const RewardConfig& config;
     const engine::FrameClock& clock;
     GameGroup groups;
-    UiGroup tntButtons;
-    UiGroup wingsButtons;
-    UiGroup dragonButtons;
-    UiGroup auraButtons;
-    UiGroup swordButtons;
-    UiGroup bladeFuryButtons;
-    UiGroup magnetButtons;
+    BonusButtons buttons;
     UiGroup bonusItems;
     GameGroup launchers;
     GameGroup airports;
@@ -326,7 +308,7 @@ void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, s
             GameEntity group = entities.front();
             UiEntity button = engine::ecs::FirstMember(buttons);
             for (GameEntity building : engine::ecs::Members(buildings)) {
-                if (building.timerReady().value != 0 || (!button.null() && Shown(button)))
+                if (building.timerReady().value != 0 || (!button.null() && OfferRewardShown(button)))
                     continue;
                 (group.*setReady)(true);
                 if ((group.*active)() && (group.*gate)() && !button.null())
@@ -356,24 +338,24 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         list, r, "TNTReadyReactiveSystem",
         {GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::RewardSetActive.Added(),
          GameMatcher::TntLauncherZero.Added(), GameMatcher::EndLaunch.Added(), GameMatcher::UnwrapBase.Added()},
-        r.launchers, r.tntButtons, Writes(&GameEntity::isRewardTNTReady), Reads(&GameEntity::isRewardSetActiveLauncher),
-        Reads(&GameEntity::isLauncherRewardLevelReached));
+        r.launchers, r.buttons.tnt, Writes(&GameEntity::isRewardTNTReady),
+        Reads(&GameEntity::isRewardSetActiveLauncher), Reads(&GameEntity::isLauncherRewardLevelReached));
     AddFreeReadiness(list, r, "ElitraReadyReactiveSystem",
                      {GameMatcher::ButtonTapToStartPress.Added(), GameMatcher::RewardSetActive.Added(),
                       GameMatcher::ElitraLouncherZero.Added(), GameMatcher::WardenActiveFalse.Added(),
                       GameMatcher::UnwrapBase.Added()},
-                     r.airports, r.wingsButtons, Writes(&GameEntity::isRewardElitraReady),
+                     r.airports, r.buttons.wings, Writes(&GameEntity::isRewardElitraReady),
                      Reads(&GameEntity::isRewardSetActiveElitra), Reads(&GameEntity::isElitraRewardLevelReached));
 
     AddHide(
         list, r, "HideTntUIElementReactiveSystem",
         {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()},
-        [](GameEntity e) { return e.isLauncher(); }, r.tntButtons);
+        [](GameEntity e) { return e.isLauncher(); }, r.buttons.tnt);
     AddHide(
         list, r, "HideElitraUIElementReactiveSystem",
         {GameMatcher::ElytraNeedToActivate.Added(), GameMatcher::TimerActionPreparedFinish.Added(),
          GameMatcher::WardenActiveTrue.Added()},
-        [](GameEntity e) { return e.isElytraAirport() || e.isWardenActiveTrue(); }, r.wingsButtons);
+        [](GameEntity e) { return e.isElytraAirport() || e.isWardenActiveTrue(); }, r.buttons.wings);
 
     list.Add<Rule<GameEntity>>(
         "TryShowRewardReactiveEntity", game,
@@ -394,10 +376,10 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         },
         [&r, &c](GameEntities entities) {
             for (GameEntity g : entities)
-                for (UiEntity b : engine::ecs::Members(r.tntButtons)) {
+                for (UiEntity b : engine::ecs::Members(r.buttons.tnt)) {
                     if (g.isRewardTNTReady() || g.isRewardNoEnemy() || g.isLaunchAnimationPlaying() ||
                         g.isElitraAnimationPlaying() || !g.isRewardSetActiveLauncher() ||
-                        !g.isLauncherRewardLevelReached() || !Ready(b)) {
+                        !g.isLauncherRewardLevelReached() || !OfferRewardReady(b)) {
                         g.isUsedRewardTNT(true);
                         break;
                     }
@@ -415,10 +397,10 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         },
         [&r, &c](GameEntities entities) {
             for (GameEntity g : entities)
-                for (UiEntity b : engine::ecs::Members(r.wingsButtons)) {
+                for (UiEntity b : engine::ecs::Members(r.buttons.wings)) {
                     if (g.isRewardElitraReady() || g.isRewardNoEnemy() || g.isRewardWardenActive() ||
                         g.isElitraAnimationPlaying() || g.isLaunchAnimationPlaying() || !g.isRewardSetActiveElitra() ||
-                        !g.isElitraRewardLevelReached() || !Ready(b)) {
+                        !g.isElitraRewardLevelReached() || !OfferRewardReady(b)) {
                         g.isUsedRewardElitra(true);
                         break;
                     }
@@ -465,8 +447,8 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
             for (GameEntity g : entities) {
                 const bool tnt = g.isShowTNTRewardOffer();
                 const bool elytra = g.isShowElitraRewardOffer();
-                UiEntity button = elytra ? engine::ecs::FirstMember(r.wingsButtons)
-                                         : (tnt ? engine::ecs::FirstMember(r.tntButtons) : UiEntity());
+                UiEntity button = elytra ? engine::ecs::FirstMember(r.buttons.wings)
+                                         : (tnt ? engine::ecs::FirstMember(r.buttons.tnt) : UiEntity());
                 const float left = g.offerRewardTimer().vlaue - r.dt();
                 Reward::WriteOffer(g, button, left);
                 if ((tnt && g.isRewardTNTReady()) || (elytra && g.isRewardElitraReady())) {
@@ -528,7 +510,7 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
         return [&c, &buttons, used, playing, gate, offer](GameEntities entities) {
             for (GameEntity g : entities)
                 for (UiEntity b : engine::ecs::Members(buttons)) {
-                    if (g.isRewardNoEnemy() || (g.*playing)() || !(g.*gate)() || !Ready(b)) {
+                    if (g.isRewardNoEnemy() || (g.*playing)() || !(g.*gate)() || !OfferRewardReady(b)) {
                         (g.*used)(true);
                         break;
                     }
@@ -542,12 +524,12 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
     list.Add<Rule<GameEntity>>(
         "ShowDragonUIElementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && !e.isUsedRewardDragon() && !e.isShowRewardAuraOffer(); },
-        show(r.dragonButtons, Writes(&GameEntity::isUsedRewardDragon), Reads(&GameEntity::isDragonAnimationPlaying),
+        show(r.buttons.dragon, Writes(&GameEntity::isUsedRewardDragon), Reads(&GameEntity::isDragonAnimationPlaying),
              Reads(&GameEntity::isDragonRewardLevelReached), Writes(&GameEntity::isShowRewardDragonOffer)));
     list.Add<Rule<GameEntity>>(
         "ShowAuraUIelementReactiveSystem", game, std::vector<Trigger>{GameMatcher::TryShowBattleReward.Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && !e.isUsedRewardAura() && !e.isShowRewardDragonOffer(); },
-        show(r.auraButtons, Writes(&GameEntity::isUsedRewardAura), Reads(&GameEntity::isAuraAnimationPlaying),
+        show(r.buttons.aura, Writes(&GameEntity::isUsedRewardAura), Reads(&GameEntity::isAuraAnimationPlaying),
              Reads(&GameEntity::isAuraRewardLevelReached), Writes(&GameEntity::isShowRewardAuraOffer)));
 
     list.Add<Rule<GameEntity>>(
@@ -572,8 +554,8 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
             for (GameEntity g : entities) {
                 const bool dragon = g.isShowRewardDragonOffer();
                 const bool aura = g.isShowRewardAuraOffer();
-                UiEntity button = dragon ? engine::ecs::FirstMember(r.dragonButtons)
-                                         : (aura ? engine::ecs::FirstMember(r.auraButtons) : UiEntity());
+                UiEntity button = dragon ? engine::ecs::FirstMember(r.buttons.dragon)
+                                         : (aura ? engine::ecs::FirstMember(r.buttons.aura) : UiEntity());
                 const float left = g.offerRewardTimer().vlaue - r.dt();
                 Reward::WriteOffer(g, button, left);
                 if ((dragon || aura) && !g.isRewardCombatMode()) {
@@ -705,13 +687,13 @@ void AddUniversal(engine::ecs::Feature& list, Reward& r) {
                   Writes(&GameEntity::isShowRewardMeleWeaponOffer),
                   Reads(&GameEntity::isClickOnSwordReward),
                   GameMatcher::UsedRewardMeleWeapon,
-                  &r.swordButtons,
+                  &r.buttons.sword,
                   r.config.UniversalGlobalTime,
                   r.config.UniversalOfferTime};
     AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
-        for (UiEntity b : engine::ecs::Members(r.swordButtons)) {
+        for (UiEntity b : engine::ecs::Members(r.buttons.sword)) {
             if (g.isRewardNoEnemy() || g.isSwordAnimationPlaying() || r.WardenForm() ||
-                !g.isSwordRewardLevelReached() || StrikeUnderWay(r) || !Ready(b)) {
+                !g.isSwordRewardLevelReached() || StrikeUnderWay(r) || !OfferRewardReady(b)) {
                 g.isUsedRewardMeleWeapon(true);
                 break;
             }
@@ -736,7 +718,7 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
                   Writes(&GameEntity::isShowRewardBladeFuryOffer),
                   Reads(&GameEntity::isClickOnBladeFuryReward),
                   GameMatcher::UsedRewardBladeFury,
-                  &r.bladeFuryButtons,
+                  &r.buttons.bladeFury,
                   r.config.BladeFuryGlobalTime,
                   r.config.BladeFuryOfferTime};
     AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
@@ -746,8 +728,8 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
             g.ReplaceGlobalRewardTimer(o.globalTime);
             return;
         }
-        for (UiEntity b : engine::ecs::Members(r.bladeFuryButtons)) {
-            if (StrikeUnderWay(r) || g.isRewardNoEnemy() || !Ready(b) || r.WardenForm() ||
+        for (UiEntity b : engine::ecs::Members(r.buttons.bladeFury)) {
+            if (StrikeUnderWay(r) || g.isRewardNoEnemy() || !OfferRewardReady(b) || r.WardenForm() ||
                 !g.isBladeFuryRewardLevelReached()) {
                 g.isUsedRewardBladeFury(true);
                 break;
@@ -783,7 +765,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
                     return;
                 }
                 if (!OnBonusLevel(r.game))
-                    for (UiEntity b : engine::ecs::Members(r.magnetButtons))
+                    for (UiEntity b : engine::ecs::Members(r.buttons.magnet))
                         b.ReplaceUIShowRewardElement(true);
                 g.isGlobalRewardTimerReady(false);
                 g.requestTryShowNoMoveReward(false);
@@ -800,10 +782,9 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
         },
         [&r](UiEntities sets) {
             const bool hidden = sets.front().uIHideGrid().value;
-            GameEntity current = r.game.currentGameEntity();
-            const bool noEnemy = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+            const bool noEnemy = NoEnemyLeft(r.game);
             const bool show = !hidden || (noEnemy && hidden && !OnBonusLevel(r.game));
-            for (UiEntity b : engine::ecs::Members(r.magnetButtons))
+            for (UiEntity b : engine::ecs::Members(r.buttons.magnet))
                 b.ReplaceUIShowRewardElement(show);
         });
 

@@ -2,6 +2,7 @@
 
 #include "core/app/app_run.h"
 #include "core/app/identity/application_identity.h"
+#include "core/views/scene_parts.h"
 #include "engine/app/runtime.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -97,6 +98,5 @@ void PreviewScene::SequenceAnimation() {
 }
 
 void PreviewScene::SetText(const char* text) {
-    if (_loadingText)
-        _loadingText->text = text;
+    scene_parts::SetText(_loadingText, text);
 }

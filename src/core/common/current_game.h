@@ -16,6 +16,18 @@ inline bool InCombat(GameContext& game) {
     return game.currentGameEntity().isCombatMode();
 }
 
+// The running level counts its living enemies and none is left; false before it counts them.
+inline bool NoEnemyLeft(GameContext& game) {
+    const GameEntity current = game.currentGameEntity();
+    return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+}
+
+// The running level counts its living enemies and some are left; false before it counts them.
+inline bool EnemiesLeft(GameContext& game) {
+    const GameEntity current = game.currentGameEntity();
+    return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
+}
+
 // The profile says a bonus level was launched and is being played.
 inline bool OnBonusLevel(GameContext& game) {
     const GameEntity profile = game.userDataEntity();

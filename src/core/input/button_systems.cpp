@@ -1,6 +1,7 @@
 #include "core/input/button_systems.h"
 
 #include "core/common/current_game.h"
+#include "core/common/vendor_panel.h"
 #include "core/views/scene_parts.h"
 #include "ecs/ecs.h"
 #include "engine/core/log.h"
@@ -72,8 +73,7 @@ private:
             profile.isUserDataSendAnalyticEventStartGame(true);
         SendTutorialStep(profile);
         _gameContext.interstitialEntity().requestInterstitialTapToStart(true);
-        GameEntity current = _gameContext.currentGameEntity();
-        const bool enemiesLeft = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
+        const bool enemiesLeft = EnemiesLeft(_gameContext);
         ui_.CreateEntity().AddAbilityButtonVisibilityChangeRequest(enemiesLeft);
     }
 
@@ -184,7 +184,7 @@ public:
 private:
     void Execute(InputEntities) override {
         for (UiEntity e : engine::ecs::Members(panels_)) {
-            if (!e.hasVendorUIActivity() || !e.vendorUIActivity().Value)
+            if (!VendorPanelOpen(e))
                 continue;
             if (e.isSkinFastOfferVendor())
                 e.isTimeStopper(false);

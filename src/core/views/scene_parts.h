@@ -23,8 +23,10 @@ void Show(const engine::Ref<T>& part, bool shown) {
     }
 }
 
-inline void SetText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* live = label.get())
+// Any label that keeps its line as `text`: the interface's texts and the boot scene's label.
+template <class Label>
+void SetText(const engine::Ref<Label>& label, std::string text) {
+    if (Label* live = label.get())
         live->text = std::move(text);
 }
 

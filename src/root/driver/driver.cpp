@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "core/common/game_time.h"
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
@@ -415,11 +416,11 @@ bool Driver::DoSteer(const Steer& steer, std::string& error) {
         error = "steer: not available (there is no hero yet)";
         return false;
     }
-    const double start = game_->runtime().clock().time();
+    const double start = Now(game_->runtime().clock());
     bool reached = false;
     // A paused game never moves on in game time, so frames are capped too.
     const std::int64_t lastFrame = frames_ + static_cast<std::int64_t>(kSteerLimitSeconds * 60.0 * 4.0);
-    while (game_->runtime().clock().time() - start < kSteerLimitSeconds && frames_ < lastFrame) {
+    while (Now(game_->runtime().clock()) - start < kSteerLimitSeconds && frames_ < lastFrame) {
         const auto hero = game_->heroPosition();
         if (!hero)
             break;
@@ -513,7 +514,7 @@ bool Driver::DoShot(const Shot& shot, std::string& error) {
                 presenter_ = std::make_unique<engine::Presenter>(game_->runtime(), true);
             presenter = presenter_.get();
         }
-        presenter->SaveScreenshot(game_->runtime().screenSize(), static_cast<float>(game_->runtime().clock().time()),
+        presenter->SaveScreenshot(game_->runtime().screenSize(), static_cast<float>(Now(game_->runtime().clock())),
                                   settings_.shotsFolder / (shot.name + ".png"));
         return true;
     } catch (const std::exception& drawing) {
@@ -546,12 +547,12 @@ bool Driver::Run(const Step& step, int line) {
             if constexpr (std::is_same_v<S, WaitFrames>) {
                 RunFrames(s.frames);
             } else if constexpr (std::is_same_v<S, WaitSeconds>) {
-                const double until = game_->runtime().clock().time() + s.seconds;
+                const double until = Now(game_->runtime().clock()) + s.seconds;
                 // A paused game (time scale 0) would never get there; give up after the same span in frames.
                 const std::int64_t limit = frames_ + static_cast<std::int64_t>(std::ceil(s.seconds * 60.0)) * 100 + 1;
-                while (game_ && game_->runtime().clock().time() + 1e-9 < until && frames_ < limit)
+                while (game_ && Now(game_->runtime().clock()) + 1e-9 < until && frames_ < limit)
                     RunFrames(1);
-                if (game_ && game_->runtime().clock().time() + 1e-9 < until) {
+                if (game_ && Now(game_->runtime().clock()) + 1e-9 < until) {
                     error = fmt::format("wait {}s: game time did not move on (paused?)", s.seconds);
                     return false;
                 }

@@ -9,8 +9,11 @@
 #include <optional>
 
 #include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
 #include "core/common/entity_position.h"
+#include "core/common/game_time.h"
 #include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
@@ -282,7 +285,7 @@ private:
     }
 
     static Sight See(Driver& driver) {
-        return campaign::Look(driver.game()->contexts(), driver.runtime()->clock().time());
+        return campaign::Look(driver.game()->contexts(), Now(driver.runtime()->clock()));
     }
 
     void Shot(Driver& driver, const std::string& name) {
@@ -374,7 +377,7 @@ private:
     // Whether the hero flies the glider.
     static bool Flying(GameContext& game) {
         for (GameEntity e : engine::ecs::Members(game, GameMatcher::ElytraPlayer))
-            if (e.hasElytraActive() && e.elytraActive().value)
+            if (ElytraStrikeActive(e))
                 return true;
         return false;
     }
@@ -667,7 +670,7 @@ private:
             UiContext& ui = driver->game()->contexts().ui;
             auto offerOpen = [&] {
                 for (UiEntity panel : engine::ecs::Members(ui, UiMatcher::SkinFastOfferVendor))
-                    if (panel.hasVendorUIActivity() && panel.vendorUIActivity().Value)
+                    if (VendorPanelOpen(panel))
                         return true;
                 return false;
             };
@@ -1069,10 +1072,7 @@ private:
     void ExitByPortal(Driver& driver) {
         campaign::CampaignBot bot(driver, {});
         GameContext& game = driver.game()->contexts().game;
-        const auto cleared = [&] {
-            GameEntity current = game.currentGameEntity();
-            return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-        };
+        const auto cleared = [&] { return NoEnemyLeft(game); };
         if (!PlayUntil(driver, bot, cleared, 240))
             return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
         driver.LiftFinger();

@@ -17,6 +17,16 @@ inline bool RewardedAdvertReady(AdvContext& adv) {
     return !rewarded.null() && rewarded.hasAdvState() && rewarded.advState().value == AdvState::Ready;
 }
 
+// The offer's rewarded advert is ready for it: its advert button may be taken. False before the offer is told.
+inline bool OfferRewardReady(UiEntity offer) {
+    return offer.hasUIRewardReady() && offer.uIRewardReady().value;
+}
+
+// The offer shows its rewarded element now. False before the offer is told.
+inline bool OfferRewardShown(UiEntity offer) {
+    return offer.hasUIShowRewardElement() && offer.uIShowRewardElement().value;
+}
+
 // Marks the advert funnel with where an advert was asked for and of which type, for the analytics report of the
 // request; nothing is marked before the funnel entity is made.
 void ReportAdvertRequest(AnalyticContext& analytic, const std::string& placement, const std::string& type = "rewarded");

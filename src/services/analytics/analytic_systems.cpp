@@ -8,6 +8,7 @@
 
 #include "core/app/app_run.h"
 #include "core/common/current_game.h"
+#include "core/common/vendor_panel.h"
 #include "core/tools/game_tools_numbers.h"
 #include "core/tools/game_tools_text.h"
 #include "ecs/ecs.h"
@@ -24,10 +25,9 @@ IAnalyticsService& EventService(AnalyticContext& analytic) {
     return *analytic.eventAnalyticsService().value;
 }
 
-bool VendorPanelOpen(const UiGroup& vendors) {
+bool AnyVendorPanelOpen(const UiGroup& vendors) {
     const auto members = engine::ecs::Members(vendors);
-    return std::any_of(members.begin(), members.end(),
-                       [](UiEntity e) { return e.hasVendorUIActivity() && e.vendorUIActivity().Value; });
+    return std::any_of(members.begin(), members.end(), VendorPanelOpen);
 }
 
 // The focus and pause notifications become Analytic entities; both funnel entities start at Default.
@@ -347,7 +347,7 @@ private:
             e.isAdvClicked(false);
             e.ReplaceAnalyticStep(AnalyticStep::Default);
             GameEntity timer = engine::ecs::FirstMember(interstitials_);
-            if (!timer.null() && !VendorPanelOpen(vendors_))
+            if (!timer.null() && !AnyVendorPanelOpen(vendors_))
                 timer.isInterstitialTimerPause(false);
         }
     }

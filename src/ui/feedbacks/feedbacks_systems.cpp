@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
 #include "core/common/game_time.h"
 #include "core/common/warden_form.h"
 #include "engine/ecs/members.h"
@@ -238,7 +239,7 @@ std::vector<FeedbackRow> FeedbackRows(GameContext& game) {
         {"ElytraActiveFeedbackSystem",
          {GameMatcher::ElytraActive.Added()},
          Lookup::FeedbackElytraActive,
-         [](GameEntity e) { return e.isElytraAirport() && e.hasElytraActive() && e.elytraActive().value; }},
+         [](GameEntity e) { return e.isElytraAirport() && ElytraStrikeActive(e); }},
         {"ClickOnAdvButtonWardenDungeonFeedbackSystem",
          {GameMatcher::PlayerInsideDetectionArea.AddedOrRemoved()},
          Lookup::FeedbackClickOnAdvButton,

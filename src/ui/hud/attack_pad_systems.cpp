@@ -1,5 +1,6 @@
 #include "ui/hud/attack_pad_systems.h"
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 
 namespace {
@@ -87,8 +88,7 @@ private:
         GameEntity point = engine::ecs::FirstMember(startPoints_);
         if (point.null() || !point.isPlayerInsideDetectionArea())
             return;
-        GameEntity current = game_.currentGameEntity();
-        const bool enemies = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0;
+        const bool enemies = EnemiesLeft(game_);
         for (GameEntity e : entities)
             for (UiEntity pad : engine::ecs::Members(pads_)) {
                 if (e.isLaunchAnimationPlaying() || e.isElitraAnimationPlaying())

@@ -81,10 +81,7 @@ public:
     std::string_view name() const override { return name_; }
 
 private:
-    bool Filter(UiEntity) const override {
-        GameEntity current = game_.currentGameEntity();
-        return GameStarted(game_) && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-    }
+    bool Filter(UiEntity) const override { return GameStarted(game_) && NoEnemyLeft(game_); }
     void Execute(UiEntities signals) override {
         for (std::size_t i = 0; i < signals.size(); ++i) {
             GameEntity current = game_.currentGameEntity();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/common/current_game.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/ui/button.h"
@@ -128,8 +129,7 @@ private:
         GameEntity stick = engine::ecs::FirstMember(sticks_);
         if (!stick.null())
             stick.ReplaceJoystickActive(!opening);
-        GameEntity current = game.currentGameEntity();
-        const bool cleared = !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value < 1;
+        const bool cleared = NoEnemyLeft(game);
         if (!cleared)
             return;
         for (GameEntity flag : engine::ecs::Members(flags_))

@@ -1,5 +1,6 @@
 #include "game/base/convertor/convertor_systems.h"
 
+#include "core/common/entity_position.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -83,9 +84,8 @@ private:
         if (convertor.null() || !convertor.hasSilverPileTransform())
             return;
         for (GameEntity coin : coins) {
-            if (coin.hasTransform())
-                if (engine::SceneTransform* t = coin.transform().value.get())
-                    t->SetParent(convertor.silverPileTransform().value.get(), false);
+            if (engine::SceneTransform* t = TransformOf(coin))
+                t->SetParent(convertor.silverPileTransform().value.get(), false);
             coin.ReplaceLocalPosition({0.34f, 0.5f, 0.0f});
             coin.ReplaceLocalRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
 #include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "core/common/set_active.h"
@@ -28,10 +29,6 @@ using engine::ecs::Matcher;
 
 constexpr int kBombsBeforeFirstLevel = 10;
 constexpr float kDanceDistanceSqr = 16.0f * 16.0f;
-
-bool Active(GameEntity e) {
-    return e.hasElytraActive() && e.elytraActive().value;
-}
 
 Matcher LivingEnemies() {
     return Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive});
@@ -169,10 +166,10 @@ public:
           players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive})) {}
 
 private:
-    bool Filter(GameEntity e) const override { return e.isElytraTargetCross() && !Active(e); }
+    bool Filter(GameEntity e) const override { return e.isElytraTargetCross() && !ElytraStrikeActive(e); }
     void Execute(GameEntities) override {
         for (GameEntity player : engine::ecs::Members(players_))
-            if (Active(player))
+            if (ElytraStrikeActive(player))
                 player.isElytraEndingProcess(true);
     }
 
@@ -223,7 +220,7 @@ private:
                 continue;
             const engine::Vec2 d = joystick.joystickDirection().value;
             for (GameEntity cross : engine::ecs::Members(crosses_)) {
-                if (!Active(cross))
+                if (!ElytraStrikeActive(cross))
                     continue;
                 const float a = cross.accelerationCurve().value.Evaluate(d.x * d.x + d.y * d.y);
                 const float s = cross.movementSpeed().value;
@@ -363,7 +360,9 @@ public:
         : ReactiveSystem(game, GameMatcher::ElytraBombsCount.Added()) {}
 
 private:
-    bool Filter(GameEntity e) const override { return e.isElytraPlayer() && Active(e) && e.hasElytraBombsCount(); }
+    bool Filter(GameEntity e) const override {
+        return e.isElytraPlayer() && ElytraStrikeActive(e) && e.hasElytraBombsCount();
+    }
     void Execute(GameEntities players) override {
         for (GameEntity player : players)
             if (player.elytraBombsCount().value == 0)
@@ -408,7 +407,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return e.isElytraPlayer() && Active(e) && e.hasElytraBombsCount() && e.elytraBombsCount().value > 0;
+        return e.isElytraPlayer() && ElytraStrikeActive(e) && e.hasElytraBombsCount() && e.elytraBombsCount().value > 0;
     }
     void Execute(GameEntities players) override {
         for (GameEntity player : players)
@@ -438,7 +437,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
-        return e.isElytraPlayer() && Active(e) && e.hasElytraAttackTargetsList() &&
+        return e.isElytraPlayer() && ElytraStrikeActive(e) && e.hasElytraAttackTargetsList() &&
                !e.elytraAttackTargetsList().value.empty();
     }
     void Execute(GameEntities players) override {
@@ -590,7 +589,7 @@ public:
 private:
     void Execute(GameEntities) override {
         for (GameEntity player : engine::ecs::Members(players_))
-            if (Active(player))
+            if (ElytraStrikeActive(player))
                 player.isElytraNeedToDeactivate(true);
     }
 
@@ -727,7 +726,7 @@ public:
             return;
         const float dt = clock_.deltaTime();
         for (GameEntity player : engine::ecs::Members(players_)) {
-            if (!Active(player))
+            if (!ElytraStrikeActive(player))
                 continue;
             const engine::Vec3 here = player.position().value;
             const engine::Vec3 to = ScenePosition(cross) - here;

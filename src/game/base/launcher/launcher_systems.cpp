@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
 #include "core/common/entity_position.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -218,7 +219,7 @@ private:
         for (GameEntity launcher : launchers) {
             for (GameEntity cross : engine::ecs::Members(crosses_)) {
                 GameEntity request = game_.CreateEntity();
-                if (!cross.hasElytraActive() || !cross.elytraActive().value) {
+                if (!ElytraStrikeActive(cross)) {
                     request.AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
                 } else {
                     AimVirtualCamera(game_, game_cameras::kAirStrike, TransformOf(cross));

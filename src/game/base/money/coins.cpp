@@ -10,6 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
+#include "game/base/money/money_stacks.h"
 #include "game/base/money/money_view.h"
 
 namespace money {
@@ -51,15 +52,6 @@ void EmptyAnimalCollectors(GameContext& game) {
         animal.ReplaceAnimalGoldCount(0);
         animal.ReplaceAnimalSilverCount(0);
     }
-}
-
-const Matcher& HeroGoldStacks() {
-    static const Matcher m = GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count});
-    return m;
-}
-const Matcher& HeroSilverStacks() {
-    static const Matcher m = GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::Count});
-    return m;
 }
 
 // A new level: every coin that is not in the transferred pile goes, and the carried counts start again at 0.
@@ -144,8 +136,7 @@ private:
             } else {
                 profile.ReplaceListOfTransferredMoney({});
                 // The pile it counted is gone, so the starter stack must not show a number or draw the arrow.
-                ZeroCounts(game,
-                           GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count}));
+                ZeroCounts(game, StarterStacks());
             }
             const Matcher heroStacks = GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Count})
                                            .AnyOf({GameMatcher::GoldMoneyStack, GameMatcher::SilverMoneyStack});

@@ -12,6 +12,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
+#include "game/base/money/money_stacks.h"
 #include "game/base/money/money_view.h"
 
 namespace money {
@@ -81,8 +82,7 @@ private:
                 SendToZone(s_, coin, zone);
             if (zone.isTraderBuffButton())
                 SendToZone(s_, coin, zone);
-            GameEntity stack =
-                FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count}));
+            GameEntity stack = FirstMember(game, HeroGoldStacks());
             stack.isChangeMoneyToPillarStack(true);
         }
     }
@@ -280,8 +280,7 @@ private:
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
         const float h = s_.settings.moneyHeight;
-        for (GameEntity pile :
-             Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count}))) {
+        for (GameEntity pile : Members(game, StarterStacks())) {
             engine::SceneTransform* at = TransformOf(pile);
             float top = 0.0f;
             int j = 0;

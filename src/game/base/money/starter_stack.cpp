@@ -5,17 +5,13 @@
 #include "engine/scene/world.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/money/money_parts.h"
+#include "game/base/money/money_stacks.h"
 #include "game/base/money/starter_money_stack_view.h"
 
 namespace money {
 namespace {
 
 using engine::ecs::Matcher;
-
-const Matcher& StarterStacks() {
-    static const Matcher m = GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count});
-    return m;
-}
 
 class StarterStackMoneyInitializeSystem final : public engine::ecs::IInitializeSystem {
 public:
@@ -125,8 +121,7 @@ private:
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
         GameEntity profile = game.userDataEntity();
-        for (GameEntity stack :
-             Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::Count}))) {
+        for (GameEntity stack : Members(game, HeroSilverStacks())) {
             if (!profile.hasUserDataOfferedSilverMultiplayer())
                 return;
             const int bonus = profile.userDataOfferedSilverMultiplayer().value;

@@ -1,6 +1,7 @@
 #include "game/base/zones/general_systems.h"
 
 #include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
 #include "ecs/ecs.h"
 #include "engine/ecs/members.h"
@@ -28,9 +29,7 @@ public:
         for (GameEntity zone : engine::ecs::Members(zones_)) {
             const engine::Bounds& b = zone.bounds().value;
             for (GameEntity hero : heroes) {
-                if (!hero.hasTransform())
-                    continue;
-                const engine::SceneTransform* t = hero.transform().value.get();
+                const engine::SceneTransform* t = TransformOf(hero);
                 if (t == nullptr)
                     continue;
                 const engine::Vec3 p = t->position();

@@ -1,5 +1,7 @@
 #include "game/base/zones/start_attack_point_view.h"
 
+#include <iterator>
+
 #include "core/common/current_game.h"
 #include "core/common/detection_area.h"
 #include "core/configs/game_config.h"
@@ -48,7 +50,7 @@ void StartAttackPointView::Init(GameEntity entity) {
 void StartAttackPointView::OnPlayerInsideStartAttackPoint(GameEntity) {
     GameEntity game = registry().contexts().game.currentGameEntity();
     const bool bots = game.hasAliveBotsCount() && game.aliveBotsCount().value > 0;
-    const bool enemies = game.hasAliveEnemiesCount() && game.aliveEnemiesCount().value > 0;
+    const bool enemies = EnemiesLeft(registry().contexts().game);
     engine::SceneObject* target = animationObject.get();
     if (!bots || !enemies || target == nullptr)
         return;
@@ -92,14 +94,14 @@ void StartAttackPointView::OnALLPointBusy(GameEntity, bool value) {
         return;
     }
     auto& tweens = world().service<engine::TweenManager>();
-    engine::SceneObject* rings[2] = {animationObjectOne.get(), animationObjectTwo.get()};
-    for (int i = 0; i < 2; ++i) {
+    engine::SceneObject* rings[] = {animationObjectOne.get(), animationObjectTwo.get()};
+    for (std::size_t i = 0; i < std::size(rings); ++i) {
         engine::SceneObject* ring = rings[i];
         if (ring == nullptr)
             continue;
         const float delay = i == 0 ? 0.0f : fullPointAnimationDuration * 0.5f;
         engine::Tween& scale = busy_[i];
-        engine::Tween& fade = busy_[2 + i];
+        engine::Tween& fade = busy_[std::size(rings) + i];
         if (!scale.IsActive()) {
             scale = tw::Scale(tweens, ring->transform(), endValueFullPointAnimation, fullPointAnimationDuration,
                               fullPOintAnimationEaseMode);

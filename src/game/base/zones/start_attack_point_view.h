@@ -40,5 +40,5 @@ private:
 
     engine::Tween pulse_;
     engine::Tween unwrap_;
-    engine::Tween busy_[4];
+    engine::Tween busy_[4];  // each ring's scale, then each ring's fade
 };

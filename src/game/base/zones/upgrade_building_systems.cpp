@@ -1,6 +1,7 @@
 #include "game/base/zones/upgrade_building_systems.h"
 
 #include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -10,9 +11,7 @@
 namespace {
 
 UpgradeZoneView* ViewOf(GameEntity zone) {
-    if (!zone.hasTransform())
-        return nullptr;
-    engine::SceneTransform* t = zone.transform().value.get();
+    engine::SceneTransform* t = TransformOf(zone);
     return t != nullptr ? t->object().GetBehaviour<UpgradeZoneView>() : nullptr;
 }
 
@@ -174,8 +173,8 @@ private:
         const int l = HeroLevel(game_);
         const int m =
             profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
-        const std::vector<GameEntity> bought = Bought(GameMatcher::UnitSpawnBuildIndex);
-        const std::vector<GameEntity> armouries = Bought(GameMatcher::Armoury);
+        const std::vector<GameEntity> bought = BoughtBuildings(GameMatcher::UnitSpawnBuildIndex);
+        const std::vector<GameEntity> armouries = BoughtBuildings(GameMatcher::Armoury);
         for (size_t i = 0; i < entities.size(); ++i) {
             for (GameEntity zone :
                  Members(game_, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::PlayerLevelForActive,
@@ -197,7 +196,8 @@ private:
             }
         }
     }
-    std::vector<GameEntity> Bought(const engine::ecs::SlotMatcher& kind) {
+    // The bought buildings of one kind, each asked as every rule asks it.
+    std::vector<GameEntity> BoughtBuildings(const engine::ecs::SlotMatcher& kind) {
         std::vector<GameEntity> out;
         for (GameEntity b : Members(game_, GameMatcher::AllOf({GameMatcher::Build, kind, GameMatcher::HashCode,
                                                                GameMatcher::BuildPurchased})))

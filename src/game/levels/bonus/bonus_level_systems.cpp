@@ -1,5 +1,6 @@
 #include "game/levels/bonus/bonus_level_systems.h"
 
+#include "core/common/entity_position.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/date_time_source.h"
@@ -79,9 +80,7 @@ bool IsAirBuilding(GameEntity e) {
 }
 
 void SetLockedPlaces(GameEntity area, bool active) {
-    if (!area.hasTransform())
-        return;
-    if (engine::SceneTransform* t = area.transform().value.get())
+    if (engine::SceneTransform* t = TransformOf(area))
         if (engine::SceneTransform* wrap = t->Find("LockedPlacesWrapObject"))
             wrap->object().SetActive(active);
 }

@@ -18,10 +18,6 @@ ResurrectionWindow* ViewOf(UiEntity window) {
     return window.hasResurrectionWindow() ? window.resurrectionWindow().Value.get() : nullptr;
 }
 
-bool RewardReady(UiEntity window) {
-    return window.hasUIRewardReady() && window.uIRewardReady().value;
-}
-
 class ResurrectionWindowCreationReactingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
 public:
     explicit ResurrectionWindowCreationReactingSystem(UiContext& ui)
@@ -44,7 +40,7 @@ private:
                 });
             if (view->ResurrectionButton)
                 view->ResurrectionButton->onClick.push_back([&ui, window] {
-                    if (!RewardReady(window))
+                    if (!OfferRewardReady(window))
                         return;
                     ui.CreateEntity().isResurrectionButtonClickEvent(true);
                     window.ReplaceSetActive(false);
@@ -101,7 +97,7 @@ public:
 private:
     void Execute(UiEntities) override {
         for (UiEntity window : Members(contexts_.ui, UiMatcher::ResurrectionWindow)) {
-            if (!RewardReady(window))
+            if (!OfferRewardReady(window))
                 continue;
             window.isWaitAdvResult(true);
             RequestRewardedAdvert(contexts_.analytic, contexts_.adv, "resurrection_window");

@@ -245,9 +245,7 @@ public:
 
 private:
     bool Filter(GameEntity) const override {
-        GameEntity current = game_.currentGameEntity();
-        return current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0 && HeroLevel(game_) == 1 &&
-               GameStarted(game_) && !OnBonusLevel(game_);
+        return NoEnemyLeft(game_) && HeroLevel(game_) == 1 && GameStarted(game_) && !OnBonusLevel(game_);
     }
     void Execute(GameEntities) override {
         game_.userDataEntity().isMarkStepAsComplete(true);

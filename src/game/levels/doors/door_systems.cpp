@@ -187,13 +187,12 @@ private:
                 coin.ReplaceLocalRotation(glm::quat(glm::radians(engine::Vec3(0, 90, 0))));
                 coin.ReplaceIndex(n++);
                 coin.isMoneyInsideChest(true);
-                if (coin.hasTransform())
-                    if (engine::SceneTransform* t = coin.transform().value.get())
-                        engine::tweens::Jump(tweens_, *t, c + 0.8f * d, 3, 1, 0.5f, engine::Ease::OutQuad)
-                            .OnComplete([coin] {
-                                if (coin.alive())
-                                    coin.isMoneyUncollectable(false);
-                            });
+                if (engine::SceneTransform* t = TransformOf(coin))
+                    engine::tweens::Jump(tweens_, *t, c + 0.8f * d, 3, 1, 0.5f, engine::Ease::OutQuad)
+                        .OnComplete([coin] {
+                            if (coin.alive())
+                                coin.isMoneyUncollectable(false);
+                        });
             }
             chest.isChestIsFull(true);
         }

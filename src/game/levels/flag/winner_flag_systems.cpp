@@ -199,7 +199,7 @@ private:
         for (UiEntity window : windows) {
             if (window.hasOfferedMoneyWindowTimer())
                 window.RemoveOfferedMoneyWindowTimer();
-            window.isWaitAdvResult(window.hasUIRewardReady() && window.uIRewardReady().value);
+            window.isWaitAdvResult(OfferRewardReady(window));
             RequestRewardedAdvert(contexts_.analytic, contexts_.adv, "MoneyOfferedWindow_WinnerFlag");
         }
     }

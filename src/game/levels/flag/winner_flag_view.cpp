@@ -155,11 +155,8 @@ void WinnerFlagView::StartCelebration() {
     const float step =
         particleSystems.empty() ? _endCapturedAnimationTime : _endCapturedAnimationTime / particleSystems.size();
     _particleSequence = manager.CreateSequence();
-    for (size_t i = 0; i < 3; ++i) {
-        _particleSequence.AppendCallback([this, i] {
-            if (i < particleSystems.size())
-                Play(particleSystems[i]);
-        });
+    for (size_t i = 0; i < particleSystems.size(); ++i) {
+        _particleSequence.AppendCallback([this, i] { Play(particleSystems[i]); });
         _particleSequence.AppendInterval(step);
     }
     _particleSequence.AppendCallback([this] { PlayFenceFeedback(fenceFeedbacks.get()); });

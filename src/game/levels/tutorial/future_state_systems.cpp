@@ -1,6 +1,7 @@
 #include "game/levels/tutorial/future_state_systems.h"
 
 #include "core/common/current_game.h"
+#include "core/common/entity_position.h"
 #include "core/configs/core_read_configs.h"
 #include "ecs/ecs.h"
 #include "engine/time/frame_clock.h"
@@ -23,9 +24,7 @@ void ReleaseUpgradeZone(GameEntity zone) {
 // Points the camera of the given index at a place, locks the joystick and starts the reveal's timer.
 void StartReveal(GameContext& game, GameEntity place, int camera, float seconds) {
     game.CreateEntity().AddRequestSetVirtualCameraLive(camera);
-    const engine::Ref<engine::SceneTransform> target =
-        place.hasTransform() ? place.transform().value : engine::Ref<engine::SceneTransform>();
-    AimVirtualCamera(game, camera, target);
+    AimVirtualCamera(game, camera, TransformOf(place));
     for (GameEntity joystick : Members(game, GameMatcher::Joystick))
         joystick.ReplaceJoystickActive(false);
     game.CreateEntity().AddShowNewUnlockedPlaceTimer(seconds);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
 #include "ecs/ecs.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -92,7 +93,7 @@ public:
 private:
     bool Filter(GameEntity e) const override {
         return (e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0) || (e.isDeath() && e.isPlayer()) ||
-               (e.hasElytraActive() && e.elytraActive().value);
+               ElytraStrikeActive(e);
     }
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)

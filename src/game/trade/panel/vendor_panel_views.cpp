@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/trade/panel/ui_buffs_info.h"
+#include "services/advertising/rewarded_advert.h"
 
 void VendorPanelView::Bind(engine::FieldBinder& b) {
     UIElement::Bind(b);
@@ -41,7 +42,7 @@ void VendorPanelView::Init(UiEntity entity) {
         ButtonRerollUpgrades->onClick.push_back([this] {
             UiEntity e = uiEntity();
             if (!e.null())
-                e.isButtonRerollUpgradesByAds(e.hasUIRewardReady() && e.uIRewardReady().value);
+                e.isButtonRerollUpgradesByAds(OfferRewardReady(e));
         });
     entity.systemTriggerUILoadData(true);
 }

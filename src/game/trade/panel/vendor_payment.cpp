@@ -7,6 +7,7 @@
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "game/base/money/carried_stack.h"
+#include "game/base/money/money_stacks.h"
 
 using engine::ecs::Matcher;
 using engine::ecs::Members;
@@ -59,7 +60,7 @@ int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
     if (wallet == game.userDataEntity())
         wallet.ReplacePurchasedFirstBuffFromVendor(wallet.hasUserDataGameLevelNumber() &&
                                                    wallet.userDataGameLevelNumber().value == 0);
-    const auto stacks = Members(game, Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::Count}));
+    const auto stacks = Members(game, money::HeroGoldStacks());
     if (!stacks.empty())
         stacks.front().isChangeMoneyToPillarStack(true);
     const int shown = money::ShownCarriedCoins(game, true);

@@ -347,8 +347,7 @@ void AddOpening(engine::ecs::Feature& list, Panel& p) {
         "VendorUIShowReactiveSystem", p.game, std::vector<Trigger>{GameMatcher::PlayerInsideVendorActivateZone.Added()},
         [](GameEntity e) { return e.isVendorActivateZone(); },
         [&p](GameEntities) {
-            GameEntity current = p.game.currentGameEntity();
-            if (!current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value > 0)
+            if (EnemiesLeft(p.game))
                 return;
             for (UiEntity frame : Members(p.frames)) {
                 UiEntity table = p.Table();
@@ -493,9 +492,7 @@ void AddWinnerFlag(engine::ecs::Feature& list, Panel& p) {
         [&p](UiEntities entities) {
             for (UiEntity e : entities) {
                 const bool open = e.vendorUIActivity().Value;
-                GameEntity current = p.game.currentGameEntity();
-                const bool noEnemy =
-                    !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+                const bool noEnemy = NoEnemyLeft(p.game);
                 for (GameEntity flag : Members(p.flags))
                     if (noEnemy && flag.isAllVillagerFree())
                         flag.ReplaceAvailableWinnerFlag(!open);
@@ -624,7 +621,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                              std::vector<Trigger>{UiMatcher::ButtonRerollUpgradesByAds.Added()}, nullptr,
                              [&p](UiEntities) {
                                  for (UiEntity panel : Members(p.panels)) {
-                                     if (!panel.hasUIRewardReady() || !panel.uIRewardReady().value)
+                                     if (!OfferRewardReady(panel))
                                          continue;
                                      panel.isButtonRerollUpgradesByAds(false);
                                      panel.isWaitAdvResult(true);

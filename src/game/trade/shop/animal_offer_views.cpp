@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/trade/shop/sprite_by_name.h"
 #include "game/units/animals/animal_config.h"
+#include "services/advertising/rewarded_advert.h"
 
 void AnimalAbilityTimer::Bind(engine::FieldBinder& b) {
     UIElement::Bind(b);
@@ -203,7 +204,7 @@ void UIAnimalResurrectionView::Accept() {
     UiEntity e = uiEntity();
     if (e.null())
         return;
-    e.isRequestAnimalResurrection(e.hasUIRewardReady() && e.uIRewardReady().value);
+    e.isRequestAnimalResurrection(OfferRewardReady(e));
     e.ReplaceSetActive(false);
 }
 

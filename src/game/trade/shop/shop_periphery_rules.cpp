@@ -84,7 +84,7 @@ void AddAnimalShowSelectedImageReactSystem(engine::ecs::Feature& list, Shop& s) 
         "AnimalShowSelectedImageReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffSelect.Added()}, nullptr,
         [&s](UiEntities entities) {
             UiEntity panel = s.AnimalShop();
-            if (panel.null() || !Open(panel))
+            if (panel.null() || !VendorPanelOpen(panel))
                 return;
             for (UiEntity b : entities) {
                 if (!b.hasBuffSelect())

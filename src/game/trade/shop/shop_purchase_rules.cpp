@@ -93,7 +93,7 @@ void AddBuffChoseFirstButtonReactSystem(engine::ecs::Feature& list, Shop& s) {
         "BuffChoseFirstButtonReactSystem", s.ui,
         std::vector<Trigger>{UiMatcher::SkinIndexSelected.Added(), UiMatcher::AnimalIndexSelected.Added(),
                              UiMatcher::VendorUIActivity.Added()},
-        [](UiEntity e) { return IsShopKey(e) && Open(e); },
+        [](UiEntity e) { return IsShopKey(e) && VendorPanelOpen(e); },
         [&s](UiEntities entities) {
             UiEntity shop = entities.front();
             const auto previews = Members(s.previews);
@@ -167,7 +167,7 @@ void AddBuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
             UiEntity b = ButtonOnTab(s, shop, k);
             if (b.null())
                 return;
-            const bool ready = shop.hasUIRewardReady() && shop.uIRewardReady().value;
+            const bool ready = OfferRewardReady(shop);
             if (Spent(b)) {
                 if (ready) {
                     b.isWaitAdvResult(true);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/vendor_panel.h"
 #include "ecs/ecs.h"
 #include "engine/ecs/rule.h"
 #include "game/trade/shop/new_skin_config.h"
@@ -87,9 +88,6 @@ inline bool OnSkinTab(UiEntity panel) {
 }
 inline bool IsShopKey(UiEntity e) {
     return e.hasUIDataKey() && (e.uIDataKey().value == "SkinVendor" || e.uIDataKey().value == "SkinFastOfferVendor");
-}
-inline bool Open(UiEntity panel) {
-    return panel.hasVendorUIActivity() && panel.vendorUIActivity().Value;
 }
 
 // The rules, one function each, that adds the row of the rule it names; the shop's lists call them in their order.

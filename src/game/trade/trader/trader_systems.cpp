@@ -55,10 +55,6 @@ struct Trader {
         GameEntity p = Profile();
         return !p.null() && p.hasUserDataLastStageOfLevel() && p.userDataLastStageOfLevel().value;
     }
-    bool NoEnemyAlive() const {
-        GameEntity current = game.currentGameEntity();
-        return !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
-    }
 
     Contexts& contexts;
     GameContext& game;
@@ -126,7 +122,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added(), GameMatcher::AliveEnemiesCount.Added()},
         [&t](GameEntity) { return GameLevelNumber(t.game) == 0 && !OnBonusLevel(t.game) && HeroLevel(t.game) == 2; },
         [&t](GameEntities) {
-            if (!t.NoEnemyAlive())
+            if (!NoEnemyLeft(t.game))
                 return;
             for (GameEntity trader : Members(t.traders)) {
                 trader.ReplaceTraderActive(true);
@@ -158,7 +154,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         "ShowTraderForFirstSpawn", game,
         std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
         [&t](GameEntity) {
-            return GameLevelNumber(t.game) == 0 && HeroLevel(t.game) == 2 && GameStarted(t.game) && t.NoEnemyAlive();
+            return GameLevelNumber(t.game) == 0 && HeroLevel(t.game) == 2 && GameStarted(t.game) && NoEnemyLeft(t.game);
         },
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.traders)) {
@@ -389,7 +385,7 @@ const char* AdvertPlacement(ButtonType kind) {
 void CreateRewardRequest(Trader& t, const std::string& placement, UiEntity button, UiEntity panel) {
     if (panel.null())
         return;
-    if (panel.hasUIRewardReady() && panel.uIRewardReady().value) {
+    if (OfferRewardReady(panel)) {
         // The advert pays the button that asked; without one there is nobody to pay, so no advert is shown.
         if (button.null())
             return;

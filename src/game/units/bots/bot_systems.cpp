@@ -106,8 +106,7 @@ public:
     void Execute() override {
         if (engine::ecs::MemberCount(game_, GameMatcher::Level) == 0 || !game_.isUnitsLoaded() || !InPlay(game_))
             return;
-        GameEntity current = game_.currentGameEntity();
-        const bool noEnemies = current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+        const bool noEnemies = NoEnemyLeft(game_);
         for (GameEntity spawner : Members(timers_)) {
             if (noEnemies) {
                 spawner.ReplaceBotSpawnPointSpawnTimer(0.0f);

@@ -1,5 +1,6 @@
 #include "game/units/dragon/dragon_systems.h"
 
+#include "core/common/current_game.h"
 #include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
@@ -91,9 +92,7 @@ public:
         if (group_.empty())
             return;
         const auto dragons = engine::ecs::Members(group_);
-        GameEntity current = game_.currentGameEntity();
-        const bool noEnemies =
-            !current.null() && current.hasAliveEnemiesCount() && current.aliveEnemiesCount().value == 0;
+        const bool noEnemies = NoEnemyLeft(game_);
         for (GameEntity dragon : dragons) {
             const float left = dragon.timerForDragonStayOnBattlefield().value - units::DeltaTime(services_);
             dragon.ReplaceTimerForDragonStayOnBattlefield(left);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/vendor_panel.h"
 #include "engine/ecs/members.h"
 #include "game/units/model/unit_services.h"
 #include "game/units/villager_reaction/villager_reaction_systems.h"
@@ -54,7 +55,7 @@ private:
         if (panels.empty())
             return false;
         UiEntity panel = panels.front();
-        return panel.hasVendorUIActivity() && panel.vendorUIActivity().Value;
+        return VendorPanelOpen(panel);
     }
 
     GameContext& game_;

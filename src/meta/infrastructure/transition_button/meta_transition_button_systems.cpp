@@ -50,9 +50,7 @@ private:
         for (GameEntity camera : Members(cameras_))
             mainCameraLive = mainCameraLive || (camera.isVirtualCameraLive() &&
                                                 camera.virtualCameraIndex().value == game_cameras::kPlayer);
-        GameEntity current = game_.currentGameEntity();
-        const bool atBase = beyondBorder_.size() == 0 || (!current.null() && current.hasAliveEnemiesCount() &&
-                                                          current.aliveEnemiesCount().value == 0);
+        const bool atBase = beyondBorder_.size() == 0 || NoEnemyLeft(game_);
         const bool betweenFights = atBase && !game_.userDataEntity().null() &&
                                    GameLevelNumber(game_) >= config_.RequiredLevelNumberForActivation &&
                                    GameStarted(game_) && !InCombat(game_);

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/common/entity_position.h"
 #include "core/configs/meta_config.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/frame_clock.h"
@@ -67,7 +68,7 @@ private:
         if (missing < 1 || routines.empty() || loader == nullptr || config_.MetaVillagerTemplate == nullptr ||
             containers.empty() || !containers.front().hasTransform())
             return;
-        engine::SceneTransform* parent = containers.front().transform().value.get();
+        engine::SceneTransform* parent = TransformOf(containers.front());
         const int share =
             static_cast<int>(std::ceil(static_cast<float>(missing) / static_cast<float>(routines.size())));
         std::map<std::size_t, std::vector<int>> taken;

@@ -1,6 +1,7 @@
 #include "root/driver/campaign/sight.h"
 
 #include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
 #include "core/common/entity_position.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
@@ -140,7 +141,7 @@ void ReadLevel(GameContext& game, Sight& sight) {
     // change the order in which the game's rules see a change.
     const auto crosses = engine::ecs::Members(game, GameMatcher::ElytraTargetCross);
     for (GameEntity cross : crosses)
-        if (cross.hasElytraActive() && cross.elytraActive().value && !cross.isElytraEndingProcess())
+        if (ElytraStrikeActive(cross) && !cross.isElytraEndingProcess())
             sight.strikeCross = WhereIs(cross);
     for (GameEntity target : engine::ecs::Members(game, GameMatcher::TargetPoint))
         if (auto at = WhereIs(target))

@@ -46,7 +46,7 @@ TEST_F(CombatTest, HitsTakeAuraThenArmourThenHealth) {
         hero.ReplaceHealth(c.health);
         hero.AddArmor(c.armour);
         Frame(systems);
-        Hit(c.damage, Hash(hero));
+        RaiseHit(contexts.game, c.damage, Hash(hero));
         Frame(systems);
         EXPECT_EQ(hero.armor().Value, c.armourAfter) << c.damage << " on " << c.armour;
         EXPECT_EQ(hero.health().value, c.healthAfter) << c.damage << " on " << c.health;
@@ -57,8 +57,8 @@ TEST_F(CombatTest, HitsTakeAuraThenArmourThenHealth) {
 
 TEST_F(CombatTest, TwoHitsInAFrameAddUpAndTheDeadCountUntilTheNextFrame) {
     GameEntity foe = Enemy("foe");
-    Hit(4, Hash(foe));
-    Hit(7, Hash(foe));
+    RaiseHit(contexts.game, 4, Hash(foe));
+    RaiseHit(contexts.game, 7, Hash(foe));
     Execute(systems);
     EXPECT_EQ(foe.health().value, 0);
     EXPECT_TRUE(foe.isAlive());
@@ -73,7 +73,7 @@ TEST_F(CombatTest, WardenFormLosesOnlyWardenHealth) {
     hero.AddWardenActive(true);
     hero.AddWardenHealh(8);
     Frame(systems);
-    Hit(10, Hash(hero));
+    RaiseHit(contexts.game, 10, Hash(hero));
     Frame(systems);
     EXPECT_EQ(hero.wardenHealh().value, 0);
     EXPECT_EQ(hero.armor().Value, 5);
@@ -85,7 +85,7 @@ TEST_F(CombatTest, HitsThatFindNobodyAreDroppedWithoutEffect) {
     GameEntity guarded = Enemy("guarded");
     guarded.isInvulnerable(true);
     for (int target : {Hash(dragon), Hash(guarded), 0, 12345})
-        Hit(5, target);
+        RaiseHit(contexts.game, 5, target);
     GameEntity noDamage = contexts.game.CreateEntity();
     noDamage.AddHitTargetId(Hash(guarded));
     noDamage.isHit(true);
@@ -97,7 +97,7 @@ TEST_F(CombatTest, HitsThatFindNobodyAreDroppedWithoutEffect) {
 
 TEST_F(CombatTest, FlashFadesInAFifthOfASecondAndWritesNothingWhilePaused) {
     GameEntity foe = Enemy("foe");
-    Hit(1, Hash(foe));
+    RaiseHit(contexts.game, 1, Hash(foe));
     Frame(systems);
     std::vector<std::vector<GameEntity>> writes;
     engine::ecs::Systems watch;
@@ -127,7 +127,7 @@ TEST_F(CombatTest, AliveCountsRaiseFirstEventsAndBattleEnd) {
     EXPECT_EQ(game.aliveBotsCount().value, 2);
     EXPECT_EQ(firstBots.size(), 1u);
     for (GameEntity bot : {one, two})
-        Hit(100, Hash(bot));
+        RaiseHit(contexts.game, 100, Hash(bot));
     Frame(systems);
     Frame(systems);
     EXPECT_EQ(game.aliveBotsCount().value, 0);
@@ -167,7 +167,7 @@ TEST_F(CombatTest, TheLastEnemyEndsTheLevelWithoutClearingWaitPoints) {
     GameEntity foe = Enemy("foe");
     GameEntity game = contexts.game.currentGameEntity();
     game.isCombatMode(true);
-    Hit(100, Hash(foe));
+    RaiseHit(contexts.game, 100, Hash(foe));
     Frame(systems);
     Frame(systems);
     EXPECT_EQ(levelEnds.size(), 1u);
@@ -347,7 +347,7 @@ TEST_F(CombatTest, DeathStripsTargetsAndRecountsSquads) {
     bot.ReplaceAttackRangeTarget(Hash(foe));
     bot.ReplaceAgroRangeTarget(Hash(foe));
     bot.ReplaceAttackDurationCounter(1000.0f);
-    Hit(100, Hash(foe));
+    RaiseHit(contexts.game, 100, Hash(foe));
     Frame(systems);
     Frame(systems);
     EXPECT_FALSE(bot.hasAttackRangeTarget() || bot.hasAgroRangeTarget());
@@ -358,7 +358,7 @@ TEST_F(CombatTest, DeathStripsTargetsAndRecountsSquads) {
     EXPECT_EQ(foe.gameObjectName().value.rfind("[DEATH] foe", 0), 0u);
     EXPECT_FALSE(foe.unitView().value->aiBaseView->agent()->enabled());
     // Any later death raises it again for the wiped-out squad.
-    Hit(100, Hash(bot));
+    RaiseHit(contexts.game, 100, Hash(bot));
     Frame(systems);
     Frame(systems);
     EXPECT_EQ(squadDeaths.size(), 2u);
@@ -373,11 +373,11 @@ TEST_F(CombatTest, AGhastFallingLastWipesOutItsSquad) {
     area.AddSquadIndex(1);
     GameEntity foe = Enemy("foe", {}, 1);
     GameEntity ghast = Spawn(systems, MakeView<EnemyGhast>("ghast", {0, 0, 6}), 0, 0, 1);
-    Hit(100, Hash(foe));
+    RaiseHit(contexts.game, 100, Hash(foe));
     Frame(systems);
     Frame(systems);
     EXPECT_TRUE(area.isSquadAlive()) << "the ghast still floats";
-    Hit(1000, Hash(ghast));
+    RaiseHit(contexts.game, 1000, Hash(ghast));
     Frame(systems);
     Frame(systems);
     EXPECT_FALSE(ghast.isAlive());
@@ -389,7 +389,7 @@ TEST_F(CombatTest, CorpseStartsSinkingTwoSecondsAfterDeath) {
     std::vector<std::vector<GameEntity>> sinks;
     systems.Add<Recorder>(contexts.game, GameMatcher::UnitCorpseStartSinkAnimation.Added(), sinks);
     GameEntity foe = Enemy("foe");
-    Hit(100, Hash(foe));
+    RaiseHit(contexts.game, 100, Hash(foe));
     Frame(systems);
     Frame(systems);
     Run(systems, 1.9f);

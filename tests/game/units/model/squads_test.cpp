@@ -32,7 +32,7 @@ protected:
         return area;
     }
     void Kill(GameEntity unit) {
-        Hit(1000, unit.hashCode().value);
+        RaiseHit(contexts.game, 1000, unit.hashCode().value);
         Frame(systems);
         Frame(systems);
     }

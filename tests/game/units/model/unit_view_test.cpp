@@ -50,11 +50,11 @@ TEST_F(UnitViewTest, TheHopFollowsTheWorldZAxisOnlyAndOneAtATime) {
     s.ReplaceRotation(glm::angleAxis(glm::radians(90.0f), engine::Vec3(0, 1, 0)));
     Frame(systems);
     for (GameEntity e : {b, s})
-        Hit(1, e.hashCode().value);
+        RaiseHit(contexts.game, 1, e.hashCode().value);
     Frame(systems);
     EXPECT_TRUE(b.isTweenAnimationPlaying());
     Run(systems, 0.3f);
-    Hit(1, b.hashCode().value);  // lands mid-hop: no second one
+    RaiseHit(contexts.game, 1, b.hashCode().value);  // lands mid-hop: no second one
     Run(systems, 0.35f);
     EXPECT_FALSE(b.isTweenAnimationPlaying());
     EXPECT_NEAR(back.transform().position().z, 1.5f, 1e-3f);
@@ -75,7 +75,7 @@ TEST_F(UnitViewTest, WeaponsTakeTheirLevelsLookAndDeathShowsTheFirst) {
     EXPECT_EQ(sword.meshRenderer->material()->tint(), (engine::Color{1, 0.8f, 0.2f, 1}));
     warrior.OnHitHighlight(unit, 0.5f);
     EXPECT_EQ(sword.meshRenderer->material()->tint(), (engine::Color{1, 0.8f, 0.2f, 1})) << "a flash keeps the look";
-    Hit(100, unit.hashCode().value);
+    RaiseHit(contexts.game, 100, unit.hashCode().value);
     Frame(systems);
     Frame(systems);
     EXPECT_EQ(unit.weaponLevel().value, -1);
@@ -132,7 +132,7 @@ TEST_F(UnitViewTest, TheCorpseSinksThenHidesAndCallsBack) {
     int calls = 0;
     warrior.DeathCallback = [&calls] { ++calls; };
     GameEntity unit = Spawn(systems, warrior);
-    Hit(100, unit.hashCode().value);
+    RaiseHit(contexts.game, 100, unit.hashCode().value);
     Run(systems, 2.2f);
     Run(systems, 2.5f);
     const float halfway = warrior.transform().position().y;  // on its way down, 2.5 in all

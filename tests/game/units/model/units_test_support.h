@@ -17,6 +17,7 @@
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
 #include "game/units/model/common_systems.h"
+#include "game/units/model/hit_request.h"
 #include "game/units/model/unit_services.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
@@ -82,13 +83,6 @@ protected:
         Request(view, armour, weapon, squad);
         Frame(systems);
         return view.gameEntity();
-    }
-
-    void Hit(int damage, int target) {
-        GameEntity hit = contexts.game.CreateEntity();
-        hit.isHit(true);
-        hit.AddDamage(damage);
-        hit.AddHitTargetId(target);
     }
 
     // Frames until `seconds` of game time have passed.

@@ -130,7 +130,7 @@ TEST_F(WarriorPoolTest, AllWarriorsStillOutGoBackWhenTheNextLevelLoads) {
 TEST_F(WarriorPoolTest, ASunkWarriorReturnsAndComesBackStanding) {
     GameEntity first = TakeAndSpawn({0, 0, -10});
     Unit& view = *first.unitView().value;
-    Hit(100, first.hashCode().value);
+    RaiseHit(contexts.game, 100, first.hashCode().value);
     Frame(systems);
     Frame(systems);
     EXPECT_FALSE(view.aiBaseView->agent()->enabled());
