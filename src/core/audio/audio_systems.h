@@ -11,7 +11,7 @@ namespace engine {
 class World;
 }
 
-class AudioSystems final : public engine::ecs::Systems {
+class AudioSystems final : public engine::ecs::Feature {
 public:
     // The config must outlive the list.
     AudioSystems(Contexts& contexts, engine::World& world, const AudioConfig& config);

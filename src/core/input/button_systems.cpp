@@ -12,17 +12,11 @@ namespace {
 
 using engine::ecs::Matcher;
 
-// A reactive system over one button flag that accepts every press it gathers.
-class ButtonReactSystem : public engine::ecs::ReactiveSystem<InputEntity> {
-protected:
-    ButtonReactSystem(InputContext& input, engine::ecs::SlotMatcher flag) : ReactiveSystem(input, flag.Added()) {}
-};
-
 // Back to the main menu.
-class ButtonOpenMainMenuReactSystem final : public ButtonReactSystem {
+class ButtonOpenMainMenuReactSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     ButtonOpenMainMenuReactSystem(InputContext& input, StateContext& state, GameContext& game)
-        : ButtonReactSystem(input, InputMatcher::ButtonOpenMainMenu), _stateContext(state), _gameContext(game) {}
+        : ReactiveSystem(input, InputMatcher::ButtonOpenMainMenu.Added()), _stateContext(state), _gameContext(game) {}
 
 private:
     void Execute(InputEntities presses) override {
@@ -47,11 +41,11 @@ Matcher RewardGroups(bool withBladeFury) {
 
 // Play starts: the transition, the tap-to-start marks, the level-start analytics, the first tutorial step, the
 // interstitial timer and the ability button.
-class ButtonStartGameReactSystem final : public ButtonReactSystem {
+class ButtonStartGameReactSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     ButtonStartGameReactSystem(InputContext& input, StateContext& state, GameContext& game, UiContext& ui,
                                engine::PreferenceStore& prefs)
-        : ButtonReactSystem(input, InputMatcher::ButtonStartGame),
+        : ReactiveSystem(input, InputMatcher::ButtonStartGame.Added()),
           _stateContext(state),
           _gameContext(game),
           ui_(ui),
@@ -97,10 +91,10 @@ private:
 };
 
 // Restart: reload the level.
-class ButtonRestartGameReactSystem final : public ButtonReactSystem {
+class ButtonRestartGameReactSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     ButtonRestartGameReactSystem(GameContext& game, InputContext& input, StateContext& state)
-        : ButtonReactSystem(input, InputMatcher::ButtonRestartGame), _gameContext(game), _stateContext(state) {}
+        : ReactiveSystem(input, InputMatcher::ButtonRestartGame.Added()), _gameContext(game), _stateContext(state) {}
 
 private:
     void Execute(InputEntities) override {
@@ -113,10 +107,10 @@ private:
 };
 
 // Complete the level; the Blade Fury reward keeps its tap-to-start mark.
-class ButtonCompleteGameReactSystem final : public ButtonReactSystem {
+class ButtonCompleteGameReactSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     ButtonCompleteGameReactSystem(InputContext& input, StateContext& state, GameContext& game)
-        : ButtonReactSystem(input, InputMatcher::ButtonCompleteGame),
+        : ReactiveSystem(input, InputMatcher::ButtonCompleteGame.Added()),
           _stateContext(state),
           _gameContext(game),
           _rewardGroupEntities(game, RewardGroups(false)) {}
@@ -134,10 +128,10 @@ private:
 };
 
 // The testers' button that opens the advertising service's debugger, once a pass.
-class ButtonAdvDebugReactiveSystem final : public ButtonReactSystem {
+class ButtonAdvDebugReactiveSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     ButtonAdvDebugReactiveSystem(InputContext& input, UIButtonsInputSystems::OpenAdvertDebugger open)
-        : ButtonReactSystem(input, InputMatcher::ButtonAdvDebug), open_(std::move(open)) {}
+        : ReactiveSystem(input, InputMatcher::ButtonAdvDebug.Added()), open_(std::move(open)) {}
 
 private:
     void Execute(InputEntities) override {
@@ -149,10 +143,10 @@ private:
 };
 
 // Fold or unfold the vendor buff list.
-class ButtonCloseUIVendorBuffsReactiveSystem final : public ButtonReactSystem {
+class ButtonCloseUIVendorBuffsReactiveSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     ButtonCloseUIVendorBuffsReactiveSystem(InputContext& input, GameContext& game)
-        : ButtonReactSystem(input, InputMatcher::ButtonCloseUIVendorBuffs), _gameContext(game) {}
+        : ReactiveSystem(input, InputMatcher::ButtonCloseUIVendorBuffs.Added()), _gameContext(game) {}
 
 private:
     void Execute(InputEntities) override { _gameContext.CreateEntity().isClicklOnUnwrapUIvendorBuff(true); }
@@ -160,10 +154,10 @@ private:
 };
 
 // Close the vendor panels; the joystick comes back through the panels' activity.
-class ButtonCloseVendorUIPanelReactSystem final : public ButtonReactSystem {
+class ButtonCloseVendorUIPanelReactSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     ButtonCloseVendorUIPanelReactSystem(InputContext& input, UiContext& ui)
-        : ButtonReactSystem(input, InputMatcher::ButtonCloseVendorUIPanel), vendors_(ui, UiMatcher::VendorUI) {}
+        : ReactiveSystem(input, InputMatcher::ButtonCloseVendorUIPanel.Added()), vendors_(ui, UiMatcher::VendorUI) {}
 
 private:
     void Execute(InputEntities) override {
@@ -174,10 +168,10 @@ private:
 };
 
 // Close the skin shop: the open panels close (the fast offer lets time run again) and the shop buttons come back.
-class SkinUIVendorCloseReactSystem final : public ButtonReactSystem {
+class SkinUIVendorCloseReactSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     SkinUIVendorCloseReactSystem(UiContext& ui, InputContext& input)
-        : ButtonReactSystem(input, InputMatcher::CloseSkinUIVendorPanel),
+        : ReactiveSystem(input, InputMatcher::CloseSkinUIVendorPanel.Added()),
           panels_(ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
           _skinShopButtonEntityGroup(ui, UiMatcher::SkinShopButton) {}
 

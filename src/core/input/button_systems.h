@@ -11,7 +11,7 @@ namespace engine {
 class PreferenceStore;
 }
 
-class UIButtonsInputSystems final : public engine::ecs::Systems {
+class UIButtonsInputSystems final : public engine::ecs::Feature {
 public:
     static constexpr const char* kFirstTutorialStepSent = "FirstTutorialStepSent";
 

@@ -10,7 +10,7 @@ namespace engine {
 class World;
 }
 
-class InputGroupSystems final : public engine::ecs::Systems {
+class InputGroupSystems final : public engine::ecs::Feature {
 public:
     InputGroupSystems(Contexts& contexts, engine::World& world,
                       UIButtonsInputSystems::OpenAdvertDebugger openAdvertDebugger = {},

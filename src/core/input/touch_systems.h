@@ -10,7 +10,7 @@ class InputState;
 }
 
 // The touch rules in running order: the touch-data entity first, then the swipe read from it.
-class TouchDetectSystems final : public engine::ecs::Systems {
+class TouchDetectSystems final : public engine::ecs::Feature {
 public:
     TouchDetectSystems(InputContext& input, const engine::InputState& platformInput);
 };

@@ -38,19 +38,12 @@ IAdvService& Service(AdvContext& adv) {
     return *adv.advService().value;
 }
 
-// A reactive Adv system that keeps its context at hand for its body.
-class AdvReactive : public engine::ecs::ReactiveSystem<AdvEntity> {
-protected:
-    AdvReactive(AdvContext& adv, engine::ecs::Trigger trigger) : ReactiveSystem(adv, std::move(trigger)), adv_(adv) {}
-    AdvContext& adv_;
-};
-
 // A format's load request: the state says Loading and the mediation is asked once.
-class AdvLoadFormat final : public AdvReactive, public engine::ecs::INamedSystem {
+class AdvLoadFormat final : public engine::ecs::ReactiveSystem<AdvEntity>, public engine::ecs::INamedSystem {
 public:
     using Call = void (IAdvService::*)();
     AdvLoadFormat(const char* name, AdvContext& adv, bool (AdvEntity::*isFormat)() const, Call load)
-        : AdvReactive(adv, AdvMatcher::AdvLoad.Added()), name_(name), isFormat_(isFormat), load_(load) {}
+        : ReactiveSystem(adv, AdvMatcher::AdvLoad.Added()), name_(name), isFormat_(isFormat), load_(load) {}
     std::string_view name() const override { return name_; }
 
 private:
@@ -60,7 +53,7 @@ private:
     void Execute(AdvEntities formats) override {
         for (AdvEntity e : formats) {
             e.ReplaceAdvState(AdvState::Loading);
-            (Service(adv_).*load_)();
+            (Service(context()).*load_)();
         }
     }
     bool (AdvEntity::*isFormat_)() const;
@@ -68,60 +61,60 @@ private:
 };
 
 // Banner show and hide requests.
-class AdvBannerVisibility final : public AdvReactive, public engine::ecs::INamedSystem {
+class AdvBannerVisibility final : public engine::ecs::ReactiveSystem<AdvEntity>, public engine::ecs::INamedSystem {
 public:
     AdvBannerVisibility(const char* name, AdvContext& adv, engine::ecs::SlotMatcher request, bool show)
-        : AdvReactive(adv, request.Added()), name_(name), show_(show) {}
+        : ReactiveSystem(adv, request.Added()), name_(name), show_(show) {}
     std::string_view name() const override { return name_; }
 
 private:
     const char* name_;
     void Execute(AdvEntities) override {
-        AdvEntity banner = adv_.advBannerEntity();
+        AdvEntity banner = context().advBannerEntity();
         if (banner.null())
             return;
         banner.ReplaceAdvState(show_ ? AdvState::Live : AdvState::Ready);
-        Service(adv_).BannerShow(show_);
+        Service(context()).BannerShow(show_);
     }
     bool show_;
 };
 
-class AdvShowInterstitial final : public AdvReactive {
+class AdvShowInterstitial final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
-    explicit AdvShowInterstitial(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvShowInterstitial.Added()) {}
+    explicit AdvShowInterstitial(AdvContext& adv) : ReactiveSystem(adv, AdvMatcher::AdvShowInterstitial.Added()) {}
 
 private:
     void Execute(AdvEntities) override {
-        AdvEntity format = adv_.advInterstitialEntity();
+        AdvEntity format = context().advInterstitialEntity();
         if (format.null())
             return;
         format.ReplaceAdvState(AdvState::Live);
         format.isAdvDisplayed(true);
-        Service(adv_).ShowInterstitial();
+        Service(context()).ShowInterstitial();
     }
 };
 
 // A rewarded show is taken only while the advert is ready; any other state would leave the format Live with no
 // answer to come.
-class AdvShowRewarded final : public AdvReactive {
+class AdvShowRewarded final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
-    explicit AdvShowRewarded(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvShowRewarded.Added()) {}
+    explicit AdvShowRewarded(AdvContext& adv) : ReactiveSystem(adv, AdvMatcher::AdvShowRewarded.Added()) {}
 
 private:
     void Execute(AdvEntities) override {
-        AdvEntity format = adv_.advRewardedEntity();
+        AdvEntity format = context().advRewardedEntity();
         if (format.null() || !StateIs(format, AdvState::Ready))
             return;
         format.ReplaceAdvState(AdvState::Live);
         format.isAdvDisplayed(true);
-        Service(adv_).ShowRewardedAd();
+        Service(context()).ShowRewardedAd();
     }
 };
 
 // A format that is empty, failed to display or is due for a retry loads again.
-class AdvLoad final : public AdvReactive {
+class AdvLoad final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
-    explicit AdvLoad(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvState.Added()) {}
+    explicit AdvLoad(AdvContext& adv) : ReactiveSystem(adv, AdvMatcher::AdvState.Added()) {}
 
 private:
     bool Filter(AdvEntity e) const override {
@@ -134,9 +127,9 @@ private:
     }
 };
 
-class AdvReady final : public AdvReactive {
+class AdvReady final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
-    explicit AdvReady(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvState.Added()) {}
+    explicit AdvReady(AdvContext& adv) : ReactiveSystem(adv, AdvMatcher::AdvState.Added()) {}
 
 private:
     bool Filter(AdvEntity e) const override { return IsFormat(e) && StateIs(e, AdvState::Ready); }
@@ -147,10 +140,10 @@ private:
 };
 
 // Each failure waits longer than the last, up to the longest delay.
-class AdvLoadFailed final : public AdvReactive {
+class AdvLoadFailed final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     AdvLoadFailed(AdvContext& adv, const engine::FrameClock& clock)
-        : AdvReactive(adv, AdvMatcher::AdvState.Added()), clock_(clock) {}
+        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), clock_(clock) {}
 
 private:
     bool Filter(AdvEntity e) const override { return IsFormat(e) && StateIs(e, AdvState::Failed); }
@@ -169,7 +162,7 @@ private:
 class AdvReloadFailedDelayCounter final : public engine::ecs::IExecuteSystem {
 public:
     AdvReloadFailedDelayCounter(AdvContext& adv, const engine::FrameClock& clock)
-        : adv_(adv), waiting_(adv, AdvMatcher::AdvRetryAttemptTime), clock_(clock) {}
+        : waiting_(adv, AdvMatcher::AdvRetryAttemptTime), clock_(clock) {}
     void Execute() override {
         const auto members = engine::ecs::Members(waiting_);
         const float now = static_cast<float>(clock_.unscaledTime());
@@ -182,16 +175,15 @@ public:
     }
 
 private:
-    AdvContext& adv_;
     AdvGroup waiting_;
     const engine::FrameClock& clock_;
 };
 
 // One acknowledged result clears every result still waiting.
-class AdvRewardReceived final : public AdvReactive {
+class AdvRewardReceived final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     explicit AdvRewardReceived(AdvContext& adv)
-        : AdvReactive(adv, AdvMatcher::AdvRewardReceived.Added()), results_(adv, AdvMatcher::AdvReward) {}
+        : ReactiveSystem(adv, AdvMatcher::AdvRewardReceived.Added()), results_(adv, AdvMatcher::AdvReward) {}
 
 private:
     void Execute(AdvEntities) override {
@@ -201,9 +193,9 @@ private:
     AdvGroup results_;
 };
 
-class AdvCloseHandler final : public AdvReactive {
+class AdvCloseHandler final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
-    explicit AdvCloseHandler(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvState.Added()) {}
+    explicit AdvCloseHandler(AdvContext& adv) : ReactiveSystem(adv, AdvMatcher::AdvState.Added()) {}
 
 private:
     bool Filter(AdvEntity e) const override {
@@ -381,10 +373,10 @@ void RevenueRecord(AdvContext& adv, const std::string& unit, const std::string& 
 
 // After the mediation started: the attribution service two seconds of game time later, and the formats once the
 // first wait of real time has run out.
-class AdvInitializationComplete final : public AdvReactive {
+class AdvInitializationComplete final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     AdvInitializationComplete(AdvContext& adv, AnalyticContext& analytic, const AdvSettings& settings)
-        : AdvReactive(adv, AdvMatcher::AdvServiceInitialized.Added()),
+        : ReactiveSystem(adv, AdvMatcher::AdvServiceInitialized.Added()),
           settings_(settings),
           setUp_(adv, analytic, settings.config) {}
     // Called every frame by the list through the deadline watcher below.
@@ -397,8 +389,8 @@ public:
         if (setUpDue_ >= 0 && settings_.clock.unscaledTime() >= setUpDue_) {
             setUpDue_ = -1;
             setUp_.SetUpAll();
-            AdvContext& adv = adv_;
-            IAdvService::RevenueCallback& paid = Service(adv_).AdRevenuePaid();
+            AdvContext& adv = context();
+            IAdvService::RevenueCallback& paid = Service(adv).AdRevenuePaid();
             IAdvService::RevenueCallback before = paid;
             paid = [before, &adv](const std::string& u, const std::string& c, const std::string& n, double r,
                                   const std::string& k) {
@@ -430,15 +422,15 @@ private:
     AdvInitializationComplete& complete_;
 };
 
-class AdvDisable final : public AdvReactive {
+class AdvDisable final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     explicit AdvDisable(AdvContext& adv)
-        : AdvReactive(adv, AdvMatcher::AdvDisable.Added()),
+        : ReactiveSystem(adv, AdvMatcher::AdvDisable.Added()),
           formats_(adv, Matcher::MakeAnyOf({AdvMatcher::AdvBanner, AdvMatcher::AdvInterstitial})) {}
 
 private:
     void Execute(AdvEntities) override {
-        Service(adv_).DisableBannerAndInterstitialAd();
+        Service(context()).DisableBannerAndInterstitialAd();
         for (AdvEntity e : engine::ecs::Members(formats_))
             e.Destroy();
     }
@@ -446,10 +438,10 @@ private:
 };
 
 // Hands each revenue record to the revenue analytics service.
-class RevenueAnalyticsAdRevenuePaiReactiveSystem final : public AdvReactive {
+class RevenueAnalyticsAdRevenuePaiReactiveSystem final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     RevenueAnalyticsAdRevenuePaiReactiveSystem(AdvContext& adv, AnalyticContext& analytic)
-        : AdvReactive(adv, AdvMatcher::AdRevenuePai.Added()), analytic_(analytic) {}
+        : ReactiveSystem(adv, AdvMatcher::AdRevenuePai.Added()), analytic_(analytic) {}
 
 private:
     bool Filter(AdvEntity e) const override { return e.hasAdRevenuePai(); }
@@ -468,9 +460,9 @@ private:
 };
 
 // Watches every reward result for the advert log alone, which this build keeps silent: it changes nothing.
-class AdvRewardedAdRewardObserver final : public AdvReactive {
+class AdvRewardedAdRewardObserver final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
-    explicit AdvRewardedAdRewardObserver(AdvContext& adv) : AdvReactive(adv, AdvMatcher::AdvReward.Added()) {}
+    explicit AdvRewardedAdRewardObserver(AdvContext& adv) : ReactiveSystem(adv, AdvMatcher::AdvReward.Added()) {}
 
 private:
     bool Filter(AdvEntity) const override { return false; }
@@ -478,17 +470,17 @@ private:
 };
 
 // The attribution handler goes first on every revenue report.
-class AdvSendLogAdRevenueReactSystem final : public AdvReactive {
+class AdvSendLogAdRevenueReactSystem final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     AdvSendLogAdRevenueReactSystem(AdvContext& adv, AnalyticContext& analytic)
-        : AdvReactive(adv, AdvMatcher::AdvServiceInitialized.Added()), analytic_(analytic) {}
+        : ReactiveSystem(adv, AdvMatcher::AdvServiceInitialized.Added()), analytic_(analytic) {}
 
 private:
     bool Filter(AdvEntity e) const override { return e.hasAdvService(); }
     void Execute(AdvEntities) override {
         AnalyticContext& analytic = analytic_;
-        Service(adv_).AdRevenuePaid() = [&analytic](const std::string& u, const std::string& c, const std::string& n,
-                                                    double r, const std::string& k) {
+        Service(context()).AdRevenuePaid() = [&analytic](const std::string& u, const std::string& c,
+                                                         const std::string& n, double r, const std::string& k) {
             AttributionRevenue(analytic, u, c, n, r, k);
         };
     }

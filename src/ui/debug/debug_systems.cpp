@@ -8,16 +8,11 @@ namespace {
 
 using engine::ecs::Matcher;
 
-class DbgRequestSystem : public engine::ecs::ReactiveSystem<GameEntity> {
-protected:
-    DbgRequestSystem(GameContext& game, engine::ecs::SlotMatcher flag) : ReactiveSystem(game, flag.Added()) {}
-};
-
 // Every living enemy drops to no health and every villager is freed.
-class DbgKeyKillAllEnemyHandler final : public DbgRequestSystem {
+class DbgKeyKillAllEnemyHandler final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DbgKeyKillAllEnemyHandler(GameContext& game)
-        : DbgRequestSystem(game, GameMatcher::DbgKeyKillAllEnemy),
+        : ReactiveSystem(game, GameMatcher::DbgKeyKillAllEnemy.Added()),
           enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})),
           villagers_(game, GameMatcher::Villager) {}
 
@@ -33,10 +28,10 @@ private:
 };
 
 // With the level cleared, the hero stands at the winner flag (the last one, if there are several).
-class DbgKeyTeleportToFlagHandler final : public DbgRequestSystem {
+class DbgKeyTeleportToFlagHandler final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DbgKeyTeleportToFlagHandler(GameContext& game)
-        : DbgRequestSystem(game, GameMatcher::DbgKeyTeleportToFlag),
+        : ReactiveSystem(game, GameMatcher::DbgKeyTeleportToFlag.Added()),
           enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})),
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})),
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
@@ -56,10 +51,10 @@ private:
 };
 
 // Ten gems, and ten gold and ten silver into the wallet of the level being played.
-class DbgAddMoneyToPlayerSystem final : public DbgRequestSystem {
+class DbgAddMoneyToPlayerSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DbgAddMoneyToPlayerSystem(GameContext& game)
-        : DbgRequestSystem(game, GameMatcher::DbgAddMoneyToPlayer),
+        : ReactiveSystem(game, GameMatcher::DbgAddMoneyToPlayer.Added()),
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})) {}
 
 private:
@@ -78,10 +73,10 @@ private:
     GameGroup heroes_;
 };
 
-class DbgPlayerEquipHandler final : public DbgRequestSystem {
+class DbgPlayerEquipHandler final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit DbgPlayerEquipHandler(GameContext& game)
-        : DbgRequestSystem(game, GameMatcher::DbgPlayerEquip),
+        : ReactiveSystem(game, GameMatcher::DbgPlayerEquip.Added()),
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView})) {}
 
 private:

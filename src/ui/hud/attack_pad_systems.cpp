@@ -2,10 +2,12 @@
 
 #include "core/common/current_game.h"
 #include "engine/ecs/members.h"
+#include "engine/ecs/rule.h"
 
 namespace {
 
 using engine::ecs::Matcher;
+using engine::ecs::Rule;
 
 // A tap on the pad starts one battle, however many taps the frame gathered.
 class UIAttackPadActionReactSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
@@ -40,36 +42,6 @@ private:
     }
     GameContext& game_;
     UiGroup pads_;
-};
-
-// Hides every pad; what triggers it is the subclass's.
-class HidePadsSystem : public engine::ecs::ReactiveSystem<GameEntity> {
-protected:
-    HidePadsSystem(GameContext& game, UiContext& ui, engine::ecs::Trigger trigger)
-        : ReactiveSystem(game, std::move(trigger)), pads_(ui, UiMatcher::UIAttackPad) {}
-    void Execute(GameEntities) override {
-        for (UiEntity pad : engine::ecs::Members(pads_))
-            pad.isUIAttackPadHide(true);
-    }
-    UiGroup pads_;
-};
-
-class UIAttackPadHideReactSystem final : public HidePadsSystem {
-public:
-    UIAttackPadHideReactSystem(GameContext& game, UiContext& ui)
-        : HidePadsSystem(game, ui, GameMatcher::PlayerLeftStartAttackPoint.Added()) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isStartAttackPoint(); }
-};
-
-class UIAttackPadEnemyAliveCountReactiveSystem final : public HidePadsSystem {
-public:
-    UIAttackPadEnemyAliveCountReactiveSystem(GameContext& game, UiContext& ui)
-        : HidePadsSystem(game, ui, GameMatcher::AliveEnemiesCount.Added()) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
 };
 
 // A TNT or elytra strike hides the pad while it plays and offers it again afterwards, to a hero on the point.
@@ -107,7 +79,16 @@ private:
 UIAttackPadSystems::UIAttackPadSystems(GameContext& game, UiContext& ui) {
     Add<UIAttackPadActionReactSystem>(game, ui);
     Add<UIAttackPadShowReactSystem>(game, ui);
-    Add<UIAttackPadHideReactSystem>(game, ui);
-    Add<UIAttackPadEnemyAliveCountReactiveSystem>(game, ui);
+    // Leaving the start point, or the last enemy falling, hides every pad.
+    const auto hidePads = [pads = UiGroup(ui, UiMatcher::UIAttackPad)](GameEntities) {
+        for (UiEntity pad : engine::ecs::Members(pads))
+            pad.isUIAttackPadHide(true);
+    };
+    Add<Rule<GameEntity>>(
+        "UIAttackPadHideReactSystem", game, GameMatcher::PlayerLeftStartAttackPoint.Added(),
+        [](GameEntity e) { return e.isStartAttackPoint(); }, hidePads);
+    Add<Rule<GameEntity>>(
+        "UIAttackPadEnemyAliveCountReactiveSystem", game, GameMatcher::AliveEnemiesCount.Added(),
+        [](GameEntity e) { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }, hidePads);
     Add<UIAttackPadAnimationTntAndElitraReactiveSystem>(game, ui);
 }

@@ -82,7 +82,7 @@ protected:
     engine::UiEventSystem ui{world};
     ViewRegistry views{contexts, world};
     // The generated event and cleanup tables, as the game's frame runs them.
-    struct Tables : engine::ecs::Systems {
+    struct Tables : engine::ecs::Feature {
         explicit Tables(Contexts& c) { AddContextTables(*this, c); }
     } tables{contexts};
 };

@@ -79,8 +79,8 @@ private:
 };
 
 // Buildings, zones and the armoury: not written during a battle.
-std::unique_ptr<engine::ecs::ISystem> BuildingSaver(const char* name, GameContext& game, HeldBackSaves& held,
-                                                    Trigger trigger) {
+std::unique_ptr<engine::ecs::ISystem> MakeBuildingSaver(const char* name, GameContext& game, HeldBackSaves& held,
+                                                        Trigger trigger) {
     return std::make_unique<SaveOnChangeSystem>(name, game, std::vector<Trigger>{std::move(trigger)},
                                                 SaveWhen::NotInCombat, &held);
 }
@@ -88,28 +88,28 @@ std::unique_ptr<engine::ecs::ISystem> BuildingSaver(const char* name, GameContex
 }  // namespace
 
 std::unique_ptr<engine::ecs::ISystem> MakeSavePurchaseReactiveSystem(GameContext& game, HeldBackSaves& held) {
-    return BuildingSaver("SavePurchaseReactiveSystem", game, held, GameMatcher::BuildPurchased.Added());
+    return MakeBuildingSaver("SavePurchaseReactiveSystem", game, held, GameMatcher::BuildPurchased.Added());
 }
 std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentCurrencyReactiveSystem(GameContext& game, HeldBackSaves& held) {
-    return BuildingSaver("SaveCurrentCurrencyReactiveSystem", game, held, GameMatcher::CurrentCurrency.Added());
+    return MakeBuildingSaver("SaveCurrentCurrencyReactiveSystem", game, held, GameMatcher::CurrentCurrency.Added());
 }
 std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentWeaponInArmoryReactivesystem(GameContext& game,
                                                                                   HeldBackSaves& held) {
-    return BuildingSaver("SaveCurrentWeaponInArmoryReactivesystem", game, held,
-                         GameMatcher::ArmouryCurentQuantityWeapon.Added());
+    return MakeBuildingSaver("SaveCurrentWeaponInArmoryReactivesystem", game, held,
+                             GameMatcher::ArmouryCurentQuantityWeapon.Added());
 }
 std::unique_ptr<engine::ecs::ISystem> MakeSaveCurrentQuantityResourceReactiveSystem(GameContext& game,
                                                                                     HeldBackSaves& held) {
-    return BuildingSaver("SaveCurrentQuantityResourceReactiveSystem", game, held,
-                         GameMatcher::CurrentQuantityResource.Added());
+    return MakeBuildingSaver("SaveCurrentQuantityResourceReactiveSystem", game, held,
+                             GameMatcher::CurrentQuantityResource.Added());
 }
 std::unique_ptr<engine::ecs::ISystem> MakeSaveBuildReadyForPurchaseReactiveSystem(GameContext& game,
                                                                                   HeldBackSaves& held) {
-    return BuildingSaver("SaveBuildReadyForPurchaseReactiveSystem", game, held,
-                         GameMatcher::GolemSpawnBuildReadyForPurchase.Added());
+    return MakeBuildingSaver("SaveBuildReadyForPurchaseReactiveSystem", game, held,
+                             GameMatcher::GolemSpawnBuildReadyForPurchase.Added());
 }
 std::unique_ptr<engine::ecs::ISystem> MakeSaveUpgradeLevelReactiveSystem(GameContext& game, HeldBackSaves& held) {
-    return BuildingSaver("SaveUpgradeLevelReactiveSystem", game, held, GameMatcher::BuildUpgradeLevel.Added());
+    return MakeBuildingSaver("SaveUpgradeLevelReactiveSystem", game, held, GameMatcher::BuildUpgradeLevel.Added());
 }
 // Written on every change, battle or not.
 std::unique_ptr<engine::ecs::ISystem> MakeSaveElytraLevelReactiveSystem(GameContext& game) {

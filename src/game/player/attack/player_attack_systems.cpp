@@ -11,6 +11,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "game/player/projectiles/projectile_views.h"
+#include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
 
 namespace {
@@ -85,36 +86,6 @@ private:
     engine::World& world_;
     Ready ready_;
     Start start_;
-};
-
-// A hero's timed state ends once the game clock reaches the deadline it carries: `due` reads the deadline and
-// `end` takes it off with what it ends.
-class HeroDeadlineSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
-public:
-    using Due = float (*)(GameEntity hero);
-    using End = void (*)(GameEntity hero);
-    HeroDeadlineSystem(const char* name, GameContext& game, engine::World& world,
-                       const engine::ecs::SlotMatcher& deadline, Due due, End end)
-        : name_(name),
-          world_(world),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, deadline})),
-          due_(due),
-          end_(end) {}
-    std::string_view name() const override { return name_; }
-
-    void Execute() override {
-        const float now = Now(world_);
-        for (GameEntity hero : engine::ecs::Members(heroes_))
-            if (now >= due_(hero))
-                end_(hero);
-    }
-
-private:
-    const char* name_;
-    engine::World& world_;
-    GameGroup heroes_;
-    Due due_;
-    End end_;
 };
 
 // The melee blow: the target alone, or with the area attack the first units in front of the hero and in range.
@@ -301,8 +272,9 @@ PlayerAttackSystems::PlayerAttackSystems(GameContext& game, const GameConfig& co
         "PlayerChargeSystem", game, world, GameMatcher::StartAttack.Added(),
         [](GameEntity hero) { return hero.hasAttackDuration() && !hero.hasAttackDurationCounter(); },
         [](GameEntity hero, float now) { hero.AddAttackDurationCounter(now + hero.attackDuration().value); });
-    Add<HeroDeadlineSystem>(
-        "PlayerChargingSystem", game, world, GameMatcher::AttackDurationCounter,
+    Add<DeadlineSystem>(
+        "PlayerChargingSystem", game, world.service<engine::FrameClock>(),
+        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackDurationCounter}),
         [](GameEntity hero) { return hero.attackDurationCounter().value; },
         [](GameEntity hero) {
             hero.RemoveAttackDurationCounter();
@@ -318,8 +290,9 @@ PlayerAttackSystems::PlayerAttackSystems(GameContext& game, const GameConfig& co
             hero.AddAttackRechargeCounter(now + hero.attackRecharge().value);
             hero.isRecharge(true);
         });
-    Add<HeroDeadlineSystem>(
-        "PlayerRechargeProcessSystem", game, world, GameMatcher::AttackRechargeCounter,
+    Add<DeadlineSystem>(
+        "PlayerRechargeProcessSystem", game, world.service<engine::FrameClock>(),
+        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackRechargeCounter}),
         [](GameEntity hero) { return hero.attackRechargeCounter().value; },
         [](GameEntity hero) {
             hero.RemoveAttackRechargeCounter();

@@ -6,6 +6,7 @@
 #include "core/common/warden_form.h"
 #include "core/configs/game_config.h"
 #include "ecs/ecs.h"
+#include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/player/growth/hero_damage.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using engine::ecs::Matcher;
+using engine::ecs::Rule;
 
 // Health and armour level follow the player level; the hero is healed to the new maximum.
 class PlayerGrowUpHealthReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -43,7 +45,7 @@ private:
 };
 
 // The weapon level the armoury gives becomes the hero's damage; the shop's preview shows the same weapon.
-void SetWeaponLevel(GameGroup& heroes, GameGroup& previews, int level, int swordBuffDamage) {
+void SetWeaponLevel(const GameGroup& heroes, const GameGroup& previews, int level, int swordBuffDamage) {
     for (GameEntity hero : engine::ecs::Members(heroes)) {
         hero.ReplaceWeaponLevel(level);
         // In warden form the warden's damage stands; otherwise a running sword buff stays in the damage.
@@ -55,67 +57,6 @@ void SetWeaponLevel(GameGroup& heroes, GameGroup& previews, int level, int sword
     for (GameEntity preview : engine::ecs::Members(previews))
         preview.ReplaceWeaponLevel(level);
 }
-
-class ArmouryWeaponSystem : public engine::ecs::ReactiveSystem<GameEntity> {
-protected:
-    ArmouryWeaponSystem(GameContext& game, engine::ecs::Trigger trigger, int swordBuffDamage)
-        : ReactiveSystem(game, std::move(trigger)),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})),
-          previews_(game, Matcher::MakeAllOf({GameMatcher::SkinZerirUI, GameMatcher::PlayerSkinNumber})),
-          swordBuffDamage_(swordBuffDamage) {}
-
-    void Apply(int level) { SetWeaponLevel(heroes_, previews_, level, swordBuffDamage_); }
-
-private:
-    GameGroup heroes_;
-    GameGroup previews_;
-    int swordBuffDamage_;
-};
-
-// Leaving a main level hides the armoury: the hero's weapon goes back to level 0.
-class PlayerDownGradeDamageOnArmouryHiddenReactSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
-public:
-    PlayerDownGradeDamageOnArmouryHiddenReactSystem(InputContext& input, GameContext& game, int swordBuffDamage)
-        : ReactiveSystem(input, InputMatcher::ButtonCompleteGame.Added()),
-          game_(game),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})),
-          previews_(game, Matcher::MakeAllOf({GameMatcher::SkinZerirUI, GameMatcher::PlayerSkinNumber})),
-          swordBuffDamage_(swordBuffDamage) {}
-
-private:
-    bool Filter(InputEntity) const override { return !OnBonusLevel(game_); }
-    void Execute(InputEntities) override { SetWeaponLevel(heroes_, previews_, 0, swordBuffDamage_); }
-
-    GameContext& game_;
-    GameGroup heroes_;
-    GameGroup previews_;
-    int swordBuffDamage_;
-};
-
-class PlayerGrowUpDamageOnArmouryPurchasedReactSystem final : public ArmouryWeaponSystem {
-public:
-    PlayerGrowUpDamageOnArmouryPurchasedReactSystem(GameContext& game, int swordBuffDamage)
-        : ArmouryWeaponSystem(game, GameMatcher::BuildPurchase.Added(), swordBuffDamage) {}
-
-private:
-    bool Filter(GameEntity e) const override { return e.isBuild() && e.isArmoury(); }
-    void Execute(GameEntities) override { Apply(1); }
-};
-
-class PlayerGrowUpDamageOnArmouryUpgradeReactSystem final : public ArmouryWeaponSystem {
-public:
-    PlayerGrowUpDamageOnArmouryUpgradeReactSystem(GameContext& game, int swordBuffDamage)
-        : ArmouryWeaponSystem(game, GameMatcher::BuildUpgradeLevel.Added(), swordBuffDamage) {}
-
-private:
-    bool Filter(GameEntity e) const override {
-        return e.isBuild() && e.isArmoury() && e.hasBuildUpgradeLevel() && base_buildings::Bought(e);
-    }
-    void Execute(GameEntities armouries) override {
-        for (GameEntity armoury : armouries)
-            Apply(armoury.buildUpgradeLevel().value + 1);
-    }
-};
 
 // A completed level puts the hero back at its start point with full health.
 class PlayerRestoreInitialStateOnCompleteLevelStateReactSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
@@ -432,9 +373,28 @@ private:
 
 void AddPlayerGrowthSystems(engine::ecs::Systems& list, Contexts& contexts, const GameConfig& config) {
     list.Add<PlayerGrowUpHealthReactSystem>(contexts.game);
-    list.Add<PlayerDownGradeDamageOnArmouryHiddenReactSystem>(contexts.input, contexts.game, config.buffMeleWeapon);
-    list.Add<PlayerGrowUpDamageOnArmouryPurchasedReactSystem>(contexts.game, config.buffMeleWeapon);
-    list.Add<PlayerGrowUpDamageOnArmouryUpgradeReactSystem>(contexts.game, config.buffMeleWeapon);
+    // The armoury's weapon level: back to 0 once a main level is left (the armoury hides), 1 once it is bought, and
+    // one above its upgrade level after an upgrade.
+    GameContext& game = contexts.game;
+    const auto weaponLevel =
+        [heroes = GameGroup(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})),
+         previews = GameGroup(game, Matcher::MakeAllOf({GameMatcher::SkinZerirUI, GameMatcher::PlayerSkinNumber})),
+         sword = config.buffMeleWeapon](int level) { SetWeaponLevel(heroes, previews, level, sword); };
+    list.Add<Rule<InputEntity>>(
+        "PlayerDownGradeDamageOnArmouryHiddenReactSystem", contexts.input, InputMatcher::ButtonCompleteGame.Added(),
+        [&game](InputEntity) { return !OnBonusLevel(game); }, [weaponLevel](InputEntities) { weaponLevel(0); });
+    list.Add<Rule<GameEntity>>(
+        "PlayerGrowUpDamageOnArmouryPurchasedReactSystem", game, GameMatcher::BuildPurchase.Added(),
+        [](GameEntity e) { return e.isBuild() && e.isArmoury(); }, [weaponLevel](GameEntities) { weaponLevel(1); });
+    list.Add<Rule<GameEntity>>(
+        "PlayerGrowUpDamageOnArmouryUpgradeReactSystem", game, GameMatcher::BuildUpgradeLevel.Added(),
+        [](GameEntity e) {
+            return e.isBuild() && e.isArmoury() && e.hasBuildUpgradeLevel() && base_buildings::Bought(e);
+        },
+        [weaponLevel](GameEntities armouries) {
+            for (GameEntity armoury : armouries)
+                weaponLevel(armoury.buildUpgradeLevel().value + 1);
+        });
 }
 
 void AddPlayerRestoreOnCompleteLevelSystem(engine::ecs::Systems& list, Contexts& contexts) {

@@ -6,6 +6,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/units/animals/animal_systems.h"
+#include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
 
 namespace {
@@ -110,27 +111,6 @@ private:
     AllyServices services_;
 };
 
-class AnimalChargingSystem final : public engine::ecs::IExecuteSystem {
-public:
-    AnimalChargingSystem(GameContext& game, const AllyServices& services)
-        : services_(services),
-          group_(game,
-                 Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter})) {}
-
-    void Execute() override {
-        for (GameEntity animal : Members(group_)) {
-            if (animal.attackDurationCounter().value > Now(services_.clock))
-                continue;
-            animal.RemoveAttackDurationCounter();
-            animal.isAttack(true);
-        }
-    }
-
-private:
-    AllyServices services_;
-    GameGroup group_;
-};
-
 // The blow strikes the first enemies of the group that stand within reach and not behind the animal.
 class AnimalHitSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -168,27 +148,6 @@ private:
 
     GameContext& game_;
     std::vector<GameEntity> struck_;
-};
-
-class AnimalRechargeProcessSystem final : public engine::ecs::IExecuteSystem {
-public:
-    AnimalRechargeProcessSystem(GameContext& game, const AllyServices& services)
-        : services_(services),
-          group_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType,
-                                           GameMatcher::AttackRechargeCounter})) {}
-
-    void Execute() override {
-        for (GameEntity animal : Members(group_)) {
-            if (!IsWarrior(animal) || animal.attackRechargeCounter().value > Now(services_.clock))
-                continue;
-            animal.RemoveAttackRechargeCounter();
-            animal.isRecharge(false);
-        }
-    }
-
-private:
-    AllyServices services_;
-    GameGroup group_;
 };
 
 // Away from the hero, or with its target out of reach, the warrior lets the target go.
@@ -275,9 +234,27 @@ private:
 AnimalAttackSystems::AnimalAttackSystems(Contexts& contexts, const AllyServices& services) {
     Add<AnimalSearchEnemyInAttackRangeSystem>(contexts);
     Add<AnimalChargeSystem>(contexts.game, services);
-    Add<AnimalChargingSystem>(contexts.game, services);
+    Add<DeadlineSystem>(
+        "AnimalChargingSystem", contexts.game, services.clock,
+        Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter}),
+        [](GameEntity animal) { return animal.attackDurationCounter().value; },
+        [](GameEntity animal) {
+            animal.RemoveAttackDurationCounter();
+            animal.isAttack(true);
+        });
     Add<AnimalHitSystem>(contexts.game);
-    Add<AnimalRechargeProcessSystem>(contexts.game, services);
+    // Only the warrior's recharge ends here.
+    Add<DeadlineSystem>(
+        "AnimalRechargeProcessSystem", contexts.game, services.clock,
+        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType,
+                            GameMatcher::AttackRechargeCounter}),
+        [](GameEntity animal) { return animal.attackRechargeCounter().value; },
+        [](GameEntity animal) {
+            if (!IsWarrior(animal))
+                return;
+            animal.RemoveAttackRechargeCounter();
+            animal.isRecharge(false);
+        });
     Add<AnimalRemoveAttackRangeTargetSystem>(contexts.game);
 }
 

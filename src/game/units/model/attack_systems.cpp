@@ -13,6 +13,7 @@
 #include "game/player/projectiles/projectile_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/enemies/enemy_views.h"
+#include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
 
 namespace {
@@ -42,45 +43,6 @@ private:
         }
     }
     const UnitServices services_;
-};
-
-// Shared by the charge and the recharge: a deadline per unit, tested every frame.
-class DeadlineSystem : public engine::ecs::IExecuteSystem {
-protected:
-    DeadlineSystem(GameContext& game, const UnitServices& services, const engine::ecs::Matcher& matcher)
-        : game_(game), services_(services), group_(game, matcher) {}
-
-    template <class Due, class Act>
-    void Run(Due due, Act act) {
-        if (group_.empty())
-            return;
-        const auto units = engine::ecs::Members(group_);
-        // Deadlines are kept as floats: compare in the same precision, so a zero wait is due at once.
-        const float now = static_cast<float>(Now(services_.clock));
-        for (GameEntity unit : units)
-            if (due(unit) <= now)
-                act(unit);
-    }
-
-private:
-    GameContext& game_;
-    const UnitServices services_;
-    GameGroup group_;
-};
-
-class ChargingSystem final : public DeadlineSystem {
-public:
-    ChargingSystem(GameContext& game, const UnitServices& services)
-        : DeadlineSystem(game, services,
-                         GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::AttackDurationCounter})
-                             .NoneOf({GameMatcher::Player})) {}
-    void Execute() override {
-        Run([](GameEntity u) { return u.attackDurationCounter().value; },
-            [](GameEntity u) {
-                u.RemoveAttackDurationCounter();
-                u.isAttack(true);
-            });
-    }
 };
 
 // The base of every blow: which kinds it serves, given the attacker holds a target and its damage.
@@ -288,22 +250,6 @@ private:
     const UnitServices services_;
 };
 
-class RechargeProcessSystem final : public DeadlineSystem {
-public:
-    RechargeProcessSystem(GameContext& game, const UnitServices& services)
-        : DeadlineSystem(game, services,
-                         GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::AttackRechargeCounter})
-                             .NoneOf({GameMatcher::Player})) {}
-    void Execute() override {
-        Run([](GameEntity u) { return u.attackRechargeCounter().value; },
-            [](GameEntity u) {
-                u.RemoveAttackRechargeCounter();
-                u.isRecharge(false);
-                u.isAiPathUnlockMove(true);
-            });
-    }
-};
-
 // Attackers face their target on the ground plane: at once, or an animal by at most 45 degrees a frame.
 class AimToTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
@@ -358,7 +304,14 @@ private:
 
 AttackSystems::AttackSystems(GameContext& game, const UnitServices& services) {
     Add<ChargeSystem>(game, services);
-    Add<ChargingSystem>(game, services);
+    Add<DeadlineSystem>(
+        "ChargingSystem", game, services.clock,
+        GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::AttackDurationCounter}).NoneOf({GameMatcher::Player}),
+        [](GameEntity u) { return u.attackDurationCounter().value; },
+        [](GameEntity u) {
+            u.RemoveAttackDurationCounter();
+            u.isAttack(true);
+        });
     Add<HitSystem>(game);
     Add<AoEHitSystem>(game);
     Add<ShotSystem>(game, services);
@@ -369,6 +322,14 @@ AttackSystems::AttackSystems(GameContext& game, const UnitServices& services) {
         "GhastSpitShotSystem", game, services, [](GameEntity e) { return e.isGhast(); },
         [](GameEntity e) { e.isProjectileGhastSpit(true); }, &EnemyGhast::ghastMouth);
     Add<RechargeStartSystem>(game, services);
-    Add<RechargeProcessSystem>(game, services);
+    Add<DeadlineSystem>(
+        "RechargeProcessSystem", game, services.clock,
+        GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::AttackRechargeCounter}).NoneOf({GameMatcher::Player}),
+        [](GameEntity u) { return u.attackRechargeCounter().value; },
+        [](GameEntity u) {
+            u.RemoveAttackRechargeCounter();
+            u.isRecharge(false);
+            u.isAiPathUnlockMove(true);
+        });
     Add<AimToTargetSystem>(game);
 }

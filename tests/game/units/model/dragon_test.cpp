@@ -6,7 +6,7 @@
 namespace units_test {
 namespace {
 
-struct DragonList : engine::ecs::Systems {
+struct DragonList : engine::ecs::Feature {
     DragonList(GameContext& game, UiContext& ui, const UnitServices& services) {
         Add<CommonSystems>(game, ui, services);
         Add<DragonSystems>(game, services);
@@ -100,7 +100,7 @@ TEST_F(DragonTest, ItsLookFollowsTheBuffLevel) {
 // Left out of play: on the button's request an exhausted dragon that is alive but switched off flies to the hero
 // in two seconds; one that is still shown stays where it is.
 TEST_F(DragonTest, TheUnlistedButtonRuleBringsASwitchedOffDragonToTheHero) {
-    struct ButtonList : engine::ecs::Systems {
+    struct ButtonList : engine::ecs::Feature {
         ButtonList(GameContext& game, const UnitServices& services) {
             Add(MakeDragonSummonedByButtonReactSystem(game, services));
         }

@@ -6,7 +6,7 @@
 namespace units_test {
 namespace {
 
-struct EnemyList : engine::ecs::Systems {
+struct EnemyList : engine::ecs::Feature {
     EnemyList(GameContext& game, UiContext& ui, const UnitServices& services) {
         Add<CommonSystems>(game, ui, services);
         Add<EnemySystems>(game);
@@ -100,7 +100,7 @@ TEST_F(EnemyTest, ARechargingEnemyKeepsItsTargetThroughAttackPulses) {
 // Left out of play, but kept as written: the older searches take the nearest ally round the post and within reach,
 // touch no move state and never aim at an animal.
 TEST_F(EnemyTest, TheUnlistedOlderSearchesTakeTheNearestAllyOnly) {
-    struct OlderList : engine::ecs::Systems {
+    struct OlderList : engine::ecs::Feature {
         OlderList(GameContext& game, UiContext& ui, const UnitServices& services) {
             Add<CommonSystems>(game, ui, services);
             Add(MakeEnemySearchBotInAgroRangeSystem(game));

@@ -10,7 +10,7 @@ namespace {
 
 using engine::Vec3;
 
-struct BattleList : engine::ecs::Systems {
+struct BattleList : engine::ecs::Feature {
     BattleList(Contexts& contexts, const UnitServices& services, const AllyServices& allies) {
         Add<CommonSystems>(contexts.game, contexts.ui, services);
         Add<BotSystems>(contexts, allies);

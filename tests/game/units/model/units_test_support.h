@@ -98,7 +98,7 @@ protected:
 };
 
 // The common unit list on its own, as the units feature runs it first.
-struct CommonList : engine::ecs::Systems {
+struct CommonList : engine::ecs::Feature {
     CommonList(GameContext& game, UiContext& ui, const UnitServices& services) {
         Add<CommonSystems>(game, ui, services);
     }

@@ -9,7 +9,7 @@ namespace {
 
 class WaitPointTest : public UnitsTest {
 protected:
-    struct List : engine::ecs::Systems {
+    struct List : engine::ecs::Feature {
         explicit List(GameContext& game) {
             Add(MakeStartCheckBotWaitPointAfterLevelUp(game));
             Add(MakeGolemWaitPointClearReactiveSystem(game));
