@@ -142,17 +142,21 @@ private:
 // currency and frame.
 class StackCollectedByPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit StackCollectedByPlayerSystem(MoneyServices& s) : s_(s) {}
+    explicit StackCollectedByPlayerSystem(MoneyServices& s)
+        : s_(s),
+          piles_(s.game(), GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
+                               .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})),
+          heroes_(s.game(), GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})),
+          gold_(s.game(), Candidates(GameMatcher::Gold)),
+          silver_(s.game(), Candidates(GameMatcher::Silver)) {}
 
     void Execute() override {
         GameContext& game = s_.game();
-        GameEntity pile =
-            FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
-                                  .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop}));
+        GameEntity pile = FirstMember(piles_);
         if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
             return;
         GameEntity wallet = LevelProfile(game);
-        for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}))) {
+        for (GameEntity hero : Members(heroes_)) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = hero.hasPlayerCollectMoneyRadius() ? Radius(hero) : 0.0f;
             Take(pile, wallet, p, r, false);
@@ -161,13 +165,16 @@ public:
     }
 
 private:
+    // The coins of one currency the hero may take from a pile or a chest.
+    static Matcher Candidates(const Matcher& currency) {
+        return GameMatcher::AllOf({GameMatcher::Money, currency})
+            .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
+            .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop});
+    }
+
     void Take(GameEntity pile, GameEntity wallet, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        const Matcher candidates =
-            GameMatcher::AllOf({GameMatcher::Money, gold ? GameMatcher::Gold : GameMatcher::Silver})
-                .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
-                .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop});
-        const std::vector<GameEntity> coins = Members(game, candidates);
+        const std::vector<GameEntity> coins = Members(gold ? gold_ : silver_);
         auto touched = std::find_if(coins.begin(), coins.end(),
                                     [&](GameEntity c) { return ActiveInHierarchy(c) && InRange(p, c, r); });
         if (touched == coins.end())
@@ -217,6 +224,10 @@ private:
     }
 
     MoneyServices& s_;
+    GameGroup piles_;
+    GameGroup heroes_;
+    GameGroup gold_;
+    GameGroup silver_;
 };
 
 // A taken coin flies to the top right corner of the screen, 25 in front of the camera.
