@@ -142,21 +142,17 @@ private:
 // currency and frame.
 class StackCollectedByPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit StackCollectedByPlayerSystem(MoneyServices& s)
-        : s_(s),
-          piles_(s.game(), GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
-                               .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})),
-          heroes_(s.game(), GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})),
-          gold_(s.game(), Candidates(GameMatcher::Gold)),
-          silver_(s.game(), Candidates(GameMatcher::Silver)) {}
+    explicit StackCollectedByPlayerSystem(MoneyServices& s) : s_(s) {}
 
     void Execute() override {
         GameContext& game = s_.game();
-        GameEntity pile = FirstMember(piles_);
+        GameEntity pile =
+            FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
+                                  .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop}));
         if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
             return;
         GameEntity wallet = LevelProfile(game);
-        for (GameEntity hero : Members(heroes_)) {
+        for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}))) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = hero.hasPlayerCollectMoneyRadius() ? Radius(hero) : 0.0f;
             Take(pile, wallet, p, r, false);
@@ -165,16 +161,15 @@ public:
     }
 
 private:
-    // The coins of one currency the hero may take from a pile or a chest.
-    static Matcher Candidates(const Matcher& currency) {
-        return GameMatcher::AllOf({GameMatcher::Money, currency})
-            .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
-            .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop});
-    }
-
     void Take(GameEntity pile, GameEntity wallet, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        const std::vector<GameEntity> coins = Members(gold ? gold_ : silver_);
+        const Matcher candidates =
+            GameMatcher::AllOf({GameMatcher::Money, gold ? GameMatcher::Gold : GameMatcher::Silver})
+                .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
+                .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop});
+        // Found here rather than kept: the coin taken follows the order the candidates stood in when this rule first
+        // looked, and a group found in the constructor, still empty, would order them by when each became one.
+        const std::vector<GameEntity> coins = Members(game, candidates);
         auto touched = std::find_if(coins.begin(), coins.end(),
                                     [&](GameEntity c) { return ActiveInHierarchy(c) && InRange(p, c, r); });
         if (touched == coins.end())
@@ -224,10 +219,6 @@ private:
     }
 
     MoneyServices& s_;
-    GameGroup piles_;
-    GameGroup heroes_;
-    GameGroup gold_;
-    GameGroup silver_;
 };
 
 // A taken coin flies to the top right corner of the screen, 25 in front of the camera.
