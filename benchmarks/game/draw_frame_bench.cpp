@@ -104,9 +104,9 @@ public:
     }
 
     void MakeFightersHardy() {
-        const auto fighters = engine::ecs::Members(
-            game(), game().GetGroup(GameMatcher::AllOf({GameMatcher::Health})
-                                        .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})));
+        const auto fighters =
+            engine::ecs::Members(game(), GameMatcher::AllOf({GameMatcher::Health})
+                                             .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player}));
         for (GameEntity unit : fighters) {
             unit.ReplaceMaxHealth(kHardy);
             unit.ReplaceHealth(kHardy);

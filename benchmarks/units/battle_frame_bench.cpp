@@ -101,9 +101,9 @@ private:
     }
 
     static std::vector<GameEntity> Fighters(GameContext& game) {
-        const auto out = engine::ecs::Members(
-            game, game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
-                                    .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})));
+        const auto out =
+            engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
+                                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}));
         return out;
     }
 

@@ -83,11 +83,7 @@ struct TradeWorld {
     }
     void Start() {
         systems.Add<TraderSystems>(*contexts, config, shop::ShopServices{skins, animals, random, &clock});
-        systems.Add<GameCleanupSystems>(contexts->game);
-        systems.Add<UiCleanupSystems>(contexts->ui);
-        systems.Add<StateCleanupSystems>(contexts->state);
-        systems.Add<AdvCleanupSystems>(contexts->adv);
-        systems.Add<AnalyticCleanupSystems>(contexts->analytic);
+        AddContextTables(systems, *contexts);
         systems.Initialize();
     }
     ~TradeWorld() { systems.TearDown(); }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/ecs/members.h"
+#include "ecs/ecs.h"
 #include "game/base/bot_spawn/building_rules.h"
 
 namespace {
@@ -183,7 +183,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasClaimWeapon(); }
     void Execute(GameEntities claims) override {
         for (GameEntity claim : claims) {
-            GameEntity bot = FindBot(claim.claimWeapon().value);
+            GameEntity bot = FindInGroup(warriors_, claim.claimWeapon().value);
             if (!bot.null()) {
                 for (GameEntity armoury : engine::ecs::Members(armouries_)) {
                     if (Available(armoury) < 1) {
@@ -196,13 +196,6 @@ private:
             }
             claim.Destroy();
         }
-    }
-
-    GameEntity FindBot(int hashCode) {
-        for (GameEntity bot : engine::ecs::Members(warriors_))
-            if (bot.hashCode().value == hashCode)
-                return bot;
-        return {};
     }
 
     GameGroup warriors_;

@@ -6,8 +6,8 @@
 #include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
 #include "core/views/scene_parts.h"
+#include "ecs/ecs.h"
 #include "engine/core/rotation.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
@@ -77,17 +77,17 @@ private:
 // A closed chest opens when the hero comes within 1.5 of it, height included.
 class OpenChestForPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit OpenChestForPlayerSystem(MoneyServices& s) : s_(s) {}
+    explicit OpenChestForPlayerSystem(MoneyServices& s)
+        : heroes_(s.game(), GameMatcher::Player),
+          money_(s.game(), GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack, GameMatcher::Count})
+                               .NoneOf({GameMatcher::Open, GameMatcher::Jumping})),
+          skins_(s.game(),
+                 GameMatcher::AllOf({GameMatcher::ChestSkin}).NoneOf({GameMatcher::Open, GameMatcher::Jumping})) {}
     void Execute() override {
-        GameContext& game = s_.game();
-        for (GameEntity hero : Members(game, GameMatcher::Player)) {
+        for (GameEntity hero : Members(heroes_)) {
             const engine::Vec3 p = ScenePosition(hero);
-            const Matcher money = GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack, GameMatcher::Count})
-                                      .NoneOf({GameMatcher::Open, GameMatcher::Jumping});
-            const Matcher skins =
-                GameMatcher::AllOf({GameMatcher::ChestSkin}).NoneOf({GameMatcher::Open, GameMatcher::Jumping});
-            for (const Matcher& m : {money, skins})
-                for (GameEntity chest : Members(game, m)) {
+            for (const GameGroup* chests : {&money_, &skins_})
+                for (GameEntity chest : Members(*chests)) {
                     const engine::Vec3 d = ScenePosition(chest) - p;
                     if (d.x * d.x + d.y * d.y + d.z * d.z <= 1.5f * 1.5f)
                         chest.isChestOpeningEvent(true);
@@ -96,7 +96,9 @@ public:
     }
 
 private:
-    MoneyServices& s_;
+    GameGroup heroes_;
+    GameGroup money_;
+    GameGroup skins_;
 };
 
 bool GoldHelp(GameContext& game) {

@@ -10,8 +10,8 @@
 #include "core/common/set_active.h"
 #include "core/tools/game_tools_geometry.h"
 #include "core/views/instance_heap.h"
+#include "ecs/ecs.h"
 #include "engine/core/rotation.h"
-#include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -443,12 +443,7 @@ private:
     void Execute(GameEntities players) override {
         for (GameEntity player : players) {
             const int first = player.elytraAttackTargetsList().value.front();
-            GameEntity aim;
-            for (GameEntity enemy : engine::ecs::Members(enemies_))
-                if (enemy.hashCode().value == first) {
-                    aim = enemy;
-                    break;
-                }
+            GameEntity aim = FindInGroup(enemies_, first);
             if (aim.null())
                 continue;
             GameEntity bomb = game_.CreateEntity();

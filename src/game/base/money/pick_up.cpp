@@ -167,6 +167,8 @@ private:
             GameMatcher::AllOf({GameMatcher::Money, gold ? GameMatcher::Gold : GameMatcher::Silver})
                 .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
                 .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop});
+        // Found here rather than kept: the coin taken follows the order the candidates stood in when this rule first
+        // looked, and a group found in the constructor, still empty, would order them by when each became one.
         const std::vector<GameEntity> coins = Members(game, candidates);
         auto touched = std::find_if(coins.begin(), coins.end(),
                                     [&](GameEntity c) { return ActiveInHierarchy(c) && InRange(p, c, r); });

@@ -2,7 +2,7 @@
 
 #include "core/common/game_time.h"
 #include "core/views/scene_parts.h"
-#include "engine/ecs/members.h"
+#include "ecs/ecs.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
@@ -73,10 +73,10 @@ private:
 class LevelRestartButtonOpeningDelayProcessingSystem final : public engine::ecs::IExecuteSystem {
 public:
     LevelRestartButtonOpeningDelayProcessingSystem(UiContext& ui, const engine::FrameClock& clock)
-        : ui_(ui), clock_(clock) {}
+        : clock_(clock),
+          windows_(ui, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::RestartButtonOpeningTime})) {}
     void Execute() override {
-        for (UiEntity window :
-             Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::RestartButtonOpeningTime})))
+        for (UiEntity window : Members(windows_))
             if (window.restartButtonOpeningTime().Value <= static_cast<float>(Now(clock_))) {
                 window.RemoveRestartButtonOpeningTime();
                 if (ResurrectionWindow* view = ViewOf(window))
@@ -85,8 +85,8 @@ public:
     }
 
 private:
-    UiContext& ui_;
     const engine::FrameClock& clock_;
+    UiGroup windows_;
 };
 
 class ResurrectionButtonClickEventsHandlingSystem final : public engine::ecs::ReactiveSystem<UiEntity> {

@@ -7,8 +7,8 @@
 #include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "core/configs/game_config.h"
+#include "ecs/ecs.h"
 #include "engine/camera/camera.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/camera/game_camera_view.h"
@@ -97,12 +97,13 @@ private:
 
 class CalculateXAxisAngleFromCameraSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit CalculateXAxisAngleFromCameraSystem(GameContext& game) : game_(game) {}
+    explicit CalculateXAxisAngleFromCameraSystem(GameContext& game)
+        : tilted_(game, GameMatcher::XAxisRotation), cameras_(game, GameMatcher::GameRendererCamera) {}
     void Execute() override {
-        const std::vector<GameEntity> tilted = Members(game_, GameMatcher::XAxisRotation);
+        const std::vector<GameEntity> tilted = Members(tilted_);
         if (tilted.empty())
             return;
-        for (GameEntity e : Members(game_, GameMatcher::GameRendererCamera)) {
+        for (GameEntity e : Members(cameras_)) {
             engine::Camera* camera = e.gameRendererCamera().value.get();
             if (camera == nullptr)
                 continue;
@@ -115,7 +116,8 @@ public:
     }
 
 private:
-    GameContext& game_;
+    GameGroup tilted_;
+    GameGroup cameras_;
 };
 
 class WantToGetGameRendererCameraReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -142,7 +144,18 @@ private:
 class VirtualCameraReturnToBazeExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     VirtualCameraReturnToBazeExecuteSystem(GameContext& game, const GameConfig& config, const engine::FrameClock& clock)
-        : game_(game), config_(config), clock_(clock) {}
+        : game_(game),
+          config_(config),
+          clock_(clock),
+          cameras_(game, GameMatcher::GameCamera),
+          players_(game, GameMatcher::Player),
+          joysticks_(game, GameMatcher::Joystick),
+          capturedFlags_(game, GameMatcher::CapturedWinFlag),
+          baseObjects_(game, Matcher::MakeAnyOf({GameMatcher::Build, GameMatcher::BotWaitPointArea,
+                                                 GameMatcher::StartAttackPoint, GameMatcher::GolemWaitArea,
+                                                 GameMatcher::Armoury, GameMatcher::ElytraAirport, GameMatcher::Storage,
+                                                 GameMatcher::StarterMoney, GameMatcher::LockedPlace})
+                                 .NoneOf({GameMatcher::Money})) {}
 
     void Execute() override {
         if (!GameStarted(game_)) {
@@ -153,7 +166,7 @@ public:
         if (_vc.null() || !_vc.alive())
             _vc = VirtualCamera(game_, game_cameras::kBase);
         const double now = Now(clock_);
-        for (GameEntity camera : Members(game_, GameMatcher::GameCamera)) {
+        for (GameEntity camera : Members(cameras_)) {
             if (camera.isReturnToBase()) {
                 engine::Camera* renderer =
                     camera.hasGameRendererCamera() ? camera.gameRendererCamera().value.get() : nullptr;
@@ -170,7 +183,7 @@ public:
             }
             if (now > timeDeactivate - 0.5f && !onetime) {
                 GameEntity profile = game_.userDataEntity();
-                for (GameEntity player : Members(game_, GameMatcher::Player)) {
+                for (GameEntity player : Members(players_)) {
                     player.isPlayerRestoreInitialState(true);
                     game_.CreateEntity().isNextStage(true);
                     game_.CreateEntity().eventLoadNextGameLevel(true);
@@ -183,9 +196,9 @@ public:
                 timeDeactivate = kLargest;
                 ChangeBaseState();
                 game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
-                for (GameEntity joystick : Members(game_, GameMatcher::Joystick))
+                for (GameEntity joystick : Members(joysticks_))
                     joystick.ReplaceJoystickActive(true);
-                for (GameEntity captured : Members(game_, GameMatcher::CapturedWinFlag))
+                for (GameEntity captured : Members(capturedFlags_))
                     captured.isCapturedWinFlag(false);
                 game_.currentGameEntity().isNextStageState(false);
             }
@@ -198,18 +211,18 @@ public:
 
 private:
     void ChangeBaseState() {
-        const Matcher baseObjects =
-            Matcher::MakeAnyOf({GameMatcher::Build, GameMatcher::BotWaitPointArea, GameMatcher::StartAttackPoint,
-                                GameMatcher::GolemWaitArea, GameMatcher::Armoury, GameMatcher::ElytraAirport,
-                                GameMatcher::Storage, GameMatcher::StarterMoney, GameMatcher::LockedPlace})
-                .NoneOf({GameMatcher::Money});
-        for (GameEntity e : Members(game_, baseObjects))
+        for (GameEntity e : Members(baseObjects_))
             e.isChangeState(true);
     }
 
     GameContext& game_;
     const GameConfig& config_;
     const engine::FrameClock& clock_;
+    GameGroup cameras_;
+    GameGroup players_;
+    GameGroup joysticks_;
+    GameGroup capturedFlags_;
+    GameGroup baseObjects_;
     GameEntity _vc;
 };
 

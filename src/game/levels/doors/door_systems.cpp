@@ -2,7 +2,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
-#include "engine/ecs/members.h"
+#include "ecs/ecs.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -24,14 +24,16 @@ int Keys(GameContext& game) {
 
 class PickUpKeySystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit PickUpKeySystem(GameContext& game) : game_(game) {}
+    explicit PickUpKeySystem(GameContext& game)
+        : game_(game),
+          keys_(game, Matcher::MakeAllOf({GameMatcher::Key, GameMatcher::PickedUpKey})),
+          players_(game, Matcher::MakeAllOf(
+                             {GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius})) {}
     void Execute() override {
-        const std::vector<GameEntity> keys =
-            Members(game_, Matcher::MakeAllOf({GameMatcher::Key, GameMatcher::PickedUpKey}));
+        const std::vector<GameEntity> keys = Members(keys_);
         if (keys.empty())
             return;
-        for (GameEntity player : Members(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive,
-                                                                    GameMatcher::PlayerCollectMoneyRadius})))
+        for (GameEntity player : Members(players_))
             for (GameEntity key : keys) {
                 const float radius = player.playerCollectMoneyRadius().value;
                 const engine::Vec3 d = ScenePosition(player) - ScenePosition(key);
@@ -45,6 +47,8 @@ public:
 
 private:
     GameContext& game_;
+    GameGroup keys_;
+    GameGroup players_;
 };
 
 class KeySystems final : public engine::ecs::Feature {
@@ -76,10 +80,12 @@ private:
 
 class DoorButtonTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
-    DoorButtonTimerExecuteSystem(GameContext& game, const engine::FrameClock& clock) : game_(game), clock_(clock) {}
+    DoorButtonTimerExecuteSystem(GameContext& game, const engine::FrameClock& clock)
+        : game_(game),
+          clock_(clock),
+          locks_(game, Matcher::MakeAllOf({GameMatcher::OpenedByKey, GameMatcher::DoorButtonTimer})) {}
     void Execute() override {
-        for (GameEntity lock :
-             Members(game_, Matcher::MakeAllOf({GameMatcher::OpenedByKey, GameMatcher::DoorButtonTimer}))) {
+        for (GameEntity lock : Members(locks_)) {
             const float left = lock.doorButtonTimer().value - clock_.deltaTime();
             if (left <= 0) {
                 lock.RemoveDoorButtonTimer();
@@ -94,6 +100,7 @@ public:
 private:
     GameContext& game_;
     const engine::FrameClock& clock_;
+    GameGroup locks_;
 };
 
 class PlayerUnlockDoorReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

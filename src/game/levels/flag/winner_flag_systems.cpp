@@ -6,7 +6,7 @@
 #include "core/common/current_game.h"
 #include "core/configs/core_read_configs.h"
 #include "core/configs/game_config.h"
-#include "engine/ecs/members.h"
+#include "ecs/ecs.h"
 #include "engine/platform/preference_store.h"
 #include "engine/time/date_time_source.h"
 #include "engine/time/frame_clock.h"
@@ -162,13 +162,15 @@ private:
 class OfferedMoneyWindowTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     OfferedMoneyWindowTimerExecuteSystem(Contexts& contexts, const engine::FrameClock& clock)
-        : contexts_(contexts), clock_(clock) {}
+        : contexts_(contexts),
+          clock_(clock),
+          windows_(contexts.ui,
+                   Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::OfferedMoneyWindowTimer})) {}
     void Execute() override {
         if (!GameStarted(contexts_.game))
             return;
         const bool ready = RewardedAdvertReady(contexts_.adv);
-        for (UiEntity window : Members(contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow,
-                                                                         UiMatcher::OfferedMoneyWindowTimer}))) {
+        for (UiEntity window : Members(windows_)) {
             OfferedMoneyWindowView* view = window.uIOfferedMoneyWindow().value.get();
             float t = 0;
             if (ready)
@@ -187,6 +189,7 @@ public:
 private:
     Contexts& contexts_;
     const engine::FrameClock& clock_;
+    UiGroup windows_;
 };
 
 class AcceptOfferedMoneyReactiveSystem final : public engine::ecs::ReactiveSystem<UiEntity> {
@@ -509,12 +512,13 @@ private:
 // The marker: near or far from the flag, and where the line from the hero to it leaves the view.
 class WinnerFlagMarkerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit WinnerFlagMarkerExecuteSystem(GameContext& game) : game_(game) {}
+    explicit WinnerFlagMarkerExecuteSystem(GameContext& game)
+        : game_(game), players_(game, GameMatcher::Player), flags_(game, GameMatcher::WinnerFlag) {}
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        const std::vector<GameEntity> players = Members(game_, GameMatcher::Player);
-        const std::vector<GameEntity> flags = Members(game_, GameMatcher::WinnerFlag);
+        const std::vector<GameEntity> players = Members(players_);
+        const std::vector<GameEntity> flags = Members(flags_);
         for (GameEntity player : players)
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)
@@ -543,6 +547,8 @@ public:
 
 private:
     GameContext& game_;
+    GameGroup players_;
+    GameGroup flags_;
 };
 
 }  // namespace

@@ -56,10 +56,6 @@ void BuildLevel(GameContext& game, const GameLevelsSettings& settings, const std
     schema->Init(level);
 }
 
-int CountVillagers(GameContext& game) {
-    return engine::ecs::MemberCount(game, GameMatcher::Villager);
-}
-
 // Tears the current level down and hands over to the loaders in the next frame.
 class StartLoadGameLevelSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -117,7 +113,7 @@ private:
         if (row.LevelNumber == 0 && row.StageNumber == 0)
             for (GameEntity player : Members(game_, GameMatcher::Player))
                 player.isPlayerRestoreInitialState(true);
-        const int villagers = CountVillagers(game_);
+        const int villagers = engine::ecs::MemberCount(game_, GameMatcher::Villager);
         for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag)) {
             flag.requestSetDefaultState(true);
             flag.ReplaceLockedVillagerCounter(villagers);
@@ -166,7 +162,7 @@ private:
         if (row.LevelNumber == 0)
             for (GameEntity player : Members(game_, GameMatcher::Player))
                 player.isPlayerRestoreInitialState(true);
-        const int villagers = CountVillagers(game_);
+        const int villagers = engine::ecs::MemberCount(game_, GameMatcher::Villager);
         for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag)) {
             flag.requestSetDefaultState(true);
             flag.ReplaceLockedVillagerCounter(villagers);

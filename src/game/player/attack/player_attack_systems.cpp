@@ -195,10 +195,7 @@ private:
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
             const int id = hero.attackRangeTarget().value;
-            GameEntity target;
-            for (GameEntity unit : engine::ecs::Members(units_))
-                if (unit.hasHashCode() && unit.hashCode().value == id)
-                    target = unit;
+            GameEntity target = FindInGroup(units_, id);
             // No target left to shoot at: the hero lets it go, so its search goes on.
             if (target.null() || TransformOf(target) == nullptr) {
                 hero.RemoveAttackRangeTarget();

@@ -258,13 +258,6 @@ private:
     GameGroup projectiles_;
 };
 
-GameEntity LivingUnit(GameGroup& units, int id) {
-    for (GameEntity unit : engine::ecs::Members(units))
-        if (unit.hasHashCode() && unit.hashCode().value == id)
-            return unit;
-    return {};
-}
-
 // An arrow lands: a miss only waits to be cleared; a hit raises its hit and sticks in a target still alive.
 class ArrowReachedDistanceReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -287,7 +280,7 @@ private:
                 continue;
             }
             RaiseHit(game_, arrow.damage().value, arrow.projectileTargetId().value);
-            GameEntity target = LivingUnit(units_, arrow.projectileTargetId().value);
+            GameEntity target = FindInGroup(units_, arrow.projectileTargetId().value);
             engine::SceneTransform* into = target.null() ? nullptr : TransformOf(target);
             if (engine::SceneTransform* at = TransformOf(arrow); into != nullptr && at != nullptr)
                 at->SetParent(into, true);

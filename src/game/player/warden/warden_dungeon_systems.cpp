@@ -30,9 +30,6 @@ class DungeonRule : public engine::ecs::ReactiveSystem<GameEntity> {
 protected:
     DungeonRule(GameContext& game, std::vector<engine::ecs::Trigger> triggers)
         : ReactiveSystem(game, std::move(triggers)), dungeons_(game, GameMatcher::WardenDungeonButton) {}
-    std::vector<GameEntity> dungeons() const { return engine::ecs::Members(dungeons_); }
-
-private:
     GameGroup dungeons_;
 };
 
@@ -45,7 +42,7 @@ public:
 private:
     void Execute(GameEntities counters) override {
         for (GameEntity counter : counters)
-            for (GameEntity dungeon : dungeons()) {
+            for (GameEntity dungeon : engine::ecs::Members(dungeons_)) {
                 if (counter.hasAliveEnemiesCount() && counter.aliveEnemiesCount().value > 0) {
                     dungeon.isWardenDungeonHasEnemyOnLevel(true);
                     continue;
@@ -68,7 +65,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild() && e.hasBuildPurchased(); }
     void Execute(GameEntities buildings) override {
         for (GameEntity building : buildings)
-            for (GameEntity dungeon : dungeons())
+            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
                 dungeon.isFirstBuildPurchased(base_buildings::Bought(building));
     }
 };
@@ -82,7 +79,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasUnwrap() && GameStarted(game_); }
     void Execute(GameEntities bases) override {
         for (GameEntity base : bases)
-            for (GameEntity dungeon : dungeons())
+            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
                 dungeon.isWardenDungeonUnwarpBase(base.unwrap().value);
     }
     GameContext& game_;
@@ -151,7 +148,7 @@ public:
 private:
     void Execute(GameEntities sources) override {
         for (GameEntity source : sources)
-            for (GameEntity dungeon : dungeons())
+            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
                 setNotPlaying_(dungeon, !isPlaying_(source));
     }
     const char* name_;
@@ -326,7 +323,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity dungeon : dungeons()) {
+        for (GameEntity dungeon : engine::ecs::Members(dungeons_)) {
             dungeon.isWardenDungeonShowReward(false);
             RequestRewardedAdvert(analytic_, adv_, "warden_reward");
             dungeon.isWaitAdvResult(true);

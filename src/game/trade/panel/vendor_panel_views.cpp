@@ -111,10 +111,7 @@ void VendorUIView::PlayAnimation(float offset) {
 }
 
 void VendorUIRewardButton::ClickToVendorReward() {
-    auto* views = world().TryService<ViewRegistry>();
-    if (!views)
-        return;
-    UiEntity request = views->contexts().ui.CreateEntity();
+    UiEntity request = world().service<ViewRegistry>().contexts().ui.CreateEntity();
     request.requestTapToVendorReward(true);
     engine::SceneObject* parent = object().parentObject();
     request.AddUIVendorBuffsHashCode(parent ? static_cast<int>(parent->id()) : 0);

@@ -77,7 +77,6 @@ struct Panel {
     LevelType Type() const { return LevelTypeOf(game).value_or(LevelType::Main); }
     UiEntity PanelEntity() const { return engine::ecs::FirstMember(panels); }
     UiEntity Table() const { return engine::ecs::FirstMember(tables); }
-    std::vector<UiEntity> Buttons() const { return Members(buttons); }
 
     GameContext& game;
     UiContext& ui;
@@ -224,7 +223,7 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
                              std::vector<Trigger>{UiMatcher::GenerateEnumArray.Added()}, nullptr,
                              [&p](UiEntities entities) {
                                  const int row = p.LevelRow();
-                                 const auto buttons = p.Buttons();
+                                 const auto buttons = Members(p.buttons);
                                  const int slots = static_cast<int>(buttons.size());
                                  // Two buttons can show one kind (the tutorial's fixed slots do); its paid-in gold puts
                                  // it first once, or the new list would offer it twice.
@@ -284,7 +283,7 @@ void AddButtonsAndDraw(engine::ecs::Feature& list, Panel& p) {
                                  const bool tutorial = p.LevelRow() == 0;
                                  for (UiEntity panel : Members(p.panels)) {
                                      const std::vector<std::string> offered = panel.uiEnumAlreadyGenerated().value;
-                                     const auto buttons = p.Buttons();
+                                     const auto buttons = Members(p.buttons);
                                      for (std::size_t i = 0; i < buttons.size(); ++i) {
                                          UiEntity button = buttons[i];
                                          // A slot past the offered list has no kind to show, on every level.
@@ -479,7 +478,7 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
         [&p](UiEntities) {
             GameEntity profile = p.Profile();
             const bool gold = !profile.null() && profile.hasUserDataGold() && profile.userDataGold().value > 0;
-            for (UiEntity b : p.Buttons())
+            for (UiEntity b : Members(p.buttons))
                 if (b.hasUiBuffPurchased())
                     b.ReplacePushTextActivate(!b.uiBuffPurchased().value && gold);
         });
@@ -516,7 +515,7 @@ void AddReset(engine::ecs::Feature& list, Panel& p) {
                                             panel.requestChoseButtons(true);
                                         }
                                     }
-                                    for (UiEntity b : p.Buttons()) {
+                                    for (UiEntity b : Members(p.buttons)) {
                                         b.ReplaceShowVendorRewardButton(true);
                                         b.ReplaceUiBuffPurchased(false);
                                         b.ReplacePushTextActivate(false);
@@ -637,7 +636,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                 e.isRequestRerollButtonUpgrades(false);
                 UiEntity table = p.Table();
                 UiEntity panel = p.PanelEntity();
-                const auto buttons = p.Buttons();
+                const auto buttons = Members(p.buttons);
                 const int slots = static_cast<int>(buttons.size());
                 if (table.null() || panel.null())
                     continue;
@@ -675,7 +674,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
                                  const bool tutorial = GameLevelNumber(p.game) == 0;
                                  for (UiEntity panel : Members(p.panels)) {
                                      const auto offered = panel.uiEnumAlreadyGenerated().value;
-                                     const auto buttons = p.Buttons();
+                                     const auto buttons = Members(p.buttons);
                                      for (std::size_t i = 0; i < buttons.size(); ++i) {
                                          ButtonType kind = ButtonType::Speed;
                                          if (tutorial && offered.size() >= 3) {
@@ -708,7 +707,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
         [&p](StateEntities) {
             for (UiEntity panel : Members(p.panels))
                 panel.isRestoreRerollButtonUpgrades(true);
-            for (UiEntity b : p.Buttons()) {
+            for (UiEntity b : Members(p.buttons)) {
                 b.ReplaceUiBuffPurchased(false);
                 b.ReplaceShowVendorRewardButton(true);
             }

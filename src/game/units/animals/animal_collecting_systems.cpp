@@ -3,7 +3,7 @@
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
 #include "core/tools/game_tools_geometry.h"
-#include "engine/ecs/members.h"
+#include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
@@ -207,7 +207,9 @@ private:
 class AnimalPickUpMoneySystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     AnimalPickUpMoneySystem(GameContext& game, const AllyServices& services)
-        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()), game_(game), services_(services) {}
+        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()),
+          coins_(game, FreeCoins()),
+          services_(services) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -217,9 +219,9 @@ private:
 
     void Execute(GameEntities animals) override {
         for (GameEntity animal : animals) {
-            if (animal.animalTimerCollecting().value >= Now(services_.clock) &&
-                engine::ecs::MemberCount(game_, FreeCoins()) > 0 && animal.hasAgroRangeTarget()) {
-                GameEntity coin = FindInGroup(game_, FreeCoins(), animal.agroRangeTarget().value);
+            if (animal.animalTimerCollecting().value >= Now(services_.clock) && !coins_.empty() &&
+                animal.hasAgroRangeTarget()) {
+                GameEntity coin = FindInGroup(coins_, animal.agroRangeTarget().value);
                 if (!coin.null()) {
                     coin.isRelocatingToAnimal(true);
                     coin.isUnStackedMoney(false);
@@ -230,7 +232,7 @@ private:
         }
     }
 
-    GameContext& game_;
+    GameGroup coins_;
     AllyServices services_;
 };
 
@@ -297,7 +299,8 @@ public:
           next_(Now(services.clock) + 1.0),
           group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
                                            GameMatcher::AgroRangeTarget, GameMatcher::AnimalEffectType,
-                                           GameMatcher::AnimalTimerCollecting, GameMatcher::AnimalStartingCollect})) {}
+                                           GameMatcher::AnimalTimerCollecting, GameMatcher::AnimalStartingCollect})),
+          coins_(game, FreeCoins()) {}
 
     void Execute() override {
         if (!InPlay(game_) || Now(services_.clock) < next_)
@@ -307,11 +310,11 @@ public:
         for (GameEntity animal : Members(group_)) {
             if (!IsCollector(animal))
                 continue;
-            if (animal.animalTimerCollecting().value < now || engine::ecs::MemberCount(game_, FreeCoins()) == 0) {
+            if (animal.animalTimerCollecting().value < now || coins_.empty()) {
                 animal.RemoveAnimalTimerCollecting();
                 return;
             }
-            GameEntity coin = FindInGroup(game_, FreeCoins(), animal.agroRangeTarget().value);
+            GameEntity coin = FindInGroup(coins_, animal.agroRangeTarget().value);
             const Vec3 own = ScenePosition(animal);
             if (!coin.null()) {
                 const Vec3 c = ScenePosition(coin);
@@ -332,6 +335,7 @@ private:
     AllyServices services_;
     double next_;
     GameGroup group_;
+    GameGroup coins_;
 };
 
 // A taken coin turns upright as it lands; its count is raised and saved when it is on the back.

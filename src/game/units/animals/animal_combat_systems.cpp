@@ -3,7 +3,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/tools/game_tools_geometry.h"
-#include "engine/ecs/members.h"
+#include "ecs/ecs.h"
 #include "engine/scene/scene_object.h"
 #include "game/units/animals/animal_systems.h"
 #include "game/units/model/deadline_system.h"
@@ -26,10 +26,6 @@ const Matcher& Circles() {
     return m;
 }
 
-std::vector<UiEntity> CircleEntities(UiContext& ui) {
-    return Members(ui, Circles());
-}
-
 bool IsWarrior(GameEntity animal) {
     return animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior;
 }
@@ -43,11 +39,11 @@ void StartActing(UiEntity circle) {
 class AnimalSearchEnemyInAttackRangeSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit AnimalSearchEnemyInAttackRangeSystem(Contexts& contexts)
-        : game_(contexts.game),
-          ui_(contexts.ui),
-          group_(contexts.game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView,
+        : group_(contexts.game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView,
                                                     GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})
-                                    .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})) {}
+                                    .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})),
+          enemies_(contexts.game, AliveEnemies()),
+          circles_(contexts.ui, Circles()) {}
 
     void Execute() override {
         for (GameEntity animal : Members(group_)) {
@@ -57,7 +53,7 @@ public:
             GameEntity target = Nearest(ScenePosition(animal), animal.attackRange().value);
             if (target.null() || !target.hasHashCode())
                 continue;
-            for (UiEntity circle : CircleEntities(ui_)) {
+            for (UiEntity circle : Members(circles_)) {
                 if (!MayAct(circle))
                     continue;
                 animal.ReplaceAttackRangeTarget(target.hashCode().value);
@@ -71,7 +67,7 @@ private:
     GameEntity Nearest(Vec3 own, float range) {
         GameEntity chosen;
         float best = -1.0f;
-        for (GameEntity enemy : Members(game_, AliveEnemies())) {
+        for (GameEntity enemy : Members(enemies_)) {
             const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));
             if (range * range < d || (best > 0.0f && best < d))
                 continue;
@@ -81,9 +77,9 @@ private:
         return chosen;
     }
 
-    GameContext& game_;
-    UiContext& ui_;
     GameGroup group_;
+    GameGroup enemies_;
+    UiGroup circles_;
 };
 
 // The charge and the recharge start together.
@@ -154,9 +150,9 @@ private:
 class AnimalRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit AnimalRemoveAttackRangeTargetSystem(GameContext& game)
-        : game_(game),
-          group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
-                                           GameMatcher::AttackRangeTarget})) {}
+        : group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
+                                           GameMatcher::AttackRangeTarget})),
+          enemies_(game, AliveEnemies()) {}
 
     void Execute() override {
         for (GameEntity animal : Members(group_)) {
@@ -166,7 +162,7 @@ public:
                 animal.RemoveAttackRangeTarget();
                 continue;
             }
-            GameEntity enemy = FindInGroup(game_, AliveEnemies(), animal.attackRangeTarget().value);
+            GameEntity enemy = FindInGroup(enemies_, animal.attackRangeTarget().value);
             if (!enemy.null() && animal.hasAttackRange() &&
                 !GameTools::IsInFlatRange(ScenePosition(animal), ScenePosition(enemy), animal.attackRange().value))
                 animal.RemoveAttackRangeTarget();
@@ -174,29 +170,29 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup group_;
+    GameGroup enemies_;
 };
 
 // The healer tops the hero up at the hero's own healing pace while the hero is out in the field and not fighting.
 class AnimalHealingPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     AnimalHealingPlayerSystem(Contexts& contexts, const AllyServices& services)
-        : ui_(contexts.ui),
-          services_(services),
+        : services_(services),
           animals_(contexts.game, Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
                                                       GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})),
           heroes_(contexts.game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive,
                                                      GameMatcher::PlayerBeyondFrontBorderLine})
                                      .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge,
-                                              GameMatcher::CompletelyHealthy, GameMatcher::PlayerOnBonusLevel})) {}
+                                              GameMatcher::CompletelyHealthy, GameMatcher::PlayerOnBonusLevel})),
+          circles_(contexts.ui, Circles()) {}
 
     void Execute() override {
         for (GameEntity animal : Members(animals_)) {
             if (animal.animalEffectType().value != AnimalEffectType::Healer || !animal.activateAnimal().value)
                 continue;
             for (GameEntity hero : Members(heroes_))
-                for (UiEntity circle : CircleEntities(ui_))
+                for (UiEntity circle : Members(circles_))
                     Heal(animal, hero, circle);
         }
     }
@@ -223,10 +219,10 @@ private:
             hero.isPlayerHealing(false);
     }
 
-    UiContext& ui_;
     AllyServices services_;
     GameGroup animals_;
     GameGroup heroes_;
+    UiGroup circles_;
 };
 
 }  // namespace

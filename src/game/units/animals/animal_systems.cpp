@@ -429,7 +429,7 @@ private:
 class AnimalReachPlayerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit AnimalReachPlayerReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::AiPathDestinationReached.Added()), heroes_(game, Heroes()) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -439,7 +439,7 @@ private:
 
     void Execute(GameEntities animals) override {
         for (GameEntity animal : animals) {
-            GameEntity hero = FindInGroup(game_, Heroes(), animal.agroRangeTarget().value);
+            GameEntity hero = FindInGroup(heroes_, animal.agroRangeTarget().value);
             if (hero.null())
                 continue;
             const AnimalEffectType effect = animal.animalEffectType().value;
@@ -451,7 +451,7 @@ private:
         }
     }
 
-    GameContext& game_;
+    GameGroup heroes_;
 };
 
 // Leaving the hero's side takes the effect back.

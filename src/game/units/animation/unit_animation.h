@@ -16,14 +16,11 @@ public:
     void PlayFlyAttack();
     void PlayDie();
     void PlayFlyUpwards();
-    void PlayDafault() {}
     void PlayIdle();
     void PlayTurnLeft();
     void PlayTurnRight();
     // Only the given ability's trigger stays set: the others are reset first, consumed or not.
     void SetAbilityAnimationValueByType(AbilityType type);
-
-    engine::Animator* animator() const { return _animator.get(); }
 
 protected:
     void Awake() override;
@@ -45,8 +42,6 @@ public:
     void PlayActivate();
     void PlayAttack();
     void PlayDeath();
-
-    engine::Animator* animator() const { return _animator.get(); }
 
 protected:
     void Awake() override;

@@ -101,10 +101,11 @@ public:
           services_(services),
           spawnSecondBot_(config.spawnSecondBot),
           timers_(game, Matcher::MakeAllOf({GameMatcher::BotSpawnPointSpawnTimer})
-                            .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding})) {}
+                            .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding})),
+          levels_(game, GameMatcher::Level) {}
 
     void Execute() override {
-        if (engine::ecs::MemberCount(game_, GameMatcher::Level) == 0 || !game_.isUnitsLoaded() || !InPlay(game_))
+        if (levels_.empty() || !game_.isUnitsLoaded() || !InPlay(game_))
             return;
         const bool noEnemies = NoEnemyLeft(game_);
         for (GameEntity spawner : Members(timers_)) {
@@ -137,6 +138,7 @@ private:
     AllyServices services_;
     bool spawnSecondBot_;
     GameGroup timers_;
+    GameGroup levels_;
 };
 
 // The loaded level entity is a bonus level's (not the profile's launch flag).

@@ -131,14 +131,14 @@ private:
 class ShotSystemBase : public BlowSystem {
 protected:
     ShotSystemBase(GameContext& game, const UnitServices& services, KindTest kind)
-        : BlowSystem(game, kind, false), game_(game), services_(services) {}
+        : BlowSystem(game, kind, false), game_(game), services_(services), targets_(game, units::AttackTargets()) {}
 
     // The request, or a null handle when the target is no longer among the living: then nothing flies.
     // The request names its projectile by a view, as the hero's arrows do: the prototype of the config's template
     // for the projectile's kind. A request without one would fly nowhere, hurt nobody and stay for the whole run.
     using KindMark = void (*)(GameEntity);
     GameEntity Shoot(GameEntity shooter, KindMark kind) {
-        GameEntity target = units::FindInGroup(game_, units::AttackTargets(), shooter.attackRangeTarget().value);
+        GameEntity target = FindInGroup(targets_, shooter.attackRangeTarget().value);
         if (target.null())
             return {};
         const engine::Vec3 from = ScenePosition(shooter);
@@ -173,6 +173,7 @@ protected:
 
     GameContext& game_;
     const UnitServices services_;
+    GameGroup targets_;
     engine::Vec3 targetPosition_{0.0f};
     GameEntity targetEntity_;
 };
@@ -263,7 +264,7 @@ public:
         if (group_.empty())
             return;
         for (GameEntity attacker : engine::ecs::Members(group_)) {
-            GameEntity target = units::FindInGroup(targets_, attacker.attackRangeTarget().value);
+            GameEntity target = FindInGroup(targets_, attacker.attackRangeTarget().value);
             if (target.null() || target.isDragon() || !attacker.hasRotation())
                 continue;
             const engine::Vec3 from = ScenePosition(attacker);

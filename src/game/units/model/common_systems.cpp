@@ -358,7 +358,7 @@ private:
     void Execute(GameEntities hits) override {
         for (GameEntity hit : hits) {
             if (hit.hasHitTargetId() && hit.hitTargetId().value != 0 && hit.hasDamage()) {
-                GameEntity unit = units::FindInGroup(targets_, hit.hitTargetId().value);
+                GameEntity unit = FindInGroup(targets_, hit.hitTargetId().value);
                 if (!unit.null())
                     Apply(unit, hit.damage().value);
             }

@@ -27,12 +27,6 @@ namespace units {
 // The last frame's share of the game time that the time stoppers freeze (`Now(services.clock)` is the time).
 float DeltaTime(const UnitServices& services);
 
-// The first entity of the group whose HashCode is `hash`, or a null handle: found by the index, then tested
-// against the group, as a walk over the group would find it.
-GameEntity FindInGroup(GameContext& game, const engine::ecs::Matcher& matcher, int hash);
-// The same over a group the caller holds, for rules that look up every frame.
-GameEntity FindInGroup(const GameGroup& group, int hash);
-
 // Alive units of either side and the hero; an area blow strikes only these.
 const engine::ecs::Matcher& AliveFighters();
 // Those and the animal companions: every unit an attack search may name. A shot and a turn look their target up

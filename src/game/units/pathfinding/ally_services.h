@@ -25,9 +25,6 @@ namespace allies {
 // The last frame's share of the game time that the time stoppers freeze (`Now(services.clock)` is the time).
 float DeltaTime(const AllyServices& services);
 
-// The allied rules find units and their places as every unit rule does.
-using units::FindInGroup;
-
 // The current-game entity is in play: started and not between stages.
 bool InPlay(GameContext& game);
 

@@ -15,12 +15,13 @@ class PlayerNearVillagerExecuteSystem final : public engine::ecs::IExecuteSystem
 public:
     explicit PlayerNearVillagerExecuteSystem(GameContext& game)
         : game_(game),
+          heroes_(game, GameMatcher::Player),
           captives_(game, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})) {}
 
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
+        const std::vector<GameEntity> heroes = Members(heroes_);
         const std::vector<GameEntity> villagers = Members(captives_);
         for (GameEntity hero : heroes)
             for (GameEntity villager : villagers)
@@ -55,6 +56,7 @@ private:
     }
 
     GameContext& game_;
+    GameGroup heroes_;
     GameGroup captives_;
 };
 

@@ -50,7 +50,6 @@ TEST_F(AnimationViewsTest, TheBotControllerTakesEveryCommandOfTheUnitView) {
     engine::SceneObject& bot = world.CreateObject("bot");
     engine::Animator& animator = bot.AddBehaviour<engine::Animator>(controller);
     UnitAnimation& animation = bot.AddBehaviour<BotAnimation>();
-    ASSERT_EQ(animation.animator(), &animator);
     animation.PlayMoveBlend(1.0f);
     EXPECT_FLOAT_EQ(animator.GetFloat("Move"), 1.0f);
     animation.PlayAttackWithTwoWeapons();
