@@ -14,7 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
-#include "game/levels/level_authoring.h"
+#include "game/levels/table/level_authoring.h"
 #include "game/trade/shop/skin_trader_view.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"

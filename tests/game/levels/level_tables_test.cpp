@@ -11,7 +11,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
-#include "game/levels/level_authoring.h"
+#include "game/levels/table/level_authoring.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The level tables the running game reads: one plain row per stage of the main levels and one per bonus level,
-// flattened from the authoring tables (kept with the tests, which check these rows against them) so that play never
-// opens a template to count its enemies. Also the small settings record of the cursed ground's bob.
+// flattened from the authoring tables (level_authoring.h) so that play never opens a template to count its
+// enemies. Also the small settings record of the cursed ground's bob.
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/levels/level_authoring.h"
+#include "game/levels/table/level_authoring.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -9,8 +9,7 @@
 #include "engine/scene/json_document.h"
 #include "engine/scene/scene_template.h"
 
-// The tests compile in batches, so these helpers carry a namespace of their own.
-namespace level_authoring {
+namespace {
 
 using nlohmann::json;
 
@@ -79,13 +78,13 @@ int Sum(const std::vector<int>& values) {
     return std::accumulate(values.begin(), values.end(), 0);
 }
 
-}  // namespace level_authoring
+}  // namespace
 
 LevelTemplateFacts ReadLevelTemplateFacts(const engine::SceneTemplate& level, const TemplateLookup& find) {
     LevelTemplateFacts facts;
-    const nlohmann::json& root = level.document().root;
+    const json& root = level.document().root;
     facts.rootName = root.value("name", level.name());
-    level_authoring::WalkCopy(root, find, facts, 0);
+    WalkCopy(root, find, facts, 0);
     return facts;
 }
 
@@ -126,7 +125,7 @@ int GameLevelsConfig::GetLevelNumber(int levelStage, int level) const {
 }
 
 int GameLevelsConfig::GetEnemyCountOfStage(const GameLevel& stage, const LevelFactsSource& facts) const {
-    return level_authoring::Sum(facts(stage.LevelView()).enemyAreaChildren);
+    return Sum(facts(stage.LevelView()).enemyAreaChildren);
 }
 
 int GameLevelsConfig::GetEnemyCountEnemyOfLevel(const GameLevelStage& level, const LevelFactsSource& facts) const {
@@ -156,7 +155,7 @@ void GameLevelsConfig::SetDataConfig(const LevelFactsSource& facts) {
             row.VillagerTypes = stageFacts.villagerTypes;
             row.VillagerCount = static_cast<int>(stageFacts.villagerTypes.size());
             row.CountStageOfLevel = k;
-            row.EnemyCount = level_authoring::Sum(stageFacts.enemyAreaChildren);
+            row.EnemyCount = Sum(stageFacts.enemyAreaChildren);
             row.MaxEnemyOnLevel = levelEnemies;
             row.LastStage = row.StageNumber + 1 == k ? 1 : 0;
         }
@@ -178,7 +177,7 @@ const std::string& BonusLevelData::BonusLevelView() const {
 }
 
 int BonusLevelsConfig::GetEnemiesNumberOnLevel(const ::BonusLevelData& data, const LevelFactsSource& facts) const {
-    return level_authoring::Sum(facts(data.BonusLevelView()).enemyAreaChildren);
+    return Sum(facts(data.BonusLevelView()).enemyAreaChildren);
 }
 
 void BonusLevelsConfig::SetDataConfig(const LevelFactsSource& facts) {
@@ -204,19 +203,19 @@ std::string ToRecordText(const GameLevelsConfigData& data) {
     text += "  \"LengthLevelStage\": " + std::to_string(data.LengthLevelStage) + ",\n  \"LevelInfos\": [\n";
     for (size_t i = 0; i < data.LevelInfos.size(); ++i) {
         const LevelInfo& row = data.LevelInfos[i];
-        nlohmann::json types = nlohmann::json::array();
+        json types = json::array();
         for (VillagerType type : row.VillagerTypes)
             types.push_back(ecs::EnumName(type));
-        const nlohmann::json line = {{"LevelName", row.LevelName},
-                                     {"LevelNumber", row.LevelNumber},
-                                     {"StageNumber", row.StageNumber},
-                                     {"EnemyCount", row.EnemyCount},
-                                     {"VillagerTypes", types},
-                                     {"VillagerCount", row.VillagerCount},
-                                     {"MaxPlayerLevel", row.MaxPlayerLevel},
-                                     {"CountStageOfLevel", row.CountStageOfLevel},
-                                     {"MaxEnemyOnLevel", row.MaxEnemyOnLevel},
-                                     {"LastStage", row.LastStage}};
+        const json line = {{"LevelName", row.LevelName},
+                           {"LevelNumber", row.LevelNumber},
+                           {"StageNumber", row.StageNumber},
+                           {"EnemyCount", row.EnemyCount},
+                           {"VillagerTypes", types},
+                           {"VillagerCount", row.VillagerCount},
+                           {"MaxPlayerLevel", row.MaxPlayerLevel},
+                           {"CountStageOfLevel", row.CountStageOfLevel},
+                           {"MaxEnemyOnLevel", row.MaxEnemyOnLevel},
+                           {"LastStage", row.LastStage}};
         text += "    " + line.dump() + (i + 1 < data.LevelInfos.size() ? ",\n" : "\n");
     }
     return text + "  ]\n}\n";
@@ -227,15 +226,15 @@ std::string ToRecordText(const BonusLevelsConfigData& data) {
     text += "  \"LevelInfos\": [\n";
     for (size_t i = 0; i < data.LevelInfos.size(); ++i) {
         const BonusLevelInfo& row = data.LevelInfos[i];
-        const nlohmann::json line = {{"LevelName", row.LevelName},
-                                     {"LevelNumber", row.LevelNumber},
-                                     {"RequiredLevel", row.RequiredLevel},
-                                     {"EnemyCount", row.EnemyCount},
-                                     {"VillagerCount", row.VillagerCount},
-                                     {"CountStageOfLevel", row.CountStageOfLevel},
-                                     {"MaxEnemyOnLevel", row.MaxEnemyOnLevel},
-                                     {"LastStage", row.LastStage},
-                                     {"HardCurrencyReward", row.HardCurrencyReward}};
+        const json line = {{"LevelName", row.LevelName},
+                           {"LevelNumber", row.LevelNumber},
+                           {"RequiredLevel", row.RequiredLevel},
+                           {"EnemyCount", row.EnemyCount},
+                           {"VillagerCount", row.VillagerCount},
+                           {"CountStageOfLevel", row.CountStageOfLevel},
+                           {"MaxEnemyOnLevel", row.MaxEnemyOnLevel},
+                           {"LastStage", row.LastStage},
+                           {"HardCurrencyReward", row.HardCurrencyReward}};
         text += "    " + line.dump() + (i + 1 < data.LevelInfos.size() ? ",\n" : "\n");
     }
     return text + "  ]\n}\n";

@@ -1,8 +1,8 @@
 #pragma once
 // The authoring side of the level tables: the designer's list of levels and their stage templates, and the
 // flattening (SetDataConfig) that turns it, with the templates themselves, into the plain runtime rows of
-// game/levels/table/level_tables.h. Nothing here runs in play, so it lives with the tests, which check the committed
-// runtime tables against it and rewrite them on request.
+// level_tables.h. Nothing here runs in play; the committed runtime tables are checked against it by the tests,
+// which also rewrite them on request.
 
 #include <functional>
 #include <string>
