@@ -233,7 +233,7 @@ private:
 
 }  // namespace
 
-void AddRewardResultSystems(engine::ecs::Systems& list, Contexts& contexts) {
+void AddRewardResultSystems(engine::ecs::Feature& list, Contexts& contexts) {
     list.Add<CheckResultRewardReactiveSystem>(contexts);
     list.Add<CheckResultFailedReactiveSystem>(contexts);
 }

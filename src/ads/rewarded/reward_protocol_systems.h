@@ -11,7 +11,7 @@ class FrameClock;
 }
 
 // Adds the grant and the refusal, in this order; they stand in the bonus buttons' list after the click systems.
-void AddRewardResultSystems(engine::ecs::Systems& list, Contexts& contexts);
+void AddRewardResultSystems(engine::ecs::Feature& list, Contexts& contexts);
 
 // The not-available locks of the Ui, Game and village askers.
 class RewardNotAvailableTimerSystems final : public engine::ecs::Feature {

@@ -54,8 +54,6 @@ struct Reward {
           freeButtons(c.ui, Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
                                                 UiMatcher::UiPlayerBonusReadyForFree})) {}
 
-    // The members as they stand now, each walk its own copy.
-    std::vector<GameEntity> Groups() { return engine::ecs::Members(groups); }
     bool WardenForm() { return InWardenForm(engine::ecs::FirstMember(players)); }
     float dt() const { return clock.deltaTime(); }
 
@@ -106,7 +104,7 @@ struct Reward {
 void AddGeneral(engine::ecs::Feature& list, Reward& r) {
     GameContext& game = r.game;
     auto onGroups = [&r](auto write) {
-        for (GameEntity g : r.Groups())
+        for (GameEntity g : engine::ecs::Members(r.groups))
             write(g);
     };
 
@@ -176,7 +174,7 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
         [&r](GameEntities entities) {
             const int n = entities.front().userDataGameLevelNumber().value;
             const RewardConfig& c = r.config;
-            for (GameEntity g : r.Groups()) {
+            for (GameEntity g : engine::ecs::Members(r.groups)) {
                 g.isLauncherRewardLevelReached(n >= c.LevelForActiveTNT);
                 g.isElitraRewardLevelReached(n >= c.LevelForActiveElitra);
                 g.isDragonRewardLevelReached(n >= c.LevelForActiveDragon);

@@ -21,7 +21,7 @@ void RequestRewardedAdvert(AnalyticContext& analytic, AdvContext& adv, const std
     adv.CreateEntity().requestAdvShowRewarded(true);
 }
 
-void AddAdvRewardAvailableHandler(engine::ecs::Systems& list, const char* name, AdvContext& adv,
+void AddAdvRewardAvailableHandler(engine::ecs::Feature& list, const char* name, AdvContext& adv,
                                   std::function<void(bool ready)> tell) {
     list.Add<Rule<AdvEntity>>(
         name, adv, std::vector<engine::ecs::Trigger>{AdvMatcher::AdvState.Added()},

@@ -8,7 +8,7 @@
 #include "ecs/contexts.h"
 
 namespace engine::ecs {
-class Systems;
+class Feature;
 }
 
 // The rewarded advert is loaded and can be shown now.
@@ -37,5 +37,5 @@ void RequestRewardedAdvert(AnalyticContext& analytic, AdvContext& adv, const std
 
 // Adds the rule `name` that tells `tell` whether the rewarded advert is ready each time the advert's state changes:
 // an offer that a rewarded advert pays for shows its advert button only while one is.
-void AddAdvRewardAvailableHandler(engine::ecs::Systems& list, const char* name, AdvContext& adv,
+void AddAdvRewardAvailableHandler(engine::ecs::Feature& list, const char* name, AdvContext& adv,
                                   std::function<void(bool ready)> tell);

@@ -35,8 +35,7 @@ private:
         GameEntity current = game_.currentGameEntity();
         if (current.null() || !current.hasAliveEnemiesCount())
             return;
-        const bool battle =
-            current.hasAliveBotsCount() && current.aliveBotsCount().value > 0 && current.aliveEnemiesCount().value > 0;
+        const bool battle = current.hasAliveBotsCount() && current.aliveBotsCount().value > 0 && EnemiesLeft(game_);
         for (UiEntity pad : engine::ecs::Members(pads_))
             pad.isUIAttackPadShow(battle);
     }

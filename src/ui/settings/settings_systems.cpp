@@ -82,7 +82,7 @@ private:
 
 // A switch's state reaches the feedback entity and is saved under the switch's key. `state` reads the switch's
 // status (none without one), `apply` hands it to a feedback entity.
-void AddSwitchRule(engine::ecs::Systems& list, const char* name, UiContext& ui, GameContext& game,
+void AddSwitchRule(engine::ecs::Feature& list, const char* name, UiContext& ui, GameContext& game,
                    const engine::ecs::Trigger& trigger, const Matcher& feedback,
                    const std::function<std::optional<bool>(UiEntity)>& state,
                    const std::function<void(GameEntity, bool)>& apply) {

@@ -25,7 +25,7 @@ protected:
         row.LevelName = "cave";
         row.LevelNumber = 1;
         bonus.LevelInfos.push_back(row);
-        AddLevelChangePortalSystems(systems, contexts);
+        AddLevelChangePortalSystems(systems.Add<engine::ecs::Feature>("LevelChangePortalSystems"), contexts);
         Start();
         profile().ReplaceUserDataLevelType(LevelType::Bonus);
         Load();

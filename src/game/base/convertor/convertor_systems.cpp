@@ -105,7 +105,7 @@ ConvertorSystems::ConvertorSystems(Contexts& contexts, engine::World& world) {
     Add<AvailableConvertorReactiveSystem>(contexts.game);
 }
 
-void AddConvertorMoneyRules(engine::ecs::Systems& money, GameContext& game) {
+void AddConvertorMoneyRules(engine::ecs::Feature& money, GameContext& game) {
     money.Add<ConvertGoldToSilverReactSystem>(game);
     money.Add<CreateSilverInsideConvertorReactSystem>(game);
 }

@@ -16,4 +16,4 @@ public:
 
 // The two convertor rules that a money list would run in its own order: paid gold becomes silver coin requests, and
 // a new convertor coin goes into the silver pile. No list of the game holds them.
-void AddConvertorMoneyRules(engine::ecs::Systems& money, GameContext& game);
+void AddConvertorMoneyRules(engine::ecs::Feature& money, GameContext& game);

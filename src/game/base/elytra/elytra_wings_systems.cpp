@@ -515,12 +515,11 @@ private:
             for (GameEntity player : engine::ecs::Members(players_)) {
                 const int damage = player.hasDamage() ? player.damage().value : 0;
                 const int toEnderman = player.hasDamageToEnderMan() ? player.damageToEnderMan().value : damage;
-                for (int target : player.elytraAttackTargetsList().value)
-                    for (GameEntity enemy : engine::ecs::Members(enemies_)) {
-                        if (enemy.hashCode().value != target)
-                            continue;
+                for (int target : player.elytraAttackTargetsList().value) {
+                    GameEntity enemy = FindInGroup(enemies_, target);
+                    if (!enemy.null())
                         RaiseHit(game_, enemy.isEnderman() ? toEnderman : damage, target);
-                    }
+                }
             }
     }
 

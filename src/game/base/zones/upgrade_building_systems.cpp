@@ -128,13 +128,10 @@ private:
     bool Filter(GameEntity e) const override { return e.requestBuildLevelUp() && e.hasRequestHashCode(); }
     void Execute(GameEntities requests) override {
         GameEntity request = requests.front();
-        for (GameEntity building : Members(game_, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::HashCode}))) {
-            if (building.hashCode().value != request.requestHashCode().value)
-                continue;
+        GameEntity building = GetEntityWithHashCode(game_, request.requestHashCode().value);
+        if (!building.null() && building.isBuild())
             building.ReplaceBuildUpgradeLevel(
                 (building.hasBuildUpgradeLevel() ? building.buildUpgradeLevel().value : 0) + 1);
-            break;
-        }
         request.Destroy();
     }
     GameContext& game_;

@@ -31,7 +31,7 @@ bool Activated(GameEntity e) {
 
 // A rule of the chests' table that acts on every gathered chest the same way, named as the system it is.
 template <class Each>
-void AddRule(engine::ecs::Systems& list, const char* name, GameContext& game, engine::ecs::Trigger trigger,
+void AddRule(engine::ecs::Feature& list, const char* name, GameContext& game, engine::ecs::Trigger trigger,
              bool (*filter)(GameEntity), Each each) {
     list.Add<Rule<GameEntity>>(name, game, trigger, filter, [each = std::move(each)](GameEntities chests) {
         for (GameEntity chest : chests)
@@ -99,9 +99,8 @@ private:
     void Execute(UiEntities taps) override {
         for (UiEntity tap : taps) {
             const int chestId = tap.hasBonusLevelEffectHashCode() ? tap.bonusLevelEffectHashCode().value : 0;
-            for (GameEntity chest : Members(contexts_.game, GameMatcher::ChestBonusPack)) {
-                if (!chest.hasHashCode() || chest.hashCode().value != chestId || !chest.isRewardReady())
-                    continue;
+            GameEntity chest = GetEntityWithHashCode(contexts_.game, chestId);
+            if (!chest.null() && chest.isChestBonusPack() && chest.isRewardReady()) {
                 chest.isWaitAdvResult(true);
                 RequestRewardedAdvert(contexts_.analytic, contexts_.adv, Placement(chest.chestBonusPackEffect().value));
             }

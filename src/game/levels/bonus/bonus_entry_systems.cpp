@@ -360,10 +360,9 @@ private:
         return e.isShowMessageUI() && e.hasVendorUIActivity() && OnBonusLevel(game_);
     }
     void Execute(UiEntities panels) override {
-        const std::vector<GameEntity> counted = Members(game_, GameMatcher::AliveEnemiesCount);
-        const int alive = counted.empty() ? 0 : counted.front().aliveEnemiesCount().value;
+        const bool enemiesLeft = EnemiesLeft(game_);
         for (UiEntity panel : panels)
-            SetAll(ui_, UiMatcher::BonusLevelExitButton, !panel.vendorUIActivity().Value && alive > 0);
+            SetAll(ui_, UiMatcher::BonusLevelExitButton, !panel.vendorUIActivity().Value && enemiesLeft);
     }
     GameContext& game_;
     UiContext& ui_;
@@ -390,11 +389,11 @@ private:
 
 }  // namespace
 
-void AddBonusLevelScreenInitialization(engine::ecs::Systems& list, Contexts& contexts) {
+void AddBonusLevelScreenInitialization(engine::ecs::Feature& list, Contexts& contexts) {
     list.Add<BonusLevelScreenInitializationSystem>(contexts.ui);
 }
 
-void AddBonusEntryRules(engine::ecs::Systems& list, Contexts& contexts, const BonusEntrySettings& settings) {
+void AddBonusEntryRules(engine::ecs::Feature& list, Contexts& contexts, const BonusEntrySettings& settings) {
     list.Add<BonusLevelLabelVisibilityProcessingSystem>(contexts.game, contexts.ui);
     list.Add<BonusLevelButtonVisibilityProcessingSystem>(contexts.game, contexts.ui);
     list.Add<BonusLevelEnterButtonProcessingSystem>(contexts.ui);
@@ -408,6 +407,6 @@ void AddBonusEntryRules(engine::ecs::Systems& list, Contexts& contexts, const Bo
     list.Add<BonusLevelExitButtonSpeedOfferReactionSystem>(contexts.game, contexts.ui);
 }
 
-void AddBonusLevelListScreenVisibility(engine::ecs::Systems& list, Contexts& contexts) {
+void AddBonusLevelListScreenVisibility(engine::ecs::Feature& list, Contexts& contexts) {
     list.Add<BonusLevelListScreenVisibilityChangeReactionSystem>(contexts.game, contexts.ui);
 }

@@ -24,6 +24,6 @@ struct BonusEntrySettings {
     engine::PreferenceStore& prefs;
 };
 
-void AddBonusLevelScreenInitialization(engine::ecs::Systems& list, Contexts& contexts);
-void AddBonusEntryRules(engine::ecs::Systems& list, Contexts& contexts, const BonusEntrySettings& settings);
-void AddBonusLevelListScreenVisibility(engine::ecs::Systems& list, Contexts& contexts);
+void AddBonusLevelScreenInitialization(engine::ecs::Feature& list, Contexts& contexts);
+void AddBonusEntryRules(engine::ecs::Feature& list, Contexts& contexts, const BonusEntrySettings& settings);
+void AddBonusLevelListScreenVisibility(engine::ecs::Feature& list, Contexts& contexts);

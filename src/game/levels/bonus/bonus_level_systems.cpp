@@ -240,7 +240,7 @@ BonusLevelsSystems::BonusLevelsSystems(Contexts& contexts, const BonusEntrySetti
     AddBonusLevelListScreenVisibility(*this, contexts);
 }
 
-void AddBonusLevelRunSystems(engine::ecs::Systems& list, Contexts& contexts, const engine::DateTimeSource& dates) {
+void AddBonusLevelRunSystems(engine::ecs::Feature& list, Contexts& contexts, const engine::DateTimeSource& dates) {
     list.Add<BonusLevelStartLoadSystem>(contexts.game, dates);
     list.Add<BonusLevelEndedReactSystem>(contexts.game);
     list.Add<BonusLevelContinueReactSystem>(contexts.game);

@@ -16,4 +16,4 @@ public:
 };
 
 // The start, end and continue rules, in their place later in the level list.
-void AddBonusLevelRunSystems(engine::ecs::Systems& list, Contexts& contexts, const engine::DateTimeSource& dates);
+void AddBonusLevelRunSystems(engine::ecs::Feature& list, Contexts& contexts, const engine::DateTimeSource& dates);

@@ -102,7 +102,7 @@ void LevelChangePortalView::OnSetDefaultState(GameEntity entity) {
     entity.ReplaceBuildHide(_buildHide);
 }
 
-void AddLevelChangePortalSystems(engine::ecs::Systems& list, Contexts& contexts) {
+void AddLevelChangePortalSystems(engine::ecs::Feature& list, Contexts& contexts) {
     list.Add<LevelChangePortalVisibilityProcessingSystem>(contexts.game);
     list.Add<LevelChangePortalDetectionAreaProcessingSystem>(contexts.game, contexts.ui);
 }

@@ -26,7 +26,7 @@ public:
 };
 
 // The portal rules, in this order, for the base's list.
-void AddLevelChangePortalSystems(engine::ecs::Systems& list, Contexts& contexts);
+void AddLevelChangePortalSystems(engine::ecs::Feature& list, Contexts& contexts);
 
 // The last member of the button input list: the message panel's close button closes it.
 std::unique_ptr<engine::ecs::ISystem> MakeButtonCloseBonusLevelUIShowMessageReactSystem(Contexts& contexts);

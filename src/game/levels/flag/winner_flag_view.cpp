@@ -162,7 +162,7 @@ void WinnerFlagView::StartCelebration() {
     _particleSequence.AppendCallback([this] { PlayFenceFeedback(fenceFeedbacks.get()); });
     _particleSequence.AppendInterval(step);
     _particleSequence.AppendCallback([this] {
-        for (size_t i = 0; i < 3 && i < particleSystems.size(); ++i)
+        for (size_t i = 0; i < particleSystems.size(); ++i)
             Play(particleSystems[i]);
     });
     _particleSequence.AppendInterval(step);

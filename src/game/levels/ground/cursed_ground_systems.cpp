@@ -131,7 +131,7 @@ private:
 
 }  // namespace
 
-void AddCursedGroundSystems(engine::ecs::Systems& list, GameContext& game, engine::PhysicsScene& physics,
+void AddCursedGroundSystems(engine::ecs::Feature& list, GameContext& game, engine::PhysicsScene& physics,
                             engine::World& world, const GroundBlockConfig& groundBlocks, const GameConfig& config) {
     list.Add<DetectCursedBlocksReactSystem>(game, physics, world, groundBlocks, config);
     list.Add<ClearAllCurseBlocksReactiveSystem>(game);

@@ -14,7 +14,7 @@ class World;
 }  // namespace engine
 
 // Adds the two cursed-ground rules, in their place in the level list.
-void AddCursedGroundSystems(engine::ecs::Systems& list, GameContext& game, engine::PhysicsScene& physics,
+void AddCursedGroundSystems(engine::ecs::Feature& list, GameContext& game, engine::PhysicsScene& physics,
                             engine::World& world, const GroundBlockConfig& groundBlocks, const GameConfig& config);
 
 class PlaneSystems final : public engine::ecs::Feature {

@@ -171,10 +171,8 @@ public:
 private:
     bool Filter(GameEntity e) const override {
         GameEntity profile = game_.userDataEntity();
-        GameEntity current = game_.currentGameEntity();
         return BonusTutorialRunning(profile) && OnBonusLevel(game_) && e.isBonusLevelTutorialTrigger() &&
-               BonusStep(profile) == 1000 && !current.null() && current.hasAliveEnemiesCount() &&
-               current.aliveEnemiesCount().value != 0 && AbilityReady();
+               BonusStep(profile) == 1000 && EnemiesLeft(game_) && AbilityReady();
     }
     // Stopping time for an ability that cannot be used now would stop the game for good.
     bool AbilityReady() const {

@@ -105,10 +105,10 @@ private:
 
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
-            targets_.clear();
+            std::vector<GameEntity> targets;
             const int n = hero.playerBuffAoeAttack().value;
             for (GameEntity unit : engine::ecs::Members(units_)) {
-                if (static_cast<int>(targets_.size()) >= n || n == 1)
+                if (static_cast<int>(targets.size()) >= n || n == 1)
                     break;
                 if (SameKind(hero, unit) || !unit.hasHashCode())
                     continue;
@@ -116,13 +116,13 @@ private:
                     continue;
                 if (!InFront(hero, unit))
                     continue;
-                targets_.push_back(unit);
+                targets.push_back(unit);
             }
             const int damage = hero.damage().value;
             if (n == 1)
                 RaiseHit(game_, damage, hero.attackRangeTarget().value);
             else
-                for (GameEntity unit : targets_)
+                for (GameEntity unit : targets)
                     RaiseHit(game_, damage, unit.hashCode().value);
             if (hero.hasAttackRangeTarget())
                 hero.RemoveAttackRangeTarget();
@@ -131,7 +131,6 @@ private:
 
     GameContext& game_;
     GameGroup units_;
-    std::vector<GameEntity> targets_;
 };
 
 // The warden strikes every bot and enemy in front of it and in range, with its buff damage on top.
@@ -154,7 +153,7 @@ private:
             if (hero.isWardenDeath())
                 continue;
             hero.RemoveAttackRangeTarget();
-            targets_.clear();
+            std::vector<GameEntity> targets;
             for (GameEntity unit : engine::ecs::Members(units_)) {
                 if ((hero.isBot() && unit.isBot()) || (hero.isEnemy() && unit.isEnemy()) || !unit.hasHashCode())
                     continue;
@@ -162,17 +161,16 @@ private:
                     continue;
                 if (!InFront(hero, unit))
                     continue;
-                targets_.push_back(unit);
+                targets.push_back(unit);
             }
             const int damage = hero.damage().value + (hero.hasBuffDamage() ? hero.buffDamage().value : 0);
-            for (GameEntity unit : targets_)
+            for (GameEntity unit : targets)
                 RaiseHit(game_, damage, unit.hashCode().value);
         }
     }
 
     GameContext& game_;
     GameGroup units_;
-    std::vector<GameEntity> targets_;
 };
 
 // The archer's shot: an arrow request that misses by the accuracy curve's chance.
@@ -245,14 +243,12 @@ public:
                 continue;
             }
             const int id = hero.attackRangeTarget().value;
-            for (GameEntity enemy : engine::ecs::Members(enemies_)) {
-                if (!enemy.hasHashCode() || enemy.hashCode().value != id)
-                    continue;
-                const float range = hero.hasAttackRange() ? hero.attackRange().value : 0.0f;
-                if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(enemy), range))
-                    hero.RemoveAttackRangeTarget();
-                break;
-            }
+            GameEntity enemy = FindInGroup(enemies_, id);
+            if (enemy.null())
+                continue;
+            const float range = hero.hasAttackRange() ? hero.attackRange().value : 0.0f;
+            if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(enemy), range))
+                hero.RemoveAttackRangeTarget();
         }
     }
 

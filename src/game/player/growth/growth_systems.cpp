@@ -371,7 +371,7 @@ private:
 
 }  // namespace
 
-void AddPlayerGrowthSystems(engine::ecs::Systems& list, Contexts& contexts, const GameConfig& config) {
+void AddPlayerGrowthSystems(engine::ecs::Feature& list, Contexts& contexts, const GameConfig& config) {
     list.Add<PlayerGrowUpHealthReactSystem>(contexts.game);
     // The armoury's weapon level: back to 0 once a main level is left (the armoury hides), 1 once it is bought, and
     // one above its upgrade level after an upgrade.
@@ -397,11 +397,11 @@ void AddPlayerGrowthSystems(engine::ecs::Systems& list, Contexts& contexts, cons
         });
 }
 
-void AddPlayerRestoreOnCompleteLevelSystem(engine::ecs::Systems& list, Contexts& contexts) {
+void AddPlayerRestoreOnCompleteLevelSystem(engine::ecs::Feature& list, Contexts& contexts) {
     list.Add<PlayerRestoreInitialStateOnCompleteLevelStateReactSystem>(contexts.state, contexts.game);
 }
 
-void AddPlayerBuffSystems(engine::ecs::Systems& list, Contexts& contexts, engine::World& world,
+void AddPlayerBuffSystems(engine::ecs::Feature& list, Contexts& contexts, engine::World& world,
                           const GameConfig& config, const HeroSettings& settings) {
     list.Add<PlayerShowBuffRadiusSystem>(contexts.game);
     list.Add<PlayerRestoreInitialStateReactSystem>(contexts.game, world);

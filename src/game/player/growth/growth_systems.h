@@ -13,9 +13,9 @@ class World;
 }
 
 // Places 2 to 5 of the hero's list: health by player level, damage by the armoury.
-void AddPlayerGrowthSystems(engine::ecs::Systems& list, Contexts& contexts, const GameConfig& config);
+void AddPlayerGrowthSystems(engine::ecs::Feature& list, Contexts& contexts, const GameConfig& config);
 // Place 13.
-void AddPlayerRestoreOnCompleteLevelSystem(engine::ecs::Systems& list, Contexts& contexts);
+void AddPlayerRestoreOnCompleteLevelSystem(engine::ecs::Feature& list, Contexts& contexts);
 // Places 21 to 29: the aura display, the restore, buffs, vendor levels and skin bonuses.
-void AddPlayerBuffSystems(engine::ecs::Systems& list, Contexts& contexts, engine::World& world,
+void AddPlayerBuffSystems(engine::ecs::Feature& list, Contexts& contexts, engine::World& world,
                           const GameConfig& config, const HeroSettings& settings);

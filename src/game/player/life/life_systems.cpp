@@ -139,7 +139,7 @@ private:
 
 }  // namespace
 
-void AddPlayerLifeSystems(engine::ecs::Systems& list, Contexts& contexts, engine::World& world,
+void AddPlayerLifeSystems(engine::ecs::Feature& list, Contexts& contexts, engine::World& world,
                           const GameConfig& config) {
     list.Add<PlayerDeathReactingSystem>(contexts.game, contexts.ui, config);
     list.Add<PlayerRespawnStartSystem>(contexts.game, world);

@@ -13,5 +13,5 @@ class World;
 }
 
 // Places 15 to 19 of the hero's list.
-void AddPlayerLifeSystems(engine::ecs::Systems& list, Contexts& contexts, engine::World& world,
+void AddPlayerLifeSystems(engine::ecs::Feature& list, Contexts& contexts, engine::World& world,
                           const GameConfig& config);

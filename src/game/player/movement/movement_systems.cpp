@@ -251,7 +251,7 @@ private:
 
 }  // namespace
 
-void AddPlayerMoveSystems(engine::ecs::Systems& list, Contexts& contexts, engine::World& world) {
+void AddPlayerMoveSystems(engine::ecs::Feature& list, Contexts& contexts, engine::World& world) {
     list.Add<PlayerGamePadMoveSystem>(contexts.game);
     list.Add<PlayerEndMoveReactSystem>(contexts.input, contexts.game);
     list.Add<PlayerMoveObserverSystem>(contexts.game, world);
@@ -260,6 +260,6 @@ void AddPlayerMoveSystems(engine::ecs::Systems& list, Contexts& contexts, engine
     list.Add<PlayerZeroVelocityIfAdvRewardShowreactsystem>(contexts.adv, contexts.game);
 }
 
-void AddPlayerPositionResetSystem(engine::ecs::Systems& list, Contexts& contexts, engine::World& world) {
+void AddPlayerPositionResetSystem(engine::ecs::Feature& list, Contexts& contexts, engine::World& world) {
     list.Add<PlayerPositionResetSystem>(contexts.game, world);
 }

@@ -12,6 +12,6 @@ class World;
 }
 
 // Places 7 to 12 of the hero's list.
-void AddPlayerMoveSystems(engine::ecs::Systems& list, Contexts& contexts, engine::World& world);
+void AddPlayerMoveSystems(engine::ecs::Feature& list, Contexts& contexts, engine::World& world);
 // Place 14.
-void AddPlayerPositionResetSystem(engine::ecs::Systems& list, Contexts& contexts, engine::World& world);
+void AddPlayerPositionResetSystem(engine::ecs::Feature& list, Contexts& contexts, engine::World& world);

@@ -121,20 +121,20 @@ private:
     void Execute(GameEntities animals) override {
         for (GameEntity animal : animals) {
             animal.RemoveAttackRangeTarget();
-            struck_.clear();
+            std::vector<GameEntity> struck;
             const Vec3 own = ScenePosition(animal);
             const Vec3 forward = Forward(animal);
             const float range = animal.attackRange().value;
             const auto most = static_cast<std::size_t>(std::max(0, animal.animalBuffAoeAttack().value));
             for (GameEntity enemy : Members(game_, AliveEnemies())) {
-                if (struck_.size() >= most)
+                if (struck.size() >= most)
                     break;
                 const Vec3 p = ScenePosition(enemy);
                 if (!GameTools::IsInFlatRange(own, p, range) || !GameTools::IsInFlatFront(forward, own, p))
                     continue;
-                struck_.push_back(enemy);
+                struck.push_back(enemy);
             }
-            for (GameEntity enemy : struck_) {
+            for (GameEntity enemy : struck) {
                 if (!enemy.hasHashCode())
                     continue;
                 RaiseHit(game_, animal.damage().value, enemy.hashCode().value);
@@ -143,7 +143,6 @@ private:
     }
 
     GameContext& game_;
-    std::vector<GameEntity> struck_;
 };
 
 // Away from the hero, or with its target out of reach, the warrior lets the target go.

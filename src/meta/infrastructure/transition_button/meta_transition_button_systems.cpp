@@ -27,8 +27,6 @@ public:
           beyondBorder_(game_, GameMatcher::PlayerBeyondFrontBorderLine),
           flagsAtHand_(game_, GameMatcher::AllOf({GameMatcher::PlayerInsideDetectionArea, GameMatcher::WinnerFlag,
                                                   GameMatcher::AvailableWinnerFlag})),
-          cameras_(game_, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex,
-                                              GameMatcher::VirtualCameraPriority})),
           buttons_(ui_, UiMatcher::MetaTransitionButton),
           vendorPanels_(ui_, UiMatcher::VendorUIActivity),
           settings_(ui_, UiMatcher::SettingsScreenActivityStatus) {}
@@ -40,16 +38,15 @@ private:
     }
 
     void Evaluate() {
-        bool vendorOpen = false, atFlag = false, settingsOpen = false, mainCameraLive = false;
+        bool vendorOpen = false, atFlag = false, settingsOpen = false;
         for (UiEntity panel : Members(vendorPanels_))
             vendorOpen = vendorOpen || panel.vendorUIActivity().Value;
         for (GameEntity flag : Members(flagsAtHand_))
             atFlag = atFlag || flag.availableWinnerFlag().value;
         for (UiEntity screen : Members(settings_))
             settingsOpen = settingsOpen || screen.settingsScreenActivityStatus().IsActive;
-        for (GameEntity camera : Members(cameras_))
-            mainCameraLive = mainCameraLive || (camera.isVirtualCameraLive() &&
-                                                camera.virtualCameraIndex().value == game_cameras::kPlayer);
+        const GameEntity playerCamera = VirtualCamera(game_, game_cameras::kPlayer);
+        const bool mainCameraLive = !playerCamera.null() && playerCamera.isVirtualCameraLive();
         const bool atBase = beyondBorder_.size() == 0 || NoEnemyLeft(game_);
         const bool betweenFights = atBase && !game_.userDataEntity().null() &&
                                    GameLevelNumber(game_) >= config_.RequiredLevelNumberForActivation &&
@@ -69,7 +66,6 @@ private:
     const engine::World& world_;
     GameGroup beyondBorder_;
     GameGroup flagsAtHand_;
-    GameGroup cameras_;
     UiGroup buttons_;
     UiGroup vendorPanels_;
     UiGroup settings_;

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(UnusedBuildingsTest, PaidGoldBecomesOneSilverCoinEachOverAFewFrames) {
     systems.Add<ConvertorSystems>(contexts, world);
-    AddConvertorMoneyRules(systems, contexts.game);
+    AddConvertorMoneyRules(systems.Add<engine::ecs::Feature>("ConvertorMoneySystems"), contexts.game);
     GameEntity convertor = contexts.game.CreateEntity();
     convertor.isConvertor(true);
     convertor.AddAvailableConvertor(false);
