@@ -8,6 +8,7 @@
 #include "game/units/animals/animal_systems.h"
 #include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
+#include "game/units/model/nearest_in_reach.h"
 
 namespace {
 
@@ -46,11 +47,18 @@ public:
           circles_(contexts.ui, Circles()) {}
 
     void Execute() override {
+        // Read at the first warrior that searches: most frames none does. Naming a target moves no enemy.
+        std::vector<units::Placed> enemies;
+        bool placed = false;
         for (GameEntity animal : Members(group_)) {
             if (!IsWarrior(animal) || !animal.activateAnimal().value || !animal.isAnimalActivateEffect() ||
                 !animal.hasAttackRange())
                 continue;
-            GameEntity target = Nearest(ScenePosition(animal), animal.attackRange().value);
+            if (!placed) {
+                enemies = units::PlacedMembers(enemies_);
+                placed = true;
+            }
+            GameEntity target = units::NearestInReach(enemies, ScenePosition(animal), animal.attackRange().value);
             if (target.null() || !target.hasHashCode())
                 continue;
             for (UiEntity circle : Members(circles_)) {
@@ -64,19 +72,6 @@ public:
     }
 
 private:
-    GameEntity Nearest(Vec3 own, float range) {
-        GameEntity chosen;
-        float best = -1.0f;
-        for (GameEntity enemy : Members(enemies_)) {
-            const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));
-            if (range * range < d || (best > 0.0f && best < d))
-                continue;
-            chosen = enemy;
-            best = d;
-        }
-        return chosen;
-    }
-
     GameGroup group_;
     GameGroup enemies_;
     UiGroup circles_;

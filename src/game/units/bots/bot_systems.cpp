@@ -13,6 +13,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/camera/game_cameras.h"
 #include "game/units/bots/bot_spawning.h"
+#include "game/units/model/nearest_in_reach.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
@@ -523,7 +524,7 @@ private:
 class BotSearchEnemyInAttackRangeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BotSearchEnemyInAttackRangeSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()), enemies_(game, AliveEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -531,18 +532,10 @@ private:
     }
 
     void Execute(GameEntities bots) override {
+        // Naming a target moves nobody, so the enemies are placed once for the whole pulse.
+        const std::vector<units::Placed> enemies = units::PlacedMembers(enemies_);
         for (GameEntity bot : bots) {
-            const Vec3 own = ScenePosition(bot);
-            const float r = bot.attackRange().value;
-            GameEntity best;
-            float bestDistance = -1.0f;
-            for (GameEntity enemy : Members(game_, AliveEnemies())) {
-                const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));
-                if (d > r * r || (bestDistance > 0.0f && bestDistance < d))
-                    continue;
-                best = enemy;
-                bestDistance = d;
-            }
+            GameEntity best = units::NearestInReach(enemies, ScenePosition(bot), bot.attackRange().value);
             if (!best.null() && best.hasHashCode()) {
                 bot.ReplaceAttackRangeTarget(best.hashCode().value);
                 bot.isStartAttack(true);
@@ -552,7 +545,7 @@ private:
         }
     }
 
-    GameContext& game_;
+    GameGroup enemies_;
 };
 
 // At a battle's start and at each squad's death, fighting bots without a living squad turn to the living squad
@@ -614,37 +607,52 @@ private:
 class AgroRangeSquadIndexTargetReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     AgroRangeSquadIndexTargetReactSystem(GameContext& game, const AllyServices& services)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()), game_(game), services_(services) {}
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
+          services_(services),
+          enemies_(game, AliveEnemies()) {}
 
 private:
+    struct SquadMember {
+        int squad;
+        int hash;
+    };
+
     bool Filter(GameEntity e) const override {
         return e.isUnit() && e.isBot() && e.isAlive() && e.hasAgroRangeSquadIndexTarget() &&
                e.agroRangeSquadIndexTarget().value >= 0;
     }
 
     void Execute(GameEntities bots) override {
+        // Naming a chase target changes no enemy, so the enemies are read once for the pulse, and a squad's list
+        // is made once for the bots after one another that chase the same squad.
+        std::vector<SquadMember> enemies;
+        enemies.reserve(enemies_.size());
+        for (GameEntity enemy : Members(enemies_))
+            if (enemy.hasSquadIndex() && enemy.hasHashCode())
+                enemies.push_back({enemy.squadIndex().value, enemy.hashCode().value});
+        std::vector<int> hashes;
+        int listed = -1;
         for (GameEntity bot : bots) {
-            hashes_.clear();
             const int squad = bot.agroRangeSquadIndexTarget().value;
+            if (squad != listed) {
+                hashes.clear();
+                for (const SquadMember& enemy : enemies)
+                    if (enemy.squad == squad)
+                        hashes.push_back(enemy.hash);
+                listed = squad;
+            }
             const int current = bot.hasAgroRangeTarget() ? bot.agroRangeTarget().value : -1;
-            bool keeps = false;
-            for (GameEntity enemy : Members(game_, AliveEnemies()))
-                if (enemy.hasSquadIndex() && enemy.squadIndex().value == squad && enemy.hasHashCode()) {
-                    hashes_.push_back(enemy.hashCode().value);
-                    keeps = keeps || enemy.hashCode().value == current;
-                }
-            if (hashes_.empty() || keeps)
+            if (hashes.empty() || std::find(hashes.begin(), hashes.end(), current) != hashes.end())
                 continue;
             const int pick =
-                hashes_[static_cast<std::size_t>(services_.random.Range(0, static_cast<int>(hashes_.size())))];
+                hashes[static_cast<std::size_t>(services_.random.Range(0, static_cast<int>(hashes.size())))];
             if (pick != -1)
                 bot.ReplaceAgroRangeTarget(pick);
         }
     }
 
-    GameContext& game_;
     AllyServices services_;
-    std::vector<int> hashes_;
+    GameGroup enemies_;
 };
 
 // The nearest living enemy at any distance becomes the chase target on the slow pulse; with `unique` an enemy that

@@ -1,32 +1,16 @@
 #include "game/units/enemies/enemy_systems.h"
 
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "ecs/ecs.h"
 #include "engine/ecs/members.h"
+#include "game/units/model/nearest_in_reach.h"
 #include "game/units/model/unit_services.h"
 
 namespace {
-
-// The nearest candidate within `range` of `origin` on the ground plane; a tie goes to the later one, as does
-// anyone in range after a candidate standing exactly on the origin.
-GameEntity Nearest(const GameGroup& candidates, engine::Vec3 origin, float range) {
-    GameEntity best;
-    float bestDistance = -1;
-    for (GameEntity candidate : engine::ecs::Members(candidates)) {
-        const engine::Vec3 at = ScenePosition(candidate);
-        const float dx = at.x - origin.x;
-        const float dz = at.z - origin.z;
-        const float d = dx * dx + dz * dz;
-        if (d > range * range || (bestDistance > 0 && d > bestDistance))
-            continue;
-        best = candidate;
-        bestDistance = d;
-    }
-    return best;
-}
 
 // A new enemy goes to its post at once.
 class NewEnemyCreatedReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
@@ -73,8 +57,10 @@ private:
                !e.hasAttackRangeTarget();
     }
     void Execute(GameEntities enemies) override {
+        // Naming a target moves no ally, so the allies are placed once for the whole pulse.
+        const std::vector<units::Placed> allies = units::PlacedMembers(candidates_);
         for (GameEntity enemy : enemies) {
-            GameEntity target = Nearest(candidates_, enemy.originalPoint().value, enemy.defenceArea().value);
+            GameEntity target = units::NearestInReach(allies, enemy.originalPoint().value, enemy.defenceArea().value);
             if (!target.null()) {
                 enemy.ReplaceAgroRangeTarget(target.hashCode().value);
                 enemy.isMoveStateGoingToWaitPoint(false);
@@ -103,8 +89,9 @@ private:
         return e.isUnit() && e.isEnemy() && e.isAlive() && !e.isRecharge() && e.hasAttackRange();
     }
     void Execute(GameEntities enemies) override {
+        const std::vector<units::Placed> candidates = units::PlacedMembers(candidates_);
         for (GameEntity enemy : enemies) {
-            GameEntity target = Nearest(candidates_, ScenePosition(enemy), enemy.attackRange().value);
+            GameEntity target = units::NearestInReach(candidates, ScenePosition(enemy), enemy.attackRange().value);
             if (!target.null()) {
                 enemy.ReplaceAttackRangeTarget(target.hashCode().value);
                 enemy.isStartAttack(true);
@@ -134,8 +121,9 @@ private:
         return e.isUnit() && e.isEnemy() && e.isAlive() && e.hasOriginalPoint() && e.hasDefenceArea();
     }
     void Execute(GameEntities enemies) override {
+        const std::vector<units::Placed> allies = units::PlacedMembers(candidates_);
         for (GameEntity enemy : enemies) {
-            GameEntity target = Nearest(candidates_, enemy.originalPoint().value, enemy.defenceArea().value);
+            GameEntity target = units::NearestInReach(allies, enemy.originalPoint().value, enemy.defenceArea().value);
             if (!target.null())
                 enemy.ReplaceAgroRangeTarget(target.hashCode().value);
             else if (enemy.hasAgroRangeTarget())

@@ -1,0 +1,30 @@
+#include "game/units/model/nearest_in_reach.h"
+
+#include "engine/ecs/members.h"
+
+namespace units {
+
+std::vector<Placed> PlacedMembers(const GameGroup& group) {
+    std::vector<Placed> placed;
+    placed.reserve(group.size());
+    for (GameEntity member : engine::ecs::Members(group))
+        placed.push_back({member, ScenePosition(member)});
+    return placed;
+}
+
+GameEntity NearestInReach(const std::vector<Placed>& candidates, engine::Vec3 origin, float range) {
+    const Placed* best = nullptr;
+    float bestDistance = -1.0f;
+    for (const Placed& candidate : candidates) {
+        const float dx = candidate.at.x - origin.x;
+        const float dz = candidate.at.z - origin.z;
+        const float d = dx * dx + dz * dz;
+        if (d > range * range || (bestDistance > 0.0f && d > bestDistance))
+            continue;
+        best = &candidate;
+        bestDistance = d;
+    }
+    return best == nullptr ? GameEntity{} : best->entity;
+}
+
+}  // namespace units
