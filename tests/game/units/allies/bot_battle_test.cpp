@@ -214,6 +214,29 @@ TEST_F(BotBattleTest, ABotKeepsItsChaseTargetWhileItLivesAndDrawsAnotherWhenItFa
     EXPECT_TRUE(inSquad);
 }
 
+// One pulse serves bots of different squads in turn: each draws from its own squad, never from the one before.
+TEST_F(BotBattleTest, BotsOfOnePulseChasingDifferentSquadsEachDrawFromTheirOwn) {
+    const std::vector<GameEntity> first = {Enemy({0, 0, 10}, 1), Enemy({2, 0, 10}, 1)};
+    const GameEntity second = Enemy({0, 0, 20}, 2);
+    std::vector<GameEntity> bots;
+    for (int squad : {1, 2, 1, 2}) {
+        GameEntity bot = Bot({static_cast<float>(bots.size()), 0, 0});
+        bot.AddAgroRangeSquadIndexTarget(squad);
+        bots.push_back(bot);
+    }
+    for (GameEntity bot : bots)
+        bot.isSearchTargetInAttackRange(true);
+    Frame();
+    for (GameEntity bot : bots) {
+        ASSERT_TRUE(bot.hasAgroRangeTarget());
+        const int target = bot.agroRangeTarget().value;
+        if (bot.agroRangeSquadIndexTarget().value == 2)
+            EXPECT_EQ(target, second.hashCode().value);
+        else
+            EXPECT_TRUE(target == first[0].hashCode().value || target == first[1].hashCode().value);
+    }
+}
+
 TEST_F(BotBattleTest, ABotOutOfCombatEarlyInTheGroupStopsTheAssignment) {
     Squad({0, 0, 10}, 1, true);
     GameEntity idle = Bot({0, 0, 0});
