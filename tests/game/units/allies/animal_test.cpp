@@ -178,6 +178,30 @@ TEST_F(AnimalTest, TheWarriorsBlowStrikesTheFirstEnemiesInFrontAndInReach) {
     EXPECT_FALSE(w.hasAttackRangeTarget());
 }
 
+// The warrior beside the hero aims at the nearest enemy within reach; of two at the same distance the later wins.
+TEST_F(AnimalTest, TheWarriorBesideTheHeroAimsAtTheNearestEnemyInReachAndTiesGoToTheLater) {
+    AnimalWarrior& wolf = Offer<AnimalWarrior>(AnimalEffectType::Warrior, "wolf", 0);
+    Frame();
+    Choose(1);
+    Frame();
+    GameEntity w = wolf.gameEntity();
+    w.isAiPathDestinationReached(true);
+    Frame();
+    ASSERT_TRUE(w.isAnimalActivateEffect());
+    wolf.transform().SetPosition({0, 0, 0});
+    w.ReplaceAttackRange(2.0f);
+    std::vector<GameEntity> enemies;
+    for (Vec3 p : {Vec3{0, 0, 3}, Vec3{1, 0, 0}, Vec3{0, 0, 1}}) {
+        GameEntity e = UnitAt(p, "enemy");
+        e.isEnemy(true);
+        e.isAlive(true);
+        enemies.push_back(e);
+    }
+    Frame();
+    ASSERT_TRUE(w.hasAttackRangeTarget());
+    EXPECT_EQ(w.attackRangeTarget().value, enemies[2].hashCode().value);
+}
+
 class CollectorTest : public AnimalTest {
 protected:
     GameEntity Coin(bool gold) {
