@@ -57,6 +57,17 @@ protected:
         return view;
     }
     void Choose(int number) { shop.ReplaceAnimalIndexChosen(number); }
+    // The only offer, chosen and arrived beside the hero.
+    template <class View>
+    View& ChosenBesideHero(AnimalEffectType kind, const std::string& name) {
+        View& view = Offer<View>(kind, name, 0);
+        Frame();
+        Choose(1);
+        Frame();
+        view.gameEntity().isAiPathDestinationReached(true);
+        Frame();
+        return view;
+    }
 
     AnimalConfig config;
     GameEntity hero;
@@ -180,13 +191,8 @@ TEST_F(AnimalTest, TheWarriorsBlowStrikesTheFirstEnemiesInFrontAndInReach) {
 
 // The warrior beside the hero aims at the nearest enemy within reach; of two at the same distance the later wins.
 TEST_F(AnimalTest, TheWarriorBesideTheHeroAimsAtTheNearestEnemyInReachAndTiesGoToTheLater) {
-    AnimalWarrior& wolf = Offer<AnimalWarrior>(AnimalEffectType::Warrior, "wolf", 0);
-    Frame();
-    Choose(1);
-    Frame();
+    AnimalWarrior& wolf = ChosenBesideHero<AnimalWarrior>(AnimalEffectType::Warrior, "wolf");
     GameEntity w = wolf.gameEntity();
-    w.isAiPathDestinationReached(true);
-    Frame();
     ASSERT_TRUE(w.isAnimalActivateEffect());
     wolf.transform().SetPosition({0, 0, 0});
     w.ReplaceAttackRange(2.0f);
@@ -286,13 +292,7 @@ namespace allies_test {
 namespace {
 
 TEST_F(AnimalTest, BesideTheHeroTheAnimalLendsItsEffectAndTakesItBackWhenItLeaves) {
-    AnimalHealing& sheep = Offer<AnimalHealing>(AnimalEffectType::Healer, "sheep", 0);
-    Frame();
-    Choose(1);
-    Frame();
-    GameEntity s = sheep.gameEntity();
-    s.isAiPathDestinationReached(true);
-    Frame();
+    GameEntity s = ChosenBesideHero<AnimalHealing>(AnimalEffectType::Healer, "sheep").gameEntity();
     ASSERT_TRUE(hero.hasActivatePlayerAnimalEffectType());
     EXPECT_EQ(hero.activatePlayerAnimalEffectType().value, AnimalEffectType::Healer);
     EXPECT_TRUE(s.isAnimalActivateEffect());
