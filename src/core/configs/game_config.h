@@ -15,9 +15,6 @@ public:
     static constexpr const char* kClassName = "GameConfig";
     static constexpr const char* PlayerDataKey = "playerData";
     static constexpr const char* PlayerDataKeyTearDown = "playerDataTearDown";
-    // Material property names of the buff highlight and the hit flash.
-    static constexpr const char* BuffColorIntensity = "_buffColorIntensity";
-    static constexpr const char* HitColorIntensity = "_hitColorIntensity";
 
     void Bind(engine::FieldBinder& b) override;
 

@@ -2,7 +2,17 @@
 
 #include <atomic>
 
+#include "engine/core/object_deaths.h"
+
 namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> deaths{0};
+}  // namespace
+
+std::uint64_t ObjectDeaths() {
+    return deaths.load(std::memory_order_relaxed);
+}
 
 ObjectId NextObjectId() {
     static std::atomic<ObjectId> next{1};
@@ -16,6 +26,7 @@ Object::Object() : id_(NextObjectId()), anchor_(std::make_shared<detail::Anchor>
 
 Object::~Object() {
     anchor_->object = nullptr;
+    deaths.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace engine

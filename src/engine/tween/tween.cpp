@@ -63,6 +63,7 @@ Tween& Tween::SetLink(Ref<Object> object, std::function<bool()> runWhile) {
     FLAGSTEAD_TWEEN_RECORD(Find) return *this;
     r->linked = true;
     r->link = std::move(object);
+    r->linkSeenAt = TweenManager::Record::kLinkNeverSeen;
     r->runWhile = std::move(runWhile);
     return *this;
 }

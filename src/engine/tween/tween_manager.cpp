@@ -141,7 +141,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 void TweenManager::Step(Record& r, float delta) {
     // A tween dies with its linked object also while it stands paused: a paused tween kept for replay by a view
     // that went would otherwise stay for the rest of the run.
-    if (r.linked && !r.link) {
+    if (r.LinkGone()) {
         Kill(r, false);
         return;
     }
@@ -168,7 +168,7 @@ void TweenManager::Step(Record& r, float delta) {
 
 bool TweenManager::Startup(Record& r) {
     Token token(r);
-    if (!r.captured && !(r.linked && !r.link)) {
+    if (!r.captured && !r.LinkGone()) {
         r.captured = true;
         if (TweenDriver* driver = r.driver.get())
             driver->Capture(r.relative);
@@ -258,7 +258,7 @@ bool TweenManager::ApplyAt(Record& r, bool atEnd) {
     float linear = atEnd ? 1.0f : r.duration > 0 ? r.local / r.duration : 0.0f;
     if (r.loopType == LoopType::Yoyo && r.loop % 2 == 1)
         linear = 1 - linear;
-    if (r.linked && !r.link)
+    if (r.LinkGone())
         return token.Intact();  // never touch a target that is gone, also inside a sequence
     if (r.sequence)
         return SeekChildren(r, std::clamp(EvaluateEase(r.ease, linear), 0.0f, 1.0f) * r.duration, false);

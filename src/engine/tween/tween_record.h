@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/object_deaths.h"
 #include "engine/tween/tween_manager.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ struct TweenManager::Record {
     ObjectId target = 0;
     bool linked = false;
     Ref<Object> link;
+    // The count of destroyed objects when the link was last found alive: while it stands there, the link lives.
+    std::uint64_t linkSeenAt = kLinkNeverSeen;
     std::function<bool()> runWhile;
 
     TweenCallback onStart, onUpdate, onStepComplete, onComplete, onRewind, onKill;
@@ -59,6 +62,22 @@ struct TweenManager::Record {
     float lastStart = 0;
 
     float FullDuration() const { return duration * static_cast<float>(loops < 0 ? 1 : loops); }
+
+    // Linked to an object that has gone. Looked at every step, so the link's target is read only when some object
+    // has died since it was last found alive.
+    bool LinkGone() {
+        if (!linked)
+            return false;
+        const std::uint64_t deaths = ObjectDeaths();
+        if (linkSeenAt == deaths)
+            return false;
+        if (!link)
+            return true;
+        linkSeenAt = deaths;
+        return false;
+    }
+
+    static constexpr std::uint64_t kLinkNeverSeen = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace engine

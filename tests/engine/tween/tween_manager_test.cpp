@@ -288,6 +288,20 @@ TEST_F(TweenTest, LinkedTweenDiesWithItsObjectAndWaitsWhileGated) {
     EXPECT_FLOAT_EQ(value, 0.3f);
 }
 
+// A link found alive is not looked at again until some object dies; linking anew must still be looked at.
+TEST_F(TweenTest, ATweenLinkedAnewToAGoneObjectDiesAtItsNextStep) {
+    auto object = std::make_unique<Object>();
+    auto other = std::make_unique<Object>();
+    Ref<Object> gone(other.get());
+    other.reset();
+    Tween t = Move(1, 1).SetLink(Ref<Object>(object.get()));
+    Frames(2);
+    t.SetLink(gone);
+    Frames(1);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_FLOAT_EQ(value, 0.2f);
+}
+
 TEST_F(TweenTest, APausedLinkedTweenDiesWithItsObjectToo) {
     auto object = std::make_unique<Object>();
     Tween t = Move(1, 1).SetLoops(-1).SetAutoKill(false).SetLink(Ref<Object>(object.get()));

@@ -43,11 +43,12 @@ public:
             float ratio = s != 0 ? (v.x * v.x + v.y * v.y + v.z * v.z) / (s * s) : 0.0f;
             if (rich_ && agent != nullptr && ratio <= kStopRatio && agent->hasPath() && !agent->reachedDestination())
                 ratio = kStandingOnPathRatio;
-            // Only the hero's rules hear a velocity, so an unchanged one is not put back; the ratio is, since the
-            // animals' stuck rule looks again at every measure.
+            // An unchanged value is not put back, so the animators hear only changes; an animal's ratio always
+            // is, since its stuck rule looks again at every measure.
             if (!unit.hasVelocity() || unit.velocity().value != v)
                 unit.ReplaceVelocity(v);
-            unit.ReplaceVelocityRatio(ratio);
+            if (!unit.hasVelocityRatio() || unit.velocityRatio().value != ratio || unit.isAnimal())
+                unit.ReplaceVelocityRatio(ratio);
             unit.isStopped(ratio <= kStopRatio);
             unit.isMoving(!unit.isStopped());
         }
