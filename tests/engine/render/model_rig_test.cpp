@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/app/runtime.h"
 #include "engine/engine_test_support.h"
 #include "engine/platform/assets.h"
@@ -55,6 +57,55 @@ TEST(ModelRig, PartsFollowTheirTransformsAndOneMovedAwayOrDestroyedIsLetGo) {
     runtime->RunFrame();
     EXPECT_EQ(rig.part(1), nullptr);
     EXPECT_FLOAT_EQ(renderer.pose()[1].position.x, -0.25f);
+}
+
+// Only parts whose local pose changed are read again: the renderer must still hold every part's pose, after a
+// frame in which the parts stood still and after a new model put its poses back to rest. A part moved away from a
+// rig that then goes must not keep pointing into the gone rig.
+TEST(ModelRig, PosesMatchMovedAndStandingPartsAndAGoneRigLetsGoOfItsParts) {
+    auto runtime = testing::HeadlessRuntime(testing::FreshFolder("model-rig-marks"));
+    World& world = runtime->world();
+    auto assets = FindAssetsFolder();
+    ASSERT_TRUE(assets);
+    auto model = std::make_shared<render::ModelAsset>(render::LoadBoxModel(*assets / "models/knight.model"));
+    SceneObject& knight = world.CreateObject("Knight");
+    auto& renderer = knight.AddBehaviour<render::MeshRenderer>(model, std::make_shared<render::Material>("knight"));
+    auto& rig = knight.AddBehaviour<render::ModelRig>();
+    ASSERT_GT(rig.partCount(), 3);
+    std::vector<Vec3> rest;
+    for (int i = 0; i < rig.partCount(); ++i)
+        rest.push_back(rig.part(i)->localPosition());
+    auto expectPosesMatch = [&](const char* when) {
+        for (int i = 0; i < rig.partCount(); ++i) {
+            const render::PartPose& pose = renderer.pose()[static_cast<std::size_t>(i)];
+            const SceneTransform& part = *rig.part(i);
+            EXPECT_TRUE(pose.position == part.localPosition() - rest[static_cast<std::size_t>(i)] &&
+                        pose.rotation == part.localRotation() && pose.scale == part.localScale())
+                << when << ", part " << i;
+        }
+    };
+
+    rig.part(1)->SetLocalRotation(glm::angleAxis(0.5f, Vec3(0, 1, 0)));
+    rig.part(2)->SetLocalScale(Vec3(2.0f));
+    runtime->RunFrame();
+    expectPosesMatch("moved");
+    runtime->RunFrame();
+    expectPosesMatch("standing");
+    rig.part(3)->SetLocalPosition(rest[3] + Vec3(0, 0.1f, 0));
+    runtime->RunFrame();
+    expectPosesMatch("one more moved");
+    renderer.SetModel(model);
+    runtime->RunFrame();
+    expectPosesMatch("the model set again");
+
+    // A disabled rig copies nothing, so only its going can let go of a part moved away meanwhile.
+    rig.SetEnabled(false);
+    SceneTransform& away = *rig.part(3);
+    away.SetParent(nullptr, false);
+    world.Destroy(knight);
+    runtime->RunFrame();
+    EXPECT_EQ(away.localPoseMark(), nullptr);
+    away.SetLocalPosition(Vec3(1.0f));
 }
 
 }  // namespace
