@@ -117,6 +117,7 @@ void Animator::BindParts() {
     }
     bindings_.clear();
     clipBindings_.clear();
+    targetsHeld_ = false;
     bound_ = true;
     if (!controller_)
         return;
@@ -414,9 +415,21 @@ void Animator::AccumulateClip(const AnimationClip& clip, float localTime, float 
     }
 }
 
-void Animator::ApplyPose() {
+void Animator::HoldTargets() {
+    if (targetsHeld_ && heldShape_ == object().shapeVersion())
+        return;
     for (Binding& b : bindings_) {
         SceneTransform* t = b.target.get();
+        b.held = t != nullptr && t->IsChildOf(transform()) ? t : nullptr;
+    }
+    heldShape_ = object().shapeVersion();
+    targetsHeld_ = true;
+}
+
+void Animator::ApplyPose() {
+    HoldTargets();
+    for (Binding& b : bindings_) {
+        SceneTransform* t = b.held != nullptr ? b.held : b.target.get();
         if (t == nullptr)
             continue;
         float missing = std::max(0.0f, 1.0f - b.weight);

@@ -123,6 +123,9 @@ private:
         Vec3 sum{0};
         Quat rotationSum{0, 0, 0, 0};
         float weight = 0;
+        // The target read straight while the shape below this object stands as when it was found (see heldShape_);
+        // nullptr for a target found outside this object, read through its handle each time.
+        SceneTransform* held = nullptr;
     };
     struct ClipBindings {
         const AnimationClip* clip;
@@ -143,6 +146,8 @@ private:
     void Accumulate(const Playback& playback, float weight);
     void AccumulateClip(const AnimationClip& clip, float localTime, float weight);
     void ApplyPose();
+    // Finds the bindings' targets again from their handles when the shape below this object changed.
+    void HoldTargets();
     void FireEvents(const Playback& playback, float before);
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -154,6 +159,8 @@ private:
     float fadeDuration_ = 0;
     float speed_ = 1;
     std::vector<Binding> bindings_;
+    std::uint64_t heldShape_ = 0;
+    bool targetsHeld_ = false;
     std::vector<ClipBindings> clipBindings_;
     EventHandler onEvent_;
     AnimatorManager* manager_ = nullptr;

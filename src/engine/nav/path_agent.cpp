@@ -132,6 +132,12 @@ void PathAgent::PullFromScene() {
 void PathAgent::PushToScene() {
     const NavAgentState& st = nav_->world().state(id_);
     SceneTransform& t = transform();
+    // An agent that stood still, on a transform nobody wrote since: the scene holds that pose already.
+    if (writtenVersion_ != 0 && st.position == pushedPosition_ && st.rotation == pushedRotation_ &&
+        t.poseVersion() == writtenVersion_)
+        return;
+    pushedPosition_ = st.position;
+    pushedRotation_ = st.rotation;
     t.SetPositionAndRotation(st.position, st.rotation);
     // Read back what the transform holds, so a parent's rounding is not taken for an outside write.
     writtenPosition_ = t.position();

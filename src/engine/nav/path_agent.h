@@ -94,6 +94,9 @@ private:
     Quat writtenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     // The transform's pose version once the pose above was written: while it stands, nobody else wrote one.
     std::uint64_t writtenVersion_ = 0;
+    // The agent's pose as last handed to the transform.
+    Vec3 pushedPosition_{0.0f};
+    Quat pushedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     // The object's first avoidance controller, found once rather than at every tick; looked for again while none.
     Ref<AvoidanceController> avoidance_;
 };

@@ -41,10 +41,11 @@ void ParticleManager::Update(float scaledDelta, float unscaledDelta) {
     std::size_t n = effects_.size();
     for (std::size_t i = 0; i < n; ++i) {
         ParticleEffect* e = effects_[i];
-        if (e == nullptr)
+        // A stopped effect has nothing to step; its settings were taken when it woke, before it came here.
+        if (e == nullptr || !e->playing_)
             continue;
         try {
-            e->Step(e->settings().unscaledTime ? unscaledDelta : scaledDelta);
+            e->Step(e->settings_.unscaledTime ? unscaledDelta : scaledDelta);
         } catch (const std::exception& error) {
             if (onError_)
                 onError_(error, *e);

@@ -21,12 +21,14 @@ void MeshRenderer::SetModel(std::shared_ptr<const ModelAsset> model) {
     model_ = std::move(model);
     mesh_.reset();
     pose_.assign(model_ ? model_->parts().size() : 0, PartPose{});
+    ++poseResets_;
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
     mesh_ = std::move(mesh);
     model_.reset();
     pose_.clear();
+    ++poseResets_;
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -9,6 +9,7 @@
 // In scene data: "model" names a box model of the ModelLibrary service, which supplies the model and its shared
 // material when the renderer wakes; "castShadows" as below.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ public:
     std::vector<PartPose>& pose() { return pose_; }
     const std::vector<PartPose>& pose() const { return pose_; }
     PartPose& partPose(std::string_view partName);
+    // Moves each time a new model or mesh puts the poses back to rest, so one who copies poses in knows to copy all.
+    std::uint32_t poseResets() const { return poseResets_; }
 
     void Bind(FieldBinder& binder) override;
 
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> instance_;
     std::vector<PartPose> pose_;
+    std::uint32_t poseResets_ = 0;
     bool castShadows_ = true;
     std::string boundModel_;
 };

@@ -6,11 +6,16 @@
 
 namespace engine::render {
 
+ModelRig::~ModelRig() {
+    LetGoOfMarks();
+}
+
 void ModelRig::Awake() {
     renderer_ = object().GetBehaviour<MeshRenderer>();
     if (renderer_ == nullptr || !renderer_->model())
         return;
     const auto& parts = renderer_->model()->parts();
+    LetGoOfMarks();
     parts_.clear();
     restOffsets_.clear();
     partsRead_ = false;
@@ -26,6 +31,7 @@ void ModelRig::Awake() {
         restOffsets_.push_back(info.pivot - parentPivot);
     }
     renderer_->pose().assign(parts.size(), PartPose{});
+    changed_.assign(parts.size(), 1);
     // An animator that woke first bound to parts that did not exist yet.
     if (auto* animator = object().GetBehaviour<Animator>())
         animator->Rebind();
@@ -37,32 +43,49 @@ SceneTransform* ModelRig::part(int index) const {
     return parts_[static_cast<std::size_t>(index)].get();
 }
 
+void ModelRig::LetGoOfMarks() {
+    for (std::size_t i = 0; i < parts_.size() && i < changed_.size(); ++i)
+        if (SceneTransform* t = parts_[i].get(); t != nullptr && t->localPoseMark() == &changed_[i])
+            t->SetLocalPoseMark(nullptr);
+}
+
 void ModelRig::ReadParts() {
+    LetGoOfMarks();
     held_.assign(parts_.size(), nullptr);
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const SceneTransform* t = parts_[i].get();
+        SceneTransform* t = parts_[i].get();
         for (const SceneTransform* up = t; up != nullptr; up = up->parent())
             if (up == &transform()) {
                 held_[i] = t;
+                t->SetLocalPoseMark(&changed_[i]);
                 break;
             }
+        changed_[i] = 1;
     }
     heldShape_ = object().shapeVersion();
+    poseResets_ = renderer_->poseResets();
     partsRead_ = true;
 }
 
 void ModelRig::ApplyPose() {
     if (renderer_ == nullptr)
         return;
-    if (!partsRead_ || heldShape_ != object().shapeVersion())
+    if (!partsRead_ || heldShape_ != object().shapeVersion() || poseResets_ != renderer_->poseResets())
         ReadParts();
     std::vector<PartPose>& pose = renderer_->pose();
     if (pose.size() < parts_.size())
         pose.resize(parts_.size());
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const SceneTransform* t = held_[i] != nullptr ? held_[i] : parts_[i].get();
-        if (t == nullptr)
-            continue;
+        const SceneTransform* t = held_[i];
+        if (t != nullptr) {
+            if (changed_[i] == 0)
+                continue;
+            changed_[i] = 0;
+        } else {
+            t = parts_[i].get();
+            if (t == nullptr)
+                continue;
+        }
         pose[i] = {t->localPosition() - restOffsets_[i], t->localRotation(), t->localScale()};
     }
 }

@@ -5,6 +5,8 @@
 //
 // Promise: the part objects are made once, when the rig wakes on an object with a MeshRenderer that has a model;
 // they hold no renderer themselves. Moving a part object moves that part of the drawn model and those below it.
+// A part below the rig marks itself when its local pose changes, and only marked parts are read again: most of a
+// crowd's parts are scattered in memory, and many stand still in a frame.
 
 #include <cstdint>
 #include <vector>
@@ -25,14 +27,18 @@ public:
     // Copies the parts' local poses into the renderer; every rig does it late in each frame, before drawing.
     void ApplyPose();
 
+    ~ModelRig() override;
+
 protected:
     void Awake() override;
     unsigned hooks() const override { return kLateUpdate; }
     void LateUpdate() override { ApplyPose(); }
 
 private:
-    // Finds the parts' transforms again from their handles.
+    // Finds the parts' transforms again from their handles, and marks those below this object to be copied.
     void ReadParts();
+    // Takes this rig's marks away from the parts that still live.
+    void LetGoOfMarks();
 
     std::vector<Ref<SceneTransform>> parts_;
     // The parts' transforms, read straight while the shape below this object stays as it was when they were found:
@@ -40,6 +46,10 @@ private:
     // its handle each time.
     std::vector<const SceneTransform*> held_;
     std::uint64_t heldShape_ = 0;
+    // Per part below this object: 1 while its local pose changed since the last copy. Sized once, on waking, since
+    // the parts hold pointers into it.
+    std::vector<std::uint8_t> changed_;
+    std::uint32_t poseResets_ = 0;
     bool partsRead_ = false;
     std::vector<Vec3> restOffsets_;
     MeshRenderer* renderer_ = nullptr;

@@ -89,6 +89,12 @@ public:
     // Increases whenever this transform's world pose may have changed; lets caches notice movement cheaply.
     std::uint64_t poseVersion() const;
 
+    // A byte set to 1 whenever the local pose takes a new value, for one who copies that pose elsewhere: it copies
+    // only while the byte is set, and clears it. One at most; nullptr stops it. Its owner takes it away before the
+    // byte goes.
+    void SetLocalPoseMark(std::uint8_t* mark) { localPoseMark_ = mark; }
+    std::uint8_t* localPoseMark() const { return localPoseMark_; }
+
     // One listener at most; nullptr stops it.
     void SetTurnOrScaleListener(LocalTurnOrScaleListener* listener) { turnOrScaleListener_ = listener; }
     LocalTurnOrScaleListener* turnOrScaleListener() const { return turnOrScaleListener_; }
@@ -98,6 +104,10 @@ private:
     friend class World;
     explicit SceneTransform(SceneObject* object) : object_(object) {}
     void MarkDirty();
+    void LocalPoseChanged() {
+        if (localPoseMark_ != nullptr)
+            *localPoseMark_ = 1;
+    }
     void TurnedOrScaled() {
         if (turnOrScaleListener_ != nullptr)
             turnOrScaleListener_->LocalTurnOrScaleChanged();
@@ -120,6 +130,7 @@ private:
     mutable bool rotationKept_ = false;
     mutable std::uint64_t version_ = 1;
     LocalTurnOrScaleListener* turnOrScaleListener_ = nullptr;
+    std::uint8_t* localPoseMark_ = nullptr;
 };
 
 class SceneObject final : public Object {

@@ -120,6 +120,7 @@ void SceneTransform::SetParent(SceneTransform* parent, bool keepWorldPose) {
         SetRotation(worldRotation);
         Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3(1.0f);
         localScale_ = worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale);
+        LocalPoseChanged();
         TurnedOrScaled();
     }
     MarkDirty();
@@ -143,6 +144,7 @@ void SceneTransform::SetLocalPosition(Vec3 position) {
     if (position == localPosition_)
         return;
     localPosition_ = position;
+    LocalPoseChanged();
     MarkDirty();
 }
 void SceneTransform::SetLocalRotation(Quat rotation) {
@@ -150,6 +152,7 @@ void SceneTransform::SetLocalRotation(Quat rotation) {
     if (rotation == localRotation_)
         return;
     localRotation_ = rotation;
+    LocalPoseChanged();
     MarkDirty();
     TurnedOrScaled();
 }
@@ -157,6 +160,7 @@ void SceneTransform::SetLocalScale(Vec3 scale) {
     if (scale == localScale_)
         return;
     localScale_ = scale;
+    LocalPoseChanged();
     MarkDirty();
     TurnedOrScaled();
 }
@@ -240,6 +244,7 @@ void SceneTransform::SetPositionAndRotation(Vec3 position, Quat rotation) {
     const bool turned = localRotation != localRotation_;
     localPosition_ = localPosition;
     localRotation_ = localRotation;
+    LocalPoseChanged();
     MarkDirty();
     if (turned)
         TurnedOrScaled();

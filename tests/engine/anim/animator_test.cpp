@@ -289,3 +289,16 @@ TEST_F(AnimatorTest, PausedGameHoldsAnimatorsOnScaledTimeOnly) {
     manager.Update(0, 0.25f);
     EXPECT_NEAR(animator->currentStateInfo().normalizedTime, 0.25f, 1e-5f);
 }
+
+// Parts below the figure are written straight while its hierarchy stands; a part moved out of it is still driven
+// through its handle, and one destroyed is let go rather than written after it is gone.
+TEST_F(AnimatorTest, PartMovedOutIsStillDrivenAndOneDestroyedIsLetGo) {
+    Run(0.25f);
+    arm->transform().SetParent(nullptr, false);
+    Run(0.25f);
+    EXPECT_NEAR(armPosition().y, 0.5f, 0.02f) << "half way through the idle loop";
+    world.Destroy(*arm);
+    world.EndFrame();
+    Run(0.25f);
+    EXPECT_TRUE(animator->currentStateInfo().IsName("Idle"));
+}

@@ -144,6 +144,22 @@ TEST_F(NavigationTest, TransformWritesAreTeleportsAndTheTransformFollowsTheAgent
     EXPECT_TRUE(agent.reachedDestination()) << "a destination at its own place is reached at once";
 }
 
+// A standing agent writes nothing while its transform holds its pose; a write too small to be a teleport is still
+// put back to where the agent stands.
+TEST_F(NavigationTest, AStandingAgentKeepsItsTransformOnItsOwnPose) {
+    Ground(-4, 4, -4, 4);
+    PathAgent& agent = Agent(Vec3(1, 0, 1));
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    const Vec3 stands = agent.transform().position();
+    const std::uint64_t version = agent.transform().poseVersion();
+    Frame();
+    EXPECT_EQ(agent.transform().poseVersion(), version) << "nothing written";
+    agent.transform().SetPosition(stands + Vec3(1e-5f, 0, 0));
+    Frame();
+    EXPECT_EQ(agent.transform().position(), stands);
+}
+
 TEST_F(NavigationTest, DisabledAgentsStandAndAreNotAvoided) {
     Ground(-10, 10, -10, 10);
     PathAgent& walker = Agent(Vec3(0, 0, -6));
