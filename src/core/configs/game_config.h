@@ -7,6 +7,7 @@
 #include "core/configs/config.h"
 #include "engine/core/curve.h"
 #include "engine/core/geometry.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene_template.h"
 #include "engine/tween/ease.h"
 
@@ -15,6 +16,9 @@ public:
     static constexpr const char* kClassName = "GameConfig";
     static constexpr const char* PlayerDataKey = "playerData";
     static constexpr const char* PlayerDataKeyTearDown = "playerDataTearDown";
+    // The material property identifiers of the buff highlight and the hit flash, found once.
+    static inline const int BuffColorIntensity = engine::render::ShaderProperty::kBuffColorIntensity;
+    static inline const int HitColorIntensity = engine::render::ShaderProperty::kHitColorIntensity;
 
     void Bind(engine::FieldBinder& b) override;
 

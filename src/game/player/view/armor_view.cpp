@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/configs/game_config.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -49,7 +50,7 @@ void ArmorView::HitHighlight(float h) {
     if (!hasMesh || !meshRenderer)
         return;
     if (engine::render::Material* m = meshRenderer->material())
-        m->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, h);
+        m->SetFloat(GameConfig::HitColorIntensity, h);
 }
 
 void ArmorView::BuffHighlight(float h, float duration) {
@@ -58,11 +59,11 @@ void ArmorView::BuffHighlight(float h, float duration) {
     engine::render::Material* m = meshRenderer->material();
     if (m == nullptr)
         return;
-    const float from = m->GetFloat(engine::render::ShaderProperty::kBuffColorIntensity);
+    const float from = m->GetFloat(GameConfig::BuffColorIntensity);
     engine::Ref<engine::render::MeshRenderer> renderer = meshRenderer;
     world().service<engine::TweenManager>().Value<float>(from, h, duration, engine::Ease::OutQuad, [renderer](float v) {
         if (renderer)
             if (engine::render::Material* own = renderer->material())
-                own->SetFloat(engine::render::ShaderProperty::kBuffColorIntensity, v);
+                own->SetFloat(GameConfig::BuffColorIntensity, v);
     });
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/common/current_game.h"
+#include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/core/rotation.h"
 #include "engine/nav/navigation.h"
@@ -251,7 +252,7 @@ void PlayerView::OnHitHighlight(GameEntity, float value) {
     // hero (the body parts list it), and a worn skin's head and body hang from their anchors.
     auto flash = [value](engine::render::MeshRenderer& renderer) {
         if (engine::render::Material* m = renderer.material())
-            m->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, value);
+            m->SetFloat(GameConfig::HitColorIntensity, value);
     };
     for (const auto& renderer : bodyParts)
         if (renderer)

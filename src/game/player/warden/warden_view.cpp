@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/common/warden_form.h"
+#include "core/configs/game_config.h"
 #include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
@@ -137,7 +138,7 @@ void WardenView::OnHitHighlight(GameEntity, float value) {
             for (const auto& r : refs)
                 if (r)
                     if (engine::render::Material* m = r->material())
-                        m->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, on ? colour.a : 0.0f);
+                        m->SetFloat(GameConfig::HitColorIntensity, on ? colour.a : 0.0f);
         });
 }
 

@@ -175,7 +175,7 @@ void Unit::OnBuffDeactivate(GameEntity entity) {
             tween->PlayBackwards();
     if (meshRenderer)
         if (engine::render::Material* own = meshRenderer->material())
-            own->SetFloat(engine::render::ShaderProperty::kBuffColorIntensity, 0.0f);
+            own->SetFloat(GameConfig::BuffColorIntensity, 0.0f);
     for (auto& weapon : weapons)
         if (weapon)
             weapon->BuffHighlight(0.0f, 0.25f);
@@ -204,7 +204,7 @@ void Unit::OnHitHighlight(GameEntity entity, float value) {
     const engine::Color tint{1.0f, g, g, 1.0f};
     if (engine::render::Material* material = meshRenderer ? meshRenderer->material() : nullptr) {
         material->SetColor(tint);
-        material->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, value);
+        material->SetFloat(GameConfig::HitColorIntensity, value);
     }
     for (auto& weapon : weapons)
         if (weapon) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/configs/game_config.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
@@ -29,7 +30,7 @@ void Weapon::SetMaterial(int level) {
 void Weapon::HitHighlight(float value) {
     if (hasMesh && meshRenderer)
         if (engine::render::Material* own = meshRenderer->material())
-            own->SetFloat(engine::render::ShaderProperty::kHitColorIntensity, value);
+            own->SetFloat(GameConfig::HitColorIntensity, value);
 }
 
 void Weapon::HitColor(engine::Color colour) {
@@ -46,14 +47,13 @@ void Weapon::BuffHighlight(float value, float duration) {
     if (material == nullptr)
         return;
     if (tweens == nullptr || duration <= 0) {
-        material->SetFloat(engine::render::ShaderProperty::kBuffColorIntensity, value);
+        material->SetFloat(GameConfig::BuffColorIntensity, value);
         return;
     }
     if (buffTween_)
         buffTween_.Kill();
     float from = 1.0f;
-    buffTween_ = tweens->Value<float>(from, value, duration, engine::Ease::OutQuad, [material](float v) {
-        material->SetFloat(engine::render::ShaderProperty::kBuffColorIntensity, v);
-    });
+    buffTween_ = tweens->Value<float>(from, value, duration, engine::Ease::OutQuad,
+                                      [material](float v) { material->SetFloat(GameConfig::BuffColorIntensity, v); });
     buffTween_.SetLink(engine::Ref<engine::Object>(&object()));
 }
