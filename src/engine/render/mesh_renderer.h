@@ -47,7 +47,8 @@ public:
     bool castShadows() const { return castShadows_; }
     void SetCastShadows(bool cast) { castShadows_ = cast; }
 
-    // Part poses of a box model; clips write them. An unknown part name throws RenderError.
+    // Part poses of a box model; clips write them. An unknown part name throws RenderError. On a rigged model the
+    // rig owns them: it writes a part's pose again only when that part's transform moves.
     std::vector<PartPose>& pose() { return pose_; }
     const std::vector<PartPose>& pose() const { return pose_; }
     PartPose& partPose(std::string_view partName);

@@ -1,5 +1,6 @@
 #include "game/units/model/nearest_in_reach.h"
 
+#include "core/tools/game_tools_geometry.h"
 #include "engine/ecs/members.h"
 
 namespace units {
@@ -16,9 +17,7 @@ GameEntity NearestInReach(const std::vector<Placed>& candidates, engine::Vec3 or
     const Placed* best = nullptr;
     float bestDistance = -1.0f;
     for (const Placed& candidate : candidates) {
-        const float dx = candidate.at.x - origin.x;
-        const float dz = candidate.at.z - origin.z;
-        const float d = dx * dx + dz * dz;
+        const float d = GameTools::GetFlatSqrDistance(origin, candidate.at);
         if (d > range * range || (bestDistance > 0.0f && d > bestDistance))
             continue;
         best = &candidate;
