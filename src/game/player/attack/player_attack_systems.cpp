@@ -1,5 +1,7 @@
 #include "game/player/attack/player_attack_systems.h"
 
+#include <vector>
+
 #include "core/common/entity_position.h"
 #include "core/common/game_time.h"
 #include "core/common/warden_form.h"
@@ -13,6 +15,7 @@
 #include "game/player/projectiles/projectile_views.h"
 #include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
+#include "game/units/model/nearest_in_reach.h"
 
 namespace {
 
@@ -38,20 +41,13 @@ public:
           enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
 
     void Execute() override {
+        if (heroes_.empty())
+            return;
+        std::vector<units::Placed> enemies = units::PlacedMembers(enemies_);
+        // Only an enemy with a hash code can be held as a target.
+        std::erase_if(enemies, [](const units::Placed& enemy) { return !enemy.entity.hasHashCode(); });
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
-            const engine::Vec3 at = ScenePosition(hero);
-            const float r = hero.attackRange().value;
-            float best = -1.0f;
-            GameEntity chosen;
-            for (GameEntity enemy : engine::ecs::Members(enemies_)) {
-                if (!enemy.hasHashCode())
-                    continue;
-                const float d = GameTools::GetFlatSqrDistance(at, ScenePosition(enemy));
-                if (d > r * r || (best > 0.0f && d > best))
-                    continue;
-                chosen = enemy;
-                best = d;
-            }
+            const GameEntity chosen = units::NearestInReach(enemies, ScenePosition(hero), hero.attackRange().value);
             if (chosen.null())
                 continue;
             hero.ReplaceAttackRangeTarget(chosen.hashCode().value);
