@@ -25,12 +25,4 @@ Color ColorGradient::Evaluate(float t) const {
     return Lerp(lo.color, hi.color, span > 0 ? (t - lo.time) / span : 1.0f);
 }
 
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Color Lerp(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
 }  // namespace engine

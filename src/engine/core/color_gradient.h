@@ -30,7 +30,14 @@ private:
     std::vector<GradientKey> keys_;  // sorted by time
 };
 
-Color Multiply(Color a, Color b);
-Color Lerp(Color a, Color b, float t);
+// Inline: called per particle and per tween step, and a call passes a colour through memory in halves, which stalls
+// on reading it back whole.
+inline Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+inline Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
 
 }  // namespace engine

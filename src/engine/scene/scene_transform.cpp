@@ -195,7 +195,16 @@ std::uint64_t SceneTransform::poseVersion() const {
 }
 
 Vec3 SceneTransform::position() const {
-    return Vec3(localToWorld()[3]);
+    if (!dirty_)
+        return Vec3(localToWorld_[3]);
+    // Moved since the pose was last brought up to date: only the translation column of parent * local is needed,
+    // summed in the order the full product sums it, so the answer is the same to the bit. The pose stays dirty,
+    // which saves the mover's next write from marking it again; a tween that reads and writes a position every
+    // frame never pays for the whole matrix.
+    if (parent_ == nullptr)
+        return localPosition_;
+    const glm::mat4& p = parent_->localToWorld();
+    return Vec3(p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3] * 1.0f);
 }
 
 Quat SceneTransform::rotation() const {

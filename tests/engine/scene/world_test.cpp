@@ -273,3 +273,50 @@ TEST(SceneTransform, PoseMatrixIsPositionTimesRotationTimesScale) {
                 EXPECT_FLOAT_EQ(built[c][row], expected[c][row]) << "column " << c << " row " << row;
     }
 }
+
+// A position read while the pose is out of date skips the full matrix; it must still be that matrix's translation to
+// the bit, and leaving the pose out of date must not hide a later move here or above.
+TEST(SceneTransform, PositionOfAMovedPoseIsItsMatrixTranslationToTheBit) {
+    World world;
+    SceneObject& top = world.CreateObject("top");
+    SceneObject& middle = world.CreateObject("middle", &top.transform());
+    SceneObject& leaf = world.CreateObject("leaf", &middle.transform());
+    top.transform().SetPositionAndRotation({10.3f, -0.7f, 4.1f}, QuatFromEulerDegrees({3, 37, -11}));
+    middle.transform().SetLocalScale({1.3f, 0.77f, 2.1f});
+    middle.transform().SetLocalPosition({0.123f, 0.456f, -7.89f});
+    const std::vector<std::function<void()>> moves = {
+        [&] {
+            leaf.transform().SetLocalPosition({0.31f, 1.7f, -0.013f});
+        },
+        [&] {
+            middle.transform().SetLocalEulerAngles({-20, 71, 5});
+        },
+        [&] {
+            top.transform().SetPosition({-3.33f, 0.01f, 99.9f});
+        },
+        [&] {
+            leaf.transform().SetPosition({1.1f, 2.2f, 3.3f});
+        },
+        [&] {
+            top.transform().SetLocalScale({0.9f, 1.1f, 0.3f});
+        },
+    };
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        moves[i]();
+        const Vec3 before = leaf.transform().position();        // read out of date
+        const Vec3 again = leaf.transform().position();         // still out of date
+        const Vec3 matrix(leaf.transform().localToWorld()[3]);  // brought up to date
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(before[axis], matrix[axis]) << "move " << i << " axis " << axis;
+            EXPECT_EQ(again[axis], matrix[axis]) << "move " << i << " axis " << axis;
+        }
+        EXPECT_EQ(leaf.transform().position(), matrix) << "move " << i << ", read up to date";
+    }
+    // A read out of date followed by a move of the leaf and then of the top: both moves must show.
+    const std::uint64_t version = leaf.transform().poseVersion();
+    top.transform().SetPosition({0, 0, 0});
+    (void)leaf.transform().position();
+    leaf.transform().SetLocalPosition({0, 1, 0});
+    EXPECT_NE(leaf.transform().poseVersion(), version);
+    EXPECT_NEAR(glm::distance(leaf.transform().position(), middle.transform().TransformPoint({0, 1, 0})), 0, 1e-5f);
+}
