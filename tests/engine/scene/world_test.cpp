@@ -312,11 +312,15 @@ TEST(SceneTransform, PositionOfAMovedPoseIsItsMatrixTranslationToTheBit) {
         }
         EXPECT_EQ(leaf.transform().position(), matrix) << "move " << i << ", read up to date";
     }
-    // A read out of date followed by a move of the leaf and then of the top: both moves must show.
+    // A move of the leaf, read while out of date, then a move of the top: the read must hide neither move, though
+    // the top's marking stops at the leaf that is still out of date.
     const std::uint64_t version = leaf.transform().poseVersion();
-    top.transform().SetPosition({0, 0, 0});
-    (void)leaf.transform().position();
     leaf.transform().SetLocalPosition({0, 1, 0});
+    (void)leaf.transform().position();
+    top.transform().SetPosition({0, 0, 0});
     EXPECT_NE(leaf.transform().poseVersion(), version);
     EXPECT_NEAR(glm::distance(leaf.transform().position(), middle.transform().TransformPoint({0, 1, 0})), 0, 1e-5f);
+    // A root out of date reads its own position.
+    top.transform().SetPosition({4.5f, -1.25f, 7.0f});
+    EXPECT_EQ(top.transform().position(), Vec3(4.5f, -1.25f, 7.0f));
 }
