@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include <atomic>
+#include <memory_resource>
 
 #include "engine/core/object_deaths.h"
 
@@ -8,6 +9,14 @@ namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> deaths{0};
+
+// Every object's anchor comes from one pool of same-sized blocks rather than from wherever the heap has room, so
+// the anchors lie packed together: a frame dereferences thousands of handles, and scattered anchors made each one
+// a load from far memory. The pool is never destroyed, since handles may outlive every other static.
+std::pmr::memory_resource& AnchorPool() {
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
 }  // namespace
 
 std::uint64_t ObjectDeaths() {
@@ -22,7 +31,10 @@ ObjectId NextObjectId() {
     return id;
 }
 
-Object::Object() : id_(NextObjectId()), anchor_(std::make_shared<detail::Anchor>(detail::Anchor{this})) {}
+Object::Object()
+    : id_(NextObjectId()),
+      anchor_(std::allocate_shared<detail::Anchor>(std::pmr::polymorphic_allocator<detail::Anchor>(&AnchorPool()),
+                                                   detail::Anchor{this})) {}
 
 Object::~Object() {
     anchor_->object = nullptr;
