@@ -83,6 +83,7 @@ public:
     void RemoveAgent(NavAgentId id);
     bool Contains(NavAgentId id) const;
     int agentCount() const;
+    // A live agent's parameters and state stay where they are until it is removed, so a holder may keep them.
     NavAgentParams& params(NavAgentId id);
     const NavAgentState& state(NavAgentId id) const;
 

@@ -27,35 +27,13 @@ void PathAgent::SetDestination(Vec3 destination) {
 }
 
 Vec3 PathAgent::destination() const {
-    if (nav_ == nullptr || id_ == 0)
-        return pendingDestination_;
-    return nav_->world().state(id_).destination;
+    return state_ != nullptr ? state_->destination : pendingDestination_;
 }
 
 void PathAgent::SetStopped(bool stopped) {
     stopped_ = stopped;
     if (nav_ != nullptr && id_ != 0)
         nav_->world().SetStopped(id_, stopped);
-}
-
-bool PathAgent::hasPath() const {
-    return nav_ != nullptr && id_ != 0 && nav_->world().state(id_).hasPath;
-}
-
-bool PathAgent::reachedDestination() const {
-    return nav_ != nullptr && id_ != 0 && nav_->world().state(id_).reached;
-}
-
-float PathAgent::remainingDistance() const {
-    if (nav_ == nullptr || id_ == 0)
-        return std::numeric_limits<float>::infinity();
-    return nav_->world().state(id_).remainingDistance;
-}
-
-Vec3 PathAgent::velocity() const {
-    if (nav_ == nullptr || id_ == 0)
-        return Vec3(0.0f);
-    return nav_->world().state(id_).velocity;
 }
 
 void PathAgent::RotateTowards(Vec3 direction, float maxDegrees) {
@@ -78,6 +56,7 @@ void PathAgent::OnEnable() {
     if (nav_ == nullptr) {
         nav_ = &world().service<Navigation>();
         id_ = nav_->world().AddAgent(t.position(), t.rotation(), params_);
+        state_ = &nav_->world().state(id_);
         nav_->Register(*this);
     } else {
         nav_->world().SetEnabled(id_, true);
@@ -101,6 +80,7 @@ void PathAgent::OnDestroy() {
     if (nav_ != nullptr && id_ != 0)
         nav_->world().RemoveAgent(id_);
     id_ = 0;
+    state_ = nullptr;
 }
 
 void PathAgent::PullFromScene() {
@@ -130,7 +110,7 @@ void PathAgent::PullFromScene() {
 }
 
 void PathAgent::PushToScene() {
-    const NavAgentState& st = nav_->world().state(id_);
+    const NavAgentState& st = *state_;
     SceneTransform& t = transform();
     // An agent that stood still, on a transform nobody wrote since: the scene holds that pose already.
     if (writtenVersion_ != 0 && st.position == pushedPosition_ && st.rotation == pushedRotation_ &&

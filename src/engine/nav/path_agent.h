@@ -11,6 +11,8 @@
 // - Which agents it gives way to comes from an AvoidanceController on the same object; without an enabled one the
 //   agent gives way to nobody and nobody to it.
 
+#include <limits>
+
 #include "engine/core/geometry.h"
 #include "engine/nav/nav_world.h"
 #include "engine/scene/behaviour.h"
@@ -59,10 +61,12 @@ public:
     bool isStopped() const { return stopped_; }
     void SetStopped(bool stopped);
 
-    bool hasPath() const;
-    bool reachedDestination() const;
-    float remainingDistance() const;
-    Vec3 velocity() const;
+    bool hasPath() const { return state_ != nullptr && state_->hasPath; }
+    bool reachedDestination() const { return state_ != nullptr && state_->reached; }
+    float remainingDistance() const {
+        return state_ != nullptr ? state_->remainingDistance : std::numeric_limits<float>::infinity();
+    }
+    Vec3 velocity() const { return state_ != nullptr ? state_->velocity : Vec3(0.0f); }
 
     // Turns the object towards a direction on the ground plane by at most maxDegrees.
     void RotateTowards(Vec3 direction, float maxDegrees);
@@ -86,6 +90,9 @@ private:
 
     Navigation* nav_ = nullptr;
     NavAgentId id_ = 0;
+    // The agent's state in the navigation world, kept from its creation to its removal: read by several rules
+    // for every unit each frame, it is not looked up each time.
+    const NavAgentState* state_ = nullptr;
     NavAgentParams params_;
     bool stopped_ = false;
     Vec3 pendingDestination_{0.0f};
