@@ -120,6 +120,7 @@ void ParticleEffect::Clear(bool withChildren) {
     ForEach(withChildren, [](ParticleEffect& e) {
         e.particles_.clear();
         e.vertices_.clear();
+        e.verticesStale_ = false;
     });
 }
 
@@ -223,7 +224,7 @@ void ParticleEffect::Step(float deltaTime) {
             }
         }
     }
-    UpdateVertices();
+    verticesStale_ = true;
 
     if (!emitting_ && particles_.empty()) {
         playing_ = false;
@@ -232,7 +233,7 @@ void ParticleEffect::Step(float deltaTime) {
     }
 }
 
-void ParticleEffect::UpdateVertices() {
+void ParticleEffect::UpdateVertices() const {
     vertices_.resize(particles_.size());
     bool local = settings_.space == SimulationSpace::Local;
     const glm::mat4* toWorld = local ? &transform().localToWorld() : nullptr;

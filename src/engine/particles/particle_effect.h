@@ -75,8 +75,16 @@ public:
 
     // Advances by `deltaTime` seconds of the effect's clock (before its simulation speed).
     void Step(float deltaTime);
-    // The live particles in world space, as of the last step.
-    const std::vector<ParticleVertex>& vertices() const { return vertices_; }
+    // The live particles in world space, as of the last step. They are made when first read after a step, so an
+    // effect that nothing draws (a headless run) costs no vertices; local-space particles follow the emitter's
+    // transform as it stands at that read.
+    const std::vector<ParticleVertex>& vertices() const {
+        if (verticesStale_) {
+            UpdateVertices();
+            verticesStale_ = false;
+        }
+        return vertices_;
+    }
 
 protected:
     void Awake() override;
@@ -100,7 +108,7 @@ private:
     void ForEach(bool withChildren, Fn&& fn);
     void Emit(int count);
     void RestartCycle();
-    void UpdateVertices();
+    void UpdateVertices() const;
     // Copies the effect scene data named, with its playOnAwake, into the settings once.
     void TakeBoundSettings() const;
 
@@ -109,8 +117,9 @@ private:
     int boundPlayOnAwake_ = -1;                                    // -1: as the effect says
     mutable bool boundTaken_ = false;
     std::vector<Particle> particles_;
-    std::vector<ParticleVertex> vertices_;
-    std::vector<int> burstsDone_;  // repeats of each burst fired in this cycle
+    mutable std::vector<ParticleVertex> vertices_;
+    mutable bool verticesStale_ = false;  // stepped since vertices_ were made
+    std::vector<int> burstsDone_;         // repeats of each burst fired in this cycle
     LookRandom random_;
     float time_ = 0;
     float delayLeft_ = 0;

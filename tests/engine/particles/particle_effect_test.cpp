@@ -106,6 +106,25 @@ TEST_F(ParticleTest, StopLetsLiveParticlesFinishBeforeTheCallback) {
     EXPECT_EQ(calls, 2);
 }
 
+// Vertices are made when read after a step: a cleared effect draws nothing, and local-space particles stand where
+// their emitter stands at the read.
+TEST_F(ParticleTest, VerticesAreMadeFromTheEffectAsItStandsWhenRead) {
+    ParticleEffectSettings s = ShortBurst();
+    s.startSpeed = {0, 0};
+    s.shape = {EmitterShapeType::Sphere, 0, 0, {1, 1, 1}, false};
+    s.space = SimulationSpace::Local;
+    ParticleEffect& fx = Make(s);
+    fx.Play();
+    manager.Update(kTick, kTick);
+    fx.transform().SetPosition(Vec3(5, 0, 0));
+    ASSERT_EQ(fx.vertices().size(), 10u);
+    EXPECT_NEAR(fx.vertices()[0].position.x, 5, 1e-4f) << "moved with the emitter after the step";
+    fx.Clear();
+    EXPECT_TRUE(fx.vertices().empty());
+    manager.Update(kTick, kTick);
+    EXPECT_TRUE(fx.vertices().empty()) << "the burst is spent";
+}
+
 TEST_F(ParticleTest, PlayStopAndClearReachActiveChildren) {
     ParticleEffect& parent = Make(ShortBurst());
     ParticleEffect& child = Make(ShortBurst(), &parent.transform());
