@@ -61,17 +61,11 @@ void AudioSystem::Update(double unscaledSeconds) {
     time_ += unscaledSeconds;
     if (device_)
         return;  // the device moves the voices on
-    // Without a device, render into nothing so voices advance and end on time.
+    // Without a device the voices still move on, so that they end on time; nothing hears them, so nothing is mixed.
     pendingFrames_ += unscaledSeconds * kSampleRate;
     auto frames = static_cast<int>(std::floor(pendingFrames_));
     pendingFrames_ -= frames;
-    constexpr int kChunk = 1024;
-    scratch_.resize(static_cast<std::size_t>(kChunk) * Mixer::kChannels);
-    while (frames > 0) {
-        int now = std::min(frames, kChunk);
-        mixer_->Render(scratch_.data(), now);
-        frames -= now;
-    }
+    mixer_->Advance(frames);
 }
 
 }  // namespace engine

@@ -63,7 +63,6 @@ private:
     std::string deviceFailure_;
     std::vector<std::unique_ptr<AudioClip>> clips_;
     std::map<std::string, AudioClip*> byPath_;
-    std::vector<float> scratch_;
     double time_ = 0;
     double pendingFrames_ = 0;
 };

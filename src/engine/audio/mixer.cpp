@@ -103,10 +103,8 @@ float Mixer::masterVolume() const {
     return master_;
 }
 
-void Mixer::Render(float* out, int frames) {
-    std::lock_guard lock(mutex_);
-    auto count = static_cast<std::size_t>(std::max(frames, 0));
-    mono_.assign(count, 0.0f);
+template <bool kMix>
+void Mixer::StepVoices(std::size_t count) {
     for (Voice& voice : voices_) {
         const std::vector<float>& data = *voice.samples;
         auto size = static_cast<double>(data.size());
@@ -116,11 +114,13 @@ void Mixer::Render(float* out, int frames) {
                 voice.gain = 0;
                 break;
             }
-            auto index = static_cast<std::size_t>(voice.position);
-            double fraction = voice.position - static_cast<double>(index);
-            float a = data[index];
-            float b = index + 1 < data.size() ? data[index + 1] : (voice.loop ? data[0] : 0.0f);
-            mono_[i] += static_cast<float>(a + (b - a) * fraction) * voice.gain;
+            if constexpr (kMix) {
+                auto index = static_cast<std::size_t>(voice.position);
+                double fraction = voice.position - static_cast<double>(index);
+                float a = data[index];
+                float b = index + 1 < data.size() ? data[index + 1] : (voice.loop ? data[0] : 0.0f);
+                mono_[i] += static_cast<float>(a + (b - a) * fraction) * voice.gain;
+            }
 
             if (voice.gain < voice.target)
                 voice.gain = std::min(voice.target, voice.gain + kRampPerSample);
@@ -134,6 +134,18 @@ void Mixer::Render(float* out, int frames) {
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return v.stopping && v.gain <= 0; });
+}
+
+void Mixer::Advance(int frames) {
+    std::lock_guard lock(mutex_);
+    StepVoices<false>(static_cast<std::size_t>(std::max(frames, 0)));
+}
+
+void Mixer::Render(float* out, int frames) {
+    std::lock_guard lock(mutex_);
+    auto count = static_cast<std::size_t>(std::max(frames, 0));
+    mono_.assign(count, 0.0f);
+    StepVoices<true>(count);
 
     for (std::size_t i = 0; i < count; ++i) {
         // Instant attack, slow release: the gain drops at once to keep a peak under the ceiling, then recovers.

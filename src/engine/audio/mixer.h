@@ -50,6 +50,8 @@ public:
 
     // Writes `frames` interleaved stereo frames and moves every voice on by that much.
     void Render(float* out, int frames);
+    // Moves every voice on by `frames` as Render would, writing nothing: for a run without an output device.
+    void Advance(int frames);
 
 private:
     struct Voice {
@@ -65,6 +67,9 @@ private:
 
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
+    // Moves the voices on by `count` frames, summing them into mono_ when mixing; drops the voices that ended.
+    template <bool kMix>
+    void StepVoices(std::size_t count);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;

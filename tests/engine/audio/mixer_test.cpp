@@ -89,3 +89,29 @@ TEST(Mixer, TheOldestVoiceGivesWayBeyondTheLimit) {
     EXPECT_TRUE(mixer.IsPlaying(extra));
     EXPECT_EQ(mixer.voiceCount(), Mixer::kMaxVoices);
 }
+
+// Without an output device the voices are only moved on; they must end, wrap and fade exactly as when mixed.
+TEST(Mixer, AdvancingWithoutOutputMovesTheVoicesAsRenderingDoes) {
+    Mixer rendered, advanced;
+    std::vector<Mixer::VoiceId> voices;
+    for (Mixer* mixer : {&rendered, &advanced}) {
+        voices.push_back(mixer->Play(Tone(1000, 0.5f), {}));
+        voices.push_back(mixer->Play(Tone(700, 0.5f), {.pitch = 1.5f, .loop = true}));
+        voices.push_back(mixer->Play(Tone(5000, 0.5f), {.volume = 0.2f}));
+    }
+    for (int frames : {300, 1, 450, 0, 700}) {
+        Render(rendered, frames);
+        advanced.Advance(frames);
+        if (frames == 450) {
+            rendered.Stop(voices[2]);
+            advanced.Stop(voices[5]);
+        }
+        for (std::size_t v = 0; v < 3; ++v) {
+            EXPECT_EQ(rendered.IsPlaying(voices[v]), advanced.IsPlaying(voices[v + 3])) << "voice " << v;
+            EXPECT_EQ(rendered.Position(voices[v]), advanced.Position(voices[v + 3])) << "voice " << v;
+        }
+        EXPECT_EQ(rendered.voiceCount(), advanced.voiceCount());
+    }
+    EXPECT_FALSE(advanced.IsPlaying(voices[3])) << "the first voice ran out of samples";
+    EXPECT_TRUE(advanced.IsPlaying(voices[4])) << "the looped voice wrapped round";
+}
