@@ -3,6 +3,7 @@
 // of its currency, whose indices say which coin is spent first.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
@@ -146,13 +147,13 @@ public:
 
     void Execute() override {
         GameContext& game = s_.game();
-        GameEntity pile =
-            FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
-                                  .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop}));
+        GameEntity pile = FirstMember(
+            Kept(piles_, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
+                             .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})));
         if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
             return;
         GameEntity wallet = LevelProfile(game);
-        for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}))) {
+        for (GameEntity hero : Members(Kept(heroes_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})))) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = hero.hasPlayerCollectMoneyRadius() ? Radius(hero) : 0.0f;
             Take(pile, wallet, p, r, false);
@@ -161,15 +162,23 @@ public:
     }
 
 private:
+    // Each group is found where this rule first looks for it and kept from then on, rather than in the constructor:
+    // the coin taken follows the order the candidates stood in at that first look, and a group found in the
+    // constructor, still empty, would order them by when each became one.
+    const GameGroup& Kept(std::optional<GameGroup>& kept, const Matcher& matcher) {
+        if (!kept)
+            kept.emplace(s_.game(), matcher);
+        return *kept;
+    }
+
     void Take(GameEntity pile, GameEntity wallet, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        const Matcher candidates =
+        const GameGroup& candidates = Kept(
+            gold ? gold_ : silver_,
             GameMatcher::AllOf({GameMatcher::Money, gold ? GameMatcher::Gold : GameMatcher::Silver})
                 .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
-                .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop});
-        // Found here rather than kept: the coin taken follows the order the candidates stood in when this rule first
-        // looked, and a group found in the constructor, still empty, would order them by when each became one.
-        const std::vector<GameEntity> coins = Members(game, candidates);
+                .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop}));
+        const std::vector<GameEntity> coins = Members(candidates);
         auto touched = std::find_if(coins.begin(), coins.end(),
                                     [&](GameEntity c) { return ActiveInHierarchy(c) && InRange(p, c, r); });
         if (touched == coins.end())
@@ -219,6 +228,7 @@ private:
     }
 
     MoneyServices& s_;
+    std::optional<GameGroup> piles_, heroes_, gold_, silver_;
 };
 
 // A taken coin flies to the top right corner of the screen, 25 in front of the camera.
