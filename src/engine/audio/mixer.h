@@ -6,7 +6,8 @@
 // - Voice ids are never reused; asking about a finished or stopped voice is safe and answers "not playing".
 // - Nothing grates: volume changes and stops are ramped over a few milliseconds, and a limiter holds the sum
 //   below full scale however many voices pile up.
-// - Time moves only as samples are rendered; nothing here reads the game's (scaled) clock.
+// - Time moves only as samples are rendered, or advanced without output; nothing here reads the game's (scaled)
+//   clock.
 
 #include <cstdint>
 #include <memory>

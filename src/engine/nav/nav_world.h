@@ -80,6 +80,7 @@ public:
 
     // Agents.
     NavAgentId AddAgent(Vec3 position, Quat rotation, const NavAgentParams& params = {});
+    // An agent that a path agent made is removed by that path agent alone, which keeps the agent's state.
     void RemoveAgent(NavAgentId id);
     bool Contains(NavAgentId id) const;
     int agentCount() const;

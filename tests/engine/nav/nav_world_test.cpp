@@ -111,6 +111,30 @@ TEST_F(NavWorldTest, AnAgentOnTheLongWayRoundTakesADoorThatOpens) {
     EXPECT_LT(nav.state(id).remainingDistance, 12.5f) << "the path goes through the door at once";
 }
 
+// Path agents keep their agent's state rather than look it up: it must stay where it is while others come and go,
+// the area is built again and the agent walks.
+TEST_F(NavWorldTest, AnAgentsStateStaysPutWhileTheAgentLives) {
+    NavGeometry level;
+    AddGround(level, -10, 10, -10, 10);
+    Build(level);
+    NavAgentId id = nav.AddAgent(Vec3(0, 0, -6), kFacingZ);
+    const NavAgentState* kept = &nav.state(id);
+    NavAgentParams* keptParams = &nav.params(id);
+    std::vector<NavAgentId> others;
+    for (int i = 0; i < 200; ++i)
+        others.push_back(nav.AddAgent(Vec3(-8.0f + static_cast<float>(i % 16), 0, 8.0f), kFacingZ));
+    for (int i = 0; i < 200; i += 2)
+        nav.RemoveAgent(others[static_cast<std::size_t>(i)]);
+    level.obstacles.push_back(Wall(-4.0f, -0.5f, 4.0f, 0.5f));
+    Build(level);
+    nav.SetDestination(id, Vec3(0, 0, 6));
+    for (int frame = 0; frame < 30; ++frame)
+        nav.Step(kDt);
+    EXPECT_EQ(&nav.state(id), kept);
+    EXPECT_EQ(&nav.params(id), keptParams);
+    EXPECT_GT(kept->position.z, -6.0f + 0.1f) << "the kept state is the live one";
+}
+
 TEST_F(NavWorldTest, ReachedIsFalseAtOnceForAFarDestinationAndTrueAtOnceForTheOwnPlace) {
     NavGeometry level;
     AddGround(level, -10, 10, -10, 10);
