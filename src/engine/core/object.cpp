@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory_resource>
+#include <mutex>
 
 #include "engine/core/object_deaths.h"
 
@@ -13,8 +14,25 @@ std::atomic<std::uint64_t> deaths{0};
 // Every object's anchor comes from one pool of same-sized blocks rather than from wherever the heap has room, so
 // the anchors lie packed together: a frame dereferences thousands of handles, and scattered anchors made each one
 // a load from far memory. The pool is never destroyed, since handles may outlive every other static.
+// One lock over a plain pool: the library's synchronised pool keeps a pool a thread in thread-specific storage,
+// which the leak checker's scan at exit trips over.
+class LockedPool final : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        std::lock_guard lock(mutex_);
+        return pool_.allocate(bytes, alignment);
+    }
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
+        std::lock_guard lock(mutex_);
+        pool_.deallocate(p, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::mutex mutex_;
+    std::pmr::unsynchronized_pool_resource pool_;
+};
+
 std::pmr::memory_resource& AnchorPool() {
-    static auto* pool = new std::pmr::synchronized_pool_resource();
+    static auto* pool = new LockedPool();
     return *pool;
 }
 }  // namespace
