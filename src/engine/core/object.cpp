@@ -14,7 +14,7 @@ std::atomic<std::uint64_t> deaths{0};
 // Every object's anchor comes from one pool of same-sized blocks rather than from wherever the heap has room, so
 // the anchors lie packed together: a frame dereferences thousands of handles, and scattered anchors made each one
 // a load from far memory. The pool is never destroyed, since handles may outlive every other static.
-// One lock over a plain pool: the library's synchronised pool keeps a pool a thread in thread-specific storage,
+// One lock over a plain pool: the library's synchronised pool keeps one pool per thread in thread-specific storage,
 // which the leak checker's scan at exit trips over.
 class LockedPool final : public std::pmr::memory_resource {
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
