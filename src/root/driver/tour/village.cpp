@@ -127,6 +127,8 @@ void Tour::Village() {
         return Finish(*driver, "village");
     }
     driver->RunFrames(60);
+    // An unbuilt building's label shows its icon in grey; the Sight, built, keeps its colours.
+    Shot(*driver, "village_unbuilt");
     // The first visit has its own tutorial: its hand points at what to tap, one step after another.
     bool tutorialShot = false;
     std::optional<engine::Vec2> handAt;
