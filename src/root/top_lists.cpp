@@ -75,6 +75,7 @@
 #include "services/analytics/game_event.h"
 #include "services/local_services.h"
 #include "ui/debug/debug_systems.h"
+#include "ui/debug/debug_views.h"
 #include "ui/feedbacks/feedbacks_config.h"
 #include "ui/feedbacks/feedbacks_systems.h"
 #include "ui/ui_systems.h"
@@ -184,7 +185,11 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
     Add<InterstitialSystems>(
         contexts,
-        InterstitialSettings{rewardConfig, run.configs.GetConfig<NewSkinConfig>().IterstitialTimeAfterCloseShop});
+        InterstitialSettings{rewardConfig, run.configs.GetConfig<NewSkinConfig>().IterstitialTimeAfterCloseShop,
+                             [&world = run.runtime.world()](GameEntity interstitial, bool shown) {
+                                 if (AdvDebugScreen* panel = world.FindBehaviour<AdvDebugScreen>(true))
+                                     panel->Ctor(interstitial, shown);
+                             }});
     Add<GameCameraSystems>(contexts, run.runtime.world(), gameConfig, run.runtime.clock());
     Add<PlayerEffectSystems>(contexts, run.runtime.world());
     Add<GameLevelsSystems>(
