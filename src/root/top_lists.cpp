@@ -262,10 +262,10 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                                           run.tools.AppSetID(), [&local, id = run.tools.AppSetID()] {
                                               local.log.Append("attribution", "start", {{"customer_user_id", id}});
                                           }});
-    Add<AnalyticSystems>(contexts,
-                         AnalyticSettings{local.log, run.configs.GetConfig<EventAnalyticsConfig>(), &run.AppFocus,
-                                          &run.AppPause, run.tools.AppSetID(), [] { return false; }, TutorialStepName,
-                                          BonusTutorialStepName, local.revenue});
+    Add<AnalyticSystems>(
+        contexts, AnalyticSettings{local.log, run.configs.GetConfig<EventAnalyticsConfig>(), &run.AppFocus,
+                                   &run.AppPause, run.tools.AppSetID(), [&local] { return local.NetworkReachable(); },
+                                   TutorialStepName, BonusTutorialStepName, local.revenue});
 
     Add<GameSystems>(contexts, gameConfig, run);
     // Stands in the top list under its name and stays empty.
