@@ -186,6 +186,17 @@ void Tour::Village() {
                 Tap(*driver, close, name);
         driver->RunFrames(30);
     }
+    // A wide screen: the reward track's window fits it whole, with its close button in reach.
+    Resize(*driver, 960, 540);
+    driver->RunFrames(10);
+    if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
+        driver->RunFrames(45);
+        Shot(*driver, "village_window_reward_track_wide");
+        Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
+        driver->RunFrames(30);
+    }
+    Resize(*driver, settings_.width, settings_.height);
+    driver->RunFrames(10);
     // Back to the camp.
     if (Tap(*driver, "ExitButton", "village"))
         driver->RunFrames(5 * kFramesPerSecond);
