@@ -1,32 +1,32 @@
 // A window's way out is within a finger's reach on every screen shape the game runs on: a phone held either way
 // and a desktop window of any shape. The settings window stops the game, so a close button laid out off the screen
-// leaves the player nowhere to go but back to the menu; the village's windows stop it too. So every button of every
-// window, in the game and in the village, that a player finds on the tall screen the interface is drawn for is on
-// every other screen as well.
+// leaves the player nowhere to go but back to the menu; the village's windows stop it too. So every window, in the
+// game, in the village and over them, that stands whole on the tall screen the interface is drawn for stands whole
+// on every other screen as well: each of its pictures, texts and buttons.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <map>
 #include <string>
 #include <vector>
-
-#include <map>
-#include <set>
 
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_rect.h"
 #include "finger.h"
 #include "meta/scene/battle_pass/battle_pass_views.h"
 #include "root/app_test_support.h"
 #include "root/driver_test_support.h"
+#include "services/advertising/fake_adv_canvas.h"
 
 namespace {
 
@@ -65,13 +65,13 @@ std::string PathOf(const engine::SceneObject& object) {
     return path;
 }
 
-// Every button below `object`, shown or not, with a corner off the screen, by its path; the rows of a scroll view
-// are left out, as a finger scrolls to them, but the view itself must fit.
-void FindButtonsOffScreen(const engine::SceneObject& object, const engine::Canvas& canvas, Shape shape,
-                          std::map<std::string, std::string>& out) {
-    const auto* button = object.GetBehaviour<engine::UiButton>();
+// Every graphic below `object` (a picture, a text, a button's face), shown or not, with a corner off the screen, by
+// its path; the rows of a scroll view are left out, as a finger scrolls to them, but the view itself must fit.
+void FindGraphicsOffScreen(const engine::SceneObject& object, const engine::Canvas& canvas, Shape shape,
+                           std::map<std::string, std::string>& out) {
+    const auto* graphic = object.GetBehaviour<engine::Graphic>();
     const auto* rect = object.GetBehaviour<engine::UiRect>();
-    if (button != nullptr && rect != nullptr) {
+    if (graphic != nullptr && rect != nullptr) {
         engine::Vec2 corners[4];
         rect->CanvasCorners(corners);
         for (engine::Vec2 corner : corners) {
@@ -91,12 +91,12 @@ void FindButtonsOffScreen(const engine::SceneObject& object, const engine::Canva
         const engine::SceneObject& child = t.child(i).object();
         if ((rows != nullptr && &rows->object() == &child) || child.GetBehaviour<engine::Canvas>() != nullptr)
             continue;
-        FindButtonsOffScreen(child, canvas, shape, out);
+        FindGraphicsOffScreen(child, canvas, shape, out);
     }
 }
 
-// The buttons of every screen canvas loaded now, laid out at `shape`, that are off that screen.
-std::map<std::string, std::string> ButtonsOffScreen(Application& app, Shape shape) {
+// The graphics of every screen canvas loaded now, laid out at `shape`, that are off that screen.
+std::map<std::string, std::string> GraphicsOffScreen(Application& app, Shape shape) {
     std::map<std::string, std::string> off;
     engine::World& world = app.runtime().world();
     app.runtime().platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
@@ -107,25 +107,25 @@ std::map<std::string, std::string> ButtonsOffScreen(Application& app, Shape shap
         if (canvas->mode == engine::Canvas::Mode::World)
             continue;
         canvas->Layout({static_cast<float>(shape.width), static_cast<float>(shape.height)});
-        FindButtonsOffScreen(canvas->object(), *canvas, shape, off);
+        FindGraphicsOffScreen(canvas->object(), *canvas, shape, off);
     }
     return off;
 }
 
 // What is off the tall screen is parked there on purpose (a sheet or a button that its rule slides in); anything
-// else that leaves another screen is out of a player's reach there.
-std::vector<std::string> ButtonsLostOnOtherShapes(Application& app) {
-    const std::map<std::string, std::string> parked = ButtonsOffScreen(app, kReferenceShape);
+// else that leaves another screen is cut off there, out of a player's sight or reach.
+std::vector<std::string> GraphicsLostOnOtherShapes(Application& app) {
+    const std::map<std::string, std::string> parked = GraphicsOffScreen(app, kReferenceShape);
     std::vector<std::string> lost;
     for (const Shape shape : kOtherShapes)
-        for (const auto& [path, where] : ButtonsOffScreen(app, shape))
+        for (const auto& [path, where] : GraphicsOffScreen(app, shape))
             if (!parked.contains(path))
                 lost.push_back(where);
-    ButtonsOffScreen(app, kReferenceShape);
+    GraphicsOffScreen(app, kReferenceShape);
     return lost;
 }
 
-TEST(WindowsWithinReach, EveryButtonOfEveryWindowFitsEveryScreenShape) {
+TEST(WindowsWithinReach, EveryWindowFitsEveryScreenShape) {
     auto app = app_test::HeadlessApp(app_test::FreshFolder("windows-on-every-shape"));
     ASSERT_NE(app, nullptr);
     app->Boot();
@@ -135,8 +135,13 @@ TEST(WindowsWithinReach, EveryButtonOfEveryWindowFitsEveryScreenShape) {
         app_test::RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
     app_test::RunUntil(
         *app, [] { return false; }, 30);
-    const std::vector<std::string> game = ButtonsLostOnOtherShapes(*app);
+    // The overlays that come and go with the consent and an advert are laid out with the game's own windows.
+    engine::SceneObject& consent = app->runtime().scenes().Instantiate("ads/ads_consent_window");
+    engine::SceneObject& advert = app->runtime().scenes().Instantiate(Adapters::AdMediation::FakeAdvCanvas::kTemplate);
+    const std::vector<std::string> game = GraphicsLostOnOtherShapes(*app);
     EXPECT_TRUE(game.empty()) << fmt::format("{}", fmt::join(game, "\n"));
+    world.Destroy(consent);
+    world.Destroy(advert);
 
     contexts.state.appStateEntity().isMeta(true);
     ASSERT_TRUE(app_test::RunUntil(
@@ -144,7 +149,7 @@ TEST(WindowsWithinReach, EveryButtonOfEveryWindowFitsEveryScreenShape) {
     app_test::RunUntil(
         *app, [] { return false; }, 90);
     ASSERT_NE(world.FindBehaviour<BattlePassView>(true), nullptr) << "the village's windows are loaded";
-    const std::vector<std::string> village = ButtonsLostOnOtherShapes(*app);
+    const std::vector<std::string> village = GraphicsLostOnOtherShapes(*app);
     EXPECT_TRUE(village.empty()) << fmt::format("{}", fmt::join(village, "\n"));
 }
 
