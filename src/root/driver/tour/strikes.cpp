@@ -193,13 +193,34 @@ void Tour::StrikeRecharge() {
         GameEntity launcher = engine::ecs::FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* at = launcher.null() ? nullptr : TransformOf(launcher);
         const auto* view = at != nullptr ? at->object().GetBehaviour<LauncherView>() : nullptr;
+        // The walk stops where the recharge ends, as the glider's turn is looked at then.
+        const auto start = driver->game()->heroPosition();
         if (view != nullptr && launcher.hasBounds()) {
             const engine::Bounds zone = launcher.bounds().value;
-            Walk(*driver, zone.center - engine::Vec3{0, 0, zone.extents.z + 2.5f}, 0.6f, 20);
+            const engine::Vec3 beside = zone.center - engine::Vec3{0, 0, zone.extents.z + 2.5f};
+            SteerUntil(
+                *driver, beside,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, beside) < 0.6f);
+                },
+                20);
         }
-        Shot(*driver, "strike_recharge",
-             {.what = "the launcher's reload time",
-              .object = view != nullptr && view->_timer ? &view->_timer->object() : nullptr});
+        if (group.hasRechargeRewardTimer())
+            Shot(*driver, "strike_recharge",
+                 {.what = "the launcher's reload time",
+                  .object = view != nullptr && view->_timer ? &view->_timer->object() : nullptr});
+        else
+            Miss("strike_recharge", "the recharge ran out on the way to the launcher");
+        // And back to where the hero stood, while the recharge lasts.
+        if (start)
+            SteerUntil(
+                *driver, *start,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, *start) < 0.6f);
+                },
+                20);
     }
     // The recharge runs out and the column tries the glider: it offers it, or, with the glider still free,
     // passes it over and starts its round again.
