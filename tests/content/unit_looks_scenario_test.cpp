@@ -84,8 +84,8 @@ std::vector<std::pair<GameEntity, Unit*>> ArmedEnemies(playtest::Driver& driver)
     return found;
 }
 
-TEST(UnitLooks, EnemiesShowTheirSquadsArmourAndWeaponLevels) {
-    // The forest's first stage places plain squads; the volcano's first stage arms and armours them at level 2.
+TEST(UnitLooks, EnemiesShowTheirArmourAndWeaponLevels) {
+    // The forest's first stage places plain enemies; the volcano's first stage arms and armours them at level 2.
     std::map<int, Look> byLevel;
     for (int row : {1, 24}) {
         SCOPED_TRACE(row);
@@ -97,6 +97,9 @@ TEST(UnitLooks, EnemiesShowTheirSquadsArmourAndWeaponLevels) {
         for (const auto& [entity, unit] : enemies) {
             ASSERT_FALSE(unit->weapons.empty()) << unit->object().name() << " holds no weapon";
             ASSERT_EQ(Armour(*unit).size(), 8u) << unit->object().name() << " wears no armour";
+            // Each enemy fights with the levels its own copy in the stage gives it.
+            EXPECT_EQ(entity.armorLevel().value, unit->armorLevel) << unit->object().name();
+            EXPECT_EQ(entity.weaponLevel().value, unit->weaponLevel) << unit->object().name();
             const Look look = LookOf(*unit);
             EXPECT_EQ(look.armourShown, entity.armorLevel().value > 0) << unit->object().name();
             const int level = entity.weaponLevel().value;
