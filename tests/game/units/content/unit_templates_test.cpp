@@ -206,26 +206,35 @@ TEST(UnitTemplatesTest, ABuffEndingDimsABotsGlowFromWhereItStands) {
     app->RunFrame();
     GameEntity bot = view->gameEntity();
     ASSERT_TRUE(bot.isAlive() && bot.isWarrior());
-    std::vector<engine::render::Material*> swords;
+    // The materials are looked up each time: a weapon's level change puts another material on its renderer.
+    std::vector<engine::Ref<engine::render::MeshRenderer>> swords;
     for (const auto& weapon : view->weapons)
         if (weapon && weapon->hasMesh && weapon->meshRenderer)
-            swords.push_back(weapon->meshRenderer->material());
+            swords.push_back(weapon->meshRenderer);
     ASSERT_EQ(swords.size(), 2u);
-    engine::render::Material* body = view->meshRenderer->material();
-    body->SetFloat(GameConfig::BuffColorIntensity, 0.8f);
+    auto bodyGlow = [&] {
+        const engine::render::Material* m = view->meshRenderer ? view->meshRenderer->drawnMaterial() : nullptr;
+        return m != nullptr ? m->GetFloat(GameConfig::BuffColorIntensity) : -1.0f;
+    };
+    view->meshRenderer->material()->SetFloat(GameConfig::BuffColorIntensity, 0.8f);
 
     bot.isBuffDeactivate(true);
     float bodyFirst = -1;
+    int swordLooks = 0;  // a sword not yet shown has no material to glow
     for (int frame = 0; frame < 30; ++frame) {
         app->RunFrame();
-        for (engine::render::Material* sword : swords)
-            ASSERT_EQ(sword->GetFloat(GameConfig::BuffColorIntensity), 0.0f) << "frame " << frame;
+        for (const auto& sword : swords)
+            if (const engine::render::Material* m = sword ? sword->drawnMaterial() : nullptr) {
+                ++swordLooks;
+                ASSERT_EQ(m->GetFloat(GameConfig::BuffColorIntensity), 0.0f) << "frame " << frame;
+            }
         if (frame == 1)
-            bodyFirst = body->GetFloat(GameConfig::BuffColorIntensity);
+            bodyFirst = bodyGlow();
     }
+    EXPECT_GT(swordLooks, 0);
     EXPECT_GT(bodyFirst, 0.0f);
     EXPECT_LT(bodyFirst, 0.8f);
-    EXPECT_EQ(body->GetFloat(GameConfig::BuffColorIntensity), 0.0f);
+    EXPECT_EQ(bodyGlow(), 0.0f);
 }
 
 // A granted dragon appears by the living hero, becomes an allied unit in the next frame and marks the offer busy.
