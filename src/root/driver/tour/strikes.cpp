@@ -16,6 +16,7 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
+#include "core/configs/game_config.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
@@ -25,6 +26,8 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -33,6 +36,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
@@ -43,6 +47,23 @@ namespace playtest::tour {
 
 using campaign::Sight;
 using engine::ecs::Matcher;
+
+namespace {
+
+// Whether the warden's model shows while its hit flicker is lit.
+bool WardenFlickerLit(Driver& driver) {
+    const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
+    if (warden == nullptr || !warden->model || !warden->model->activeInHierarchy())
+        return false;
+    std::vector<engine::render::MeshRenderer*> parts;
+    warden->model->GetBehavioursInChildren(parts, false);
+    return std::any_of(parts.begin(), parts.end(), [](const engine::render::MeshRenderer* part) {
+        const engine::render::Material* m = part->drawnMaterial();
+        return m != nullptr && m->GetFloat(GameConfig::HitColorIntensity) > 0;
+    });
+}
+
+}  // namespace
 
 // The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT
 // flies at the squads, and in the airport's, whose glider takes off over them, and waits for the airport to
@@ -104,14 +125,22 @@ void Tour::StrikeZonesAndWarden() {
         300, {}, [&] { bot.PlayFrames(1); });
     WardenForm(*driver, false);
     bool leaving = false;
+    bool flashed = false;
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
         if (!leaving && engine::ecs::MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
             leaving = true;
             Shot(*driver, "warden_leaving");
         }
+        // A blow on the giant, caught while its flicker is lit.
+        if (!flashed && !leaving && WardenFlickerLit(*driver)) {
+            flashed = true;
+            Shot(*driver, "warden_hit_flash");
+        }
         CloseIn(*driver, 2.5f);
     }
     driver->LiftFinger();
+    if (!flashed)
+        Miss("warden_hit_flash", "no blow landed on the warden");
     if (InWardenForm(game))
         Miss("warden_leaving", "the warden's form did not end");
     Finish(*driver, "strike zones and warden");
