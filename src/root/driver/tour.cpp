@@ -86,6 +86,7 @@ constexpr Scene kScenes[] = {
     {"strike_recharge", &Tour::StrikeRecharge},
     {"rate_us_rated", &Tour::RateUsRated},
     {"main_menu_return", &Tour::MainMenuReturn},
+    {"settings_restart", &Tour::SettingsRestart},
     {"trader_pads", &Tour::TraderPads},
 };
 

@@ -293,8 +293,8 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     // The vendor's prices are tapped while one still takes gold; then its panel is closed, since the open panel
     // keeps the flag down.
     const bool wantsToPayTrader = WantsToPayTrader(sight);
-    std::vector<std::string> wanted = {
-        "ConsentWindow/Card/Accept", "ContinueButton", "RetryButton", "PlayButton", "TapArea", "ExitButton"};
+    std::vector<std::string> wanted = {"ConsentWindow/Card/Accept", "ContinueButton", "PlayButton", "TapArea",
+                                       "ExitButton"};
     // Windows that offer an advert: take it when adverts play, else decline.
     static const std::vector<std::string> kTakeAdvert = {"Revive", "Watch", "Accept"};
     static const std::vector<std::string> kDeclineAdvert = {"Restart", "NoThanks", "Reject"};

@@ -500,6 +500,41 @@ void Tour::MainMenuReturn() {
     Finish(*driver, "main menu return");
 }
 
+// The player restarts the level from the settings window: the window closes, the main menu opens, and the next
+// start plays the same level again.
+void Tour::SettingsRestart() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 1, .levelNumber = 1, .heroLevel = 3, .gold = 12})) {
+        Miss("window_settings_restart", "the save did not start");
+        return Finish(*driver, "settings restart");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    if (!Tap(*driver, "SettingsButton/Button", "window_settings_restart"))
+        return Finish(*driver, "settings restart");
+    driver->RunFrames(30);
+    Shot(*driver, "window_settings_restart");
+    if (!Tap(*driver, "SettingsScreen/Window/Restart", "screen_main_menu_after_restart"))
+        return Finish(*driver, "settings restart");
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10)) {
+        Miss("screen_main_menu_after_restart", "the menu's play button did not show");
+        return Finish(*driver, "settings restart");
+    }
+    driver->RunFrames(20);
+    Shot(*driver, "screen_main_menu_after_restart");
+    if (Shown(*driver, "SettingsScreen/Window"))
+        Miss("screen_main_menu_after_restart", "the settings window stayed open over the menu");
+    if (GameStarted(game))
+        Miss("screen_main_menu_after_restart", "play still counted as started under the menu");
+    Tap(*driver, "PlayButton", "screen_main_menu_after_restart");
+    driver->Do("wait 1.5s");
+    if (!GameStarted(game))
+        Miss("screen_main_menu_after_restart", "play did not start again");
+    if (game.userDataEntity().userDataGameLevel().value != 1)
+        Miss("screen_main_menu_after_restart", "the restart left the level");
+    Finish(*driver, "settings restart");
+}
+
 // The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones
 // before it, and the rating opens the game's store page. Rated, the settings' rate-us button is switched off,
 // and it stays off once the game starts again.

@@ -77,6 +77,7 @@ public:
     void HeroSwordEffects();
     void PigRide();
     void MainMenuReturn();
+    void SettingsRestart();
     void RateUsRated();
 
     // The camp's buildings and what they make (camp.cpp).

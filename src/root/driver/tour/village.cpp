@@ -127,6 +127,8 @@ void Tour::Village() {
         return Finish(*driver, "village");
     }
     driver->RunFrames(60);
+    // An unbuilt building's label shows its icon in grey; the Sight, built, keeps its colours.
+    Shot(*driver, "village_unbuilt");
     // The first visit has its own tutorial: its hand points at what to tap, one step after another.
     bool tutorialShot = false;
     std::optional<engine::Vec2> handAt;
@@ -184,6 +186,17 @@ void Tour::Village() {
                 Tap(*driver, close, name);
         driver->RunFrames(30);
     }
+    // A wide screen: the reward track's window fits it whole, with its close button in reach.
+    Resize(*driver, 960, 540);
+    driver->RunFrames(10);
+    if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
+        driver->RunFrames(45);
+        Shot(*driver, "village_window_reward_track_wide");
+        Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
+        driver->RunFrames(30);
+    }
+    Resize(*driver, settings_.width, settings_.height);
+    driver->RunFrames(10);
     // Back to the camp.
     if (Tap(*driver, "ExitButton", "village"))
         driver->RunFrames(5 * kFramesPerSecond);
