@@ -3,9 +3,7 @@
 // and the next save writes it as it now is. Only for a change that the game's design makes in place and says is
 // not replaced; every other change goes through the entity's Replace or Edit, which are heard.
 //
-//   engine::ecs::EditUnheard<ecs::RescuedVillagersData>(
-//       game, profile.id(), GameComponentsLookup::RescuedVillagersData,
-//       [](ecs::RescuedVillagersData& record) { --record.Value[VillagerType::Usual]; });
+//   engine::ecs::EditUnheard<Counts>(context, entity, countsSlot, [](Counts& counts) { --counts.left; });
 //
 // Promise: raises MissingComponentError where the entity does not hold the slot, and refuses a slot with an entity
 // index, whose upkeep needs every change of its key.
