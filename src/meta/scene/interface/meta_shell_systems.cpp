@@ -5,6 +5,7 @@
 
 #include "core/configs/meta_config.h"
 #include "engine/ecs/members.h"
+#include "engine/ecs/unheard_edit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "meta/scene/interface/meta_interface_views.h"
@@ -32,11 +33,25 @@ private:
     }
 
     void Settle(GameEntity profile) const {
-        // Villagers move from the rescued counts to the settled ones and into the buildings; all three are put
-        // back, so that their listeners hear it, and saved together.
+        // Villagers move from the rescued counts to the settled ones and into the buildings. Only the settled map
+        // is put back, which recounts the settled villagers; the rescued counts and the buildings change where
+        // they stand and go out with the same save, so the income total and the buildings' improvements, which
+        // answer a new building map, do not run again for a settling.
         VillagerCounts settled = profile.settledVillagersData().Value;
-        VillagerCounts rescued = profile.rescuedVillagersData().Value;
-        std::map<BuildingType, BuildingProgressData> buildings = profile.metaBuildingDataSet().Value;
+        engine::ecs::EditUnheard<ecs::RescuedVillagersData>(
+            game_, profile.id(), GameComponentsLookup::RescuedVillagersData, [&](ecs::RescuedVillagersData& rescued) {
+                engine::ecs::EditUnheard<ecs::MetaBuildingDataSet>(
+                    game_, profile.id(), GameComponentsLookup::MetaBuildingDataSet,
+                    [&](ecs::MetaBuildingDataSet& buildings) {
+                        MoveIntoHouses(profile, rescued.Value, settled, buildings.Value);
+                    });
+            });
+        profile.ReplaceSettledVillagersData(std::move(settled));
+        profile.systemTriggerSaveData(true);
+    }
+
+    void MoveIntoHouses(GameEntity profile, VillagerCounts& rescued, VillagerCounts& settled,
+                        std::map<BuildingType, BuildingProgressData>& buildings) const {
         int free = 0;
         const int houseLevel = buildings[BuildingType::House].Level;
         if (houseLevel >= 1 && houseLevel <= static_cast<int>(config_.HouseCapacityList.size()))
@@ -76,10 +91,6 @@ private:
             rescued[VillagerType::Usual] -= moved;
             settled[VillagerType::Usual] += moved;
         }
-        profile.ReplaceRescuedVillagersData(std::move(rescued));
-        profile.ReplaceMetaBuildingDataSet(std::move(buildings));
-        profile.ReplaceSettledVillagersData(std::move(settled));
-        profile.systemTriggerSaveData(true);
     }
 
     GameContext& game_;
