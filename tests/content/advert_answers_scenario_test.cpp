@@ -93,7 +93,7 @@ TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
         driver_test::StartOnRow(driver, 1, 3);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 0)) << driver.failureText();
+        ASSERT_TRUE(playtest::EnterBonusLevel(driver, 0)) << driver.failureText();
         KillEveryEnemy(driver);
 
         GameEntity profile = Game(driver).userDataEntity();
@@ -306,7 +306,7 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         // The canyon's first stage, for a player who has bought the camp's first buildings, so that its launcher
         // stands.
-        StartOnRow(driver, 7, 0, 0, true, 4);
+        StartOnRow(driver, 7, 0, 0, true);
         if (HasFatalFailure())
             return;
         std::vector<bool> tried(BonusOffers().size(), false);
@@ -436,7 +436,7 @@ void IntoTheShipwreck(playtest::Driver& driver) {
     StartOnRow(driver, 3, 5);
     if (::testing::Test::HasFatalFailure())
         return;
-    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 2)) << driver.failureText();
+    ASSERT_TRUE(playtest::EnterBonusLevel(driver, 2)) << driver.failureText();
 }
 
 // The shipwreck's speed chest offers its ride for an advert in the message panel, which hides the exit button:
@@ -790,7 +790,7 @@ TEST(AdvertAnswersScenario, AGliderStrikeEndsWithItsStage) {
     playtest::RunSettings settings;
     settings.adverts = "watch";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    StartOnRow(driver, 7, 5, 0, true, 4);
+    StartOnRow(driver, 7, 5, 0, true);
     if (HasFatalFailure())
         return;
     const bool flying = PlayUntil(
@@ -806,7 +806,7 @@ TEST(AdvertAnswersScenario, AGliderStrikeEndsWithItsStage) {
     driver.LiftFinger();
     ASSERT_TRUE(flying) << "the glider was never offered";
     // The second bonus level: the first, with its lesson, shows no exit.
-    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 1)) << driver.failureText();
+    ASSERT_TRUE(playtest::EnterBonusLevel(driver, 1)) << driver.failureText();
     for (int frame = 0; frame < 10 * 60 && StrikeOn(driver); frame += 10)
         driver.RunFrames(10);
     EXPECT_FALSE(StrikeOn(driver)) << "the strike flies on over the bonus level";
@@ -828,7 +828,7 @@ bool WardenOn(playtest::Driver& driver) {
 // walk off the pad and play on. With no advert loaded the pad does not count down.
 TEST(AdvertAnswersScenario, TheWardensCryptGivesTheFormOnlyForAWatchedAdvert) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
-        StartOnRow(driver, 27, 10, 0, true, 9);
+        StartOnRow(driver, 27, 10, 0, true);
         if (HasFatalFailure())
             return;
         GameEntity crypt;

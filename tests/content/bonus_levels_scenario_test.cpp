@@ -50,7 +50,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
-    driver_test::EnterBonusLevel(driver, 0);
+    playtest::EnterBonusLevel(driver, 0);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameEntity profile = Game(driver).userDataEntity();
@@ -102,7 +102,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
 TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 1, 3);
-    driver_test::EnterBonusLevel(driver, 0);
+    playtest::EnterBonusLevel(driver, 0);
     const std::vector<GameEntity> zones =
         Members(Game(driver), Matcher::MakeAllOf({GameMatcher::BonusLevelTutorialTrigger, GameMatcher::Bounds}));
     ASSERT_EQ(zones.size(), 1u) << "the first cave has one lesson zone";
@@ -136,7 +136,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::Driver driver(settings, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 1, 3);
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
-    driver_test::EnterBonusLevel(driver, 0);
+    playtest::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
 
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});
@@ -153,7 +153,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 2, 4);
-    driver_test::EnterBonusLevel(driver, 1);
+    playtest::EnterBonusLevel(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
@@ -199,7 +199,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 3, 5);
-    driver_test::EnterBonusLevel(driver, 2);
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
@@ -244,7 +244,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 3, 5);
-    driver_test::EnterBonusLevel(driver, 2);
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     EXPECT_EQ(World(driver).FindObject(message), nullptr);
@@ -266,7 +266,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAdvert) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 3, 5);
-    driver_test::EnterBonusLevel(driver, 2);
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     driver.Do("steer 11 0 6 0.8");
@@ -287,7 +287,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAd
 TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 3, 5);
-    driver_test::EnterBonusLevel(driver, 2);
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     const auto speedChest = [&driver] {
@@ -317,7 +317,7 @@ TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataPlayerLevel(5); });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
-    driver_test::EnterBonusLevel(driver, 2);
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr) << driver.failureText();
     EXPECT_FALSE(speedChest().chestBonusActivated().value) << "the chest is closed on the next visit";
     driver.Do("steer 11 0 6 0.8");
@@ -336,7 +336,7 @@ GameEntity Hero(playtest::Driver& driver) {
 TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 1, 3);
-    driver_test::EnterBonusLevel(driver, 0);
+    playtest::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
     const int enemies = engine::ecs::MemberCount(Game(driver), LivingEnemies());
     for (GameEntity enemy : Members(Game(driver), LivingEnemies()))

@@ -26,7 +26,7 @@ inline void IntoTheOldMine(playtest::Driver& driver) {
     driver_test::StartOnRow(driver, 2, 4);
     if (::testing::Test::HasFatalFailure())
         return;
-    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 1)) << driver.failureText();
+    ASSERT_TRUE(playtest::EnterBonusLevel(driver, 1)) << driver.failureText();
     ASSERT_NE(driver.runtime()->world().FindObject("lvl_cave_1"), nullptr) << driver.failureText();
 }
 

@@ -8,14 +8,14 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace returning_player {
 
 // A returning player on the stage of `row` with a hero of `heroLevel` (unless 0) holding `gold`, past the menu.
 // With `strikesBought` the camp's first buildings are saved as bought.
-inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, bool strikesBought = false,
-                       int levelNumber = 0) {
+inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, bool strikesBought = false) {
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
     if (strikesBought) {
@@ -27,18 +27,9 @@ inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gol
             building.systemTriggerSaveData(true);
         }
     }
-    driver_test::RestartFromSave(driver, [row, heroLevel, gold, levelNumber](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(row);
-        // The level the stage belongs to, as the save of a player who played there holds it; the camp's buildings
-        // read it when their records load, before the stage is built.
-        if (levelNumber > 0)
-            profile.ReplaceUserDataGameLevelNumber(levelNumber);
-        if (heroLevel > 0)
-            profile.ReplaceUserDataPlayerLevel(heroLevel);
-        profile.ReplaceMetaTutorialStatus(true);
-        if (gold > 0)
-            profile.ReplaceUserDataGold(gold);
-    });
+    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = row, .heroLevel = heroLevel, .gold = gold}))
+        << driver.failureText();
+    driver.Do("wait 4s");
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();

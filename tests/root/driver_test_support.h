@@ -1,6 +1,6 @@
 #pragma once
 // The shipped game under the headless driver, for scenario tests: the same boot as the playtest program, a returning
-// player's save, and scripts kept beside a test.
+// player's save (the driver's own, root/driver/returning_player.h) and scripts kept beside a test.
 //
 //   playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
 //   driver_test::StartOnRow(driver, 3);
@@ -18,6 +18,7 @@
 #include "root/app_test_support.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver/script.h"
 
 namespace driver_test {
@@ -44,25 +45,12 @@ inline void RestartFromSave(playtest::Driver& driver, const std::function<void(G
 inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel = 0) {
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    RestartFromSave(driver, [row, heroLevel](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(row);
-        if (heroLevel > 0)
-            profile.ReplaceUserDataPlayerLevel(heroLevel);
-        profile.ReplaceMetaTutorialStatus(true);
-    });
+    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = row, .heroLevel = heroLevel}))
+        << driver.failureText();
+    driver.Do("wait 4s");
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
-
-// From the running stage through its bonus list into the bonus level at `index` of the list, by taps; false when
-// a tap found nothing to tap.
-inline bool EnterBonusLevel(playtest::Driver& driver, int index) {
-    return driver.Do("tap BonusLevelEnterButton") &&
-           driver.Do("wait 30") &&  // the open list stops the clock: frames, not game time
-           driver.Do(fmt::format("tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_{}/Play",
-                                 index)) &&
-           driver.Do("wait 3s");
 }
 
 // Plays script text; false when it does not parse or holds no step.
