@@ -48,7 +48,7 @@ void LeaveByTheExitButton(playtest::Driver& driver) {
 
 TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHeroHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1, 3);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
     playtest::EnterBonusLevel(driver, 0);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
@@ -101,7 +101,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
 // Fury starts, rather than staying up asking for a tap already made.
 TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1, 3);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     playtest::EnterBonusLevel(driver, 0);
     const std::vector<GameEntity> zones =
         Members(Game(driver), Matcher::MakeAllOf({GameMatcher::BonusLevelTutorialTrigger, GameMatcher::Bounds}));
@@ -134,7 +134,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1, 3);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
     playtest::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
@@ -152,7 +152,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
 
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 2, 4);
+    driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
     playtest::EnterBonusLevel(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
@@ -198,7 +198,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 5);
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 5});
     playtest::EnterBonusLevel(driver, 2);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
@@ -243,7 +243,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
 // panel's button asks for the advert and closes the panel, so the exit button comes back.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 5);
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 5});
     playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
@@ -265,7 +265,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
 // The same offer declined: its close button shuts the panel and asks for no advert.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAdvert) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 5);
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 5});
     playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
@@ -286,7 +286,7 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAd
 // deletes its stored record before the level's objects go.
 TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 5);
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 5});
     playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
@@ -335,7 +335,7 @@ GameEntity Hero(playtest::Driver& driver) {
 // advert taken, the restart button starts the cave again from its beginning.
 TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1, 3);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     playtest::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
     const int enemies = engine::ecs::MemberCount(Game(driver), LivingEnemies());

@@ -1,5 +1,6 @@
 #pragma once
-// A returning player in the shipped game: started from a save on a later stage, or gone into the village.
+// A returning player in the shipped game gone into the village (driver_test::StartOnRow starts one on a later
+// stage).
 
 #include <gtest/gtest.h>
 
@@ -12,28 +13,6 @@
 #include "root/driver_test_support.h"
 
 namespace returning_player {
-
-// A returning player on the stage of `row` with a hero of `heroLevel` (unless 0) holding `gold`, past the menu.
-// With `strikesBought` the camp's first buildings are saved as bought.
-inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, bool strikesBought = false) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    if (strikesBought) {
-        // The camp brings out its launcher and airport once its first buildings are bought.
-        const auto firsts = engine::ecs::Members(driver.game()->contexts().game, GameMatcher::FirstBuild);
-        ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
-        for (GameEntity building : firsts) {
-            building.ReplaceBuildPurchased(true);
-            building.systemTriggerSaveData(true);
-        }
-    }
-    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = row, .heroLevel = heroLevel, .gold = gold}))
-        << driver.failureText();
-    driver.Do("wait 4s");
-    driver.Do("tap PlayButton");
-    driver.Do("wait 2s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
 
 // A returning player whose village tutorial is done (its House built) and whose village has `built` too, back
 // `awaySeconds` later and gone from the game to the village.

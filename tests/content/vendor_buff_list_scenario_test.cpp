@@ -4,7 +4,6 @@
 
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
-#include "root/driver/returning_player.h"
 #include "root/driver/tour/tour_helpers.h"
 #include "root/driver_test_support.h"
 
@@ -19,12 +18,7 @@ bool Shown(playtest::Driver& driver, const std::string& path) {
 // panel.
 TEST(VendorBuffList, TheTabFoldsTheListAwayAndBack) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 1, .heroLevel = 3, .gold = 60}))
-        << driver.failureText();
-    driver.Do("wait 4s");
-    driver.Do("tap PlayButton");
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3, .gold = 60});
     playtest::campaign::CampaignBot bot(driver, {});
     for (int i = 0; i < 400 * 6 && !Shown(driver, "Panel"); ++i)
         bot.PlayFrames(10);
