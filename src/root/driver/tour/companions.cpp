@@ -247,10 +247,11 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
     const std::string aura = "PlayerBonusCanvas/BonusColumn/Aura/Body/Face";
     bool taken = false;
-    auto iconShown = [&](bool slashing) {
+    // A warrior near the hero that wears the aura's icon, swinging its slash when `slashing` asks so.
+    auto buffed = [&](bool slashing) -> const engine::SceneObject* {
         const auto hero = driver.game()->heroPosition();
         if (!hero)
-            return false;
+            return nullptr;
         for (GameEntity unit :
              engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::Alive,
                                                             GameMatcher::Transform}))) {
@@ -261,17 +262,21 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
             const bool shown = view->buffImage->transform().localScale().x > 0.99f;
             const bool slash = view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying();
             if (shown && (slash || !slashing))
-                return true;
+                return &at->object();
         }
-        return false;
+        return nullptr;
     };
     const bool seen = PlayUntil(
         driver, bot,
         [&] {
-            if (!taken && Tappable(driver, aura))
+            if (!taken && Tappable(driver, aura)) {
+                // The aura comes for an advert: the stand-in covers the battle until it has played.
                 taken = Tap(driver, aura, "battle_buffed_warrior");
+                if (taken && !WatchAdvert(driver))
+                    Miss("battle_buffed_warrior", "the aura's button played no advert");
+            }
             AcceptMoneyOffer(driver);
-            return taken && iconShown(false);
+            return taken && buffed(false) != nullptr;
         },
         300);
     if (!taken)
@@ -280,11 +285,11 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
     // Settled as every picture is, then held for a moment at which the warrior's slash flies.
     Settle(driver);
-    for (int i = 0; i < 3 * kFramesPerSecond && !iconShown(true); ++i)
+    for (int i = 0; i < 3 * kFramesPerSecond && buffed(true) == nullptr; ++i)
         driver.RunFrames(1);
-    const std::string shot = "battle_buffed_warrior";
-    if (driver.Do("shot " + shot))
-        report_.shots.push_back(shot);
+    const engine::SceneObject* warrior = buffed(true);
+    TakeInSight(driver, "battle_buffed_warrior",
+                {.what = "the warrior wearing the aura", .object = warrior != nullptr ? warrior : buffed(false)});
 }
 
 // The last stage of level 6 with a hero of level 5 who has the gems for the wolf. The hero stops 3.5 m short of

@@ -14,6 +14,7 @@
 #include "root/driver/driver.h"
 #include "root/driver/returning_player.h"
 #include "root/driver/tour.h"
+#include "root/driver/tour/picture_subject.h"
 #include "root/driver/tour/tour_helpers.h"
 
 namespace playtest::tour {
@@ -37,6 +38,11 @@ public:
     void Finish(Driver& driver, const std::string& scene);
     bool StartFrom(Driver& driver, const ReturningPlayer& save);
     void Shot(Driver& driver, const std::string& name);
+    // A picture of a subject, settled as every picture is; refused, as a failure of the tour, unless the subject is
+    // in sight (picture_subject.h).
+    void Shot(Driver& driver, const std::string& name, const PictureSubject& subject);
+    // The same picture taken at once, without settling; false when it was refused or could not be taken.
+    bool TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject);
     bool Miss(const std::string& what, const std::string& why);
     bool Tap(Driver& driver, const std::string& name, const std::string& purpose);
 
@@ -64,7 +70,9 @@ public:
     void TakeTutorialAnimal(Driver& driver, const std::string& shot);
 
     // The bonus levels: their list, chests, play and leaving (bonus_levels.cpp).
-    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot);
+    // Opens the chests that `wanted` picks; with a `picture` named, each is pictured as the hero reaches it.
+    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
+                         const std::string& picture = "");
     bool EnterBonusLevel(Driver& driver, int row, const std::string& shot);
     void BonusLevelPlayed();
     void ExitByPortal(Driver& driver);
