@@ -34,7 +34,7 @@ struct Stage {
 void ExpectLoadsAsLaidOut(const Stage& stage) {
     SCOPED_TRACE(stage.name);
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, stage.row);
+    driver_test::StartOnRow(driver, {.row = stage.row});
     if (::testing::Test::HasFatalFailure())
         return;
 

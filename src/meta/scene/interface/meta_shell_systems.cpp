@@ -100,9 +100,7 @@ private:
 class SettledVillagerNumberChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     SettledVillagerNumberChangeReactingSystem(GameContext& game, MetaContext& meta)
-        : ReactiveSystem(game, GameMatcher::SettledVillagerNumber.Added()),
-          meta_(meta),
-          panels_(meta, MetaMatcher::InfoPanel) {}
+        : ReactiveSystem(game, GameMatcher::SettledVillagerNumber.Added()), panels_(meta, MetaMatcher::InfoPanel) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasSettledVillagerNumber(); }
@@ -112,7 +110,6 @@ private:
                 if (InfoPanel* view = panel.infoPanel().Value.get(); view != nullptr && view->SettledVillagersText)
                     view->SettledVillagersText->text = std::to_string(change.settledVillagerNumber().Value);
     }
-    MetaContext& meta_;
     MetaGroup panels_;
 };
 
@@ -179,7 +176,7 @@ void SetExitButtonsInteractable(const MetaGroup& buttons, bool interactable) {
 class MetaExitButtonInteractableSystem final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     MetaExitButtonInteractableSystem(AdvContext& adv, MetaContext& meta)
-        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), meta_(meta), buttons_(meta, MetaMatcher::MetaExitButton) {}
+        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), buttons_(meta, MetaMatcher::MetaExitButton) {}
 
 private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
@@ -187,7 +184,6 @@ private:
         for (AdvEntity advert : adverts)
             SetExitButtonsInteractable(buttons_, advert.advState().value != AdvState::Live);
     }
-    MetaContext& meta_;
     MetaGroup buttons_;
 };
 
@@ -196,7 +192,6 @@ class MetaExitButtonLockOnVillagerOfferClickSystem final : public engine::ecs::R
 public:
     MetaExitButtonLockOnVillagerOfferClickSystem(MetaContext& meta, engine::TweenManager& tweens)
         : ReactiveSystem(meta, MetaMatcher::ObjectClickEvent.Added()),
-          meta_(meta),
           tweens_(tweens),
           buttons_(meta, MetaMatcher::MetaExitButton) {}
 
@@ -209,7 +204,6 @@ private:
             meta::VillageDelayedCall(tweens_, 1.0f, [this] { SetExitButtonsInteractable(buttons_, true); });
         }
     }
-    MetaContext& meta_;
     engine::TweenManager& tweens_;
     MetaGroup buttons_;
 };
