@@ -221,6 +221,8 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     core::storage::SavedBounds bounds = core::storage::SavedBounds::Standard();
     bounds.Set("Core.UserData.UserDataGameLevelComponent", 0,
                static_cast<int>(run.configs.GetConfig<GameLevelsConfigData>().LevelInfos.size()) - 1);
+    // A profile that lost its row resumes the player on the first stage; the log says so.
+    bounds.Require("Core.UserData.UserDataGameLevelComponent");
     bounds.Set("Core.UserData.UserDataBonusLevelComponent", 0,
                static_cast<int>(run.configs.GetConfig<BonusLevelsConfigData>().LevelInfos.size()) - 1);
     // The hero's skin bonuses are the worn skin's or none; a huge one speeds the hero beyond any collision test.

@@ -258,7 +258,6 @@ public:
     BattlePassViewUpdatingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BattlePassViewUpdateRequest.Added()),
           game_(game),
-          meta_(meta),
           free_(meta,
                 MetaMatcher::AllOf({MetaMatcher::BattlePassRewardView, MetaMatcher::RequiredNumberOfRescuedVillagers,
                                     MetaMatcher::LinkedEntity, MetaMatcher::Index})),
@@ -308,7 +307,6 @@ private:
     }
 
     GameContext& game_;
-    MetaContext& meta_;
     MetaGroup free_;
     MetaGroup premium_;
     MetaGroup openButtons_;

@@ -131,7 +131,6 @@ class BuildingLevelChangeReactingSystem final : public engine::ecs::ReactiveSyst
 public:
     BuildingLevelChangeReactingSystem(MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
-          meta_(meta),
           config_(config),
           buildings_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel})) {}
 
@@ -147,7 +146,6 @@ private:
                 building.RemoveBuildingUpgradeCost();
         }
     }
-    MetaContext& meta_;
     const MetaConfig& config_;
     MetaGroup buildings_;
 };
@@ -202,7 +200,6 @@ public:
                                     engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::BuildingInterfaceUpdateRequest.Added()),
           game_(game),
-          meta_(meta),
           config_(config),
           world_(world),
           buildings_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel,
@@ -299,7 +296,6 @@ private:
     }
 
     GameContext& game_;
-    MetaContext& meta_;
     const MetaConfig& config_;
     engine::World& world_;
     MetaGroup buildings_;
