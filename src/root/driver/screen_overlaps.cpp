@@ -95,6 +95,9 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
 
     std::vector<std::string> found;
     for (const Shown& item : shown) {
+        // Wholly off the screen nothing of it shows.
+        if (!engine::Overlaps(item.rect, screen))
+            continue;
         if (!engine::Inside(item.rect, screen))
             found.push_back(fmt::format("{} at {} crosses the edge of the {:.0f} x {:.0f} screen", item.name,
                                         Where(item.rect), size.x, size.y));

@@ -37,6 +37,7 @@
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
+#include "root/driver/screen_overlaps.h"
 
 #include "root/driver/tour/tour_scenes.h"
 
@@ -185,8 +186,16 @@ bool Tour::StartFrom(Driver& driver, const SaveSpec& save) {
 
 void Tour::Shot(Driver& driver, const std::string& name) {
     Settle(driver);
-    if (driver.Do("shot " + name))
-        report_.shots.push_back(name);
+    TakePicture(driver, name);
+}
+
+void Tour::TakePicture(Driver& driver, const std::string& name) {
+    if (!driver.Do("shot " + name))
+        return;
+    report_.shots.push_back(name);
+    if (driver.runtime() != nullptr)
+        for (const std::string& overlap : ScreenOverlaps(*driver.runtime()))
+            report_.failures.push_back(fmt::format("{}: {}", name, overlap));
 }
 
 bool Tour::Miss(const std::string& what, const std::string& why) {

@@ -284,9 +284,7 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
     Settle(driver);
     for (int i = 0; i < 3 * kFramesPerSecond && !iconShown(true); ++i)
         driver.RunFrames(1);
-    const std::string shot = "battle_buffed_warrior";
-    if (driver.Do("shot " + shot))
-        report_.shots.push_back(shot);
+    TakePicture(driver, "battle_buffed_warrior");
 }
 
 // The last stage of level 6 with a hero of level 5 who has the gems for the wolf. The hero stops 3.5 m short of

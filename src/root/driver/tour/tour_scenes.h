@@ -55,6 +55,9 @@ public:
     void Finish(Driver& driver, const std::string& scene);
     bool StartFrom(Driver& driver, const SaveSpec& save);
     void Shot(Driver& driver, const std::string& name);
+    // Saves the picture as it stands, and fails the tour on each label, bar or marker in it that runs into the
+    // heads-up display or off the screen.
+    void TakePicture(Driver& driver, const std::string& name);
     bool Miss(const std::string& what, const std::string& why);
     bool Tap(Driver& driver, const std::string& name, const std::string& purpose);
 
