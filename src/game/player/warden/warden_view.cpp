@@ -130,16 +130,24 @@ void WardenView::OnHitHighlight(GameEntity, float value) {
     model->GetBehavioursInChildren(renderers, true);
     std::vector<engine::Ref<engine::render::MeshRenderer>> refs(renderers.begin(), renderers.end());
     const float period = std::max(flickerPeriod, 0.01f);
-    const engine::Color colour = flickerColor;
+    // The flicker blinks the giant in its colour, the colour's alpha saying how far: a flash towards the plain
+    // material colour would turn it into a white shape in every fight.
+    const engine::Color colour{flickerColor.r, flickerColor.g, flickerColor.b, 1.0f};
+    const float strength = flickerColor.a;
     flicker_.Kill();
-    flicker_ = world().service<engine::TweenManager>().Value<float>(
-        0.0f, flickerDuration, flickerDuration, engine::Ease::Linear, [refs, period, colour](float t) {
-            const bool on = std::fmod(t, 2.0f * period) < period;
-            for (const auto& r : refs)
-                if (r)
-                    if (engine::render::Material* m = r->material())
-                        m->SetFloat(GameConfig::HitColorIntensity, on ? colour.a : 0.0f);
-        });
+    auto paint = [refs, colour, strength](bool on) {
+        for (const auto& r : refs)
+            if (r)
+                if (engine::render::Material* m = r->material()) {
+                    m->SetColor(on ? colour : engine::Color{1, 1, 1, 1});
+                    m->SetFloat(GameConfig::HitColorIntensity, on ? strength : 0.0f);
+                }
+    };
+    flicker_ = world()
+                   .service<engine::TweenManager>()
+                   .Value<float>(0.0f, flickerDuration, flickerDuration, engine::Ease::Linear,
+                                 [paint, period](float t) { paint(std::fmod(t, 2.0f * period) < period); })
+                   .OnComplete([paint] { paint(false); });
 }
 
 void WardenView::OnAttack(GameEntity) {}
