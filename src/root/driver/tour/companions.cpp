@@ -386,9 +386,19 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
         Miss("companion_in_battle", "the bot started no battle: " + bot.why());
         return TigerPlay::NotStarted;
     }
+    // A hit shows the tiger's health bar over it for a moment and a half.
+    auto tigerHurt = [&] {
+        for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+            if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
+                return animal.isAlive() && animal.hasAnimalHBTimer() && animal.hasHealth() &&
+                       animal.hasMaxHealth() && animal.health().value < animal.maxHealth().value;
+        return false;
+    };
     // Between battles the bot takes the army out again.
     const std::string offer = "AnimalResurrection/Window/";
     bool struck = false;
+    bool hurtShown = false;
+    std::int64_t hurtSince = -1;
     bool turned = false;
     const std::int64_t last = driver.frames() + 300 * kFramesPerSecond;
     while (driver.frames() < last && !Tappable(driver, offer + "Accept")) {
@@ -404,6 +414,18 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                 else
                     Settle(driver);
             }
+            // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
+            // anyway, so the fight goes on exactly as without it.
+            if (accept && !hurtShown) {
+                if (!tigerHurt())
+                    hurtSince = -1;
+                else if (hurtSince < 0)
+                    hurtSince = driver.frames();
+                else if (driver.frames() >= hurtSince + 15) {
+                    hurtShown = true;
+                    TakePicture(driver, "companion_health_bar");
+                }
+            }
             Cover(driver, turned);
         }
     }
@@ -413,6 +435,8 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
         return struck && fell ? TigerPlay::StruckAndFell : TigerPlay::NotThisTime;
     if (accept && !struck)
         Miss("companion_strikes", "the tiger never struck an enemy");
+    if (accept && !hurtShown)
+        Miss("companion_health_bar", "the tiger was never hurt while it lived");
     if (!fell) {
         Miss("window_companion_revival", "the tiger did not fall");
         return TigerPlay::NotThisTime;
