@@ -195,7 +195,7 @@ render::Image Presenter::Capture(Vec2 screenSize, float timeSeconds) {
 }
 
 void Presenter::SaveScreenshot(Vec2 screenSize, float timeSeconds, const std::filesystem::path& file) {
-    render::SavePng(Capture(screenSize, timeSeconds), file);
+    render::SavePng(Capture(screenSize, timeSeconds), file, render::PngAlpha::Opaque);
 }
 
 }  // namespace engine

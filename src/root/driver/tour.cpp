@@ -29,6 +29,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -189,13 +190,30 @@ void Tour::Shot(Driver& driver, const std::string& name) {
     TakePicture(driver, name);
 }
 
-void Tour::TakePicture(Driver& driver, const std::string& name) {
+bool Tour::TakePicture(Driver& driver, const std::string& name) {
     if (!driver.Do("shot " + name))
-        return;
+        return false;
     report_.shots.push_back(name);
     if (driver.runtime() != nullptr)
         for (const std::string& overlap : ScreenOverlaps(*driver.runtime()))
             report_.failures.push_back(fmt::format("{}: {}", name, overlap));
+    return true;
+}
+
+void Tour::Shot(Driver& driver, const std::string& name, const PictureSubject& subject) {
+    Settle(driver);
+    TakeInSight(driver, name, subject);
+}
+
+bool Tour::TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject) {
+    engine::Runtime& runtime = *driver.runtime();
+    runtime.ui().Layout(runtime.screenSize());
+    if (const auto refused =
+            OutOfSight(runtime.world(), PictureCamera(runtime.world()), runtime.screenSize(), subject)) {
+        report_.failures.push_back(fmt::format("picture {} refused: {}", name, *refused));
+        return false;
+    }
+    return TakePicture(driver, name);
 }
 
 bool Tour::Miss(const std::string& what, const std::string& why) {

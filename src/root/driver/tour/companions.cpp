@@ -33,6 +33,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/units/animals/animal_views.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
@@ -249,10 +250,11 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
     const std::string aura = "PlayerBonusCanvas/BonusColumn/Aura/Body/Face";
     bool taken = false;
-    auto iconShown = [&](bool slashing) {
+    // A warrior near the hero that wears the aura's icon, swinging its slash when `slashing` asks so.
+    auto buffed = [&](bool slashing) -> const engine::SceneObject* {
         const auto hero = driver.game()->heroPosition();
         if (!hero)
-            return false;
+            return nullptr;
         for (GameEntity unit :
              engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::Alive,
                                                             GameMatcher::Transform}))) {
@@ -263,17 +265,21 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
             const bool shown = view->buffImage->transform().localScale().x > 0.99f;
             const bool slash = view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying();
             if (shown && (slash || !slashing))
-                return true;
+                return &at->object();
         }
-        return false;
+        return nullptr;
     };
     const bool seen = PlayUntil(
         driver, bot,
         [&] {
-            if (!taken && Tappable(driver, aura))
+            if (!taken && Tappable(driver, aura)) {
+                // The aura comes for an advert: the stand-in covers the battle until it has played.
                 taken = Tap(driver, aura, "battle_buffed_warrior");
+                if (taken && !WatchAdvert(driver))
+                    Miss("battle_buffed_warrior", "the aura's button played no advert");
+            }
             AcceptMoneyOffer(driver);
-            return taken && iconShown(false);
+            return taken && buffed(false) != nullptr;
         },
         300);
     if (!taken)
@@ -282,9 +288,11 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
     // Settled as every picture is, then held for a moment at which the warrior's slash flies.
     Settle(driver);
-    for (int i = 0; i < 3 * kFramesPerSecond && !iconShown(true); ++i)
+    for (int i = 0; i < 3 * kFramesPerSecond && buffed(true) == nullptr; ++i)
         driver.RunFrames(1);
-    TakePicture(driver, "battle_buffed_warrior");
+    const engine::SceneObject* warrior = buffed(true);
+    TakeInSight(driver, "battle_buffed_warrior",
+                {.what = "the warrior wearing the aura", .object = warrior != nullptr ? warrior : buffed(false)});
 }
 
 // The last stage of level 6 with a hero of level 5 who has the gems for the wolf. The hero stops 3.5 m short of
@@ -355,6 +363,19 @@ void Tour::CompanionInBattle() {
     }
 }
 
+namespace {
+
+// The warrior animal's scene object, or null.
+const engine::SceneObject* TigerObject(GameContext& game) {
+    for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+        if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior &&
+            animal.hasAnimalView() && animal.animalView().value)
+            return &animal.animalView().value->object();
+    return nullptr;
+}
+
+}  // namespace
+
 // One play of that scene, up to the tiger's fall and the answer to its revival offer.
 Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     const bool accept = answer == TigerAnswer::Accept;
@@ -423,7 +444,8 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                     hurtSince = driver.frames();
                 else if (driver.frames() >= hurtSince + 15) {
                     hurtShown = true;
-                    TakePicture(driver, "companion_health_bar");
+                    TakeInSight(driver, "companion_health_bar",
+                                {.what = "the hurt tiger", .object = TigerObject(game)});
                 }
             }
             Cover(driver, turned);

@@ -30,7 +30,9 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
 #include "game/units/model/unit.h"
@@ -66,11 +68,16 @@ void Tour::StrikeZonesAndWarden() {
         return true;
     };
     bot.PlayFrames(5 * kFramesPerSecond);
-    if (standIn(GameMatcher::Launcher, "strike_zone_tnt") &&
-        WaitUntil(
-            *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5)) {
-        driver->RunFrames(kFramesPerSecond);
-        Shot(*driver, "strike_zone_tnt");
+    if (standIn(GameMatcher::Launcher, "strike_zone_tnt")) {
+        // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
+        driver->RunFrames(10);
+        GameEntity first = engine::ecs::FirstMember(game, GameMatcher::Launcher);
+        const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
+        TakeInSight(*driver, "strike_zone_tnt",
+                    {.what = "the launcher's zone", .object = launcher != nullptr ? &launcher->object() : nullptr});
+        if (!WaitUntil(
+                *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
+            Miss("strike_zone_tnt", "standing in the zone threw no TNT");
     }
     WaitUntil(
         *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
@@ -181,8 +188,40 @@ void Tour::StrikeRecharge() {
         Miss("strike_recharge", "the recharge ran out before the TNT had landed");
     else if (Tappable(*driver, tnt))
         Miss("strike_recharge", "the TNT stayed in the column through the recharge");
-    else
-        Shot(*driver, "strike_recharge");
+    else {
+        // The launcher's reload time, with the hero beside the launcher and out of its zone.
+        GameEntity launcher = engine::ecs::FirstMember(game, GameMatcher::Launcher);
+        const engine::SceneTransform* at = launcher.null() ? nullptr : TransformOf(launcher);
+        const auto* view = at != nullptr ? at->object().GetBehaviour<LauncherView>() : nullptr;
+        // The walk stops where the recharge ends, as the glider's turn is looked at then.
+        const auto start = driver->game()->heroPosition();
+        if (view != nullptr && launcher.hasBounds()) {
+            const engine::Bounds zone = launcher.bounds().value;
+            const engine::Vec3 beside = zone.center - engine::Vec3{0, 0, zone.extents.z + 2.5f};
+            SteerUntil(
+                *driver, beside,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, beside) < 0.6f);
+                },
+                20);
+        }
+        if (group.hasRechargeRewardTimer())
+            Shot(*driver, "strike_recharge",
+                 {.what = "the launcher's reload time",
+                  .object = view != nullptr && view->_timer ? &view->_timer->object() : nullptr});
+        else
+            Miss("strike_recharge", "the recharge ran out on the way to the launcher");
+        // And back to where the hero stood, while the recharge lasts.
+        if (start)
+            SteerUntil(
+                *driver, *start,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, *start) < 0.6f);
+                },
+                20);
+    }
     // The recharge runs out and the column tries the glider: it offers it, or, with the glider still free,
     // passes it over and starts its round again.
     if (!WaitUntil(

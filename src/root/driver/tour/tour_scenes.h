@@ -13,6 +13,7 @@
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
 #include "root/driver/tour.h"
+#include "root/driver/tour/picture_subject.h"
 #include "root/driver/tour/tour_helpers.h"
 
 namespace playtest::tour {
@@ -56,8 +57,13 @@ public:
     bool StartFrom(Driver& driver, const SaveSpec& save);
     void Shot(Driver& driver, const std::string& name);
     // Saves the picture as it stands, and fails the tour on each label, bar or marker in it that runs into the
-    // heads-up display or off the screen.
-    void TakePicture(Driver& driver, const std::string& name);
+    // heads-up display or off the screen; false when it could not be taken.
+    bool TakePicture(Driver& driver, const std::string& name);
+    // A picture of a subject, settled as every picture is; refused, as a failure of the tour, unless the subject is
+    // in sight (picture_subject.h).
+    void Shot(Driver& driver, const std::string& name, const PictureSubject& subject);
+    // The same picture taken at once, without settling; false when it was refused or could not be taken.
+    bool TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject);
     bool Miss(const std::string& what, const std::string& why);
     bool Tap(Driver& driver, const std::string& name, const std::string& purpose);
 
@@ -85,7 +91,9 @@ public:
     void TakeTutorialAnimal(Driver& driver, const std::string& shot);
 
     // The bonus levels: their list, chests, play and leaving (bonus_levels.cpp).
-    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot);
+    // Opens the chests that `wanted` picks; with a `picture` named, each is pictured as the hero reaches it.
+    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
+                         const std::string& picture = "");
     bool EnterBonusLevel(Driver& driver, int row, const std::string& shot);
     void BonusLevelPlayed();
     void ExitByPortal(Driver& driver);

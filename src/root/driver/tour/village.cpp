@@ -260,7 +260,8 @@ void Tour::VillageOffers() {
         return Finish(*driver, "village offers");
     }
     driver->RunFrames(30);
-    Shot(*driver, "village_offering_villager");
+    Shot(*driver, "village_offering_villager",
+         {.what = "the visitor with an offer", .object = Find(*driver, "OfferingVillager")});
     // The advert plays while the village's clock stands still.
     if (Tap(*driver, "OfferingVillager/Label/Bubble", "village_offering_villager"))
         driver->RunFrames(5 * kFramesPerSecond);
