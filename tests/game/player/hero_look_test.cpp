@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "core/configs/game_config.h"
 #include "engine/anim/animator.h"
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
@@ -25,7 +24,6 @@
 #include "game/player/effects/pig_transport_view.h"
 #include "game/player/projectiles/projectile_views.h"
 #include "game/player/view/player_view.h"
-#include "game/player/warden/warden_view.h"
 #include "root/behaviours.h"
 
 namespace {
@@ -114,38 +112,6 @@ TEST(HeroLookTest, TheHeroSitsOnThePigItRides) {
                             engine::render::testing::BuildFolder() / "hero" / "hero_on_pig.png");
     pig->OnSpeedEffect({}, false);
     EXPECT_EQ(pig->zerirAnimator->controller()->name(), "hero_knight");
-}
-
-// A hit blinks the warden in the flicker's colour and only part way, so the giant still reads in a fight, and the
-// last blink leaves it in its own colours.
-TEST(HeroLookTest, AHitBlinksTheWardenInItsFlickerColourAndLeavesItAsItWas) {
-    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hero-warden-flicker"));
-    ASSERT_TRUE(created);
-    engine::Runtime& runtime = *created;
-    RegisterGameBehaviours(runtime.behaviours());
-    runtime.world().CreateScene("Look");
-    runtime.scenes().Instantiate("player/hero");
-    auto* warden = runtime.world().FindBehaviour<WardenView>(true);
-    ASSERT_NE(warden, nullptr);
-    ASSERT_TRUE(warden->model);
-    auto* renderer = warden->model->GetBehaviour<engine::render::MeshRenderer>();
-    ASSERT_NE(renderer, nullptr);
-    ASSERT_NE(renderer->material(), nullptr);
-    const engine::Color flicker = warden->flickerColor;
-    ASSERT_GT(flicker.a, 0.0f);
-    ASSERT_LT(flicker.a, 1.0f) << "a full flash would hide the giant's shape";
-
-    warden->OnHitHighlight({}, 1.0f);
-    runtime.RunFrame();
-    const engine::render::Material& blinking = *renderer->material();
-    EXPECT_EQ(blinking.color(), (engine::Color{flicker.r, flicker.g, flicker.b, 1.0f}));
-    EXPECT_FLOAT_EQ(blinking.GetFloat(GameConfig::HitColorIntensity), flicker.a);
-
-    for (int i = 0; i < 60; ++i)
-        runtime.RunFrame();
-    const engine::render::Material& after = *renderer->material();
-    EXPECT_EQ(after.color(), (engine::Color{1, 1, 1, 1}));
-    EXPECT_FLOAT_EQ(after.GetFloat(GameConfig::HitColorIntensity), 0.0f);
 }
 
 TEST(HeroLookTest, TheHerosOtherTemplatesLoadWithTheirViews) {

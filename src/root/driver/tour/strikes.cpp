@@ -16,6 +16,7 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
+#include "core/configs/game_config.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
@@ -25,6 +26,8 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -35,6 +38,7 @@
 #include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
@@ -46,13 +50,30 @@ namespace playtest::tour {
 using campaign::Sight;
 using engine::ecs::Matcher;
 
+namespace {
+
+// Whether the warden's model shows while its hit flicker is lit.
+bool WardenFlickerLit(Driver& driver) {
+    const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
+    if (warden == nullptr || !warden->model || !warden->model->activeInHierarchy())
+        return false;
+    std::vector<engine::render::MeshRenderer*> parts;
+    warden->model->GetBehavioursInChildren(parts, false);
+    return std::any_of(parts.begin(), parts.end(), [](const engine::render::MeshRenderer* part) {
+        const engine::render::Material* m = part->drawnMaterial();
+        return m != nullptr && m->GetFloat(GameConfig::HitColorIntensity) > 0;
+    });
+}
+
+}  // namespace
+
 // The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT
 // flies at the squads, and in the airport's, whose glider takes off over them, and waits for the airport to
 // reload; in the battle the magic sword of the bonus column strikes, and the warden from the crypt fights in the
 // thick of the enemies until the form ends.
 void Tour::StrikeZonesAndWarden() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_zone_tnt", "the save did not start");
         return Finish(*driver, "strike zones and warden");
     }
@@ -111,14 +132,22 @@ void Tour::StrikeZonesAndWarden() {
         300, {}, [&] { bot.PlayFrames(1); });
     WardenForm(*driver, false);
     bool leaving = false;
+    bool flashed = false;
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
         if (!leaving && engine::ecs::MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
             leaving = true;
             Shot(*driver, "warden_leaving");
         }
+        // A blow on the giant, caught while its flicker is lit.
+        if (!flashed && !leaving && WardenFlickerLit(*driver)) {
+            flashed = true;
+            Shot(*driver, "warden_hit_flash");
+        }
         CloseIn(*driver, 2.5f);
     }
     driver->LiftFinger();
+    if (!flashed)
+        Miss("warden_hit_flash", "no blow landed on the warden");
     if (InWardenForm(game))
         Miss("warden_leaving", "the warden's form did not end");
     Finish(*driver, "strike zones and warden");
@@ -156,7 +185,7 @@ void Tour::CryptAndTnt() {
 void Tour::StrikeRecharge() {
     auto driver = NewDriver();
     const std::string scene = "strike recharge";
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_tnt_offered", "the save did not start");
         return Finish(*driver, scene);
     }
@@ -235,7 +264,7 @@ void Tour::StrikeRecharge() {
 // until no enemy is left, so they take a battle of their own on the same save.
 void Tour::AirStrikes() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_glider", "the save did not start");
         return Finish(*driver, "strikes from the air");
     }
