@@ -15,7 +15,6 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/levels/look/level_look.h"
-#include "returning_player.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
