@@ -115,7 +115,8 @@ void Tour::SkinChest() {
         const bool reached = !gift.null() && driver->Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z));
         driver->LiftFinger();
         if (reached && WaitUntil(*driver, offerOpen, 5)) {
-            driver->RunFrames(40);
+            // The sheet slides in over a second and swings past the middle on the way: it is caught at rest.
+            driver->RunFrames(70);
             Shot(*driver, "window_skin_gift_offer");
             // Its count-down over, the offer shows its close button, and the player turns it down.
             if (WaitUntil(
