@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <string>
-
 #include "core/app/app_run.h"
 #include "core/views/scene_parts.h"
 #include "engine/camera/camera.h"
@@ -18,15 +16,6 @@
 #include "game/trade/shop/new_skin_config.h"
 #include "game/trade/shop/preview_views.h"
 #include "game/trade/shop/shop_views.h"
-
-namespace {
-
-// The lock button's count of adverts still to watch, in plain words: "1 AD", "3 ADS".
-std::string AdvertsToWatch(int count) {
-    return fmt::format("{} {}", count, count == 1 ? "AD" : "ADS");
-}
-
-}  // namespace
 
 void SkinFastOfferView::Bind(engine::FieldBinder& b) {
     UIElement::Bind(b);
@@ -110,7 +99,7 @@ void SkinFastOfferView::OnShowLockedButton(UiEntity, bool value) {
 }
 
 void SkinFastOfferView::OnRemainingRewards(UiEntity, int value) {
-    scene_parts::SetText(lockedButtonText, AdvertsToWatch(value));
+    scene_parts::SetText(lockedButtonText, fmt::format("{} ADS", value));
 }
 
 void SkinFastOfferView::OnUIRewardReady(UiEntity, bool value) {
@@ -180,7 +169,7 @@ void SkinVendorView::OnShowLockedButton(UiEntity entity, bool value) {
 void SkinVendorView::OnRemainingRewards(UiEntity entity, int value) {
     if (!lockedButtonText || (entity.hasSkinIndexSelected() && entity.skinIndexSelected().value == -1))
         return;
-    lockedButtonText->text = entity.isBuffBonusChosen() ? fmt::format("{0} GEM", value) : AdvertsToWatch(value);
+    lockedButtonText->text = entity.isBuffBonusChosen() ? fmt::format("{0} GEM", value) : fmt::format("{0} ADS", value);
 }
 
 void SkinVendorView::OnVendorUIActivity(UiEntity, bool value) {
