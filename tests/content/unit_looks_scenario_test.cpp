@@ -90,7 +90,7 @@ TEST(UnitLooks, EnemiesShowTheirArmourAndWeaponLevels) {
     for (int row : {1, 24}) {
         SCOPED_TRACE(row);
         playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-        driver_test::StartOnRow(driver, row);
+        driver_test::StartOnRow(driver, {.row = row});
         driver.RunFrames(10);
         const auto enemies = ArmedEnemies(driver);
         ASSERT_FALSE(enemies.empty());
@@ -117,7 +117,7 @@ TEST(UnitLooks, EnemiesShowTheirArmourAndWeaponLevels) {
 
 TEST(UnitLooks, ABotWhoseWeaponLevelRisesCarriesTheBetterWeapon) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     playtest::campaign::CampaignBot bot(driver, {});
     Unit* warrior = nullptr;
     for (int i = 0; i < 360 && warrior == nullptr; ++i) {
@@ -154,7 +154,7 @@ Hero HeroOf(playtest::Driver& driver) {
 
 TEST(HeroLooks, BladeFuryFromItsButtonPlaysItsEffect) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     playtest::campaign::CampaignBot bot(driver, {});
     auto button = [&] {
         for (const std::string& path : driver.TappableButtons())
@@ -178,7 +178,7 @@ TEST(HeroLooks, BladeFuryFromItsButtonPlaysItsEffect) {
 
 TEST(HeroLooks, ThePigRideSwitchesTheHerosClipsAndBack) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     auto* pig = WorldOf(driver).FindBehaviour<PigTransportView>(true);
     ASSERT_NE(pig, nullptr);
     ASSERT_TRUE(pig->zerirAnimator);
@@ -195,7 +195,7 @@ TEST(HeroLooks, ThePigRideSwitchesTheHerosClipsAndBack) {
 
 TEST(HeroLooks, TheWardenHidesAWornSkin) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     Hero hero = HeroOf(driver);
     hero.entity.ReplacePlayerSkinNumber(1);
     driver.RunFrames(2);
@@ -214,7 +214,7 @@ TEST(HeroLooks, TheWardenHidesAWornSkin) {
 
 TEST(FlagLooks, TheMarkerShowsWhereTheAvailableFlagIs) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     auto* view = WorldOf(driver).FindBehaviour<WinnerFlagView>(true);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->uiMarkerGO && view->winnerFlagUIPointArrow && view->FlagImage);

@@ -24,7 +24,7 @@ namespace {
 
 class PictureSubjectTest : public ::testing::Test {
 protected:
-    void SetUp() override { driver_test::StartOnRow(driver, 1); }
+    void SetUp() override { driver_test::StartOnRow(driver, {.row = 1}); }
 
     engine::World& world() { return driver.runtime()->world(); }
 

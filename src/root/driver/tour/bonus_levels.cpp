@@ -69,19 +69,15 @@ void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>
 // Opens the bonus list from the camp and plays the bonus level of that row of it; false, recorded as missed
 // for `shot`, when a finger cannot reach the buttons on the way.
 bool Tour::EnterBonusLevel(Driver& driver, int row, const std::string& shot) {
-    if (!Tap(driver, "BonusLevelEnterButton", shot))
-        return false;
-    driver.RunFrames(30);
-    if (!Tap(driver, fmt::format("{}BonusLevel_{}/Play", kBonusList, row), shot))
-        return false;
-    driver.Do("wait 3s");
+    if (!playtest::EnterBonusLevel(driver, row))
+        return Miss(shot, "no finger reached the bonus list's buttons");
     return true;
 }
 
 // Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
 void Tour::BonusLevelPlayed() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
         Miss("bonus_level_fight", "the save did not start");
         return Finish(*driver, "bonus level played");
     }
@@ -141,8 +137,7 @@ void Tour::BonusLevelPlayed() {
     // the hero in the open vault with the chest's coins. Then its crews are beaten and the hero leaves by its
     // exit portal.
     driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
-        !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
     OpenLocks(*driver);
     Shot(*driver, "bonus_level_vault");
@@ -181,7 +176,7 @@ void Tour::ExitByPortal(Driver& driver) {
 // its mushroom chest fells half of each squad.
 void Tour::EventChests() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) ||
         !Tap(*driver, "BonusLevelEnterButton", "bonus_level_event_chests"))
         return Finish(*driver, "event chests");
     driver->RunFrames(30);
@@ -202,7 +197,7 @@ void Tour::EventChests() {
 // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
 void Tour::BonusLevelsAndShop() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
         Miss("bonus levels and shop", "the save did not start");
         return Finish(*driver, "bonus levels and shop");
     }
@@ -246,8 +241,7 @@ void Tour::BonusLevelsAndShop() {
 // camp.
 void Tour::BonusLevelLeft() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
-        !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
         return Finish(*driver, "bonus level left");
     GameContext& game = driver->game()->contexts().game;
     const auto boosted = [&] { return engine::ecs::MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };

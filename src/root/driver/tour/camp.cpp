@@ -74,7 +74,7 @@ const engine::SceneObject* HotIngot(Driver& driver) {
 // On the jungle's terraces the second villager leaves a skin chest: its gift lies beside it once it has opened.
 void Tour::SkinChest() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 14, .levelNumber = 6, .heroLevel = 7})) {
+    if (!StartFrom(*driver, {.row = 14, .heroLevel = 7})) {
         Miss("villager_skin_chest", "the save did not start");
         return Finish(*driver, "skin chest");
     }
@@ -141,7 +141,7 @@ void Tour::SkinChest() {
 void Tour::CampBuildings() {
     {
         auto driver = NewDriver();
-        if (StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 3, .gold = 35})) {
+        if (StartFrom(*driver, {.row = 2, .heroLevel = 3, .gold = 35})) {
             const engine::SceneObject* board = Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
             if (board != nullptr && board->activeInHierarchy()) {
                 Walk(*driver, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f}, 0.8f, 20);
@@ -169,7 +169,7 @@ void Tour::CampBuildings() {
         Finish(*driver, "camp lock boards");
     }
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .silver = 100})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
         Miss("camp_golem", "the save did not start");
         return Finish(*driver, "camp buildings");
     }

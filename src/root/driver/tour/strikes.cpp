@@ -73,7 +73,7 @@ bool WardenFlickerLit(Driver& driver) {
 // thick of the enemies until the form ends.
 void Tour::StrikeZonesAndWarden() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_zone_tnt", "the save did not start");
         return Finish(*driver, "strike zones and warden");
     }
@@ -186,7 +186,7 @@ void Tour::CryptAndTnt() {
 void Tour::StrikeRecharge() {
     auto driver = NewDriver();
     const std::string scene = "strike recharge";
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_tnt_offered", "the save did not start");
         return Finish(*driver, scene);
     }
@@ -265,7 +265,7 @@ void Tour::StrikeRecharge() {
 // until no enemy is left, so they take a battle of their own on the same save.
 void Tour::AirStrikes() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_glider", "the save did not start");
         return Finish(*driver, "strikes from the air");
     }
