@@ -167,7 +167,7 @@ TEST(AuthoredStages, RoundsOfStagesAndLevelsWonWithStrikesLeaveNoObjectOrTweenBe
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    returning_player::StartOnRow(driver, kLastOfLevel7, 10, 0, true, 7);
+    driver_test::StartOnRow(driver, {.row = kLastOfLevel7, .heroLevel = 10}, true);
     GameContext& game = driver.game()->contexts().game;
     engine::World& world = driver.game()->runtime().world();
     auto& tweens = world.service<engine::TweenManager>();
