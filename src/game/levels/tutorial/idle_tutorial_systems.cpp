@@ -58,8 +58,7 @@ private:
 
 class TutorialTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit TutorialTimerExecuteSystem(GameContext& game)
-        : game_(game), timers_(game, GameMatcher::TutorialTimerCounter) {}
+    explicit TutorialTimerExecuteSystem(GameContext& game) : timers_(game, GameMatcher::TutorialTimerCounter) {}
     void Execute() override {
         for (GameEntity timer : engine::ecs::Members(timers_)) {
             if (timer.tutorialTimerCounter().value <= 0) {
@@ -71,7 +70,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup timers_;
 };
 
