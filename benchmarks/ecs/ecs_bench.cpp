@@ -67,6 +67,35 @@ void BM_Message(benchmark::State& state) {
 }
 BENCHMARK(BM_Message)->Name("ecs/message");
 
+// Walks a kept group of 200 members each pass, as every execute rule does, reading a component of each.
+class WalkSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit WalkSystem(GameContext& game) : timers_(game, GameMatcher::Timer) {}
+    double total = 0;
+    void Execute() override {
+        for (GameEntity e : Members(timers_))
+            total += e.timer().Value;
+    }
+
+private:
+    GameGroup timers_;
+};
+
+// 200 entities walked by one execute rule a frame.
+void BM_Walk(benchmark::State& state) {
+    Contexts contexts;
+    engine::ecs::Systems systems;
+    auto& walk = systems.Add<WalkSystem>(contexts.game);
+    for (int i = 0; i < 200; ++i)
+        contexts.game.CreateEntity().AddTimer(1.0f);
+    systems.Execute();
+    for (auto _ : state)
+        systems.Execute();
+    benchmark::DoNotOptimize(walk.total);
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_Walk)->Name("ecs/walk");
+
 class IdleSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     IdleSystem(GameContext& game, int slot) : ReactiveSystem(game, engine::ecs::SlotMatcher{slot}.Added()) {}

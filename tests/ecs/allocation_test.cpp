@@ -88,6 +88,55 @@ TEST(AllocationTest, WarmFramesAllocateNothing) {
     EXPECT_EQ(view.heard.size(), 1u);
 }
 
+// Walks its group every pass, as an execute rule does, with a walk of the same group inside each step of it; the
+// inner walk destroys what it meets after the walker, and the outer one still meets every handle it copied.
+class WalkingSystem final : public engine::ecs::IExecuteSystem {
+public:
+    explicit WalkingSystem(GameContext& game) : timers_(game, GameMatcher::Timer) {}
+    int met = 0;
+    int seen = 0;
+
+    void Execute() override {
+        met = 0;
+        seen = 0;
+        for (GameEntity e : Members(timers_)) {
+            ++met;
+            if (!e.alive())
+                continue;
+            const auto inner = Members(timers_);
+            seen += static_cast<int>(inner.size());
+            if (inner.size() > 1 && inner.back() != e)
+                inner.back().Destroy();
+        }
+    }
+
+private:
+    GameGroup timers_;
+};
+
+TEST(AllocationTest, WarmWalksOfAGroupAllocateNothingAndKeepTheirOwnCopies) {
+    Contexts contexts;
+    GameContext& game = contexts.game;
+    engine::ecs::Systems systems;
+    auto& walker = systems.Add<WalkingSystem>(game);
+    auto frame = [&] {
+        for (int i = 0; i < 6; ++i)
+            game.CreateEntity().AddTimer(1);
+        systems.Execute();
+        for (GameEntity e : engine::ecs::Members(game, GameMatcher::Timer))
+            e.Destroy();
+    };
+    for (int i = 0; i < 3; ++i)
+        frame();
+    // Six made, and each live step of the outer walk destroys the last: 6 met, of which 3 alive, seeing 6, 5, 4.
+    EXPECT_EQ(walker.met, 6);
+    EXPECT_EQ(walker.seen, 15);
+    const long before = gAllocations;
+    for (int i = 0; i < 20; ++i)
+        frame();
+    EXPECT_EQ(gAllocations - before, 0);
+}
+
 }  // namespace
 }  // namespace ecs_test
 

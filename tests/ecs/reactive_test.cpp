@@ -25,6 +25,31 @@ TEST_F(ReactiveTest, GroupKeepsOrderOfEntryAcrossReplace) {
     EXPECT_EQ(members[1], a.id());
 }
 
+// Short-lived carriers of a flag, as hits are: the group empties and fills again each round, its members leave in
+// and out of order, and it still holds exactly the live holders in their order of entry.
+TEST_F(ReactiveTest, AFlagGroupThatEmptiesAndRefillsKeepsItsHoldersInOrderOfEntry) {
+    auto& group = game.GetGroup(GameMatcher::Hit);
+    std::vector<engine::ecs::EntityId> members;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameEntity> carriers;
+        for (int i = 0; i < 40; ++i) {
+            carriers.push_back(game.CreateEntity());
+            carriers.back().isHit(true);
+        }
+        for (int i = 0; i < 40; i += 2)
+            carriers[i].Destroy();
+        carriers[39].isHit(false);
+        group.Snapshot(members);
+        ASSERT_EQ(members.size(), 19u) << round;
+        for (std::size_t k = 0; k < members.size(); ++k)
+            EXPECT_EQ(members[k], carriers[2 * k + 1].id()) << round;
+        for (GameEntity c : carriers)
+            c.Destroy();
+        EXPECT_TRUE(group.empty());
+        EXPECT_TRUE(group.First().null());
+    }
+}
+
 TEST_F(ReactiveTest, ReplaceCountsAsAdditionAndRemovalFlagToSameValueNothing) {
     systems.Add<RecordingSystem>(game, GameMatcher::Health.Added(), batches);
     systems.Add<RecordingSystem>(game, GameMatcher::Health.Removed(), batches);

@@ -29,7 +29,7 @@ protected:
 
     void Boot() {
         systems.Add<MetaInfrastructureSystems>(contexts,
-                                               MetaInfrastructureSettings{config, battlePass, dates, clock, world, {}});
+                                               MetaInfrastructureSettings{config, battlePass, dates, clock, world});
         systems.Add<MetaCleanupSystems>(contexts.meta);
         systems.Initialize();
     }

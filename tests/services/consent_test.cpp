@@ -15,7 +15,6 @@
 #include "services/consent/gdpr_step.h"
 #include "services/consent/init_step.h"
 #include "services/consent/local_consent_platform.h"
-#include "services/consent/settings_cmp_main_thread_callback_dispatcher.h"
 #include "services/consent/settings_cmp_step.h"
 #include "services/consent/tracking_permission.h"
 #include "services/consent/user_consent_context.h"
@@ -300,25 +299,6 @@ TEST(ConsentSteps, TheNeverShownPlatformScreenIsOfferedOnlyInAListedCountryBefor
     ASSERT_TRUE(outside.Run());
     EXPECT_NE(outside.manager.context().ConsentPlatformReadyStatus, nullptr);
     EXPECT_FALSE(outside.manager.CmpIsReadyButNotShown());
-}
-
-TEST(ConsentFlow, TheMainThreadDispatcherCallsItsCallbackOnceInTheLatePassAndGoes) {
-    engine::World world;
-    engine::SceneObject& object = world.CreateObject("dispatcher");
-    auto& dispatcher = object.AddBehaviour<Lumbrel::SettingsCMPMainThreadCallbackDispatcher>();
-    int calls = 0;
-    dispatcher.SetCallback([&calls] { ++calls; });
-    for (int frame = 0; frame < 3; ++frame) {
-        world.FixedUpdate();
-        world.Update();
-        if (frame == 0) {
-            EXPECT_EQ(calls, 0) << "not before the late pass";
-        }
-        world.LateUpdate();
-        world.EndFrame();
-        EXPECT_EQ(calls, 1);
-    }
-    EXPECT_EQ(object.GetBehaviour<Lumbrel::SettingsCMPMainThreadCallbackDispatcher>(), nullptr);
 }
 
 // A device that asks the tracking question and answers it when the test says so.

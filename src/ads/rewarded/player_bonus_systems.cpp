@@ -256,7 +256,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         "UiMagnetBuffActiveReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, nullptr,
         [&b](GameEntities entities) {
-            const std::vector<UiEntity>& buttons = engine::ecs::Members(b.buttons.dragon);
+            const auto buttons = engine::ecs::Members(b.buttons.dragon);
             if (buttons.empty())
                 return;
             GameEntity e = entities.front();
@@ -355,7 +355,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [](GameEntity e) { return e.isUserData(); },
         [&b](GameEntities entities) {
             const bool on = entities.front().isBonusLevelLaunch();
-            const std::vector<GameEntity> players = engine::ecs::Members(b.players);
+            const auto players = engine::ecs::Members(b.players);
             for (const UiGroup* group : {&b.buttons.aura, &b.buttons.magnet, &b.buttons.sword})
                 for (UiEntity e : engine::ecs::Members(*group)) {
                     if (!e.hasUIBuffTimer())

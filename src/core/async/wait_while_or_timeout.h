@@ -36,7 +36,6 @@ public:
                   const engine::DateTimeSource& clock);
 
     bool IsCompleted() const { return completed_; }
-    bool IsFaulted() const { return error_ != nullptr; }
 
     // One more check; does nothing once the wait is complete.
     void Resume();

@@ -23,11 +23,6 @@ int UIButton::Index() const {
     return 0;
 }
 
-void UIButton::SetIndex(int index) {
-    const engine::ecs::ContextInfo& registry = InputContextInfo();
-    componentName = index >= 1 && index <= registry.slotCount ? registry.slots[index - 1].name : "";
-}
-
 void UIButton::Awake() {
     auto* button = object().GetBehaviour<engine::UiButton>();
     if (button == nullptr)

@@ -18,7 +18,6 @@ public:
 
     // 1 + the flag's place in the Input registry; 0 when the name is empty or not there.
     int Index() const;
-    void SetIndex(int index);
     InputEntity inputEntity() const { return _inputEntity; }
 
     void OnPointerDown(const engine::PointerEvent& event);

@@ -250,26 +250,51 @@ void Context::RemoveHeldTold(EntityId entity, int slot) {
         rec.pool.push_back(old);
 }
 
-void Context::SetFlag(EntityId entity, int slot, bool value) {
-    if (!value) {
-        if (Has(entity, slot))
-            Remove(entity, slot);
+void Context::SetFlagSlow(EntityId entity, int slot, bool value) {
+    if (!IsAlive(entity)) {
+        if (value)
+            ThrowDead(entity, slot, "set");
         return;
     }
-    RequireAlive(entity, slot, "set");
-    if (Has(entity, slot))
+    SlotRecords& rec = records_[slot];
+    const bool holds = entity.index < rec.byEntity.size() && rec.byEntity[entity.index] != nullptr;
+    if (!value) {
+        if (holds)
+            RemoveHeld(entity, slot);
+        return;
+    }
+    if (holds)
         return;
     SetBit(entity, slot, true);
-    SlotRecords& rec = records_[slot];
     if (rec.byEntity.size() <= entity.index)
         rec.byEntity.resize(generations_.size(), nullptr);
-    static char held;  // a flag has no record; this marks it held
-    rec.byEntity[entity.index] = &held;
+    rec.byEntity[entity.index] = &flagHeld_;
     Regroup(entity, slot);
 }
 
 void Context::RegroupNamed(EntityId entity, int slot) {
     SlotRecords& rec = records_[slot];
+    if (rec.groups.size() == 1 && rec.groups[0]->single()) {
+        // The commonest case, the slot's own group alone: the entity is alive and has room in the slot's list, as
+        // the caller has just written it there.
+        Group& group = *rec.groups[0];
+        const bool holds = rec.byEntity[entity.index] != nullptr;
+        if (holds == group.ContainsLive(entity))
+            return;
+        Gathered* gathering = group.soleAddedGathering();
+        if (holds) {
+            group.Insert(entity);
+            if (gathering != nullptr)
+                gathering->Add(entity);
+            else
+                group.Notify(entity, GroupEvent::Added);
+        } else {
+            group.Erase(entity);
+            if (gathering == nullptr)  // a gathering of additions alone hears nothing of a removal
+                group.Notify(entity, GroupEvent::Removed);
+        }
+        return;
+    }
     // Index loop: an observer may create a group that names this slot.
     for (std::size_t i = 0; i < rec.groups.size(); ++i) {
         Group* group = rec.groups[i];

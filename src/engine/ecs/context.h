@@ -141,7 +141,17 @@ public:
         rec.pool.push_back(old);
     }
     void Remove(EntityId entity, int slot);
-    void SetFlag(EntityId entity, int slot, bool value);
+    void SetFlag(EntityId entity, int slot, bool value) {
+        // The common case inline: a live entity gains a flag it has room for.
+        SlotRecords& rec = records_[slot];
+        if (value && IsAlive(entity) && entity.index < rec.byEntity.size() && rec.byEntity[entity.index] == nullptr) {
+            rec.byEntity[entity.index] = &flagHeld_;
+            SetBit(entity, slot, true);
+            Regroup(entity, slot);
+            return;
+        }
+        SetFlagSlow(entity, slot, value);
+    }
 
     // Groups are made once per distinct matcher and live as long as the context; finding one is a hashed look-up,
     // and the group of one slot is held by the slot.
@@ -190,6 +200,9 @@ private:
     void* AcquireSlow(EntityId entity, int slot);
     void CommitAddSlow(EntityId entity, int slot, void* record);
     void CommitReplaceSlow(EntityId entity, int slot, void* record);
+    void SetFlagSlow(EntityId entity, int slot, bool value);
+    // A flag has no record; the slot's list points here where it is held.
+    static inline char flagHeld_ = 0;
     // Tells the groups that hold the entity and name the slot that its record was replaced: "removed" (to those
     // whose observers want it), then "added". Observers may replace it again meanwhile; where the caller swapped
     // in a pooled record, only the record displaced first goes back to the pool, by the caller.

@@ -44,7 +44,7 @@ void Group::Detach(GroupObserver* observer, Gathered* gathered) {
         NotifyObservers({}, GroupEvent::Added);  // sweeps only: the null entity is never delivered
 }
 
-void Group::Insert(EntityId entity) {
+void Group::InsertGrowing(EntityId entity) {
     if (entity.index >= position_.size())
         position_.resize(entity.index + 1, kNone);
     if (members_.size() == members_.capacity() && live_ < members_.size())
@@ -52,15 +52,6 @@ void Group::Insert(EntityId entity) {
     position_[entity.index] = static_cast<std::uint32_t>(members_.size());
     members_.push_back(entity);
     ++live_;
-}
-
-void Group::Erase(EntityId entity) {
-    std::uint32_t& place = position_[entity.index];
-    members_[place] = EntityId{};
-    place = kNone;
-    --live_;
-    if (members_.size() > 32 && live_ * 2 < members_.size())
-        Compact();
 }
 
 void Group::Compact() {

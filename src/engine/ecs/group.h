@@ -57,9 +57,31 @@ public:
     void RemoveObserver(GroupObserver* observer) { Detach(observer, nullptr); }
     void RemoveObserver(Gathered* gathered) { Detach(nullptr, gathered); }
 
+    // The only observer, when it is a collector's gathering that wants additions alone; null otherwise. The context
+    // hands such a gathering its additions directly.
+    Gathered* soleAddedGathering() const { return soleAddedGathering_; }
+
     // Driven by the owning context.
-    void Insert(EntityId entity);
-    void Erase(EntityId entity);
+    void Insert(EntityId entity) {
+        // The common case inline: the entity's index has its place already and the list has room.
+        if (entity.index < position_.size() && members_.size() < members_.capacity()) {
+            position_[entity.index] = static_cast<std::uint32_t>(members_.size());
+            members_.push_back(entity);
+            ++live_;
+            return;
+        }
+        InsertGrowing(entity);
+    }
+    void Erase(EntityId entity) {
+        std::uint32_t& place = position_[entity.index];
+        members_[place] = EntityId{};
+        place = kNone;
+        --live_;
+        if (live_ == 0)
+            members_.clear();  // every place is already free: nothing to move
+        else if (members_.size() > 32 && live_ * 2 < members_.size())
+            Compact();
+    }
     void Notify(EntityId entity, GroupEvent event) {
         if (soleAddedGathering_ != nullptr) {
             // The commonest case, one collector that gathers additions: nothing of the observer list is read.
@@ -91,6 +113,7 @@ private:
         bool added;
         bool removed;
     };
+    void InsertGrowing(EntityId entity);
     void Attach(Observer observer);
     void Detach(GroupObserver* observer, Gathered* gathered);
     void Compact();

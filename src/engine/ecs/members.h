@@ -2,6 +2,10 @@
 // Walking a group: every walk is a copy of the members as they stand now, which the caller owns, so it may change
 // or destroy them while it walks, and a walk inside a walk of the same group sees its own copy.
 // A context type C is a generated one: it wraps ids in its own entity handles.
+//
+// Promise: a warm walk allocates nothing. The copy's storage is borrowed from a small store of spare buffers kept
+// by each thread and goes back there, emptied, when the copy is dropped; a walk that begins while another is still
+// held borrows a buffer of its own.
 
 #include <cstddef>
 #include <utility>
@@ -12,17 +16,125 @@
 
 namespace engine::ecs {
 
+// The members of a group as they stood when the walk began: an owned list of entity handles that reads like a
+// vector of them.
+template <class E>
+class MemberList {
+public:
+    using value_type = E;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = E&;
+    using const_reference = const E&;
+    using iterator = typename std::vector<E>::iterator;
+    using const_iterator = typename std::vector<E>::const_iterator;
+    using reverse_iterator = typename std::vector<E>::reverse_iterator;
+    using const_reverse_iterator = typename std::vector<E>::const_reverse_iterator;
+
+    MemberList() : items_(Borrow()) {}
+    // The entities of the ids, wrapped by their context.
+    template <class C>
+    MemberList(C& context, const std::vector<EntityId>& ids) : items_(Borrow()) {
+        items_.reserve(ids.size());
+        for (const EntityId id : ids)
+            items_.push_back(context.Wrap(id));
+    }
+    MemberList(const MemberList& other) : items_(Borrow()) { items_.assign(other.begin(), other.end()); }
+    MemberList(MemberList&& other) noexcept : items_(std::move(other.items_)) {}
+    MemberList& operator=(const MemberList& other) {
+        if (this != &other)
+            items_.assign(other.begin(), other.end());
+        return *this;
+    }
+    MemberList& operator=(MemberList&& other) noexcept {
+        std::swap(items_, other.items_);
+        return *this;
+    }
+    ~MemberList() { GiveBack(std::move(items_)); }
+
+    iterator begin() { return items_.begin(); }
+    iterator end() { return items_.end(); }
+    const_iterator begin() const { return items_.begin(); }
+    const_iterator end() const { return items_.end(); }
+    const_iterator cbegin() const { return items_.cbegin(); }
+    const_iterator cend() const { return items_.cend(); }
+    reverse_iterator rbegin() { return items_.rbegin(); }
+    reverse_iterator rend() { return items_.rend(); }
+    const_reverse_iterator rbegin() const { return items_.rbegin(); }
+    const_reverse_iterator rend() const { return items_.rend(); }
+    std::size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    E& operator[](std::size_t i) { return items_[i]; }
+    const E& operator[](std::size_t i) const { return items_[i]; }
+    E& at(std::size_t i) { return items_.at(i); }
+    const E& at(std::size_t i) const { return items_.at(i); }
+    E& front() { return items_.front(); }
+    const E& front() const { return items_.front(); }
+    E& back() { return items_.back(); }
+    const E& back() const { return items_.back(); }
+    E* data() { return items_.data(); }
+    const E* data() const { return items_.data(); }
+    // The caller's own copy, which it may shorten or add to as it goes.
+    void push_back(E entity) { items_.push_back(entity); }
+    void pop_back() { items_.pop_back(); }
+    iterator erase(const_iterator where) { return items_.erase(where); }
+    iterator erase(const_iterator first, const_iterator last) { return items_.erase(first, last); }
+    void clear() { items_.clear(); }
+    iterator insert(const_iterator where, E entity) { return items_.insert(where, entity); }
+    template <class It>
+    iterator insert(const_iterator where, It first, It last) {
+        return items_.insert(where, first, last);
+    }
+    void reserve(std::size_t count) { items_.reserve(count); }
+    // A list kept beyond the walk, or handed to a caller that wants a vector, is a copy of its own.
+    operator std::vector<E>() const { return items_; }
+    friend bool operator==(const MemberList& a, const MemberList& b) { return a.items_ == b.items_; }
+    friend bool operator==(const MemberList& a, const std::vector<E>& b) { return a.items_ == b; }
+
+private:
+    // The thread's spare buffers. Once the thread's store is gone (at its exit) a dropped list frees its own.
+    struct Store {
+        std::vector<std::vector<E>> spare;
+        bool* gone;
+        ~Store() { *gone = true; }
+    };
+    static Store* ThreadStore() {
+        thread_local bool gone = false;
+        if (gone)
+            return nullptr;
+        thread_local Store store{{}, &gone};
+        return &store;
+    }
+    static std::vector<E> Borrow() {
+        Store* store = ThreadStore();
+        if (store == nullptr || store->spare.empty())
+            return {};
+        std::vector<E> buffer = std::move(store->spare.back());
+        store->spare.pop_back();
+        return buffer;
+    }
+    static void GiveBack(std::vector<E>&& buffer) {
+        if (buffer.capacity() == 0)
+            return;
+        Store* store = ThreadStore();
+        // A few buffers cover every depth of walk the game nests; past that a dropped buffer is freed.
+        if (store == nullptr || store->spare.size() >= kSpareBuffers)
+            return;
+        buffer.clear();
+        store->spare.push_back(std::move(buffer));
+    }
+    static constexpr std::size_t kSpareBuffers = 16;
+
+    std::vector<E> items_;
+};
+
 template <class C>
 auto Members(C& context, const Group& group) {
     // The ids are read into a scratch buffer and wrapped at once: nothing runs between the two, so one buffer a
     // thread serves every walk, nested or not.
     thread_local std::vector<EntityId> ids;
     group.Snapshot(ids);
-    std::vector<decltype(context.Wrap(EntityId{}))> out;
-    out.reserve(ids.size());
-    for (const EntityId id : ids)
-        out.push_back(context.Wrap(id));
-    return out;
+    return MemberList<decltype(context.Wrap(EntityId{}))>(context, ids);
 }
 
 template <class C>
@@ -36,11 +148,11 @@ auto Members(C& context, SlotMatcher slot) {
     return Members(context, context.SlotGroup(slot.slot));
 }
 
-// The first member in the group's order, or a null handle.
+// The first member in the group's order, or a null handle; read without copying the members.
 template <class C>
 auto FirstMember(C& context, const Group& group) {
-    const auto members = Members(context, group);
-    return members.empty() ? decltype(context.Wrap(EntityId{})){} : members.front();
+    const EntityId first = group.First();
+    return first.null() ? decltype(context.Wrap(EntityId{})){} : context.Wrap(first);
 }
 
 template <class C>

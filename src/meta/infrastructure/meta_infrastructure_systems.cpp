@@ -13,8 +13,7 @@ MetaInfrastructureSystems::MetaInfrastructureSystems(Contexts& contexts, const M
     Add(MakeMetaImprovementsProcessingSystem(contexts.game, settings.config));
     Add(MakeMetaImprovementsChangeReactingSystem(contexts.game));
     Add<MetaCurrencyMultiplierSystems>(contexts, settings.config, settings.clock);
-    if (settings.withRewardTrack)
-        Add(MakeBattlePassUserDataInitializationSystem(contexts.game, settings.battlePass));
+    Add(MakeBattlePassUserDataInitializationSystem(contexts.game, settings.battlePass));
     Add<MetaBuildingIncomeSystems>(contexts.game, contexts.meta, settings.config, settings.dates, settings.clock);
     Add<MetaInfrastructure::UI::Systems::UISystems>(contexts, settings.config, settings.battlePass, settings.world);
 }

@@ -19,8 +19,6 @@ struct MetaInfrastructureSettings {
     const engine::DateTimeSource& dates;
     const engine::FrameClock& clock;
     const engine::World& world;
-    // Whether the list makes the reward track's record; tests of the other parts leave it out.
-    bool withRewardTrack = true;
 };
 
 class MetaInfrastructureSystems final : public engine::ecs::Feature {

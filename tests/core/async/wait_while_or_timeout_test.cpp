@@ -139,7 +139,6 @@ TEST(WaitWhileOrTimeout, AConditionThatThrowsEndsTheWaitWithItsError) {
         5s, {}, clock);
     wait.Resume();
     ASSERT_TRUE(wait.IsCompleted());
-    EXPECT_TRUE(wait.IsFaulted());
     EXPECT_THROW(wait.Result(), std::runtime_error);
     wait.Resume();
     EXPECT_EQ(calls, 2);

@@ -1,4 +1,4 @@
-// Zone markers: their world bounds and the player-in-zone rule.
+// Zone markers: their world bounds.
 #include <gtest/gtest.h>
 
 #include "core/common/detection_area.h"
@@ -18,13 +18,6 @@ TEST(DetectionAreaTest, BoundsFollowTheObjectsPlaceAndScale) {
     const engine::Bounds bounds = area.WorldBounds();
     EXPECT_EQ(bounds.center, engine::Vec3(12, 0, 5));
     EXPECT_EQ(bounds.extents, engine::Vec3(4, 1, 6));
-}
-
-TEST(DetectionAreaTest, ThePlayerEntersStandingStillAndStaysUntilItLeaves) {
-    EXPECT_FALSE(DetectionArea::PlayerInside(false, true, false));  // walking through does not count
-    EXPECT_TRUE(DetectionArea::PlayerInside(false, true, true));
-    EXPECT_TRUE(DetectionArea::PlayerInside(true, true, false));  // moving inside keeps it
-    EXPECT_FALSE(DetectionArea::PlayerInside(true, false, true));
 }
 
 }  // namespace

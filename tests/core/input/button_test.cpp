@@ -89,8 +89,6 @@ TEST(UIButtonIndexTest, IndexIsOnePlusTheRegistryPlace) {
     EXPECT_EQ(button.Index(), InputComponentsLookup::ButtonStartGame + 1);
     button.componentName = "buttonstartgame";
     EXPECT_EQ(button.Index(), 0);
-    button.SetIndex(InputComponentsLookup::ButtonRestartGame + 1);
-    EXPECT_EQ(button.componentName, "ButtonRestartGame");
 }
 
 class ButtonSystemsTest : public CoreTest {

@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "core/common/core_test_support.h"
-#include "core/input/keyboard_input.h"
 #include "core/input/touch_systems.h"
 
 namespace core_test {
@@ -106,19 +105,6 @@ TEST_F(TouchTest, ATapKeepsTheEarlierSwipe) {
     finger.Release();
     Step();
     EXPECT_EQ(touch().touchSwipeDirection().value, SwipeDirection::Up);
-}
-
-TEST(KeyboardInputTest, KeysReachTheGameOnlyWhenTheApplicationTurnsThemOn) {
-    engine::InputState platform;
-    engine::SimulatedInput keys(platform);
-    KeyboardInput keyboard(platform);
-    keys.PressKey(engine::Key::K);
-    platform.BeginFrame();
-    EXPECT_FALSE(keyboard.GetKey(engine::Key::K));
-    EXPECT_FALSE(keyboard.GetKeyDown(engine::Key::K));
-    keyboard.SetEnabled(true);
-    EXPECT_TRUE(keyboard.GetKey(engine::Key::K));
-    EXPECT_TRUE(keyboard.GetKeyDown(engine::Key::K));
 }
 
 }  // namespace

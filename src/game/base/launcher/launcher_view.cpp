@@ -139,7 +139,7 @@ void LauncherView::Blink(bool lit) {
 
 void LauncherView::SetJoysticks(bool active) {
     GameContext& game = registry().contexts().game;
-    const std::vector<GameEntity> joysticks = Members(game, GameMatcher::Joystick);
+    const auto joysticks = Members(game, GameMatcher::Joystick);
     for (GameEntity joystick : joysticks)
         joystick.ReplaceJoystickActive(active);
 }

@@ -181,7 +181,7 @@ private:
             GameMatcher::AllOf({GameMatcher::Money, gold ? GameMatcher::Gold : GameMatcher::Silver})
                 .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
                 .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop}));
-        const std::vector<GameEntity> coins = Members(candidates);
+        const auto coins = Members(candidates);
         auto touched = std::find_if(coins.begin(), coins.end(),
                                     [&](GameEntity c) { return ActiveInHierarchy(c) && InRange(p, c, r); });
         if (touched == coins.end())

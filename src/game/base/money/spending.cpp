@@ -31,7 +31,7 @@ Matcher Carried(const engine::ecs::SlotMatcher& currency) {
 
 // Gold is spent from the bottom of the group, silver from the top; null when no carried coin has index 0.
 GameEntity ChooseCoin(GameContext& game, bool gold) {
-    const std::vector<GameEntity> coins = Members(game, Carried(gold ? GameMatcher::Gold : GameMatcher::Silver));
+    const auto coins = Members(game, Carried(gold ? GameMatcher::Gold : GameMatcher::Silver));
     auto first = [](GameEntity c) { return c.index().value == 0; };
     if (gold) {
         auto it = std::find_if(coins.begin(), coins.end(), first);
@@ -258,7 +258,7 @@ private:
             const int amount = std::min(profile.fastSilverSpend().value, profile.userDataSilver().value);
             profile.ReplaceUserDataSilver(profile.userDataSilver().value - amount);
             const int shown = ShownCarriedCoins(s_.game(), false);
-            std::vector<GameEntity> coins = Members(s_.game(), Carried(GameMatcher::Silver));
+            auto coins = Members(s_.game(), Carried(GameMatcher::Silver));
             std::stable_sort(coins.begin(), coins.end(),
                              [](GameEntity a, GameEntity b) { return a.index().value < b.index().value; });
             for (int i = 0; i < amount && i < static_cast<int>(coins.size()); ++i)

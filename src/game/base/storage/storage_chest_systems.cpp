@@ -230,7 +230,7 @@ private:
         const bool last = profile.hasUserDataLastStageOfLevel() && profile.userDataLastStageOfLevel().value;
         const bool someDown = profile.hasListOfDeathEnemy() && !profile.listOfDeathEnemy().value.empty();
         const bool silver = profile.hasUserDataSilver() && profile.userDataSilver().value >= 1;
-        const std::vector<UiEntity> widgets = Members(widgets_);
+        const auto widgets = Members(widgets_);
         for (UiEntity widget : widgets) {
             const bool room = widget.storageItemCount().value < widget.storageMaxCount().value;
             widget.ReplaceUiStorageAnimationActivate(last && someDown && silver && room);
@@ -257,7 +257,7 @@ public:
 private:
     void Execute(StateEntities) override {
         const int level = GameLevelNumber(game_);
-        const std::vector<UiEntity> widgets = Members(widgets_);
+        const auto widgets = Members(widgets_);
         for (UiEntity widget : widgets)
             if (widget.uIStorageLevelActivate().value <= level)
                 widget.ReplaceSetActive(shown_);

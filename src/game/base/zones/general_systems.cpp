@@ -257,7 +257,7 @@ private:
                                        UiMatcher::AllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady,
                                                          UiMatcher::UIBuffTime})};
             for (const Matcher& m : targets) {
-                const std::vector<UiEntity> found = Members(ui_, m);
+                const auto found = Members(ui_, m);
                 for (UiEntity target : found)
                     target.ReplaceUIRewardReady(ready);
             }

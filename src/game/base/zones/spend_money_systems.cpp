@@ -87,7 +87,7 @@ private:
     bool Filter(GameEntity e) const override { return !e.isWaitingFinishedAllAnimation(); }
     void Execute(GameEntities zones) override {
         GameEntity wallet = LevelProfile(game_);
-        const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
+        const auto heroes = Members(game_, GameMatcher::Player);
         GameEntity hero = heroes.empty() ? GameEntity{} : heroes.back();
         for (GameEntity zone : zones) {
             if (!hero.isStopped()) {

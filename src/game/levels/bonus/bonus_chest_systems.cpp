@@ -319,7 +319,7 @@ BonusLevelChestSystems::BonusLevelChestSystems(Contexts& contexts, const BonusCh
         [&ui](GameEntity chest) {
             if (!chest.chestBonusPlayerInside().value)
                 return;
-            const std::vector<UiEntity> panels = Members(ui, UiMatcher::ShowMessageUI);
+            const auto panels = Members(ui, UiMatcher::ShowMessageUI);
             if (panels.empty())
                 return;
             panels.front().ReplaceBonusLevelEffectHashCode(chest.hashCode().value);

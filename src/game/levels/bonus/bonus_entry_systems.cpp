@@ -91,7 +91,7 @@ public:
 private:
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
-            const std::vector<GameEntity> heroes = Members(game_, GameMatcher::Player);
+            const auto heroes = Members(game_, GameMatcher::Player);
             const bool bonus = LevelTypeOf(game_) == LevelType::Bonus;
             const bool beyond = !heroes.empty() && heroes.front().isPlayerBeyondFrontBorderLine();
             const bool fighting = !heroes.empty() && heroes.front().isCombatMode();

@@ -100,7 +100,7 @@ public:
     explicit CalculateXAxisAngleFromCameraSystem(GameContext& game)
         : tilted_(game, GameMatcher::XAxisRotation), cameras_(game, GameMatcher::GameRendererCamera) {}
     void Execute() override {
-        const std::vector<GameEntity> tilted = Members(tilted_);
+        const auto tilted = Members(tilted_);
         if (tilted.empty())
             return;
         for (GameEntity e : Members(cameras_)) {
@@ -238,7 +238,7 @@ private:
             {GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex, GameMatcher::VirtualCameraPriority});
         for (GameEntity request : requests) {
             const int k = request.requestSetVirtualCameraLive().value;
-            const std::vector<GameEntity> all = Members(game_, cameras);
+            const auto all = Members(game_, cameras);
             if (k < 0 || k >= static_cast<int>(all.size()))
                 return;
             for (GameEntity camera : all) {

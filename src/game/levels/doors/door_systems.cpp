@@ -30,7 +30,7 @@ public:
           players_(game, Matcher::MakeAllOf(
                              {GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius})) {}
     void Execute() override {
-        const std::vector<GameEntity> keys = Members(keys_);
+        const auto keys = Members(keys_);
         if (keys.empty())
             return;
         for (GameEntity player : Members(players_))

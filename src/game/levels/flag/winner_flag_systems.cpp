@@ -121,7 +121,7 @@ private:
         for (GameEntity flag : flags) {
             if (!flag.hasThisPortal() || flag.thisPortal().value != portal)
                 flag.ReplaceThisPortal(portal);
-            std::vector<UiEntity> screens = Members(ui_, UiMatcher::UIGameScreen);
+            auto screens = Members(ui_, UiMatcher::UIGameScreen);
             if (!screens.empty())
                 screens.front().ReplaceUIThisPortal(portal);
         }
@@ -517,8 +517,8 @@ public:
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        const std::vector<GameEntity> players = Members(players_);
-        const std::vector<GameEntity> flags = Members(flags_);
+        const auto players = Members(players_);
+        const auto flags = Members(flags_);
         for (GameEntity player : players)
             for (GameEntity flag : flags) {
                 if (!flag.hasAvailableWinnerFlag() || !flag.availableWinnerFlag().value)

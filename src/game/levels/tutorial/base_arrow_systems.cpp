@@ -263,7 +263,7 @@ private:
             if (!v.isFreeVillager())
                 f.allVillagersFree = false;
         f.noEnemy = groups_.enemies.empty();
-        const std::vector<UiEntity> buttons = Members(groups_.buffButtons);
+        const auto buttons = Members(groups_.buffButtons);
         for (UiEntity button : buttons)
             if (button.uiBuffPurchased().value)
                 f.noBuffBought = false;

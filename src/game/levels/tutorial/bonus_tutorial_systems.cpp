@@ -122,7 +122,7 @@ private:
         static const Matcher buttons =
             UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::AbilityButtonAnimationSettings,
                               UiMatcher::AbilityButtonCirclesScale});
-        std::vector<UiEntity> found = Members(ui_, buttons);
+        auto found = Members(ui_, buttons);
         if (!found.empty())
             found.front().ReplaceAbilityButtonTutorAnimationChangeRequest(on);
     }

@@ -123,7 +123,7 @@ private:
     }
     void Execute(GameEntities starts) override {
         for (std::size_t i = 0; i < starts.size(); ++i) {
-            const std::vector<GameEntity> buildings = Members(buildings_);
+            const auto buildings = Members(buildings_);
             for (GameEntity building : buildings) {
                 if (base_buildings::Unlocked(building) && !config_.DisbaleCutscenes() && GameStarted(game_))
                     StartReveal(game_, building, kind_.camera, kind_.seconds);

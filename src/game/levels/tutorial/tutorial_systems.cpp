@@ -57,7 +57,7 @@ public:
 private:
     bool Filter(GameEntity) const override { return MainTutorialRunning(game_.userDataEntity()); }
     void Execute(GameEntities) override {
-        const std::vector<GameEntity> requests = Members(requests_);
+        const auto requests = Members(requests_);
         for (GameEntity request : requests) {
             GameEntity profile = game_.userDataEntity();
             const bool newGame =
@@ -432,7 +432,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         if (!MainTutorialRunning(profile))
             return;
-        const std::vector<GameEntity> airports = Members(airports_);
+        const auto airports = Members(airports_);
         for (GameEntity airport : airports)
             if (airport.elytraUnlockLevelNumber().value <= GameLevelNumber(game_, kNoLevelNumber) &&
                 !OnBonusLevel(game_))
@@ -537,11 +537,11 @@ public:
 private:
     void Execute(GameEntities targets) override {
         for (GameEntity target : targets) {
-            const std::vector<GameEntity> old = Members(oldTargets_);
+            const auto old = Members(oldTargets_);
             for (GameEntity other : old)
                 if (!target.hasHashCode() || other.hashCode().value != target.hashCode().value)
                     other.isTargetPoint(false);
-            const std::vector<GameEntity> pointers = Members(pointers_);
+            const auto pointers = Members(pointers_);
             if (!pointers.empty()) {
                 pointers.front().ReplacePosition(ScenePosition(target));
                 pointers.front().isArrowPointerForStarterMoneyEnabled(false);

@@ -228,7 +228,7 @@ private:
     void Execute(GameEntities) override {
         // Only a single portal names where a returning hero comes back; without one (or with several) the hero
         // starts at the start point like on any other load, never where it stood on the bonus level.
-        const std::vector<GameEntity>& portals = engine::ecs::Members(portals_);
+        const auto portals = engine::ecs::Members(portals_);
         GameEntity portal = portals.size() == 1 ? portals.front() : GameEntity{};
         const bool toPortal = portal.alive() && portal.levelChangePortal().ReturnPoint;
         for (GameEntity hero : engine::ecs::Members(heroes_)) {

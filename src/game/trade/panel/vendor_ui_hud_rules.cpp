@@ -11,7 +11,7 @@ bool UnwrapUIvendorBuffsReactiveSystem::Filter(GameEntity e) const {
 }
 
 void UnwrapUIvendorBuffsReactiveSystem::Execute(GameEntities) {
-    const std::vector<GameEntity> toggles = Members(toggles_);
+    const auto toggles = Members(toggles_);
     // With no entity holding the list's state, a press has nothing to flip.
     if (!toggles.empty())
         toggles.front().ReplaceUnwrapUIVendorBuff(!toggles.front().unwrapUIVendorBuff().value);

@@ -262,7 +262,7 @@ private:
                 continue;
             const Vec3 heroPosition = ScenePosition(hero);
             const float radius = animal.hasAnimalRadiusCollecting() ? animal.animalRadiusCollecting().value : 0.0f;
-            const std::vector<UiEntity> circles = Members(ui_, UiMatcher::AnimalAbilityTimer);
+            const auto circles = Members(ui_, UiMatcher::AnimalAbilityTimer);
             for (UiEntity circle : circles) {
                 if (!MayAct(circle))
                     continue;

@@ -162,7 +162,7 @@ private:
     }
 
     void Execute(GameEntities spawners) override {
-        const std::vector<GameEntity> points = Members(game_, WaitPoints());
+        const auto points = Members(game_, WaitPoints());
         const bool allOccupied = std::none_of(points.begin(), points.end(),
                                               [](GameEntity p) { return p.botWaitPointPositionEmpty().value; });
         for (GameEntity spawner : spawners) {
@@ -301,7 +301,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive(); }
 
     void Execute(GameEntities bots) override {
-        const std::vector<GameEntity> armouries = Members(armouries_);
+        const auto armouries = Members(armouries_);
         for (GameEntity bot : bots) {
             if (!armouries.empty())
                 bot.ReplaceAiPathSetDestination(armouries.back().pickupWeaponPoint().value);
@@ -489,7 +489,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        const std::vector<GameEntity> fighters = Members(fighters_), golems = Members(golems_);
+        const auto fighters = Members(fighters_), golems = Members(golems_);
         for (GameEntity area : Members(game_, GameMatcher::BotFinishPointArea)) {
             if (area.hasBotFinishListPoints())
                 Send(fighters, area.botFinishListPoints().value);
@@ -559,7 +559,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        const std::vector<GameEntity> bots = Members(game_, AliveBots());
+        const auto bots = Members(game_, AliveBots());
         if (bots.empty())
             return;
         std::vector<Vec3> positions;

@@ -419,7 +419,7 @@ private:
             e.isCombatMode(true);
         for (GameEntity e : Members(game_, units::AliveFighters()))
             e.isCombatMode(true);
-        const std::vector<UiEntity> pads = Members(ui_, UiMatcher::UIAttackPad);
+        const auto pads = Members(ui_, UiMatcher::UIAttackPad);
         for (UiEntity pad : pads) {
             pad.isUIAttackPadHide(true);
             pad.isCombatMode(true);
@@ -448,7 +448,7 @@ private:
                 e.isCombatMode(false);
             for (GameEntity e : Members(game_, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Player})))
                 e.isCombatMode(false);
-            const std::vector<UiEntity> pads = Members(ui_, UiMatcher::UIAttackPad);
+            const auto pads = Members(ui_, UiMatcher::UIAttackPad);
             for (UiEntity pad : pads)
                 pad.isCombatMode(false);
             if (!end.isLevelEnd())

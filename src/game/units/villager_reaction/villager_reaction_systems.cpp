@@ -21,8 +21,8 @@ public:
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        const std::vector<GameEntity> heroes = Members(heroes_);
-        const std::vector<GameEntity> villagers = Members(captives_);
+        const auto heroes = Members(heroes_);
+        const auto villagers = Members(captives_);
         for (GameEntity hero : heroes)
             for (GameEntity villager : villagers)
                 React(hero, villager);

@@ -119,7 +119,7 @@ private:
             profile.systemTriggerSaveData(true);
             return;
         }
-        std::vector<MetaEntity> windows = Members(windows_);
+        auto windows = Members(windows_);
         MetaEntity window = windows.empty() ? MetaEntity{} : windows.front();
         if (!window.null() && window.setActive().value && window.hasLinkedEntity() &&
             window.linkedEntity().Value.alive() && window.linkedEntity().Value.hasBuildingType() &&

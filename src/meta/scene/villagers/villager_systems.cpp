@@ -64,7 +64,7 @@ private:
         const int missing = wanted - static_cast<int>(figures_.size());
         std::vector<PatrolRoutine*> routines = Routines();
         auto* loader = world_.TryService<engine::SceneLoader>();
-        std::vector<MetaEntity> containers = Members(containers_);
+        auto containers = Members(containers_);
         if (missing < 1 || routines.empty() || loader == nullptr || config_.MetaVillagerTemplate == nullptr ||
             containers.empty() || !containers.front().hasTransform())
             return;
@@ -141,7 +141,7 @@ private:
         if (profile.null())
             return;
         for (std::size_t r = 0; r < requests.size(); ++r) {
-            std::vector<MetaEntity> figures = Members(figures_);
+            auto figures = Members(figures_);
             const int shown = static_cast<int>(figures.size());
             const int before =
                 profile.hasPreviousVillagerNumberOnRoutines() ? profile.previousVillagerNumberOnRoutines().Value : 0;

@@ -107,7 +107,7 @@ private:
             view->Camera->lens.orthographic = true;
             view->Camera->lens.orthographicSize = BuildingCameraSize(config_, extents);
         }
-        std::vector<MetaEntity> village = Members(villageCameras_);
+        auto village = Members(villageCameras_);
         if (!village.empty())
             if (engine::SceneTransform* eye = village.front().transform().value.get())
                 transform->SetRotation(eye->rotation());
@@ -139,7 +139,7 @@ public:
 private:
     void Execute(MetaEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
-            std::vector<MetaEntity> upgraded = Members(upgraded_);
+            auto upgraded = Members(upgraded_);
             if (upgraded.empty())
                 continue;
             for (MetaEntity window : Members(windows_))
