@@ -115,7 +115,8 @@ Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepO
 const Camera* ScreenCamera(const CameraManager& cameras) {
     const std::vector<Camera*> list = cameras.cameras();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if ((*it)->targetTexture() == 0)
+        // A camera that shows no layer (the interface's own) frames nothing the player sees.
+        if ((*it)->targetTexture() == 0 && (*it)->cullingMask.bits != 0)
             return *it;
     return nullptr;
 }

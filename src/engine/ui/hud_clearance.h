@@ -44,7 +44,8 @@ std::vector<Rect> HudRects(const UiEventSystem& ui);
 // Where a box of half size `half` centred at `wanted` is best put: whole inside `screen` and clear of `keepOut`.
 Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepOut);
 
-// The camera whose picture the screen shows last (the one world canvases are drawn with), or nullptr.
+// The camera whose picture the screen shows last (the one world canvases are drawn with), or nullptr; a camera that
+// shows no layer, as the interface's own, is passed over.
 const Camera* ScreenCamera(const CameraManager& cameras);
 
 // The screen rectangle around what a world canvas draws, as that camera shows it; empty when it draws nothing or

@@ -76,6 +76,10 @@ TEST(HudClearance, WorldPanelsUnderTheDisplayOrAcrossTheEdgeAreCovered) {
     auto& camera = cameraObject.AddBehaviour<Camera>();
     cameraObject.transform().SetPosition({0, 2, -6});
     cameraObject.transform().LookAt({0, 2, 0});
+    // The interface's own camera comes later and shows no layer: the world's camera still frames the labels.
+    auto& interfaceCamera = world.CreateObject("InterfaceCamera").AddBehaviour<Camera>();
+    interfaceCamera.cullingMask.bits = 0;
+    interfaceCamera.clearFlags = CameraClearFlags::Nothing;
 
     // A label 1 m by 0.5 m facing the camera.
     SceneObject& label = world.CreateObject("Label");
