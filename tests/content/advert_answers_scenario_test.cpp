@@ -18,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "finger.h"
+#include "game/units/model/unit_services.h"
 #include "meta/scene/offers/offer_views.h"
 #include "old_mine_chests.h"
 #include "returning_player.h"
@@ -79,8 +80,7 @@ void ExpectNoTimeStopper(playtest::Driver& driver) {
 }
 
 void KillEveryEnemy(playtest::Driver& driver) {
-    for (GameEntity enemy : Members(Game(driver), engine::ecs::Matcher::MakeAllOf(
-                                                      {GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
+    for (GameEntity enemy : Members(Game(driver), units::LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
 }

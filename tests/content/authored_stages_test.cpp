@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/levels/look/level_look.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -47,8 +48,7 @@ void ExpectLoadsAsLaidOut(const Stage& stage) {
 
     EXPECT_EQ(engine::ecs::MemberCount(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})),
               stage.squads);
-    const std::vector<GameEntity> enemies =
-        Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}));
+    const std::vector<GameEntity> enemies = Members(game, units::LivingEnemies());
     ASSERT_EQ(enemies.size(), static_cast<size_t>(stage.enemies));
     for (GameEntity enemy : enemies) {
         EXPECT_GT(enemy.originalPoint().value.z, 10.0f) << "every post lies beyond the guard radius";

@@ -16,6 +16,7 @@
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -33,11 +34,6 @@ GameContext& Game(playtest::Driver& driver) {
 engine::World& World(playtest::Driver& driver) {
     return driver.game()->runtime().world();
 }
-const Matcher& LivingEnemies() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive});
-    return m;
-}
-
 // The exit button, yes in its confirmation window, and the way home.
 void LeaveByTheExitButton(playtest::Driver& driver) {
     driver.Do("tap BonusLevelExitButton");
@@ -59,7 +55,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_TRUE(profile.isBonusLevelLaunch());
     EXPECT_EQ(World(driver).FindObject("BonusLevelExitButton"), nullptr) << "the first cave is left by its flag";
     EXPECT_EQ(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 7);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), units::LivingEnemies()), 7);
     EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::Key), 1);
     EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestKey), 1);
     EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestBonusPack), 2);
@@ -67,7 +63,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
 
     // The cave's squads fall (the fight itself is the battle's to show); then the hero walks up to the flag.
-    for (GameEntity enemy : Members(Game(driver), LivingEnemies()))
+    for (GameEntity enemy : Members(Game(driver), units::LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
     EXPECT_TRUE(Members(Game(driver), GameMatcher::WinnerFlag).front().availableWinnerFlag().value);
@@ -157,7 +153,7 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 9);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), units::LivingEnemies()), 9);
     EXPECT_EQ(engine::ecs::MemberCount(Game(driver),
                                        Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})),
               1);
@@ -203,7 +199,7 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 10);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), units::LivingEnemies()), 10);
     EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::Key), 3);
     EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestKey), 2);
     EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestBonusPack), 3);
@@ -338,8 +334,8 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     driver_test::StartOnRow(driver, 1, 3);
     driver_test::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
-    const int enemies = engine::ecs::MemberCount(Game(driver), LivingEnemies());
-    for (GameEntity enemy : Members(Game(driver), LivingEnemies()))
+    const int enemies = engine::ecs::MemberCount(Game(driver), units::LivingEnemies());
+    for (GameEntity enemy : Members(Game(driver), units::LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
 
@@ -374,7 +370,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_TRUE(Hero(driver).isAlive());
     EXPECT_EQ(Game(driver).userDataEntity().userDataBonusLevelContinueForAd().value, continues + 1);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 0) << "the cave goes on as it was";
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), units::LivingEnemies()), 0) << "the cave goes on as it was";
 
     // The second fall: after its wait the restart button starts the cave anew, its squads standing again.
     Hero(driver).ReplaceHealth(0);
@@ -386,7 +382,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     EXPECT_EQ(Game(driver).userDataEntity().userDataLevelType().Value, LevelType::Bonus);
     EXPECT_TRUE(Hero(driver).isAlive());
     EXPECT_LT(driver.game()->heroPosition()->z, 10.0f) << "back at the cave's mouth";
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), enemies);
+    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), units::LivingEnemies()), enemies);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

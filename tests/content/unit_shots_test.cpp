@@ -9,6 +9,7 @@
 #include "engine/core/curve.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -20,8 +21,7 @@ TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, 2);
     GameContext& game = driver.game()->contexts().game;
-    const std::vector<GameEntity> archers =
-        Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Archer, GameMatcher::Alive}));
+    const std::vector<GameEntity> archers = Members(game, units::LivingEnemies().AllOf({GameMatcher::Archer}));
     ASSERT_FALSE(archers.empty()) << "the beach has archers";
     GameEntity archer = archers.front();
     GameEntity hero = Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
@@ -97,8 +97,7 @@ TEST(UnitShots, EveryEnemyShooterShootsAtTheCompanionItPicked) {
     };
     for (const Shooter& s : shooters) {
         SCOPED_TRACE(s.kind);
-        const std::vector<GameEntity> kind =
-            Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, s.flag, GameMatcher::Alive}));
+        const std::vector<GameEntity> kind = Members(game, units::LivingEnemies().AllOf({s.flag}));
         ASSERT_FALSE(kind.empty()) << "the beach's second stage has one";
         GameEntity shooter = kind.front();
         // Away from its post and looking away from the camp, a shooter holding the companion as its target turns

@@ -1909,8 +1909,7 @@ private:
                 return std::nullopt;
             const engine::Vec3 cross = ScenePosition(crosses.front());
             std::optional<engine::Vec3> nearest;
-            for (GameEntity enemy :
-                 engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive}))) {
+            for (GameEntity enemy : engine::ecs::Members(game, units::LivingEnemies())) {
                 const engine::Vec3 at = ScenePosition(enemy);
                 if (!nearest || Flat(at, cross) < Flat(*nearest, cross))
                     nearest = at;

@@ -3,6 +3,7 @@
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class DbgKeyKillAllEnemyHandler final : public engine::ecs::ReactiveSystem<GameE
 public:
     explicit DbgKeyKillAllEnemyHandler(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgKeyKillAllEnemy.Added()),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})),
+          enemies_(game, units::LivingEnemies()),
           villagers_(game, GameMatcher::Villager) {}
 
 private:
@@ -32,7 +33,7 @@ class DbgKeyTeleportToFlagHandler final : public engine::ecs::ReactiveSystem<Gam
 public:
     explicit DbgKeyTeleportToFlagHandler(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgKeyTeleportToFlag.Added()),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})),
+          enemies_(game, units::LivingEnemies()),
           heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})),
           flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
 

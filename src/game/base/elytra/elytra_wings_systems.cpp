@@ -30,10 +30,6 @@ using engine::ecs::Matcher;
 constexpr int kBombsBeforeFirstLevel = 10;
 constexpr float kDanceDistanceSqr = 16.0f * 16.0f;
 
-Matcher LivingEnemies() {
-    return Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive});
-}
-
 // A strike cut off by closing the game counts as spent: the reload starts again from the full time.
 class ElytraAvailabilityProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -237,7 +233,7 @@ class ElytraPlayerInsideDetectionAreaSystem final : public engine::ecs::Reactive
 public:
     explicit ElytraPlayerInsideDetectionAreaSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && e.hasTimerReady(); }
@@ -254,9 +250,7 @@ private:
 class ElytraCheckZeroTimerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ElytraCheckZeroTimerReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::TimerReady.Added()),
-          game_(game),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+        : ReactiveSystem(game, GameMatcher::TimerReady.Added()), game_(game), enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && e.hasTimerReady(); }
@@ -403,7 +397,7 @@ public:
     explicit ElytraStartAttackReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::ElytraStartAttack.Added()),
           crosses_(game, Matcher::MakeAllOf({GameMatcher::ElytraTargetCross, GameMatcher::ElytraAttackRange})),
-          enemies_(game, LivingEnemies().AllOf({GameMatcher::HashCode})) {}
+          enemies_(game, units::LivingEnemies().AllOf({GameMatcher::HashCode})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -433,7 +427,7 @@ public:
         : ReactiveSystem(game, GameMatcher::ElytraAttackTargetsList.Added()),
           game_(game),
           world_(world),
-          enemies_(game, LivingEnemies().AllOf({GameMatcher::HashCode})) {}
+          enemies_(game, units::LivingEnemies().AllOf({GameMatcher::HashCode})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -507,7 +501,7 @@ public:
         : ReactiveSystem(game, GameMatcher::ElytraProjectileHitDamageTrigger.Added()),
           game_(game),
           players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraAttackTargetsList})),
-          enemies_(game, LivingEnemies().AllOf({GameMatcher::HashCode})) {}
+          enemies_(game, units::LivingEnemies().AllOf({GameMatcher::HashCode})) {}
 
 private:
     void Execute(GameEntities bombs) override {

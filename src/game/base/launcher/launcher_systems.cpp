@@ -72,7 +72,7 @@ public:
     CheckInsidePlayerInLaunchReactSystem(GameContext& game, int reloadSeconds)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()),
           reloadSeconds_(reloadSeconds),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher(); }
@@ -96,7 +96,7 @@ public:
         : ReactiveSystem(game, GameMatcher::TimerReady.Added()),
           game_(game),
           reloadSeconds_(reloadSeconds),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasTimerReady(); }
@@ -181,7 +181,7 @@ public:
     NuclearExplosionReactiveSystem(GameContext& game, float distance)
         : ReactiveSystem(game, GameMatcher::NuclearExplosion.Added()),
           distance_(distance),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})),
+          enemies_(game, units::LivingEnemies()),
           game_(game) {}
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/bonus/bonus_chest_views.h"
+#include "game/units/model/unit_services.h"
 #include "services/advertising/rewarded_advert.h"
 
 namespace {
@@ -249,8 +250,7 @@ private:
             std::vector<int> order;
             std::map<int, std::vector<GameEntity>> squads;
             for (GameEntity enemy :
-                 Members(game_, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::SquadIndex, GameMatcher::Enemy,
-                                                    GameMatcher::Health, GameMatcher::Alive}))) {
+                 Members(game_, units::LivingEnemies().AllOf({GameMatcher::SquadIndex, GameMatcher::Health}))) {
                 const int squad = enemy.squadIndex().value;
                 if (squads.find(squad) == squads.end())
                     order.push_back(squad);

@@ -16,6 +16,7 @@
 #include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/nearest_in_reach.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ public:
         : heroes_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::Alive,
                                             GameMatcher::AttackRange, GameMatcher::PlayerBeyondFrontBorderLine})
                             .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
     void Execute() override {
         if (heroes_.empty())
@@ -230,7 +231,7 @@ class PlayerRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSy
 public:
     explicit PlayerRemoveAttackRangeTargetSystem(GameContext& game)
         : heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::AttackRangeTarget})),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
     void Execute() override {
         for (GameEntity hero : engine::ecs::Members(heroes_)) {

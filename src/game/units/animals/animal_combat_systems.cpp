@@ -9,18 +9,13 @@
 #include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/nearest_in_reach.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
 using engine::Vec3;
 using engine::ecs::Matcher;
 using namespace allies;
-
-const Matcher& AliveEnemies() {
-    static const Matcher m =
-        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}).NoneOf({GameMatcher::Player});
-    return m;
-}
 
 const Matcher& Circles() {
     static const Matcher m = Matcher::MakeAllOf({UiMatcher::AnimalAbilityTimer});
@@ -43,7 +38,7 @@ public:
         : group_(contexts.game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView,
                                                     GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})
                                     .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})),
-          enemies_(contexts.game, AliveEnemies()),
+          enemies_(contexts.game, units::LivingEnemies()),
           circles_(contexts.ui, Circles()) {}
 
     void Execute() override {
@@ -121,7 +116,7 @@ private:
             const Vec3 forward = Forward(animal);
             const float range = animal.attackRange().value;
             const auto most = static_cast<std::size_t>(std::max(0, animal.animalBuffAoeAttack().value));
-            for (GameEntity enemy : Members(game_, AliveEnemies())) {
+            for (GameEntity enemy : Members(game_, units::LivingEnemies())) {
                 if (struck.size() >= most)
                     break;
                 const Vec3 p = ScenePosition(enemy);
@@ -146,7 +141,7 @@ public:
     explicit AnimalRemoveAttackRangeTargetSystem(GameContext& game)
         : group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
                                            GameMatcher::AttackRangeTarget})),
-          enemies_(game, AliveEnemies()) {}
+          enemies_(game, units::LivingEnemies()) {}
 
     void Execute() override {
         for (GameEntity animal : Members(group_)) {

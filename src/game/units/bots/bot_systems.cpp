@@ -14,6 +14,7 @@
 #include "game/levels/camera/game_cameras.h"
 #include "game/units/bots/bot_spawning.h"
 #include "game/units/model/nearest_in_reach.h"
+#include "game/units/model/unit_services.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
@@ -31,11 +32,6 @@ const Matcher& WaitPoints() {
 
 const Matcher& AliveBots() {
     static const Matcher m = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive});
-    return m;
-}
-
-const Matcher& AliveEnemies() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive});
     return m;
 }
 
@@ -524,7 +520,8 @@ private:
 class BotSearchEnemyInAttackRangeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BotSearchEnemyInAttackRangeSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()), enemies_(game, AliveEnemies()) {}
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -609,7 +606,7 @@ public:
     AgroRangeSquadIndexTargetReactSystem(GameContext& game, const AllyServices& services)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
           services_(services),
-          enemies_(game, AliveEnemies()) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     struct SquadMember {
@@ -675,7 +672,7 @@ private:
             const Vec3 own = ScenePosition(bot);
             GameEntity best;
             float bestDistance = 0.0f;
-            for (GameEntity enemy : Members(game_, AliveEnemies())) {
+            for (GameEntity enemy : Members(game_, units::LivingEnemies())) {
                 if (!enemy.hasHashCode() || (unique_ && ChasedByAnother(bot, enemy.hashCode().value)))
                     continue;
                 const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));

@@ -152,8 +152,7 @@ private:
 class EnemyAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit EnemyAimOnWaitPointSystem(GameContext& game)
-        : group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::MoveStateOnWaitPoint,
-                                           GameMatcher::Alive})) {}
+        : group_(game, units::LivingEnemies().AllOf({GameMatcher::MoveStateOnWaitPoint})) {}
 
     void Execute() override {
         if (group_.empty())

@@ -11,6 +11,7 @@
 #include "game/units/bots/bot_views.h"
 #include "game/units/model/attack_systems.h"
 #include "game/units/model/unit_creation.h"
+#include "game/units/model/unit_services.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
@@ -111,8 +112,7 @@ private:
     }
 
     void RecountSquads() {
-        const auto living = Members(game_, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy,
-                                                               GameMatcher::SquadIndex, GameMatcher::Alive}));
+        const auto living = Members(game_, units::LivingEnemies().AllOf({GameMatcher::SquadIndex}));
         for (GameEntity area :
              Members(game_, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex}))) {
             const int squad = area.squadIndex().value;
@@ -243,7 +243,7 @@ public:
         : ReactiveSystem(game, GameMatcher::Alive.AddedOrRemoved()),
           game_(game),
           bots_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})),
-          enemies_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && !e.isAnimal(); }

@@ -9,6 +9,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_view.h"
+#include "game/units/model/unit_services.h"
 #include "game/units/villagers/locked_villager_view.h"
 
 namespace playtest::campaign {
@@ -63,8 +64,7 @@ void ReadBattle(GameContext& game, Sight& sight) {
         sight.hero = WhereIs(hero);
         sight.heroAlive = hero.isAlive();
     }
-    for (GameEntity enemy :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
+    for (GameEntity enemy : engine::ecs::Members(game, units::LivingEnemies()))
         if (auto at = WhereIs(enemy))
             sight.enemies.push_back(*at);
 }

@@ -58,6 +58,7 @@ TEST_F(UnusedBuildingsTest, TheAirFieldAsksForALaunchAtZeroWhileEnemiesLive) {
     EXPECT_FALSE(field.isStartLaunch());
     Finish(systems);
     GameEntity enemy = contexts.game.CreateEntity();
+    enemy.isUnit(true);
     enemy.isEnemy(true);
     enemy.isAlive(true);
     field.ReplaceTimerReady(0);
