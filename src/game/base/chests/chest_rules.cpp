@@ -15,6 +15,7 @@
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_parts.h"
 
+#include "game/base/money/money_stacks.h"
 namespace money {
 namespace {
 
@@ -79,8 +80,7 @@ class OpenChestForPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit OpenChestForPlayerSystem(MoneyServices& s)
         : heroes_(s.game(), GameMatcher::Player),
-          money_(s.game(), GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack, GameMatcher::Count})
-                               .NoneOf({GameMatcher::Open, GameMatcher::Jumping})),
+          money_(s.game(), ChestStacks().NoneOf({GameMatcher::Open, GameMatcher::Jumping})),
           skins_(s.game(),
                  GameMatcher::AllOf({GameMatcher::ChestSkin}).NoneOf({GameMatcher::Open, GameMatcher::Jumping})) {}
     void Execute() override {
@@ -202,7 +202,7 @@ public:
 
 private:
     void Execute(StateEntities) override {
-        for (GameEntity chest : Members(s_.game(), GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack})))
+        for (GameEntity chest : Members(s_.game(), ChestStacks()))
             chest.Destroy();
         for (GameEntity chest : Members(s_.game(), GameMatcher::ChestSkin))
             chest.Destroy();

@@ -138,11 +138,9 @@ private:
                 // The pile it counted is gone, so the starter stack must not show a number or draw the arrow.
                 ZeroCounts(game, StarterStacks());
             }
-            const Matcher heroStacks = GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Count})
-                                           .AnyOf({GameMatcher::GoldMoneyStack, GameMatcher::SilverMoneyStack});
-            ZeroCounts(game, heroStacks);
+            ZeroCounts(game, HeroStacks());
             EmptyAnimalCollectors(game);
-            for (GameEntity stack : Members(game, heroStacks))
+            for (GameEntity stack : Members(game, HeroStacks()))
                 stack.isChangeMoneyToPillarStack(true);
         }
     }

@@ -14,6 +14,7 @@
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
 #include "game/levels/camera/game_cameras.h"
+#include "game/base/money/money_stacks.h"
 
 namespace money {
 namespace {
@@ -31,19 +32,12 @@ float Radius(GameEntity hero) {
     return hero.playerCollectMoneyRadius().value + extra;
 }
 
-// Raises the wallet's counter of one currency by one and shows it on the hero's stack of that currency.
-void CountGold(GameContext& game, GameEntity wallet) {
-    const int value = wallet.userDataGold().value + 1;
-    wallet.ReplaceUserDataGold(value);
-    for (GameEntity stack :
-         Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack})))
-        stack.ReplaceCount(value);
-}
-void CountSilver(GameContext& game, GameEntity wallet) {
-    const int value = wallet.userDataSilver().value + 1;
-    wallet.ReplaceUserDataSilver(value);
-    for (GameEntity stack :
-         Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack})))
+// Raises the wallet's counter of the coin's currency by one and shows it on the hero's stack of that currency.
+void CountCoin(GameContext& game, GameEntity wallet, bool gold) {
+    if (wallet.null())
+        return;
+    const int value = gold ? AddGold(wallet, 1) : AddSilver(wallet, 1);
+    for (GameEntity stack : Members(game, gold ? HeroGoldStacks() : HeroSilverStacks()))
         stack.ReplaceCount(value);
 }
 
@@ -65,7 +59,7 @@ private:
     }
     void Rebuild(const engine::ecs::SlotMatcher& currency, int counter, bool gold) {
         GameContext& game = s_.game();
-        for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}))) {
+        for (GameEntity stack : Members(game, HeroStacks(currency))) {
             const int shown = std::min(counter, kMostCarriedCoinsShown);
             for (int i = stack.count().value; i < shown; ++i) {
                 GameEntity request = game.CreateEntity();
@@ -87,16 +81,12 @@ public:
         : s_(s),
           heroes_(s.game(),
                   GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius})),
-          gold_(s.game(),
-                GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::UnStackedMoney})
-                    .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                             GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
-                             GameMatcher::StackedMoney})),
-          silver_(s.game(),
-                  GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney})
-                      .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                               GameMatcher::DroppedSilverMoney, GameMatcher::PlayerMoneyDrop,
-                               GameMatcher::TransferredMoney, GameMatcher::StackedMoney})) {}
+          gold_(s.game(), CollectableCoins()
+                              .AllOf({GameMatcher::Gold, GameMatcher::UnStackedMoney})
+                              .NoneOf({GameMatcher::DroppedGoldMoney})),
+          silver_(s.game(), CollectableCoins()
+                                .AllOf({GameMatcher::Silver, GameMatcher::UnStackedMoney})
+                                .NoneOf({GameMatcher::DroppedSilverMoney})) {}
 
     void Execute() override {
         for (GameEntity hero : engine::ecs::Members(heroes_)) {
@@ -120,10 +110,7 @@ private:
             if (!gold)
                 coin.isSilverForConvertor(false);
             GameEntity wallet = LevelProfile(game);
-            if (gold)
-                CountGold(game, wallet);
-            else
-                CountSilver(game, wallet);
+            CountCoin(game, wallet, gold);
             if (++taken_ >= s_.settings.collectedMoneyPerFrame) {
                 taken_ = 0;
                 return true;
@@ -147,9 +134,8 @@ public:
 
     void Execute() override {
         GameContext& game = s_.game();
-        GameEntity pile = FirstMember(
-            Kept(piles_, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
-                             .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})));
+        GameEntity pile =
+            FirstMember(Kept(piles_, StarterStacks().NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})));
         if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
             return;
         GameEntity wallet = LevelProfile(game);
@@ -209,7 +195,7 @@ private:
             taken.isTransferredMoney(false);
             if (!gold)
                 taken.isLevitateMoney(false);
-            gold ? CountGold(game, wallet) : CountSilver(game, wallet);
+            CountCoin(game, wallet, gold);
             return;
         }
         GameEntity chest = taken.linkedChestEntity().Value;
@@ -224,7 +210,7 @@ private:
         taken.isLevitateMoney(false);
         chest.isChestIsEmpty(left < 1);
         chest.isChestIsFull(left > 0);
-        gold ? CountGold(game, wallet) : CountSilver(game, wallet);
+        CountCoin(game, wallet, gold);
     }
 
     MoneyServices& s_;
@@ -271,7 +257,7 @@ private:
     void Execute(GameEntities coins) override {
         for (GameEntity coin : coins) {
             const auto& currency = coin.isSilver() ? GameMatcher::Silver : GameMatcher::Gold;
-            for (GameEntity stack : Members(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, currency}))) {
+            for (GameEntity stack : Members(s_.game(), HeroStacks(currency))) {
                 engine::SceneTransform* t = TransformOf(stack);
                 if (t == nullptr)
                     continue;
@@ -293,8 +279,7 @@ private:
     void Execute(GameEntities coins) override {
         for (GameEntity coin : coins) {
             const auto& currency = coin.isSilver() ? GameMatcher::Silver : GameMatcher::Gold;
-            GameEntity stack =
-                FirstMember(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}));
+            GameEntity stack = FirstMember(s_.game(), HeroStacks(currency));
             if (engine::SceneTransform* t = TransformOf(stack))
                 Reparent(coin, t);
         }
@@ -329,7 +314,7 @@ private:
             coin.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
             coin.ReplaceIndex(n++);
         }
-        for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count})))
+        for (GameEntity stack : Members(game, HeroStacks(currency)))
             stack.ReplaceCount(n);
     }
     MoneyServices& s_;

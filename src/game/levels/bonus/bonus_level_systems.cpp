@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/time/date_time_source.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/base/money/money_stacks.h"
 #include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/levels/bonus/bonus_entry_systems.h"
 
@@ -130,8 +131,7 @@ private:
         for (GameEntity point : Members(game_, Matcher::MakeAllOf({GameMatcher::StartAttackPoint,
                                                                    GameMatcher::StartAttackPointSetOffOnBonusLvL})))
             point.ReplaceStartAttackPointSetOffOnBonusLvL(true);
-        for (GameEntity stack : Members(
-                 game_, Matcher::MakeAllOf({GameMatcher::StarterMoney, GameMatcher::Stack, GameMatcher::SetActive})))
+        for (GameEntity stack : Members(game_, money::StarterStacks().AllOf({GameMatcher::SetActive})))
             stack.ReplaceSetActive(false);
         for (GameEntity area : Members(game_, GameMatcher::BotLogicArea)) {
             SetLockedPlaces(area, false);
@@ -181,8 +181,7 @@ private:
         for (GameEntity point : Members(game_, Matcher::MakeAllOf({GameMatcher::StartAttackPoint,
                                                                    GameMatcher::StartAttackPointSetOffOnBonusLvL})))
             point.ReplaceStartAttackPointSetOffOnBonusLvL(false);
-        for (GameEntity stack : Members(
-                 game_, Matcher::MakeAllOf({GameMatcher::StarterMoney, GameMatcher::Stack, GameMatcher::SetActive})))
+        for (GameEntity stack : Members(game_, money::StarterStacks().AllOf({GameMatcher::SetActive})))
             stack.ReplaceSetActive(true);
         for (GameEntity area : Members(game_, GameMatcher::BotLogicArea)) {
             SetLockedPlaces(area, true);

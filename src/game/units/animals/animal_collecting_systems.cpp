@@ -9,6 +9,7 @@
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "game/base/money/money_stacks.h"
 #include "game/units/animals/animal_systems.h"
 #include "game/units/animals/animal_views.h"
 
@@ -19,22 +20,18 @@ using engine::ecs::Matcher;
 using namespace allies;
 
 const Matcher& FreeCoins() {
-    static const Matcher m =
-        Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})
-            .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
-            .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                     GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
-                     GameMatcher::StackedMoney, GameMatcher::StackedAnimalMoney});
+    static const Matcher m = money::CollectableCoins()
+                                 .AllOf({GameMatcher::UnStackedMoney})
+                                 .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
+                                 .NoneOf({GameMatcher::DroppedGoldMoney, GameMatcher::StackedAnimalMoney});
     return m;
 }
 
 const Matcher& CarriedCoins() {
-    static const Matcher m =
-        Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::StackedAnimalMoney})
-            .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
-            .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                     GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
-                     GameMatcher::StackedMoney});
+    static const Matcher m = money::CollectableCoins()
+                                 .AllOf({GameMatcher::StackedAnimalMoney})
+                                 .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
+                                 .NoneOf({GameMatcher::DroppedGoldMoney});
     return m;
 }
 
@@ -411,9 +408,8 @@ public:
     explicit AnimalGiveAwayMoneySystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AnimalGiveMoney.Added()),
           game_(game),
-          goldStacks_(game, Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack})),
-          silverStacks_(game,
-                        Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack})) {}
+          goldStacks_(game, money::HeroGoldStacks()),
+          silverStacks_(game, money::HeroSilverStacks()) {}
 
 private:
     bool Filter(GameEntity e) const override {

@@ -4,6 +4,7 @@
 #include "engine/ecs/members.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "game/base/money/money_stacks.h"
 #include "game/base/money/money_view.h"
 #include "root/app_test_support.h"
 
@@ -24,7 +25,7 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     ASSERT_FALSE(pad.null());
     EXPECT_GT(pad.bounds().value.extents.x, 0.5f);
     EXPECT_LT(pad.bounds().value.center.z, 0.0f) << "the pad stands inside the base";
-    GameEntity stack = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+    GameEntity stack = FirstMember(game, money::StarterStacks());
     ASSERT_FALSE(stack.null());
     EXPECT_FALSE(stack.setActive().value) << "hidden until play starts";
 
