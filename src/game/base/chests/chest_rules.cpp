@@ -4,6 +4,7 @@
 #include "core/common/detection_area.h"
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
+#include "core/tools/game_tools_geometry.h"
 #include "core/views/instance_heap.h"
 #include "core/views/scene_parts.h"
 #include "ecs/ecs.h"
@@ -14,8 +15,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_parts.h"
-
 #include "game/base/money/money_stacks.h"
+
 namespace money {
 namespace {
 
@@ -88,8 +89,7 @@ public:
             const engine::Vec3 p = ScenePosition(hero);
             for (const GameGroup* chests : {&money_, &skins_})
                 for (GameEntity chest : Members(*chests)) {
-                    const engine::Vec3 d = ScenePosition(chest) - p;
-                    if (d.x * d.x + d.y * d.y + d.z * d.z <= 1.5f * 1.5f)
+                    if (GameTools::IsInRange(ScenePosition(chest), p, 1.5f))
                         chest.isChestOpeningEvent(true);
                 }
         }

@@ -6,6 +6,7 @@
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
 #include "core/common/entity_position.h"
+#include "core/tools/game_tools_geometry.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -147,9 +148,7 @@ private:
             std::vector<LauncherTargetArea> candidates;
             for (GameEntity area : engine::ecs::Members(areas_)) {
                 const engine::Vec3 p = ScenePosition(area);
-                const float dx = p.x - basePosition_.x;
-                const float dz = p.z - basePosition_.z;
-                candidates.push_back({p, dx * dx + dz * dz, area.squadCount().value});
+                candidates.push_back({p, GameTools::GetFlatSqrDistance(p, basePosition_), area.squadCount().value});
             }
             if (candidates.empty())
                 continue;
@@ -192,8 +191,7 @@ private:
             const auto& alive = engine::ecs::Members(enemies_);
             const bool anyAlive = !alive.empty();
             for (GameEntity enemy : alive) {
-                const engine::Vec3 d = ScenePosition(enemy) - landing;
-                if (d.x * d.x + d.y * d.y + d.z * d.z < distance_ * distance_)
+                if (GameTools::GetSqrDistance(ScenePosition(enemy), landing) < distance_ * distance_)
                     enemy.ReplaceHealth(0);
             }
             if (anyAlive)

@@ -7,24 +7,20 @@
 
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/camera/camera.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
-#include "game/levels/camera/game_cameras.h"
 #include "game/base/money/money_stacks.h"
+#include "game/levels/camera/game_cameras.h"
 
 namespace money {
 namespace {
 
 using engine::ecs::Matcher;
-
-bool InRange(engine::Vec3 from, GameEntity coin, float r) {
-    const engine::Vec3 d = ScenePosition(coin) - from;
-    return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
-}
 
 float Radius(GameEntity hero) {
     const float extra =
@@ -102,7 +98,7 @@ private:
     bool Take(const GameGroup& group, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
         for (GameEntity coin : engine::ecs::Members(group)) {
-            if (!ActiveInHierarchy(coin) || !InRange(p, coin, r))
+            if (!ActiveInHierarchy(coin) || !GameTools::IsInRange(ScenePosition(coin), p, r))
                 continue;
             coin.isRelocatingMoney(true);
             coin.isUnStackedMoney(false);
@@ -165,8 +161,9 @@ private:
                 .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
                 .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop}));
         const std::vector<GameEntity> coins = Members(candidates);
-        auto touched = std::find_if(coins.begin(), coins.end(),
-                                    [&](GameEntity c) { return ActiveInHierarchy(c) && InRange(p, c, r); });
+        auto touched = std::find_if(coins.begin(), coins.end(), [&](GameEntity c) {
+            return ActiveInHierarchy(c) && GameTools::IsInRange(ScenePosition(c), p, r);
+        });
         if (touched == coins.end())
             return;
         // The coin taken comes from the touched coin's own source: its chest, or the starter pile.

@@ -4,6 +4,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/set_active.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -16,11 +17,6 @@ using engine::ecs::Matcher;
 
 constexpr float kTick = 0.1f;
 const engine::Vec3 kCoinOffset{-2.5f, 1.0f, 0.0f};
-
-bool InFlatArea(engine::Vec3 p, const engine::Bounds& b) {
-    return b.center.x - b.extents.x < p.x && p.x < b.center.x + b.extents.x && b.center.z - b.extents.z < p.z &&
-           p.z < b.center.z + b.extents.z;
-}
 
 // The mode is fixed when the hero steps in and kept until the hero has left both areas.
 class StorageMoneySystem final : public engine::ecs::IExecuteSystem {
@@ -36,8 +32,8 @@ public:
             for (GameEntity storage : engine::ecs::Members(storages_)) {
                 if (!SetActiveOn(storage))
                     continue;
-                const bool input = InFlatArea(p, storage.inputAreaBounds().value);
-                const bool output = InFlatArea(p, storage.outputAreaBounds().value);
+                const bool input = GameTools::IsInFlatArea(p, storage.inputAreaBounds().value);
+                const bool output = GameTools::IsInFlatArea(p, storage.outputAreaBounds().value);
                 if (!input && !output) {
                     storage.isPlayerInsideDetectionArea(false);
                     storage.isStorageOutputProcess(false);

@@ -3,6 +3,7 @@
 #include "core/common/current_game.h"
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -32,10 +33,8 @@ public:
                 const engine::SceneTransform* t = TransformOf(hero);
                 if (t == nullptr)
                     continue;
-                const engine::Vec3 p = t->position();
-                const bool flat = b.center.x - b.extents.x < p.x && p.x < b.center.x + b.extents.x &&
-                                  b.center.z - b.extents.z < p.z && p.z < b.center.z + b.extents.z;
-                const bool inside = flat && (zone.isPlayerInsideDetectionArea() || hero.isStopped());
+                const bool inside = GameTools::IsInFlatArea(t->position(), b) &&
+                                    (zone.isPlayerInsideDetectionArea() || hero.isStopped());
                 zone.isPlayerInsideDetectionArea(inside);
             }
         }

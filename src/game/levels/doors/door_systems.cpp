@@ -2,6 +2,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_object.h"
@@ -36,8 +37,8 @@ public:
         for (GameEntity player : Members(players_))
             for (GameEntity key : keys) {
                 const float radius = player.playerCollectMoneyRadius().value;
-                const engine::Vec3 d = ScenePosition(player) - ScenePosition(key);
-                if (glm::dot(d, d) <= radius * radius && !key.pickedUpKey().value) {
+                if (GameTools::IsInRange(ScenePosition(player), ScenePosition(key), radius) &&
+                    !key.pickedUpKey().value) {
                     key.ReplacePickedUpKey(true);
                     key.systemTriggerSaveData(true);
                     game_.userDataEntity().ReplaceUserDataKeyInInventory(Keys(game_) + 1);

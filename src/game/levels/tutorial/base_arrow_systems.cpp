@@ -7,6 +7,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/set_active.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
@@ -168,8 +169,7 @@ public:
             if (target)
                 lastTarget_ = *target;
             const engine::Vec3 hero = ScenePosition(f.hero);
-            const engine::Vec3 d = lastTarget_ - hero;
-            if (d.x * d.x + d.y * d.y + d.z * d.z > arrow.arrowPointerDistance().value) {
+            if (GameTools::GetSqrDistance(lastTarget_, hero) > arrow.arrowPointerDistance().value) {
                 arrow.ReplacePosition(hero + arrow.arrowPointerOffset().value);
                 const float yaw = std::atan2(lastTarget_.x - hero.x, lastTarget_.z - hero.z) * kDegreesPerRadian;
                 arrow.ReplaceRotation(engine::QuatFromEulerDegrees({0.0f, yaw, 0.0f}));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/configs/core_read_configs.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/core/rotation.h"
 #include "engine/ecs/members.h"
@@ -500,8 +501,7 @@ public:
                 arrow.ReplaceArrowPointerEnabled(false);
                 continue;
             }
-            const engine::Vec3 d = target - hero;
-            const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
+            const float squared = GameTools::GetSqrDistance(target, hero);
             const bool enabled = arrow.hasArrowPointerEnabled() && arrow.arrowPointerEnabled().value;
             if (squared >= arrow.arrowPointerDistance().value) {
                 if (!enabled)

@@ -199,8 +199,7 @@ private:
             const engine::Vec3 p = ScenePosition(hero);
             const engine::Vec3 q = ScenePosition(target);
             const float r = hero.attackRange().value;
-            const engine::Vec3 d = p - q;
-            const float t = r > 0 ? glm::dot(d, d) / (r * r) : 1.0f;
+            const float t = r > 0 ? GameTools::GetSqrDistance(p, q) / (r * r) : 1.0f;
             const float u = world_.service<engine::Random>().Value();
             GameEntity arrow = game_.CreateEntity();
             arrow.isRequestCreateGameElement(true);

@@ -30,10 +30,9 @@ constexpr float kMissedArrowWait = 3.0f;
 constexpr float kLandedWait = 5.0f;
 
 engine::Quat LookAlong(engine::Vec3 from, engine::Vec3 to) {
-    const engine::Vec3 d = to - from;
-    if (glm::dot(d, d) < 1e-12f)
+    if (GameTools::GetSqrDistance(from, to) < 1e-12f)
         return engine::Quat(1, 0, 0, 0);
-    return engine::RotationFacing(glm::normalize(d));
+    return engine::RotationFacing(glm::normalize(to - from));
 }
 
 const char* ContainerOf(const Projectile& view) {

@@ -569,8 +569,7 @@ private:
         GameEntity nearest;
         float best = 0.0f;
         for (GameEntity area : Members(aliveAreas_)) {
-            const Vec3 d = ScenePosition(area) - centre;
-            const float distance = glm::dot(d, d);
+            const float distance = GameTools::GetSqrDistance(ScenePosition(area), centre);
             if (nearest.null() || distance < best) {
                 nearest = area;
                 best = distance;

@@ -41,7 +41,7 @@ public:
             const engine::PathAgent* agent = rich_ ? unit.richAiPath().value.get() : unit.aiPath().value.get();
             const engine::Vec3 v = agent != nullptr ? agent->velocity() : engine::Vec3(0.0f);
             const float s = unit.movementSpeed().value;
-            float ratio = s != 0 ? (v.x * v.x + v.y * v.y + v.z * v.z) / (s * s) : 0.0f;
+            float ratio = s != 0 ? glm::dot(v, v) / (s * s) : 0.0f;
             if (rich_ && agent != nullptr && ratio <= kStopRatio && agent->hasPath() && !agent->reachedDestination())
                 ratio = kStandingOnPathRatio;
             // An unchanged value is not put back, so the animators hear only changes; an animal's ratio always

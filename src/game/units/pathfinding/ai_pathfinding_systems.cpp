@@ -184,8 +184,7 @@ private:
         for (GameEntity unit : units) {
             engine::PathAgent& agent = *Agent::Of(unit);
             const Vec3 point = unit.aiPathSetDestination().value;
-            const Vec3 d = point - agent.destination();
-            if (glm::dot(d, d) < 1e-10f)
+            if (GameTools::GetSqrDistance(point, agent.destination()) < 1e-10f)
                 continue;
             agent.SetDestination(point);
         }
