@@ -44,7 +44,7 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return GameLevelNumber(game_, kNoLevelNumber) == 0; }
+    bool Filter(GameEntity) const override { return OnFirstGameLevel(game_); }
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             GameEntity profile = game_.userDataEntity();

@@ -1,5 +1,6 @@
 #include "game/levels/tutorial/idle_tutorial_systems.h"
 
+#include "core/common/current_game.h"
 #include "ecs/ecs.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
@@ -34,7 +35,7 @@ public:
 private:
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (MainTutorialRunning(profile) && GameLevelNumber(game_, kNoLevelNumber) == 0 && HeroLevel(game_) == 2)
+        if (MainTutorialRunning(profile) && OnFirstGameLevel(game_) && HeroLevel(game_) == 2)
             profile.isMarkStepAsComplete(true);
     }
     GameContext& game_;

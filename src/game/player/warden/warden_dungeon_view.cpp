@@ -142,7 +142,7 @@ void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entit
 }
 
 void WardenDungeonView::ShowByLevel() {
-    const bool firstLevel = GameLevelNumber(registry().contexts().game, kNoLevelNumber) == 0;
+    const bool firstLevel = OnFirstGameLevel(registry().contexts().game);
     object().SetActive(!firstLevel);
 }
 

@@ -389,7 +389,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
                     continue;
                 // The level rise below carries the buff to the hero, once, whether bought or granted.
                 button.isBuffElementLevelUpRequest(true);
-                if (button.enumButton().value == ButtonType::Speed && GameLevelNumber(p.game) == 0)
+                if (button.enumButton().value == ButtonType::Speed && OnFirstGameLevel(p.game))
                     for (GameEntity trader : Members(p.traders))
                         if (trader.isTargetPoint())
                             trader.isTargetPoint(false);
@@ -473,7 +473,7 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
         "ShowRemainingButtonReactiveSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
         [&p](UiEntity e) {
             return e.isUIVendorButton() && e.hasUiBuffPurchased() && e.uiBuffPurchased().value &&
-                   GameLevelNumber(p.game) == 0;
+                   OnFirstGameLevel(p.game);
         },
         [&p](UiEntities) {
             GameEntity profile = p.Profile();
@@ -671,7 +671,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
     list.Add<Rule<UiEntity>>("RerollButtonUpgradesCreationSystem", p.ui,
                              std::vector<Trigger>{UiMatcher::RerollButtonUpgradesCreation.Added()}, nullptr,
                              [&p](UiEntities) {
-                                 const bool tutorial = GameLevelNumber(p.game) == 0;
+                                 const bool tutorial = OnFirstGameLevel(p.game);
                                  for (UiEntity panel : Members(p.panels)) {
                                      const auto offered = panel.uiEnumAlreadyGenerated().value;
                                      const auto buttons = Members(p.buttons);

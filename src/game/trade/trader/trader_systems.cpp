@@ -120,7 +120,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>(
         "TraderFirstSpawnAfterUpgradeLevelReactSystem", game,
         std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added(), GameMatcher::AliveEnemiesCount.Added()},
-        [&t](GameEntity) { return GameLevelNumber(t.game) == 0 && !OnBonusLevel(t.game) && HeroLevel(t.game) == 2; },
+        [&t](GameEntity) { return OnFirstGameLevel(t.game) && !OnBonusLevel(t.game) && HeroLevel(t.game) == 2; },
         [&t](GameEntities) {
             if (!NoEnemyLeft(t.game))
                 return;
@@ -139,7 +139,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>(
         "ShowArrowFortutorialBuyOfUpgrade", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
         [&t](GameEntity e) {
-            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && GameLevelNumber(t.game) == 0 &&
+            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && OnFirstGameLevel(t.game) &&
                    !OnBonusLevel(t.game);
         },
         [&t](GameEntities entities) {
@@ -154,7 +154,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         "ShowTraderForFirstSpawn", game,
         std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
         [&t](GameEntity) {
-            return GameLevelNumber(t.game) == 0 && HeroLevel(t.game) == 2 && GameStarted(t.game) && NoEnemyLeft(t.game);
+            return OnFirstGameLevel(t.game) && HeroLevel(t.game) == 2 && GameStarted(t.game) && NoEnemyLeft(t.game);
         },
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.traders)) {
@@ -218,7 +218,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
         "TraderLaysOutPadsOnArrival", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
         [](GameEntity e) { return e.isTrader() && e.hasTraderView() && e.traderActive().value; },
         [&t](GameEntities traders) {
-            if (GameLevelNumber(t.game) < 1)
+            if (OnFirstGameLevel(t.game))
                 return;  // the first level's trader only teaches the panel
             // Pads chosen before (this visit, or saved from one the game was closed in) stand again where they
             // stood; the placement rule answers the trader's pads being switched on.
@@ -261,7 +261,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.tradersWithView)) {
                 trader.isCantBeChoosenForThisLevel(true);
-                if (GameLevelNumber(t.game) < 1)
+                if (OnFirstGameLevel(t.game))
                     continue;
                 TraderView* view = trader.traderView().value.get();
                 int k = 0;
