@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when a lower layer of src/ includes a header of a higher one: root -> features -> core -> ecs -> engine.
+# Fails when a lower layer of src/ includes a header of a higher one: driver -> root -> features -> core -> ecs ->
+# engine.
 # Among the features: the village (meta) sees the game, the interface (ui) sees the game, adverts (ads) stand
 # apart, and all may use the local services.
 set -euo pipefail
@@ -28,4 +29,11 @@ check game game services core ecs engine
 check ui ui game services core ecs engine
 check ads ads services core ecs engine
 check meta meta game services core ecs engine
+# The headless driver is a library of its own above the root, which the game never links.
+found=$(grep -rn '^#include "root/driver/' root --exclude-dir=driver || true)
+if [ -n "$found" ]; then
+    echo "root reaches into the driver:"
+    echo "$found"
+    status=1
+fi
 exit $status

@@ -1,0 +1,271 @@
+// The bonus levels: their list, chests, play and leaving
+#include "root/driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+#include "root/driver/campaign/campaign_bot.h"
+#include "root/driver/campaign/sight.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+// Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
+// offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
+void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot) {
+    for (GameEntity chest : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
+        if (chest.null() || !chest.hasBounds() || !wanted(chest) || !See(driver).onBonusLevel)
+            continue;
+        WalkPath(driver, chest.bounds().value.center, 30);
+        // A chest's offer stops the game's clock while it shows.
+        if (WaitUntil(
+                driver, [&] { return Tappable(driver, "ChestMessage/Open"); }, 6)) {
+            Tap(driver, "ChestMessage/Open", shot);
+            driver.RunFrames(5 * kFramesPerSecond);
+        }
+    }
+}
+
+// Opens the bonus list from the camp and plays the bonus level of that row of it; false, recorded as missed
+// for `shot`, when a finger cannot reach the buttons on the way.
+bool Tour::EnterBonusLevel(Driver& driver, int row, const std::string& shot) {
+    if (!Tap(driver, "BonusLevelEnterButton", shot))
+        return false;
+    driver.RunFrames(30);
+    if (!Tap(driver, fmt::format("{}BonusLevel_{}/Play", kBonusList, row), shot))
+        return false;
+    driver.Do("wait 3s");
+    return true;
+}
+
+// Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
+void Tour::BonusLevelPlayed() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+        Miss("bonus_level_fight", "the save did not start");
+        return Finish(*driver, "bonus level played");
+    }
+    if (!EnterBonusLevel(*driver, 0, "bonus_level_fight"))
+        return Finish(*driver, "bonus level played");
+    // The cave as the bot plays a stage, and the ability button whenever its lesson asks; the lesson comes
+    // first, on the way in, then the hero gathers the cave's keys and chests, then the bot takes it to the flag.
+    campaign::CampaignBot bot(*driver, {});
+    // The ability's lesson is over once the bonus tutorial has moved past its first step.
+    const auto lessonDone = [&] {
+        GameEntity profile = driver->game()->contexts().game.userDataEntity();
+        return !profile.null() && profile.hasBonusTutorialCurrentStep() &&
+               profile.bonusTutorialCurrentStep().value > 1000;
+    };
+    const auto fight = [&](bool toTheFlag) {
+        PlayUntil(
+            *driver, bot,
+            [&] {
+                if (Tappable(*driver, "AbilityButton/Face"))
+                    Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
+                return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
+            },
+            120);
+        driver->LiftFinger();
+    };
+    fight(false);
+    OpenLocks(*driver);
+    // Then each of the cave's chests.
+    OpenBonusChests(
+        *driver, [](GameEntity) { return true; }, "bonus_level_fight");
+    fight(true);
+    Shot(*driver, "bonus_level_fight");
+    Finish(*driver, "bonus level played");
+    // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
+    // the hero in the open vault with the chest's coins. Then its crews are beaten and the hero leaves by its
+    // exit portal.
+    driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+        !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
+        return Finish(*driver, "bonus level played");
+    OpenLocks(*driver);
+    Shot(*driver, "bonus_level_vault");
+    ExitByPortal(*driver);
+    Finish(*driver, "bonus level played");
+}
+
+// The cave's crews fought to the last, the arch by the entrance lights up, and standing in it leads out.
+void Tour::ExitByPortal(Driver& driver) {
+    campaign::CampaignBot bot(driver, {});
+    GameContext& game = driver.game()->contexts().game;
+    const auto cleared = [&] { return NoEnemyLeft(game); };
+    if (!PlayUntil(driver, bot, cleared, 240))
+        return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
+    driver.LiftFinger();
+    const std::vector<GameEntity> portals = engine::ecs::Members(game, GameMatcher::LevelChangePortal);
+    if (portals.empty() || !SetActiveOn(portals.front()))
+        return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
+    const engine::Vec3 at = portals.front().bounds().value.center;
+    WalkPath(driver, at + engine::Vec3{3.5f, 0, -0.5f}, 40);
+    driver.RunFrames(20);
+    Shot(driver, "bonus_level_exit_portal");
+    // The hero counts as in the portal once it stands still there.
+    WalkPath(driver, at, 10);
+    const std::string yes = "BonusLevelExitConfirmationWindow/Panel/Yes";
+    if (!WaitUntil(
+            driver, [&] { return Tappable(driver, yes); }, 5))
+        return (void)Miss("bonus_level_exit_portal", "standing in the portal asked nothing");
+    Tap(driver, yes, "bonus_level_exit_portal");
+    driver.Do("wait 4s");
+    if (See(driver).onBonusLevel)
+        Miss("bonus_level_exit_portal", "the portal did not lead back to the camp");
+}
+
+// The old mine from a hero of level 5: its armour chest clothes the hero for an advert; behind the vault's door
+// its mushroom chest fells half of each squad.
+void Tour::EventChests() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+        !Tap(*driver, "BonusLevelEnterButton", "bonus_level_event_chests"))
+        return Finish(*driver, "event chests");
+    driver->RunFrames(30);
+    if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_1/Play", "bonus_level_event_chests"))
+        return Finish(*driver, "event chests");
+    driver->Do("wait 3s");
+    auto ofEvent = [](ChestEventType type) {
+        return [type](GameEntity chest) { return chest.hasChestEventType() && chest.chestEventType().Value == type; };
+    };
+    OpenBonusChests(*driver, ofEvent(ChestEventType::ArmorAdding), "bonus_level_event_chests");
+    Shot(*driver, "bonus_level_armour_chest");
+    OpenLocks(*driver);
+    OpenBonusChests(*driver, ofEvent(ChestEventType::SquadPartialDestruction), "bonus_level_event_chests");
+    Shot(*driver, "bonus_level_mushroom_chest");
+    Finish(*driver, "event chests");
+}
+
+// Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
+void Tour::BonusLevelsAndShop() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+        Miss("bonus levels and shop", "the save did not start");
+        return Finish(*driver, "bonus levels and shop");
+    }
+    if (Tap(*driver, "ShopButton", "window_shop_skins")) {
+        driver->RunFrames(40);
+        Shot(*driver, "window_shop_skins");
+        if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
+            driver->RunFrames(40);
+            // The first tile is the empty choice; the second, the chick, turns in the preview once tapped.
+            engine::SceneObject* tiles = Find(*driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels");
+            const auto chick = tiles != nullptr && tiles->transform().childCount() > 1
+                                   ? driver->ScreenCentre(tiles->transform().child(1).object())
+                                   : std::nullopt;
+            if (chick) {
+                driver->TapAt(*chick);
+                driver->RunFrames(60);
+            } else {
+                Miss("window_shop_animals", "the chick's tile did not show");
+            }
+            Shot(*driver, "window_shop_animals");
+        }
+        TakeTutorialAnimal(*driver, "window_shop_animals");
+        Tap(*driver, "SkinAnimalVendor/Exit", "window_shop_skins");
+        WaitUntil(
+            *driver, [&] { return Tappable(*driver, "BonusLevelEnterButton"); }, 5);
+    }
+    if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
+        driver->RunFrames(30);
+        Shot(*driver, "window_bonus_levels");
+        if (Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_cave")) {
+            driver->Do("wait 3s");
+            Walk(*driver, {0, 0, 8}, 1.5f, 15);
+            Shot(*driver, "bonus_level_cave");
+        }
+    }
+    Finish(*driver, "bonus levels and shop");
+}
+
+// The sunken ship: the hero runs with its speed chest's boost until the boost is spent, then the game is closed
+// on board; the next start brings the player back onto the ship, and its exit button then leaves it for the
+// camp.
+void Tour::BonusLevelLeft() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+        !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
+        return Finish(*driver, "bonus level left");
+    GameContext& game = driver->game()->contexts().game;
+    const auto boosted = [&] { return engine::ecs::MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };
+    for (GameEntity chest : engine::ecs::Members(game, GameMatcher::ChestBonusPack))
+        if (chest.hasSpeedEffectFactor() && chest.hasBounds()) {
+            WalkPath(*driver, chest.bounds().value.center, 30);
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "ChestMessage/Open"); }, 6))
+                Tap(*driver, "ChestMessage/Open", "bonus_level_speed_boost");
+        }
+    // The boost runs out while the hero waits by the chest, far from the ship's crews.
+    if (WaitUntil(*driver, boosted, 10)) {
+        // A few quick steps off the chest, in its dust.
+        if (const auto hero = driver->game()->heroPosition())
+            Walk(*driver, *hero - engine::Vec3{2, 0, 4}, 0.8f, 2);
+        Shot(*driver, "bonus_level_speed_boost");
+        if (!WaitUntil(
+                *driver, [&] { return !boosted(); }, 120))
+            Miss("bonus_level_speed_boost", "the speed chest's boost never ran out");
+    } else {
+        Miss("bonus_level_speed_boost", "the speed chest gave no boost");
+    }
+    driver->Do("restart 60");
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10) ||
+        !Tap(*driver, "PlayButton", "bonus_level_resumed"))
+        return Finish(*driver, "bonus level left");
+    driver->Do("wait 3s");
+    if (!See(*driver).onBonusLevel) {
+        Miss("bonus_level_resumed", "the next start did not come back into the cave");
+        return Finish(*driver, "bonus level left");
+    }
+    Shot(*driver, "bonus_level_resumed");
+    if (WaitUntil(
+            *driver, [&] { return Tappable(*driver, "BonusLevelExitButton"); }, 10) &&
+        Tap(*driver, "BonusLevelExitButton", "bonus_level_left") &&
+        WaitUntil(
+            *driver, [&] { return Tappable(*driver, "BonusLevelExitConfirmationWindow/Panel/Yes"); }, 5) &&
+        Tap(*driver, "BonusLevelExitConfirmationWindow/Panel/Yes", "bonus_level_left")) {
+        driver->Do("wait 4s");
+        if (See(*driver).onBonusLevel)
+            Miss("bonus_level_left", "the exit did not lead back to the camp");
+        else
+            Shot(*driver, "bonus_level_left");
+    }
+    Finish(*driver, "bonus level left");
+}
+
+}  // namespace playtest::tour

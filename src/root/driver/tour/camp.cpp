@@ -1,0 +1,349 @@
+// The camp's buildings and what they make
+#include "root/driver/tour/tour_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "core/common/current_game.h"
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
+#include "core/common/game_time.h"
+#include "core/common/set_active.h"
+#include "core/common/vendor_panel.h"
+#include "core/common/warden_form.h"
+#include "ecs/contexts.h"
+#include "engine/anim/animator.h"
+#include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/nav/nav_world.h"
+#include "engine/nav/navigation.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/time/frame_clock.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_burst.h"
+#include "game/base/bot_spawn/building_rules.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/player/effects/pig_transport_view.h"
+#include "game/units/model/unit.h"
+#include "game/units/model/unit_services.h"
+#include "meta/scene/tutorial/village_tutorial_views.h"
+#include "root/driver/campaign/campaign_bot.h"
+#include "root/driver/campaign/sight.h"
+
+namespace playtest::tour {
+
+using campaign::Sight;
+using engine::ecs::Matcher;
+
+// On the jungle's terraces the second villager leaves a skin chest: its gift lies beside it once it has opened.
+void Tour::SkinChest() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 14, .levelNumber = 6, .heroLevel = 7})) {
+        Miss("villager_skin_chest", "the save did not start");
+        return Finish(*driver, "skin chest");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    campaign::CampaignBot bot(*driver, {});
+    GameEntity chest;
+    const bool landed = PlayUntil(
+        *driver, bot,
+        [&] {
+            for (GameEntity gift :
+                 engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+                if (gift.hasLinkedChestEntity())
+                    chest = gift.linkedChestEntity().Value;
+            return !chest.null();
+        },
+        400);
+    if (landed) {
+        // The hero steps past the chest, off its gift, so that the chest shows below the hero and clear of
+        // the stage's banner at the top.
+        if (chest.alive())
+            Walk(*driver, PlacedPosition(chest) + engine::Vec3{-1.0f, 0, 2.6f}, 0.5f, 8);
+        driver->RunFrames(30);
+        Shot(*driver, "villager_skin_chest");
+        // The hero stands on the gift, which opens the quick offer of the outfit it holds.
+        UiContext& ui = driver->game()->contexts().ui;
+        auto offerOpen = [&] {
+            for (UiEntity panel : engine::ecs::Members(ui, UiMatcher::SkinFastOfferVendor))
+                if (VendorPanelOpen(panel))
+                    return true;
+            return false;
+        };
+        GameEntity gift;
+        for (GameEntity g :
+             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+            if (g.hasLinkedChestEntity())
+                gift = g;
+        // The script's steering slows the hero down as it comes, so it stops on the small gift.
+        const engine::Vec3 at = gift.null() ? engine::Vec3{0.0f} : gift.bounds().value.center;
+        const bool reached = !gift.null() && driver->Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z));
+        driver->LiftFinger();
+        if (reached && WaitUntil(*driver, offerOpen, 5)) {
+            driver->RunFrames(40);
+            Shot(*driver, "window_skin_gift_offer");
+            // Its count-down over, the offer shows its close button, and the player turns it down.
+            if (WaitUntil(
+                    *driver, [&] { return Tappable(*driver, "SkinFastOffer/Sheet/OfferClose"); }, 20))
+                Tap(*driver, "SkinFastOffer/Sheet/OfferClose", "window_skin_gift_offer");
+            else
+                Miss("window_skin_gift_offer", "the quick skin offer never showed its close button");
+        } else {
+            Miss("window_skin_gift_offer",
+                 !reached ? "the hero did not reach the gift" : "standing on the gift opened no quick skin offer");
+        }
+    } else {
+        Miss("villager_skin_chest", "no skin chest let out its gift: " + bot.why());
+    }
+    Finish(*driver, "skin chest");
+}
+
+// The camp's later buildings: on the beach the boards over the golem works and the skin trader's stall say
+// the hero level they wait for; in the desert the hero buys the golem works and pays their upgrade, buys the
+// armoury and pays its first upgrade, a bot takes the better swords, the golem takes its point, and the bot
+// leads it into battle.
+void Tour::CampBuildings() {
+    {
+        auto driver = NewDriver();
+        if (StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 3, .gold = 35})) {
+            const engine::SceneObject* board = Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
+            if (board != nullptr && board->activeInHierarchy()) {
+                Walk(*driver, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f}, 0.8f, 20);
+                driver->RunFrames(20);
+                Shot(*driver, "camp_lock_boards");
+            } else {
+                Miss("camp_lock_boards", "the golem works' board did not show");
+            }
+            // The hero's next level lifts the board, and the camera flies to the works that stand there now.
+            GameContext& game = driver->game()->contexts().game;
+            const std::vector<GameEntity> heroZones = engine::ecs::Members(game, GameMatcher::PlayerUpgradeZone);
+            const bool revealed = !heroZones.empty() && PayInto(*driver, heroZones.front(), [&] {
+                GameEntity profile = game.userDataEntity();
+                return !profile.null() && profile.isShowingBaseElementNow();
+            });
+            if (revealed) {
+                driver->RunFrames(50);
+                Shot(*driver, "camp_golem_works_reveal");
+            } else {
+                Miss("camp_golem_works_reveal", "the hero's level 4 brought no reveal of the golem works");
+            }
+        } else {
+            Miss("camp_lock_boards", "the save did not start");
+        }
+        Finish(*driver, "camp lock boards");
+    }
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .silver = 100})) {
+        Miss("camp_golem", "the save did not start");
+        return Finish(*driver, "camp buildings");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    auto first = [&](const Matcher& matcher) {
+        const std::vector<GameEntity> found = engine::ecs::Members(game, matcher);
+        return found.empty() ? GameEntity{} : found.front();
+    };
+    GameEntity works = first(Matcher::MakeAllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
+    GameEntity armoury = first(Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    if (!PayInto(*driver, works, [&] { return base_buildings::Bought(works); }))
+        Miss("camp_golem", "the golem works were not bought");
+    // The works' own upgrade, paid before their golem comes out, so that it comes in the heavier armour.
+    GameEntity worksZone;
+    for (GameEntity z :
+         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (!works.null() && z.hashCodeBuildingToUpgrade().value == works.hashCode().value)
+            worksZone = z;
+    WaitUntil(
+        *driver, [&] { return !worksZone.null() && worksZone.availableUpgrade().value; }, 5);
+    if (PayInto(*driver, worksZone, [&] { return works.buildUpgradeLevel().value == 1; })) {
+        Walk(*driver, ScenePosition(works) + engine::Vec3{1, 0, -3.5f}, 0.8f, 10);
+        driver->RunFrames(30);
+        Shot(*driver, "camp_golem_works_upgrade");
+    } else {
+        Miss("camp_golem_works_upgrade", "the golem works' upgrade was not paid");
+    }
+    if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
+        Miss("camp_armoury_upgrade", "the armoury was not bought");
+    GameEntity zone;
+    for (GameEntity z :
+         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+        if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
+            zone = z;
+    WaitUntil(
+        *driver, [&] { return !zone.null() && zone.availableUpgrade().value; }, 5);
+    // The open zone beside the smithy, caught while the silver goes in.
+    if (!zone.null() && zone.availableUpgrade().value) {
+        Walk(*driver, zone.bounds().value.center, 0.4f, 20);
+        driver->RunFrames(40);
+        Shot(*driver, "camp_armoury_upgrade_zone");
+    } else {
+        Miss("camp_armoury_upgrade_zone", "the armoury's upgrade zone did not open");
+    }
+    if (PayInto(*driver, zone, [&] { return armoury.buildUpgradeLevel().value == 1; })) {
+        // The smithy puffs and its boxes turn to the next metal; the picture waits for a box or two.
+        WaitUntil(
+            *driver, [&] { return armoury.armouryCurentQuantityWeapon().value >= 2; }, 20);
+        Walk(*driver, ScenePosition(armoury) + engine::Vec3{0, 0, -3}, 0.8f, 10);
+        driver->RunFrames(20);
+        Shot(*driver, "camp_armoury_upgrade");
+        UpgradedSwordBearer(*driver);
+    } else {
+        Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");
+    }
+    // The launcher at the camp's front with its red firing button, and the airport at the back, whose board
+    // shows the bombs a strike drops under its glider with the rider on it.
+    if (Walk(*driver, {9, 0, -9.5f}, 0.6f, 15)) {
+        driver->RunFrames(20);
+        Shot(*driver, "camp_launcher");
+    } else {
+        Miss("camp_launcher", "the hero did not reach the launcher");
+    }
+    if (Walk(*driver, {6, 0, -28.5f}, 0.6f, 20)) {
+        driver->RunFrames(20);
+        Shot(*driver, "camp_airport");
+    } else {
+        Miss("camp_airport", "the hero did not reach the airport");
+    }
+    GameEntity golem;
+    const bool waiting = WaitUntil(
+        *driver,
+        [&] {
+            golem = first(Matcher::MakeAllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+            return !golem.null() && golem.isMoveStateOnWaitPoint();
+        },
+        40);
+    if (waiting) {
+        Walk(*driver, ScenePosition(golem) + engine::Vec3{0, 0, 3}, 0.8f, 15);
+        driver->RunFrames(20);
+        Shot(*driver, "camp_golem");
+    } else {
+        Miss("camp_golem", "no golem reached its point");
+    }
+    campaign::CampaignBot bot(*driver, {});
+    if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
+        // The hero joins the golem where it fights.
+        for (int i = 0; i < 6 * kFramesPerSecond && golem.isAlive(); ++i) {
+            const auto hero = driver->game()->heroPosition();
+            const engine::Vec3 at = ScenePosition(golem);
+            if (!hero || Flat(*hero, at) < 3.5f)
+                break;
+            driver->HoldStickTowards(at);
+        }
+        driver->LiftFinger();
+        Shot(*driver, "battle_golem");
+    } else {
+        Miss("battle_golem", "the golem did not go into battle: " + bot.why());
+    }
+    Finish(*driver, "camp buildings");
+}
+
+// A bot that takes its swords from the armoury after its upgrade carries the better metal: the first one is
+// caught beside the hero as it walks to its wait point.
+void Tour::UpgradedSwordBearer(Driver& driver) {
+    GameContext& game = driver.game()->contexts().game;
+    GameEntity bearer;
+    const bool armed = WaitUntil(
+        driver,
+        [&] {
+            for (GameEntity bot :
+                 engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                GameMatcher::Alive, GameMatcher::WeaponLevel})))
+                if (bot.isBotWithTwoSwords() && bot.weaponLevel().value >= 1)
+                    bearer = bot;
+            return !bearer.null();
+        },
+        60);
+    if (!armed)
+        return (void)Miss("camp_bot_upgraded_sword", "no bot took a sword after the armoury's upgrade");
+    // It walks from the smithy to the wait area, towards the camera, so its swords show: the hero waits a step
+    // aside on its way and the picture is taken as it passes.
+    const engine::SceneObject* area = Find(driver, "Base/WaitArea");
+    if (area == nullptr)
+        return (void)Miss("camp_bot_upgraded_sword", "the camp has no wait area");
+    const engine::Vec3 from = ScenePosition(bearer);
+    const engine::Vec3 to = area->transform().position();
+    WalkPath(driver, from + (to - from) * 0.6f + engine::Vec3{2.5f, 0, 0}, 4);
+    WaitUntil(
+        driver,
+        [&] {
+            const auto hero = driver.game()->heroPosition();
+            return !bearer.isAlive() || bearer.isMoveStateOnWaitPoint() ||
+                   (hero && ScenePosition(bearer).z < hero->z + 0.3f);
+        },
+        8);
+    Shot(driver, "camp_bot_upgraded_sword");
+}
+
+// Once the stage is cleared the marker on the screen leads to the winner flag.
+void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
+    auto available = [&] {
+        for (GameEntity flag : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+            if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
+                return true;
+        return false;
+    };
+    if (!PlayUntil(driver, bot, available, 240))
+        return (void)Miss("winner_flag_marker", "the stage's flag never became available: " + bot.why());
+    // The marker grows in once the flag is free, and shrinks away again as the hero comes near the flag.
+    auto whole = [&] {
+        const auto* view = driver.game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+        const engine::SceneObject* marker = view != nullptr ? view->uiMarkerGO.get() : nullptr;
+        return marker != nullptr && marker->activeInHierarchy() && marker->transform().localScale().x > 0.99f;
+    };
+    if (!WaitUntil(driver, whole, 2))
+        return (void)Miss("winner_flag_marker", "the flag's marker did not show");
+    Shot(driver, "winner_flag_marker");
+}
+
+// The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.
+bool Tour::IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds) {
+    double since = -1;
+    return PlayUntil(
+        driver, bot,
+        [&] {
+            const Sight sight = See(driver);
+            if (!sight.inBattle) {
+                since = -1;
+                return false;
+            }
+            if (since < 0)
+                since = sight.time;
+            return sight.time - since > 6 && sight.hero && sight.hero->z > 8;
+        },
+        seconds);
+}
+
+// The first visit keeps the shop's way out hidden until the tutorial's animal is taken: the player tries the
+// animal tiles in turn. The tiles share one name, so they are tapped where they show.
+void Tour::TakeTutorialAnimal(Driver& driver, const std::string& shot) {
+    if (engine::SceneObject* tiles = Find(driver, "SkinAnimalVendor/Scroll/ViewPort/AnimalPanels")) {
+        for (int i = 0; i < tiles->transform().childCount(); ++i) {
+            if (Tappable(driver, "SkinAnimalVendor/Exit"))
+                break;
+            const auto at = driver.ScreenCentre(tiles->transform().child(i).object());
+            if (!at)
+                continue;
+            driver.TapAt(*at);
+            driver.RunFrames(30);
+            if (Tappable(driver, "SkinAnimalVendor/OpenButton"))
+                Tap(driver, "SkinAnimalVendor/OpenButton", shot);
+            driver.RunFrames(30);
+        }
+    }
+    if (!Tappable(driver, "SkinAnimalVendor/Exit")) {
+        std::string buttons;
+        for (const std::string& path : driver.TappableButtons())
+            buttons += " " + path;
+        Miss(shot, "the shop's way out never showed; tappable:" + buttons);
+    }
+}
+
+}  // namespace playtest::tour

@@ -1,0 +1,149 @@
+#pragma once
+// The tour's one class, whose scenes are kept by feature in this folder's files; each scene plays one or more
+// new installs through the driver and records its pictures and what it missed in the report.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "root/driver/campaign/campaign_bot.h"
+#include "root/driver/driver.h"
+#include "root/driver/tour.h"
+#include "root/driver/tour/tour_helpers.h"
+
+namespace playtest::tour {
+
+// The bonus levels' list on the game screen.
+inline constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
+// The last stage of the last level holds the most squads: the largest battle.
+inline constexpr int kLargestBattleRow = 27;
+
+// What a returning player's save holds: the stage row, the hero's level, and whether the village was visited
+// (from level 3 on, a first start leads there and holds play until then).
+struct SaveSpec {
+    int row = 0;
+    int levelNumber = 0;
+    int heroLevel = 1;
+    int silver = 0;
+    int gold = 0;
+    bool villageVisited = true;
+    // The village's sight built, which shows the stored income and its window.
+    bool villageSight = false;
+    // A village well on: its tutorial done (the House built), most buildings up at various levels, each with its
+    // specialist, and settled villagers about.
+    bool livedInVillage = false;
+    int hardCurrency = 0;
+    // Adverts already watched for animal tiles of the shop, by the tile's saved name ("Rabbit").
+    std::vector<std::pair<std::string, int>> animalAdverts;
+};
+
+class Tour {
+public:
+    Tour(const RunSettings& settings, const BootFn& boot, const TourOptions& options)
+        : settings_(settings), boot_(boot), options_(options) {}
+
+    // Plays the chosen scenes in the order of the scene table.
+    TourReport Run();
+
+    // One driver for each scene, and what a scene records (tour.cpp).
+    std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept", const std::string& adverts = "",
+                                      std::uint32_t seed = 0);
+    void Finish(Driver& driver, const std::string& scene);
+    bool StartFrom(Driver& driver, const SaveSpec& save);
+    void Shot(Driver& driver, const std::string& name);
+    bool Miss(const std::string& what, const std::string& why);
+    bool Tap(Driver& driver, const std::string& name, const std::string& purpose);
+
+    // The main levels: the first start, play on each level, the large battle, defeats, resuming and the menu
+    // (levels.cpp).
+    void FirstStart();
+    void MainLevels();
+    bool IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const std::string& shot);
+    void LargeBattleAndStrikes();
+    bool FallInCave(Driver& driver, bool exitWindow);
+    void DefeatAndRevival();
+    void DefeatAndRestart();
+    void StageResumed();
+    void HeroSwordEffects();
+    void PigRide();
+    void MainMenuReturn();
+    void RateUsRated();
+
+    // The camp's buildings and what they make (camp.cpp).
+    void SkinChest();
+    void CampBuildings();
+    void UpgradedSwordBearer(Driver& driver);
+    void FlagMarker(Driver& driver, campaign::CampaignBot& bot);
+    bool IntoBattle(Driver& driver, campaign::CampaignBot& bot, double seconds);
+    void TakeTutorialAnimal(Driver& driver, const std::string& shot);
+
+    // The bonus levels: their list, chests, play and leaving (bonus_levels.cpp).
+    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot);
+    bool EnterBonusLevel(Driver& driver, int row, const std::string& shot);
+    void BonusLevelPlayed();
+    void ExitByPortal(Driver& driver);
+    void EventChests();
+    void BonusLevelsAndShop();
+    void BonusLevelLeft();
+
+    // The animal companions (companions.cpp).
+    bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot);
+    void AnimalCompanion();
+    bool WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const SaveSpec& save, const std::string& shot);
+    void FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff, const std::function<bool()>& done,
+                    const std::function<void()>& watch);
+    void WolfCoinRun();
+    void LionCompanion();
+    void BuffedWarrior(Driver& driver, campaign::CampaignBot& bot);
+    void WolfTeleported();
+    void CompanionInBattle();
+    // What a play of that scene does at the revival offer: nothing (a try, which records no picture and no miss of
+    // chance), take it with the pictures, or turn it down.
+    enum class TigerAnswer { None, Accept, Reject };
+    enum class TigerPlay { NotStarted, NotThisTime, StruckAndFell };
+    TigerPlay TigerFalls(Driver& driver, TigerAnswer answer);
+
+    // The strikes: from the air, the ground, the bonus column and the warden (strikes.cpp).
+    void StrikeZonesAndWarden();
+    void CryptAndTnt();
+    void StrikeRecharge();
+    void AirStrikes();
+    void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
+                     const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
+                     const std::function<void()>& steer = {}, int sightSeconds = 10);
+    void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
+    void GliderAndDragon(Driver& driver);
+    void GliderStrike(Driver& driver, const std::string& name);
+    void BladeFury(Driver& driver, campaign::CampaignBot& bot);
+    std::optional<engine::Vec3> OntoCryptPad(Driver& driver, const std::string& shot);
+    void WardenForm(Driver& driver, bool pictures = true);
+
+    // The village and its villagers (village.cpp).
+    void VillagerRescue();
+    void Village();
+    void LivedInVillage();
+    bool EnterVillage(Driver& driver, const std::string& shot);
+    void VillageOffers();
+    void IncomeAdvertFailed();
+
+    // The trader's offers and the bonus column's (trader.cpp).
+    void AcceptMoneyOffer(Driver& driver);
+    bool VisitShopFirstTime(Driver& driver, const std::string& shot);
+    bool OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot);
+    void TraderOffers();
+    void BonusOffers();
+    void SkinTrader();
+    void TraderPads();
+
+private:
+    RunSettings settings_;
+    BootFn boot_;
+    TourOptions options_;
+    TourReport report_;
+};
+
+}  // namespace playtest::tour
