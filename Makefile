@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= release
 
-.PHONY: all deps configure build run test bench bench-build sanitize format format-check tidy clean
+.PHONY: all deps configure build run test test-clang bench bench-build sanitize format format-check tidy clean
 
 all: build
 
@@ -27,6 +27,11 @@ bench: build
 # A clean release build from scratch, timed, with the compiler cache off.
 bench-build: deps
 	@scripts/time-clean-build.sh $(or $(BUILD_JOBS),8)
+
+# The same build with clang, as the phones build it, in build/clang, and its fast tests: the long runs of play are
+# the release build's.
+test-clang:
+	@$(MAKE) --no-print-directory test PRESET=clang CTEST_ARGS="-LE long"
 
 # The leak checker's own tracer now and then crashes at a test's exit on a loaded machine ("Tracer caught signal
 # 11"), after the test has passed; a failed test is run once more, and the first failure stays in the log.

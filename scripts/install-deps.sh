@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache mold pkg-config clang-format clang-tidy
+  build-essential clang cmake ninja-build ccache mold pkg-config clang-format clang-tidy
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev librecast-dev libfreetype-dev libstb-dev
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev

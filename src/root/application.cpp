@@ -50,8 +50,8 @@ engine::Result<std::unique_ptr<Application>> Application::Create(const Applicati
             std::make_unique<identity::ProviderIdentity>(*app->identityProvider_, rt.dates())),
         rt.dates());
     run.identity = app->identity_.get();
-    app->localServices_ =
-        std::make_unique<LocalServices>(rt.platform().dataFolder(), ParseLocalAdvertAnswer(options.adverts));
+    app->localServices_ = std::make_unique<LocalServices>(
+        rt.platform().dataFolder(), ParseLocalAdvertAnswer(options.adverts), &rt.platform().device());
     try {
         app->consent_ = std::make_unique<Lumbrel::UserConsentManager>(Lumbrel::UserConsentManager::Services{
             rt.platform().prefs(), rt.resources(), &rt.scenes(), &rt.platform().device(), options.debug,

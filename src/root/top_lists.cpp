@@ -75,6 +75,7 @@
 #include "services/analytics/game_event.h"
 #include "services/local_services.h"
 #include "ui/debug/debug_systems.h"
+#include "ui/debug/debug_views.h"
 #include "ui/feedbacks/feedbacks_config.h"
 #include "ui/feedbacks/feedbacks_systems.h"
 #include "ui/ui_systems.h"
@@ -184,7 +185,11 @@ GameSystems::GameSystems(Contexts& contexts, const GameConfig& gameConfig, AppRu
     Add<RewardSystems>(contexts, rewardConfig, run.runtime.clock());
     Add<InterstitialSystems>(
         contexts,
-        InterstitialSettings{rewardConfig, run.configs.GetConfig<NewSkinConfig>().IterstitialTimeAfterCloseShop});
+        InterstitialSettings{rewardConfig, run.configs.GetConfig<NewSkinConfig>().IterstitialTimeAfterCloseShop,
+                             [&world = run.runtime.world()](GameEntity interstitial, bool shown) {
+                                 if (AdvDebugScreen* panel = world.FindBehaviour<AdvDebugScreen>(true))
+                                     panel->Ctor(interstitial, shown);
+                             }});
     Add<GameCameraSystems>(contexts, run.runtime.world(), gameConfig, run.runtime.clock());
     Add<PlayerEffectSystems>(contexts, run.runtime.world());
     Add<GameLevelsSystems>(
@@ -216,6 +221,8 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
     core::storage::SavedBounds bounds = core::storage::SavedBounds::Standard();
     bounds.Set("Core.UserData.UserDataGameLevelComponent", 0,
                static_cast<int>(run.configs.GetConfig<GameLevelsConfigData>().LevelInfos.size()) - 1);
+    // A profile that lost its row resumes the player on the first stage; the log says so.
+    bounds.Require("Core.UserData.UserDataGameLevelComponent");
     bounds.Set("Core.UserData.UserDataBonusLevelComponent", 0,
                static_cast<int>(run.configs.GetConfig<BonusLevelsConfigData>().LevelInfos.size()) - 1);
     // The hero's skin bonuses are the worn skin's or none; a huge one speeds the hero beyond any collision test.
@@ -257,10 +264,10 @@ GameCoreSystems::GameCoreSystems(Contexts& contexts, AppRun& run) {
                                           run.tools.AppSetID(), [&local, id = run.tools.AppSetID()] {
                                               local.log.Append("attribution", "start", {{"customer_user_id", id}});
                                           }});
-    Add<AnalyticSystems>(contexts,
-                         AnalyticSettings{local.log, run.configs.GetConfig<EventAnalyticsConfig>(), &run.AppFocus,
-                                          &run.AppPause, run.tools.AppSetID(), [] { return false; }, TutorialStepName,
-                                          BonusTutorialStepName, local.revenue});
+    Add<AnalyticSystems>(
+        contexts, AnalyticSettings{local.log, run.configs.GetConfig<EventAnalyticsConfig>(), &run.AppFocus,
+                                   &run.AppPause, run.tools.AppSetID(), [&local] { return local.NetworkReachable(); },
+                                   TutorialStepName, BonusTutorialStepName, local.revenue});
 
     Add<GameSystems>(contexts, gameConfig, run);
     // Stands in the top list under its name and stays empty.

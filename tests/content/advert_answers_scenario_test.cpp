@@ -31,13 +31,13 @@
 
 namespace {
 
+using driver_test::StartOnRow;
 using finger::FlagBeingTaken;
 using finger::PlayUntil;
 using finger::Tappable;
 using finger::TappableWithin;
 using finger::TapWhenShown;
 using returning_player::IntoTheVillage;
-using returning_player::StartOnRow;
 
 const char* const kAnswers[] = {"watch", "close", "fail", "none"};
 
@@ -90,10 +90,10 @@ void KillEveryEnemy(playtest::Driver& driver) {
 TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         const bool watched = said == "watch";
-        driver_test::StartOnRow(driver, 1, 3);
+        driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 0)) << driver.failureText();
+        ASSERT_TRUE(playtest::EnterBonusLevel(driver, 0)) << driver.failureText();
         KillEveryEnemy(driver);
 
         GameEntity profile = Game(driver).userDataEntity();
@@ -127,7 +127,7 @@ TEST(AdvertAnswersScenario, TheResurrectionWindowAlwaysLeavesAWayOn) {
 TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         const bool watched = said == "watch";
-        driver_test::StartOnRow(driver, 3);
+        driver_test::StartOnRow(driver, {.row = 3});
         if (HasFatalFailure())
             return;
         driver.Do("wait 62s");  // the no-move group waits a minute from the tap to start
@@ -156,7 +156,7 @@ TEST(AdvertAnswersScenario, TheFlagsOffersAlwaysLeaveAWayOn) {
     const std::string kNoThanks = "OfferedMoneyWindow/Scaled/Panel/NoThanks";
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         const bool watched = said == "watch";
-        StartOnRow(driver, 6, 5);  // the desert's third and last stage
+        StartOnRow(driver, {.row = 6, .heroLevel = 5});  // the desert's third and last stage
         if (HasFatalFailure())
             return;
         const bool atFlag = PlayUntil(
@@ -306,7 +306,7 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         // The canyon's first stage, for a player who has bought the camp's first buildings, so that its launcher
         // stands.
-        StartOnRow(driver, 7, 0, 0, true, 4);
+        StartOnRow(driver, {.row = 7}, true);
         if (HasFatalFailure())
             return;
         std::vector<bool> tried(BonusOffers().size(), false);
@@ -369,7 +369,8 @@ int TraderBuffLevels(playtest::Driver& driver) {
 // watched advert deals or raises them, and the panel can be closed whatever the answer.
 TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdvert) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
-        StartOnRow(driver, 3, 4, 40);  // gold for the trader, which the bot then goes to pay
+        StartOnRow(driver,
+                   {.row = 3, .heroLevel = 4, .gold = 40});  // gold for the trader, which the bot then goes to pay
         if (HasFatalFailure())
             return;
         // The bot plays the stage; once the trader stands in the camp the hero walks up to it.
@@ -433,10 +434,10 @@ TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdve
 
 // A player of hero level 5, gone from the stage of row 3 into the shipwreck, the third bonus level.
 void IntoTheShipwreck(playtest::Driver& driver) {
-    StartOnRow(driver, 3, 5);
+    StartOnRow(driver, {.row = 3, .heroLevel = 5});
     if (::testing::Test::HasFatalFailure())
         return;
-    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 2)) << driver.failureText();
+    ASSERT_TRUE(playtest::EnterBonusLevel(driver, 2)) << driver.failureText();
 }
 
 // The shipwreck's speed chest offers its ride for an advert in the message panel, which hides the exit button:
@@ -790,7 +791,7 @@ TEST(AdvertAnswersScenario, AGliderStrikeEndsWithItsStage) {
     playtest::RunSettings settings;
     settings.adverts = "watch";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    StartOnRow(driver, 7, 5, 0, true, 4);
+    StartOnRow(driver, {.row = 7, .heroLevel = 5}, true);
     if (HasFatalFailure())
         return;
     const bool flying = PlayUntil(
@@ -806,7 +807,7 @@ TEST(AdvertAnswersScenario, AGliderStrikeEndsWithItsStage) {
     driver.LiftFinger();
     ASSERT_TRUE(flying) << "the glider was never offered";
     // The second bonus level: the first, with its lesson, shows no exit.
-    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 1)) << driver.failureText();
+    ASSERT_TRUE(playtest::EnterBonusLevel(driver, 1)) << driver.failureText();
     for (int frame = 0; frame < 10 * 60 && StrikeOn(driver); frame += 10)
         driver.RunFrames(10);
     EXPECT_FALSE(StrikeOn(driver)) << "the strike flies on over the bonus level";
@@ -828,7 +829,7 @@ bool WardenOn(playtest::Driver& driver) {
 // walk off the pad and play on. With no advert loaded the pad does not count down.
 TEST(AdvertAnswersScenario, TheWardensCryptGivesTheFormOnlyForAWatchedAdvert) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
-        StartOnRow(driver, 27, 10, 0, true, 9);
+        StartOnRow(driver, {.row = 27, .heroLevel = 10}, true);
         if (HasFatalFailure())
             return;
         GameEntity crypt;

@@ -3,10 +3,12 @@
 #include <set>
 
 #include "core/app/app_run.h"
+#include "core/configs/game_config.h"
 #include "core/configs/meta_config.h"
 #include "engine/anim/animator.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/render/box_model.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -91,6 +93,44 @@ TEST(AllyLooks, TheWardenFormDrivesItsAnimatorThroughItsAnimation) {
     hero.ReplaceWardenActive(true);
     warden->OnStartAttack(hero);
     EXPECT_TRUE(animator->GetTrigger("Attack"));
+}
+
+// A blow on the warden flickers its whole model in the shipped flicker colour, on and off by the period, and leaves
+// each part in its own colour again once the flicker is over.
+TEST(AllyLooks, AHitOnTheWardenFlickersItInItsFlickerColour) {
+    auto app = StartedMain("warden-flicker");
+    ASSERT_TRUE(app);
+    auto* warden = app->runtime().world().FindBehaviour<WardenView>(true);
+    ASSERT_NE(warden, nullptr);
+    ASSERT_TRUE(warden->model);
+    std::vector<engine::render::MeshRenderer*> parts;
+    warden->model->GetBehavioursInChildren(parts, true);
+    ASSERT_FALSE(parts.empty());
+    const engine::Color own = parts[0]->material()->color();
+    const engine::Color flicker = warden->flickerColor;
+    ASSERT_LT(flicker.g, 0.5f) << "the shipped flicker is red";
+
+    warden->playerView->gameEntity().ReplaceHitHighlight(1.0f);
+    int lit = 0, dark = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        app->RunFrame();
+        for (engine::render::MeshRenderer* part : parts) {
+            const engine::render::Material* m = part->material();
+            const bool on = m->GetFloat(GameConfig::HitColorIntensity) > 0;
+            if (on) {
+                ASSERT_FLOAT_EQ(m->GetFloat(GameConfig::HitColorIntensity), flicker.a);
+                ASSERT_FLOAT_EQ(m->color().r, flicker.r);
+                ASSERT_FLOAT_EQ(m->color().g, flicker.g);
+                ASSERT_FLOAT_EQ(m->color().b, flicker.b);
+            }
+            (on ? lit : dark) += part == parts[0];
+        }
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_GT(dark, 0);
+    for (engine::render::MeshRenderer* part : parts)
+        EXPECT_EQ(part->material()->GetFloat(GameConfig::HitColorIntensity), 0.0f);
+    EXPECT_EQ(parts[0]->material()->color(), own);
 }
 
 TEST(AllyLooks, EveryKindOfVillagerLooksDifferentAndCanBeAnimated) {

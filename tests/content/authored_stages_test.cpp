@@ -4,8 +4,11 @@
 // in content_locks_test.cpp.) A stage loaded again and again leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "core/common/elytra_strike.h"
+#include "core/common/entity_position.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +16,7 @@
 #include "engine/tween/tween_manager.h"
 #include "game/levels/look/level_look.h"
 #include "game/units/model/unit_services.h"
+#include "returning_player.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -31,7 +35,7 @@ struct Stage {
 void ExpectLoadsAsLaidOut(const Stage& stage) {
     SCOPED_TRACE(stage.name);
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, stage.row);
+    driver_test::StartOnRow(driver, {.row = stage.row});
     if (::testing::Test::HasFatalFailure())
         return;
 
@@ -141,6 +145,97 @@ TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
     EXPECT_EQ(world.objectCount(), objects);
     EXPECT_EQ(tweens.LiveCount(), tweenCount);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// Taps the button of that name once a finger could reach it; false when it does not show within `seconds`.
+bool TapWhenShown(playtest::Driver& driver, const std::string& name, int seconds) {
+    for (int tick = 0; tick < seconds * 4; ++tick) {
+        for (const std::string& path : driver.TappableButtons())
+            if (path == name || path.ends_with("/" + name))
+                return driver.Do("tap " + path);
+        driver.RunFrames(15);
+    }
+    return false;
+}
+
+// A stretch of play over a level's end and a stage's: the camp's glider flies a strike whose bombs fall among the
+// squads; the flag of level 7's last stage is taken, the victory screen goes on to level 8 and its first stage, whose
+// flag leads down the road to its second stage. Then the profile is set back to level 7's last stage, and the same
+// round is played again. From the second round on, the scene holds as many objects and live tweens as before.
+TEST(AuthoredStages, RoundsOfStagesAndLevelsWonWithStrikesLeaveNoObjectOrTweenBehind) {
+    constexpr int kLastOfLevel7 = 19;
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    returning_player::StartOnRow(driver, kLastOfLevel7, 10, 0, true, 7);
+    GameContext& game = driver.game()->contexts().game;
+    engine::World& world = driver.game()->runtime().world();
+    auto& tweens = world.service<engine::TweenManager>();
+    const auto spawners = engine::ecs::Members(game, GameMatcher::BotUnitPrefab);
+    for (GameEntity spawner : spawners)  // the camp's pooled warriors are no part of a stage, as above
+        spawner.RemoveBotUnitPrefab();
+
+    // Frames in which a bomb lay exploded on the ground, this round.
+    int landedBombFrames = 0;
+    auto strike = [&] {
+        landedBombFrames = 0;
+        GameEntity airport = engine::ecs::FirstMember(game, GameMatcher::ElytraAirport);
+        ASSERT_FALSE(airport.null());
+        airport.isElytraNeedToActivate(true);  // what the airport's zone does for a hero who stops in it
+        driver.RunFrames(2);
+        ASSERT_TRUE(ElytraStrikeActive(airport)) << "no strike started";
+        // The cross is steered onto the first living enemy until the glider has dropped its load and landed.
+        for (int frame = 0; frame < 60 * 60 && ElytraStrikeActive(airport); ++frame) {
+            landedBombFrames += engine::ecs::MemberCount(
+                game,
+                GameMatcher::AllOf({GameMatcher::ElytraProjectile, GameMatcher::ElytraProjectileHitDamageTrigger}));
+            GameEntity cross = engine::ecs::FirstMember(game, GameMatcher::ElytraTargetCross);
+            const auto enemies = engine::ecs::Members(game, units::LivingEnemies());
+            if (cross.null() || enemies.empty()) {
+                driver.LiftFinger();
+                driver.RunFrames(1);
+                continue;
+            }
+            const engine::Vec3 from = ScenePosition(cross);
+            engine::Vec3 to = ScenePosition(enemies.front());
+            to.y = from.y;
+            to.x += frame % 2 == 0 ? 0.3f : -0.3f;  // a thumb never holds quite still
+            driver.HoldStickAlong(from, to);
+        }
+        driver.LiftFinger();
+        EXPECT_FALSE(ElytraStrikeActive(airport)) << "the strike never ended";
+    };
+    auto takeTheFlag = [&] { game.CreateEntity().requestCapturedWinnerFlag(true); };  // the flag's view does this
+    auto profile = [&] { return game.userDataEntity(); };
+
+    std::vector<int> objects;
+    std::vector<std::size_t> live;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        strike();
+        EXPECT_GT(landedBombFrames, 0) << "no bomb fell";
+        takeTheFlag();
+        // The victory screen offers to multiply the reward for an advert; declined, it shows the way on.
+        ASSERT_TRUE(TapWhenShown(driver, "MultiplierOffer/Reject", 20)) << "the victory screen did not show";
+        ASSERT_TRUE(TapWhenShown(driver, "ContinueButton", 20)) << "no way on from the victory screen";
+        ASSERT_TRUE(TapWhenShown(driver, "PlayButton", 20)) << "the next level's menu did not show";
+        driver.Do("wait 3s");
+        ASSERT_EQ(profile().userDataGameLevel().value, kLastOfLevel7 + 1);
+        ASSERT_EQ(profile().userDataGameLevelNumber().value, 8);
+        takeTheFlag();
+        driver.Do("wait 12s");
+        ASSERT_EQ(profile().userDataGameLevel().value, kLastOfLevel7 + 2);
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        objects.push_back(world.objectCount());
+        live.push_back(tweens.LiveCount());
+        profile().ReplaceUserDataGameLevel(kLastOfLevel7);
+        profile().ReplaceUserDataGameLevelNumber(7);
+        driver.Do("wait 1s");
+    }
+    for (std::size_t i = 2; i < objects.size(); ++i) {
+        EXPECT_EQ(objects[i], objects[1]) << "scene objects after round " << i;
+        EXPECT_EQ(live[i], live[1]) << "live tweens after round " << i;
+    }
 }
 
 }  // namespace

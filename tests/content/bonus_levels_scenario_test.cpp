@@ -44,9 +44,9 @@ void LeaveByTheExitButton(playtest::Driver& driver) {
 
 TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHeroHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1, 3);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
-    driver_test::EnterBonusLevel(driver, 0);
+    playtest::EnterBonusLevel(driver, 0);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     GameEntity profile = Game(driver).userDataEntity();
@@ -97,8 +97,8 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
 // Fury starts, rather than staying up asking for a tap already made.
 TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1, 3);
-    driver_test::EnterBonusLevel(driver, 0);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
+    playtest::EnterBonusLevel(driver, 0);
     const std::vector<GameEntity> zones =
         Members(Game(driver), Matcher::MakeAllOf({GameMatcher::BonusLevelTutorialTrigger, GameMatcher::Bounds}));
     ASSERT_EQ(zones.size(), 1u) << "the first cave has one lesson zone";
@@ -130,9 +130,9 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1, 3);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     const int gems = Game(driver).userDataEntity().userDataHardCurrency().value;
-    driver_test::EnterBonusLevel(driver, 0);
+    playtest::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
 
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});
@@ -148,8 +148,8 @@ TEST(BonusLevelsScenario, TheFirstCaveIsWonByTouchAlone) {
 
 TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 2, 4);
-    driver_test::EnterBonusLevel(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
+    playtest::EnterBonusLevel(driver, 1);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
@@ -194,8 +194,8 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
 
 TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButtonLeadsHome) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 5);
-    driver_test::EnterBonusLevel(driver, 2);
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 5});
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
@@ -239,8 +239,8 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
 // panel's button asks for the advert and closes the panel, so the exit button comes back.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 5);
-    driver_test::EnterBonusLevel(driver, 2);
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 5});
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     EXPECT_EQ(World(driver).FindObject(message), nullptr);
@@ -261,8 +261,8 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesOnceItsAdvertIsAskedFor) {
 // The same offer declined: its close button shuts the panel and asks for no advert.
 TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAdvert) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 5);
-    driver_test::EnterBonusLevel(driver, 2);
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 5});
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     driver.Do("steer 11 0 6 0.8");
@@ -282,8 +282,8 @@ TEST(BonusLevelsScenario, TheSpeedChestsMessageClosesByItsCloseButtonWithoutAnAd
 // deletes its stored record before the level's objects go.
 TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 5);
-    driver_test::EnterBonusLevel(driver, 2);
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 5});
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     const std::string message = "UIRoot/Interface/GameScreen/BonusLevelWidgets/ChestMessage";
     const auto speedChest = [&driver] {
@@ -313,7 +313,7 @@ TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
     driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataPlayerLevel(5); });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
-    driver_test::EnterBonusLevel(driver, 2);
+    playtest::EnterBonusLevel(driver, 2);
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr) << driver.failureText();
     EXPECT_FALSE(speedChest().chestBonusActivated().value) << "the chest is closed on the next visit";
     driver.Do("steer 11 0 6 0.8");
@@ -331,8 +331,8 @@ GameEntity Hero(playtest::Driver& driver) {
 // advert taken, the restart button starts the cave again from its beginning.
 TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1, 3);
-    driver_test::EnterBonusLevel(driver, 0);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
+    playtest::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
     const int enemies = engine::ecs::MemberCount(Game(driver), units::LivingEnemies());
     for (GameEntity enemy : Members(Game(driver), units::LivingEnemies()))

@@ -31,7 +31,7 @@ bool LogHas(const std::filesystem::path& log, const std::string& text) {
 
 TEST(BonusOffersScenario, TheMagnetIsOfferedAfterItsWaitAndATapWatchesTheAdvertThatPaysIt) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3);
+    driver_test::StartOnRow(driver, {.row = 3});
     if (HasFatalFailure())
         return;
     Contexts& contexts = driver.game()->contexts();

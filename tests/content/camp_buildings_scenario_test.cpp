@@ -25,23 +25,6 @@ using engine::ecs::Members;
 
 constexpr int kFramesPerSecond = 60;
 
-// A returning player's save on the stage of `row`, with the hero's level and a wallet, played on past the menu.
-void StartWith(playtest::Driver& driver, int row, int levelNumber, int heroLevel, int silver, int gold) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [&](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(row);
-        profile.ReplaceUserDataGameLevelNumber(levelNumber);
-        profile.ReplaceUserDataPlayerLevel(heroLevel);
-        profile.ReplaceUserDataSilver(silver);
-        profile.ReplaceUserDataGold(gold);
-        profile.ReplaceMetaTutorialStatus(true);
-    });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 2s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
-
 engine::Vec3 ZoneCentre(GameEntity zone) {
     return zone.bounds().value.center;
 }
@@ -120,7 +103,7 @@ protected:
 // The desert (row 4, level 3) opens the golem works at hero level 4: bought with 25 silver, they send out one stone
 // golem that walks to the golem point of the wait area and, once the pad is tapped, goes for the enemies.
 TEST_F(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights) {
-    StartWith(driver, 4, 3, 4, 25, 0);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 4, .silver = 25});
     GameContext& game = driver.game()->contexts().game;
     GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
     ASSERT_FALSE(works.null());
@@ -166,7 +149,7 @@ TEST_F(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights)
 // The desert again: the armoury (15 silver) and then its first upgrade (15 more) are paid by standing in their
 // zones; the upgrade is kept in the armoury's record, and a bot that takes a sword afterwards carries level 1.
 TEST_F(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSword) {
-    StartWith(driver, 4, 3, 4, 30, 0);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 4, .silver = 30});
     GameContext& game = driver.game()->contexts().game;
     GameEntity armoury = FirstMember(game, GameMatcher::Armoury);
     ASSERT_FALSE(armoury.null());
@@ -198,7 +181,7 @@ TEST_F(CampBuildingsScenario, TheArmouryIsUpgradedAndALaterBotTakesTheBetterSwor
 // The forest's first stage (row 7, level 4) at hero level 6: the armoury bought and raised a step, a bot takes a
 // sword of that level; the next step lifts the sword that bot already carries, so a standing squad gains at once.
 TEST_F(CampBuildingsScenario, TheArmourysNextStepLiftsTheSwordsAlreadyCarried) {
-    StartWith(driver, 7, 4, 6, 55, 0);
+    driver_test::StartOnRow(driver, {.row = 7, .heroLevel = 6, .silver = 55});
     GameContext& game = driver.game()->contexts().game;
     GameEntity armoury = FirstMember(game, GameMatcher::Armoury);
     ASSERT_FALSE(armoury.null());
@@ -234,7 +217,7 @@ TEST_F(CampBuildingsScenario, TheArmourysNextStepLiftsTheSwordsAlreadyCarried) {
 // zone says "5", and the board over the bot house's zone, which shares the zone's index, stays down. The hero's
 // next level lifts the board and opens the zone; 20 silver there raise the works a step, and the tower shows.
 TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWorks) {
-    StartWith(driver, 4, 3, 4, 45, 80);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 4, .silver = 45, .gold = 80});
     GameContext& game = driver.game()->contexts().game;
     GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
     ASSERT_FALSE(works.null());
@@ -269,7 +252,7 @@ TEST_F(CampBuildingsScenario, TheGolemWorksUpgradeHasItsOwnBoardAndRaisesTheWork
 // On the beach (row 2, level 2) the hero stands at level 3 below the cap of 4: the golem works and the skin trader
 // are one level away and their boards say "4"; the hero's level bought in the camp lifts both.
 TEST_F(CampBuildingsScenario, BoardsShowTheLevelALockedPlaceNeedsAndLiftWhenItIsReached) {
-    StartWith(driver, 2, 2, 3, 0, 35);
+    driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 3, .gold = 35});
     driver.RunFrames(kFramesPerSecond);
     engine::SceneObject* golemBoard = Board(driver, "GolemHouse0Board");
     engine::SceneObject* skinBoard = Board(driver, "SkinTraderBoard");

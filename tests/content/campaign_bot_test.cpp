@@ -4,6 +4,7 @@
 #include "ecs/contexts.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -33,12 +34,9 @@ TEST(CampaignBot, ClosesTheTradersSoldOutPanelAndTakesTheFlag) {
     playtest::Driver driver(settings, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(15);  // the jungle's last stage, with the trader
-        profile.ReplaceUserDataPlayerLevel(10);
-        profile.ReplaceUserDataGold(900);
-        profile.ReplaceMetaTutorialStatus(true);
-    });
+    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 15, .heroLevel = 10, .gold = 900}))
+        << driver.failureText();
+    driver.Do("wait 4s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});

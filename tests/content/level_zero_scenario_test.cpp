@@ -1,12 +1,17 @@
 // Level 0 of the campaign in the shipped game, played from a new install through the screen and the stick.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "core/common/current_game.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/player/view/player_view.h"
+#include "root/app_test_support.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -81,6 +86,45 @@ TEST(LevelZeroScenario, ANewPlayerWinsTheMeadowByTouchAlone) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "level0_win.playtest"));
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The hero's second level brings the trader, and the camera goes to show him while the level-up pause runs. The
+// pause is the shorter of the two: the stick stays locked until the reveal is over and its camera has come back.
+TEST(LevelZeroScenario, TheTradersRevealKeepsTheStickLockedToItsEnd) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    // The level as the full script plays it, up to the walk back into the camp with twenty gold.
+    const std::string script =
+        app_test::ReadFile(std::filesystem::path(__FILE__).parent_path() / "level0_win.playtest");
+    const std::size_t camp = script.find("# Back in the camp");
+    ASSERT_NE(camp, std::string::npos);
+    ASSERT_TRUE(driver_test::Play(driver, script.substr(0, camp)));
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    GameContext& game = driver.game()->contexts().game;
+    auto stickOn = [&game] {
+        for (GameEntity stick : engine::ecs::Members(game, GameMatcher::Joystick))
+            if (stick.hasJoystickActive() && stick.joystickActive().value)
+                return true;
+        return false;
+    };
+
+    // Into the hero's zone, where the ten gold pay for level 2.
+    ASSERT_TRUE(driver.Do("steer -5 0 -5 0.4")) << driver.failureText();
+    int revealFrames = 0;
+    int stickOnInReveal = 0;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        driver.RunFrames(1);
+        if (engine::ecs::MemberCount(game, GameMatcher::ShowNewUnlockedPlaceTimer) == 0)
+            continue;
+        ++revealFrames;
+        if (stickOn())
+            ++stickOnInReveal;
+    }
+    EXPECT_EQ(HeroLevel(game), 2);
+    EXPECT_GT(revealFrames, 2 * 60) << "the trader's reveal did not run";
+    EXPECT_EQ(stickOnInReveal, 0) << "frames of the reveal in which the stick steered the hero";
+    EXPECT_TRUE(stickOn()) << "the stick came back after the reveal";
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

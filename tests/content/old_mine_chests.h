@@ -24,10 +24,10 @@ inline GameContext& Game(playtest::Driver& driver) {
 
 // From the stage through the bonus list into the mine.
 inline void IntoTheOldMine(playtest::Driver& driver) {
-    driver_test::StartOnRow(driver, 2, 4);
+    driver_test::StartOnRow(driver, {.row = 2, .heroLevel = 4});
     if (::testing::Test::HasFatalFailure())
         return;
-    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 1)) << driver.failureText();
+    ASSERT_TRUE(playtest::EnterBonusLevel(driver, 1)) << driver.failureText();
     ASSERT_NE(driver.runtime()->world().FindObject("lvl_cave_1"), nullptr) << driver.failureText();
 }
 

@@ -44,7 +44,7 @@ constexpr int kDesertsLastStageReward = 316;
 // multiplied rest; and a window's quit straight after loses none of it.
 TEST(PlayerRulesScenario, TheDesertsLastStagePaysItsRewardAndTheMultipliedRestAndKeepsThemThroughTheWindowsQuit) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    returning_player::StartOnRow(driver, 6, 5);
+    driver_test::StartOnRow(driver, {.row = 6, .heroLevel = 5});
     if (HasFatalFailure())
         return;
     const int before = Profile(driver).userDataMetaCurrency().value;
@@ -165,7 +165,7 @@ TEST(PlayerRulesScenario, TheVillagesStoreGathersItsRateAMinuteOfRealTime) {
 // hero's zone being paid takes no more gold, and its count stands.
 TEST(PlayerRulesScenario, WhileTheBonusLevelListIsOpenTheHerosZoneTakesNoGold) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    returning_player::StartOnRow(driver, 1, 2, 30);
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 2, .gold = 30});
     if (HasFatalFailure())
         return;
     GameEntity zone = FirstMember(driver.game()->contexts().game, GameMatcher::PlayerUpgradeZone);

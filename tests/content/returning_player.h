@@ -1,5 +1,6 @@
 #pragma once
-// A returning player in the shipped game: started from a save on a later stage, or gone into the village.
+// A returning player in the shipped game gone into the village (driver_test::StartOnRow starts one on a later
+// stage).
 
 #include <gtest/gtest.h>
 
@@ -8,41 +9,10 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace returning_player {
-
-// A returning player on the stage of `row` with a hero of `heroLevel` (unless 0) holding `gold`, past the menu.
-// With `strikesBought` the camp's first buildings are saved as bought.
-inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel, int gold = 0, bool strikesBought = false,
-                       int levelNumber = 0) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    if (strikesBought) {
-        // The camp brings out its launcher and airport once its first buildings are bought.
-        const auto firsts = engine::ecs::Members(driver.game()->contexts().game, GameMatcher::FirstBuild);
-        ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
-        for (GameEntity building : firsts) {
-            building.ReplaceBuildPurchased(true);
-            building.systemTriggerSaveData(true);
-        }
-    }
-    driver_test::RestartFromSave(driver, [row, heroLevel, gold, levelNumber](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(row);
-        // The level the stage belongs to, as the save of a player who played there holds it; the camp's buildings
-        // read it when their records load, before the stage is built.
-        if (levelNumber > 0)
-            profile.ReplaceUserDataGameLevelNumber(levelNumber);
-        if (heroLevel > 0)
-            profile.ReplaceUserDataPlayerLevel(heroLevel);
-        profile.ReplaceMetaTutorialStatus(true);
-        if (gold > 0)
-            profile.ReplaceUserDataGold(gold);
-    });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 2s");
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
 
 // A returning player whose village tutorial is done (its House built) and whose village has `built` too, back
 // `awaySeconds` later and gone from the game to the village.

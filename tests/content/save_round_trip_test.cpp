@@ -36,7 +36,7 @@ void PlayOnToABonusLevel(playtest::Driver& driver) {
     driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataPlayerLevel(3); });
     driver.Do("tap PlayButton");
     driver.Do("wait 1s");
-    ASSERT_TRUE(driver_test::EnterBonusLevel(driver, 0)) << driver.failureText();
+    ASSERT_TRUE(playtest::EnterBonusLevel(driver, 0)) << driver.failureText();
     ASSERT_EQ(driver.game()->contexts().game.userDataEntity().userDataLevelType().Value, LevelType::Bonus);
 }
 

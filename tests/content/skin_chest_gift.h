@@ -12,6 +12,7 @@
 #include "engine/ecs/members.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace skin_chest_gift {
@@ -22,12 +23,9 @@ inline GameEntity PlayToTheGift(playtest::Driver& driver, std::string& why) {
     if (!driver.Boot())
         return {};
     driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(14);
-        profile.ReplaceUserDataGameLevelNumber(6);
-        profile.ReplaceUserDataPlayerLevel(7);
-        profile.ReplaceMetaTutorialStatus(true);
-    });
+    if (!playtest::RestartAsReturningPlayer(driver, {.row = 14, .heroLevel = 7}))
+        return {};
+    driver.Do("wait 4s");
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     GameContext& game = driver.game()->contexts().game;

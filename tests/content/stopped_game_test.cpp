@@ -13,7 +13,6 @@
 #include "engine/platform/prefs_file.h"
 #include "engine/time/frame_clock.h"
 #include "finger.h"
-#include "returning_player.h"
 #include "root/driver/state_hash.h"
 #include "root/driver_test_support.h"
 #include "skin_chest_gift.h"
@@ -146,7 +145,7 @@ TEST(StoppedGame, WhileTheSettingsAreOpenTheFlagsCaptureWaitsAndNothingMoves) {
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    returning_player::StartOnRow(driver, 6, 5);
+    driver_test::StartOnRow(driver, {.row = 6, .heroLevel = 5});
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(finger::PlayUntil(

@@ -17,6 +17,7 @@
 #include "game/levels/table/level_authoring.h"
 #include "game/trade/shop/skin_trader_view.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -58,11 +59,8 @@ TEST(Traders, TheSkinTradersStallInTheCampOpensTheShop) {
     ASSERT_NE(stall, nullptr) << "the camp places the stall";
     EXPECT_FALSE(stall->object().activeInHierarchy()) << "hidden on the first level";
 
-    driver_test::RestartFromSave(driver, [](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(1);
-        profile.ReplaceUserDataGameLevelNumber(1);
-        profile.ReplaceUserDataPlayerLevel(4);
-    });
+    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 1, .heroLevel = 4})) << driver.failureText();
+    driver.Do("wait 4s");
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();

@@ -84,19 +84,22 @@ std::vector<std::pair<GameEntity, Unit*>> ArmedEnemies(playtest::Driver& driver)
     return found;
 }
 
-TEST(UnitLooks, EnemiesShowTheirSquadsArmourAndWeaponLevels) {
-    // The forest's first stage places plain squads; the volcano's first stage arms and armours them at level 2.
+TEST(UnitLooks, EnemiesShowTheirArmourAndWeaponLevels) {
+    // The forest's first stage places plain enemies; the volcano's first stage arms and armours them at level 2.
     std::map<int, Look> byLevel;
     for (int row : {1, 24}) {
         SCOPED_TRACE(row);
         playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-        driver_test::StartOnRow(driver, row);
+        driver_test::StartOnRow(driver, {.row = row});
         driver.RunFrames(10);
         const auto enemies = ArmedEnemies(driver);
         ASSERT_FALSE(enemies.empty());
         for (const auto& [entity, unit] : enemies) {
             ASSERT_FALSE(unit->weapons.empty()) << unit->object().name() << " holds no weapon";
             ASSERT_EQ(Armour(*unit).size(), 8u) << unit->object().name() << " wears no armour";
+            // Each enemy fights with the levels its own copy in the stage gives it.
+            EXPECT_EQ(entity.armorLevel().value, unit->armorLevel) << unit->object().name();
+            EXPECT_EQ(entity.weaponLevel().value, unit->weaponLevel) << unit->object().name();
             const Look look = LookOf(*unit);
             EXPECT_EQ(look.armourShown, entity.armorLevel().value > 0) << unit->object().name();
             const int level = entity.weaponLevel().value;
@@ -114,7 +117,7 @@ TEST(UnitLooks, EnemiesShowTheirSquadsArmourAndWeaponLevels) {
 
 TEST(UnitLooks, ABotWhoseWeaponLevelRisesCarriesTheBetterWeapon) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     playtest::campaign::CampaignBot bot(driver, {});
     Unit* warrior = nullptr;
     for (int i = 0; i < 360 && warrior == nullptr; ++i) {
@@ -151,7 +154,7 @@ Hero HeroOf(playtest::Driver& driver) {
 
 TEST(HeroLooks, BladeFuryFromItsButtonPlaysItsEffect) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     playtest::campaign::CampaignBot bot(driver, {});
     auto button = [&] {
         for (const std::string& path : driver.TappableButtons())
@@ -175,7 +178,7 @@ TEST(HeroLooks, BladeFuryFromItsButtonPlaysItsEffect) {
 
 TEST(HeroLooks, ThePigRideSwitchesTheHerosClipsAndBack) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     auto* pig = WorldOf(driver).FindBehaviour<PigTransportView>(true);
     ASSERT_NE(pig, nullptr);
     ASSERT_TRUE(pig->zerirAnimator);
@@ -192,7 +195,7 @@ TEST(HeroLooks, ThePigRideSwitchesTheHerosClipsAndBack) {
 
 TEST(HeroLooks, TheWardenHidesAWornSkin) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     Hero hero = HeroOf(driver);
     hero.entity.ReplacePlayerSkinNumber(1);
     driver.RunFrames(2);
@@ -211,7 +214,7 @@ TEST(HeroLooks, TheWardenHidesAWornSkin) {
 
 TEST(FlagLooks, TheMarkerShowsWhereTheAvailableFlagIs) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     auto* view = WorldOf(driver).FindBehaviour<WinnerFlagView>(true);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->uiMarkerGO && view->winnerFlagUIPointArrow && view->FlagImage);

@@ -19,7 +19,7 @@ using engine::ecs::Matcher;
 
 TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 2);
+    driver_test::StartOnRow(driver, {.row = 2});
     GameContext& game = driver.game()->contexts().game;
     const std::vector<GameEntity> archers = Members(game, units::LivingEnemies().AllOf({GameMatcher::Archer}));
     ASSERT_FALSE(archers.empty()) << "the beach has archers";
@@ -65,7 +65,7 @@ bool StuckIn(GameContext& game, GameEntity unit) {
 // it, or it stands charging and recharging at a target it never shoots and leaves the hero beside it alone.
 TEST(UnitShots, EveryEnemyShooterShootsAtTheCompanionItPicked) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 3, 4);  // the shop's button shows from hero level 4 on
+    driver_test::StartOnRow(driver, {.row = 3, .heroLevel = 4});  // the shop's button shows from hero level 4 on
     ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_open.playtest")) << driver.failureText();
     ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "../game/trade/shop_tutor_animal.playtest"))
         << driver.failureText();

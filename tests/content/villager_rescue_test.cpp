@@ -29,7 +29,7 @@ TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheH
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     GameContext& game = driver.game()->contexts().game;
     GameEntity villager = engine::ecs::FirstMember(game, GameMatcher::Villager);
     ASSERT_FALSE(villager.null());

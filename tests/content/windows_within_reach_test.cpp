@@ -1,14 +1,32 @@
 // A window's way out is within a finger's reach on every screen shape the game runs on: a phone held either way
 // and a desktop window of any shape. The settings window stops the game, so a close button laid out off the screen
-// leaves the player nowhere to go but back to the menu.
+// leaves the player nowhere to go but back to the menu; the village's windows stop it too. So every window, in the
+// game, in the village and over them, that stands whole on the tall screen the interface is drawn for stands whole
+// on every other screen as well: each of its pictures, texts and buttons.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/app/runtime.h"
+#include "engine/ecs/members.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_rect.h"
 #include "finger.h"
+#include "meta/scene/battle_pass/battle_pass_views.h"
+#include "root/app_test_support.h"
 #include "root/driver_test_support.h"
+#include "services/advertising/fake_adv_canvas.h"
 
 namespace {
 
@@ -34,6 +52,105 @@ TEST(WindowsWithinReach, TheSettingsCloseIsOnTheScreenAndLetsThePlayerBackIntoTh
         driver.Do("wait 30");
         EXPECT_GT(driver.runtime()->clock().timeScale(), 0.0f) << "the game stayed stopped";
     }
+}
+
+// The screen shape the interface is drawn for, then the others the monkey plays on, portrait and landscape.
+constexpr Shape kReferenceShape{540, 960};
+constexpr Shape kOtherShapes[] = {{720, 1280}, {360, 640}, {960, 540}, {600, 1000}};
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.name();
+    for (const engine::SceneTransform* up = object.transform().parent(); up != nullptr; up = up->parent())
+        path = up->object().name() + "/" + path;
+    return path;
+}
+
+// Every graphic below `object` (a picture, a text, a button's face), shown or not, with a corner off the screen, by
+// its path; the rows of a scroll view are left out, as a finger scrolls to them, but the view itself must fit.
+void FindGraphicsOffScreen(const engine::SceneObject& object, const engine::Canvas& canvas, Shape shape,
+                           std::map<std::string, std::string>& out) {
+    const auto* graphic = object.GetBehaviour<engine::Graphic>();
+    const auto* rect = object.GetBehaviour<engine::UiRect>();
+    if (graphic != nullptr && rect != nullptr) {
+        engine::Vec2 corners[4];
+        rect->CanvasCorners(corners);
+        for (engine::Vec2 corner : corners) {
+            const engine::Vec2 at = canvas.CanvasToScreen(corner);
+            if (at.x < -1 || at.y < -1 || at.x > static_cast<float>(shape.width) + 1 ||
+                at.y > static_cast<float>(shape.height) + 1) {
+                out[PathOf(object)] =
+                    fmt::format("{}x{} {} at ({:.0f}, {:.0f})", shape.width, shape.height, PathOf(object), at.x, at.y);
+                break;
+            }
+        }
+    }
+    const auto* scroll = object.GetBehaviour<engine::UiScrollRect>();
+    const engine::UiRect* rows = scroll != nullptr ? scroll->content.get() : nullptr;
+    const engine::SceneTransform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        const engine::SceneObject& child = t.child(i).object();
+        if ((rows != nullptr && &rows->object() == &child) || child.GetBehaviour<engine::Canvas>() != nullptr)
+            continue;
+        FindGraphicsOffScreen(child, canvas, shape, out);
+    }
+}
+
+// The graphics of every screen canvas loaded now, laid out at `shape`, that are off that screen.
+std::map<std::string, std::string> GraphicsOffScreen(Application& app, Shape shape) {
+    std::map<std::string, std::string> off;
+    engine::World& world = app.runtime().world();
+    app.runtime().platform().PushAppEvent({engine::AppEventType::Resized, shape.width, shape.height});
+    app.RunFrame();
+    std::vector<engine::Canvas*> canvases;
+    world.FindBehaviours(canvases, true);
+    for (engine::Canvas* canvas : canvases) {
+        if (canvas->mode == engine::Canvas::Mode::World)
+            continue;
+        canvas->Layout({static_cast<float>(shape.width), static_cast<float>(shape.height)});
+        FindGraphicsOffScreen(canvas->object(), *canvas, shape, off);
+    }
+    return off;
+}
+
+// What is off the tall screen is parked there on purpose (a sheet or a button that its rule slides in); anything
+// else that leaves another screen is cut off there, out of a player's sight or reach.
+std::vector<std::string> GraphicsLostOnOtherShapes(Application& app) {
+    const std::map<std::string, std::string> parked = GraphicsOffScreen(app, kReferenceShape);
+    std::vector<std::string> lost;
+    for (const Shape shape : kOtherShapes)
+        for (const auto& [path, where] : GraphicsOffScreen(app, shape))
+            if (!parked.contains(path))
+                lost.push_back(where);
+    GraphicsOffScreen(app, kReferenceShape);
+    return lost;
+}
+
+TEST(WindowsWithinReach, EveryWindowFitsEveryScreenShape) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("windows-on-every-shape"));
+    ASSERT_NE(app, nullptr);
+    app->Boot();
+    Contexts& contexts = app->contexts();
+    engine::World& world = app->runtime().world();
+    ASSERT_TRUE(
+        app_test::RunUntil(*app, [&] { return !contexts.game.userDataEntity().null() && world.FindScene("Main"); }));
+    app_test::RunUntil(
+        *app, [] { return false; }, 30);
+    // The overlays that come and go with the consent and an advert are laid out with the game's own windows.
+    engine::SceneObject& consent = app->runtime().scenes().Instantiate("ads/ads_consent_window");
+    engine::SceneObject& advert = app->runtime().scenes().Instantiate(Adapters::AdMediation::FakeAdvCanvas::kTemplate);
+    const std::vector<std::string> game = GraphicsLostOnOtherShapes(*app);
+    EXPECT_TRUE(game.empty()) << fmt::format("{}", fmt::join(game, "\n"));
+    world.Destroy(consent);
+    world.Destroy(advert);
+
+    contexts.state.appStateEntity().isMeta(true);
+    ASSERT_TRUE(app_test::RunUntil(
+        *app, [&] { return engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
+    app_test::RunUntil(
+        *app, [] { return false; }, 90);
+    ASSERT_NE(world.FindBehaviour<BattlePassView>(true), nullptr) << "the village's windows are loaded";
+    const std::vector<std::string> village = GraphicsLostOnOtherShapes(*app);
+    EXPECT_TRUE(village.empty()) << fmt::format("{}", fmt::join(village, "\n"));
 }
 
 }  // namespace

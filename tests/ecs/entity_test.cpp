@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ecs_test_support.h"
+#include "engine/ecs/unheard_edit.h"
 
 namespace ecs_test {
 namespace {
@@ -162,6 +163,31 @@ TEST_F(EntityTest, DestroyingFromARemovalObserverFreesTheIndexOnce) {
     EXPECT_NE(a.id().index, b.id().index);
     EXPECT_FALSE(a.isUnit());
     EXPECT_EQ(game.entityCount(), 2u);
+}
+
+// An unheard edit changes the record where it stands and no group hears it; it refuses an absent component and
+// one with an entity index, whose lookup would keep the old key.
+TEST_F(EntityTest, AnUnheardEditChangesTheRecordAndTellsNoGroup) {
+    struct Counter final : engine::ecs::GroupObserver {
+        int events = 0;
+        void OnGroupEvent(engine::ecs::Group&, engine::ecs::EntityId, engine::ecs::GroupEvent) override { ++events; }
+    } counter;
+    GameEntity unit = game.CreateEntity();
+    unit.AddHealth(5);
+    auto& health = game.GetGroup(GameMatcher::Health);
+    health.AddObserver(&counter, true, true);
+    engine::ecs::EditUnheard<ecs::Health>(game, unit.id(), GameComponentsLookup::Health,
+                                          [](ecs::Health& record) { record.value -= 2; });
+    health.RemoveObserver(&counter);
+    EXPECT_EQ(unit.health().value, 3);
+    EXPECT_EQ(counter.events, 0);
+
+    auto noChange = [](auto&) {};
+    EXPECT_THROW(engine::ecs::EditUnheard<ecs::Damage>(game, unit.id(), GameComponentsLookup::Damage, noChange),
+                 engine::ecs::MissingComponentError);
+    unit.AddHashCode(7);
+    EXPECT_THROW(engine::ecs::EditUnheard<ecs::HashCode>(game, unit.id(), GameComponentsLookup::HashCode, noChange),
+                 engine::ecs::EcsError);
 }
 
 }  // namespace

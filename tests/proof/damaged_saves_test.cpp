@@ -2,9 +2,17 @@
 // text for whoever wants it back, and plays on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/app/runtime.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preference_store.h"
 #include "engine/platform/prefs_file.h"
 #include "proof/proof_support.h"
 
@@ -196,6 +204,49 @@ TEST_F(DamagedSavesTest, ValuesOfTheWrongKindLeaveTheirComponentsAsTheyWereAndTh
             EXPECT_EQ(std::get<std::string>(kept->second), before[key].get<std::string>());
         }
     }
+}
+
+// A profile whose record lost its row: the player resumes on the first stage, and the log says why, naming the
+// row's member, with the record's text kept beside it as for every other value it could not take.
+TEST(LostRow, AProfileWithoutItsRowResumesOnTheFirstStageAndTheLogSaysSo) {
+    const fs::path folder = proof::FreshFolder("lost-row");
+    {
+        playtest::Driver driver(proof::OnFolder(folder), driver_test::BootShippedGame);
+        ASSERT_TRUE(driver.Boot());
+        driver.Do("wait 2s");
+        driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataGameLevel(3); });
+        ASSERT_EQ(driver.game()->contexts().game.userDataEntity().userDataGameLevel().value, 3);
+        ASSERT_TRUE(driver.ok()) << driver.failureText();
+    }
+    fs::remove(folder / "prefs.lock");
+    const char* row = "Core.UserData.UserDataGameLevelComponent";
+    for (const char* file : {"prefs.json", "prefs.json.bak"}) {
+        if (!fs::exists(folder / file))
+            continue;
+        Json store = Json::parse(app_test::ReadFile(folder / file));
+        Json record = Json::parse(store.at("playerData").get<std::string>());
+        ASSERT_TRUE(record.contains(row)) << file;
+        record.erase(row);
+        store["playerData"] = record.dump();
+        app_test::WriteFile(folder / file, store.dump(2));
+    }
+
+    std::vector<std::string> warnings;
+    const int listener = engine::Log::AddListener([&warnings](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    playtest::Driver driver(proof::OnFolder(folder), driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(driver.game()->contexts().game.userDataEntity().userDataGameLevel().value, 0);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [row](const std::string& line) {
+        return line.find("\"playerData\"") != std::string::npos && line.find(row) != std::string::npos;
+    })) << "no warning names the lost row";
+    EXPECT_FALSE(driver.game()->runtime().platform().prefs().GetString("playerData.unreadable").empty());
+    EXPECT_TRUE(driver.ok()) << driver.failureText();
+    fs::remove_all(folder);
 }
 
 }  // namespace

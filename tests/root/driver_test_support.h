@@ -1,9 +1,9 @@
 #pragma once
 // The shipped game under the headless driver, for scenario tests: the same boot as the playtest program, a returning
-// player's save, and scripts kept beside a test.
+// player's save (the driver's own, root/driver/returning_player.h) and scripts kept beside a test.
 //
 //   playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-//   driver_test::StartOnRow(driver, 3);
+//   driver_test::StartOnRow(driver, {.row = 3});
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,11 @@
 #include <string>
 
 #include "ecs/contexts.h"
+#include "engine/ecs/members.h"
 #include "root/app_test_support.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver/script.h"
 
 namespace driver_test {
@@ -39,30 +41,25 @@ inline void RestartFromSave(playtest::Driver& driver, const std::function<void(G
     driver.Do("wait 4s");
 }
 
-// A returning player saved on the stage of `row` with the hero at `heroLevel` (unless 0) who has been to the
-// village (from level 3 the first start leads there and holds play until then), booted and played on past the menu.
-inline void StartOnRow(playtest::Driver& driver, int row, int heroLevel = 0) {
+// A returning player's save (on the stage of `player.row`; see playtest::ReturningPlayer), booted and played on past
+// the menu. With `strikesBought` the camp's first buildings are saved as bought, which brings out its launcher and
+// airport.
+inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player, bool strikesBought = false) {
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    RestartFromSave(driver, [row, heroLevel](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(row);
-        if (heroLevel > 0)
-            profile.ReplaceUserDataPlayerLevel(heroLevel);
-        profile.ReplaceMetaTutorialStatus(true);
-    });
+    if (strikesBought) {
+        const auto firsts = engine::ecs::Members(driver.game()->contexts().game, GameMatcher::FirstBuild);
+        ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
+        for (GameEntity building : firsts) {
+            building.ReplaceBuildPurchased(true);
+            building.systemTriggerSaveData(true);
+        }
+    }
+    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, player)) << driver.failureText();
+    driver.Do("wait 4s");
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
-}
-
-// From the running stage through its bonus list into the bonus level at `index` of the list, by taps; false when
-// a tap found nothing to tap.
-inline bool EnterBonusLevel(playtest::Driver& driver, int index) {
-    return driver.Do("tap BonusLevelEnterButton") &&
-           driver.Do("wait 30") &&  // the open list stops the clock: frames, not game time
-           driver.Do(fmt::format("tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_{}/Play",
-                                 index)) &&
-           driver.Do("wait 3s");
 }
 
 // Plays script text; false when it does not parse or holds no step.

@@ -317,6 +317,8 @@ const std::vector<FeatureListRows>& GameSceneLists() {
           "ChestOpeningSystem",
           "HideHardCurrencyUiReactSystem",
           "HideHardCurrencyGameReactSystem",
+          "ConvertGoldToSilverReactSystem",
+          "CreateSilverInsideConvertorReactSystem",
           "UnitDropMoneyWhenDieSystem",
           "DroppedMoneyJumpAnimationSystem",
           "LevitateMoneyOnGroundReactSystem",

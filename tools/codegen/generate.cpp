@@ -161,7 +161,6 @@ private:
         for (const RecordType& r : model_.records)
             for (const Field& f : r.fields)
                 CheckType(f.type, r.where);
-        std::map<std::string, const Component*> byName;
         std::set<std::pair<std::string, std::string>> inContext;
         for (const Component& c : model_.components) {
             for (const std::string& ctx : c.contexts)
@@ -581,17 +580,10 @@ private:
                   << S << ")); }\n    bool has" << N << "() const { return HasSlot(" << S << "); }\n    void Add" << N
                   << "(" << Params(s) << ") const;\n    void Replace" << N << "(" << Params(s)
                   << ") const;\n    void Remove" << N << "() const { RemoveSlot(" << S << "); }\n";
-                if (s.eventKind.empty() && s.component->fields.size() == 1) {
-                    // A list or a map is edited through a copy that is then put back with a replace, so every
-                    // listener and group hears the edit; there is no other way to change it in place.
-                    const Field& f = s.component->fields[0];
-                    const std::string head = f.type.substr(0, f.type.find('<'));
-                    if (head == "list" || head == "map") {
-                        member("Edit" + N, s);
-                        o << "    template <class Edit>\n    void Edit" << N << "(Edit&& edit) const {\n        auto "
-                          << f.name << " = " << b << "()." << f.name << ";\n        edit(" << f.name
-                          << ");\n        Replace" << N << "(std::move(" << f.name << "));\n    }\n";
-                    }
+                if (EditedField(s) != nullptr) {
+                    member("Edit" + N, s);
+                    // Declared here and defined after the records (BodyInline), as its body reads the record.
+                    o << "    template <class Edit>\n    void Edit" << N << "(Edit&& edit) const;\n";
                 }
                 if (!s.eventKind.empty())
                     o << "    void Add" << N << "(::" << s.interface << "& listener) const;\n    void Remove" << N
@@ -600,6 +592,17 @@ private:
             o << "};\nusing " << ctx.name << "Entities = std::span<const " << E << ">;\n\n";
         }
         return o.str();
+    }
+
+    // The one field of a component that is a list or a map, which Edit<Name> edits through a copy that is then put
+    // back with a replace, so every listener and group hears the edit; there is no other way to change it in place.
+    // Null for every other component.
+    static const Field* EditedField(const Slot& s) {
+        if (!s.eventKind.empty() || s.component->fields.size() != 1)
+            return nullptr;
+        const Field& f = s.component->fields[0];
+        const std::string head = f.type.substr(0, f.type.find('<'));
+        return head == "list" || head == "map" ? &f : nullptr;
     }
 
     std::vector<Field> FieldsOf(const Slot& s) const {
@@ -640,6 +643,11 @@ private:
                         o << "    r->" << f.name << " = std::move(new" << Upper1(f.name) << ");\n";
                     o << "    Commit" << (add ? "Add" : "Replace") << "(" << S << ", " << (add ? "r" : "w")
                       << ");\n}\n";
+                }
+                if (const Field* f = EditedField(s)) {
+                    o << "template <class Edit>\ninline void " << E << "::Edit" << N
+                      << "(Edit&& edit) const {\n    auto " << f->name << " = " << Base(s.name) << "()." << f->name
+                      << ";\n    edit(" << f->name << ");\n    Replace" << N << "(std::move(" << f->name << "));\n}\n";
                 }
                 if (!s.eventKind.empty()) {
                     o << "inline void " << E << "::Add" << N << "(::" << s.interface << "& listener) const {\n"

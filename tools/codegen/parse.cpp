@@ -1,4 +1,5 @@
 // Reads the declaration files: one declaration a line, '#' starts a comment that runs to the end of the line.
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <sstream>

@@ -355,9 +355,18 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
 
 }  // namespace
 
-InterstitialSystems::InterstitialSystems(Contexts& contexts, const InterstitialSettings& settings) {
+InterstitialSystems::InterstitialSystems(Contexts& contexts, const InterstitialSettings& settings)
+    : contexts_(contexts),
+      bindDebugPanel_(settings.bindDebugPanel),
+      showDebugPanel_(settings.config.debugInterstitial) {
     contexts.game.isInterstitial(true);
     auto schedule = std::make_shared<Schedule>(contexts, settings);
     schedule_ = schedule;
     AddAll(*this, *schedule);
+}
+
+void InterstitialSystems::Initialize() {
+    if (bindDebugPanel_)
+        bindDebugPanel_(contexts_.game.interstitialEntity(), showDebugPanel_);
+    Feature::Initialize();
 }

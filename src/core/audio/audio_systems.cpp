@@ -54,7 +54,7 @@ void Restart(engine::AudioSource& source, const engine::Ref<engine::AudioClip>& 
 // Moves the fading channels one step towards their targets.
 class FadeVolumeSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit FadeVolumeSystem(AudioContext& audio) : audio_(audio), fading_(audio, AudioMatcher::FadeVolume) {}
+    explicit FadeVolumeSystem(AudioContext& audio) : fading_(audio, AudioMatcher::FadeVolume) {}
 
     void Execute() override {
         for (AudioEntity e : engine::ecs::Members(fading_)) {
@@ -74,7 +74,6 @@ public:
     }
 
 private:
-    AudioContext& audio_;
     AudioGroup fading_;
 };
 
@@ -102,8 +101,7 @@ private:
 class DelayCounterRequestPlaySoundSystem final : public engine::ecs::IExecuteSystem {
 public:
     DelayCounterRequestPlaySoundSystem(AudioContext& audio, const engine::FrameClock& clock)
-        : audio_(audio),
-          delayed_(audio, Matcher::MakeAllOf({AudioMatcher::RequestPlaySound, AudioMatcher::DelayPlay})),
+        : delayed_(audio, Matcher::MakeAllOf({AudioMatcher::RequestPlaySound, AudioMatcher::DelayPlay})),
           clock_(clock) {}
 
     void Execute() override {
@@ -117,7 +115,6 @@ public:
     }
 
 private:
-    AudioContext& audio_;
     AudioGroup delayed_;
     const engine::FrameClock& clock_;
 };
@@ -151,8 +148,7 @@ void AddJingle(engine::ecs::Feature& list, const char* name, StateContext& state
 class SideTrackClipLengthSystem final : public engine::ecs::IExecuteSystem {
 public:
     SideTrackClipLengthSystem(AudioContext& audio, const engine::FrameClock& clock, const AudioConfig& config)
-        : audio_(audio),
-          playing_(audio, AudioMatcher::ClipLength),
+        : playing_(audio, AudioMatcher::ClipLength),
           clock_(clock),
           config_(config),
           mainTrack_(Channels(audio).mainTrack) {}
@@ -170,7 +166,6 @@ public:
     }
 
 private:
-    AudioContext& audio_;
     AudioGroup playing_;
     const engine::FrameClock& clock_;
     const AudioConfig& config_;

@@ -154,9 +154,9 @@ MetaBattlePassConfig::MetaBattlePassConfig() {
         pair(85, T::Skin, 2, T::Skin, 3),
         pair(100, T::HardCurrency, 3, T::HardCurrency, 5),
     };
-    _hardCurrencyRewards = {{10}, {15}, {30}, {50}, {100}, {200}};
-    _metaCurrencyRewards = {{500}, {2500}, {5000}, {5500}};
-    _skinRewards = {{""}, {""}, {""}, {""}};
+    _hardCurrencyRewards = {{10, ""}, {15, ""}, {30, ""}, {50, ""}, {100, ""}, {200, ""}};
+    _metaCurrencyRewards = {{500, ""}, {2500, ""}, {5000, ""}, {5500, ""}};
+    _skinRewards = {{"", ""}, {"", ""}, {"", ""}, {"", ""}};
 }
 
 void MetaBattlePassConfig::Bind(engine::FieldBinder& b) {

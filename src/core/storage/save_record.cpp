@@ -324,6 +324,14 @@ ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId
             outcome.problems.push_back(name + ": " + error.what());
         }
     }
+    for (const std::string& name : bounds.required()) {
+        const ecs::SaveSlot* slot = ecs::FindSaveSlot(slots, name);
+        if (slot == nullptr || !context.Has(entity, slot->slot) || record.contains(name))
+            continue;
+        SavedValue kept;
+        slot->get(context, entity, kept);
+        outcome.problems.push_back(name + ": missing from the record; " + kept.dump() + " is used");
+    }
     return outcome;
 }
 

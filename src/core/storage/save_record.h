@@ -29,7 +29,8 @@ struct ReadOutcome {
     std::vector<std::string> problems;  // what could not be taken, one line each
 };
 
-// A whole number outside its range in `bounds` is taken at the nearest end of it, and listed in `problems`.
+// A whole number outside its range in `bounds` is taken at the nearest end of it, and listed in `problems`; so is
+// a component that `bounds` requires, which the entity holds and the record lacks.
 ReadOutcome ApplySaveRecord(engine::ecs::Context& context, engine::ecs::EntityId entity,
                             std::span<const ecs::SaveSlot> slots, std::string_view text,
                             const SavedBounds& bounds = {});

@@ -1,7 +1,7 @@
 #pragma once
 // Ranges that a saved whole number must lie in for the game to use it: no run of the game writes a value outside,
 // so one found there was damaged or written by hand. The load brings such a value back to the nearest end of its
-// range and says so, as it does for any other member it could not take as stored.
+// range and says so, as it does for any other member it could not take as stored, or a required one it lacks.
 
 #include <climits>
 #include <string>
@@ -26,8 +26,14 @@ public:
     // Null when the component's value is not bounded.
     const SavedBound* Find(std::string_view fullClassName) const;
 
+    // A component that every record of an entity holding it must carry: a record without it loads all the same,
+    // with the value the entity had, and the load says so.
+    void Require(std::string_view fullClassName) { required_.emplace_back(fullClassName); }
+    const std::vector<std::string>& required() const { return required_; }
+
 private:
     std::vector<SavedBound> bounds_;
+    std::vector<std::string> required_;
 };
 
 }  // namespace core::storage

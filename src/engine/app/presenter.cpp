@@ -157,6 +157,10 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
         CameraRenderInfo info = cameras[i]->renderInfo();
         if (info.targetTexture != 0)
             continue;
+        // A camera that shows no layer and clears nothing leaves the screen as it is (the interface's camera,
+        // whose canvases draw themselves); nor does it frame the world canvases.
+        if (info.cullingMask.bits == 0 && info.clearFlags == CameraClearFlags::Nothing)
+            continue;
         render::RenderCamera camera = ToRenderCamera(info);
         list.Clear();
         sceneRenderer_->Collect(world_, camera, list);
@@ -195,7 +199,7 @@ render::Image Presenter::Capture(Vec2 screenSize, float timeSeconds) {
 }
 
 void Presenter::SaveScreenshot(Vec2 screenSize, float timeSeconds, const std::filesystem::path& file) {
-    render::SavePng(Capture(screenSize, timeSeconds), file);
+    render::SavePng(Capture(screenSize, timeSeconds), file, render::PngAlpha::Opaque);
 }
 
 }  // namespace engine

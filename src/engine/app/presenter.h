@@ -55,7 +55,7 @@ public:
     void DrawPicture(Vec2 screenSize, float timeSeconds);
     // Draws the current frame offscreen and returns the picture, rows from the top.
     render::Image Capture(Vec2 screenSize, float timeSeconds);
-    // The same, written as PNG (creating folders).
+    // The same, written as an opaque PNG, as a display shows it (creating folders).
     void SaveScreenshot(Vec2 screenSize, float timeSeconds, const std::filesystem::path& file);
     // What the last frame drew, summed over every camera and the interface.
     const render::FrameStats& stats() const;

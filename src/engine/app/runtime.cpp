@@ -1,6 +1,6 @@
 #include "engine/app/runtime.h"
 
-#include <fstream>
+#include <string>
 
 #include "engine/anim/animation_assets.h"
 #include "engine/anim/animator_manager.h"
@@ -14,6 +14,7 @@
 #include "engine/physics/physics_scene.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/prefs_file.h"
 #include "engine/platform/simulated_input.h"
 #include "engine/render/material_library.h"
 #include "engine/render/model_library.h"
@@ -84,7 +85,8 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
         // The calendar of a headless run goes on from where the last run in this data folder stopped.
         auto file = runtime->platform_->dataFolder() / kSimulatedClockFile;
         if (!std::filesystem::exists(file))
-            std::ofstream(file) << options.startDateUtc << '\n';
+            if (const std::string error = ReplaceFileWhole(file, options.startDateUtc + "\n"); !error.empty())
+                return Error{"cannot start the simulated calendar: " + error};
         try {
             auto dates = std::make_unique<SimulatedDateTimeSource>(SimulatedDateTimeSource::FromFile(file));
             runtime->simulatedDates_ = dates.get();
@@ -249,15 +251,12 @@ void Runtime::Shutdown() {
         return;
     shutDown_ = true;
     if (simulatedDates_ != nullptr) {
-        // Written beside and renamed, so that a run killed meanwhile leaves the previous calendar whole.
+        // Written as the preference store writes, so that a full disk or a run killed meanwhile leaves the previous
+        // calendar whole rather than an empty file that the next run would refuse.
         const std::filesystem::path file = platform_->dataFolder() / kSimulatedClockFile;
-        std::filesystem::path next = file;
-        next += ".tmp";
-        std::ofstream(next) << FormatIso8601Utc(simulatedDates_->UtcNow()) << '\n';
-        std::error_code error;
-        std::filesystem::rename(next, file, error);
-        if (error)
-            Log::Warning("The simulated calendar could not be kept in {}: {}", file.string(), error.message());
+        const std::string error = ReplaceFileWhole(file, FormatIso8601Utc(simulatedDates_->UtcNow()) + "\n");
+        if (!error.empty())
+            Log::Warning("The simulated calendar could not be kept in {}: {}", file.string(), error);
     }
     platform_->Shutdown();
 }

@@ -1,6 +1,9 @@
 #include "engine/platform/device.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 #include <sys/utsname.h>
 
 #include <fmt/format.h>
@@ -36,6 +39,21 @@ std::string DesktopDevice::OperatingSystem() const {
     if (uname(&name) != 0)
         return SDL_GetPlatform();
     return fmt::format("{} {} {}", name.sysname, name.release, name.machine);
+}
+
+bool DesktopDevice::NetworkReachable() const {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return false;
+    bool reachable = false;
+    for (const ifaddrs* i = interfaces; i != nullptr && !reachable; i = i->ifa_next) {
+        const unsigned flags = i->ifa_flags;
+        const bool live = (flags & IFF_UP) != 0 && (flags & IFF_RUNNING) != 0 && (flags & IFF_LOOPBACK) == 0;
+        const int family = i->ifa_addr != nullptr ? i->ifa_addr->sa_family : AF_UNSPEC;
+        reachable = live && (family == AF_INET || family == AF_INET6);
+    }
+    freeifaddrs(interfaces);
+    return reachable;
 }
 
 bool SimulatedDevice::OpenUrl(std::string_view url) {

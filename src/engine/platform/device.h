@@ -1,6 +1,7 @@
 #pragma once
-// Services of the device the game runs on: opening links, the user's language, the operating system and the folder
-// for saved data. The simulated device of headless runs opens nothing and records the links it was asked to open.
+// Services of the device the game runs on: opening links, the user's language, the operating system, whether a
+// network can be reached and the folder for saved data. The simulated device of headless runs opens nothing and
+// records the links it was asked to open; it has no network unless a test gives it one.
 // Vibration is the haptics hook's (feedback/haptics.h).
 
 #include <filesystem>
@@ -24,6 +25,9 @@ public:
     // The user's preferred language and region, such as "en-US"; "en-US" when none is known.
     virtual std::string Locale() const = 0;
     virtual std::string OperatingSystem() const = 0;
+    // Whether the device has a way out to a network now: a local network or a carrier's, not just its loopback.
+    // It says nothing of whether a given server answers.
+    virtual bool NetworkReachable() const = 0;
     RuntimePlatform platform() const { return RuntimePlatform::Other; }
 };
 
@@ -32,6 +36,8 @@ public:
     bool OpenUrl(std::string_view url) override;
     std::string Locale() const override;
     std::string OperatingSystem() const override;
+    // An interface other than the loopback that is up, running and has an address.
+    bool NetworkReachable() const override;
 };
 
 class SimulatedDevice final : public Device {
@@ -40,10 +46,13 @@ public:
     bool OpenUrl(std::string_view url) override;
     std::string Locale() const override { return locale_; }
     std::string OperatingSystem() const override { return "Simulated"; }
+    bool NetworkReachable() const override { return networkReachable_; }
+    void SetNetworkReachable(bool reachable) { networkReachable_ = reachable; }
     const std::vector<std::string>& openedUrls() const { return opened_; }
 
 private:
     std::string locale_;
+    bool networkReachable_ = false;
     std::vector<std::string> opened_;
 };
 

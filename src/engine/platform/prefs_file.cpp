@@ -166,12 +166,14 @@ std::string SerializePrefs(const PrefMap& values) {
     return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-std::string WritePrefs(const PrefsFiles& files, const PrefMap& values) {
-    std::string text = SerializePrefs(values);
+namespace {
 
-    int fd = ::open(files.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// Writes the text whole into `temp` and syncs it; on any failure the partial file is removed and what failed is
+// returned.
+std::string WriteSynced(const fs::path& temp, const std::string& text) {
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return Errno("cannot create", files.temp);
+        return Errno("cannot create", temp);
     const char* data = text.data();
     std::size_t left = text.size();
     while (left > 0) {
@@ -179,21 +181,52 @@ std::string WritePrefs(const PrefsFiles& files, const PrefMap& values) {
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            std::string error = Errno("cannot write", files.temp);
+            std::string error = Errno("cannot write", temp);
             ::close(fd);
-            ::unlink(files.temp.c_str());
+            ::unlink(temp.c_str());
             return error;
         }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
     if (::fsync(fd) != 0) {
-        std::string error = Errno("cannot sync", files.temp);
+        std::string error = Errno("cannot sync", temp);
         ::close(fd);
-        ::unlink(files.temp.c_str());
+        ::unlink(temp.c_str());
         return error;
     }
-    ::close(fd);
+    if (::close(fd) != 0) {
+        std::string error = Errno("cannot close", temp);
+        ::unlink(temp.c_str());
+        return error;
+    }
+    return {};
+}
+
+// Moves the synced `temp` onto `target` and syncs the folder; on failure `temp` is removed.
+std::string RenameOnto(const fs::path& temp, const fs::path& target) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        std::string error = Errno("cannot rename the new file onto", target);
+        ::unlink(temp.c_str());
+        return error;
+    }
+    SyncFolder(target.parent_path());
+    return {};
+}
+
+}  // namespace
+
+std::string ReplaceFileWhole(const fs::path& target, const std::string& text) {
+    fs::path temp = target;
+    temp += ".tmp";
+    if (std::string error = WriteSynced(temp, text); !error.empty())
+        return error;
+    return RenameOnto(temp, target);
+}
+
+std::string WritePrefs(const PrefsFiles& files, const PrefMap& values) {
+    if (std::string error = WriteSynced(files.temp, SerializePrefs(values)); !error.empty())
+        return error;
 
     // Keep the current file as the backup; a hard link keeps the main file in place all the time.
     std::error_code ec;
@@ -212,13 +245,7 @@ std::string WritePrefs(const PrefsFiles& files, const PrefMap& values) {
             return fmt::format("cannot keep the backup {}: {}", files.backup.string(), ec.message());
         }
     }
-    if (::rename(files.temp.c_str(), files.main.c_str()) != 0) {
-        std::string error = Errno("cannot rename the new file onto", files.main);
-        ::unlink(files.temp.c_str());
-        return error;
-    }
-    SyncFolder(files.main.parent_path());
-    return {};
+    return RenameOnto(files.temp, files.main);
 }
 
 }  // namespace engine

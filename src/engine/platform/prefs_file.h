@@ -40,4 +40,8 @@ std::string SerializePrefs(const PrefMap& values);
 // Returns an empty text on success, otherwise what failed.
 std::string WritePrefs(const PrefsFiles& files, const PrefMap& values);
 
+// Any other small file kept in the data folder, written the same way (beside it as ".tmp", synced, renamed onto
+// it): the file is replaced whole or left as it was. Returns an empty text on success, otherwise what failed.
+std::string ReplaceFileWhole(const std::filesystem::path& target, const std::string& text);
+
 }  // namespace engine

@@ -21,13 +21,24 @@ void Image::Set(int x, int y, Color c) {
     PackColor(c, p);
 }
 
-void SavePng(const Image& image, const std::filesystem::path& path) {
+void SavePng(const Image& image, const std::filesystem::path& path, PngAlpha alpha) {
     if (image.width <= 0 || image.height <= 0)
         throw RenderError("cannot save an empty image to " + path.string());
     std::error_code error;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), error);
-    if (stbi_write_png(path.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0)
+    const std::uint8_t* bytes = image.rgba.data();
+    int channels = 4;
+    std::vector<std::uint8_t> rgb;
+    if (alpha == PngAlpha::Opaque) {
+        const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
+        rgb.resize(pixels * 3);
+        for (std::size_t i = 0; i < pixels; ++i)
+            std::copy_n(&image.rgba[i * 4], 3, &rgb[i * 3]);
+        bytes = rgb.data();
+        channels = 3;
+    }
+    if (stbi_write_png(path.string().c_str(), image.width, image.height, channels, bytes, image.width * channels) == 0)
         throw RenderError("cannot write PNG " + path.string());
 }
 

@@ -24,7 +24,13 @@ struct Image {
     void Set(int x, int y, Color c);
 };
 
-// Writes the image as PNG, creating missing folders. Throws RenderError when the file cannot be written.
-void SavePng(const Image& image, const std::filesystem::path& path);
+// Whether a saved PNG keeps the alpha channel. A picture of the screen is saved `Opaque`: a display shows the colour
+// and ignores what blending left in alpha, so a kept alpha would show the picture washed out over a light page.
+// An icon or a sprite sheet keeps its alpha, `Keep`.
+enum class PngAlpha { Keep, Opaque };
+
+// Writes the image as PNG (RGBA, or RGB with `Opaque`), creating missing folders. Throws RenderError when the file
+// cannot be written.
+void SavePng(const Image& image, const std::filesystem::path& path, PngAlpha alpha = PngAlpha::Keep);
 
 }  // namespace engine::render

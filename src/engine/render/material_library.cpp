@@ -11,7 +11,7 @@ namespace engine::render {
 std::string MaterialLibrary::LoadMaterial(std::string_view text, const std::string& file) {
     nlohmann::json json = AssetNode::Parse(text, file);
     AssetNode root(json, file, "");
-    root.AllowOnly({"name", "shader", "tint", "color"});
+    root.AllowOnly({"name", "shader", "tint", "color", "greyscale"});
     std::string name = root["name"].String();
     ShaderKind shader = ShaderKind::Lit;
     if (root.Has("shader")) {
@@ -28,6 +28,8 @@ std::string MaterialLibrary::LoadMaterial(std::string_view text, const std::stri
         material->SetTint(root["tint"].ColorValue());
     if (root.Has("color"))
         material->SetColor(root["color"].ColorValue());
+    if (root.Bool("greyscale", false))
+        material->SetGreyscale(true);
     materials_[name] = std::move(material);
     return name;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Named materials as text assets (JSON), so scene data can name a look ("armor_gold") instead of building one:
 //
-//   {"name": "armor_gold", "shader": "lit", "tint": [1, 0.8, 0.2], "color": [1, 1, 1, 1]}
+//   {"name": "armor_gold", "shader": "lit", "tint": [1, 0.8, 0.2], "color": [1, 1, 1, 1], "greyscale": false}
 //
-// Every key but "name" may be left out: the lit shader, a white tint and a white colour. A material without a
+// Every key but "name" may be left out: the lit shader, a white tint, a white colour and full colours ("greyscale"
+// true draws the surface, or an interface graphic, in grey). A material without a
 // texture of its own is drawn with its model's texture, so a tint recolours a box model and keeps its pattern.
 // Scene data gets the library's own instance: whoever changes a named material for one renderer clones it first.
 //

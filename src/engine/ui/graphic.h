@@ -1,10 +1,16 @@
 #pragma once
 // A visible interface element: the base of images, texts and masks. Only graphics take part in hit tests.
+// A graphic may be drawn with a named material; of its settings the interface honours the greyscale one, which
+// draws the graphic without its colours, as a disabled button's are.
 
 #include "engine/core/geometry.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
+
+namespace render {
+class Material;
+}
 
 class UiPainter;
 class UiRect;
@@ -13,6 +19,8 @@ class Graphic : public Behaviour {
 public:
     Color color{};
     bool raycastTarget = true;
+    // None draws it plainly; set by code that changes a graphic's look.
+    Ref<render::Material> material;
 
     UiRect* rect() const;
     void Bind(FieldBinder& binder) override;

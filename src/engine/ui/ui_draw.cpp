@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/material.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -74,7 +75,11 @@ public:
         if (rect != nullptr)
             for (const Graphic* graphic : graphics_)
                 if (graphic->isActiveAndEnabled()) {
-                    painter_.Begin(canvas_, *rect, state);
+                    PaintState own = state;
+                    if (const render::Material* material = graphic->material.get();
+                        material != nullptr && material->greyscale())
+                        own.greyscale = 1;
+                    painter_.Begin(canvas_, *rect, own);
                     graphic->Populate(painter_);
                 }
         if (mask != nullptr && mask->enabled() && rect != nullptr && canvas_.mode != Canvas::Mode::World) {

@@ -1,6 +1,7 @@
 #pragma once
 // Hit tests on world canvases go through the cameras: a screen point becomes a ray from the camera drawn last onto
-// the screen (the one on top), and the ray meets each world canvas's plane.
+// the screen (the one on top; a camera that shows no layer draws nothing there), and the ray meets each world
+// canvas's plane.
 
 namespace engine {
 

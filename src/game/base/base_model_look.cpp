@@ -14,6 +14,7 @@
 void BaseModelLook::Bind(engine::FieldBinder& binder) {
     binder.Field("model", model);
     binder.Field("castShadows", castShadows);
+    binder.Field("alpha", alpha);
 }
 
 void BaseModelLook::Awake() {
@@ -22,7 +23,11 @@ void BaseModelLook::Awake() {
     const auto& resources = world().service<engine::Resources>();
     auto asset = std::make_shared<const engine::render::ModelAsset>(
         engine::render::LoadBoxModel(resources.Locate("models/" + model, ".model")));
-    auto& renderer =
-        object().AddBehaviour<engine::render::MeshRenderer>(asset, std::make_shared<engine::render::Material>(model));
+    auto material = std::make_shared<engine::render::Material>(model);
+    if (alpha < 1.0f) {
+        material->SetColor({1.0f, 1.0f, 1.0f, alpha});
+        material->SetTransparent(true);
+    }
+    auto& renderer = object().AddBehaviour<engine::render::MeshRenderer>(asset, std::move(material));
     renderer.SetCastShadows(castShadows);
 }

@@ -11,6 +11,8 @@ public:
     std::string model;
     // Whether the model darkens the ground under it.
     bool castShadows = true;
+    // How opaque the model stands at first; below 1 it blends with what is behind it, and a fade can bring it up.
+    float alpha = 1.0f;
 
     void Bind(engine::FieldBinder& binder) override;
 

@@ -20,6 +20,7 @@ void RegisterLevelBehaviours(engine::BehaviourRegistry& registry) {
     registry.Register<EnemyUnitArea>("EnemyUnitArea");
     registry.Register<EnemyBounds>("EnemyBounds");
     registry.Register<VillagerTrade>("VillagerTrade");
+    registry.Register<EnemyLevels>("EnemyLevels");
     registry.Register<VillagerGuards>("VillagerGuards");
     registry.Register<VillagerReward>("VillagerReward");
     registry.Register<WinnerFlagView>("WinnerFlagView");

@@ -1,10 +1,11 @@
 #pragma once
-// Small things every village rule does: find a look by name.
+// Small things every village rule does: find a look (a sprite, a material) by name.
 
 #include <string>
 #include <vector>
 
 #include "ecs/ecs.h"
+#include "engine/render/material.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -21,6 +22,16 @@ inline engine::Sprite* FindSprite(const engine::World& world, const std::string&
     const auto* resources = world.TryService<engine::Resources>();
     return resources == nullptr ? nullptr
                                 : static_cast<engine::Sprite*>(resources->assets().Find(typeid(engine::Sprite), name));
+}
+
+// The named material, or nullptr when there is none.
+inline engine::render::Material* FindMaterial(const engine::World& world, const std::string& name) {
+    if (name.empty())
+        return nullptr;
+    const auto* resources = world.TryService<engine::Resources>();
+    return resources == nullptr ? nullptr
+                                : static_cast<engine::render::Material*>(
+                                      resources->assets().Find(typeid(engine::render::Material), name));
 }
 
 inline void SetSprite(const engine::World& world, const engine::Ref<engine::UiImage>& image, const std::string& name) {

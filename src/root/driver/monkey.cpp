@@ -18,6 +18,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "game/levels/table/level_tables.h"
+#include "root/driver/returning_player.h"
 #include "services/local_services.h"
 
 namespace playtest {
@@ -209,52 +210,19 @@ void Monkey::Restart() {
 
 void Monkey::StartAsReturningPlayer() {
     driver_.Run(WaitFrames{120});
-    GameEntity profile = driver_.game()->contexts().game.userDataEntity();
-    WriteReturningPlayer(profile, options_.startRow, options_.heroLevel);
-    profile.systemTriggerSaveData(true);
-    driver_.Run(WaitFrames{30});
+    RestartAsReturningPlayer(
+        driver_, {.row = options_.startRow, .heroLevel = options_.heroLevel, .village = VillageAtStart::AsOnTheRow});
     Note(fmt::format("returning player on row {}", options_.startRow));
-    driver_.Run(playtest::Restart{60});
     advertsSeenOn_ = nullptr;
     driver_.Run(WaitFrames{240});
-    if (options_.bonusLevel >= 0)
-        EnterBonusLevel(options_.bonusLevel);
-}
-
-// Past the menu and through the stage's bonus list into the level, as a player's taps go; a tap that finds no
-// button is the driver's failure, which the run reports.
-void Monkey::EnterBonusLevel(int index) {
-    Note(fmt::format("into bonus level {}", index));
-    driver_.Do("tap PlayButton");
-    driver_.Do("wait 60");
-    driver_.Do("tap BonusLevelEnterButton");
-    driver_.Do("wait 30");  // the open list stops the clock: frames, not game time
-    driver_.Do(
-        fmt::format("tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_{}/Play", index));
-    driver_.Do("wait 180");
-}
-
-// The save of a player who has played up to the stage of `row`: the level number stored beside the row, as each
-// level's load stores it, and the village as such a player has it. The first stage of the village's level holds
-// play until the village has been seen, and its tutorial builds the House, so a player past that stage has both.
-void Monkey::WriteReturningPlayer(GameEntity profile, int row, int heroLevel) {
-    const AppRun* run = driver_.runtime()->world().TryService<AppRun>();
-    const auto& rows = run->configs.GetConfig<GameLevelsConfigData>().LevelInfos;
-    const int villageLevel = run->configs.GetConfig<MetaConfig>().RequiredLevelNumberForActivation;
-    const std::size_t at = std::min(static_cast<std::size_t>(std::max(row, 0)), rows.size() - 1);
-    profile.ReplaceUserDataGameLevel(static_cast<int>(at));
-    profile.ReplaceUserDataGameLevelNumber(rows[at].LevelNumber);
-    if (heroLevel > 0)
-        profile.ReplaceUserDataPlayerLevel(heroLevel);
-    const bool villageSeen = std::any_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(at),
-                                         [villageLevel](const LevelInfo& r) { return r.LevelNumber >= villageLevel; });
-    if (!villageSeen)
-        return;
-    profile.EditMetaBuildingDataSet([](auto& buildings) {
-        buildings[BuildingType::House].Level = std::max(buildings[BuildingType::House].Level, 1);
-    });
-    profile.ReplaceMetaTutorialStep(1);
-    profile.ReplaceMetaTutorialStatus(true);
+    if (options_.bonusLevel >= 0) {
+        // Past the menu and through the stage's bonus list into the level, as a player's taps go; a tap that finds
+        // no button is the driver's failure, which the run reports.
+        Note(fmt::format("into bonus level {}", options_.bonusLevel));
+        driver_.Do("tap PlayButton");
+        driver_.Do("wait 60");
+        EnterBonusLevel(driver_, options_.bonusLevel);
+    }
 }
 
 void Monkey::Play(Action action) {

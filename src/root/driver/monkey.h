@@ -78,8 +78,6 @@ private:
     void Resize();
     void Restart();
     void StartAsReturningPlayer();
-    void EnterBonusLevel(int index);
-    void WriteReturningPlayer(GameEntity profile, int row, int heroLevel);
     // Empty while all is well.
     std::string Check();
     // Empty unless the player has been left with no way on for too long.

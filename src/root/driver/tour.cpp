@@ -29,6 +29,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -85,6 +86,7 @@ constexpr Scene kScenes[] = {
     {"strike_recharge", &Tour::StrikeRecharge},
     {"rate_us_rated", &Tour::RateUsRated},
     {"main_menu_return", &Tour::MainMenuReturn},
+    {"settings_restart", &Tour::SettingsRestart},
     {"trader_pads", &Tour::TraderPads},
 };
 
@@ -123,59 +125,13 @@ void Tour::Finish(Driver& driver, const std::string& scene) {
         report_.failures.push_back(fmt::format("{}: {} error(s) logged", scene, driver.errors()));
 }
 
-// Boots a new install, gives its profile what a returning player's save holds, lets the game write it, and
-// starts the game again on that save, past the menu.
-bool Tour::StartFrom(Driver& driver, const SaveSpec& save) {
+// Boots a new install, makes it a returning player's save and starts the game again on that save, past the menu.
+bool Tour::StartFrom(Driver& driver, const ReturningPlayer& save) {
     if (!driver.Boot())
         return false;
     driver.Do("wait 2s");
-    GameEntity profile = driver.game()->contexts().game.userDataEntity();
-    if (profile.null())
+    if (!RestartAsReturningPlayer(driver, save) && driver.ok())
         return Miss("a prepared save", "the new install has no profile");
-    profile.ReplaceUserDataGameLevel(save.row);
-    // The level number is stored beside the row, as the game stores it each time a level loads: the buildings
-    // that open from a level on (the launcher, the airport) read it when their purchase records load, before
-    // the level itself is built.
-    profile.ReplaceUserDataGameLevelNumber(save.levelNumber);
-    // The shown level number counts the levels won before.
-    profile.ReplaceUserDataGameLevelForUI(save.levelNumber + 1);
-    profile.ReplaceUserDataPlayerLevel(save.heroLevel);
-    if (save.silver > 0)
-        profile.ReplaceUserDataSilver(save.silver);
-    if (save.gold > 0)
-        profile.ReplaceUserDataGold(save.gold);
-    if (save.hardCurrency > 0)
-        profile.ReplaceUserDataHardCurrency(save.hardCurrency);
-    profile.ReplaceMetaTutorialStatus(save.villageVisited);
-    if (save.villageSight)
-        profile.EditMetaBuildingDataSet([](auto& buildings) {
-            buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
-        });
-    if (save.livedInVillage) {
-        const std::pair<BuildingType, VillagerType> built[] = {
-            {BuildingType::House, VillagerType::Administrator}, {BuildingType::Bank, VillagerType::Banker},
-            {BuildingType::Farm, VillagerType::Farmer},         {BuildingType::Forge, VillagerType::Forger},
-            {BuildingType::Sight, VillagerType::Servant},       {BuildingType::Tavern, VillagerType::Innkeeper}};
-        const int levels[] = {3, 2, 3, 1, 2, 1};
-        std::map<BuildingType, BuildingProgressData> buildings;
-        std::map<VillagerType, int> settled{{VillagerType::Usual, 14}};
-        for (std::size_t i = 0; i < std::size(built); ++i) {
-            buildings[built[i].first] = BuildingProgressData{.Level = levels[i], .HasVillager = true};
-            settled[built[i].second] = 1;
-        }
-        profile.ReplaceMetaBuildingDataSet(buildings);
-        profile.ReplaceSettledVillagersData(settled);
-    }
-    UiContext& ui = driver.game()->contexts().ui;
-    const std::vector<UiEntity> tiles =
-        engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
-    for (const auto& [name, adverts] : save.animalAdverts)
-        for (UiEntity tile : tiles)
-            if (tile.uIDataKey().value == name)
-                tile.ReplaceBuffRewardCount(adverts);
-    profile.systemTriggerSaveData(true);
-    driver.Do("wait 0.5s");
-    driver.Do("restart 60");
     WaitUntil(
         driver, [&] { return Tappable(driver, "PlayButton"); }, 10);
     driver.Do("tap PlayButton");
@@ -187,6 +143,25 @@ void Tour::Shot(Driver& driver, const std::string& name) {
     Settle(driver);
     if (driver.Do("shot " + name))
         report_.shots.push_back(name);
+}
+
+void Tour::Shot(Driver& driver, const std::string& name, const PictureSubject& subject) {
+    Settle(driver);
+    TakeInSight(driver, name, subject);
+}
+
+bool Tour::TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject) {
+    engine::Runtime& runtime = *driver.runtime();
+    runtime.ui().Layout(runtime.screenSize());
+    if (const auto refused =
+            OutOfSight(runtime.world(), PictureCamera(runtime.world()), runtime.screenSize(), subject)) {
+        report_.failures.push_back(fmt::format("picture {} refused: {}", name, *refused));
+        return false;
+    }
+    if (!driver.Do("shot " + name))
+        return false;
+    report_.shots.push_back(name);
+    return true;
 }
 
 bool Tour::Miss(const std::string& what, const std::string& why) {

@@ -322,7 +322,6 @@ class ClearAllAdvEntityReactiveSystem final : public engine::ecs::ReactiveSystem
 public:
     ClearAllAdvEntityReactiveSystem(AnalyticContext& analytic, GameContext& game, UiContext& ui)
         : ReactiveSystem(analytic, AnalyticMatcher::ClearADSAnalyticEntity.Added()),
-          game_(game),
           interstitials_(game, GameMatcher::Interstitial),
           vendors_(
               ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor, UiMatcher::VendorUI})) {}
@@ -351,7 +350,6 @@ private:
                 timer.isInterstitialTimerPause(false);
         }
     }
-    GameContext& game_;
     GameGroup interstitials_;
     UiGroup vendors_;
 };

@@ -40,7 +40,7 @@ private:
 class UIUnwrapReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIUnwrapReactiveSystem(GameContext& game, UiContext& ui)
-        : ReactiveSystem(game, GameMatcher::Unwrap.Added()), ui_(ui), screens_(ui, UiMatcher::UIGameScreen) {}
+        : ReactiveSystem(game, GameMatcher::Unwrap.Added()), screens_(ui, UiMatcher::UIGameScreen) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayerUpgradeZone() && e.hasUnwrap(); }
@@ -51,7 +51,6 @@ private:
                 screen.ReplaceUIUnwrap(zone.unwrap().value);
         }
     }
-    UiContext& ui_;
     UiGroup screens_;
 };
 

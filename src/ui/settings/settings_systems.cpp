@@ -35,6 +35,7 @@ private:
             if (SettingsScreen* screen = e.settingScreen().Value.get()) {
                 RequestOnClick(context(), screen->ClosingButton, false);
                 RequestOnClick(context(), screen->MainMenuButton, false);
+                RequestOnClick(context(), screen->RestartButton, false);
             }
     }
 };

@@ -37,6 +37,7 @@ void SettingsScreen::Bind(engine::FieldBinder& b) {
     UIScreen::Bind(b);
     b.Field("ClosingButton", ClosingButton);
     b.Field("MainMenuButton", MainMenuButton);
+    b.Field("RestartButton", RestartButton);
     b.Field("RateUs", RateUs);
     b.Field("PrivacySettings", PrivacySettings);
     b.Field("InternetConnection", InternetConnection);

@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::UiButton> ClosingButton;
     // Leaves play for the main menu; the window closes on the way, so that play is not left standing.
     engine::Ref<engine::UiButton> MainMenuButton;
+    // Leaves play and loads the level afresh; the window closes on the way, as for the main menu.
+    engine::Ref<engine::UiButton> RestartButton;
     engine::Ref<engine::UiButton> RateUs;
     engine::Ref<engine::UiButton> PrivacySettings;
     engine::Ref<engine::SceneObject> InternetConnection;

@@ -96,6 +96,23 @@ TEST_F(DataStorageTest, EveryKindOfValueReadsBackAsItWasSaved) {
     EXPECT_EQ(Saved(fresh), text);
 }
 
+// A freed villager is written flag first; records written index first, by earlier builds, still read back.
+TEST_F(DataStorageTest, FreedVillagersAreWrittenFlagFirstAndReadInEitherOrder) {
+    GameEntity e = Keyed("k");
+    e.AddListOfFreeVillagers({{true, 7}});
+    const std::string list = R"("Core.UserData.ListOfFreeVillagersComponent":)";
+    EXPECT_NE(Saved(e).find(list + R"([{"isFreeVillager":true,"villagerIndexForSave":7}])"), std::string::npos)
+        << Saved(e);
+
+    store->SetString("k", "{" + list + R"([{"villagerIndexForSave":3,"isFreeVillager":true},)" +
+                              R"({"isFreeVillager":false,"villagerIndexForSave":5}]})");
+    GameEntity fresh = Keyed("k");
+    fresh.systemTriggerLoadData(true);
+    Frame();
+    ASSERT_TRUE(fresh.hasListOfFreeVillagers());
+    EXPECT_EQ(fresh.listOfFreeVillagers().value, (std::vector<SaveVillagerOnBattlefield>{{true, 3}, {false, 5}}));
+}
+
 TEST_F(DataStorageTest, MembersFollowTheRegistryWhateverTheOrderOfAdding) {
     GameEntity e = Keyed("k");
     e.AddTutorialEnded(false);

@@ -169,7 +169,7 @@ TEST_F(SaveSystemsTest, TheTransferredPileIsWrittenAtTheFixedHeight) {
 
 TEST_F(SaveSystemsTest, ListedEnemiesDieAgainWithoutCoinsAndListedVillagersComeBackFree) {
     profile().ReplaceListOfDeathEnemy({{0, 1}});
-    profile().ReplaceListOfFreeVillagers({{7, false}});
+    profile().ReplaceListOfFreeVillagers({{false, 7}});
     auto enemy = [&](int squad, int index) {
         GameEntity e = game().CreateEntity();
         e.AddSquadIndex(squad);
@@ -190,7 +190,7 @@ TEST_F(SaveSystemsTest, ListedEnemiesDieAgainWithoutCoinsAndListedVillagersComeB
     EXPECT_EQ(other.health().value, 10);
     EXPECT_TRUE(villager.isFreeVillager());
     core->Frame();  // freeing it writes the list again
-    EXPECT_EQ(profile().listOfFreeVillagers().value, (std::vector<SaveVillagerOnBattlefield>{{7, true}}));
+    EXPECT_EQ(profile().listOfFreeVillagers().value, (std::vector<SaveVillagerOnBattlefield>{{true, 7}}));
 }
 
 TEST_F(SaveSystemsTest, SavedWarriorsFillTheFreeWaitPointsFromTheLowestIndex) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/app/runtime.h"
 #include "engine/engine_test_support.h"
@@ -114,6 +115,35 @@ TEST(Runtime, CoroutinesWaitOnTheFrameClockInGameAndRealSeconds) {
         runtime->RunFrame();
     EXPECT_EQ(waiter.gameSeconds, 2);
     EXPECT_EQ(waiter.realSeconds, 4);
+}
+
+// The calendar is written as the preference store writes: on a full disk the run ends with the calendar it had,
+// which the next run in the folder takes up, rather than an empty file that it would refuse.
+TEST(Runtime, AFullDiskLeavesTheSimulatedCalendarWhole) {
+    auto folder = engine::testing::FreshFolder("runtime-clock-full");
+    const std::filesystem::path calendar = folder / "simulated_clock.txt";
+    {
+        auto runtime = engine::testing::HeadlessRuntime(folder);
+        for (int i = 0; i < 60; ++i)
+            runtime->RunFrame();
+    }
+    const std::string kept = engine::testing::ReadFile(calendar);
+    ASSERT_FALSE(kept.empty());
+    // The next calendar is written beside the old one, into a file that takes no byte, as on a full disk.
+    std::filesystem::path next = calendar;
+    next += ".tmp";
+    std::filesystem::create_symlink("/dev/full", next);
+    {
+        auto runtime = engine::testing::HeadlessRuntime(folder);
+        for (int i = 0; i < 600; ++i)
+            runtime->RunFrame();
+    }
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(calendar)))
+        << "the failed write took the calendar's place";
+    EXPECT_EQ(engine::testing::ReadFile(calendar), kept);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(next))) << "the failed write stays behind";
+    EXPECT_NE(engine::testing::HeadlessRuntime(folder), nullptr) << "the next run refuses the folder";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Runtime, TheSimulatedCalendarGoesOnAcrossRunsInOneDataFolder) {

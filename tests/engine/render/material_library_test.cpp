@@ -23,17 +23,17 @@ TEST(MaterialLibraryTest, AMaterialIsFoundByNameAndItsCopyKeepsTheTint) {
 
     auto* gold = static_cast<Material*>(resolvers.Find(typeid(Material), "gold"));
     ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->tint(), engine::Color(1, 0.8f, 0.2f, 1));
-    EXPECT_EQ(gold->color(), engine::Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(gold->tint(), (engine::Color{1, 0.8f, 0.2f, 1}));
+    EXPECT_EQ(gold->color(), (engine::Color{1, 1, 1, 0.5f}));
     EXPECT_EQ(library.Find("glow")->shader(), engine::render::ShaderKind::Unlit);
-    EXPECT_EQ(library.Find("glow")->tint(), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(library.Find("glow")->tint(), (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(resolvers.Find(typeid(Material), "silver"), nullptr);
 
     // A renderer's own copy may flash its colour; the tint, the look, goes with the copy and stays.
     auto copy = gold->Clone();
     copy->SetColor({1, 0, 0, 1});
     EXPECT_EQ(copy->tint(), gold->tint());
-    EXPECT_EQ(gold->color(), engine::Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(gold->color(), (engine::Color{1, 1, 1, 0.5f}));
 }
 
 TEST(MaterialLibraryTest, BrokenTextNamesTheFileAndThePlace) {

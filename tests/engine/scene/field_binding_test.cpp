@@ -58,8 +58,8 @@ TEST_F(SceneData, EveryFieldKindIsBound) {
     EXPECT_EQ(unit->cry.get(), sounds[0].get());
     EXPECT_EQ(unit->step, sounds[0].get());
     ASSERT_EQ(unit->glow.keys().size(), 2u);
-    EXPECT_EQ(unit->glow.Evaluate(0), Color(1, 0, 0, 1)) << "gradient keys are put in time order";
-    EXPECT_EQ(unit->glow.Evaluate(0.5f), Color(1, 0.5f, 0.5f, 1));
+    EXPECT_EQ(unit->glow.Evaluate(0), (Color{1, 0, 0, 1})) << "gradient keys are put in time order";
+    EXPECT_EQ(unit->glow.Evaluate(0.5f), (Color{1, 0.5f, 0.5f, 1}));
     EXPECT_EQ(object.layer(), world.LayerIndex("Enemy"));
     EXPECT_EQ(unit->mask.bits, 1U | 1U << world.LayerIndex("Ground"));
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/render/material.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
@@ -117,6 +118,21 @@ TEST_F(DrawFixture, APressedButtonShrinksAndDarkensWithItsChildren) {
     std::vector<UiVertex> disabled = VerticesOf(button);
     EXPECT_EQ(disabled[0].effect[1], 255) << "a disabled button is drawn grey";
     EXPECT_EQ(idle[0].effect[1], 0);
+}
+
+TEST_F(DrawFixture, AGreyMaterialDrawsOneGraphicGreyAndNotItsChildren) {
+    SceneObject& button = panel.bigButton->object();
+    SceneObject& icon = *FindChildByName(button, "Play");
+    render::Material grey("grey", render::ShaderKind::Unlit);
+    grey.SetGreyscale(true);
+    render::Material plain("plain", render::ShaderKind::Unlit);
+    Graphic* graphic = button.GetBehaviour<Graphic>();
+    ASSERT_NE(graphic, nullptr);
+    graphic->material = &plain;
+    EXPECT_EQ(VerticesOf(button)[0].effect[1], 0) << "a material without grey keeps the colours";
+    graphic->material = &grey;
+    EXPECT_EQ(VerticesOf(button)[0].effect[1], 255);
+    EXPECT_EQ(VerticesOf(icon)[0].effect[1], 0) << "what lies on it keeps its colours";
 }
 
 TEST_F(DrawFixture, GroupAlphaFadesEverythingBelowAndZeroSkipsIt) {

@@ -41,8 +41,10 @@ TEST_F(LevelLoading, TheLoadedProfileLoadsItsRowWithTheLevelsNumbersAndStartType
               1);
     EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestCreateGameElement), 3);
     GameEntity request = engine::ecs::FirstMember(contexts.game, GameMatcher::RequestCreateGameElement);
-    EXPECT_EQ(request.weaponLevel().value, 2);
-    EXPECT_EQ(request.armorLevel().value, 1);
+    // A request carries its own unit's levels, none for these stand-ins; the shipped enemies' levels are checked
+    // where they are played.
+    EXPECT_EQ(request.weaponLevel().value, 0);
+    EXPECT_EQ(request.armorLevel().value, 0);
     EXPECT_EQ(contexts.game.enemySpawnCounterEntity().enemySpawnCounter().value, 3);
     EXPECT_EQ(p.userDataGameLevelCount().value, 1);
     EXPECT_EQ(p.userDataCurrentEnemyOnLevel().value, 3);

@@ -120,7 +120,7 @@ inline std::string StageText(const std::string& name, int enemies, int villagers
       "behaviours": [ { "type": "GameLevelView", "winnerFlagView": "Flag", "enemyUnitAreas": ["Squad"] } ],
       "children": [
         { "name": "Squad", "position": [0, 0, 10],
-          "behaviours": [ { "type": "EnemyUnitArea", "weaponLevel": 2, "armorLevel": 1, "units": [)" +
+          "behaviours": [ { "type": "EnemyUnitArea", "units": [)" +
            units + R"(] } ], "children": [)" + posts + R"(] },
         { "name": "Flag", "position": [0, 0, 20],
           "behaviours": [ { "type": "WinnerFlagView", "capturedTime": 10, "detectionArea": "Flag/Zone",

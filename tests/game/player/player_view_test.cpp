@@ -53,10 +53,10 @@ TEST_F(ArmourPieceTest, AHitTintsTheArmourRedderTheHarderItIs) {
     Boot();
     hero().ReplaceHitHighlight(0.25f);
     Step();
-    EXPECT_EQ(renderer->drawnMaterial()->color(), engine::Color(1, 0.75f, 0.75f, 1));
+    EXPECT_EQ(renderer->drawnMaterial()->color(), (engine::Color{1, 0.75f, 0.75f, 1}));
     hero().ReplaceHitHighlight(-0.5f);
     Step();
-    EXPECT_EQ(renderer->drawnMaterial()->color(), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(renderer->drawnMaterial()->color(), (engine::Color{1, 1, 1, 1}));
 }
 
 // The knight's renderer sits on a child of the hero, and a worn skin's parts below their anchor: all flash.

@@ -15,6 +15,7 @@
 #include "game/player/view/player_view.h"
 #include "game/trade/shop/animal_offer_views.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver_test_support.h"
 
 namespace {
@@ -116,12 +117,8 @@ TEST(ShopScenario, TheCampsSkinTradersStallOpensTheShop) {
     EXPECT_FALSE(stall().transform().value->object().activeSelf());
     EXPECT_EQ(stall().bounds().value.size(), engine::Vec3(0));
 
-    driver_test::RestartFromSave(driver, [](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(4);
-        profile.ReplaceUserDataGameLevelNumber(3);
-        profile.ReplaceUserDataPlayerLevel(5);
-        profile.ReplaceMetaTutorialStatus(true);
-    });
+    ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 4, .heroLevel = 5})) << driver.failureText();
+    driver.Do("wait 4s");
     ASSERT_TRUE(Play(driver, "tap PlayButton\nwait 2s\n"));
     GameEntity trader = stall();
     ASSERT_FALSE(trader.null());

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween_builders.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
@@ -70,7 +71,7 @@ void ArmouryView::Bind(engine::FieldBinder& b) {
     b.Field("endIngotMovePoint", endIngotMovePoint);
     b.Field("moveIngotToEndDuration", moveIngotToEndDuration);
     b.Field("moveIngotToEndEase", moveIngotToEndEase);
-    b.Field("hotIngotColor", hotIngotColor);
+    b.Field("gradient", gradient);
     b.Field("toFirstWater", toFirstWater);
     b.Field("toSecondWater", toSecondWater);
     b.Field("swordAnimObject", swordAnimObject);
@@ -305,7 +306,17 @@ void ArmouryView::BuildSequence() {
         const float d = 0.9f * moveIngotToEndDuration * timeScale_;
         if (auto* end = endIngotMovePoint.get())
             engine::tweens::Move(tweens(), *ingot_, end->position(), d, moveIngotToEndEase);
-        ColourOf(&ingot_->object(), hotIngotColor);
+        // It heats up on the way: its colour runs through the gradient over the same time and ease.
+        engine::Ref<engine::render::MeshRenderer> look(ingot_->object().GetBehaviour<engine::render::MeshRenderer>());
+        engine::tweens::Gradient(
+            tweens(), gradient.keys(),
+            [look](engine::Color c) {
+                if (look)
+                    if (auto* material = look->material())
+                        material->SetColor(c);
+            },
+            d, moveIngotToEndEase)
+            .SetLink(engine::Ref<engine::Object>(&ingot_->object()));
     });
     sequence_.AppendInterval(moveIngotToEndDuration * t);
     // 3 and 4: into the two water baths, cooling.

@@ -8,6 +8,7 @@
 
 #include "core/configs/game_config.h"
 #include "core/views/mono_beh_adv.h"
+#include "engine/core/color_gradient.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "game/base/bot_spawn/building_view.h"
@@ -73,7 +74,8 @@ public:
     engine::Ref<engine::SceneTransform> endIngotMovePoint;
     float moveIngotToEndDuration = 0.6f;
     engine::Ease moveIngotToEndEase = engine::Ease::Linear;
-    engine::Color hotIngotColor{1.0f, 0.45f, 0.1f, 1.0f};
+    // The ingot's colour on its way through the furnace, from cold to glowing.
+    engine::ColorGradient gradient;
     JumpStep toFirstWater;
     JumpStep toSecondWater;
     engine::Ref<engine::SceneTransform> swordAnimObject;

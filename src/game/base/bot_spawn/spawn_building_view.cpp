@@ -63,9 +63,19 @@ void SpawnBuildingView::ApplyDefaultState(GameEntity e) {
     SetFill(fillingTimer, 0.0f);
 }
 
-void SpawnBuildingView::Jump(engine::SceneTransform* target) {
+void SpawnBuildingView::PlayHouseJump() {
+    if (jump_.IsActive())
+        jump_.Restart();
+    else
+        NewJump(targetHouseAnimationGO.get());
+}
+
+void SpawnBuildingView::NewJump(engine::SceneTransform* target) {
     if (target == nullptr)
         return;
+    // The kept jump is replaced: the one before it, kept for restarts, is finished and let go, or every upgrade
+    // would leave a tween behind on every main level for as long as the game runs.
+    jump_.Kill(true);
     engine::Ref<engine::ParticleEffect> puff = _pixeledPuf;
     jump_ = engine::tweens::Jump(tweens(), *target, endHouseJumpPosition, 2.0f, 1, jumpHouseAnimationTime,
                                  engine::Ease::OutBounce, engine::tweens::Space::Local)
@@ -85,7 +95,7 @@ void SpawnBuildingView::OnBuildPurchased(GameEntity, bool value) {
     scene_parts::Show(notPurchaseState, !value);
     scene_parts::Show(purchaseState, value);
     if (value)
-        Jump(targetHouseAnimationGO.get());
+        PlayHouseJump();
     SetFill(fillingTimer, 0.0f);
     pulse_.Rewind();
 }
@@ -114,7 +124,7 @@ void SpawnBuildingView::OnBuildUpgradeLevel(GameEntity, int level) {
         const bool current = static_cast<int>(i) == level;
         look->SetActive(current);
         if (current)
-            Jump(&look->transform());
+            NewJump(&look->transform());
     }
 }
 

@@ -68,7 +68,9 @@ protected:
     virtual const char* PrepareFillName() const { return "fillingTimer"; }
 
     engine::TweenManager& tweens() const;
-    void Jump(engine::SceneTransform* target);
+    // The purchase restarts the kept jump, made on the house the first time; an upgrade makes a new one on its look.
+    void PlayHouseJump();
+    void NewJump(engine::SceneTransform* target);
 
 private:
     engine::Bounds bounds_{};

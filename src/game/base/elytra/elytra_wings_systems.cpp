@@ -522,6 +522,8 @@ private:
     GameGroup enemies_;
 };
 
+// Each blast is its own copy of the effect, gone once its last spark has died: copies left standing after they
+// stopped would pile up under the instance heap, one for every bomb for the whole run.
 class ElytraSpawnExplosionReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ElytraSpawnExplosionReactSystem(GameContext& game, engine::World& world, const engine::SceneTemplate* explosion)
@@ -540,8 +542,15 @@ private:
                     engine::SceneObject& fx =
                         loader->Instantiate(*explosion_, request.elytraShowExplosionRequest().value, engine::Quat{},
                                             &InstanceHeap::Parent(world_));
-                    if (auto* effect = fx.GetBehaviour<engine::ParticleEffect>())
-                        effect->Play();
+                    auto* effect = fx.GetBehaviour<engine::ParticleEffect>();
+                    if (effect == nullptr) {
+                        world_.Destroy(fx);
+                        continue;
+                    }
+                    engine::World& world = world_;
+                    engine::SceneObject* blast = &fx;
+                    effect->SetStoppedCallback([&world, blast] { world.Destroy(*blast); });
+                    effect->Play();
                 }
             request.Destroy();
         }

@@ -1,6 +1,7 @@
 #include "game/base/money/money_systems.h"
 
 #include "core/configs/game_config.h"
+#include "game/base/convertor/convertor_systems.h"
 #include "game/base/money/money_parts.h"
 
 MoneySettings MoneySettings::From(const GameConfig& config) {
@@ -51,7 +52,8 @@ MoneySystems::MoneySystems(Contexts& contexts, engine::World& world, MoneySettin
     Add(MakeChestOpeningSystem(s));
     Add(MakeHideHardCurrencyUiReactSystem(s));
     Add(MakeHideHardCurrencyGameReactSystem(s));
-    // Places 26 and 27, the gold-to-silver convertor's, stay empty: the game leaves the convertor out.
+    // The convertor's two rules stand here, though no list of the game sets a convertor up (see its header).
+    AddConvertorMoneyRules(*this, contexts.game);
     Add(MakeUnitDropMoneyWhenDieSystem(s));
     Add(MakeDroppedMoneyJumpAnimationSystem(s));
     Add(MakeLevitateMoneyOnGroundReactSystem(s));

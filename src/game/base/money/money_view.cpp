@@ -4,6 +4,7 @@
 
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
+#include "core/views/look_fade.h"
 #include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_loader.h"
@@ -119,18 +120,23 @@ void MoneyView::OnLevitateMoney(GameEntity) {
             shadowScale_.SetLoops(-1, engine::LoopType::Yoyo)
                 .SetAutoKill(false)
                 .SetLink(engine::Ref<engine::Object>(&object()), [this] { return object().activeInHierarchy(); });
+            shadowFade_ = look_fade::Fade(tweens, *s, shadowAlpha, shadowScalingTweenDuration, levitationEaseType);
+            if (shadowFade_)
+                shadowFade_.SetLoops(-1, engine::LoopType::Yoyo)
+                    .SetAutoKill(false)
+                    .SetLink(engine::Ref<engine::Object>(&object()), [this] { return object().activeInHierarchy(); });
         }
     }
     hover_.Restart();
-    if (shadowScale_.IsActive())
-        shadowScale_.Restart();
+    for (engine::Tween* shadowTween : {&shadowScale_, &shadowFade_})
+        if (shadowTween->IsActive())
+            shadowTween->Restart();
 }
 
 void MoneyView::OnLevitateMoneyRemoved(GameEntity) {
-    if (hover_.IsActive())
-        hover_.Pause();
-    if (shadowScale_.IsActive())
-        shadowScale_.Pause();
+    for (engine::Tween* tween : {&hover_, &shadowScale_, &shadowFade_})
+        if (tween->IsActive())
+            tween->Pause();
 }
 
 void MoneyView::OnStarterMoney(GameEntity) {

@@ -1,7 +1,7 @@
 #pragma once
 // A coin in the world. The coin's entity is the truth; the view only mirrors it: where the coin stands, its hover
-// over the ground with a pulsing shadow, and its flight towards the corner of the screen when the hero takes it.
-// The flight's end is book-keeping: on arrival the coin becomes carried, unless the hero died on the way.
+// over the ground with a shadow that pulses and fades, and its flight towards the corner of the screen when the hero
+// takes it. The flight's end is book-keeping: on arrival the coin becomes carried, unless the hero died on the way.
 
 #include "core/views/mono_beh_adv.h"
 #include "engine/tween/ease.h"
@@ -73,6 +73,7 @@ private:
     engine::Tween hover_;
     engine::Tween flightScale_;
     engine::Tween shadowScale_;
+    engine::Tween shadowFade_;
     bool hasFlown_ = false;
     int index_ = -1;
 };

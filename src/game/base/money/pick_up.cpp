@@ -138,8 +138,10 @@ public:
         for (GameEntity hero : Members(Kept(heroes_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})))) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = hero.hasPlayerCollectMoneyRadius() ? Radius(hero) : 0.0f;
-            Take(pile, wallet, p, r, false);
-            Take(pile, wallet, p, r, true);
+            // A touched coin with no numbered coin to take ends the pick-up for this frame, gold and later heroes
+            // included; the coins are numbered again by the next frame.
+            if (!Take(pile, wallet, p, r, false) || !Take(pile, wallet, p, r, true))
+                return;
         }
     }
 
@@ -153,7 +155,8 @@ private:
         return *kept;
     }
 
-    void Take(GameEntity pile, GameEntity wallet, engine::Vec3 p, float r, bool gold) {
+    // Takes at most one coin of the currency near the hero; false when a coin was touched but none could be taken.
+    bool Take(GameEntity pile, GameEntity wallet, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
         const GameGroup& candidates = Kept(
             gold ? gold_ : silver_,
@@ -165,7 +168,7 @@ private:
             return ActiveInHierarchy(c) && GameTools::IsInRange(ScenePosition(c), p, r);
         });
         if (touched == coins.end())
-            return;
+            return true;
         // The coin taken comes from the touched coin's own source: its chest, or the starter pile.
         const bool fromChest = touched->isChestMoney() && touched->hasLinkedChestEntity();
         const GameEntity source = fromChest ? touched->linkedChestEntity().Value : GameEntity{};
@@ -182,7 +185,7 @@ private:
             }
         }
         if (taken.null())
-            return;
+            return false;
         taken.isRelocatingMoney(true);
         taken.isUnStackedMoney(false);
         if (!taken.isChestMoney()) {
@@ -193,7 +196,7 @@ private:
             if (!gold)
                 taken.isLevitateMoney(false);
             CountCoin(game, wallet, gold);
-            return;
+            return true;
         }
         GameEntity chest = taken.linkedChestEntity().Value;
         const int left = chest.hasCount() ? chest.count().value - 1 : 0;
@@ -208,6 +211,7 @@ private:
         chest.isChestIsEmpty(left < 1);
         chest.isChestIsFull(left > 0);
         CountCoin(game, wallet, gold);
+        return true;
     }
 
     MoneyServices& s_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/configs/game_config.h"
+#include "core/views/look_fade.h"
 #include "core/views/scene_parts.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -59,15 +60,18 @@ void StarterMoneyStackView::OnStarterMoneyAppear(GameEntity, bool appear) {
                 tw::Scale(tweens, s->transform(), shadowScalingSize, shadowScalingTweenDuration, levitationEaseType);
             shadowScale_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
         }
-        if (float_.IsActive())
-            float_.Restart();
-        if (shadowScale_.IsActive())
-            shadowScale_.Restart();
-    } else {
-        if (float_.IsActive())
-            float_.Pause();
-        if (shadowScale_.IsActive())
-            shadowScale_.Pause();
+        if (!shadowFade_.IsActive() && s != nullptr) {
+            shadowFade_ = look_fade::Fade(tweens, *s, shadowAlpha, shadowScalingTweenDuration, levitationEaseType);
+            if (shadowFade_)
+                shadowFade_.SetLoops(-1, engine::LoopType::Yoyo).SetAutoKill(false);
+        }
     }
+    for (engine::Tween* tween : {&float_, &shadowScale_, &shadowFade_})
+        if (tween->IsActive()) {
+            if (appear)
+                tween->Restart();
+            else
+                tween->Pause();
+        }
     scene_parts::Show(shadow, appear);
 }

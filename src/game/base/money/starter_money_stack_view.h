@@ -36,4 +36,5 @@ private:
     engine::Tween scale_;
     engine::Tween float_;
     engine::Tween shadowScale_;
+    engine::Tween shadowFade_;
 };

@@ -193,13 +193,16 @@ private:
     GameContext& game_;
 };
 
-// The level-up pause counts down on game time; at its end the joysticks steer again.
+// The level-up pause counts down on game time; at its end the joysticks steer again, unless a camera reveal is
+// still on: the reveal locked the stick too and hands it back itself when its camera has returned. (At hero level
+// 2 the trader's reveal outlasts the pause, and the hero would walk off while the camera still showed the trader.)
 class PlayerLevelUpAnimationTimerReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     PlayerLevelUpAnimationTimerReactiveSystem(GameContext& game, const engine::FrameClock& clock)
         : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimer.Added()),
           clock_(clock),
-          joysticks_(game, GameMatcher::Joystick) {}
+          joysticks_(game, GameMatcher::Joystick),
+          reveals_(game, GameMatcher::ShowNewUnlockedPlaceTimer) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasPlayerLevelUpAnimationTimer(); }
@@ -208,7 +211,8 @@ private:
             const float left = timer.playerLevelUpAnimationTimer().value - clock_.deltaTime();
             timer.ReplacePlayerLevelUpAnimationTimer(left);
             if (left <= 0) {
-                SetJoysticks(joysticks_, true);
+                if (reveals_.empty())
+                    SetJoysticks(joysticks_, true);
                 timer.destroyPlayerLevelUpAnimationTimerEnd(true);
             }
         }
@@ -216,6 +220,7 @@ private:
 
     const engine::FrameClock& clock_;
     GameGroup joysticks_;
+    GameGroup reveals_;
 };
 
 }  // namespace

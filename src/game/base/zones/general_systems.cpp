@@ -23,7 +23,7 @@ using base_buildings::Unlocked;
 class CheckPlayerInZoneExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit CheckPlayerInZoneExecuteSystem(GameContext& game)
-        : game_(game), zones_(game, GameMatcher::Bounds), heroes_(game, GameMatcher::Player) {}
+        : zones_(game, GameMatcher::Bounds), heroes_(game, GameMatcher::Player) {}
 
     void Execute() override {
         const auto heroes = engine::ecs::Members(heroes_);
@@ -41,7 +41,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup zones_;
     GameGroup heroes_;
 };

@@ -5,12 +5,12 @@
 #include "core/common/current_game.h"
 #include "core/common/detection_area.h"
 #include "core/configs/game_config.h"
+#include "core/views/look_fade.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_builders.h"
-#include "engine/ui/graphic.h"
 
 namespace tw = engine::tweens;
 
@@ -107,16 +107,10 @@ void StartAttackPointView::OnALLPointBusy(GameEntity, bool value) {
                               fullPOintAnimationEaseMode);
             scale.SetLoops(-1, engine::LoopType::Restart).SetDelay(delay).SetAutoKill(false);
         }
-        engine::Ref<engine::Graphic> image(ring->GetBehaviour<engine::Graphic>());
-        if (!fade.IsActive() && image) {
-            fade = tw::Fade(
-                tweens, [image] { return image ? image->alpha() : 0.0f; },
-                [image](float a) {
-                    if (image)
-                        image->SetAlpha(a);
-                },
-                1.0f, fullPointAnimationDuration * 0.5f, fullPOintAnimationEaseMode);
-            fade.SetLoops(-1, engine::LoopType::Yoyo).SetDelay(delay).SetAutoKill(false);
+        if (!fade.IsActive()) {
+            fade = look_fade::Fade(tweens, *ring, 1.0f, fullPointAnimationDuration * 0.5f, fullPOintAnimationEaseMode);
+            if (fade)
+                fade.SetLoops(-1, engine::LoopType::Yoyo).SetDelay(delay).SetAutoKill(false);
         }
         scale.Restart();
         if (fade.IsActive())

@@ -2,6 +2,7 @@
 
 #include "core/common/detection_area.h"
 #include "game/levels/flag/winner_flag_view.h"
+#include "game/units/model/unit.h"
 #include "game/units/villagers/locked_villager_view.h"
 
 namespace {
@@ -55,8 +56,6 @@ void EnemyUnitArea::Bind(engine::FieldBinder& b) {
     b.Field("columns", columns);
     b.Field("size", size);
     b.Optional("emptyIndices", emptyIndices, "a full squad grid leaves no cell empty");
-    b.Field("armorLevel", armorLevel);
-    b.Field("weaponLevel", weaponLevel);
     b.Field("units", units);
 }
 
@@ -99,8 +98,9 @@ int level_views::CreateEnemies(GameContext& game, const std::vector<engine::Ref<
             request.AddIndex(k++);
             request.AddInstantiatedPrefab(unit);
             request.AddSquadIndex(squad);
-            request.AddWeaponLevel(area->weaponLevel);
-            request.AddArmorLevel(area->armorLevel);
+            const auto* view = dynamic_cast<const Unit*>(unit.get());
+            request.AddWeaponLevel(view != nullptr ? view->weaponLevel : 0);
+            request.AddArmorLevel(view != nullptr ? view->armorLevel : 0);
             ++total;
         }
         ++squad;
@@ -121,6 +121,19 @@ void VillagerTrade::Awake() {
     else
         throw std::runtime_error("a villager's trade stands on '" + object().name() +
                                  "', which holds no caged villager");
+}
+
+void EnemyLevels::Bind(engine::FieldBinder& b) {
+    b.Field("armorLevel", armorLevel);
+    b.Field("weaponLevel", weaponLevel);
+}
+
+void EnemyLevels::Awake() {
+    auto* unit = object().GetBehaviour<Unit>();
+    if (unit == nullptr)
+        throw std::runtime_error("an enemy's levels stand on '" + object().name() + "', which holds no unit");
+    unit->armorLevel = armorLevel;
+    unit->weaponLevel = weaponLevel;
 }
 
 void VillagerReward::Bind(engine::FieldBinder& b) {

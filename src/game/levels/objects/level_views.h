@@ -29,10 +29,7 @@ public:
     int columns = 4;
     float size = 2;
     std::vector<int> emptyIndices;
-    // The weapon and armour levels every enemy of the squad gets.
-    int armorLevel = 0;
-    int weaponLevel = 0;
-    // The placed enemies: their unit views.
+    // The placed enemies: their unit views, each of which carries the levels it fights with.
     std::vector<engine::Ref<MonoBehAdv>> units;
 
     const std::vector<engine::Ref<MonoBehAdv>>& Units() const { return units; }
@@ -87,6 +84,20 @@ public:
     void Bind(engine::FieldBinder& b) override;
 
     VillagerType Type = VillagerType::Usual;
+
+protected:
+    void Awake() override;
+    unsigned hooks() const override { return kNone; }
+};
+
+// The armour and weapon levels of an enemy placed in a level, given on its copy of the unit template: written onto
+// the unit view when it wakes, from where the squad's placement reads them.
+class EnemyLevels final : public engine::Behaviour {
+public:
+    void Bind(engine::FieldBinder& b) override;
+
+    int armorLevel = 0;
+    int weaponLevel = 0;
 
 protected:
     void Awake() override;

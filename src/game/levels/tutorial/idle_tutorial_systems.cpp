@@ -59,8 +59,7 @@ private:
 
 class TutorialTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit TutorialTimerExecuteSystem(GameContext& game)
-        : game_(game), timers_(game, GameMatcher::TutorialTimerCounter) {}
+    explicit TutorialTimerExecuteSystem(GameContext& game) : timers_(game, GameMatcher::TutorialTimerCounter) {}
     void Execute() override {
         for (GameEntity timer : engine::ecs::Members(timers_)) {
             if (timer.tutorialTimerCounter().value <= 0) {
@@ -72,7 +71,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup timers_;
 };
 

@@ -589,8 +589,7 @@ private:
 class VerticalPointersEnableDisableExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit VerticalPointersEnableDisableExecuteSystem(GameContext& game)
-        : game_(game),
-          targets_(game, GameMatcher::TargetPoint),
+        : targets_(game, GameMatcher::TargetPoint),
           pointers_(game, GameMatcher::AllOf({GameMatcher::VerticalPointer, GameMatcher::ArrowPointerEnabled})) {}
 
     void Execute() override {
@@ -601,7 +600,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup targets_;
     GameGroup pointers_;
 };

@@ -125,7 +125,6 @@ class AbilityButtonVisibilityProcessingSystem final : public engine::ecs::Reacti
 public:
     AbilityButtonVisibilityProcessingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::AbilityButtonVisibilityChangeRequest.Added()),
-          ui_(ui),
           game_(game),
           buttons_(ui, UiMatcher::AbilityButton) {}
 
@@ -141,7 +140,6 @@ private:
             }
         }
     }
-    UiContext& ui_;
     GameContext& game_;
     UiGroup buttons_;
 };
@@ -151,7 +149,6 @@ class AbilityResetTimerToZeroAfterAdsReactiveSystem final : public engine::ecs::
 public:
     AbilityResetTimerToZeroAfterAdsReactiveSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::AbilityReloadAfterAds.Added()),
-          ui_(ui),
           charged_(game, ChargedMatcher()),
           buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses})) {}
 
@@ -164,7 +161,6 @@ private:
         for (UiEntity button : engine::ecs::Members(buttons_))
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(false);
     }
-    UiContext& ui_;
     GameGroup charged_;
     UiGroup buttons_;
 };
@@ -194,7 +190,6 @@ class AbilityCounterPopUpAfterLevelUpScreenReactiveSystem final : public engine:
 public:
     AbilityCounterPopUpAfterLevelUpScreenReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimerEnd.Added()),
-          ui_(ui),
           buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses})) {}
 
 private:
@@ -202,7 +197,6 @@ private:
         for (UiEntity button : engine::ecs::Members(buttons_))
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(true);
     }
-    UiContext& ui_;
     UiGroup buttons_;
 };
 
@@ -211,7 +205,6 @@ class AbilityTimeProcessingSystem final : public engine::ecs::IExecuteSystem {
 public:
     AbilityTimeProcessingSystem(GameContext& game, UiContext& ui, engine::World& world)
         : game_(game),
-          ui_(ui),
           world_(world),
           abilities_(game, AbilityMatcher()),
           buttons_(ui, UiMatcher::AbilityReloadPercentage) {}
@@ -276,7 +269,6 @@ private:
     }
 
     GameContext& game_;
-    UiContext& ui_;
     engine::World& world_;
     GameGroup abilities_;
     UiGroup buttons_;
@@ -311,7 +303,6 @@ class AbilityButtonTutorAnimationHandlingSystem final : public engine::ecs::Reac
 public:
     AbilityButtonTutorAnimationHandlingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::AbilityButtonTutorAnimationChangeRequest.Added()),
-          ui_(ui),
           buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityButtonAnimationSettings,
                                            UiMatcher::AbilityButtonCirclesScale})),
           timed_(game, GameMatcher::AbilityTime) {}
@@ -334,7 +325,6 @@ private:
                     ability.ReplaceAbilityTime(0);
         }
     }
-    UiContext& ui_;
     UiGroup buttons_;
     GameGroup timed_;
 };

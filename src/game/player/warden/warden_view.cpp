@@ -7,6 +7,7 @@
 #include "core/views/scene_parts.h"
 #include "engine/ecs/members.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
@@ -64,6 +65,7 @@ void WardenView::Init(GameEntity entity) {
     }
     if (GameEntity stick = engine::ecs::FirstMember(registry().contexts().game, GameMatcher::Joystick); !stick.null())
         joystick_ = stick;
+    BuildFlicker();
 }
 
 void WardenView::OnWardenActive(GameEntity entity, bool value) {
@@ -123,23 +125,36 @@ void WardenView::OnStartAttack(GameEntity entity) {
         smashParticlesSystem->Play(true);
 }
 
-void WardenView::OnHitHighlight(GameEntity, float value) {
-    if (value <= 0 || !model)
-        return;
+// Every renderer below the view flickers: on, its material takes the flicker's colour at full flash; off, it
+// shows its own colour again. The list and each renderer's own colour are taken once, when the view is set up.
+void WardenView::BuildFlicker() {
+    flickerParts_.clear();
     std::vector<engine::render::MeshRenderer*> renderers;
-    model->GetBehavioursInChildren(renderers, true);
-    std::vector<engine::Ref<engine::render::MeshRenderer>> refs(renderers.begin(), renderers.end());
+    object().GetBehavioursInChildren(renderers, true);
+    for (engine::render::MeshRenderer* renderer : renderers)
+        if (engine::render::Material* m = renderer->material())
+            flickerParts_.push_back({engine::Ref<engine::render::MeshRenderer>(renderer), m->color()});
+}
+
+void WardenView::OnHitHighlight(GameEntity, float value) {
+    if (value <= 0 || flickerParts_.empty())
+        return;
     const float period = std::max(flickerPeriod, 0.01f);
     const engine::Color colour = flickerColor;
+    auto show = [parts = flickerParts_, colour](bool on) {
+        for (const FlickerPart& part : parts)
+            if (part.renderer)
+                if (engine::render::Material* m = part.renderer->material()) {
+                    m->SetColor(on ? engine::Color{colour.r, colour.g, colour.b, part.colour.a} : part.colour);
+                    m->SetFloat(GameConfig::HitColorIntensity, on ? colour.a : 0.0f);
+                }
+    };
     flicker_.Kill();
-    flicker_ = world().service<engine::TweenManager>().Value<float>(
-        0.0f, flickerDuration, flickerDuration, engine::Ease::Linear, [refs, period, colour](float t) {
-            const bool on = std::fmod(t, 2.0f * period) < period;
-            for (const auto& r : refs)
-                if (r)
-                    if (engine::render::Material* m = r->material())
-                        m->SetFloat(GameConfig::HitColorIntensity, on ? colour.a : 0.0f);
-        });
+    flicker_ = world()
+                   .service<engine::TweenManager>()
+                   .Value<float>(0.0f, flickerDuration, flickerDuration, engine::Ease::Linear,
+                                 [show, period](float t) { show(std::fmod(t, 2.0f * period) < period); })
+                   .OnComplete([show] { show(false); });
 }
 
 void WardenView::OnAttack(GameEntity) {}

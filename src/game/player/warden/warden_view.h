@@ -12,6 +12,9 @@
 namespace engine {
 class ParticleEffect;
 class SceneObject;
+namespace render {
+class MeshRenderer;
+}
 }  // namespace engine
 
 class PlayerView;
@@ -54,9 +57,16 @@ public:
 private:
     float ClipLength(const std::string& name) const;
     engine::SceneObject* HeroSkinModel() const;
+    void BuildFlicker();
+
+    struct FlickerPart {
+        engine::Ref<engine::render::MeshRenderer> renderer;
+        engine::Color colour;  // the material's own colour, shown between flashes
+    };
 
     GameEntity hero_;
     GameEntity joystick_;
     engine::Tween leaving_;
     engine::Tween flicker_;
+    std::vector<FlickerPart> flickerParts_;
 };

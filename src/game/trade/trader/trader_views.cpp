@@ -267,6 +267,8 @@ void TraderBuffButtonView::OnTraderBuffButtonActive(GameEntity entity, bool) {
     ShowPrice(entity.hasBuffPrice() ? entity.buffPrice().value : 0);
 }
 
+// The pad's picture bobs for as long as the pad stands; the bob ends with the stage that holds the pad, rather than
+// running on for the rest of the game with nothing to move.
 void TraderBuffButtonView::OnBuffChoosenForButton(GameEntity, bool value) {
     object().SetActive(value);
     if (bobbing_ || !Image)
@@ -288,6 +290,7 @@ void TraderBuffButtonView::OnBuffChoosenForButton(GameEntity, bool value) {
                           image->transform().SetPosition(p);
                       })
         .SetTarget(image->id())
+        .SetLink(engine::Ref<engine::Object>(image.get()))
         .SetLoops(-1, engine::LoopType::Yoyo);
 }
 

@@ -423,8 +423,7 @@ private:
 class BotAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BotAimOnWaitPointSystem(GameContext& game)
-        : game_(game),
-          standing_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
+        : standing_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
                               .AnyOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateOnFinishPoint})) {}
 
     void Execute() override {
@@ -439,7 +438,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup standing_;
 };
 
@@ -728,8 +726,7 @@ private:
 class BotBuffSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BotBuffSystem(GameContext& game)
-        : game_(game),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive})),
+        : heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive})),
           bots_(game, AliveBots()) {}
 
     void Execute() override {
@@ -752,7 +749,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup heroes_;
     GameGroup bots_;
 };

@@ -253,8 +253,7 @@ private:
 class AimToTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit AimToTargetSystem(GameContext& game)
-        : game_(game),
-          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::AttackRangeTarget})
+        : group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::AttackRangeTarget})
                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Animal})),
           targets_(game, units::AttackTargets()) {}
 
@@ -294,7 +293,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup group_;
     GameGroup targets_;
 };

@@ -29,8 +29,7 @@ constexpr float kHitFlashFadePerSecond = 5.0f;
 class VelocityMeasureSystem final : public engine::ecs::IExecuteSystem, public engine::ecs::INamedSystem {
 public:
     VelocityMeasureSystem(const char* name, GameContext& game, bool rich)
-        : game_(game),
-          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::MovementSpeed,
+        : group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::MovementSpeed,
                                            rich ? GameMatcher::RichAiPath : GameMatcher::AiPath})),
           rich_(rich),
           name_(name) {}
@@ -56,7 +55,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     GameGroup group_;
     bool rich_;
     const char* name_;
@@ -193,8 +191,7 @@ private:
 class CorpseSinkingProcessSystem final : public engine::ecs::IExecuteSystem {
 public:
     CorpseSinkingProcessSystem(GameContext& game, const UnitServices& services)
-        : game_(game),
-          services_(services),
+        : services_(services),
           group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::CorpseSinkingDelayTime})
                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})
                            .NoneOf({GameMatcher::Alive})) {}
@@ -213,7 +210,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     const UnitServices services_;
     GameGroup group_;
 };
@@ -312,8 +308,7 @@ private:
 class SearchTargetsUpdateSystem final : public engine::ecs::IExecuteSystem {
 public:
     SearchTargetsUpdateSystem(GameContext& game, const UnitServices& services)
-        : game_(game),
-          services_(services),
+        : services_(services),
           group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})) {}
 
@@ -339,7 +334,6 @@ private:
         }
     }
 
-    GameContext& game_;
     const UnitServices services_;
     GameGroup group_;
     double attackDeadline_ = 0;
@@ -396,7 +390,7 @@ private:
 class HitHighlightSystem final : public engine::ecs::IExecuteSystem {
 public:
     HitHighlightSystem(GameContext& game, const UnitServices& services)
-        : game_(game), services_(services), group_(game, GameMatcher::HitHighlight) {}
+        : services_(services), group_(game, GameMatcher::HitHighlight) {}
 
     void Execute() override {
         const float dt = units::DeltaTime(services_);
@@ -410,7 +404,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     const UnitServices services_;
     GameGroup group_;
 };
@@ -471,7 +464,7 @@ private:
 class FakeInvulnerabilitySystem final : public engine::ecs::IExecuteSystem {
 public:
     FakeInvulnerabilitySystem(GameContext& game, const UnitServices& services)
-        : game_(game), services_(services), group_(game, units::AliveFighters()) {}
+        : services_(services), group_(game, units::AliveFighters()) {}
 
     void Execute() override {
         const engine::InputState* keys = services_.keys;
@@ -500,7 +493,6 @@ public:
     }
 
 private:
-    GameContext& game_;
     const UnitServices services_;
     GameGroup group_;
 };

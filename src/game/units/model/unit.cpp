@@ -173,13 +173,33 @@ void Unit::OnBuffDeactivate(GameEntity entity) {
     for (engine::Tween* tween : {&buffIconTween_, &buffScaleTween_})
         if (*tween)
             tween->PlayBackwards();
-    if (meshRenderer)
-        if (engine::render::Material* own = meshRenderer->material())
-            own->SetFloat(GameConfig::BuffColorIntensity, 0.0f);
+    FadeBodyGlow(0.25f);
     for (auto& weapon : weapons)
         if (weapon)
             weapon->BuffHighlight(0.0f, 0.25f);
     ForEachArmour([](ArmorView& piece) { piece.BuffHighlight(0.0f, 0.25f); });
+}
+
+// The body's glow runs down from wherever it stands, like the weapons' and the armour's.
+void Unit::FadeBodyGlow(float duration) {
+    engine::render::Material* own = meshRenderer ? meshRenderer->material() : nullptr;
+    if (own == nullptr)
+        return;
+    if (bodyGlowTween_)
+        bodyGlowTween_.Kill();
+    engine::TweenManager* tweens = Tweens(*this);
+    if (tweens == nullptr) {
+        own->SetFloat(GameConfig::BuffColorIntensity, 0.0f);
+        return;
+    }
+    engine::Ref<engine::render::MeshRenderer> renderer = meshRenderer;
+    bodyGlowTween_ = tweens->Value<float>(own->GetFloat(GameConfig::BuffColorIntensity), 0.0f, duration,
+                                          engine::Ease::OutQuad, [renderer](float v) {
+                                              if (renderer)
+                                                  if (engine::render::Material* m = renderer->material())
+                                                      m->SetFloat(GameConfig::BuffColorIntensity, v);
+                                          });
+    bodyGlowTween_.SetLink(engine::Ref<engine::Object>(&object()));
 }
 
 void Unit::OnArmorLevel(GameEntity, int value) {

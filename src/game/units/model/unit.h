@@ -73,6 +73,7 @@ public:
     std::vector<engine::Ref<ArmorView>> body;
     std::vector<engine::Ref<ArmorView>> pents;
     std::vector<engine::Ref<ArmorView>> shoes;
+    // The levels this unit fights with when a level's squad places it (an enemy's copy gives them).
     int armorLevel = 0;
     int weaponLevel = 0;
     std::vector<int> health{1};
@@ -150,6 +151,7 @@ protected:
 
 private:
     void PlayParticles(engine::ParticleEffect* effect);
+    void FadeBodyGlow(float duration);
     // Every armour piece of the four slots, in slot order.
     template <class Act>
     void ForEachArmour(Act act);
@@ -159,5 +161,6 @@ private:
     engine::Tween buffIconTween_;
     engine::Tween buffScaleTween_;
     engine::Tween sinkTween_;
+    engine::Tween bodyGlowTween_;
     std::optional<engine::Vec3> baseScale_;  // the scale the buff pulse grows from, taken at its first use
 };

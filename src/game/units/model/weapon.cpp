@@ -52,7 +52,8 @@ void Weapon::BuffHighlight(float value, float duration) {
     }
     if (buffTween_)
         buffTween_.Kill();
-    float from = 1.0f;
+    // From wherever the glow stands now: a weapon that never glowed stays dark when a buff ends.
+    const float from = material->GetFloat(GameConfig::BuffColorIntensity);
     buffTween_ = tweens->Value<float>(from, value, duration, engine::Ease::OutQuad,
                                       [material](float v) { material->SetFloat(GameConfig::BuffColorIntensity, v); });
     buffTween_.SetLink(engine::Ref<engine::Object>(&object()));

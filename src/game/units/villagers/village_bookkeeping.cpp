@@ -141,8 +141,7 @@ class MetaImprovementsChangeReactingSystem final : public engine::ecs::ReactiveS
 public:
     explicit MetaImprovementsChangeReactingSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::MetaImprovements.Added()),
-          armouries_(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::TimeScale})),
-          game_(game) {}
+          armouries_(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::TimeScale})) {}
 
 private:
     void Execute(GameEntities entities) override {
@@ -153,7 +152,6 @@ private:
         }
     }
     GameGroup armouries_;
-    GameContext& game_;
 };
 
 }  // namespace

@@ -127,8 +127,7 @@ class MetaCurrencyMultiplicationOfferTimeProcessingSystem final : public engine:
 public:
     MetaCurrencyMultiplicationOfferTimeProcessingSystem(UiContext& ui, AdvContext& adv, const MetaConfig& config,
                                                         const engine::FrameClock& clock)
-        : ui_(ui),
-          adv_(adv),
+        : adv_(adv),
           config_(config),
           clock_(clock),
           offers_(ui, UiMatcher::AllOf({UiMatcher::MetaCurrencyMultiplier,
@@ -188,7 +187,6 @@ private:
         }
     }
 
-    UiContext& ui_;
     AdvContext& adv_;
     const MetaConfig& config_;
     const engine::FrameClock& clock_;

@@ -89,7 +89,6 @@ public:
         : ReactiveSystem(game, {GameMatcher::UserDataMetaCurrency.Added(), GameMatcher::SettledVillagerNumber.Added(),
                                 GameMatcher::IncomeStorageIsFull.AddedOrRemoved(),
                                 GameMatcher::ReceivedBattlePassRewards.Added()}),
-          ui_(ui),
           buttons_(ui, UiMatcher::MetaTransitionButton) {}
 
 private:
@@ -99,7 +98,6 @@ private:
                 if (auto* view = button.metaTransitionButton().Value.get())
                     scene_parts::Show(view->NotificationImage, false);
     }
-    UiContext& ui_;
     UiGroup buttons_;
 };
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "core/configs/meta_config.h"
 #include "core/views/scene_parts.h"
 #include "ecs/generated/types_json.h"
@@ -37,10 +39,6 @@ private:
 
     void Fill(MetaEntity window) {
         BattlePassView* view = window.battlePassView().Value.get();
-        // The window names the pictures of the kinds of reward.
-        auto pictureOf = [view](std::string BattlePassView::*sprite) {
-            return view != nullptr ? view->*sprite : std::string{};
-        };
         MetaContext* meta = &contexts_.meta;
         for (MetaEntity button : Members(openButtons_))
             if (BattlePassOpenButton* open = button.battlePassOpenButton().Value.get(); open != nullptr && open->Button)
@@ -95,22 +93,22 @@ private:
                 case BattlePassRewardType::HardCurrency:
                     if (auto data = config_.TryGetHardCurrencyReward(reward.RewardId)) {
                         e.AddHardCurrencyReward(*data);
-                        picture = pictureOf(&BattlePassView::HardCurrencySprite);
+                        picture = data->ImageTexture;
                         amount = std::to_string(data->RewardAmount);
                     }
                     break;
                 case BattlePassRewardType::MetaCurrency:
                     if (auto data = config_.TryGetMetaCurrencyReward(reward.RewardId)) {
                         e.AddMetaCurrencyReward(*data);
-                        picture = pictureOf(&BattlePassView::MetaCurrencySprite);
+                        picture = data->ImageTexture;
                         amount = std::to_string(data->RewardAmount);
                     }
                     break;
                 case BattlePassRewardType::Skin:
                     if (auto data = config_.TryGetSkinReward(reward.RewardId)) {
                         e.AddSkinReward(*data);
-                        picture = pictureOf(&BattlePassView::SkinSprite);
-                        amount = data->SkinName;
+                        // A skin's picture says what it is; its cell has no text.
+                        picture = data->ImageTexture;
                     }
                     break;
                 default:
@@ -213,6 +211,19 @@ void PaySkin(Contexts& contexts, MetaEntity reward) {
         }
 }
 
+// The rows go their own height below the canvas's foot; the scroll view, which keeps them within its range, brings
+// them back at its next step with the first row at the top, so every opening starts there.
+void DropRowsBelow(BattlePassView& view) {
+    engine::UiRect* rows = view.RewardGroupTransform.get();
+    if (rows == nullptr)
+        return;
+    if (view.Scroll)
+        view.Scroll->StopMovement();
+    const float y = (rows->toCanvas() * glm::vec3(0, 0, 1)).y;
+    const engine::Vec2 at = rows->anchoredPosition();
+    rows->SetAnchoredPosition({at.x, at.y - rows->size().y - y});
+}
+
 class BattlePassStatusChangeRequestHandlingSystem final : public engine::ecs::ReactiveSystem<MetaEntity> {
 public:
     explicit BattlePassStatusChangeRequestHandlingSystem(MetaContext& meta)
@@ -230,9 +241,8 @@ private:
                     scene_parts::SetInteractable(view->Button, !open);
             for (MetaEntity window : Members(windows_)) {
                 window.ReplaceSetActive(open);
-                // Every opening starts at the first row.
-                if (BattlePassView* view = window.battlePassView().Value.get(); view != nullptr && view->Scroll)
-                    view->Scroll->ScrollToTop();
+                if (BattlePassView* view = window.battlePassView().Value.get())
+                    DropRowsBelow(*view);
             }
             if (open)
                 meta_.CreateEntity().isBattlePassViewUpdateRequest(true);
@@ -248,7 +258,6 @@ public:
     BattlePassViewUpdatingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::BattlePassViewUpdateRequest.Added()),
           game_(game),
-          meta_(meta),
           free_(meta,
                 MetaMatcher::AllOf({MetaMatcher::BattlePassRewardView, MetaMatcher::RequiredNumberOfRescuedVillagers,
                                     MetaMatcher::LinkedEntity, MetaMatcher::Index})),
@@ -298,7 +307,6 @@ private:
     }
 
     GameContext& game_;
-    MetaContext& meta_;
     MetaGroup free_;
     MetaGroup premium_;
     MetaGroup openButtons_;

@@ -12,9 +12,6 @@ void BattlePassView::Bind(engine::FieldBinder& binder) {
     binder.Field("RewardGroupTransform", RewardGroupTransform);
     binder.Field("Scroll", Scroll);
     binder.Field("CloseButton", CloseButton);
-    binder.Field("HardCurrencySprite", HardCurrencySprite);
-    binder.Field("MetaCurrencySprite", MetaCurrencySprite);
-    binder.Field("SkinSprite", SkinSprite);
 }
 
 void BattlePassView::Init(MetaEntity entity) {

@@ -19,10 +19,6 @@ public:
     engine::Ref<engine::UiRect> RewardGroupTransform;
     engine::Ref<engine::UiScrollRect> Scroll;
     engine::Ref<engine::UiButton> CloseButton;
-    // The pictures of the three kinds of reward.
-    std::string HardCurrencySprite = "icon_gem";
-    std::string MetaCurrencySprite = "icon_coin";
-    std::string SkinSprite = "icon_star";
 
     void Bind(engine::FieldBinder& binder) override;
     void Init(MetaEntity entity) override;

@@ -131,7 +131,6 @@ class BuildingLevelChangeReactingSystem final : public engine::ecs::ReactiveSyst
 public:
     BuildingLevelChangeReactingSystem(MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::BuildingLevel.Added()),
-          meta_(meta),
           config_(config),
           buildings_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel})) {}
 
@@ -147,7 +146,6 @@ private:
                 building.RemoveBuildingUpgradeCost();
         }
     }
-    MetaContext& meta_;
     const MetaConfig& config_;
     MetaGroup buildings_;
 };
@@ -202,7 +200,6 @@ public:
                                     engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::BuildingInterfaceUpdateRequest.Added()),
           game_(game),
-          meta_(meta),
           config_(config),
           world_(world),
           buildings_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::BuildingLevel,
@@ -271,9 +268,8 @@ private:
         meta::SetSprite(world_, view->RescuedVillagerImage,
                         hasVillager && draft != nullptr ? draft->VillagerIcon : config_.AbsentVillagerSprite);
         if (config_.GrayscaleMaterialIsEnabled)
-            for (const auto& image : {view->BuildingIconImage, view->BuildingImage})
-                if (image)
-                    image->color = level < 1 ? kGrey : kPlain;
+            for (const auto& image : {view->BuildingIconImage, view->BuildingIconBackgroundImage})
+                GreyUnbuilt(image, level);
     }
 
     void Refresh(MetaEntity building) const {
@@ -289,17 +285,17 @@ private:
                 label->IconBackgroundImage->sprite = engine::Ref<engine::Sprite>(background);
         if (config_.GrayscaleMaterialIsEnabled)
             for (const auto& image : {label->IconImage, label->IconBackgroundImage})
-                if (image)
-                    image->color = level < 1 ? kGrey : kPlain;
+                GreyUnbuilt(image, level);
         scene_parts::Show(label->ExclamationImage, false);
     }
 
-    // The unbuilt look: the icon drawn in grey.
-    static constexpr engine::Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
-    static constexpr engine::Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
+    // The unbuilt look: the grey material; a built building's images have none.
+    void GreyUnbuilt(const engine::Ref<engine::UiImage>& image, int level) const {
+        if (image)
+            image->material = level < 1 ? meta::FindMaterial(world_, config_.GrayscaleMaterial) : nullptr;
+    }
 
     GameContext& game_;
-    MetaContext& meta_;
     const MetaConfig& config_;
     engine::World& world_;
     MetaGroup buildings_;

@@ -37,8 +37,7 @@ private:
 class InputHandlingSystem final : public engine::ecs::IExecuteSystem {
 public:
     InputHandlingSystem(MetaContext& meta, const engine::InputState& input)
-        : meta_(meta),
-          input_(input),
+        : input_(input),
           inputs_(meta, MetaMatcher::AllOf({MetaMatcher::MetaCameraOffset, MetaMatcher::SetActive})),
           blockers_(meta, MetaMatcher::InputBlocker) {}
 
@@ -71,7 +70,6 @@ public:
     }
 
 private:
-    MetaContext& meta_;
     const engine::InputState& input_;
     MetaGroup inputs_;
     MetaGroup blockers_;
@@ -83,7 +81,6 @@ class DraggableMetaCameraProcessingSystem final : public engine::ecs::ReactiveSy
 public:
     DraggableMetaCameraProcessingSystem(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock)
         : ReactiveSystem(meta, MetaMatcher::DragDelta.Added()),
-          meta_(meta),
           config_(config),
           clock_(clock),
           grounds_(meta, MetaMatcher::AllOf({MetaMatcher::MetaLevel, MetaMatcher::Bounds, MetaMatcher::Transform})) {}
@@ -108,7 +105,6 @@ private:
             entity.ReplaceMetaCameraOffset(glm::clamp(offset, engine::Vec2{0}, engine::Vec2{1}));
         }
     }
-    MetaContext& meta_;
     const MetaConfig& config_;
     const engine::FrameClock& clock_;
     MetaGroup grounds_;
@@ -124,7 +120,6 @@ class MetaCameraOffsetChangeReactingSystem final : public engine::ecs::ReactiveS
 public:
     MetaCameraOffsetChangeReactingSystem(MetaContext& meta, const MetaConfig& config, const engine::FrameClock& clock)
         : ReactiveSystem(meta, {MetaMatcher::MetaCameraOffset.Added(), MetaMatcher::DragDelta.Removed()}),
-          meta_(meta),
           config_(config),
           clock_(clock),
           grounds_(meta, MetaMatcher::AllOf({MetaMatcher::MetaLevel, MetaMatcher::Bounds, MetaMatcher::Transform})),
@@ -169,7 +164,6 @@ private:
         target->SetPosition(groundTransform->position() + bounds.center - V * f - H * r);
     }
 
-    MetaContext& meta_;
     const MetaConfig& config_;
     const engine::FrameClock& clock_;
     MetaGroup grounds_;

@@ -101,7 +101,6 @@ public:
     IncomeWindowUpdatingSystem(GameContext& game, MetaContext& meta)
         : ReactiveSystem(meta, MetaMatcher::IncomeWindowUpdateRequest.Added()),
           game_(game),
-          meta_(meta),
           windows_(meta, MetaMatcher::IncomeWindow),
           earning_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingType, MetaMatcher::IncomeData})) {}
 
@@ -116,7 +115,6 @@ private:
                 }
     }
     GameContext& game_;
-    MetaContext& meta_;
     MetaGroup windows_;
     MetaGroup earning_;
 };

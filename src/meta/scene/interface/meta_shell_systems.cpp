@@ -5,6 +5,7 @@
 
 #include "core/configs/meta_config.h"
 #include "engine/ecs/members.h"
+#include "engine/ecs/unheard_edit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "meta/scene/interface/meta_interface_views.h"
@@ -32,11 +33,25 @@ private:
     }
 
     void Settle(GameEntity profile) const {
-        // Villagers move from the rescued counts to the settled ones and into the buildings; all three are put
-        // back, so that their listeners hear it, and saved together.
+        // Villagers move from the rescued counts to the settled ones and into the buildings. Only the settled map
+        // is put back, which recounts the settled villagers; the rescued counts and the buildings change where
+        // they stand and go out with the same save, so the income total and the buildings' improvements, which
+        // answer a new building map, do not run again for a settling.
         VillagerCounts settled = profile.settledVillagersData().Value;
-        VillagerCounts rescued = profile.rescuedVillagersData().Value;
-        std::map<BuildingType, BuildingProgressData> buildings = profile.metaBuildingDataSet().Value;
+        engine::ecs::EditUnheard<ecs::RescuedVillagersData>(
+            game_, profile.id(), GameComponentsLookup::RescuedVillagersData, [&](ecs::RescuedVillagersData& rescued) {
+                engine::ecs::EditUnheard<ecs::MetaBuildingDataSet>(
+                    game_, profile.id(), GameComponentsLookup::MetaBuildingDataSet,
+                    [&](ecs::MetaBuildingDataSet& buildings) {
+                        MoveIntoHouses(profile, rescued.Value, settled, buildings.Value);
+                    });
+            });
+        profile.ReplaceSettledVillagersData(std::move(settled));
+        profile.systemTriggerSaveData(true);
+    }
+
+    void MoveIntoHouses(GameEntity profile, VillagerCounts& rescued, VillagerCounts& settled,
+                        std::map<BuildingType, BuildingProgressData>& buildings) const {
         int free = 0;
         const int houseLevel = buildings[BuildingType::House].Level;
         if (houseLevel >= 1 && houseLevel <= static_cast<int>(config_.HouseCapacityList.size()))
@@ -76,10 +91,6 @@ private:
             rescued[VillagerType::Usual] -= moved;
             settled[VillagerType::Usual] += moved;
         }
-        profile.ReplaceRescuedVillagersData(std::move(rescued));
-        profile.ReplaceMetaBuildingDataSet(std::move(buildings));
-        profile.ReplaceSettledVillagersData(std::move(settled));
-        profile.systemTriggerSaveData(true);
     }
 
     GameContext& game_;
@@ -89,9 +100,7 @@ private:
 class SettledVillagerNumberChangeReactingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     SettledVillagerNumberChangeReactingSystem(GameContext& game, MetaContext& meta)
-        : ReactiveSystem(game, GameMatcher::SettledVillagerNumber.Added()),
-          meta_(meta),
-          panels_(meta, MetaMatcher::InfoPanel) {}
+        : ReactiveSystem(game, GameMatcher::SettledVillagerNumber.Added()), panels_(meta, MetaMatcher::InfoPanel) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasSettledVillagerNumber(); }
@@ -101,7 +110,6 @@ private:
                 if (InfoPanel* view = panel.infoPanel().Value.get(); view != nullptr && view->SettledVillagersText)
                     view->SettledVillagersText->text = std::to_string(change.settledVillagerNumber().Value);
     }
-    MetaContext& meta_;
     MetaGroup panels_;
 };
 
@@ -168,7 +176,7 @@ void SetExitButtonsInteractable(const MetaGroup& buttons, bool interactable) {
 class MetaExitButtonInteractableSystem final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     MetaExitButtonInteractableSystem(AdvContext& adv, MetaContext& meta)
-        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), meta_(meta), buttons_(meta, MetaMatcher::MetaExitButton) {}
+        : ReactiveSystem(adv, AdvMatcher::AdvState.Added()), buttons_(meta, MetaMatcher::MetaExitButton) {}
 
 private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewarded() && e.hasAdvState(); }
@@ -176,7 +184,6 @@ private:
         for (AdvEntity advert : adverts)
             SetExitButtonsInteractable(buttons_, advert.advState().value != AdvState::Live);
     }
-    MetaContext& meta_;
     MetaGroup buttons_;
 };
 
@@ -185,7 +192,6 @@ class MetaExitButtonLockOnVillagerOfferClickSystem final : public engine::ecs::R
 public:
     MetaExitButtonLockOnVillagerOfferClickSystem(MetaContext& meta, engine::TweenManager& tweens)
         : ReactiveSystem(meta, MetaMatcher::ObjectClickEvent.Added()),
-          meta_(meta),
           tweens_(tweens),
           buttons_(meta, MetaMatcher::MetaExitButton) {}
 
@@ -198,7 +204,6 @@ private:
             meta::VillageDelayedCall(tweens_, 1.0f, [this] { SetExitButtonsInteractable(buttons_, true); });
         }
     }
-    MetaContext& meta_;
     engine::TweenManager& tweens_;
     MetaGroup buttons_;
 };

@@ -54,7 +54,6 @@ class MetaBuildingInfoCloseRequestReactingSystem final : public engine::ecs::Rea
 public:
     MetaBuildingInfoCloseRequestReactingSystem(MetaContext& meta, engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::MetaBuildingInfoWindowCloseRequest.Added()),
-          meta_(meta),
           world_(world),
           cameras_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingCamera, MetaMatcher::Transform})) {}
 
@@ -71,7 +70,6 @@ private:
                     camera.RemoveTarget();
         }
     }
-    MetaContext& meta_;
     engine::World& world_;
     MetaGroup cameras_;
 };
@@ -81,7 +79,6 @@ class MetaBuildingCameraUpdateSystem final : public engine::ecs::ReactiveSystem<
 public:
     MetaBuildingCameraUpdateSystem(MetaContext& meta, const MetaConfig& config)
         : ReactiveSystem(meta, MetaMatcher::BuildingCameraUpdateRequest.Added()),
-          meta_(meta),
           config_(config),
           windows_(meta, MetaMatcher::AllOf({MetaMatcher::MetaBuildingInfoView, MetaMatcher::LinkedEntity})),
           cameras_(meta, MetaMatcher::AllOf({MetaMatcher::BuildingCamera, MetaMatcher::Transform})),
@@ -122,7 +119,6 @@ private:
         camera.ReplaceTarget(engine::Ref<engine::SceneTransform>(&mesh->transform()));
     }
 
-    MetaContext& meta_;
     const MetaConfig& config_;
     MetaGroup windows_;
     MetaGroup cameras_;
@@ -134,7 +130,6 @@ class MetaBuildingUpgradeWindowProcessingSystem final : public engine::ecs::Reac
 public:
     MetaBuildingUpgradeWindowProcessingSystem(MetaContext& meta, const MetaConfig& config, engine::World& world)
         : ReactiveSystem(meta, MetaMatcher::MetaBuildingUpgradeWindowActivationRequest.Added()),
-          meta_(meta),
           config_(config),
           world_(world),
           windows_(meta, MetaMatcher::MetaBuildingUpgradeWindow),
@@ -196,7 +191,6 @@ private:
         meta::VillageTween(pulse);
     }
 
-    MetaContext& meta_;
     const MetaConfig& config_;
     engine::World& world_;
     MetaGroup windows_;

@@ -293,8 +293,8 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     // The vendor's prices are tapped while one still takes gold; then its panel is closed, since the open panel
     // keeps the flag down.
     const bool wantsToPayTrader = WantsToPayTrader(sight);
-    std::vector<std::string> wanted = {
-        "ConsentWindow/Card/Accept", "ContinueButton", "RetryButton", "PlayButton", "TapArea", "ExitButton"};
+    std::vector<std::string> wanted = {"ConsentWindow/Card/Accept", "ContinueButton", "PlayButton", "TapArea",
+                                       "ExitButton"};
     // Windows that offer an advert: take it when adverts play, else decline.
     static const std::vector<std::string> kTakeAdvert = {"Revive", "Watch", "Accept"};
     static const std::vector<std::string> kDeclineAdvert = {"Restart", "NoThanks", "Reject"};
@@ -306,8 +306,9 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     if (wantsToPayTrader)
         wanted.push_back("PricePanel");
     // Whatever else is open is closed again: the vendor, the shop and its offers, the village's windows. Only the
-    // vendor's own open panel stays while it is being paid; the settings' Close shares its name.
-    const bool payingAtPanel = wantsToPayTrader && sight.vendorOpen;
+    // vendor's own open panel stays while it is being paid; the settings' Close shares its name. A window over the
+    // panel (the settings, the rate-us window) hides its prices, and is closed first.
+    const bool payingAtPanel = wantsToPayTrader && sight.vendorOpen && !Named(buttons, "PricePanel").empty();
     for (const char* name : {"Close", "OfferClose", "Exit", "InfoClose", "IncomeClose", "RewardsClose"})
         if (!payingAtPanel || std::string_view(name) != "Close")
             wanted.emplace_back(name);

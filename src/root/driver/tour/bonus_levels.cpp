@@ -46,11 +46,17 @@ using engine::ecs::Matcher;
 
 // Each of a bonus level's chests that `wanted` picks: the hero walks into its zone, stays, and opens what it
 // offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
-void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot) {
+void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
+                           const std::string& picture) {
     for (GameEntity chest : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
         if (chest.null() || !chest.hasBounds() || !wanted(chest) || !See(driver).onBonusLevel)
             continue;
         WalkPath(driver, chest.bounds().value.center, 30);
+        // The chest as the hero reaches it, before its offer comes over it.
+        if (!picture.empty()) {
+            const engine::SceneTransform* at = TransformOf(chest);
+            Shot(driver, picture, {.what = "the chest", .object = at != nullptr ? &at->object() : nullptr});
+        }
         // A chest's offer stops the game's clock while it shows.
         if (WaitUntil(
                 driver, [&] { return Tappable(driver, "ChestMessage/Open"); }, 6)) {
@@ -63,19 +69,15 @@ void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>
 // Opens the bonus list from the camp and plays the bonus level of that row of it; false, recorded as missed
 // for `shot`, when a finger cannot reach the buttons on the way.
 bool Tour::EnterBonusLevel(Driver& driver, int row, const std::string& shot) {
-    if (!Tap(driver, "BonusLevelEnterButton", shot))
-        return false;
-    driver.RunFrames(30);
-    if (!Tap(driver, fmt::format("{}BonusLevel_{}/Play", kBonusList, row), shot))
-        return false;
-    driver.Do("wait 3s");
+    if (!playtest::EnterBonusLevel(driver, row))
+        return Miss(shot, "no finger reached the bonus list's buttons");
     return true;
 }
 
 // Level 3 with a hero of level 5: the first cave, played as the bot plays a stage.
 void Tour::BonusLevelPlayed() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
         Miss("bonus_level_fight", "the save did not start");
         return Finish(*driver, "bonus level played");
     }
@@ -90,12 +92,32 @@ void Tour::BonusLevelPlayed() {
         return !profile.null() && profile.hasBonusTutorialCurrentStep() &&
                profile.bonusTutorialCurrentStep().value > 1000;
     };
+    // An enemy that the hero fights, close by, or null.
+    const auto foe = [&]() -> const engine::SceneObject* {
+        const auto hero = driver->game()->heroPosition();
+        if (!hero || !See(*driver).onBonusLevel)
+            return nullptr;
+        for (GameEntity enemy : engine::ecs::Members(driver->game()->contexts().game,
+                                                     units::LivingEnemies().AllOf({GameMatcher::Transform})))
+            if (const engine::SceneTransform* at = TransformOf(enemy);
+                at != nullptr && Flat(ScenePosition(enemy), *hero) < 4)
+                return &at->object();
+        return nullptr;
+    };
+    // The picture is of the fight on the way to the flag, the first time the hero stands by an enemy.
+    bool pictured = false;
     const auto fight = [&](bool toTheFlag) {
         PlayUntil(
             *driver, bot,
             [&] {
                 if (Tappable(*driver, "AbilityButton/Face"))
                     Tap(*driver, "AbilityButton/Face", "bonus_level_fight");
+                if (toTheFlag && !pictured && foe() != nullptr) {
+                    Settle(*driver);
+                    if (const engine::SceneObject* enemy = foe())
+                        pictured = TakeInSight(*driver, "bonus_level_fight",
+                                               {.what = "an enemy the hero fights", .object = enemy});
+                }
                 return !See(*driver).onBonusLevel || (!toTheFlag && lessonDone());
             },
             120);
@@ -107,14 +129,14 @@ void Tour::BonusLevelPlayed() {
     OpenBonusChests(
         *driver, [](GameEntity) { return true; }, "bonus_level_fight");
     fight(true);
-    Shot(*driver, "bonus_level_fight");
+    if (!pictured)
+        Miss("bonus_level_fight", "the hero fought no enemy on the way to the flag");
     Finish(*driver, "bonus level played");
     // The old mine next, whose vault has a door: its two keys, the door and the vault's chest; the picture shows
     // the hero in the open vault with the chest's coins. Then its crews are beaten and the hero leaves by its
     // exit portal.
     driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
-        !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
     OpenLocks(*driver);
     Shot(*driver, "bonus_level_vault");
@@ -153,7 +175,7 @@ void Tour::ExitByPortal(Driver& driver) {
 // its mushroom chest fells half of each squad.
 void Tour::EventChests() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) ||
         !Tap(*driver, "BonusLevelEnterButton", "bonus_level_event_chests"))
         return Finish(*driver, "event chests");
     driver->RunFrames(30);
@@ -163,18 +185,18 @@ void Tour::EventChests() {
     auto ofEvent = [](ChestEventType type) {
         return [type](GameEntity chest) { return chest.hasChestEventType() && chest.chestEventType().Value == type; };
     };
-    OpenBonusChests(*driver, ofEvent(ChestEventType::ArmorAdding), "bonus_level_event_chests");
-    Shot(*driver, "bonus_level_armour_chest");
+    OpenBonusChests(*driver, ofEvent(ChestEventType::ArmorAdding), "bonus_level_event_chests",
+                    "bonus_level_armour_chest");
     OpenLocks(*driver);
-    OpenBonusChests(*driver, ofEvent(ChestEventType::SquadPartialDestruction), "bonus_level_event_chests");
-    Shot(*driver, "bonus_level_mushroom_chest");
+    OpenBonusChests(*driver, ofEvent(ChestEventType::SquadPartialDestruction), "bonus_level_event_chests",
+                    "bonus_level_mushroom_chest");
     Finish(*driver, "event chests");
 }
 
 // Level 3 with a hero of level 5: the shop's two tabs, the bonus list and the first cave.
 void Tour::BonusLevelsAndShop() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
         Miss("bonus levels and shop", "the save did not start");
         return Finish(*driver, "bonus levels and shop");
     }
@@ -218,8 +240,7 @@ void Tour::BonusLevelsAndShop() {
 // camp.
 void Tour::BonusLevelLeft() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
-        !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
         return Finish(*driver, "bonus level left");
     GameContext& game = driver->game()->contexts().game;
     const auto boosted = [&] { return engine::ecs::MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };

@@ -25,11 +25,14 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -44,10 +47,33 @@ namespace playtest::tour {
 using campaign::Sight;
 using engine::ecs::Matcher;
 
+namespace {
+
+// Whether an ingot of the armoury's store glows half-way between cold and its hottest: full red, green between.
+bool HotIngot(Driver& driver) {
+    const auto* armoury = driver.game()->runtime().world().FindBehaviour<ArmouryView>(true);
+    if (armoury == nullptr || armoury->gradient.empty())
+        return false;
+    const float cold = armoury->gradient.keys().front().color.g, hot = armoury->gradient.keys().back().color.g;
+    for (const engine::Ref<engine::SceneObject>& ingot : armoury->silverViews) {
+        const auto* look = ingot ? ingot->GetBehaviourInChildren<engine::render::MeshRenderer>(true) : nullptr;
+        const engine::render::Material* material = look != nullptr ? look->drawnMaterial() : nullptr;
+        if (material == nullptr || !ingot->activeInHierarchy())
+            continue;
+        const engine::Color c = material->color();
+        const float share = (cold - c.g) / (cold - hot);
+        if (c.a == 1.0f && c.r > 0.99f && share > 0.4f && share < 0.8f)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 // On the jungle's terraces the second villager leaves a skin chest: its gift lies beside it once it has opened.
 void Tour::SkinChest() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 14, .levelNumber = 6, .heroLevel = 7})) {
+    if (!StartFrom(*driver, {.row = 14, .heroLevel = 7})) {
         Miss("villager_skin_chest", "the save did not start");
         return Finish(*driver, "skin chest");
     }
@@ -114,7 +140,7 @@ void Tour::SkinChest() {
 void Tour::CampBuildings() {
     {
         auto driver = NewDriver();
-        if (StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 3, .gold = 35})) {
+        if (StartFrom(*driver, {.row = 2, .heroLevel = 3, .gold = 35})) {
             const engine::SceneObject* board = Find(*driver, "Base/Registry/LockedPlacesWrapObject/GolemHouse0Board");
             if (board != nullptr && board->activeInHierarchy()) {
                 Walk(*driver, board->transform().position() + engine::Vec3{1.5f, 0, 2.5f}, 0.8f, 20);
@@ -142,7 +168,7 @@ void Tour::CampBuildings() {
         Finish(*driver, "camp lock boards");
     }
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .silver = 100})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
         Miss("camp_golem", "the save did not start");
         return Finish(*driver, "camp buildings");
     }
@@ -194,6 +220,12 @@ void Tour::CampBuildings() {
         Walk(*driver, ScenePosition(armoury) + engine::Vec3{0, 0, -3}, 0.8f, 10);
         driver->RunFrames(20);
         Shot(*driver, "camp_armoury_upgrade");
+        // An ingot caught on its way through the furnace, half-way through its glow.
+        if (WaitUntil(
+                *driver, [&] { return HotIngot(*driver); }, 20))
+            Shot(*driver, "camp_armoury_hot_ingot");
+        else
+            Miss("camp_armoury_hot_ingot", "no ingot glowed in the furnace");
         UpgradedSwordBearer(*driver);
     } else {
         Miss("camp_armoury_upgrade", "the armoury's upgrade was not paid");

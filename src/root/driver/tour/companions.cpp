@@ -86,9 +86,7 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
 // battle at the hero's side, then the wolf fetches coins and the sheep goes along.
 void Tour::AnimalCompanion() {
     auto driver = NewDriver();
-    if (!StartFrom(
-            *driver,
-            {.row = 4, .levelNumber = 3, .heroLevel = 5, .hardCurrency = 120, .animalAdverts = {{"Rabbit", 1}}})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .hardCurrency = 120, .animalAdverts = {{"Rabbit", 1}}})) {
         Miss("animal_companion", "the save did not start");
         return Finish(*driver, "animal companion");
     }
@@ -132,7 +130,8 @@ void Tour::AnimalCompanion() {
 }
 
 // From a save with the wolf's gems: the shop's first visit, the wolf taken, and the bot into the first battle.
-bool Tour::WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const SaveSpec& save, const std::string& shot) {
+bool Tour::WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save,
+                          const std::string& shot) {
     if (!StartFrom(driver, save))
         return Miss(shot, "the save did not start");
     if (!VisitShopFirstTime(driver, shot) || !TakeAnimal(driver, "Wolf", shot))
@@ -182,8 +181,7 @@ void Tour::FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff
 void Tour::WolfCoinRun() {
     auto driver = NewDriver();
     campaign::CampaignBot bot(*driver, {});
-    if (!WolfIntoBattle(*driver, bot, {.row = 4, .levelNumber = 3, .heroLevel = 5, .hardCurrency = 40},
-                        "wolf_fetches_coin"))
+    if (!WolfIntoBattle(*driver, bot, {.row = 4, .heroLevel = 5, .hardCurrency = 40}, "wolf_fetches_coin"))
         return Finish(*driver, "wolf coin run");
     GameContext& game = driver->game()->contexts().game;
     const auto carries = [&] {
@@ -212,7 +210,7 @@ void Tour::WolfCoinRun() {
 // battle after, the aura of the bonus column is taken and a warrior bot near the hero wears the buff's icon.
 void Tour::LionCompanion() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .animalAdverts = {{"Lion", 1}}})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .animalAdverts = {{"Lion", 1}}})) {
         Miss("window_shop_lion", "the save did not start");
         return Finish(*driver, "lion companion");
     }
@@ -249,10 +247,11 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
     GameContext& game = driver.game()->contexts().game;
     const std::string aura = "PlayerBonusCanvas/BonusColumn/Aura/Body/Face";
     bool taken = false;
-    auto iconShown = [&](bool slashing) {
+    // A warrior near the hero that wears the aura's icon, swinging its slash when `slashing` asks so.
+    auto buffed = [&](bool slashing) -> const engine::SceneObject* {
         const auto hero = driver.game()->heroPosition();
         if (!hero)
-            return false;
+            return nullptr;
         for (GameEntity unit :
              engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::Alive,
                                                             GameMatcher::Transform}))) {
@@ -263,17 +262,21 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
             const bool shown = view->buffImage->transform().localScale().x > 0.99f;
             const bool slash = view->warriorSlahsParticle && view->warriorSlahsParticle->isPlaying();
             if (shown && (slash || !slashing))
-                return true;
+                return &at->object();
         }
-        return false;
+        return nullptr;
     };
     const bool seen = PlayUntil(
         driver, bot,
         [&] {
-            if (!taken && Tappable(driver, aura))
+            if (!taken && Tappable(driver, aura)) {
+                // The aura comes for an advert: the stand-in covers the battle until it has played.
                 taken = Tap(driver, aura, "battle_buffed_warrior");
+                if (taken && !WatchAdvert(driver))
+                    Miss("battle_buffed_warrior", "the aura's button played no advert");
+            }
             AcceptMoneyOffer(driver);
-            return taken && iconShown(false);
+            return taken && buffed(false) != nullptr;
         },
         300);
     if (!taken)
@@ -282,11 +285,11 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         return (void)Miss("battle_buffed_warrior", "no warrior near the hero wore the aura's icon");
     // Settled as every picture is, then held for a moment at which the warrior's slash flies.
     Settle(driver);
-    for (int i = 0; i < 3 * kFramesPerSecond && !iconShown(true); ++i)
+    for (int i = 0; i < 3 * kFramesPerSecond && buffed(true) == nullptr; ++i)
         driver.RunFrames(1);
-    const std::string shot = "battle_buffed_warrior";
-    if (driver.Do("shot " + shot))
-        report_.shots.push_back(shot);
+    const engine::SceneObject* warrior = buffed(true);
+    TakeInSight(driver, "battle_buffed_warrior",
+                {.what = "the warrior wearing the aura", .object = warrior != nullptr ? warrior : buffed(false)});
 }
 
 // The last stage of level 6 with a hero of level 5 who has the gems for the wolf. The hero stops 3.5 m short of
@@ -296,8 +299,7 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
 void Tour::WolfTeleported() {
     auto driver = NewDriver();
     campaign::CampaignBot bot(*driver, {});
-    if (!WolfIntoBattle(*driver, bot, {.row = 15, .levelNumber = 6, .heroLevel = 5, .hardCurrency = 40},
-                        "wolf_teleported"))
+    if (!WolfIntoBattle(*driver, bot, {.row = 15, .heroLevel = 5, .hardCurrency = 40}, "wolf_teleported"))
         return Finish(*driver, "wolf teleported");
     GameContext& game = driver->game()->contexts().game;
     // Half way through growing back, 2 of the teleport's 2.5 s, the wolf shows at half its size.
@@ -361,8 +363,7 @@ void Tour::CompanionInBattle() {
 Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     const bool accept = answer == TigerAnswer::Accept;
     const bool trying = answer == TigerAnswer::None;
-    if (!StartFrom(driver,
-                   {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
+    if (!StartFrom(driver, {.row = kLargestBattleRow, .heroLevel = 5, .silver = 400, .hardCurrency = 120})) {
         Miss("companion_in_battle", "the save did not start");
         return TigerPlay::NotStarted;
     }

@@ -161,7 +161,7 @@ void Tour::MainLevels() {
             continue;  // seen in the first start
         auto driver = NewDriver();
         const std::string name = fmt::format("level{}_{}", level.number, level.landscape);
-        const SaveSpec save{.row = level.row, .levelNumber = level.number, .heroLevel = std::min(2 + level.number, 10)};
+        const ReturningPlayer save{.row = level.row, .heroLevel = std::min(2 + level.number, 10)};
         if (!StartFrom(*driver, save)) {
             Miss(name, "the save did not start");
             Finish(*driver, name);
@@ -181,7 +181,7 @@ void Tour::MainLevels() {
 // The last stage of the last level, from a save with silver for every building, played by the bot into its
 // battle; false, recorded as missed for `shot`, when it does not get there.
 bool Tour::IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const std::string& shot) {
-    if (!StartFrom(driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400}))
+    if (!StartFrom(driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400}))
         return Miss(shot, "the save did not start");
     if (!IntoBattle(driver, bot, 600))
         return Miss(shot, "the bot started no battle: " + bot.why());
@@ -208,7 +208,7 @@ void Tour::LargeBattleAndStrikes() {
 // Level 5's fourth cave from a hero of level 6: into the nearest enemy on the stage (pooled ones wait far off
 // it) until the revival window shows; false when the hero did not fall.
 bool Tour::FallInCave(Driver& driver, bool exitWindow) {
-    if (!StartFrom(driver, {.row = 10, .levelNumber = 5, .heroLevel = 6}))
+    if (!StartFrom(driver, {.row = 10, .heroLevel = 6}))
         return Miss("window_revival", "the save did not start");
     if (!EnterBonusLevel(driver, 3, "window_revival"))
         return false;
@@ -280,7 +280,7 @@ void Tour::DefeatAndRestart() {
 // and they stand there once more; then the hero steps out of the flag's area while taking it, and back in.
 void Tour::StageResumed() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 2, .levelNumber = 2, .heroLevel = 4})) {
+    if (!StartFrom(*driver, {.row = 2, .heroLevel = 4})) {
         Miss("stage_resumed", "the save did not start");
         return Finish(*driver, "stage resumed");
     }
@@ -366,7 +366,7 @@ void Tour::StageResumed() {
 // in a burst of colour.
 void Tour::HeroSwordEffects() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5, .silver = 100})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5, .silver = 100})) {
         Miss("hero_big_swords", "the save did not start");
         return Finish(*driver, "hero sword effects");
     }
@@ -421,8 +421,7 @@ void Tour::HeroSwordEffects() {
 // saddle puts the hero's animator on the riding clips.
 void Tour::PigRide() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5}) ||
-        !Tap(*driver, "BonusLevelEnterButton", "hero_pig_ride"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !Tap(*driver, "BonusLevelEnterButton", "hero_pig_ride"))
         return Finish(*driver, "pig ride");
     driver->RunFrames(30);
     if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "hero_pig_ride"))
@@ -464,7 +463,7 @@ void Tour::PigRide() {
 // back to the same level where they left it, the game running again.
 void Tour::MainMenuReturn() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .levelNumber = 1, .heroLevel = 3, .gold = 12})) {
+    if (!StartFrom(*driver, {.row = 1, .heroLevel = 3, .gold = 12})) {
         Miss("screen_main_menu_from_play", "the save did not start");
         return Finish(*driver, "main menu return");
     }
@@ -498,6 +497,41 @@ void Tour::MainMenuReturn() {
     bot.PlayFrames(4 * kFramesPerSecond);
     Shot(*driver, "screen_game_back_from_menu");
     Finish(*driver, "main menu return");
+}
+
+// The player restarts the level from the settings window: the window closes, the main menu opens, and the next
+// start plays the same level again.
+void Tour::SettingsRestart() {
+    auto driver = NewDriver();
+    if (!StartFrom(*driver, {.row = 1, .levelNumber = 1, .heroLevel = 3, .gold = 12})) {
+        Miss("window_settings_restart", "the save did not start");
+        return Finish(*driver, "settings restart");
+    }
+    GameContext& game = driver->game()->contexts().game;
+    if (!Tap(*driver, "SettingsButton/Button", "window_settings_restart"))
+        return Finish(*driver, "settings restart");
+    driver->RunFrames(30);
+    Shot(*driver, "window_settings_restart");
+    if (!Tap(*driver, "SettingsScreen/Window/Restart", "screen_main_menu_after_restart"))
+        return Finish(*driver, "settings restart");
+    if (!WaitUntil(
+            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10)) {
+        Miss("screen_main_menu_after_restart", "the menu's play button did not show");
+        return Finish(*driver, "settings restart");
+    }
+    driver->RunFrames(20);
+    Shot(*driver, "screen_main_menu_after_restart");
+    if (Shown(*driver, "SettingsScreen/Window"))
+        Miss("screen_main_menu_after_restart", "the settings window stayed open over the menu");
+    if (GameStarted(game))
+        Miss("screen_main_menu_after_restart", "play still counted as started under the menu");
+    Tap(*driver, "PlayButton", "screen_main_menu_after_restart");
+    driver->Do("wait 1.5s");
+    if (!GameStarted(game))
+        Miss("screen_main_menu_after_restart", "play did not start again");
+    if (game.userDataEntity().userDataGameLevel().value != 1)
+        Miss("screen_main_menu_after_restart", "the restart left the level");
+    Finish(*driver, "settings restart");
 }
 
 // The player rates the game from the settings window: the rate-us window's fourth star lights it and the ones

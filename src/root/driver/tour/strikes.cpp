@@ -16,6 +16,7 @@
 #include "core/common/set_active.h"
 #include "core/common/vendor_panel.h"
 #include "core/common/warden_form.h"
+#include "core/configs/game_config.h"
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
 #include "engine/app/runtime.h"
@@ -25,14 +26,19 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/platform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/player/warden/warden_view.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
@@ -44,13 +50,30 @@ namespace playtest::tour {
 using campaign::Sight;
 using engine::ecs::Matcher;
 
+namespace {
+
+// Whether the warden's model shows while its hit flicker is lit.
+bool WardenFlickerLit(Driver& driver) {
+    const auto* warden = driver.game()->runtime().world().FindBehaviour<WardenView>(true);
+    if (warden == nullptr || !warden->model || !warden->model->activeInHierarchy())
+        return false;
+    std::vector<engine::render::MeshRenderer*> parts;
+    warden->model->GetBehavioursInChildren(parts, false);
+    return std::any_of(parts.begin(), parts.end(), [](const engine::render::MeshRenderer* part) {
+        const engine::render::Material* m = part->drawnMaterial();
+        return m != nullptr && m->GetFloat(GameConfig::HitColorIntensity) > 0;
+    });
+}
+
+}  // namespace
+
 // The last stage of the last level again: before the battle the hero stands in the launcher's zone, whose TNT
 // flies at the squads, and in the airport's, whose glider takes off over them, and waits for the airport to
 // reload; in the battle the magic sword of the bonus column strikes, and the warden from the crypt fights in the
 // thick of the enemies until the form ends.
 void Tour::StrikeZonesAndWarden() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_zone_tnt", "the save did not start");
         return Finish(*driver, "strike zones and warden");
     }
@@ -66,11 +89,16 @@ void Tour::StrikeZonesAndWarden() {
         return true;
     };
     bot.PlayFrames(5 * kFramesPerSecond);
-    if (standIn(GameMatcher::Launcher, "strike_zone_tnt") &&
-        WaitUntil(
-            *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5)) {
-        driver->RunFrames(kFramesPerSecond);
-        Shot(*driver, "strike_zone_tnt");
+    if (standIn(GameMatcher::Launcher, "strike_zone_tnt")) {
+        // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
+        driver->RunFrames(10);
+        GameEntity first = engine::ecs::FirstMember(game, GameMatcher::Launcher);
+        const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
+        TakeInSight(*driver, "strike_zone_tnt",
+                    {.what = "the launcher's zone", .object = launcher != nullptr ? &launcher->object() : nullptr});
+        if (!WaitUntil(
+                *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
+            Miss("strike_zone_tnt", "standing in the zone threw no TNT");
     }
     WaitUntil(
         *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
@@ -104,14 +132,22 @@ void Tour::StrikeZonesAndWarden() {
         300, {}, [&] { bot.PlayFrames(1); });
     WardenForm(*driver, false);
     bool leaving = false;
+    bool flashed = false;
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
         if (!leaving && engine::ecs::MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
             leaving = true;
             Shot(*driver, "warden_leaving");
         }
+        // A blow on the giant, caught while its flicker is lit.
+        if (!flashed && !leaving && WardenFlickerLit(*driver)) {
+            flashed = true;
+            Shot(*driver, "warden_hit_flash");
+        }
         CloseIn(*driver, 2.5f);
     }
     driver->LiftFinger();
+    if (!flashed)
+        Miss("warden_hit_flash", "no blow landed on the warden");
     if (InWardenForm(game))
         Miss("warden_leaving", "the warden's form did not end");
     Finish(*driver, "strike zones and warden");
@@ -149,7 +185,7 @@ void Tour::CryptAndTnt() {
 void Tour::StrikeRecharge() {
     auto driver = NewDriver();
     const std::string scene = "strike recharge";
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_tnt_offered", "the save did not start");
         return Finish(*driver, scene);
     }
@@ -181,8 +217,40 @@ void Tour::StrikeRecharge() {
         Miss("strike_recharge", "the recharge ran out before the TNT had landed");
     else if (Tappable(*driver, tnt))
         Miss("strike_recharge", "the TNT stayed in the column through the recharge");
-    else
-        Shot(*driver, "strike_recharge");
+    else {
+        // The launcher's reload time, with the hero beside the launcher and out of its zone.
+        GameEntity launcher = engine::ecs::FirstMember(game, GameMatcher::Launcher);
+        const engine::SceneTransform* at = launcher.null() ? nullptr : TransformOf(launcher);
+        const auto* view = at != nullptr ? at->object().GetBehaviour<LauncherView>() : nullptr;
+        // The walk stops where the recharge ends, as the glider's turn is looked at then.
+        const auto start = driver->game()->heroPosition();
+        if (view != nullptr && launcher.hasBounds()) {
+            const engine::Bounds zone = launcher.bounds().value;
+            const engine::Vec3 beside = zone.center - engine::Vec3{0, 0, zone.extents.z + 2.5f};
+            SteerUntil(
+                *driver, beside,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, beside) < 0.6f);
+                },
+                20);
+        }
+        if (group.hasRechargeRewardTimer())
+            Shot(*driver, "strike_recharge",
+                 {.what = "the launcher's reload time",
+                  .object = view != nullptr && view->_timer ? &view->_timer->object() : nullptr});
+        else
+            Miss("strike_recharge", "the recharge ran out on the way to the launcher");
+        // And back to where the hero stood, while the recharge lasts.
+        if (start)
+            SteerUntil(
+                *driver, *start,
+                [&] {
+                    const auto hero = driver->game()->heroPosition();
+                    return !group.hasRechargeRewardTimer() || (hero && Flat(*hero, *start) < 0.6f);
+                },
+                20);
+    }
     // The recharge runs out and the column tries the glider: it offers it, or, with the glider still free,
     // passes it over and starts its round again.
     if (!WaitUntil(
@@ -196,7 +264,7 @@ void Tour::StrikeRecharge() {
 // until no enemy is left, so they take a battle of their own on the same save.
 void Tour::AirStrikes() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("strike_glider", "the save did not start");
         return Finish(*driver, "strikes from the air");
     }

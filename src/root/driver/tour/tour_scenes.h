@@ -12,7 +12,9 @@
 
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 #include "root/driver/tour.h"
+#include "root/driver/tour/picture_subject.h"
 #include "root/driver/tour/tour_helpers.h"
 
 namespace playtest::tour {
@@ -21,25 +23,6 @@ namespace playtest::tour {
 inline constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
 inline constexpr int kLargestBattleRow = 27;
-
-// What a returning player's save holds: the stage row, the hero's level, and whether the village was visited
-// (from level 3 on, a first start leads there and holds play until then).
-struct SaveSpec {
-    int row = 0;
-    int levelNumber = 0;
-    int heroLevel = 1;
-    int silver = 0;
-    int gold = 0;
-    bool villageVisited = true;
-    // The village's sight built, which shows the stored income and its window.
-    bool villageSight = false;
-    // A village well on: its tutorial done (the House built), most buildings up at various levels, each with its
-    // specialist, and settled villagers about.
-    bool livedInVillage = false;
-    int hardCurrency = 0;
-    // Adverts already watched for animal tiles of the shop, by the tile's saved name ("Rabbit").
-    std::vector<std::pair<std::string, int>> animalAdverts;
-};
 
 class Tour {
 public:
@@ -53,8 +36,13 @@ public:
     std::unique_ptr<Driver> NewDriver(const std::string& consent = "accept", const std::string& adverts = "",
                                       std::uint32_t seed = 0);
     void Finish(Driver& driver, const std::string& scene);
-    bool StartFrom(Driver& driver, const SaveSpec& save);
+    bool StartFrom(Driver& driver, const ReturningPlayer& save);
     void Shot(Driver& driver, const std::string& name);
+    // A picture of a subject, settled as every picture is; refused, as a failure of the tour, unless the subject is
+    // in sight (picture_subject.h).
+    void Shot(Driver& driver, const std::string& name, const PictureSubject& subject);
+    // The same picture taken at once, without settling; false when it was refused or could not be taken.
+    bool TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject);
     bool Miss(const std::string& what, const std::string& why);
     bool Tap(Driver& driver, const std::string& name, const std::string& purpose);
 
@@ -71,6 +59,7 @@ public:
     void HeroSwordEffects();
     void PigRide();
     void MainMenuReturn();
+    void SettingsRestart();
     void RateUsRated();
 
     // The camp's buildings and what they make (camp.cpp).
@@ -82,7 +71,9 @@ public:
     void TakeTutorialAnimal(Driver& driver, const std::string& shot);
 
     // The bonus levels: their list, chests, play and leaving (bonus_levels.cpp).
-    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot);
+    // Opens the chests that `wanted` picks; with a `picture` named, each is pictured as the hero reaches it.
+    void OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
+                         const std::string& picture = "");
     bool EnterBonusLevel(Driver& driver, int row, const std::string& shot);
     void BonusLevelPlayed();
     void ExitByPortal(Driver& driver);
@@ -93,7 +84,8 @@ public:
     // The animal companions (companions.cpp).
     bool TakeAnimal(Driver& driver, const std::string& animal, const std::string& shot);
     void AnimalCompanion();
-    bool WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const SaveSpec& save, const std::string& shot);
+    bool WolfIntoBattle(Driver& driver, campaign::CampaignBot& bot, const ReturningPlayer& save,
+                        const std::string& shot);
     void FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff, const std::function<bool()>& done,
                     const std::function<void()>& watch);
     void WolfCoinRun();

@@ -66,7 +66,7 @@ bool Tour::VisitShopFirstTime(Driver& driver, const std::string& shot) {
 // The forest's one stage from a hero of level 3 with gold in hand: once the stage is cleared the trader comes
 // and the bot walks onto his rug. True once his panel has slid in.
 bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot) {
-    if (!StartFrom(driver, {.row = 1, .levelNumber = 1, .heroLevel = 3, .gold = 60}))
+    if (!StartFrom(driver, {.row = 1, .heroLevel = 3, .gold = 60}))
         return Miss("window_trader_buffs_folded", "the save did not start");
     if (!PlayUntil(
             driver, bot, [&] { return Shown(driver, "VendorUI/Sheet/Panel"); }, 400))
@@ -129,7 +129,7 @@ void Tour::TraderOffers() {
 // through a glider flight and runs on after it.
 void Tour::BonusOffers() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = kLargestBattleRow, .levelNumber = 9, .heroLevel = 10, .silver = 400})) {
+    if (!StartFrom(*driver, {.row = kLargestBattleRow, .heroLevel = 10, .silver = 400})) {
         Miss("hero_sword_bonus", "the save did not start");
         return Finish(*driver, "bonus offers");
     }
@@ -194,7 +194,7 @@ void Tour::BonusOffers() {
 // finger turns the hero's preview round, and the outfit of one advert is unlocked and put on.
 void Tour::SkinTrader() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 5})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5})) {
         Miss("window_skin_trader", "the save did not start");
         return Finish(*driver, "skin trader");
     }
@@ -252,7 +252,7 @@ void Tour::SkinTrader() {
 // thanks him. Then the bot takes the flag, which clears the pads, and the next level starts.
 void Tour::TraderPads() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 6, .levelNumber = 3, .heroLevel = 8, .silver = 150, .gold = 60})) {
+    if (!StartFrom(*driver, {.row = 6, .heroLevel = 8, .silver = 150, .gold = 60})) {
         Miss("trader_pads", "the save did not start");
         return Finish(*driver, "trader pads");
     }

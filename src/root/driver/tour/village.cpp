@@ -49,7 +49,7 @@ using engine::ecs::Matcher;
 // jungle's skin chest.
 void Tour::VillagerRescue() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
+    if (!StartFrom(*driver, {.row = 1, .heroLevel = 1})) {
         Miss("villager_locked", "the save did not start");
         return Finish(*driver, "villager rescue");
     }
@@ -71,7 +71,7 @@ void Tour::VillagerRescue() {
         Miss("villager_locked", "the forest's cage never came into the picture");
     Finish(*driver, "villager rescue");
     driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .levelNumber = 1})) {
+    if (!StartFrom(*driver, {.row = 1, .heroLevel = 1})) {
         Miss("villager_chest", "the save did not start");
         return Finish(*driver, "villager rescue");
     }
@@ -115,7 +115,7 @@ void Tour::VillagerRescue() {
 // The village from level 3: the overview, a building's window, the income and the reward track.
 void Tour::Village() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .levelNumber = 3, .heroLevel = 4, .villageSight = true})) {
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 4, .villageSight = true})) {
         Miss("village", "the save did not start");
         return Finish(*driver, "village");
     }
@@ -127,6 +127,8 @@ void Tour::Village() {
         return Finish(*driver, "village");
     }
     driver->RunFrames(60);
+    // An unbuilt building's label shows its icon in grey; the Sight, built, keeps its colours.
+    Shot(*driver, "village_unbuilt");
     // The first visit has its own tutorial: its hand points at what to tap, one step after another.
     bool tutorialShot = false;
     std::optional<engine::Vec2> handAt;
@@ -184,6 +186,17 @@ void Tour::Village() {
                 Tap(*driver, close, name);
         driver->RunFrames(30);
     }
+    // A wide screen: the reward track's window fits it whole, with its close button in reach.
+    Resize(*driver, 960, 540);
+    driver->RunFrames(10);
+    if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
+        driver->RunFrames(45);
+        Shot(*driver, "village_window_reward_track_wide");
+        Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
+        driver->RunFrames(30);
+    }
+    Resize(*driver, settings_.width, settings_.height);
+    driver->RunFrames(10);
     // Back to the camp.
     if (Tap(*driver, "ExitButton", "village"))
         driver->RunFrames(5 * kFramesPerSecond);
@@ -194,7 +207,7 @@ void Tour::Village() {
 // The store's picture of the village: a later visit, with the buildings up and the villagers walking about.
 void Tour::LivedInVillage() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 9, .livedInVillage = true})) {
+    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn})) {
         Miss("village", "the lived-in village's save did not start");
         return Finish(*driver, "village");
     }
@@ -226,7 +239,7 @@ bool Tour::EnterVillage(Driver& driver, const std::string& shot) {
 // visitor who offers coins for an advert comes, is tapped and the advert watched.
 void Tour::VillageOffers() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 9, .livedInVillage = true}) ||
+    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
         !EnterVillage(*driver, "village_reward_claimed"))
         return Finish(*driver, "village offers");
     if (Tap(*driver, "RewardsButton", "village_reward_claimed")) {
@@ -260,7 +273,8 @@ void Tour::VillageOffers() {
         return Finish(*driver, "village offers");
     }
     driver->RunFrames(30);
-    Shot(*driver, "village_offering_villager");
+    Shot(*driver, "village_offering_villager",
+         {.what = "the visitor with an offer", .object = Find(*driver, "OfferingVillager")});
     // The advert plays while the village's clock stands still.
     if (Tap(*driver, "OfferingVillager/Label/Bubble", "village_offering_villager"))
         driver->RunFrames(5 * kFramesPerSecond);
@@ -274,7 +288,7 @@ void Tour::VillageOffers() {
 // button is locked for a while instead.
 void Tour::IncomeAdvertFailed() {
     auto driver = NewDriver("accept", "fail");
-    if (!StartFrom(*driver, {.row = 10, .levelNumber = 5, .heroLevel = 9, .livedInVillage = true}) ||
+    if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
         !EnterVillage(*driver, "village_income_advert_failed"))
         return Finish(*driver, "village income advert failed");
     // The store is full, counted before any advert had loaded: the player collects it, and the advert button

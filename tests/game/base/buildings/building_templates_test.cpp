@@ -1,6 +1,8 @@
 // Every building template of the base loads in the real game, with its view and its models in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/views/view_registry.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
@@ -138,6 +140,38 @@ TEST(BuildingTemplates, TheArmouryKeysItsOwnUpgradeZone) {
     EXPECT_GE(static_cast<int>(zone->playerLevelForActive.size()), armoury->buildUpgradeMaxLevel);
     EXPECT_GT(static_cast<int>(armoury->weaponBoxColors.size()), armoury->buildUpgradeMaxLevel)
         << "a box colour for every level the armoury reaches";
+}
+
+// In the shipped armoury's forging cycle the ingot heats up on its way through the furnace: its colour runs through
+// the gradient from its first key towards its last instead of jumping to one glow.
+TEST(BuildingTemplates, TheArmourysIngotGlowsThroughItsGradient) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-armoury-ingot"), {}, "Main");
+    ASSERT_TRUE(app);
+    auto* armoury = Load<ArmouryView>(app->runtime(), "base/bld_armoury");
+    ASSERT_NE(armoury, nullptr);
+    ASSERT_GE(armoury->gradient.keys().size(), 2u);
+    GameEntity entity = app->contexts().game.CreateEntity();
+    armoury->Init(entity);
+    entity.ReplaceCurrentQuantityResource(3);
+    armoury->OnCurrentQuantityResource(entity, 3);
+    engine::SceneObject* ingot = armoury->silverViews[2].get();
+    ASSERT_NE(ingot, nullptr);
+    armoury->OnArmouryInstantiateWeapon(entity, true);
+    const float start = armoury->ingotToStart.duration;
+    const float heat = 0.9f * armoury->moveIngotToEndDuration;
+    std::vector<float> greens;
+    for (int frame = 0; frame < static_cast<int>((start + heat) * 60) + 2; ++frame) {
+        app->RunFrame();
+        auto* look = ingot->GetBehaviourInChildren<engine::render::MeshRenderer>(true);
+        ASSERT_NE(look, nullptr);
+        greens.push_back(look->material()->color().g);
+    }
+    const float first = armoury->gradient.keys().front().color.g, last = armoury->gradient.keys().back().color.g;
+    EXPECT_NEAR(greens.back(), last, 0.02f) << "hot at the furnace's end";
+    const auto between =
+        std::count_if(greens.begin(), greens.end(), [&](float g) { return g < first - 0.05f && g > last + 0.05f; });
+    EXPECT_GT(between, 10) << "the glow rises over the way, frame by frame";
+    EXPECT_TRUE(std::is_sorted(greens.rbegin(), greens.rend())) << "it only ever heats up on the way";
 }
 
 }  // namespace

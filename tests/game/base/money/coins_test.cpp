@@ -238,6 +238,32 @@ TEST_F(CoinsTest, PickingFromAChestTakesTheTopCoinOfThatSameChest) {
     EXPECT_EQ(Coins({GameMatcher::ChestMoney}).size(), 3u) << "the taken coin no longer counts for a chest";
 }
 
+// A touched silver coin with no numbered coin to take ends the pick-up for the frame: the gold waits for the next.
+TEST_F(CoinsTest, ATouchedCoinWithNoneNumberedHoldsThePickUpForTheFrame) {
+    Boot();
+    MakeHero({0, 0, 0}, 1.0f);
+    GameEntity chest = contexts.game.CreateEntity();
+    chest.isStack(true);
+    chest.isChestMoney(true);
+    chest.AddIndex(0);
+    chest.AddCount(2);
+    chest.AddChestSilverCount(1);
+    chest.AddChestGoldCount(1);
+    GameEntity silver = Request(false, {0.5f, 0, 0}, {&GameEntity::isChestMoney});
+    silver.AddLinkedChestEntity(chest);
+    GameEntity gold = Request(true, {0.4f, 0, 0}, {&GameEntity::isChestMoney});
+    gold.AddLinkedChestEntity(chest);
+    gold.AddIndex(0);
+    Step();
+    EXPECT_EQ(profile.userDataSilver().value, 0);
+    EXPECT_EQ(profile.userDataGold().value, 0) << "the gold is not taken in the frame the silver held it up";
+    for (GameEntity coin : Coins({GameMatcher::Silver, GameMatcher::ChestMoney}))
+        coin.ReplaceIndex(0);
+    Step();
+    EXPECT_EQ(profile.userDataSilver().value, 1);
+    EXPECT_EQ(profile.userDataGold().value, 1);
+}
+
 TEST_F(CoinsTest, ThePileIsLaidOutAsASilverColumnUnderAGoldOne) {
     Boot();
     engine::SceneObject& pileObject = world.CreateObject("Pile");

@@ -6,6 +6,8 @@
 #include "engine/scene/world.h"
 #include "game/base/money/money_stacks.h"
 #include "game/base/money/money_view.h"
+#include "game/base/money/starter_money_stack_view.h"
+#include "game/base/zones/start_attack_point_view.h"
 #include "root/app_test_support.h"
 
 namespace {
@@ -41,6 +43,89 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->object().transform().parent()->object().name(), "-money");
     EXPECT_NE(view->object().GetBehaviourInChildren<engine::render::MeshRenderer>(), nullptr) << "a box coin";
+}
+
+// The lowest and highest alpha a shadow's look shows over about one and a half of its pulses.
+std::pair<float, float> ShadowAlphaRange(Application& app, engine::SceneObject& shadow, float seconds) {
+    float low = 1, high = 0;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        app.RunFrame();
+        const auto* renderer = shadow.GetBehaviour<engine::render::MeshRenderer>();
+        const float a = renderer->drawnMaterial()->color().a;
+        low = std::min(low, a);
+        high = std::max(high, a);
+    }
+    return {low, high};
+}
+
+// A hovering coin's shadow and the starter stack's fade to their shadowAlpha and back while they hover.
+TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-shadows"), {}, "Main");
+    app->Boot();
+    for (int i = 0; i < 3; ++i)
+        app->RunFrame();
+    GameContext& game = app->contexts().game;
+    GameEntity request = game.CreateEntity();
+    request.isRequestMoney(true);
+    request.isGold(true);
+    request.isLevitateMoney(true);
+    request.AddPosition({1, 0.2f, -8});
+    app->RunFrame();
+    const auto coins = Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold}));
+    ASSERT_EQ(coins.size(), 1u);
+    MoneyView* coin = coins[0].moneyView().value.get();
+    ASSERT_TRUE(coins[0].isLevitateMoney());
+    const auto [coinLow, coinHigh] = ShadowAlphaRange(*app, *coin->shadow, coin->shadowScalingTweenDuration * 3);
+    EXPECT_NEAR(coinLow, coin->shadowAlpha, 0.05f);
+    EXPECT_NEAR(coinHigh, 1.0f, 0.05f);
+
+    GameEntity stack = FirstMember(game, money::StarterStacks());
+    auto* view = app->runtime().world().FindBehaviour<StarterMoneyStackView>(true);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->gameEntity(), stack);
+    stack.ReplaceSetActive(true);
+    stack.ReplaceStarterMoneyAppear(true);
+    const auto [pileLow, pileHigh] = ShadowAlphaRange(*app, *view->shadow, view->shadowScalingTweenDuration * 3);
+    EXPECT_NEAR(pileLow, view->shadowAlpha, 0.05f);
+    EXPECT_NEAR(pileHigh, 1.0f, 0.05f);
+}
+
+// While every wait point is taken the pad's two rings pulse outwards in turn, each fading in and out as it grows;
+// freed again, they go back to their start, unseen.
+TEST(ShippedBase, ThePadsRingsFadeInTurnWhileEveryWaitPointIsTaken) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("shipped-pad-rings"), {}, "Main");
+    app->Boot();
+    for (int i = 0; i < 3; ++i)
+        app->RunFrame();
+    auto* pad = app->runtime().world().FindBehaviour<StartAttackPointView>(true);
+    ASSERT_NE(pad, nullptr);
+    engine::SceneObject* rings[] = {pad->animationObjectOne.get(), pad->animationObjectTwo.get()};
+    auto alpha = [](engine::SceneObject* ring) {
+        return ring->GetBehaviour<engine::render::MeshRenderer>()->drawnMaterial()->color().a;
+    };
+    for (engine::SceneObject* ring : rings)
+        EXPECT_EQ(alpha(ring), 0.0f) << "unseen while a wait point is free";
+
+    pad->gameEntity().ReplaceALLPointBusy(true);
+    const float d = pad->fullPointAnimationDuration;
+    float firstSeen[2] = {-1, -1}, highest[2] = {0, 0};
+    for (int frame = 0; frame < static_cast<int>(d * 2 * 60); ++frame) {
+        app->RunFrame();
+        for (int i = 0; i < 2; ++i) {
+            const float a = alpha(rings[i]);
+            highest[i] = std::max(highest[i], a);
+            if (a > 0.1f && firstSeen[i] < 0)
+                firstSeen[i] = static_cast<float>(frame) / 60;
+        }
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GT(highest[i], 0.95f) << "ring " << i;
+    EXPECT_NEAR(firstSeen[1] - firstSeen[0], d * 0.5f, 0.1f) << "the second ring follows half a pulse later";
+
+    pad->gameEntity().ReplaceALLPointBusy(false);
+    app->RunFrame();
+    for (engine::SceneObject* ring : rings)
+        EXPECT_EQ(alpha(ring), 0.0f);
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(StepMachineTest, LevelOnesFlagSkipsTheLauncherAndVillagerSteps) {
 TEST_F(StepMachineTest, AVillagerFreedFromTheSaveOrWhileTheFreeTntIsReadyDoesNotCount) {
     profile.ReplaceUserDataGameLevelNumber(1);
     profile.ReplaceTutorialCurrentStep(11);
-    profile.AddListOfFreeVillagers(std::vector<SaveVillagerOnBattlefield>{{2, true}});
+    profile.AddListOfFreeVillagers(std::vector<SaveVillagerOnBattlefield>{{true, 2}});
     StartLevel();
     GameEntity restored = Placed("restored");
     restored.isVillager(true);

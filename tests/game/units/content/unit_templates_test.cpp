@@ -4,6 +4,7 @@
 #include "core/views/instance_heap.h"
 #include "engine/anim/animator.h"
 #include "engine/ecs/members.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/time/frame_clock.h"
@@ -12,6 +13,7 @@
 #include "game/units/bots/bot_views.h"
 #include "game/units/dragon/bot_dragon.h"
 #include "game/units/model/unit.h"
+#include "game/units/model/weapon.h"
 #include "game/units/pathfinding/ai_path_views.h"
 #include "game/units/villagers/locked_villager_view.h"
 #include "game/units/wait_points/warrior_pool.h"
@@ -187,6 +189,52 @@ TEST(UnitTemplatesTest, InTheGameAnEnemyStrikesAnAllyDownAndTheBattleEnds) {
     for (int frame = 0; frame < 60; ++frame)
         app->RunFrame();
     EXPECT_TRUE(foe.isMoveStateGoingToWaitPoint() || foe.isMoveStateOnWaitPoint());
+}
+
+// The aura's end dims a bot's glow from where it stands: swords that never glowed stay dark, and a glowing body
+// runs down over a quarter of a second rather than at once.
+TEST(UnitTemplatesTest, ABuffEndingDimsABotsGlowFromWhereItStands) {
+    auto app = BootPastTheFirstLoad("unit-buff-end");
+    ASSERT_TRUE(app);
+    engine::World& world = app->runtime().world();
+    AddInstanceHeap(world);
+    GameContext& game = app->contexts().game;
+    engine::SceneObject& copy = world.service<engine::SceneLoader>().Instantiate(
+        app->runtime().resources().Template("units/bot_warrior"), {0, 0, -20}, engine::Quat(1, 0, 0, 0));
+    Unit* view = copy.GetBehaviour<Unit>();
+    RequestUnit(game, *view, 1);
+    app->RunFrame();
+    GameEntity bot = view->gameEntity();
+    ASSERT_TRUE(bot.isAlive() && bot.isWarrior());
+    // The materials are looked up each time: a weapon's level change puts another material on its renderer.
+    std::vector<engine::Ref<engine::render::MeshRenderer>> swords;
+    for (const auto& weapon : view->weapons)
+        if (weapon && weapon->hasMesh && weapon->meshRenderer)
+            swords.push_back(weapon->meshRenderer);
+    ASSERT_EQ(swords.size(), 2u);
+    auto bodyGlow = [&] {
+        const engine::render::Material* m = view->meshRenderer ? view->meshRenderer->drawnMaterial() : nullptr;
+        return m != nullptr ? m->GetFloat(GameConfig::BuffColorIntensity) : -1.0f;
+    };
+    view->meshRenderer->material()->SetFloat(GameConfig::BuffColorIntensity, 0.8f);
+
+    bot.isBuffDeactivate(true);
+    float bodyFirst = -1;
+    int swordLooks = 0;  // a sword not yet shown has no material to glow
+    for (int frame = 0; frame < 30; ++frame) {
+        app->RunFrame();
+        for (const auto& sword : swords)
+            if (const engine::render::Material* m = sword ? sword->drawnMaterial() : nullptr) {
+                ++swordLooks;
+                ASSERT_EQ(m->GetFloat(GameConfig::BuffColorIntensity), 0.0f) << "frame " << frame;
+            }
+        if (frame == 1)
+            bodyFirst = bodyGlow();
+    }
+    EXPECT_GT(swordLooks, 0);
+    EXPECT_GT(bodyFirst, 0.0f);
+    EXPECT_LT(bodyFirst, 0.8f);
+    EXPECT_EQ(bodyGlow(), 0.0f);
 }
 
 // A granted dragon appears by the living hero, becomes an allied unit in the next frame and marks the offer busy.

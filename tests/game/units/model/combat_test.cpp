@@ -233,6 +233,26 @@ TEST_F(CombatTest, ChargeStrikesAfterItsDurationAndPauseHoldsIt) {
     EXPECT_TRUE(bot.hasAttackRangeTarget());  // a melee fighter keeps its target
 }
 
+// A bot inside the hero's aura strikes with the aura's damage on top of its own, sword and sweep alike.
+TEST_F(CombatTest, TheAurasDamageRidesOnABotsBlow) {
+    GameEntity bot = Ally("bot");
+    GameEntity golem = Ally<BotIronGolem>("golem", {0, 0, -3});
+    GameEntity foe = Enemy("foe", {1, 0, 0});
+    GameEntity swept = Enemy("swept", {0, 0, -2});
+    Frame(systems);
+    bot.ReplaceBuffDamage(4);
+    golem.ReplaceBuffDamage(2);
+    golem.ReplaceRotation(glm::angleAxis(glm::radians(180.0f), engine::Vec3(0, 1, 0)));
+    bot.ReplaceAttackRangeTarget(Hash(foe));
+    golem.ReplaceAttackRangeTarget(Hash(swept));
+    Frame(systems);
+    bot.isAttack(true);
+    golem.isAttack(true);
+    Frame(systems);
+    EXPECT_EQ(foe.health().value, 10 - 3 - 4);
+    EXPECT_EQ(swept.health().value, 10 - 3 - 2);
+}
+
 TEST_F(CombatTest, AuraShortensRechargeButNotTheGolems) {
     GameEntity bot = Ally("bot");
     GameEntity golem = Ally<BotIronGolem>("golem");
