@@ -503,7 +503,7 @@ void Tour::MainMenuReturn() {
 // start plays the same level again.
 void Tour::SettingsRestart() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .levelNumber = 1, .heroLevel = 3, .gold = 12})) {
+    if (!StartFrom(*driver, {.row = 1, .heroLevel = 3, .gold = 12})) {
         Miss("window_settings_restart", "the save did not start");
         return Finish(*driver, "settings restart");
     }
