@@ -16,7 +16,6 @@
 #include "engine/tween/tween_manager.h"
 #include "game/levels/look/level_look.h"
 #include "game/units/model/unit_services.h"
-#include "returning_player.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -167,7 +166,7 @@ TEST(AuthoredStages, RoundsOfStagesAndLevelsWonWithStrikesLeaveNoObjectOrTweenBe
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    returning_player::StartOnRow(driver, kLastOfLevel7, 10, 0, true, 7);
+    driver_test::StartOnRow(driver, {.row = kLastOfLevel7, .heroLevel = 10}, true);
     GameContext& game = driver.game()->contexts().game;
     engine::World& world = driver.game()->runtime().world();
     auto& tweens = world.service<engine::TweenManager>();

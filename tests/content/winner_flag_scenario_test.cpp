@@ -7,7 +7,6 @@
 #include "engine/scene/world.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/unit_services.h"
-#include "returning_player.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -31,7 +30,7 @@ TEST(WinnerFlagScenario, PastTheFirstLevelTheFlagWaitsForTheCagedVillager) {
     playtest::RunSettings settings;
     settings.adverts = "none";
     playtest::Driver driver(settings, driver_test::BootShippedGame);
-    driver_test::StartOnRow(driver, 1);
+    driver_test::StartOnRow(driver, {.row = 1});
     GameContext& game = driver.game()->contexts().game;
     ASSERT_EQ(GameLevelNumber(game), 1);
     GameEntity villager = engine::ecs::FirstMember(game, GameMatcher::Villager);
@@ -61,7 +60,7 @@ TEST(WinnerFlagScenario, PastTheFirstLevelTheFlagWaitsForTheCagedVillager) {
 // loads that stage; only the table's last row hands the player a drawn stage.
 TEST(WinnerFlagScenario, AWonStageBeforeTheTablesLastLeadsToTheNextRow) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    returning_player::StartOnRow(driver, 26, 10, 0, false, 9);
+    driver_test::StartOnRow(driver, {.row = 26, .heroLevel = 10});
     GameContext& game = driver.game()->contexts().game;
     ASSERT_EQ(game.userDataEntity().userDataGameLevel().value, 26);
     // What the flag's view does when its capture animation ends.
