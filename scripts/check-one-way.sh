@@ -45,6 +45,9 @@ mapfile -t outside_money < <(sources src/game/base/money/money_stacks.h | grep -
 mapfile -t outside_geometry < <(sources src/core/tools/game_tools_geometry.cpp | grep -v '^src/engine/\|^tests/engine/')
 mapfile -t outside_current_game < <(sources src/core/common/current_game.h)
 mapfile -t outside_utf8 < <(sources src/engine/core/utf8.cpp)
+# The engine knows no contexts, so it builds its matchers and calls its walks by their own names; the generator
+# writes each context's matcher class on top of the engine's.
+mapfile -t outside_engine < <(sources tools/codegen/generate.cpp | grep -v '^src/engine/\|^tests/engine/\|^benchmarks/engine/')
 
 report "The living enemies are units::LivingEnemies() (game/units/model/unit_services.h)" \
     "$(matches "$list" "${outside_units[@]}" | grep -E 'GameMatcher::Enemy\b' | grep -E 'GameMatcher::Alive\b' || true)"
@@ -69,5 +72,14 @@ report "The first game level is OnFirstGameLevel(game) (core/common/current_game
 
 report "Text is decoded by engine::DecodeUtf8 (engine/core/utf8.h)" \
     "$(matches '0xC0\) == 0x80' "${outside_utf8[@]}" || true)"
+
+report "A combined matcher is built by its context's matcher class, GameMatcher::AllOf({...}) (scripts/respell-one-way.sh rewrites it)" \
+    "$(matches '\bMatcher::Make(?:AllOf|AnyOf)\(' "${outside_engine[@]}" || true)"
+
+report "A group is walked as Members(...), FirstMember(...) and MemberCount(...), found by their arguments (scripts/respell-one-way.sh rewrites it)" \
+    "$(matches '\bengine::ecs::(?:Members|MemberCount|FirstMember)\b' "${outside_engine[@]}" || true)"
+
+report "A file that includes ecs/ecs.h has the walks from it, not from engine/ecs/members.h as well (scripts/respell-one-way.sh rewrites it)" \
+    "$(matches '(?m)\A(?=[\s\S]*^#include "ecs\/ecs\.h"$)[\s\S]*?\K^#include "engine\/ecs\/members\.h"$' "${outside_engine[@]}" || true)"
 
 exit $status

@@ -32,7 +32,7 @@ inline void IntoTheOldMine(playtest::Driver& driver) {
 }
 
 inline GameEntity ChestOf(playtest::Driver& driver, ChestEventType type) {
-    for (GameEntity chest : engine::ecs::Members(Game(driver), GameMatcher::ChestBonusPack))
+    for (GameEntity chest : Members(Game(driver), GameMatcher::ChestBonusPack))
         if (chest.hasChestEventType() && chest.chestEventType().Value == type)
             return chest;
     return {};
@@ -65,7 +65,7 @@ inline void IntoTheVault(playtest::Driver& driver) {
 // The living enemies of each squad.
 inline std::map<int, int> Squads(playtest::Driver& driver) {
     std::map<int, int> squads;
-    for (GameEntity enemy : engine::ecs::Members(Game(driver), units::LivingEnemies().AllOf({GameMatcher::SquadIndex})))
+    for (GameEntity enemy : Members(Game(driver), units::LivingEnemies().AllOf({GameMatcher::SquadIndex})))
         ++squads[enemy.squadIndex().value];
     return squads;
 }

@@ -19,9 +19,9 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity enemy : engine::ecs::Members(enemies_))
+        for (GameEntity enemy : Members(enemies_))
             enemy.ReplaceHealth(0);
-        for (GameEntity villager : engine::ecs::Members(villagers_))
+        for (GameEntity villager : Members(villagers_))
             villager.isFreeVillager(true);
     }
     GameGroup enemies_;
@@ -34,15 +34,15 @@ public:
     explicit DbgKeyTeleportToFlagHandler(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgKeyTeleportToFlag.Added()),
           enemies_(game, units::LivingEnemies()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})),
-          flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})),
+          flags_(game, GameMatcher::AllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
 
 private:
     void Execute(GameEntities) override {
         if (enemies_.size() > 0)
             return;
-        for (GameEntity hero : engine::ecs::Members(heroes_))
-            for (GameEntity flag : engine::ecs::Members(flags_))
+        for (GameEntity hero : Members(heroes_))
+            for (GameEntity flag : Members(flags_))
                 if (engine::SceneTransform* at = flag.transform().value.get())
                     hero.ReplacePosition(at->position());
     }
@@ -56,7 +56,7 @@ class DbgAddMoneyToPlayerSystem final : public engine::ecs::ReactiveSystem<GameE
 public:
     explicit DbgAddMoneyToPlayerSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgAddMoneyToPlayer.Added()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})) {}
 
 private:
     static constexpr int kAmount = 10;
@@ -78,11 +78,11 @@ class DbgPlayerEquipHandler final : public engine::ecs::ReactiveSystem<GameEntit
 public:
     explicit DbgPlayerEquipHandler(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgPlayerEquip.Added()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView})) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity hero : engine::ecs::Members(heroes_))
+        for (GameEntity hero : Members(heroes_))
             hero.ReplaceIsPlayerEquip(!(hero.hasIsPlayerEquip() && hero.isPlayerEquip().value));
     }
     GameGroup heroes_;

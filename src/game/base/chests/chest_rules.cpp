@@ -289,7 +289,7 @@ public:
 
 private:
     void Execute(StateEntities) override {
-        for (int i = engine::ecs::MemberCount(s_.game(), SkinObjects()); i > 0; --i)
+        for (int i = MemberCount(s_.game(), SkinObjects()); i > 0; --i)
             s_.game().CreateEntity().isObjectFromCleanupEvent(true);
     }
     MoneyServices& s_;

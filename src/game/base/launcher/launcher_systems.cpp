@@ -57,7 +57,7 @@ private:
         return e.isFirstBuild() && GameLevelNumber(game_, kNoLevelNumber) >= kMinGameLevel;
     }
     void Execute(GameEntities) override {
-        for (GameEntity launcher : engine::ecs::Members(launchers_)) {
+        for (GameEntity launcher : Members(launchers_)) {
             launcher.ReplaceActive(true);
             launcher.ReplaceBuildHide(false);
         }
@@ -134,19 +134,19 @@ public:
         : ReactiveSystem(game, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
           game_(game),
           reloadSeconds_(reloadSeconds),
-          bases_(game, Matcher::MakeAllOf({GameMatcher::Base, GameMatcher::Transform})),
+          bases_(game, GameMatcher::AllOf({GameMatcher::Base, GameMatcher::Transform})),
           areas_(game,
-                 Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount, GameMatcher::SquadAlive})),
+                 GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount, GameMatcher::SquadAlive})),
           joysticks_(game, GameMatcher::Joystick) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher(); }
     void Execute(GameEntities launchers) override {
-        for (GameEntity base : engine::ecs::Members(bases_))
+        for (GameEntity base : Members(bases_))
             basePosition_ = ScenePosition(base);
         for (GameEntity launcher : launchers) {
             std::vector<LauncherTargetArea> candidates;
-            for (GameEntity area : engine::ecs::Members(areas_)) {
+            for (GameEntity area : Members(areas_)) {
                 const engine::Vec3 p = ScenePosition(area);
                 candidates.push_back({p, GameTools::GetFlatSqrDistance(p, basePosition_), area.squadCount().value});
             }
@@ -158,7 +158,7 @@ private:
             if (!rewards.null())
                 rewards.isLaunchAnimationPlaying(true);
             game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kLauncherShot);
-            for (GameEntity joystick : engine::ecs::Members(joysticks_))
+            for (GameEntity joystick : Members(joysticks_))
                 joystick.ReplaceJoystickActive(false);
             launcher.ReplaceTimerReady(reloadSeconds_);
             launcher.isPulseAnimationAreaActivate(false);
@@ -188,7 +188,7 @@ private:
     void Execute(GameEntities launchers) override {
         for (GameEntity launcher : launchers) {
             const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
-            const auto& alive = engine::ecs::Members(enemies_);
+            const auto& alive = Members(enemies_);
             const bool anyAlive = !alive.empty();
             for (GameEntity enemy : alive) {
                 if (GameTools::GetSqrDistance(ScenePosition(enemy), landing) < distance_ * distance_)
@@ -215,7 +215,7 @@ public:
 private:
     void Execute(GameEntities launchers) override {
         for (GameEntity launcher : launchers) {
-            for (GameEntity cross : engine::ecs::Members(crosses_)) {
+            for (GameEntity cross : Members(crosses_)) {
                 GameEntity request = game_.CreateEntity();
                 if (!ElytraStrikeActive(cross)) {
                     request.AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
@@ -241,12 +241,12 @@ class ReplaceLauncherVirtualCameraReactiveSystem final : public engine::ecs::Rea
 public:
     explicit ReplaceLauncherVirtualCameraReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
-          tnt_(game, Matcher::MakeAllOf({GameMatcher::TNT, GameMatcher::Transform})),
+          tnt_(game, GameMatcher::AllOf({GameMatcher::TNT, GameMatcher::Transform})),
           game_(game) {}
 
 private:
     void Execute(GameEntities) override {
-        GameEntity tnt = engine::ecs::FirstMember(tnt_);
+        GameEntity tnt = FirstMember(tnt_);
         if (!tnt.null())
             AimVirtualCamera(game_, game_cameras::kLauncherShot, tnt.transform().value);
     }
@@ -288,13 +288,13 @@ class FlyLauncherOnCurveExecuteSystem final : public engine::ecs::IExecuteSystem
 public:
     explicit FlyLauncherOnCurveExecuteSystem(GameContext& game)
         : game_(game),
-          launchers_(game, Matcher::MakeAllOf(
+          launchers_(game, GameMatcher::AllOf(
                                {GameMatcher::Launcher, GameMatcher::LauncherFly, GameMatcher::EndPoisitionLauncher})) {}
 
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        for (GameEntity launcher : engine::ecs::Members(launchers_))
+        for (GameEntity launcher : Members(launchers_))
             launcher.ReplaceLauncherCurveMove(ScenePosition(launcher), launcher.endPoisitionLauncher().value);
     }
 

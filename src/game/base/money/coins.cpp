@@ -4,7 +4,6 @@
 #include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
@@ -312,7 +311,7 @@ public:
     explicit PlayersMoneyLevitateTweenActiveSystem(MoneyServices& s)
         : group_(s.game(), GameMatcher::AllOf({GameMatcher::Money, GameMatcher::AfterPlayerDropMoneyLevitate})) {}
     void Execute() override {
-        for (GameEntity coin : engine::ecs::Members(group_))
+        for (GameEntity coin : Members(group_))
             coin.isLevitateMoney(true);
     }
 

@@ -10,7 +10,6 @@
 #include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/camera/camera.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
@@ -85,7 +84,7 @@ public:
                                 .NoneOf({GameMatcher::DroppedSilverMoney})) {}
 
     void Execute() override {
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = Radius(hero);
             if (Take(gold_, p, r, true) || Take(silver_, p, r, false))
@@ -97,7 +96,7 @@ private:
     // True when the limit was reached, which ends the pick-up for this frame.
     bool Take(const GameGroup& group, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        for (GameEntity coin : engine::ecs::Members(group)) {
+        for (GameEntity coin : Members(group)) {
             if (!ActiveInHierarchy(coin) || !GameTools::IsInRange(ScenePosition(coin), p, r))
                 continue;
             coin.isRelocatingMoney(true);

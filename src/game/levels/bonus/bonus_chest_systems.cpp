@@ -61,7 +61,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return !Activated(e); }
     void Execute(GameEntities chests) override {
-        GameEntity hero = FirstMember(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+        GameEntity hero = FirstMember(game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView}));
         const bool alive = !hero.null() && hero.isAlive();
         for (GameEntity chest : chests) {
             if (!chest.hasChestBonusViewTimer())
@@ -154,8 +154,8 @@ public:
 private:
     bool Filter(GameEntity) const override { return OnBonusLevel(game_); }
     void Execute(GameEntities) override {
-        for (GameEntity chest : Members(game_, engine::ecs::Matcher::MakeAllOf(
-                                                   {GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
+        for (GameEntity chest :
+             Members(game_, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
             chest.requestChestBonusIsUsed(true);
             chest.requestChestBonusKnocked(true);
         }
@@ -224,7 +224,7 @@ private:
     void Execute(GameEntities events) override {
         for (size_t i = 0; i < events.size(); ++i)
             for (GameEntity hero : Members(
-                     game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::MaxHealth, GameMatcher::Alive}))) {
+                     game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::MaxHealth, GameMatcher::Alive}))) {
                 const float raw = settings_.HealthToArmorConversionFactor * static_cast<float>(hero.maxHealth().value);
                 const int armor = static_cast<int>(std::clamp(raw, 0.0f, static_cast<float>(settings_.MaxArmorValue)));
                 hero.ReplaceArmor(armor);

@@ -27,8 +27,8 @@ class PickUpKeySystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit PickUpKeySystem(GameContext& game)
         : game_(game),
-          keys_(game, Matcher::MakeAllOf({GameMatcher::Key, GameMatcher::PickedUpKey})),
-          players_(game, Matcher::MakeAllOf(
+          keys_(game, GameMatcher::AllOf({GameMatcher::Key, GameMatcher::PickedUpKey})),
+          players_(game, GameMatcher::AllOf(
                              {GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius})) {}
     void Execute() override {
         const std::vector<GameEntity> keys = Members(keys_);
@@ -84,7 +84,7 @@ public:
     DoorButtonTimerExecuteSystem(GameContext& game, const engine::FrameClock& clock)
         : game_(game),
           clock_(clock),
-          locks_(game, Matcher::MakeAllOf({GameMatcher::OpenedByKey, GameMatcher::DoorButtonTimer})) {}
+          locks_(game, GameMatcher::AllOf({GameMatcher::OpenedByKey, GameMatcher::DoorButtonTimer})) {}
     void Execute() override {
         for (GameEntity lock : Members(locks_)) {
             const float left = lock.doorButtonTimer().value - clock_.deltaTime();
@@ -180,7 +180,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isMoney() && !e.isMoneyInsideChest(); }
     void Execute(GameEntities coins) override {
         const Matcher chests =
-            Matcher::MakeAllOf({GameMatcher::ChestKey, GameMatcher::OpenedByKey}).NoneOf({GameMatcher::ChestIsFull});
+            GameMatcher::AllOf({GameMatcher::ChestKey, GameMatcher::OpenedByKey}).NoneOf({GameMatcher::ChestIsFull});
         for (GameEntity chest : Members(game_, chests)) {
             if (!chest.hasUnlockedDoor() || !chest.unlockedDoor().value)
                 continue;
@@ -220,7 +220,7 @@ public:
 private:
     void Execute(GameEntities) override {
         const std::vector<GameEntity> locks =
-            Members(game_, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));
+            Members(game_, GameMatcher::AnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));
         for (GameEntity e : locks)
             if (e.hasDataKey())
                 prefs_.DeleteKey(e.dataKey().value);

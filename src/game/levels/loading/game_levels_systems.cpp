@@ -89,7 +89,7 @@ std::pair<int, bool> ResetHeroAndFlags(GameContext& game, bool firstLevel) {
     if (firstLevel)
         for (GameEntity player : Members(game, GameMatcher::Player))
             player.isPlayerRestoreInitialState(true);
-    const int villagers = engine::ecs::MemberCount(game, GameMatcher::Villager);
+    const int villagers = MemberCount(game, GameMatcher::Villager);
     bool flagged = false;
     for (GameEntity flag : Members(game, GameMatcher::WinnerFlag)) {
         flag.requestSetDefaultState(true);
@@ -267,7 +267,7 @@ public:
 private:
     void Execute(GameEntities levelsLoaded) override {
         const Matcher widgets =
-            Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerHardCurrency, UiMatcher::SetActive});
+            UiMatcher::AllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerHardCurrency, UiMatcher::SetActive});
         for (GameEntity level : levelsLoaded)
             for (UiEntity widget : Members(ui_, widgets))
                 widget.ReplaceSetActive(level.isBonusLevel());
@@ -287,7 +287,7 @@ private:
             if (LevelTypeOf(game_) == LevelType::Bonus) {
                 game_.CreateEntity().isBonusLevelUserDataCleanupRequest(true);
                 for (GameEntity chest : Members(
-                         game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
+                         game_, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
                     chest.requestChestBonusIsUsed(true);
                     chest.requestChestBonusKnocked(true);
                 }

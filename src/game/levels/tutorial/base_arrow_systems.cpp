@@ -10,7 +10,6 @@
 #include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/core/rotation.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -81,8 +80,8 @@ public:
 
 private:
     void Execute(GameEntities collected) override {
-        const auto buildings = engine::ecs::Members(buildings_);
-        const auto zones = engine::ecs::Members(zones_);
+        const auto buildings = Members(buildings_);
+        const auto zones = Members(zones_);
         if (!GameStarted(game_)) {
             for (GameEntity building : buildings)
                 building.isHighestPriority(false);

@@ -3,7 +3,6 @@
 #include "core/common/current_game.h"
 #include "ecs/ecs.h"
 #include "engine/app/runtime.h"
-#include "engine/ecs/members.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
 namespace idle_tutorial {
@@ -61,7 +60,7 @@ class TutorialTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit TutorialTimerExecuteSystem(GameContext& game) : timers_(game, GameMatcher::TutorialTimerCounter) {}
     void Execute() override {
-        for (GameEntity timer : engine::ecs::Members(timers_)) {
+        for (GameEntity timer : Members(timers_)) {
             if (timer.tutorialTimerCounter().value <= 0) {
                 timer.RemoveTutorialTimerCounter();
                 return;

@@ -5,7 +5,6 @@
 
 #include "core/common/current_game.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "game/levels/camera/game_cameras.h"
 #include "game/trade/panel/vendor_payment.h"
@@ -18,7 +17,6 @@
 #include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
@@ -30,21 +28,21 @@ struct Trader {
           game(c.game),
           ui(c.ui),
           config(cfg),
-          traders(game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})),
-          tradersOnSale(game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})
+          traders(game, GameMatcher::AllOf({GameMatcher::Trader, GameMatcher::TraderActive})),
+          tradersOnSale(game, GameMatcher::AllOf({GameMatcher::Trader, GameMatcher::TraderActive})
                                   .NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods})),
           allTraders(game, GameMatcher::Trader),
           zones(game, GameMatcher::VendorActivateZone),
           zonesOnSale(game,
                       Matcher(GameMatcher::VendorActivateZone).NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods})),
           joysticks(game, GameMatcher::JoystickActive),
-          vendorButtons(ui, Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton})),
-          advertButtons(ui, Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton})),
+          vendorButtons(ui, UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton})),
+          advertButtons(ui, UiMatcher::AllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton})),
           panels(ui, UiMatcher::UiEnumAlreadyGenerated),
           rewardShown(ui, UiMatcher::ShowVendorRewardButton),
           tradersWithView(
-              game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive, GameMatcher::TraderView})),
-          pads(game, Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
+              game, GameMatcher::AllOf({GameMatcher::Trader, GameMatcher::TraderActive, GameMatcher::TraderView})),
+          pads(game, GameMatcher::AllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
                                          GameMatcher::Bounds, GameMatcher::BuffChoosenForButton})),
           allPads(game, GameMatcher::TraderBuffButton),
           spawnPoints(game, GameMatcher::PointsForSpawnButtons),
@@ -479,8 +477,7 @@ UiTraderScreenSystems::UiTraderScreenSystems(GameContext& game, UiContext& ui) {
     Add<Rule<GameEntity>>(
         "ActiveTraderScreenTextReactSystem", game, std::vector<Trigger>{GameMatcher::BuffPurchase.Added()},
         [](GameEntity e) { return e.isBuffPurchase(); },
-        [screens =
-             UiGroup(ui, Matcher::MakeAllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}))](GameEntities) {
+        [screens = UiGroup(ui, UiMatcher::AllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}))](GameEntities) {
             for (UiEntity screen : Members(screens))
                 screen.ReplaceUITraderScreenActive(true);
         });

@@ -41,7 +41,7 @@ bool IsCollector(GameEntity e) {
 
 // The first collector among the animals that also carry `extra`.
 GameEntity Collector(GameContext& game, std::initializer_list<Matcher> extra = {}) {
-    Matcher m = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType});
+    Matcher m = GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType});
     if (extra.size() > 0)
         m = m.AllOf(extra);
     for (GameEntity animal : Members(game, m))
@@ -126,9 +126,9 @@ public:
     explicit AnimalStackSortReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::StackedAnimalMoney.AddedOrRemoved()),
           game_(game),
-          silver_(game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedAnimalMoney})
+          silver_(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedAnimalMoney})
                             .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney})),
-          gold_(game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StackedAnimalMoney})
+          gold_(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StackedAnimalMoney})
                           .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney})) {}
 
 private:
@@ -246,11 +246,11 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAnimalTimeCollecting(); }
 
     void Execute(GameEntities animals) override {
-        GameEntity hero = FirstMember(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+        GameEntity hero = FirstMember(game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView}));
         const double now = Now(services_.clock);
         for (GameEntity animal : animals) {
             animal.isAnimalStartingCollect(false);
-            const bool noCoins = engine::ecs::MemberCount(game_, FreeCoins()) == 0;
+            const bool noCoins = MemberCount(game_, FreeCoins()) == 0;
             if (animal.hasAnimalTimerCollecting() && (animal.animalTimerCollecting().value < now || noCoins)) {
                 animal.RemoveAnimalTimerCollecting();
                 continue;
@@ -294,7 +294,7 @@ public:
         : game_(game),
           services_(services),
           next_(Now(services.clock) + 1.0),
-          group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+          group_(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
                                            GameMatcher::AgroRangeTarget, GameMatcher::AnimalEffectType,
                                            GameMatcher::AnimalTimerCollecting, GameMatcher::AnimalStartingCollect})),
           coins_(game, FreeCoins()) {}

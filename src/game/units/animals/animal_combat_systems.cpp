@@ -18,7 +18,7 @@ using engine::ecs::Matcher;
 using namespace allies;
 
 const Matcher& Circles() {
-    static const Matcher m = Matcher::MakeAllOf({UiMatcher::AnimalAbilityTimer});
+    static const Matcher m = UiMatcher::AllOf({UiMatcher::AnimalAbilityTimer});
     return m;
 }
 
@@ -35,7 +35,7 @@ void StartActing(UiEntity circle) {
 class AnimalSearchEnemyInAttackRangeSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit AnimalSearchEnemyInAttackRangeSystem(Contexts& contexts)
-        : group_(contexts.game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView,
+        : group_(contexts.game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView,
                                                     GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})
                                     .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})),
           enemies_(contexts.game, units::LivingEnemies()),
@@ -139,7 +139,7 @@ private:
 class AnimalRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit AnimalRemoveAttackRangeTargetSystem(GameContext& game)
-        : group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
+        : group_(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
                                            GameMatcher::AttackRangeTarget})),
           enemies_(game, units::LivingEnemies()) {}
 
@@ -168,9 +168,9 @@ class AnimalHealingPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     AnimalHealingPlayerSystem(Contexts& contexts, const AllyServices& services)
         : services_(services),
-          animals_(contexts.game, Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
+          animals_(contexts.game, GameMatcher::AllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
                                                       GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})),
-          heroes_(contexts.game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive,
+          heroes_(contexts.game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive,
                                                      GameMatcher::PlayerBeyondFrontBorderLine})
                                      .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge,
                                               GameMatcher::CompletelyHealthy, GameMatcher::PlayerOnBonusLevel})),
@@ -221,7 +221,7 @@ AnimalAttackSystems::AnimalAttackSystems(Contexts& contexts, const AllyServices&
     Add<AnimalChargeSystem>(contexts.game, services);
     Add<DeadlineSystem>(
         "AnimalChargingSystem", contexts.game, services.clock,
-        Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter}),
+        GameMatcher::AllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter}),
         [](GameEntity animal) { return animal.attackDurationCounter().value; },
         [](GameEntity animal) {
             animal.RemoveAttackDurationCounter();
@@ -231,7 +231,7 @@ AnimalAttackSystems::AnimalAttackSystems(Contexts& contexts, const AllyServices&
     // Only the warrior's recharge ends here.
     Add<DeadlineSystem>(
         "AnimalRechargeProcessSystem", contexts.game, services.clock,
-        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType,
+        GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType,
                             GameMatcher::AttackRechargeCounter}),
         [](GameEntity animal) { return animal.attackRechargeCounter().value; },
         [](GameEntity animal) {

@@ -6,7 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "game/units/model/nearest_in_reach.h"
 #include "game/units/model/unit_services.h"
 
@@ -158,7 +157,7 @@ public:
         if (group_.empty())
             return;
         static const engine::Quat facingBase = glm::angleAxis(glm::radians(180.0f), engine::Vec3(0, 1, 0));
-        for (GameEntity enemy : engine::ecs::Members(group_))
+        for (GameEntity enemy : Members(group_))
             enemy.ReplaceRotation(facingBase);
     }
 

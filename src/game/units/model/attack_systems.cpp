@@ -8,7 +8,6 @@
 #include "core/configs/game_config.h"
 #include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/random.h"
 #include "game/player/projectiles/projectile_views.h"
@@ -96,7 +95,7 @@ private:
             const engine::Vec3 origin = ScenePosition(attacker);
             const engine::Vec3 forward = Forward(attacker);
             const float range = attacker.attackRange().value;
-            for (GameEntity other : engine::ecs::Members(group_)) {
+            for (GameEntity other : Members(group_)) {
                 if (attacker.isEnderman() ? other.isEnemy() : (other.isBot() || other.isPlayer()))
                     continue;
                 const engine::Vec3 at = ScenePosition(other);
@@ -260,7 +259,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        for (GameEntity attacker : engine::ecs::Members(group_)) {
+        for (GameEntity attacker : Members(group_)) {
             GameEntity target = FindInGroup(targets_, attacker.attackRangeTarget().value);
             if (target.null() || target.isDragon() || !attacker.hasRotation())
                 continue;

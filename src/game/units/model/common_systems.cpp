@@ -4,7 +4,6 @@
 
 #include "core/common/warden_form.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/nav/path_agent.h"
 #include "engine/platform/input.h"
 #include "game/units/animation/unit_animation.h"
@@ -36,7 +35,7 @@ public:
     std::string_view name() const override { return name_; }
 
     void Execute() override {
-        for (GameEntity unit : engine::ecs::Members(group_)) {
+        for (GameEntity unit : Members(group_)) {
             const engine::PathAgent* agent = rich_ ? unit.richAiPath().value.get() : unit.aiPath().value.get();
             const engine::Vec3 v = agent != nullptr ? agent->velocity() : engine::Vec3(0.0f);
             const float s = unit.movementSpeed().value;
@@ -199,7 +198,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        const auto corpses = engine::ecs::Members(group_);
+        const auto corpses = Members(group_);
         const float now = static_cast<float>(Now(services_.clock));
         for (GameEntity corpse : corpses) {
             if (corpse.corpseSinkingDelayTime().value > now)
@@ -326,7 +325,7 @@ public:
 
 private:
     void Pulse(bool agro) {
-        for (GameEntity unit : engine::ecs::Members(group_)) {
+        for (GameEntity unit : Members(group_)) {
             if (unit.isBot() && !unit.isCombatMode())
                 continue;
             unit.isSearchTargetInAgroRange(agro);
@@ -396,7 +395,7 @@ public:
         const float dt = units::DeltaTime(services_);
         if (dt == 0 || group_.empty())
             return;
-        for (GameEntity e : engine::ecs::Members(group_)) {
+        for (GameEntity e : Members(group_)) {
             const float value = e.hitHighlight().value;
             if (value > 0)
                 e.ReplaceHitHighlight(std::clamp(value - kHitFlashFadePerSecond * dt, 0.0f, 1.0f));
@@ -474,7 +473,7 @@ public:
         const bool held = (keys->GetKey(Key::LeftShift) && keys->GetKey(Key::RightShift)) || keys->GetKey(Key::I);
         if (!held)
             return;
-        const auto units = engine::ecs::Members(group_);
+        const auto units = Members(group_);
         if (keys->GetKeyDown(Key::Digit1)) {
             for (GameEntity unit : units)
                 if (unit.isPlayer()) {

@@ -59,7 +59,7 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
     auto unlocked = [&] {
         UiContext& ui = driver.game()->contexts().ui;
         const std::vector<UiEntity> tiles =
-            engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable}));
+            Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable}));
         for (UiEntity tile : tiles)
             if (tile.uIDataKey().value == animal)
                 return tile.buffAvailable().value;
@@ -69,7 +69,7 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
             driver, [&] { return unlocked() && Tappable(driver, "SkinAnimalVendor/Exit"); }, 60)) {
         UiContext& ui = driver.game()->contexts().ui;
         const std::vector<UiEntity> tiles =
-            engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+            Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
         std::string counts;
         for (UiEntity tile : tiles)
             counts += fmt::format(" {}={}", tile.uIDataKey().value, tile.buffRewardCount().value);
@@ -252,9 +252,8 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         const auto hero = driver.game()->heroPosition();
         if (!hero)
             return nullptr;
-        for (GameEntity unit :
-             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::Alive,
-                                                            GameMatcher::Transform}))) {
+        for (GameEntity unit : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                 GameMatcher::Alive, GameMatcher::Transform}))) {
             engine::SceneTransform* at = TransformOf(unit);
             auto* view = at != nullptr ? at->object().GetBehaviour<Unit>() : nullptr;
             if (view == nullptr || !view->buffImage || Flat(ScenePosition(unit), *hero) > 5)
@@ -379,7 +378,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
         return TigerPlay::NotStarted;
     GameContext& game = driver.game()->contexts().game;
     auto tigerStrikes = [&] {
-        for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+        for (GameEntity animal : Members(game, GameMatcher::Animal))
             if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
                 return animal.hasAttackRangeTarget();
         return false;
