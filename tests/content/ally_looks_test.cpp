@@ -109,6 +109,7 @@ TEST(AllyLooks, AHitOnTheWardenFlickersItInItsFlickerColour) {
     const engine::Color own = parts[0]->material()->color();
     const engine::Color flicker = warden->flickerColor;
     ASSERT_LT(flicker.g, 0.5f) << "the shipped flicker is red";
+    ASSERT_LT(flicker.a, 1.0f) << "only part way: a full flash hides the giant's shape in every fight";
 
     warden->playerView->gameEntity().ReplaceHitHighlight(1.0f);
     int lit = 0, dark = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "ecs/contexts.h"
 #include "engine/anim/animator.h"
@@ -15,6 +16,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -233,12 +236,26 @@ TEST(FlagLooks, TheMarkerShowsWhereTheAvailableFlagIs) {
     const engine::Vec3 point = flag.winnerFlagUIPointPosition().value;
     const engine::Vec2 placed = canvas.CanvasToScreen(rect->anchoredPosition());
     const engine::Vec2 half = canvas.CanvasToScreen(rect->size() * 0.5f);
-    // On the flag's screen point, moved in no further than it takes to keep the whole marker on the screen.
-    EXPECT_LE(std::abs(placed.x - point.x), half.x + 1);
-    EXPECT_LE(std::abs(placed.y - point.y), half.y + 1);
+    // Whole on the screen and clear of every element of the heads-up display; on the flag's screen point, moved in
+    // no further than it takes to keep it whole there, wherever that spot is clear of the display.
     const engine::Vec2 screen = canvas.CanvasToScreen(canvas.canvasSize());
     EXPECT_TRUE(placed.x >= half.x - 1 && placed.x <= screen.x - half.x + 1);
     EXPECT_TRUE(placed.y >= half.y - 1 && placed.y <= screen.y - half.y + 1);
+    const std::vector<engine::Rect> hud = engine::HudRects(WorldOf(driver).service<engine::UiEventSystem>());
+    ASSERT_FALSE(hud.empty());
+    auto box = [&](engine::Vec2 centre) {
+        return engine::Rect{centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2};
+    };
+    const engine::Vec2 onScreen = glm::clamp(engine::Vec2(point), half, screen - half);
+    bool spotClear = true;
+    for (const engine::Rect& element : hud) {
+        EXPECT_FALSE(engine::Overlaps(box(placed), element));
+        spotClear = spotClear && !engine::Overlaps(box(onScreen), element);
+    }
+    if (spotClear) {
+        EXPECT_LE(std::abs(placed.x - point.x), half.x + 1);
+        EXPECT_LE(std::abs(placed.y - point.y), half.y + 1);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/random.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/portrait_sprites.h"
 #include "engine/ui/text_picture.h"
 #include "engine/ui/ui_event_system.h"
@@ -235,6 +236,7 @@ bool Runtime::RunFrame() {
     world_->LateUpdate();
     cameras_->SetScreenSize(screenSize_.x, screenSize_.y);
     cameras_->LateUpdate(clock_->deltaTime(), clock_->unscaledDeltaTime());
+    KeepWorldCanvasesClear(*ui_, *cameras_, screenSize_);
     world_->EndFrame();
 
     if (!headless_ && onDraw)

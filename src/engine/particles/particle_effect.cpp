@@ -144,7 +144,8 @@ void ParticleEffect::Emit(int count) {
             }
             case EmitterShapeType::Cone: {
                 direction = ConeDirection(random_, shape.angle);
-                float r = shape.radius * std::sqrt(random_.Value());
+                // From the rim of the base only, a ring, or anywhere on the base disc.
+                float r = shape.fromSurface ? shape.radius : shape.radius * std::sqrt(random_.Value());
                 float phi = random_.Range(0, glm::two_pi<float>());
                 position = Vec3(r * std::cos(phi), 0, r * std::sin(phi));
                 break;

@@ -29,7 +29,7 @@ struct EmitterShape {
     float radius = 0.25f;      // sphere and cone
     float angle = 25;          // cone: degrees from its axis
     Vec3 boxSize{1, 0, 1};     // box: full size
-    bool fromSurface = false;  // sphere: from its shell only
+    bool fromSurface = false;  // sphere: from its shell only; cone: from the rim of its base, a ring
     bool operator==(const EmitterShape&) const = default;
 };
 

@@ -27,7 +27,7 @@ void BlockTerrainView::Build(const BlockGrid& grid, const std::vector<BlockStyle
         chunks_.emplace_back(&part);
     }
     if (water.enabled) {
-        WaterSurface surface = BuildWater(grid, water.level, water.margin);
+        WaterSurface surface = BuildWater(grid, water.level, water.margin, water.nearZ, water.farZ);
         waterMaterial_ = std::make_shared<Material>("water", ShaderKind::Water);
         waterMaterial_->SetColor(water.color);
         waterMaterial_->SetTexture(std::make_shared<Texture>(surface.shoreField, TextureFilter::Linear));

@@ -19,6 +19,9 @@ struct WaterSettings {
     bool enabled = true;
     float level = -1.5f;
     float margin = 80.0f;  // metres of water beyond the grid
+    // The stretch of z the water keeps to, where a neighbouring ground's own sea takes over.
+    float nearZ = -1e30f;
+    float farZ = 1e30f;
     Color color{0.16f, 0.62f, 0.88f, 1};
 };
 

@@ -139,9 +139,11 @@ void main() {
     // Two crossing swells make the ripples; they also shift the foam line.
     float swell = sin(p.x * 0.9 + uTime * 1.3) * cos(p.y * 0.7 - uTime * 1.1)
                 + 0.5 * sin((p.x + p.y) * 1.7 - uTime * 2.1);
-    // The tint colours the water itself, as it colours other surfaces; the foam stays white.
+    // The tint colours the water itself, as it colours other surfaces. The shallows and the foam are lighter shades
+    // of that same colour, so a sea of lava glows yellow at its shore instead of turning pale blue.
     vec3 deep = uColor.rgb * uTint;
-    vec3 shallow = mix(deep, vec3(0.45, 0.92, 0.95) * uTint, 0.65);
+    vec3 shallow = sqrt(deep);
+    vec3 froth = mix(pow(deep, vec3(0.2)), vec3(1.0), 0.35);
     vec3 c = mix(shallow, deep, smoothstep(0.05, 0.9, shore));
     // Swells show near the camera and fade with distance, so far water stays calm instead of noisy.
     float fade = clamp(1.0 - length(uCameraPosition - vWorld) / 70.0, 0.0, 1.0);
@@ -154,7 +156,7 @@ void main() {
     float band = 0.08 + 0.03 * sin(uTime * 1.6 + swell * 1.5);
     float foam = smoothstep(band, band - 0.03, shore);
     float ring = smoothstep(0.025, 0.0, abs(shore - band - 0.08 - 0.02 * sin(uTime * 1.1 + p.x * 0.5))) * 0.7;
-    c = mix(c, vec3(0.97, 0.99, 1.0), clamp(foam + ring, 0.0, 1.0));
+    c = mix(c, froth, clamp(foam + ring, 0.0, 1.0));
     float alpha = mix(0.72, 0.92, smoothstep(0.0, 0.5, shore));
     fragColor = vec4(Finish(Fog(c)), max(alpha, foam));
 }

@@ -11,7 +11,7 @@ constexpr int kTexelsPerCell = 4;
 constexpr float kReachCells = 4.0f;
 }  // namespace
 
-WaterSurface BuildWater(const BlockGrid& grid, float waterLevel, float margin) {
+WaterSurface BuildWater(const BlockGrid& grid, float waterLevel, float margin, float nearZ, float farZ) {
     WaterSurface water;
     float cell = grid.cellSize();
     // The field reaches a shore's width past the grid on every side, so its edge is open water: beyond it the
@@ -76,6 +76,8 @@ WaterSurface BuildWater(const BlockGrid& grid, float waterLevel, float margin) {
     // One quad over the field and the margin; the shader does the motion.
     Vec2 gridLo{origin.x, origin.z}, gridSize{grid.sizeX() * cell, grid.sizeZ() * cell};
     Vec2 lo = gridLo - Vec2(margin), hi = gridLo + gridSize + Vec2(margin);
+    lo.y = std::max(lo.y, nearZ);
+    hi.y = std::min(hi.y, farZ);
     auto corner = [&](float x, float z) {
         Vertex v;
         v.position = {x, waterLevel, z};

@@ -16,7 +16,9 @@ struct WaterSurface {
     Vec2 fieldSize{1};
 };
 
-// Land is any column with a solid block that reaches above the water level.
-WaterSurface BuildWater(const BlockGrid& grid, float waterLevel, float margin);
+// Land is any column with a solid block that reaches above the water level. The surface spans the grid and the
+// margin around it, cut to [nearZ, farZ] where another sea takes over.
+WaterSurface BuildWater(const BlockGrid& grid, float waterLevel, float margin, float nearZ = -1e30f,
+                        float farZ = 1e30f);
 
 }  // namespace engine::render

@@ -48,6 +48,11 @@ public:
     // Where a ray meets the canvas plane, in canvas units; false when it runs parallel or the plane lies behind.
     bool RayToCanvas(Vec3 origin, Vec3 direction, Vec2& canvas) const;
 
+    // A world canvas that the screen's camera shows under the heads-up display or across the screen's edge is
+    // covered, and not drawn (hud_clearance.h).
+    bool coveredByHud() const { return coveredByHud_; }
+    void SetCoveredByHud(bool covered) { coveredByHud_ = covered; }
+
     // Recomputes the scale and the rectangles of the elements below whose inputs changed since the last layout,
     // inactive ones included, and of what hangs below them; the others keep their rectangles (ui_rect.h).
     void Layout(Vec2 screenSize);
@@ -88,6 +93,7 @@ private:
     std::vector<int> deferred_;
     int layingOut_ = -1;
     Rect lastWhole_{};
+    bool coveredByHud_ = false;
 };
 
 inline std::span<const EnumName> EnumNames(Canvas::Mode) {

@@ -61,6 +61,7 @@ void GridLayoutGroup::Bind(FieldBinder& b) {
     b.Field("spacing", spacing);
     b.Field("columns", columns);
     b.Field("centre", centre);
+    b.Field("centreShortRows", centreShortRows);
 }
 
 void VerticalLayoutGroup::Arrange(UiRect& self) {
@@ -99,7 +100,13 @@ void GridLayoutGroup::Arrange(UiRect& self) {
         PinTopLeft(child);
         child.SetSizeDelta(cellSize);
         int column = i % perRow, row = i / perRow;
-        float x = startX + static_cast<float>(column) * (cellSize.x + spacing.x);
+        float rowStart = startX;
+        if (centreShortRows) {
+            const int inRow = std::min(perRow, count - row * perRow);
+            const float width = static_cast<float>(inRow) * cellSize.x + static_cast<float>(inRow - 1) * spacing.x;
+            rowStart = padding.left + std::max(0.0f, (innerWidth - width) * 0.5f);
+        }
+        float x = rowStart + static_cast<float>(column) * (cellSize.x + spacing.x);
         float y = padding.top + static_cast<float>(row) * (cellSize.y + spacing.y);
         const Vec2 pivot = child.pivot();
         child.SetAnchoredPosition({x + cellSize.x * pivot.x, -(y + cellSize.y * (1.0f - pivot.y))});

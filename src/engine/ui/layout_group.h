@@ -47,6 +47,9 @@ public:
     Vec2 spacing{0.0f, 0.0f};
     int columns = 0;  // 0: as many as fit the width
     bool centre = true;
+    // A row that is not full is centred on its own width too, so that a row with children switched off closes up
+    // around the middle instead of leaving holes.
+    bool centreShortRows = false;
 
     void Bind(FieldBinder& binder) override;
 

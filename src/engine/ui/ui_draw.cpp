@@ -117,7 +117,8 @@ void BuildUiMesh(const World& world, UiFont* font, const UiSpriteSet* sprites, U
     for (Canvas* canvas : CanvasesInDrawingOrder(world)) {
         if (!canvas->isActiveAndEnabled())
             continue;
-        if (canvas->mode == Canvas::Mode::World && !look.worldCanvasLayers.Contains(canvas->object().layer()))
+        if (canvas->mode == Canvas::Mode::World &&
+            (canvas->coveredByHud() || !look.worldCanvasLayers.Contains(canvas->object().layer())))
             continue;
         Walk walk(painter, *canvas, look);
         walk.Visit(canvas->object(), PaintState{}, true);

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_rect.h"
 
@@ -127,6 +128,26 @@ bool UiEventSystem::ActiveCanvases(std::vector<Canvas*>& out) const {
 void UiEventSystem::Track(UiScrollRect& view) {
     if (tracking_)
         scrollViews_.emplace_back(&view);
+}
+
+void UiEventSystem::AddHudElement(HudElement& element) {
+    hud_.emplace_back(&element);
+}
+
+void UiEventSystem::RemoveHudElement(const HudElement& element) {
+    std::erase_if(hud_, [&](const Ref<HudElement>& held) { return !held || held.get() == &element; });
+}
+
+std::vector<HudElement*> UiEventSystem::hudElements() const {
+    std::vector<HudElement*> elements;
+    for (const Ref<HudElement>& held : hud_)
+        if (HudElement* element = held.get(); element != nullptr && element->isActiveAndEnabled())
+            elements.push_back(element);
+    return elements;
+}
+
+void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out) {
+    CollectGraphics(canvasObject, out, true);
 }
 
 void UiEventSystem::Update(float deltaTime) {

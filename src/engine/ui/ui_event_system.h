@@ -23,6 +23,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class HudElement;
 class SceneObject;
 class UiScrollRect;
 class World;
@@ -68,6 +69,14 @@ public:
     void Track(Canvas& canvas);
     void Track(UiScrollRect& view);
 
+    // The heads-up display's elements that are enabled on active objects, in the order they were enabled; they
+    // add and remove themselves (hud_clearance.h).
+    void AddHudElement(HudElement& element);
+    void RemoveHudElement(const HudElement& element);
+    std::vector<HudElement*> hudElements() const;
+
+    World& world() const { return world_; }
+
 private:
     // The event as the receiver's canvas sees it.
     PointerEvent For(SceneObject* receiver, const PointerEvent& event) const;
@@ -82,6 +91,10 @@ private:
     bool tracking_ = false;
     std::vector<Ref<Canvas>> canvases_;  // in the order they woke; gone ones are dropped at the next layout
     std::vector<Ref<UiScrollRect>> scrollViews_;
+    std::vector<Ref<HudElement>> hud_;
 };
+
+// The graphics of a canvas that show, in drawing order, without those of canvases nested in it.
+void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -32,6 +33,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<RectMask>("RectMask");
     registry.Register<SpotlightMask>("SpotlightMask");
     registry.Register<UiBurst>("UiBurst");
+    registry.Register<HudElement>("HudElement");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
 }

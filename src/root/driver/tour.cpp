@@ -38,6 +38,7 @@
 #include "meta/scene/tutorial/village_tutorial_views.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
+#include "root/driver/screen_overlaps.h"
 
 #include "root/driver/tour/tour_scenes.h"
 
@@ -141,8 +142,17 @@ bool Tour::StartFrom(Driver& driver, const ReturningPlayer& save) {
 
 void Tour::Shot(Driver& driver, const std::string& name) {
     Settle(driver);
-    if (driver.Do("shot " + name))
-        report_.shots.push_back(name);
+    TakePicture(driver, name);
+}
+
+bool Tour::TakePicture(Driver& driver, const std::string& name) {
+    if (!driver.Do("shot " + name))
+        return false;
+    report_.shots.push_back(name);
+    if (driver.runtime() != nullptr)
+        for (const std::string& overlap : ScreenOverlaps(*driver.runtime()))
+            report_.failures.push_back(fmt::format("{}: {}", name, overlap));
+    return true;
 }
 
 void Tour::Shot(Driver& driver, const std::string& name, const PictureSubject& subject) {
@@ -158,10 +168,7 @@ bool Tour::TakeInSight(Driver& driver, const std::string& name, const PictureSub
         report_.failures.push_back(fmt::format("picture {} refused: {}", name, *refused));
         return false;
     }
-    if (!driver.Do("shot " + name))
-        return false;
-    report_.shots.push_back(name);
-    return true;
+    return TakePicture(driver, name);
 }
 
 bool Tour::Miss(const std::string& what, const std::string& why) {

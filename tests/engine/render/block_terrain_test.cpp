@@ -108,6 +108,20 @@ TEST(Water, ShoreFieldIsZeroOnLandAndGrowsOutwards) {
     EXPECT_FLOAT_EQ(water.mesh.bounds().max().z, 22.0f);
 }
 
+// Two grounds side by side each keep their sea to their own side of the line between them, so one never lies over
+// the other; the shore field still reads by place.
+TEST(Water, TheSeaStopsWhereTheNeighboursSeaTakesOver) {
+    BlockGrid grid(12, 2, 12, Vec3(0), 1.0f);
+    grid.Set(6, 1, 6, 1);
+    WaterSurface behind = BuildWater(grid, 1.5f, 10.0f, -1e30f, 4.0f);
+    EXPECT_FLOAT_EQ(behind.mesh.bounds().min().z, -10.0f);
+    EXPECT_FLOAT_EQ(behind.mesh.bounds().max().z, 4.0f);
+    WaterSurface beyond = BuildWater(grid, 1.5f, 10.0f, 4.0f);
+    EXPECT_FLOAT_EQ(beyond.mesh.bounds().min().z, 4.0f);
+    EXPECT_FLOAT_EQ(beyond.mesh.bounds().max().z, 22.0f);
+    EXPECT_EQ(ShoreAt(beyond, 6.5f, 6.5f), 0.0f);
+}
+
 // An island that fills its whole grid still has open sea past its cliffs: the field's edge, which the clamped
 // texture repeats out to the margin, is far from land instead of a shore of foam.
 TEST(Water, SeaBeyondAnIslandThatFillsItsGridIsOpenWater) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -161,6 +163,49 @@ TEST_F(UiFixture, LayoutGroupsStackChildrenInSiblingOrder) {
     ui.Layout({1080, 1920});
     EXPECT_NEAR(second.GetBehaviour<UiRect>()->CanvasBounds().y + r2.height, 1000 - 30, 1e-3);
     EXPECT_NEAR(columnRect->size().y, 30 + 50 + 30, 1e-3);
+}
+
+// A row of cards with some switched off closes up around the middle when asked to, and stays put otherwise.
+TEST_F(UiFixture, AGridCentresAShortRowOnItsOwnWidthWhenAsked) {
+    struct Case {
+        bool centreShortRows;
+        std::vector<bool> shown;
+        std::vector<float> centres;  // of the shown cells, in sibling order
+    };
+    // A row of 980 holds three cells of 300 with 20 between: 940 wide, from 20 when centred as a full row; its
+    // middle is at 490.
+    const Case cases[] = {
+        {true, {true, true, true}, {170, 490, 810}},
+        {true, {true, false, false}, {490}},
+        {true, {false, true, true}, {330, 650}},
+        {false, {true, false, false}, {170}},
+    };
+    for (const Case& c : cases) {
+        SceneObject& row = Element("row", {540, 900}, {980, 580});
+        auto& grid = row.AddBehaviour<GridLayoutGroup>();
+        grid.cellSize = {300, 560};
+        grid.spacing = {20, 0};
+        grid.columns = 3;
+        grid.centreShortRows = c.centreShortRows;
+        std::vector<SceneObject*> cells;
+        for (bool shown : c.shown) {
+            cells.push_back(&Element("cell", {0, 0}, {10, 10}, &row));
+            cells.back()->SetActive(shown);
+        }
+        ui.Layout({1080, 1920});
+        ui.Layout({1080, 1920});
+        std::vector<float> centres;
+        for (SceneObject* cell : cells)
+            if (cell->activeInHierarchy()) {
+                const Rect b = cell->GetBehaviour<UiRect>()->CanvasBounds();
+                centres.push_back(b.x + b.width / 2 - (540 - 490));
+            }
+        ASSERT_EQ(centres.size(), c.centres.size());
+        for (std::size_t i = 0; i < centres.size(); ++i)
+            EXPECT_NEAR(centres[i], c.centres[i], 1e-3) << "case with centring " << c.centreShortRows << ", cell " << i;
+        world.Destroy(row);
+        world.EndFrame();
+    }
 }
 
 TEST_F(UiFixture, ALayoutFollowsEveryChangeMadeSinceTheLastOne) {

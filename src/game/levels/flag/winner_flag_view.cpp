@@ -12,6 +12,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -202,20 +203,14 @@ void WinnerFlagView::OnWinnerFlagUIPointPosition(GameEntity entity, const engine
 }
 
 // The point arrives in screen pixels. An interface element is placed by its rectangle, not by its transform, so the
-// marker's rectangle goes to that point in its canvas's units, kept whole on the screen.
+// marker's rectangle goes to that point in its canvas's units, kept whole on the screen and off the heads-up display.
 void WinnerFlagView::PlaceMarker(engine::SceneObject& marker, const engine::Vec3& screen) {
     auto* rect = marker.GetBehaviour<engine::UiRect>();
-    engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
-    if (canvas == nullptr) {
+    if (rect == nullptr || rect->canvas() == nullptr) {
         marker.transform().SetPosition(screen);
         return;
     }
-    const engine::Vec2 half = rect->size() * 0.5f;
-    const engine::Vec2 size = canvas->canvasSize();
-    const engine::Vec2 point = canvas->ScreenToCanvas({screen.x, screen.y});
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetAnchoredPosition({std::clamp(point.x, half.x, std::max(half.x, size.x - half.x)),
-                               std::clamp(point.y, half.y, std::max(half.y, size.y - half.y))});
+    engine::PlaceMarkerClear(*rect, {screen.x, screen.y});
 }
 
 void WinnerFlagView::OnAvailableWinnerFlag(GameEntity entity, bool value) {

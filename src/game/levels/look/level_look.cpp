@@ -20,6 +20,10 @@ namespace {
 
 namespace render = engine::render;
 
+// The base lies behind this line and every stage beyond it. Each ground's sea keeps to its own side, so the two seas
+// never lie one over the other: a stage's lava would otherwise show through the base's blue water near the line.
+constexpr float kFrontBorderZ = 0;
+
 std::shared_ptr<const render::ModelAsset> LoadModel(engine::World& world, const std::string& name) {
     const std::filesystem::path file = world.service<engine::Resources>().Locate("models/" + name, ".model");
     return std::make_shared<const render::ModelAsset>(render::LoadBoxModel(file));
@@ -218,8 +222,13 @@ void LevelGround::Awake() {
         }
     }
     engine::SceneObject& merged = world().CreateObject("ground", &transform());
-    merged.AddBehaviour<render::BlockTerrainView>().Build(grid, styles,
-                                                          render::WaterSettings{.enabled = water, .color = waterColor});
+    render::WaterSettings sea{.enabled = water, .color = waterColor};
+    const float nearEdge = transform().position().z + origin.z;
+    if (nearEdge + rows * cell <= kFrontBorderZ)
+        sea.farZ = kFrontBorderZ - transform().position().z;
+    else if (nearEdge >= kFrontBorderZ)
+        sea.nearZ = kFrontBorderZ - transform().position().z;
+    merged.AddBehaviour<render::BlockTerrainView>().Build(grid, styles, sea);
 
     AddWalkableFloor(walkable);
 

@@ -23,6 +23,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
 #include "engine/ui/ui_rect.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/units/model/unit_body.h"
@@ -184,13 +185,11 @@ void LockedVillagerView::OnVillagerUIPointPosition(GameEntity entity, const engi
     if (!villagerUIPoint)
         return;
     // On a screen canvas an element stands where its rectangle says, counted from the canvas's lower left; a
-    // pointer at the screen's edge is kept whole on the screen.
+    // pointer at the screen's edge is kept whole on the screen and off the heads-up display.
     engine::UiRect* rect = villagerUIPoint->object().GetBehaviour<engine::UiRect>();
-    if (engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr) {
-        const engine::Vec2 half = rect->sizeDelta() * 0.5f;
-        const engine::Vec2 room = glm::max(canvas->canvasSize() - half, half);
-        rect->SetAnchoredPosition(glm::clamp(canvas->ScreenToCanvas({value.x, value.y}), half, room));
-    } else
+    if (rect != nullptr && rect->canvas() != nullptr)
+        engine::PlaceMarkerClear(*rect, {value.x, value.y});
+    else
         villagerUIPoint->SetPosition(value);
 }
 

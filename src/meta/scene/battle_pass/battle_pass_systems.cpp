@@ -297,7 +297,8 @@ private:
             scene_parts::SetInteractable(view->RewardClaimButton, ready);
             scene_parts::Show(view->RewardClaimButton, !received);
             scene_parts::Show(view->RewardClaimButtonText, ready);
-            scene_parts::Show(view->LockImage, !ready);
+            // The padlock stands for a reward not yet reached; a claimed one shows its tick alone.
+            scene_parts::Show(view->LockImage, !ready && !received);
             scene_parts::Show(view->DarkBgImage, received);
         }
         reward.isReceived(received);

@@ -49,11 +49,12 @@ using engine::ecs::Matcher;
 
 namespace {
 
-// Whether an ingot of the armoury's store glows half-way between cold and its hottest: full red, green between.
-bool HotIngot(Driver& driver) {
+// An ingot of the armoury's store that glows half-way between cold and its hottest (full red, green between), or
+// none.
+const engine::SceneObject* HotIngot(Driver& driver) {
     const auto* armoury = driver.game()->runtime().world().FindBehaviour<ArmouryView>(true);
     if (armoury == nullptr || armoury->gradient.empty())
-        return false;
+        return nullptr;
     const float cold = armoury->gradient.keys().front().color.g, hot = armoury->gradient.keys().back().color.g;
     for (const engine::Ref<engine::SceneObject>& ingot : armoury->silverViews) {
         const auto* look = ingot ? ingot->GetBehaviourInChildren<engine::render::MeshRenderer>(true) : nullptr;
@@ -63,9 +64,9 @@ bool HotIngot(Driver& driver) {
         const engine::Color c = material->color();
         const float share = (cold - c.g) / (cold - hot);
         if (c.a == 1.0f && c.r > 0.99f && share > 0.4f && share < 0.8f)
-            return true;
+            return ingot.get();
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ void Tour::SkinChest() {
         const bool reached = !gift.null() && driver->Do(fmt::format("steer {} 0 {} 0.3", at.x, at.z));
         driver->LiftFinger();
         if (reached && WaitUntil(*driver, offerOpen, 5)) {
-            driver->RunFrames(40);
+            // The sheet slides in over a second and swings past the middle on the way: it is caught at rest.
+            driver->RunFrames(70);
             Shot(*driver, "window_skin_gift_offer");
             // Its count-down over, the offer shows its close button, and the player turns it down.
             if (WaitUntil(
@@ -219,8 +221,8 @@ void Tour::CampBuildings() {
         Shot(*driver, "camp_armoury_upgrade");
         // An ingot caught on its way through the furnace, half-way through its glow.
         if (WaitUntil(
-                *driver, [&] { return HotIngot(*driver); }, 20))
-            Shot(*driver, "camp_armoury_hot_ingot");
+                *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))
+            TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
         else
             Miss("camp_armoury_hot_ingot", "no ingot glowed in the furnace");
         UpgradedSwordBearer(*driver);

@@ -33,6 +33,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
+#include "game/units/animals/animal_views.h"
 #include "game/units/model/unit.h"
 #include "game/units/model/unit_services.h"
 #include "meta/scene/tutorial/village_tutorial_views.h"
@@ -358,6 +359,19 @@ void Tour::CompanionInBattle() {
     }
 }
 
+namespace {
+
+// The warrior animal's scene object, or null.
+const engine::SceneObject* TigerObject(GameContext& game) {
+    for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+        if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior &&
+            animal.hasAnimalView() && animal.animalView().value)
+            return &animal.animalView().value->object();
+    return nullptr;
+}
+
+}  // namespace
+
 // One play of that scene, up to the tiger's fall and the answer to its revival offer.
 Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     const bool accept = answer == TigerAnswer::Accept;
@@ -388,9 +402,19 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
         Miss("companion_in_battle", "the bot started no battle: " + bot.why());
         return TigerPlay::NotStarted;
     }
+    // A hit shows the tiger's health bar over it for a moment and a half.
+    auto tigerHurt = [&] {
+        for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+            if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
+                return animal.isAlive() && animal.hasAnimalHBTimer() && animal.hasHealth() &&
+                       animal.hasMaxHealth() && animal.health().value < animal.maxHealth().value;
+        return false;
+    };
     // Between battles the bot takes the army out again.
     const std::string offer = "AnimalResurrection/Window/";
     bool struck = false;
+    bool hurtShown = false;
+    std::int64_t hurtSince = -1;
     bool turned = false;
     const std::int64_t last = driver.frames() + 300 * kFramesPerSecond;
     while (driver.frames() < last && !Tappable(driver, offer + "Accept")) {
@@ -406,6 +430,19 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                 else
                     Settle(driver);
             }
+            // The bar grows in over a fifth of a second; the picture is taken between the frames the play runs
+            // anyway, so the fight goes on exactly as without it.
+            if (accept && !hurtShown) {
+                if (!tigerHurt())
+                    hurtSince = -1;
+                else if (hurtSince < 0)
+                    hurtSince = driver.frames();
+                else if (driver.frames() >= hurtSince + 15) {
+                    hurtShown = true;
+                    TakeInSight(driver, "companion_health_bar",
+                                {.what = "the hurt tiger", .object = TigerObject(game)});
+                }
+            }
             Cover(driver, turned);
         }
     }
@@ -415,6 +452,8 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
         return struck && fell ? TigerPlay::StruckAndFell : TigerPlay::NotThisTime;
     if (accept && !struck)
         Miss("companion_strikes", "the tiger never struck an enemy");
+    if (accept && !hurtShown)
+        Miss("companion_health_bar", "the tiger was never hurt while it lived");
     if (!fell) {
         Miss("window_companion_revival", "the tiger did not fall");
         return TigerPlay::NotThisTime;

@@ -508,7 +508,10 @@ void Tour::SettingsRestart() {
     if (!Tap(*driver, "SettingsButton/Button", "window_settings_restart"))
         return Finish(*driver, "settings restart");
     driver->RunFrames(30);
-    Shot(*driver, "window_settings_restart");
+    Shot(*driver, "window_settings_restart",
+         {.what = "the restart button",
+          .object = Find(*driver, "SettingsScreen/Window/Restart"),
+          .windows = {"SettingsScreen"}});
     if (!Tap(*driver, "SettingsScreen/Window/Restart", "screen_main_menu_after_restart"))
         return Finish(*driver, "settings restart");
     if (!WaitUntil(
@@ -517,7 +520,8 @@ void Tour::SettingsRestart() {
         return Finish(*driver, "settings restart");
     }
     driver->RunFrames(20);
-    Shot(*driver, "screen_main_menu_after_restart");
+    Shot(*driver, "screen_main_menu_after_restart",
+         {.what = "the play button", .object = Find(*driver, "PlayButton"), .windows = {"MainMenuScreen"}});
     if (Shown(*driver, "SettingsScreen/Window"))
         Miss("screen_main_menu_after_restart", "the settings window stayed open over the menu");
     if (GameStarted(game))

@@ -141,7 +141,8 @@ void Tour::StrikeZonesAndWarden() {
         // A blow on the giant, caught while its flicker is lit.
         if (!flashed && !leaving && WardenFlickerLit(*driver)) {
             flashed = true;
-            Shot(*driver, "warden_hit_flash");
+            const auto* warden = driver->game()->runtime().world().FindBehaviour<WardenView>(true);
+            TakeInSight(*driver, "warden_hit_flash", {.what = "the flashing warden", .object = warden->model.get()});
         }
         CloseIn(*driver, 2.5f);
     }

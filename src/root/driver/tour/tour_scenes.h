@@ -38,6 +38,9 @@ public:
     void Finish(Driver& driver, const std::string& scene);
     bool StartFrom(Driver& driver, const ReturningPlayer& save);
     void Shot(Driver& driver, const std::string& name);
+    // Saves the picture as it stands, and fails the tour on each label, bar or marker in it that runs into the
+    // heads-up display or off the screen; false when it could not be taken.
+    bool TakePicture(Driver& driver, const std::string& name);
     // A picture of a subject, settled as every picture is; refused, as a failure of the tour, unless the subject is
     // in sight (picture_subject.h).
     void Shot(Driver& driver, const std::string& name, const PictureSubject& subject);

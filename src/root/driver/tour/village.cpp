@@ -128,7 +128,7 @@ void Tour::Village() {
     }
     driver->RunFrames(60);
     // An unbuilt building's label shows its icon in grey; the Sight, built, keeps its colours.
-    Shot(*driver, "village_unbuilt");
+    Shot(*driver, "village_unbuilt", {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
     // The first visit has its own tutorial: its hand points at what to tap, one step after another.
     bool tutorialShot = false;
     std::optional<engine::Vec2> handAt;
@@ -191,7 +191,11 @@ void Tour::Village() {
     driver->RunFrames(10);
     if (Tap(*driver, "RewardsButton", "village_window_reward_track_wide")) {
         driver->RunFrames(45);
-        Shot(*driver, "village_window_reward_track_wide");
+        // The close button in sight is the proof: it was off a screen this shape once, and the game stood still.
+        Shot(*driver, "village_window_reward_track_wide",
+             {.what = "the reward track's close button",
+              .object = Find(*driver, "RewardTrackWindow/Panel/RewardsClose"),
+              .windows = {"RewardTrackWindow"}});
         Tap(*driver, "RewardsClose", "village_window_reward_track_wide");
         driver->RunFrames(30);
     }

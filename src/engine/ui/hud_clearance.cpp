@@ -1,0 +1,190 @@
+#include "engine/ui/hud_clearance.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+
+void HudElement::OnEnable() {
+    if (auto* ui = world().TryService<UiEventSystem>())
+        ui->AddHudElement(*this);
+}
+
+void HudElement::OnDisable() {
+    if (auto* ui = world().TryService<UiEventSystem>())
+        ui->RemoveHudElement(*this);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+std::vector<Rect> HudRects(const UiEventSystem& ui) {
+    std::vector<Rect> rects;
+    for (const HudElement* element : ui.hudElements()) {
+        const SceneObject& object = element->object();
+        const auto* rect = object.GetBehaviour<UiRect>();
+        const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+        if (canvas == nullptr || canvas->mode == Canvas::Mode::World || !object.activeInHierarchy())
+            continue;
+        if (EffectiveGroupState(object).alpha <= 0.01f)
+            continue;
+        const Rect bounds = rect->CanvasBounds();
+        const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
+        const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
+        rects.push_back({low.x, low.y, size.x, size.y});
+    }
+    return rects;
+}
+
+namespace {
+
+Vec2 KeepOnScreen(Vec2 centre, Vec2 half, const Rect& screen) {
+    const Vec2 low{screen.x + half.x, screen.y + half.y};
+    const Vec2 high{screen.x + screen.width - half.x, screen.y + screen.height - half.y};
+    return {low.x <= high.x ? std::clamp(centre.x, low.x, high.x) : screen.x + screen.width * 0.5f,
+            low.y <= high.y ? std::clamp(centre.y, low.y, high.y) : screen.y + screen.height * 0.5f};
+}
+
+bool Clear(Vec2 centre, Vec2 half, std::span<const Rect> keepOut) {
+    const Rect box{centre.x - half.x, centre.y - half.y, half.x * 2.0f, half.y * 2.0f};
+    return std::none_of(keepOut.begin(), keepOut.end(), [&](const Rect& r) { return Overlaps(box, r); });
+}
+
+// The four nearest centres that take the box off one rectangle, each kept on the screen.
+std::array<Vec2, 4> WaysOff(Vec2 centre, Vec2 half, const Rect& r, const Rect& screen) {
+    constexpr float kGap = 1.0f;
+    return {KeepOnScreen({r.x - half.x - kGap, centre.y}, half, screen),
+            KeepOnScreen({r.x + r.width + half.x + kGap, centre.y}, half, screen),
+            KeepOnScreen({centre.x, r.y - half.y - kGap}, half, screen),
+            KeepOnScreen({centre.x, r.y + r.height + half.y + kGap}, half, screen)};
+}
+
+float Distance2(Vec2 a, Vec2 b) {
+    const Vec2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+}  // namespace
+
+Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepOut) {
+    const Vec2 start = KeepOnScreen(wanted, half, screen);
+    if (Clear(start, half, keepOut))
+        return start;
+    // Off one rectangle, and where that lands on another, off that one too: the nearest such place wins.
+    std::optional<Vec2> best;
+    auto consider = [&](Vec2 candidate) {
+        if (Clear(candidate, half, keepOut) && (!best || Distance2(candidate, wanted) < Distance2(*best, wanted)))
+            best = candidate;
+    };
+    for (const Rect& first : keepOut)
+        for (Vec2 once : WaysOff(start, half, first, screen)) {
+            consider(once);
+            for (const Rect& second : keepOut)
+                for (Vec2 twice : WaysOff(once, half, second, screen))
+                    consider(twice);
+        }
+    if (best)
+        return *best;
+    // Crowded all round: the first clear place on the way to the middle of the screen.
+    const Vec2 middle{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
+    constexpr int kSteps = 32;
+    for (int i = 1; i <= kSteps; ++i) {
+        const Vec2 candidate = KeepOnScreen(start + (middle - start) * (static_cast<float>(i) / kSteps), half, screen);
+        if (Clear(candidate, half, keepOut))
+            return candidate;
+    }
+    return start;
+}
+
+const Camera* ScreenCamera(const CameraManager& cameras) {
+    const std::vector<Camera*> list = cameras.cameras();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->targetTexture() == 0)
+            return *it;
+    return nullptr;
+}
+
+std::optional<Rect> WorldCanvasScreenRect(const Canvas& canvas, const Camera& camera) {
+    std::vector<Graphic*> graphics;
+    CollectCanvasGraphics(const_cast<SceneObject&>(canvas.object()), graphics);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    bool any = false;
+    for (const Graphic* graphic : graphics) {
+        const UiRect* rect = graphic->rect();
+        if (rect == nullptr || !graphic->enabled() || graphic->color.a <= 0.01f ||
+            EffectiveGroupState(graphic->object()).alpha <= 0.01f)
+            continue;
+        Vec2 corners[4];
+        rect->CanvasCorners(corners);
+        for (const Vec2 corner : corners) {
+            const Vec3 screen = camera.WorldToScreenPoint(canvas.CanvasToWorld(corner));
+            if (screen.z <= 0.0f)
+                return std::nullopt;
+            low = glm::min(low, Vec2(screen));
+            high = glm::max(high, Vec2(screen));
+            any = true;
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
+    Canvas* canvas = marker.canvas();
+    if (canvas == nullptr)
+        return;
+    std::vector<Rect> keepOut;
+    if (const auto* ui = marker.world().TryService<UiEventSystem>()) {
+        const float scale = canvas->scaleFactor();
+        for (const Rect& r : HudRects(*ui))
+            keepOut.push_back({r.x / scale, r.y / scale, r.width / scale, r.height / scale});
+    }
+    const Vec2 size = canvas->canvasSize();
+    marker.SetAnchors({0, 0}, {0, 0});
+    marker.SetAnchoredPosition(
+        PlaceClear(canvas->ScreenToCanvas(screen), marker.sizeDelta() * 0.5f, {0, 0, size.x, size.y}, keepOut));
+}
+
+void KeepWorldCanvasesClear(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize) {
+    std::vector<Canvas*> canvases;
+    if (!ui.ActiveCanvases(canvases))
+        ui.world().FindBehaviours<Canvas>(canvases);
+    const Camera* camera = ScreenCamera(cameras);
+    const Rect screen{0, 0, screenSize.x, screenSize.y};
+    std::vector<Rect> hud;
+    bool hudFound = false;
+    for (Canvas* canvas : canvases) {
+        if (canvas->mode != Canvas::Mode::World)
+            continue;
+        bool covered = false;
+        if (camera != nullptr && canvas->isActiveAndEnabled() && camera->cullingMask.Contains(canvas->object().layer()))
+            if (const std::optional<Rect> shown = WorldCanvasScreenRect(*canvas, *camera)) {
+                if (!hudFound) {
+                    hud = HudRects(ui);
+                    hudFound = true;
+                }
+                covered = !Inside(*shown, screen) ||
+                          std::any_of(hud.begin(), hud.end(), [&](const Rect& r) { return Overlaps(*shown, r); });
+            }
+        canvas->SetCoveredByHud(covered);
+    }
+}
+
+}  // namespace engine

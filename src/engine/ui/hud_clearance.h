@@ -1,0 +1,65 @@
+#pragma once
+// Keeping the world's labels and the screen's markers clear of the heads-up display.
+//
+// A `HudElement` marks an interface element of a screen canvas as part of the heads-up display: the counters,
+// the buttons, the plates at the top. Panels in the world (prices, timers, health bars) and the markers that point
+// at something off the screen are meant to be read beside them, never under them or half off the screen.
+//
+// Promises:
+// - HudRects lists, in screen pixels, the rectangles of the marked elements that show: active, on a screen canvas,
+//   and not faded out by a canvas group.
+// - PlaceClear returns the centre nearest the one asked for, among those that keep a box of that half size whole on
+//   the screen and off every rectangle given; when no such place exists it returns the nearest centre that at least
+//   keeps the box whole on the screen.
+// - KeepWorldCanvasesClear marks each world canvas that the screen's camera shows under a marked element or across
+//   the screen's edge as covered, and clears the mark of every other; a covered canvas is not drawn. It runs after
+//   the cameras have moved, so the picture of the frame and the mark agree.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+class Camera;
+class CameraManager;
+class Canvas;
+class UiEventSystem;
+class UiRect;
+class World;
+
+class HudElement final : public Behaviour {
+protected:
+    unsigned hooks() const override { return kNone; }
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Screen rectangles of the heads-up display's elements that show.
+std::vector<Rect> HudRects(const UiEventSystem& ui);
+
+// Where a box of half size `half` centred at `wanted` is best put: whole inside `screen` and clear of `keepOut`.
+Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepOut);
+
+// The camera whose picture the screen shows last (the one world canvases are drawn with), or nullptr.
+const Camera* ScreenCamera(const CameraManager& cameras);
+
+// The screen rectangle around what a world canvas draws, as that camera shows it; empty when it draws nothing or
+// lies behind the camera.
+std::optional<Rect> WorldCanvasScreenRect(const Canvas& canvas, const Camera& camera);
+
+// Whether two rectangles share more than an edge.
+bool Overlaps(const Rect& a, const Rect& b);
+// Whether a rectangle lies whole inside another.
+bool Inside(const Rect& inner, const Rect& outer);
+
+// Puts a marker of a screen canvas, anchored at the canvas's lower left with its pivot in the middle, where a screen
+// point says, whole on the screen and clear of the heads-up display.
+void PlaceMarkerClear(UiRect& marker, Vec2 screen);
+
+void KeepWorldCanvasesClear(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize);
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "root/driver/screen_overlaps.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
+#include "game/levels/flag/winner_flag_view.h"
+#include "game/units/villagers/locked_villager_view.h"
+#include "root/driver/driver.h"
+
+namespace playtest {
+
+namespace {
+
+struct Shown {
+    std::string name;
+    engine::Rect rect;
+};
+
+std::string Where(const engine::Rect& r) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", r.x, r.y, r.x + r.width, r.y + r.height);
+}
+
+// The screen rectangle of a marker that shows, if it does.
+std::optional<engine::Rect> MarkerRect(const engine::SceneObject* marker) {
+    if (marker == nullptr || !marker->activeInHierarchy() || engine::EffectiveGroupState(*marker).alpha <= 0.01f)
+        return std::nullopt;
+    const auto* rect = marker->GetBehaviour<engine::UiRect>();
+    const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+    if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World || !canvas->isActiveAndEnabled())
+        return std::nullopt;
+    const engine::Rect bounds = rect->CanvasBounds();
+    if (bounds.width < 1.0f || bounds.height < 1.0f)
+        return std::nullopt;  // scaled away
+    const engine::Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
+    const engine::Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
+    return engine::Rect{low.x, low.y, size.x, size.y};
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
+    const engine::Vec2 size = runtime.screenSize();
+    runtime.ui().Layout(size);
+    const engine::Rect screen{0, 0, size.x, size.y};
+    engine::World& world = runtime.world();
+
+    std::vector<Shown> hud;
+    for (const engine::HudElement* element : runtime.ui().hudElements()) {
+        const engine::SceneObject& object = element->object();
+        const auto* rect = object.GetBehaviour<engine::UiRect>();
+        const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+        if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World ||
+            engine::EffectiveGroupState(object).alpha <= 0.01f)
+            continue;
+        const engine::Rect bounds = rect->CanvasBounds();
+        const engine::Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
+        const engine::Vec2 extent = canvas->CanvasToScreen({bounds.width, bounds.height});
+        hud.push_back({PathOf(object), {low.x, low.y, extent.x, extent.y}});
+    }
+
+    std::vector<Shown> shown;
+    if (const engine::Camera* camera = engine::ScreenCamera(runtime.cameras())) {
+        std::vector<engine::Canvas*> canvases;
+        world.FindBehaviours<engine::Canvas>(canvases);
+        for (const engine::Canvas* canvas : canvases) {
+            if (canvas->mode != engine::Canvas::Mode::World || !canvas->isActiveAndEnabled() ||
+                canvas->coveredByHud() || !camera->cullingMask.Contains(canvas->object().layer()))
+                continue;
+            if (const std::optional<engine::Rect> rect = engine::WorldCanvasScreenRect(*canvas, *camera))
+                shown.push_back({"the world label " + PathOf(canvas->object()), *rect});
+        }
+    }
+    std::vector<WinnerFlagView*> flags;
+    world.FindBehaviours(flags);
+    for (const WinnerFlagView* flag : flags)
+        if (const auto rect = MarkerRect(flag->uiMarkerGO.get()))
+            shown.push_back({"the flag's marker " + PathOf(*flag->uiMarkerGO.get()), *rect});
+    std::vector<LockedVillagerView*> villagers;
+    world.FindBehaviours(villagers);
+    for (const LockedVillagerView* villager : villagers) {
+        const engine::SceneTransform* point = villager->villagerUIPoint.get();
+        if (const auto rect = MarkerRect(point != nullptr ? &point->object() : nullptr))
+            shown.push_back({"the villager's marker " + PathOf(point->object()), *rect});
+    }
+
+    std::vector<std::string> found;
+    for (const Shown& item : shown) {
+        // Wholly off the screen nothing of it shows.
+        if (!engine::Overlaps(item.rect, screen))
+            continue;
+        if (!engine::Inside(item.rect, screen))
+            found.push_back(fmt::format("{} at {} crosses the edge of the {:.0f} x {:.0f} screen", item.name,
+                                        Where(item.rect), size.x, size.y));
+        for (const Shown& element : hud)
+            if (engine::Overlaps(item.rect, element.rect))
+                found.push_back(fmt::format("{} at {} runs into {} at {}", item.name, Where(item.rect), element.name,
+                                            Where(element.rect)));
+    }
+    return found;
+}
+
+}  // namespace playtest

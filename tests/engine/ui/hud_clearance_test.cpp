@@ -1,0 +1,126 @@
+// World labels and screen markers against the heads-up display: where a marker goes, and which labels are left out
+// of the picture.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/runtime.h"
+#include "engine/camera/camera.h"
+#include "engine/engine_test_support.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+
+using namespace engine;
+
+namespace {
+
+bool BoxClear(Vec2 centre, Vec2 half, const std::vector<Rect>& keepOut) {
+    const Rect box{centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2};
+    for (const Rect& r : keepOut)
+        if (Overlaps(box, r))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(HudClearance, AMarkerGoesToTheNearestPlaceOnTheScreenAndOffTheDisplay) {
+    const Rect screen{0, 0, 540, 960};
+    const Vec2 half{40, 40};
+    // A phone's display: a star and two counters down the upper left, a gear at the upper right, a column of
+    // buttons on the right and a big button at the lower right.
+    const std::vector<Rect> hud{{10, 880, 80, 70},  {10, 800, 160, 60}, {10, 730, 160, 60},
+                                {460, 880, 70, 70}, {450, 560, 80, 200}, {330, 40, 200, 200}};
+    struct Case {
+        const char* what;
+        Vec2 wanted;
+        Vec2 expected;  // where it lands; {-1, -1} for anywhere clear
+    };
+    const Case cases[] = {
+        {"in the open it stays", {270, 480}, {270, 480}},
+        {"past the left edge it comes back whole", {-300, 480}, {40, 480}},
+        {"past the bottom edge too", {200, -50}, {200, 40}},
+        {"on the gear it steps off to the nearest side", {495, 900}, {495, 839}},
+        {"on the column of buttons it steps off sideways", {500, 650}, {409, 650}},
+        {"into the corner of the star and the counters", {-100, 1000}, {-1, -1}},
+        {"under the big button at the corner", {600, -100}, {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 at = PlaceClear(c.wanted, half, screen, hud);
+        EXPECT_TRUE(BoxClear(at, half, hud)) << c.what << ": at (" << at.x << ", " << at.y << ")";
+        EXPECT_TRUE(Inside({at.x - half.x, at.y - half.y, half.x * 2, half.y * 2}, screen)) << c.what;
+        if (c.expected.x >= 0) {
+            EXPECT_NEAR(at.x, c.expected.x, 1e-3) << c.what;
+            EXPECT_NEAR(at.y, c.expected.y, 1e-3) << c.what;
+        }
+    }
+    // Nowhere clear: it still stays whole on the screen.
+    const std::vector<Rect> everywhere{{0, 0, 540, 960}};
+    const Vec2 at = PlaceClear({-100, 2000}, half, screen, everywhere);
+    EXPECT_NEAR(at.x, 40, 1e-3);
+    EXPECT_NEAR(at.y, 920, 1e-3);
+}
+
+// A panel in the world that the camera shows under a marked element or across the screen's edge is covered, and
+// only marked elements that show count.
+TEST(HudClearance, WorldPanelsUnderTheDisplayOrAcrossTheEdgeAreCovered) {
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hud-clearance"));
+    ASSERT_TRUE(created);
+    Runtime& runtime = *created;
+    World& world = runtime.world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    auto& camera = cameraObject.AddBehaviour<Camera>();
+    cameraObject.transform().SetPosition({0, 2, -6});
+    cameraObject.transform().LookAt({0, 2, 0});
+
+    // A label 1 m by 0.5 m facing the camera.
+    SceneObject& label = world.CreateObject("Label");
+    Canvas& labelCanvas = label.AddBehaviour<Canvas>();
+    labelCanvas.mode = Canvas::Mode::World;
+    label.AddBehaviour<UiRect>().SetSizeDelta({100, 50});
+    label.transform().SetLocalScale(Vec3(0.01f));
+    SceneObject& text = world.CreateObject("Text", &label.transform());
+    text.AddBehaviour<UiRect>().Stretch();
+    text.AddBehaviour<UiImage>().color = {1, 1, 1, 1};
+
+    // A bar across the top of the screen, marked as part of the display, and an unmarked one across the bottom.
+    SceneObject& hud = world.CreateObject("Hud");
+    hud.AddBehaviour<Canvas>();
+    hud.AddBehaviour<UiRect>();
+    auto bar = [&](const char* name, float anchorY, bool marked) -> SceneObject& {
+        SceneObject& o = world.CreateObject(name, &hud.transform());
+        auto& rect = o.AddBehaviour<UiRect>();
+        rect.SetAnchors({0, anchorY}, {1, anchorY});
+        rect.SetPivot({0.5f, anchorY});
+        rect.SetSizeDelta({0, 300});
+        o.AddBehaviour<UiImage>().color = {0.2f, 0.8f, 0.3f, 1};
+        if (marked)
+            o.AddBehaviour<HudElement>();
+        return o;
+    };
+    SceneObject& top = bar("Top", 1, true);
+    bar("Bottom", 0, false);
+    runtime.RunFrame();
+
+    const Vec2 screen = runtime.screenSize();
+    auto placeAt = [&](Vec2 point) {
+        label.transform().SetPosition(camera.ScreenToWorldPoint({point.x, point.y, 6}));
+        runtime.RunFrame();
+        return labelCanvas.coveredByHud();
+    };
+    EXPECT_FALSE(placeAt(screen * 0.5f)) << "in the middle";
+    EXPECT_TRUE(placeAt({screen.x * 0.5f, screen.y - 100})) << "under the bar at the top";
+    EXPECT_FALSE(placeAt({screen.x * 0.5f, 100})) << "under an element that is not marked";
+    EXPECT_TRUE(placeAt({5, screen.y * 0.5f})) << "across the left edge";
+    EXPECT_TRUE(placeAt({screen.x * 0.5f, -200})) << "below the screen";
+
+    top.SetActive(false);
+    EXPECT_FALSE(placeAt({screen.x * 0.5f, screen.y - 100})) << "a marked element that is switched off";
+    top.SetActive(true);
+    text.SetActive(false);
+    EXPECT_FALSE(placeAt({screen.x * 0.5f, screen.y - 30})) << "a panel that draws nothing";
+}
