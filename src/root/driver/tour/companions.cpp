@@ -363,7 +363,7 @@ namespace {
 
 // The warrior animal's scene object, or null.
 const engine::SceneObject* TigerObject(GameContext& game) {
-    for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+    for (GameEntity animal : Members(game, GameMatcher::Animal))
         if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior &&
             animal.hasAnimalView() && animal.animalView().value)
             return &animal.animalView().value->object();
@@ -404,10 +404,10 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     }
     // A hit shows the tiger's health bar over it for a moment and a half.
     auto tigerHurt = [&] {
-        for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+        for (GameEntity animal : Members(game, GameMatcher::Animal))
             if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
-                return animal.isAlive() && animal.hasAnimalHBTimer() && animal.hasHealth() &&
-                       animal.hasMaxHealth() && animal.health().value < animal.maxHealth().value;
+                return animal.isAlive() && animal.hasAnimalHBTimer() && animal.hasHealth() && animal.hasMaxHealth() &&
+                       animal.health().value < animal.maxHealth().value;
         return false;
     };
     // Between battles the bot takes the army out again.
