@@ -104,9 +104,8 @@ public:
     }
 
     void MakeFightersHardy() {
-        const auto fighters =
-            engine::ecs::Members(game(), GameMatcher::AllOf({GameMatcher::Health})
-                                             .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player}));
+        const auto fighters = Members(game(), GameMatcher::AllOf({GameMatcher::Health})
+                                                  .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player}));
         for (GameEntity unit : fighters) {
             unit.ReplaceMaxHealth(kHardy);
             unit.ReplaceHealth(kHardy);
@@ -114,7 +113,7 @@ public:
     }
 
     int Alive(const engine::ecs::Matcher& side) {
-        return engine::ecs::MemberCount(game(), GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, side}));
+        return MemberCount(game(), GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, side}));
     }
 
 private:

@@ -41,8 +41,8 @@ public:
         if (!driver_.ok())
             throw std::runtime_error("the first stage did not start: " + driver_.failureText());
         GameContext& game = driver_.game()->contexts().game;
-        const int enemies = units / 2 - engine::ecs::MemberCount(game, AliveOf(GameMatcher::Enemy));
-        const int bots = units - units / 2 - engine::ecs::MemberCount(game, AliveOf(GameMatcher::Bot));
+        const int enemies = units / 2 - MemberCount(game, AliveOf(GameMatcher::Enemy));
+        const int bots = units - units / 2 - MemberCount(game, AliveOf(GameMatcher::Bot));
         game.ReplaceEnemySpawnCounter(enemies + 1);
         const int squad = FirstSquad(game);
         for (int i = 0; i < enemies; ++i)
@@ -60,9 +60,7 @@ public:
         // Long enough for both lines to meet and every unit to be striking or chasing.
         for (int i = 0; i < 240; ++i)
             Frame();
-        if (engine::ecs::MemberCount(game, AliveOf(GameMatcher::Enemy)) +
-                engine::ecs::MemberCount(game, AliveOf(GameMatcher::Bot)) <
-            units)
+        if (MemberCount(game, AliveOf(GameMatcher::Enemy)) + MemberCount(game, AliveOf(GameMatcher::Bot)) < units)
             throw std::runtime_error("the battle lost units before it was timed");
         if (!game.currentGameEntity().isCombatMode())
             throw std::runtime_error("the battle is not on");
@@ -101,8 +99,7 @@ private:
     }
 
     static std::vector<GameEntity> Fighters(GameContext& game) {
-        const auto out =
-            engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
+        const auto out = Members(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
                                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}));
         return out;
     }
@@ -110,7 +107,7 @@ private:
     // The squad of the stage's first area, so the bots' squad choice leads them to the added enemies too.
     static int FirstSquad(GameContext& game) {
         const GameEntity area =
-            engine::ecs::FirstMember(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex}));
+            FirstMember(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex}));
         return area.null() ? 0 : area.squadIndex().value;
     }
 

@@ -28,7 +28,7 @@ TEST(RewardGroupInitializers, EachMakesItsGroupEntityOnceInTheInitialisePass) {
 
     systems.Initialize();  // a second pass keeps the same entities
     EXPECT_TRUE(game.battleRewardGroupEntity() == groups[1]);
-    EXPECT_EQ(engine::ecs::MemberCount(game, GameMatcher::NoMoveRewardGroup), 1);
+    EXPECT_EQ(MemberCount(game, GameMatcher::NoMoveRewardGroup), 1);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST(RewardProtocol, TheVillageIncomeGrantKeepsWhatAccruedDuringTheAdvert) {
     w.Frame();
     EXPECT_TRUE(saved) << "the emptied store is saved with the new balance";
     bool paid = false;
-    for (GameEntity e : engine::ecs::Members(game, GameMatcher::MetaCurrencyAmountChangeRequest))
+    for (GameEntity e : Members(game, GameMatcher::MetaCurrencyAmountChangeRequest))
         paid = paid || e.metaCurrencyAmountChangeRequest().Value == 300;
     EXPECT_TRUE(paid);
     bool reported = false;

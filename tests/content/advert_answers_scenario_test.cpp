@@ -18,6 +18,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "finger.h"
+#include "game/units/model/unit_services.h"
 #include "meta/scene/offers/offer_views.h"
 #include "old_mine_chests.h"
 #include "returning_player.h"
@@ -74,13 +75,12 @@ void PastTheMenu(playtest::Driver& driver) {
 
 // No window or advert left the game's clock stopped.
 void ExpectNoTimeStopper(playtest::Driver& driver) {
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::TimeStopper), 0);
-    EXPECT_EQ(engine::ecs::MemberCount(Ui(driver), UiMatcher::TimeStopper), 0);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::TimeStopper), 0);
+    EXPECT_EQ(MemberCount(Ui(driver), UiMatcher::TimeStopper), 0);
 }
 
 void KillEveryEnemy(playtest::Driver& driver) {
-    for (GameEntity enemy : Members(Game(driver), engine::ecs::Matcher::MakeAllOf(
-                                                      {GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
+    for (GameEntity enemy : Members(Game(driver), units::LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
 }
@@ -131,7 +131,7 @@ TEST(AdvertAnswersScenario, TheMagnetIsPaidOnlyForAWatchedAdvert) {
         if (HasFatalFailure())
             return;
         driver.Do("wait 62s");  // the no-move group waits a minute from the tap to start
-        UiEntity magnet = engine::ecs::FirstMember(Ui(driver), UiMatcher::UiPlayerBonusMagnet);
+        UiEntity magnet = FirstMember(Ui(driver), UiMatcher::UiPlayerBonusMagnet);
         const bool offered = OfferRewardReady(magnet) && OfferRewardShown(magnet);
         if (said == "none") {
             EXPECT_FALSE(offered) << "with no advert loaded the magnet is not offered";
@@ -236,7 +236,7 @@ bool StrikeFree(playtest::Driver& driver, const BonusOffer& offer) {
     if (!offer.freeKind)
         return false;
     for (UiEntity button :
-         Members(Ui(driver), engine::ecs::Matcher::MakeAllOf({*offer.freeKind, UiMatcher::UiPlayerBonusReadyForFree})))
+         Members(Ui(driver), UiMatcher::AllOf({*offer.freeKind, UiMatcher::UiPlayerBonusReadyForFree})))
         if (button.uiPlayerBonusReadyForFree().value)
             return true;
     return false;
@@ -279,8 +279,7 @@ const std::vector<BonusOffer>& BonusOffers() {
              return hero.hasMeleWeaponBuffActive() && hero.meleWeaponBuffActive().value ? 1 : 0;
          },
          1},
-        {"BonusColumn/Dragon",
-         [](playtest::Driver& d) { return engine::ecs::MemberCount(Game(d), GameMatcher::Dragon); }, 1},
+        {"BonusColumn/Dragon", [](playtest::Driver& d) { return MemberCount(Game(d), GameMatcher::Dragon); }, 1},
         // A ready Blade Fury starts free from the column; spent and reloading, the column's advert adds charges.
         {"BonusColumn/BladeFury", BladeFuryCharges, 3,
          [](playtest::Driver& d) {
@@ -359,8 +358,7 @@ TEST(AdvertAnswersScenario, TheBattleBonusButtonsPayOnlyForAWatchedAdvert) {
 
 int TraderBuffLevels(playtest::Driver& driver) {
     int levels = 0;
-    for (UiEntity card :
-         Members(Ui(driver), engine::ecs::Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::UiBuffLevel})))
+    for (UiEntity card : Members(Ui(driver), UiMatcher::AllOf({UiMatcher::EnumButton, UiMatcher::UiBuffLevel})))
         levels += card.uiBuffLevel().value;
     return levels;
 }
@@ -573,8 +571,7 @@ TEST(AdvertAnswersScenario, TheShopsAdvertSkinIsWornOnlyForAWatchedAdvert) {
 }
 
 UiEntity AnimalButton(playtest::Driver& driver, const std::string& name) {
-    for (UiEntity button :
-         Members(Ui(driver), engine::ecs::Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::UIDataKey})))
+    for (UiEntity button : Members(Ui(driver), UiMatcher::AllOf({UiMatcher::AnimalBuffButton, UiMatcher::UIDataKey})))
         if (button.uIDataKey().value == name)
             return button;
     return {};

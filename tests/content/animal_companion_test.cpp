@@ -22,8 +22,7 @@ float FlatDistance(GameEntity a, GameEntity b) {
 }
 
 GameEntity AnimalNamed(GameContext& game, const std::string& name) {
-    for (GameEntity animal :
-         engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalName})))
+    for (GameEntity animal : Members(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalName})))
         if (animal.animalName().value == name)
             return animal;
     return {};
@@ -34,7 +33,7 @@ void ExpectTheAnimalKeepsUp(playtest::Driver& driver, const std::string& name) {
     GameContext& game = driver.game()->contexts().game;
     GameEntity animal = AnimalNamed(game, name);
     ASSERT_FALSE(animal.null());
-    const auto heroes = engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+    const auto heroes = Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView}));
     ASSERT_EQ(heroes.size(), 1u);
     for (const char* walk : {"steer 6 0 -8 1", "steer 4 0 -14 1"}) {
         SCOPED_TRACE(walk);
@@ -61,11 +60,11 @@ TEST(AnimalCompanion, TheChosenAnimalFollowsTheHeroNowAndAfterARestart) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 
     UiContext& ui = driver.game()->contexts().ui;
-    const auto shops = engine::ecs::Members(
+    const auto shops = Members(
         ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
     ASSERT_EQ(shops.size(), 1u);
     // The tiger is offer 5 and, with the empty offer built into nothing, the fifth animal of the pool.
-    for (UiEntity button : engine::ecs::Members(ui, UiMatcher::AnimalBuffButton)) {
+    for (UiEntity button : Members(ui, UiMatcher::AnimalBuffButton)) {
         const bool tiger = button.uIDataKey().value == "Tiger";
         button.ReplaceBuffIsChosen(tiger);
         if (tiger) {
@@ -79,11 +78,7 @@ TEST(AnimalCompanion, TheChosenAnimalFollowsTheHeroNowAndAfterARestart) {
     ExpectTheAnimalKeepsUp(driver, "Tiger5");
 
     PlayStage(driver, 1);
-    ASSERT_EQ(engine::ecs::Members(driver.game()->contexts().ui, UiMatcher::AnimalIndexChosen)
-                  .front()
-                  .animalIndexChosen()
-                  .value,
-              5);
+    ASSERT_EQ(Members(driver.game()->contexts().ui, UiMatcher::AnimalIndexChosen).front().animalIndexChosen().value, 5);
     ExpectTheAnimalKeepsUp(driver, "Tiger5");
 }
 

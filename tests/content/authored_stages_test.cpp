@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/levels/look/level_look.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -48,21 +49,20 @@ void ExpectLoadsAsLaidOut(const Stage& stage) {
     ASSERT_EQ(grounds.size(), 1u);
     EXPECT_GT(grounds.front()->wallCount(), 0) << "each stage has rock or walls that shape the way";
 
-    EXPECT_EQ(engine::ecs::MemberCount(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})),
+    EXPECT_EQ(MemberCount(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})),
               stage.squads);
-    const std::vector<GameEntity> enemies =
-        Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}));
+    const auto enemies = Members(game, units::LivingEnemies());
     ASSERT_EQ(enemies.size(), static_cast<size_t>(stage.enemies));
     for (GameEntity enemy : enemies) {
         EXPECT_GT(enemy.originalPoint().value.z, 10.0f) << "every post lies beyond the guard radius";
         EXPECT_GT(enemy.transform().value->position().z, 10.0f) << "and every enemy stands at it";
     }
     std::vector<VillagerType> caged;
-    for (GameEntity villager : Members(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})))
+    for (GameEntity villager : Members(game, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::LockedVillager})))
         caged.push_back(villager.villagerType().Value);
     EXPECT_EQ(caged, stage.villagers);
 
-    const std::vector<GameEntity> flags = Members(game, GameMatcher::WinnerFlag);
+    const auto flags = Members(game, GameMatcher::WinnerFlag);
     ASSERT_EQ(flags.size(), 1u);
     EXPECT_FALSE(flags.front().availableWinnerFlag().value);
     EXPECT_EQ(flags.front().lockedVillagerCounter().value, static_cast<int>(stage.villagers.size()));
@@ -126,7 +126,7 @@ TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
     auto& tweens = world.service<engine::TweenManager>();
     // The camp's warriors come from a pool that keeps each one's bar and tweens for its next turn; they are no part
     // of the stage, so here the camp sends none.
-    const auto spawners = engine::ecs::Members(game, GameMatcher::BotUnitPrefab);
+    const auto spawners = Members(game, GameMatcher::BotUnitPrefab);
     for (GameEntity spawner : spawners)
         spawner.RemoveBotUnitPrefab();
     auto reload = [&] {
@@ -170,7 +170,7 @@ TEST(AuthoredStages, RoundsOfStagesAndLevelsWonWithStrikesLeaveNoObjectOrTweenBe
     GameContext& game = driver.game()->contexts().game;
     engine::World& world = driver.game()->runtime().world();
     auto& tweens = world.service<engine::TweenManager>();
-    const auto spawners = engine::ecs::Members(game, GameMatcher::BotUnitPrefab);
+    const auto spawners = Members(game, GameMatcher::BotUnitPrefab);
     for (GameEntity spawner : spawners)  // the camp's pooled warriors are no part of a stage, as above
         spawner.RemoveBotUnitPrefab();
 
@@ -178,19 +178,17 @@ TEST(AuthoredStages, RoundsOfStagesAndLevelsWonWithStrikesLeaveNoObjectOrTweenBe
     int landedBombFrames = 0;
     auto strike = [&] {
         landedBombFrames = 0;
-        GameEntity airport = engine::ecs::FirstMember(game, GameMatcher::ElytraAirport);
+        GameEntity airport = FirstMember(game, GameMatcher::ElytraAirport);
         ASSERT_FALSE(airport.null());
         airport.isElytraNeedToActivate(true);  // what the airport's zone does for a hero who stops in it
         driver.RunFrames(2);
         ASSERT_TRUE(ElytraStrikeActive(airport)) << "no strike started";
         // The cross is steered onto the first living enemy until the glider has dropped its load and landed.
         for (int frame = 0; frame < 60 * 60 && ElytraStrikeActive(airport); ++frame) {
-            landedBombFrames += engine::ecs::MemberCount(
-                game,
-                GameMatcher::AllOf({GameMatcher::ElytraProjectile, GameMatcher::ElytraProjectileHitDamageTrigger}));
-            GameEntity cross = engine::ecs::FirstMember(game, GameMatcher::ElytraTargetCross);
-            const auto enemies = engine::ecs::Members(
-                game, GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive}));
+            landedBombFrames += MemberCount(game, GameMatcher::AllOf({GameMatcher::ElytraProjectile,
+                                                                      GameMatcher::ElytraProjectileHitDamageTrigger}));
+            GameEntity cross = FirstMember(game, GameMatcher::ElytraTargetCross);
+            const auto enemies = Members(game, units::LivingEnemies());
             if (cross.null() || enemies.empty()) {
                 driver.LiftFinger();
                 driver.RunFrames(1);

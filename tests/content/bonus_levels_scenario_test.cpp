@@ -16,6 +16,7 @@
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -33,11 +34,6 @@ GameContext& Game(playtest::Driver& driver) {
 engine::World& World(playtest::Driver& driver) {
     return driver.game()->runtime().world();
 }
-const Matcher& LivingEnemies() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive});
-    return m;
-}
-
 // The exit button, yes in its confirmation window, and the way home.
 void LeaveByTheExitButton(playtest::Driver& driver) {
     driver.Do("tap BonusLevelExitButton");
@@ -59,15 +55,15 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     EXPECT_TRUE(profile.isBonusLevelLaunch());
     EXPECT_EQ(World(driver).FindObject("BonusLevelExitButton"), nullptr) << "the first cave is left by its flag";
     EXPECT_EQ(World(driver).FindObject("BonusLevelEnterButton"), nullptr);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 7);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::Key), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestKey), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestBonusPack), 2);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::BonusLevelTutorialTrigger), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
+    EXPECT_EQ(MemberCount(Game(driver), units::LivingEnemies()), 7);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::Key), 1);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::ChestKey), 1);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::ChestBonusPack), 2);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::BonusLevelTutorialTrigger), 1);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
 
     // The cave's squads fall (the fight itself is the battle's to show); then the hero walks up to the flag.
-    for (GameEntity enemy : Members(Game(driver), LivingEnemies()))
+    for (GameEntity enemy : Members(Game(driver), units::LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
     EXPECT_TRUE(Members(Game(driver), GameMatcher::WinnerFlag).front().availableWinnerFlag().value);
@@ -76,7 +72,7 @@ TEST(BonusLevelsScenario, TheFirstCaveIsEnteredFromTheListAndItsFlagTakesTheHero
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     profile = Game(driver).userDataEntity();
     EXPECT_EQ(profile.userDataHardCurrency().value, gems + 10);
-    const std::vector<GameEntity> bonusData = Members(Game(driver), GameMatcher::BonusLevelUserData);
+    const auto bonusData = Members(Game(driver), GameMatcher::BonusLevelUserData);
     ASSERT_EQ(bonusData.size(), 1u);
     EXPECT_EQ(bonusData.front().completedBonusLevel().Value, 0);
     // The win ends on the victory screen, whose continue button the reward multiplier shows once the player has
@@ -104,7 +100,7 @@ TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
     driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     playtest::EnterBonusLevel(driver, 0);
     const std::vector<GameEntity> zones =
-        Members(Game(driver), Matcher::MakeAllOf({GameMatcher::BonusLevelTutorialTrigger, GameMatcher::Bounds}));
+        Members(Game(driver), GameMatcher::AllOf({GameMatcher::BonusLevelTutorialTrigger, GameMatcher::Bounds}));
     ASSERT_EQ(zones.size(), 1u) << "the first cave has one lesson zone";
     const engine::Vec3 zone = zones.front().bounds().value.center;
     driver.Do("steer " + std::to_string(zone.x) + " 0 " + std::to_string(zone.z) + " 0.5");
@@ -157,13 +153,11 @@ TEST(BonusLevelsScenario, TheSecondCavesVaultOpensWithAKeyAndItsExitButtonLeadsH
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_cave_1"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 9);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver),
-                                       Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::LockedVillager})),
-              1);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::Key), 2);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestBonusPack), 3);
+    EXPECT_EQ(MemberCount(Game(driver), units::LivingEnemies()), 9);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::LockedVillager})), 1);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::Key), 2);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::ChestBonusPack), 3);
 
     // A key from the right gallery opens the vault door on the left; the closed door stood in the way.
     driver.Do("steer 11 0 12 0.6");
@@ -203,11 +197,11 @@ TEST(BonusLevelsScenario, TheShipwrecksCabinOpensWithTheSternKeyAndItsExitButton
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_NE(World(driver).FindObject("lvl_shipwreck"), nullptr);
     EXPECT_NE(World(driver).FindObject("BonusLevelExitButton"), nullptr);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 10);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::Key), 3);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestKey), 2);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestBonusPack), 3);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
+    EXPECT_EQ(MemberCount(Game(driver), units::LivingEnemies()), 10);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::Key), 3);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::ChestKey), 2);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::ChestBonusPack), 3);
+    EXPECT_EQ(MemberCount(Game(driver), GameMatcher::WinnerFlag), 1);
 
     // The key on the stern deck opens the captain's cabin; the hero then walks in for the key that lies inside.
     driver.Do("steer -11 0 8 0.6");
@@ -327,7 +321,7 @@ TEST(BonusLevelsScenario, ASpeedChestBoughtOnOneVisitStandsClosedOnTheNext) {
 }
 
 GameEntity Hero(playtest::Driver& driver) {
-    return Members(Game(driver), Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
+    return Members(Game(driver), GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
 }
 
 // The first cave's other pieces by touch: its key opens the chest in the far alcove, which throws gold; the health
@@ -338,8 +332,8 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     playtest::EnterBonusLevel(driver, 0);
     ASSERT_NE(World(driver).FindObject("lvl_cave_0"), nullptr);
-    const int enemies = engine::ecs::MemberCount(Game(driver), LivingEnemies());
-    for (GameEntity enemy : Members(Game(driver), LivingEnemies()))
+    const int enemies = MemberCount(Game(driver), units::LivingEnemies());
+    for (GameEntity enemy : Members(Game(driver), units::LivingEnemies()))
         enemy.ReplaceHealth(0);
     driver.Do("wait 3s");
 
@@ -352,8 +346,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     GameEntity chest = Members(Game(driver), GameMatcher::ChestKey).front();
     EXPECT_TRUE(chest.hasUnlockedDoor() && chest.unlockedDoor().value) << driver.failureText();
     EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 0);
-    EXPECT_GT(engine::ecs::MemberCount(Game(driver), GameMatcher::ChestForKeyMoney), 0)
-        << "the opened chest throws its gold";
+    EXPECT_GT(MemberCount(Game(driver), GameMatcher::ChestForKeyMoney), 0) << "the opened chest throws its gold";
 
     GameEntity hero = Hero(driver);
     const int full = hero.maxHealth().value;
@@ -374,7 +367,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_TRUE(Hero(driver).isAlive());
     EXPECT_EQ(Game(driver).userDataEntity().userDataBonusLevelContinueForAd().value, continues + 1);
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), 0) << "the cave goes on as it was";
+    EXPECT_EQ(MemberCount(Game(driver), units::LivingEnemies()), 0) << "the cave goes on as it was";
 
     // The second fall: after its wait the restart button starts the cave anew, its squads standing again.
     Hero(driver).ReplaceHealth(0);
@@ -386,7 +379,7 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     EXPECT_EQ(Game(driver).userDataEntity().userDataLevelType().Value, LevelType::Bonus);
     EXPECT_TRUE(Hero(driver).isAlive());
     EXPECT_LT(driver.game()->heroPosition()->z, 10.0f) << "back at the cave's mouth";
-    EXPECT_EQ(engine::ecs::MemberCount(Game(driver), LivingEnemies()), enemies);
+    EXPECT_EQ(MemberCount(Game(driver), units::LivingEnemies()), enemies);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 

@@ -35,8 +35,8 @@ TEST(BonusOffersScenario, TheMagnetIsOfferedAfterItsWaitAndATapWatchesTheAdvertT
     if (HasFatalFailure())
         return;
     Contexts& contexts = driver.game()->contexts();
-    ASSERT_EQ(engine::ecs::MemberCount(contexts.ui, UiMatcher::UiPlayerBonusMagnet), 1);
-    UiEntity magnet = engine::ecs::FirstMember(contexts.ui, UiMatcher::UiPlayerBonusMagnet);
+    ASSERT_EQ(MemberCount(contexts.ui, UiMatcher::UiPlayerBonusMagnet), 1);
+    UiEntity magnet = FirstMember(contexts.ui, UiMatcher::UiPlayerBonusMagnet);
     EXPECT_FALSE(Shown(magnet));
 
     driver.Do("wait 62s");  // the no-move group waits a minute from the tap to start
@@ -44,7 +44,7 @@ TEST(BonusOffersScenario, TheMagnetIsOfferedAfterItsWaitAndATapWatchesTheAdvertT
     ASSERT_TRUE(driver.Do("tap Magnet")) << driver.failureText();
     driver.Do("wait 3s");
 
-    GameEntity hero = engine::ecs::FirstMember(contexts.game, GameMatcher::Player);
+    GameEntity hero = FirstMember(contexts.game, GameMatcher::Player);
     ASSERT_TRUE(hero.hasMagnetBuffActive());
     EXPECT_TRUE(hero.magnetBuffActive().value);
     // The ring has grown to its full size around the hero and plays, its bolts with it.

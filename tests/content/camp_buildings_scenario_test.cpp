@@ -19,9 +19,7 @@
 
 namespace {
 
-using engine::ecs::FirstMember;
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 
 constexpr int kFramesPerSecond = 60;
 
@@ -51,7 +49,7 @@ bool StandIn(playtest::Driver& driver, GameEntity zone, const std::function<bool
 
 // The upgrade zone that raises `building`, or a null entity.
 GameEntity UpgradeZoneOf(GameContext& game, GameEntity building) {
-    for (GameEntity z : Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
         if (z.hashCodeBuildingToUpgrade().value == building.hashCode().value)
             return z;
     return {};
@@ -59,7 +57,7 @@ GameEntity UpgradeZoneOf(GameContext& game, GameEntity building) {
 
 // A living bot that carries the armoury's two swords of `level`, or a null entity.
 GameEntity BotWithSwords(GameContext& game, int level) {
-    for (GameEntity bot : Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::Alive,
+    for (GameEntity bot : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::Alive,
                                                             GameMatcher::WeaponLevel})))
         if (bot.isBotWithTwoSwords() && bot.weaponLevel().value == level)
             return bot;
@@ -114,7 +112,7 @@ TEST_F(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights)
         driver,
         [&] {
             golem =
-                FirstMember(game, Matcher::MakeAllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+                FirstMember(game, GameMatcher::AllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
             return !golem.null() && golem.isMoveStateOnWaitPoint();
         },
         30))

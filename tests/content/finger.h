@@ -9,6 +9,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
@@ -51,9 +52,7 @@ inline bool PlayUntil(playtest::Driver& driver, const std::function<bool()>& hol
         if (holds())
             return true;
         if (shortBattles && playtest::campaign::Look(driver.game()->contexts(), 0).inBattle)
-            for (GameEntity enemy : engine::ecs::Members(
-                     game,
-                     engine::ecs::Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
+            for (GameEntity enemy : Members(game, units::LivingEnemies()))
                 enemy.ReplaceHealth(0);
         bot.PlayFrames(10);
     }
@@ -62,7 +61,7 @@ inline bool PlayUntil(playtest::Driver& driver, const std::function<bool()>& hol
 
 // Whether the hero stands at the flag and its capture runs.
 inline bool FlagBeingTaken(playtest::Driver& driver) {
-    for (GameEntity flag : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+    for (GameEntity flag : Members(driver.game()->contexts().game, GameMatcher::WinnerFlag))
         if (flag.hasCapturingWinnerFlag() && flag.capturingWinnerFlag().value)
             return true;
     return false;

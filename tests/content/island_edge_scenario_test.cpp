@@ -81,13 +81,12 @@ TEST(IslandEdgeScenario, UnitsAndTheCompanionStayOnTheIslandWhenTheHeroWalksToTh
     driver.Do("wait 20s");
     ASSERT_LE(driver.game()->heroPosition()->x, -15.0f) << "the hero stands at the water";
     GameEntity companion;
-    for (GameEntity animal :
-         engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::Transform})))
+    for (GameEntity animal : Members(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::Transform})))
         if (animal.hasActivateAnimal() && animal.activateAnimal().value)
             companion = animal;
     ASSERT_FALSE(companion.null());
     ExpectOnTheIsland(driver, companion, "the companion, following");
-    for (GameEntity walker : engine::ecs::Members(
+    for (GameEntity walker : Members(
              game, GameMatcher::AllOf({GameMatcher::Transform}).AnyOf({GameMatcher::AiPath, GameMatcher::RichAiPath})))
         if (walker.transform().value->object().activeInHierarchy())
             ExpectOnTheIsland(driver, walker, walker.transform().value->object().name());
@@ -95,7 +94,7 @@ TEST(IslandEdgeScenario, UnitsAndTheCompanionStayOnTheIslandWhenTheHeroWalksToTh
     // A level's start brings the companion to the hero's side: the hero's position plus the offset of its point
     // beside the hero, which here lies further left still, over the water. The hero's position is the one it stands
     // on, as a level's start writes it.
-    std::vector<GameEntity> heroes = engine::ecs::Members(game, GameMatcher::Player);
+    std::vector<GameEntity> heroes = Members(game, GameMatcher::Player);
     ASSERT_EQ(heroes.size(), 1u);
     heroes.front().ReplacePosition(*driver.game()->heroPosition());
     heroes.front().requestAnimalTeleportation(true);

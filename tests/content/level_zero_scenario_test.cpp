@@ -34,12 +34,11 @@ TEST(LevelZeroScenario, TakenCoinsRideOnTheHerosBack) {
          {"wait 4s", "tap PlayButton", "wait 1s", "steer 3 0 -13 0.8", "wait 2s", "steer 0 0 -8 0.8"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
     GameContext& game = driver.game()->contexts().game;
-    GameEntity hero = engine::ecs::FirstMember(game, GameMatcher::Player);
+    GameEntity hero = FirstMember(game, GameMatcher::Player);
     ASSERT_TRUE(hero.hasTransform());
     const engine::Vec3 heroAt = hero.transform().value->position();
-    const auto carried =
-        engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver,
-                                                       GameMatcher::StackedMoney, GameMatcher::Transform}));
+    const auto carried = Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver,
+                                                           GameMatcher::StackedMoney, GameMatcher::Transform}));
     ASSERT_EQ(static_cast<int>(carried.size()), game.userDataEntity().userDataSilver().value);
     ASSERT_FALSE(carried.empty());
     for (GameEntity coin : carried) {
@@ -60,18 +59,17 @@ TEST(LevelZeroScenario, ThePadSendsTheBotsAgainstTheFirstSquad) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     GameContext& game = driver.game()->contexts().game;
     const engine::ecs::Matcher gold = GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold});
-    const int goldBefore = engine::ecs::MemberCount(game, gold);
+    const int goldBefore = MemberCount(game, gold);
     ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "attack_pad.playtest"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     const int fallen = 20 - game.currentGameEntity().aliveEnemiesCount().value;
-    EXPECT_EQ(engine::ecs::MemberCount(game, gold) - goldBefore, fallen) << "one gold coin for each fallen enemy";
-    const auto bots =
-        engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}));
+    EXPECT_EQ(MemberCount(game, gold) - goldBefore, fallen) << "one gold coin for each fallen enemy";
+    const auto bots = Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Alive, GameMatcher::Transform}));
     ASSERT_FALSE(bots.empty());
     for (GameEntity bot : bots)
         EXPECT_GT(bot.transform().value->position().z, 0.0f) << "every living bot is out beyond the border";
     // The hero fights beyond the border too, so its aura glows around it, as wide as the aura reaches.
-    GameEntity hero = engine::ecs::FirstMember(game, GameMatcher::Player);
+    GameEntity hero = FirstMember(game, GameMatcher::Player);
     ASSERT_TRUE(hero.playerShowBuffRadius().value);
     const engine::ParticleEffect* aura = hero.playerView().value->buffAura.get();
     ASSERT_NE(aura, nullptr);
@@ -103,7 +101,7 @@ TEST(LevelZeroScenario, TheTradersRevealKeepsTheStickLockedToItsEnd) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     GameContext& game = driver.game()->contexts().game;
     auto stickOn = [&game] {
-        for (GameEntity stick : engine::ecs::Members(game, GameMatcher::Joystick))
+        for (GameEntity stick : Members(game, GameMatcher::Joystick))
             if (stick.hasJoystickActive() && stick.joystickActive().value)
                 return true;
         return false;
@@ -115,7 +113,7 @@ TEST(LevelZeroScenario, TheTradersRevealKeepsTheStickLockedToItsEnd) {
     int stickOnInReveal = 0;
     for (int frame = 0; frame < 12 * 60; ++frame) {
         driver.RunFrames(1);
-        if (engine::ecs::MemberCount(game, GameMatcher::ShowNewUnlockedPlaceTimer) == 0)
+        if (MemberCount(game, GameMatcher::ShowNewUnlockedPlaceTimer) == 0)
             continue;
         ++revealFrames;
         if (stickOn())

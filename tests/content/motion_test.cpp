@@ -241,7 +241,7 @@ TEST_F(ShippedMotion, TheTraderGreetsTheHeroUnlessTheSoundIsOff) {
     ASSERT_NE(voice, nullptr);
     const engine::FeedbackServices services{&world().service<engine::AudioSystem>()};
     GameEntity feedbacks;
-    for (GameEntity e : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::SoundsFeedbackActivity))
+    for (GameEntity e : Members(driver.game()->contexts().game, GameMatcher::SoundsFeedbackActivity))
         feedbacks = e;
     ASSERT_TRUE(feedbacks.alive());
     for (bool sound : {false, true}) {

@@ -18,9 +18,9 @@ namespace {
 // Fighters whose blend differs from their ratio this frame; each one named.
 std::string StaleBlends(GameContext& game) {
     std::string stale;
-    const auto fighters = engine::ecs::Members(
-        game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::VelocityRatio, GameMatcher::UnitView})
-                  .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}));
+    const auto fighters =
+        Members(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::VelocityRatio, GameMatcher::UnitView})
+                          .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}));
     for (GameEntity unit : fighters) {
         const Unit* view = unit.unitView().value.get();
         const UnitAnimation* animation = view != nullptr ? view->animations.get() : nullptr;
@@ -48,7 +48,7 @@ TEST(MoveBlendScenario, EveryFightersBlendHoldsItsMeasuredSpeedThroughTheFirstBa
         for (int frame = 0; frame < 180; ++frame) {
             driver.game()->RunFrame();
             ASSERT_EQ(StaleBlends(game), "") << "frame " << frame << " after " << step;
-            walked += engine::ecs::MemberCount(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Moving}));
+            walked += MemberCount(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Moving}));
         }
     }
     EXPECT_GT(walked, 0) << "the bots marched, so the blends moved";

@@ -14,7 +14,7 @@ namespace {
 
 std::vector<AudioEntity> MusicChannels(playtest::Driver& driver) {
     AudioContext& audio = driver.game()->contexts().audio;
-    const auto channels = engine::ecs::Members(audio, AudioMatcher::MusicChannel);
+    const auto channels = Members(audio, AudioMatcher::MusicChannel);
     return channels;
 }
 

@@ -12,6 +12,7 @@
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -31,7 +32,7 @@ inline void IntoTheOldMine(playtest::Driver& driver) {
 }
 
 inline GameEntity ChestOf(playtest::Driver& driver, ChestEventType type) {
-    for (GameEntity chest : engine::ecs::Members(Game(driver), GameMatcher::ChestBonusPack))
+    for (GameEntity chest : Members(Game(driver), GameMatcher::ChestBonusPack))
         if (chest.hasChestEventType() && chest.chestEventType().Value == type)
             return chest;
     return {};
@@ -64,9 +65,7 @@ inline void IntoTheVault(playtest::Driver& driver) {
 // The living enemies of each squad.
 inline std::map<int, int> Squads(playtest::Driver& driver) {
     std::map<int, int> squads;
-    for (GameEntity enemy : engine::ecs::Members(
-             Game(driver), engine::ecs::Matcher::MakeAllOf(
-                               {GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::SquadIndex, GameMatcher::Alive})))
+    for (GameEntity enemy : Members(Game(driver), units::LivingEnemies().AllOf({GameMatcher::SquadIndex})))
         ++squads[enemy.squadIndex().value];
     return squads;
 }

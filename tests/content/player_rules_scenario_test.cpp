@@ -21,8 +21,6 @@
 
 namespace {
 
-using engine::ecs::FirstMember;
-
 GameEntity Profile(playtest::Driver& driver) {
     return driver.game()->contexts().game.userDataEntity();
 }
@@ -90,8 +88,8 @@ TEST(PlayerRulesScenario, TheDesertsLastStagePaysItsRewardAndTheMultipliedRestAn
 
 // The shop's tile of the animal `name`, or a null entity.
 UiEntity AnimalTile(playtest::Driver& driver, const std::string& name) {
-    for (UiEntity tile : engine::ecs::Members(driver.game()->contexts().ui,
-                                              UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable})))
+    for (UiEntity tile :
+         Members(driver.game()->contexts().ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable})))
         if (tile.uIDataKey().value == name)
             return tile;
     return {};

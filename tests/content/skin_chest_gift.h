@@ -32,8 +32,7 @@ inline GameEntity PlayToTheGift(playtest::Driver& driver, std::string& why) {
     playtest::campaign::CampaignBot bot(driver, {.stages = 1});
     for (int tick = 0; tick < 2400 && driver.ok(); ++tick) {
         bot.PlayFrames(10);
-        for (GameEntity g : engine::ecs::Members(
-                 game, engine::ecs::Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+        for (GameEntity g : Members(game, GameMatcher::AllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
             if (g.hasLinkedChestEntity())
                 return g;
     }

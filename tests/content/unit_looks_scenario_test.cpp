@@ -150,7 +150,7 @@ struct Hero {
 Hero HeroOf(playtest::Driver& driver) {
     GameContext& game = driver.game()->contexts().game;
     Hero hero;
-    hero.entity = Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
+    hero.entity = Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
     hero.view = WorldOf(driver).FindBehaviour<PlayerView>();
     return hero;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/curve.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -20,11 +21,10 @@ TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 2});
     GameContext& game = driver.game()->contexts().game;
-    const std::vector<GameEntity> archers =
-        Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Archer, GameMatcher::Alive}));
+    const auto archers = Members(game, units::LivingEnemies().AllOf({GameMatcher::Archer}));
     ASSERT_FALSE(archers.empty()) << "the beach has archers";
     GameEntity archer = archers.front();
-    GameEntity hero = Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
+    GameEntity hero = Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView})).front();
     const int before = hero.health().value;
     ASSERT_GT(archer.damage().value, 0);
 
@@ -39,8 +39,8 @@ TEST(UnitShots, AnEnemyArchersArrowFliesToTheHeroAndHurtsIt) {
     }
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_EQ(lowest, before - archer.damage().value) << "the arrow reached the hero";
-    EXPECT_TRUE(engine::ecs::MemberCount(
-                    game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})) == 0)
+    EXPECT_TRUE(
+        MemberCount(game, GameMatcher::AllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})) == 0)
         << "no shot is left waiting to fly";
 }
 
@@ -55,7 +55,7 @@ float FlatFacing(GameEntity unit, GameEntity other) {
 
 // Whether an arrow that struck rides on `unit`.
 bool StuckIn(GameContext& game, GameEntity unit) {
-    for (GameEntity arrow : Members(game, Matcher::MakeAllOf({GameMatcher::ProjectileArrow, GameMatcher::Transform})))
+    for (GameEntity arrow : Members(game, GameMatcher::AllOf({GameMatcher::ProjectileArrow, GameMatcher::Transform})))
         if (arrow.transform().value && arrow.transform().value->parent() == unit.transform().value.get())
             return true;
     return false;
@@ -71,7 +71,7 @@ TEST(UnitShots, EveryEnemyShooterShootsAtTheCompanionItPicked) {
         << driver.failureText();
     GameContext& game = driver.game()->contexts().game;
     std::vector<GameEntity> animals;
-    for (GameEntity a : Members(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::ActivateAnimal})))
+    for (GameEntity a : Members(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::ActivateAnimal})))
         if (a.activateAnimal().value && a.isAlive())
             animals.push_back(a);
     ASSERT_EQ(animals.size(), 1u) << "the chosen companion goes along";
@@ -80,7 +80,7 @@ TEST(UnitShots, EveryEnemyShooterShootsAtTheCompanionItPicked) {
     const auto shotsAtTheAnimal = [&] {
         int shots = 0;
         for (GameEntity p :
-             Members(game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileTargetId})))
+             Members(game, GameMatcher::AllOf({GameMatcher::Projectile, GameMatcher::ProjectileTargetId})))
             shots += p.projectileTargetId().value == aimedAt;
         return shots;
     };
@@ -97,8 +97,7 @@ TEST(UnitShots, EveryEnemyShooterShootsAtTheCompanionItPicked) {
     };
     for (const Shooter& s : shooters) {
         SCOPED_TRACE(s.kind);
-        const std::vector<GameEntity> kind =
-            Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, s.flag, GameMatcher::Alive}));
+        const auto kind = Members(game, units::LivingEnemies().AllOf({s.flag}));
         ASSERT_FALSE(kind.empty()) << "the beach's second stage has one";
         GameEntity shooter = kind.front();
         // Away from its post and looking away from the camp, a shooter holding the companion as its target turns
@@ -131,7 +130,7 @@ TEST(UnitShots, EveryEnemyShooterShootsAtTheCompanionItPicked) {
     }
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     EXPECT_TRUE(
-        Members(game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})).empty())
+        Members(game, GameMatcher::AllOf({GameMatcher::Projectile, GameMatcher::RequestCreateGameElement})).empty())
         << "no shot is left waiting to fly";
 }
 

@@ -31,7 +31,7 @@ TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheH
     playtest::Driver driver(settings, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 1});
     GameContext& game = driver.game()->contexts().game;
-    GameEntity villager = engine::ecs::FirstMember(game, GameMatcher::Villager);
+    GameEntity villager = FirstMember(game, GameMatcher::Villager);
     ASSERT_FALSE(villager.null());
     const LockedVillagerView* view = villager.lockedVillagerView().value.get();
     ASSERT_NE(view, nullptr);
@@ -51,7 +51,7 @@ TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheH
         ASSERT_TRUE(driver.ok()) << driver.failureText();
         bool guardAlive = false;
         bool otherDown = false;
-        for (GameEntity squad : engine::ecs::Members(game, GameMatcher::EnemyUnitArea)) {
+        for (GameEntity squad : Members(game, GameMatcher::EnemyUnitArea)) {
             if (squad.hashCode().value == guard)
                 guardAlive = squad.isSquadAlive();
             else
@@ -65,12 +65,12 @@ TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheH
             unlockShownOnceDown = unlockShownOnceDown || (Shows(view->UnlockGO.get()) && !Shows(view->LockGO.get()));
         }
         if (chest.null())
-            if (GameEntity made = engine::ecs::FirstMember(game, GameMatcher::ChestView); !made.null()) {
+            if (GameEntity made = FirstMember(game, GameMatcher::ChestView); !made.null()) {
                 chest = made;
                 silverInChest = chest.chestSilverCount().Value;
             }
         if (!chest.null())
-            for (GameEntity coin : engine::ecs::Members(game, GameMatcher::LinkedChestEntity))
+            for (GameEntity coin : Members(game, GameMatcher::LinkedChestEntity))
                 floatingCoinsSeen = floatingCoinsSeen || (coin.isMoney() && coin.isLevitateMoney());
     }
     EXPECT_TRUE(otherSquadFellWhileShut) << "another squad fell first and the cage stayed shut";
@@ -108,7 +108,7 @@ TEST(VillagerRescue, ASkinChestLetsOutAGiftThatOpensTheQuickSkinOffer) {
     EXPECT_FALSE(gift.hasLinkedChestEntity()) << "the hero took the gift";
     EXPECT_TRUE(chest.isChestIsEmpty());
     bool offerOpen = false;
-    for (UiEntity panel : engine::ecs::Members(ui, UiMatcher::SkinFastOfferVendor))
+    for (UiEntity panel : Members(ui, UiMatcher::SkinFastOfferVendor))
         offerOpen = offerOpen || VendorPanelOpen(panel);
     EXPECT_TRUE(offerOpen) << "the quick skin offer opened";
     EXPECT_TRUE(driver.ok()) << driver.failureText();

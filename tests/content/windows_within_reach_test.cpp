@@ -145,7 +145,7 @@ TEST(WindowsWithinReach, EveryWindowFitsEveryScreenShape) {
 
     contexts.state.appStateEntity().isMeta(true);
     ASSERT_TRUE(app_test::RunUntil(
-        *app, [&] { return engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
+        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
     app_test::RunUntil(
         *app, [] { return false; }, 90);
     ASSERT_NE(world.FindBehaviour<BattlePassView>(true), nullptr) << "the village's windows are loaded";

@@ -6,6 +6,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/units/model/hit_request.h"
+#include "game/units/model/unit_services.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
@@ -13,14 +14,13 @@
 namespace {
 
 bool FlagOpen(GameContext& game) {
-    GameEntity flag = engine::ecs::FirstMember(game, GameMatcher::WinnerFlag);
+    GameEntity flag = FirstMember(game, GameMatcher::WinnerFlag);
     return !flag.null() && flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value;
 }
 
 // Every living enemy of the stage takes a blow it cannot survive.
 void StrikeDownEveryEnemy(GameContext& game) {
-    for (GameEntity enemy : engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Enemy, GameMatcher::Unit,
-                                                                           GameMatcher::Alive, GameMatcher::HashCode})))
+    for (GameEntity enemy : Members(game, units::LivingEnemies().AllOf({GameMatcher::HashCode})))
         RaiseHit(game, 1'000'000, enemy.hashCode().value);
 }
 
@@ -33,7 +33,7 @@ TEST(WinnerFlagScenario, PastTheFirstLevelTheFlagWaitsForTheCagedVillager) {
     driver_test::StartOnRow(driver, {.row = 1});
     GameContext& game = driver.game()->contexts().game;
     ASSERT_EQ(GameLevelNumber(game), 1);
-    GameEntity villager = engine::ecs::FirstMember(game, GameMatcher::Villager);
+    GameEntity villager = FirstMember(game, GameMatcher::Villager);
     ASSERT_FALSE(villager.null());
 
     StrikeDownEveryEnemy(game);

@@ -123,7 +123,7 @@ TEST(AllocationTest, WarmWalksOfAGroupAllocateNothingAndKeepTheirOwnCopies) {
         for (int i = 0; i < 6; ++i)
             game.CreateEntity().AddTimer(1);
         systems.Execute();
-        for (GameEntity e : engine::ecs::Members(game, GameMatcher::Timer))
+        for (GameEntity e : Members(game, GameMatcher::Timer))
             e.Destroy();
     };
     for (int i = 0; i < 3; ++i)

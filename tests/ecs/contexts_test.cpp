@@ -86,9 +86,9 @@ TEST_F(UniqueTest, BladeFuryReadinessLivesOnTheBladeFuryRewardGroup) {
     // The ability clock writes it and the Blade Fury offer reads it on this one entity.
     game.isBladeFuryRewardGroup(true);
     game.bladeFuryRewardGroupEntity().isAbilityTimerIsReady(true);
-    EXPECT_EQ(engine::ecs::MemberCount(
-                  game, GameMatcher::AllOf({GameMatcher::BladeFuryRewardGroup, GameMatcher::AbilityTimerIsReady})),
-              1);
+    EXPECT_EQ(
+        MemberCount(game, GameMatcher::AllOf({GameMatcher::BladeFuryRewardGroup, GameMatcher::AbilityTimerIsReady})),
+        1);
 }
 
 }  // namespace

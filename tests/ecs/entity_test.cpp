@@ -239,13 +239,13 @@ TEST_F(MembersTest, NestedWalkOfOneGroupKeepsTheOuterWalk) {
     GameGroup bound(game, GameMatcher::Health);
 
     std::vector<std::pair<int, int>> pairs;
-    for (GameEntity outer : engine::ecs::Members(bound)) {
+    for (GameEntity outer : Members(bound)) {
         if (!outer.alive()) {
             pairs.emplace_back(-1, -1);
             continue;
         }
         // The inner walk changes the group under the outer one: it destroys a member and adds another.
-        for (GameEntity inner : engine::ecs::Members(bound)) {
+        for (GameEntity inner : Members(bound)) {
             pairs.emplace_back(outer.health().value, inner.health().value);
             if (outer.health().value == 1 && inner.health().value == 3) {
                 inner.Destroy();
@@ -261,14 +261,14 @@ TEST_F(MembersTest, AWalkIsACopyThatOutlivesChangesToTheGroup) {
     GameEntity a = game.CreateEntity();
     a.AddHealth(1);
     game.CreateEntity().AddHealth(2);
-    const std::vector<GameEntity> first = engine::ecs::Members(game, GameMatcher::Health);
+    const auto first = Members(game, GameMatcher::Health);
     a.Destroy();
     game.CreateEntity().AddHealth(3);
-    const std::vector<GameEntity> second = engine::ecs::Members(game, GameMatcher::Health);
+    const auto second = Members(game, GameMatcher::Health);
     EXPECT_EQ(Healths(first), (std::vector<int>{-1, 2}));
     EXPECT_EQ(Healths(second), (std::vector<int>{2, 3}));
-    EXPECT_EQ(engine::ecs::FirstMember(game, GameMatcher::Health).health().value, 2);
-    EXPECT_TRUE(engine::ecs::FirstMember(game, GameMatcher::Timer).null());
+    EXPECT_EQ(FirstMember(game, GameMatcher::Health).health().value, 2);
+    EXPECT_TRUE(FirstMember(game, GameMatcher::Timer).null());
 }
 
 }  // namespace
@@ -315,8 +315,7 @@ TEST_F(EntityTest, DestructionTellsEveryGroupItsRemovalInSlotOrder) {
             {"Timer", &game.GetGroup(GameMatcher::Timer)},
             {"Damage", &game.GetGroup(GameMatcher::Damage)},
             {"Health", &game.GetGroup(GameMatcher::Health)},
-            {"Health and Damage",
-             &game.GetGroup(engine::ecs::Matcher::MakeAllOf({GameMatcher::Health, GameMatcher::Damage}))},
+            {"Health and Damage", &game.GetGroup(GameMatcher::AllOf({GameMatcher::Health, GameMatcher::Damage}))},
             {"Hit", &game.GetGroup(GameMatcher::Hit)},
             {"Unit", &game.GetGroup(GameMatcher::Unit)},
         };

@@ -239,17 +239,17 @@ TEST_F(ReactiveTest, GroupsAreFoundByWhatTheyMatchHoweverTheMatcherIsBuilt) {
     before.AddHealth(1);
     auto& health = game.GetGroup(GameMatcher::Health);
     EXPECT_EQ(&health, &game.GetGroup(Matcher(GameMatcher::Health)));
-    EXPECT_EQ(&health, &game.GetGroup(Matcher::MakeAllOf({GameMatcher::Health})));
+    EXPECT_EQ(&health, &game.GetGroup(GameMatcher::AllOf({GameMatcher::Health})));
     EXPECT_EQ(&health, &game.SlotGroup(GameMatcher::Health.slot));
     EXPECT_TRUE(health.Contains(before.id())) << "a group made late holds the entities that match already";
 
-    auto& both = game.GetGroup(Matcher::MakeAllOf({GameMatcher::Health, GameMatcher::Unit}));
-    EXPECT_EQ(&both, &game.GetGroup(Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Health})));
+    auto& both = game.GetGroup(GameMatcher::AllOf({GameMatcher::Health, GameMatcher::Unit}));
+    EXPECT_EQ(&both, &game.GetGroup(GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Health})));
     // The same slots in other parts are other groups.
     const std::vector<engine::ecs::Group*> others = {
         &health,
         &both,
-        &game.GetGroup(Matcher::MakeAnyOf({GameMatcher::Health, GameMatcher::Unit})),
+        &game.GetGroup(GameMatcher::AnyOf({GameMatcher::Health, GameMatcher::Unit})),
         &game.GetGroup(Matcher(GameMatcher::Health).NoneOf({GameMatcher::Unit})),
         &game.GetGroup(Matcher(GameMatcher::Unit).NoneOf({GameMatcher::Health})),
         &game.GetGroup(Matcher(GameMatcher::Health).AnyOf({GameMatcher::Unit})),

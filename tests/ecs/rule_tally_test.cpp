@@ -20,7 +20,7 @@ public:
     explicit MarkSweeper(GameContext& game) : game_(game) {}
     void Initialize() override {}
     void Cleanup() override {
-        for (GameEntity e : engine::ecs::Members(game_, GameMatcher::Unit))
+        for (GameEntity e : Members(game_, GameMatcher::Unit))
             e.isUnit(false);
     }
 

@@ -91,7 +91,7 @@ TEST_F(Multiplier, BelowTheVillageLevelTheOfferClosesItselfAndTheContinueButtonS
     profile.ReplaceUserDataGameLevelNumber(config.RequiredLevelNumberForActivation - 1);
     contexts.ui.CreateEntity().AddMetaCurrencyMultiplicationOfferRequest(0);
     core_test::CoreTest::Execute(systems);
-    const auto requests = engine::ecs::Members(contexts.ui, UiMatcher::ContinueGameButtonVisibilityChangeRequest);
+    const auto requests = Members(contexts.ui, UiMatcher::ContinueGameButtonVisibilityChangeRequest);
     ASSERT_FALSE(requests.empty());
     EXPECT_TRUE(requests.back().continueGameButtonVisibilityChangeRequest().Value);
     EXPECT_FALSE(offer.setActive().value);

@@ -94,7 +94,7 @@ TEST_F(Bookkeeping, TheSettledTotalFollowsItsMapAndAsksTheRewardTrackToLookAgain
     profile.ReplaceSettledVillagersData({{VillagerType::Usual, 3}, {VillagerType::Farmer, 2}});
     core_test::CoreTest::Execute(systems);
     EXPECT_EQ(profile.settledVillagerNumber().Value, 5);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::BattlePassViewUpdateRequest), 1);
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::BattlePassViewUpdateRequest), 1);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
     }
     // The amounts of the village currency changes asked for and not yet carried out, in the order asked.
     std::vector<int> CurrencyRequests() {
-        const auto requests = engine::ecs::Members(contexts.game, GameMatcher::MetaCurrencyAmountChangeRequest);
+        const auto requests = Members(contexts.game, GameMatcher::MetaCurrencyAmountChangeRequest);
         std::vector<int> amounts;
         for (GameEntity request : requests)
             amounts.push_back(request.metaCurrencyAmountChangeRequest().Value);

@@ -54,11 +54,11 @@ protected:
     }
     // Whether the village window marked by that component is open.
     bool Open(const engine::ecs::Matcher& window) {
-        const auto found = engine::ecs::Members(contexts().meta, window);
+        const auto found = Members(contexts().meta, window);
         return !found.empty() && found.front().setActive().value;
     }
     bool JoystickActive() {
-        const auto sticks = engine::ecs::Members(contexts().game, GameMatcher::JoystickActive);
+        const auto sticks = Members(contexts().game, GameMatcher::JoystickActive);
         return !sticks.empty() && sticks.front().joystickActive().value && !sticks.front().isTimeStopper();
     }
     void Leave() {
@@ -136,11 +136,11 @@ TEST_F(VillageScenario, TheFirstVisitByTouchAndTheNextOnes) {
     Play({"restart 60"});
     StartAndEnterTheVillage();
     EXPECT_EQ(contexts().game.receivedBattlePassRewards().Value, claimed);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts().meta, MetaMatcher::VillagerView), 6);
+    EXPECT_EQ(MemberCount(contexts().meta, MetaMatcher::VillagerView), 6);
     Play({"wait 300"});
     Shot("village_villagers");
     Play({"tap RewardsButton", "wait 30"});
-    const auto rewards = engine::ecs::Members(contexts().meta, MetaMatcher::Received);
+    const auto rewards = Members(contexts().meta, MetaMatcher::Received);
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards.front().index().value, claimed.front());
 }

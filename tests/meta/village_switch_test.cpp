@@ -43,8 +43,7 @@ TEST_F(VillageSwitch, EnteringStopsPlayAndLoadsTheVillageOnce) {
     EXPECT_TRUE(joystick.isTimeStopper());
     EXPECT_TRUE(profile.hasMetaEntryTime());
     EXPECT_EQ(timer.interstitialTimer().value, 0) << "at the entrance limit the timer runs out";
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::MetaLoadingEvent), 1)
-        << "waits for the village's list";
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::MetaLoadingEvent), 1) << "waits for the village's list";
 }
 
 TEST_F(VillageSwitch, LeavingUnloadsReportsWholeSecondsAndRestoresTheInterfaceAfterTheTransition) {

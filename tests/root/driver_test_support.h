@@ -48,7 +48,7 @@ inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
     if (strikesBought) {
-        const auto firsts = engine::ecs::Members(driver.game()->contexts().game, GameMatcher::FirstBuild);
+        const auto firsts = Members(driver.game()->contexts().game, GameMatcher::FirstBuild);
         ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
         for (GameEntity building : firsts) {
             building.ReplaceBuildPurchased(true);

@@ -21,7 +21,7 @@ TEST(InterfaceCamera, TheJoystickKeepsItAndTheVillageSwitchTurnsItOffAndOn) {
     engine::Camera* camera = UICameraView::Camera(world);
     ASSERT_NE(camera, nullptr) << "the game scene holds the interface camera";
     EXPECT_NE(camera, GameCameraView::Camera(world));
-    GameEntity stick = engine::ecs::FirstMember(app->contexts().game, GameMatcher::Joystick);
+    GameEntity stick = FirstMember(app->contexts().game, GameMatcher::Joystick);
     ASSERT_FALSE(stick.null());
     EXPECT_EQ(stick.joystickCamera().value.get(), camera);
 

@@ -59,7 +59,7 @@ TEST_P(AdvShowTest, AShownAdvertEndsInExactlyOneResultAndReloads) {
     for (int i = 0; i < 60 * 5; ++i) {
         w.Frame();
         sawClose = sawClose || w.rewardedState() == AdvState::Close || w.rewardedState() == AdvState::Empty;
-        results = engine::ecs::Members(w.contexts->adv, AdvMatcher::AdvReward);
+        results = Members(w.contexts->adv, AdvMatcher::AdvReward);
         if (!results.empty())
             break;
     }

@@ -8,7 +8,7 @@
 namespace {
 
 std::size_t RewardedAsks(Contexts& c) {
-    return engine::ecs::Members(c.adv, AdvMatcher::AdvShowRewarded).size();
+    return Members(c.adv, AdvMatcher::AdvShowRewarded).size();
 }
 
 TEST(AdvertRequest, TheFunnelCarriesThePlacementAndTypeOfTheLastRequest) {

@@ -29,7 +29,7 @@ TEST(FakeAdvert, AShownAdvertCoversTheGameHoldsTimeAndPaysAtTheEnd) {
     bool paid = false;
     for (int i = 0; i < 60 * 4 && !paid; ++i) {
         app->RunFrame();
-        const auto results = engine::ecs::Members(adv, AdvMatcher::AdvRewardOk);
+        const auto results = Members(adv, AdvMatcher::AdvRewardOk);
         paid = !results.empty();
     }
     EXPECT_TRUE(paid);

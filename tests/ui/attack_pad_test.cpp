@@ -75,7 +75,7 @@ TEST_F(AttackPadTest, TwoTapsInAFrameStartOneBattle) {
     pad->OnPointerClick({});
     pad->OnPointerClick({});
     Execute(systems);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::BattleStart), 1);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::BattleStart), 1);
 }
 
 TEST_F(AttackPadTest, AStrikeHidesThePadAndItsEndOffersItAgain) {

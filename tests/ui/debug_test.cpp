@@ -58,7 +58,7 @@ TEST_F(DebugTest, MoneyGoesToTheWalletOfTheLevelBeingPlayed) {
     Execute(systems);
     EXPECT_EQ(profile.userDataGold().value, 15) << "two requests in a frame count once";
     EXPECT_EQ(profile.userDataSilver().value, 10);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::HardCurrencyAmountChangeRequest), 1);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::HardCurrencyAmountChangeRequest), 1);
     Finish(systems);
     profile.ReplaceUserDataLevelType(LevelType::Bonus);
     contexts.game.CreateEntity().isDbgAddMoneyToPlayer(true);

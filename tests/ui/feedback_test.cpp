@@ -54,8 +54,7 @@ TEST_F(FeedbackTest, TenCoinsInOneFramePlayOnePickUp) {
     Execute(systems);
     EXPECT_TRUE(feedback.playFeedbackCoinPickup());
     EXPECT_EQ(feedback.feedbacksAmount().Value, 1);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestMoneyPickingFeedback), 0)
-        << "every request is spent";
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::RequestMoneyPickingFeedback), 0) << "every request is spent";
     Finish(systems);
     // A coin within the hold-back is dropped, not played later.
     contexts.game.CreateEntity().isRelocatingMoney(true);

@@ -33,8 +33,8 @@ protected:
         systems.Add<UIPlayerHUDSystems>(contexts.game, contexts.ui, world, clock);
         systems.Initialize();
         Frame(systems);
-        panel = engine::ecs::FirstMember(contexts.ui, UiMatcher::UIPlayerHUD);
-        wardenPanel = engine::ecs::FirstMember(contexts.ui, UiMatcher::UIWardenHUD);
+        panel = FirstMember(contexts.ui, UiMatcher::UIPlayerHUD);
+        wardenPanel = FirstMember(contexts.ui, UiMatcher::UIWardenHUD);
     }
     // Whether the panel was asked to show in this frame.
     bool Shows(UiEntity which, bool warden = false) {

@@ -151,8 +151,8 @@ TEST_F(SettingsTest, ClosingWithoutARatingReportsNoneAndKeepsTheButton) {
     rateUs->ObjectOIndex(3);
     rateUs->CLoseTab();
     Execute(*systems);
-    ASSERT_EQ(engine::ecs::MemberCount(contexts.analytic, AnalyticMatcher::RateUsAnalytic), 1);
-    const AnalyticEntity report = engine::ecs::FirstMember(contexts.analytic, AnalyticMatcher::RateUsAnalytic);
+    ASSERT_EQ(MemberCount(contexts.analytic, AnalyticMatcher::RateUsAnalytic), 1);
+    const AnalyticEntity report = FirstMember(contexts.analytic, AnalyticMatcher::RateUsAnalytic);
     EXPECT_EQ(report.rateUsResultAnalytics().value, 0);
     EXPECT_EQ(report.rateUsReasonAnalytics().value, "setting_screen");
     Finish(*systems);

@@ -7,7 +7,6 @@
 #include "core/common/current_game.h"
 #include "core/common/vendor_panel.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "services/advertising/rewarded_advert.h"
 
@@ -26,10 +25,10 @@ struct Schedule {
           config(s.config),
           timeAfterCloseShop(s.timeAfterCloseShop),
           countDowns(c.ui, UiMatcher::InterstitialCountDown),
-          readiness(c.ui, Matcher::MakeAllOf({UiMatcher::UIADSType, UiMatcher::UIRewardReady})),
-          shops(c.ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
+          readiness(c.ui, UiMatcher::AllOf({UiMatcher::UIADSType, UiMatcher::UIRewardReady})),
+          shops(c.ui, UiMatcher::AnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
           buffClocks(c.ui, UiMatcher::UIBuffTimer),
-          players(c.game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio})) {}
+          players(c.game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::VelocityRatio})) {}
 
     GameEntity entity() { return game.interstitialEntity(); }
     GameEntity profile() { return game.userDataEntity(); }
@@ -45,7 +44,7 @@ struct Schedule {
             e.ReplaceInterstitialTimer(to);
     }
     void RemoveCountDowns() {
-        for (UiEntity v : engine::ecs::Members(countDowns))
+        for (UiEntity v : Members(countDowns))
             if (v.hasInterstitialCountDownTimer())
                 v.RemoveInterstitialCountDownTimer();
     }
@@ -132,7 +131,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<GameEntity>>("InterstitialTimerPauseOrStartReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::OnApplicationPause.AddedOrRemoved()}, nullptr,
                                [&s](GameEntities) {
-                                   GameEntity hero = engine::ecs::FirstMember(s.players);
+                                   GameEntity hero = FirstMember(s.players);
                                    if (!hero.null())
                                        hero.ReplaceVelocityRatio(0);
                                });
@@ -214,7 +213,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         std::vector<Trigger>{InputMatcher::ButtonCloseVendorUIPanel.Added()},
         [&s](InputEntity) { return s.firstShowLevel() && s.entity().isInterstitialReady(); },
         [&s, &c](InputEntities) {
-            for (UiEntity v : engine::ecs::Members(s.countDowns))
+            for (UiEntity v : Members(s.countDowns))
                 if (!v.isInterstitialShowingFirstTime()) {
                     v.ReplaceInterstitialCountDownTimer(c.interstitialSmallDelay);
                     v.isInterstitialShowingFirstTime(true);
@@ -232,7 +231,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "InterstitialFirstShowByPassReactiveSystem", s.contexts.state,
         std::vector<Trigger>{StateMatcher::CompleteLevel.Added()}, [&s](StateEntity) { return s.firstShowLevel(); },
         [&s](StateEntities) {
-            for (UiEntity v : engine::ecs::Members(s.countDowns))
+            for (UiEntity v : Members(s.countDowns))
                 if (v.hasInterstitialCountDownTimer())
                     v.ReplaceInterstitialCountDownTimer(0);
         });
@@ -241,7 +240,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<GameEntity>>(
         "InterstitialWarningTimerReactSystem", game,
         std::vector<Trigger>{
-            Matcher::MakeAllOf({GameMatcher::InterstitialTimer, GameMatcher::InterstitialGameStarted}).Added(),
+            GameMatcher::AllOf({GameMatcher::InterstitialTimer, GameMatcher::InterstitialGameStarted}).Added(),
             GameMatcher::InterstitialTimer.Added()},
         [&s, &c](GameEntity e) {
             return e.isInterstitial() && e.isInterstitialGameStarted() && !s.firstShowLevel() &&
@@ -251,7 +250,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         [&s](GameEntities entities) {
             const float timer = entities.front().interstitialTimer().value;
             const bool village = s.inVillage();
-            for (UiEntity v : engine::ecs::Members(s.countDowns)) {
+            for (UiEntity v : Members(s.countDowns)) {
                 if (!village)
                     v.ReplaceInterstitialCountDownTimer(timer);
                 else if (v.hasInterstitialCountDownTimer())
@@ -264,7 +263,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         [&s](AdvEntities) {
             s.RemoveCountDowns();
             const bool ready = RewardedAdvertReady(s.contexts.adv);
-            for (UiEntity v : engine::ecs::Members(s.readiness))
+            for (UiEntity v : Members(s.readiness))
                 v.ReplaceUIRewardReady(ready);
         });
     list.Add<Rule<GameEntity>>(
@@ -281,7 +280,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
     list.Add<Rule<GameEntity>>(
         "OldTryShowInterstitialReactiveSystem", game,
         std::vector<Trigger>{
-            Matcher::MakeAllOf({GameMatcher::InterstitialTimerReady, GameMatcher::InterstitialGameStarted}).Added()},
+            GameMatcher::AllOf({GameMatcher::InterstitialTimerReady, GameMatcher::InterstitialGameStarted}).Added()},
         [](GameEntity e) { return e.isInterstitialTimerReady() && e.isInterstitialGameStarted(); },
         [&s, &c](GameEntities entities) {
             for (GameEntity e : entities) {
@@ -315,9 +314,9 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
                                std::vector<Trigger>{GameMatcher::ShowInterstitial.Added()}, nullptr,
                                [&s, &c](GameEntities) {
                                    s.contexts.adv.CreateEntity().requestAdvShowInterstitial(true);
-                                   for (UiEntity v : engine::ecs::Members(s.countDowns))
+                                   for (UiEntity v : Members(s.countDowns))
                                        v.triggerInterstitialCountDownText(true);
-                                   for (UiEntity v : engine::ecs::Members(s.readiness))
+                                   for (UiEntity v : Members(s.readiness))
                                        v.ReplaceUIRewardReady(false);
                                    GameEntity e = s.entity();
                                    e.isInterstitialTimerReady(false);
@@ -342,7 +341,7 @@ void AddAll(engine::ecs::Feature& list, Schedule& s) {
         "InterAdsStateHandler", adv, std::vector<Trigger>{AdvMatcher::AdvState.Added()},
         [](AdvEntity e) { return (e.isAdvInterstitial() || e.isAdvReward()) && e.isAdvClosed(); },
         [&s](AdvEntities) {
-            for (UiEntity v : engine::ecs::Members(s.shops))
+            for (UiEntity v : Members(s.shops))
                 if (VendorPanelOpen(v))
                     return;
             s.entity().isInterstitialTimerPause(false);

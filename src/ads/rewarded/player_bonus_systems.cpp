@@ -9,7 +9,6 @@
 #include "ads/rewarded/reward_protocol_systems.h"
 #include "core/common/current_game.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -41,29 +40,29 @@ struct Bonus {
         : contexts(c),
           game(c.game),
           ui(c.ui),
-          kinds(c.ui, Matcher::MakeAnyOf({UiMatcher::UiPlayerBonusAura, UiMatcher::UiPlayerBonusDragon,
-                                          UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusMagnet,
-                                          UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusSword,
-                                          UiMatcher::UiPlayerBonusBladeFury, UiMatcher::ResurrectionWindow})),
+          kinds(c.ui, UiMatcher::AnyOf({UiMatcher::UiPlayerBonusAura, UiMatcher::UiPlayerBonusDragon,
+                                        UiMatcher::UiPlayerBonusExplosives, UiMatcher::UiPlayerBonusMagnet,
+                                        UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusSword,
+                                        UiMatcher::UiPlayerBonusBladeFury, UiMatcher::ResurrectionWindow})),
           buttons(c.ui),
-          sets(c.ui, Matcher::MakeAllOf({UiMatcher::UiPlayerBonusItemSet, UiMatcher::UIHideGrid})),
+          sets(c.ui, UiMatcher::AllOf({UiMatcher::UiPlayerBonusItemSet, UiMatcher::UIHideGrid})),
           buffClocks(c.ui, UiMatcher::UIBuffTimer),
           vendorPanels(c.ui, UiMatcher::UiEnumAlreadyGenerated),
           wardenButtons(c.game, GameMatcher::WardenDungeonButton),
           launchers(c.game, GameMatcher::Launcher),
           airports(c.game, GameMatcher::ElytraAirport),
           players(c.game, GameMatcher::Player),
-          flyingAirports(c.game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive})) {}
+          flyingAirports(c.game, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraActive})) {}
 
     bool WardenDungeonWaits() {
-        for (GameEntity w : engine::ecs::Members(wardenButtons))
+        for (GameEntity w : Members(wardenButtons))
             if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
                 return true;
         return false;
     }
     void AskForAdvert() { contexts.adv.CreateEntity().requestAdvShowRewarded(true); }
     void HideGrid(bool value) {
-        for (UiEntity s : engine::ecs::Members(sets))
+        for (UiEntity s : Members(sets))
             s.ReplaceUIHideGrid(value);
     }
 
@@ -86,7 +85,7 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
     auto freeFor = [](const UiGroup& buttons, bool (GameEntity::*flag)() const) {
         return [&buttons, flag](GameEntities entities) {
             const bool free = (entities.front().*flag)();
-            for (UiEntity e : engine::ecs::Members(buttons))
+            for (UiEntity e : Members(buttons))
                 e.ReplaceUiPlayerBonusReadyForFree(free);
         };
     };
@@ -97,7 +96,7 @@ void AddReadiness(engine::ecs::Feature& list, Bonus& b) {
                                std::vector<Trigger>{GameMatcher::RewardElitraReady.AddedOrRemoved()}, nullptr,
                                freeFor(b.buttons.wings, &GameEntity::isRewardElitraReady));
     AddAdvRewardAvailableHandler(list, "UI.UIPlayerBonus.AdvRewardAvailableHandler", b.contexts.adv, [&b](bool ready) {
-        for (UiEntity e : engine::ecs::Members(b.kinds))
+        for (UiEntity e : Members(b.kinds))
             e.ReplaceUIRewardReady(ready);
     });
 }
@@ -107,7 +106,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
     auto markButtons = [&b](const char* name, engine::ecs::SlotMatcher click, const UiGroup& buttons) {
         return std::make_tuple(name, click, [&b, &buttons](GameEntities) {
             b.AskForAdvert();
-            for (UiEntity e : engine::ecs::Members(buttons))
+            for (UiEntity e : Members(buttons))
                 e.isWaitAdvResult(true);
         });
     };
@@ -123,7 +122,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                    if (b.WardenDungeonWaits())
                                        return;
                                    GameEntity click = clicks.front();
-                                   for (GameEntity launcher : engine::ecs::Members(b.launchers)) {
+                                   for (GameEntity launcher : Members(b.launchers)) {
                                        if (click.isRewardTNTReady()) {
                                            launcher.isStartLaunch(true);
                                            launcher.ReplaceTimerReady(launchTimer);
@@ -140,7 +139,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                std::vector<Trigger>{GameMatcher::ClickOnBladeFuryReward.Added()}, nullptr,
                                [&b](GameEntities clicks) {
                                    GameEntity click = clicks.front();
-                                   for (UiEntity button : engine::ecs::Members(b.buttons.bladeFury)) {
+                                   for (UiEntity button : Members(b.buttons.bladeFury)) {
                                        if (click.isAbilityTimerIsReady()) {
                                            b.game.CreateEntity().isAbilityStartAfterClickUiElement(true);
                                        } else {
@@ -155,7 +154,7 @@ void AddClicks(engine::ecs::Feature& list, Bonus& b, const PlayerBonusSettings& 
                                    if (b.WardenDungeonWaits())
                                        return;
                                    GameEntity click = clicks.front();
-                                   for (GameEntity airport : engine::ecs::Members(b.airports)) {
+                                   for (GameEntity airport : Members(b.airports)) {
                                        if (click.isRewardElitraReady()) {
                                            airport.isElytraNeedToActivate(true);
                                        } else {
@@ -197,7 +196,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
             for (UiEntity e : entities) {
                 BuffEffect effect{};
                 if (EffectOf(e, effect)) {
-                    for (GameEntity p : engine::ecs::Members(b.players))
+                    for (GameEntity p : Members(b.players))
                         (p.*effect.replaceEffect)(true);
                     GameEntity group = (b.game.*effect.group)();
                     if (!group.null())
@@ -232,7 +231,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
             for (UiEntity e : entities) {
                 BuffEffect effect{};
                 if (EffectOf(e, effect)) {
-                    for (GameEntity p : engine::ecs::Members(b.players))
+                    for (GameEntity p : Members(b.players))
                         (p.*effect.replaceEffect)(false);
                     GameEntity group = (b.game.*effect.group)();
                     if (!group.null())
@@ -248,7 +247,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
     list.Add<Rule<GameEntity>>("OffAllTimersReactiveSystem", b.game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&b](GameEntities) {
-                                   for (UiEntity e : engine::ecs::Members(b.buffClocks))
+                                   for (UiEntity e : Members(b.buffClocks))
                                        e.ReplaceUIBuffTimer(0);
                                });
     // The dragon button mirrors the dragon ally.
@@ -256,7 +255,7 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         "UiMagnetBuffActiveReactiveSystem", b.game,
         std::vector<Trigger>{GameMatcher::SpawnDragon.Added(), GameMatcher::DragonExhausted.Added()}, nullptr,
         [&b](GameEntities entities) {
-            const auto buttons = engine::ecs::Members(b.buttons.dragon);
+            const auto buttons = Members(b.buttons.dragon);
             if (buttons.empty())
                 return;
             GameEntity e = entities.front();
@@ -273,14 +272,14 @@ void AddBuffs(engine::ecs::Feature& list, Bonus& b, const engine::FrameClock& cl
         },
         [&b](GameEntities dragons) {
             const float left = dragons.front().timerForDragonStayOnBattlefield().value;
-            for (UiEntity e : engine::ecs::Members(b.buttons.dragon))
+            for (UiEntity e : Members(b.buttons.dragon))
                 e.ReplaceUIBuffTimer(left);
         });
     list.Add<Rule<GameEntity>>(
         "DragonBonusTimerEndSystem", b.game, std::vector<Trigger>{GameMatcher::DragonExhausted.Added()},
         [](GameEntity e) { return e.isUnit() && e.isBot() && e.isDragon(); },
         [&b](GameEntities) {
-            for (UiEntity e : engine::ecs::Members(b.buttons.dragon)) {
+            for (UiEntity e : Members(b.buttons.dragon)) {
                 if (!e.hasUIBuffTimer())
                     continue;
                 e.RemoveUIBuffTimer();
@@ -305,10 +304,10 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [&b](GameEntities e) { b.HideGrid(NoEnemyLeft(b.game) ? true : !e.front().joystickActive().value); });
     // Readiness goes to the vendor panel too; the column's own value is only written again as it is.
     AddAdvRewardAvailableHandler(list, "HideAllRewardUIRewardReadyReactiveSystem", b.contexts.adv, [&b](bool state) {
-        for (UiEntity e : engine::ecs::Members(b.vendorPanels))
+        for (UiEntity e : Members(b.vendorPanels))
             e.ReplaceUIRewardReady(state);
         const bool ready = state && GameStarted(b.game);
-        for (UiEntity s : engine::ecs::Members(b.sets))
+        for (UiEntity s : Members(b.sets))
             if (ready != s.uIHideGrid().value)
                 s.ReplaceUIHideGrid(!ready);
     });
@@ -330,7 +329,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
                 const bool free = e.hasUiPlayerBonusReadyForFree() && e.uiPlayerBonusReadyForFree().value;
                 bool show = (offer && ready) || (offer && free) || e.hasUIBuffTimer();
                 if (e.isUiPlayerBonusWings())
-                    for (GameEntity a : engine::ecs::Members(b.flyingAirports))
+                    for (GameEntity a : Members(b.flyingAirports))
                         if (a.elytraActive().value)
                             show = false;
                 if (show != e.isUiPlayerBonusPlayShowAnimation())
@@ -345,7 +344,7 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [](GameEntity e) { return e.hasElytraActive(); },
         [&b](GameEntities entities) {
             const bool flying = entities.front().elytraActive().value;
-            for (UiEntity e : engine::ecs::Members(b.buttons.magnet))
+            for (UiEntity e : Members(b.buttons.magnet))
                 if (e.hasUIBuffTimer())
                     e.isStopUIBuffTimer(flying);
         });
@@ -355,9 +354,9 @@ void AddVisibility(engine::ecs::Feature& list, Bonus& b) {
         [](GameEntity e) { return e.isUserData(); },
         [&b](GameEntities entities) {
             const bool on = entities.front().isBonusLevelLaunch();
-            const auto players = engine::ecs::Members(b.players);
+            const auto players = Members(b.players);
             for (const UiGroup* group : {&b.buttons.aura, &b.buttons.magnet, &b.buttons.sword})
-                for (UiEntity e : engine::ecs::Members(*group)) {
+                for (UiEntity e : Members(*group)) {
                     if (!e.hasUIBuffTimer())
                         continue;
                     e.isStopUIBuffTimer(on);

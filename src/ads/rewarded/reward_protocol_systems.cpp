@@ -3,7 +3,6 @@
 #include "core/common/current_game.h"
 #include "core/tools/game_tools_numbers.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "services/analytics/analytics_service.h"
 
@@ -32,25 +31,24 @@ private:
 
     void Execute(AdvEntities results) override {
         GameEntity group = contexts_.game.tNTAndElitraRewardGroupEntity();
-        const GameEntity joystick = engine::ecs::FirstMember(joysticks_);
+        const GameEntity joystick = FirstMember(joysticks_);
         for (AdvEntity result : results) {
-            const GameEntity gameAsker = engine::ecs::FirstMember(gameAskers_);
-            const UiEntity uiAsker = engine::ecs::FirstMember(uiAskers_);
+            const GameEntity gameAsker = FirstMember(gameAskers_);
+            const UiEntity uiAsker = FirstMember(uiAskers_);
             if (!gameAsker.null()) {
                 GrantGame(gameAsker, group, joystick);
             } else if (!uiAsker.null()) {
                 GrantUi(uiAsker);
-            } else if (UiEntity dragon = engine::ecs::FirstMember(dragonButtons_);
-                       !dragon.null() && dragon.isWaitAdvResult()) {
+            } else if (UiEntity dragon = FirstMember(dragonButtons_); !dragon.null() && dragon.isWaitAdvResult()) {
                 contexts_.game.CreateEntity().isSpawnDragon(true);
                 dragon.isWaitAdvResult(false);
             }
             result.requestAdvRewardReceived(true);
         }
         // Askers that lost to the one paid in this pass give up their mark; the dragon keeps its own.
-        for (GameEntity e : engine::ecs::Members(gameAskers_))
+        for (GameEntity e : Members(gameAskers_))
             e.isWaitAdvResult(false);
-        for (UiEntity e : engine::ecs::Members(uiAskers_))
+        for (UiEntity e : Members(uiAskers_))
             e.isWaitAdvResult(false);
     }
 
@@ -135,7 +133,7 @@ public:
           contexts_(contexts),
           gameAskers_(contexts.game, GameMatcher::WaitAdvResult),
           uiAskers_(contexts.ui, Matcher(UiMatcher::WaitAdvResult).NoneOf({UiMatcher::UiPlayerBonusDragon})),
-          dragonButtons_(contexts.ui, Matcher::MakeAllOf({UiMatcher::UiPlayerBonusDragon, UiMatcher::WaitAdvResult})),
+          dragonButtons_(contexts.ui, UiMatcher::AllOf({UiMatcher::UiPlayerBonusDragon, UiMatcher::WaitAdvResult})),
           interactables_(contexts.ui, UiMatcher::VendorChangeInteractableButton),
           panels_(contexts.ui, UiMatcher::UiEnumAlreadyGenerated) {}
 
@@ -143,7 +141,7 @@ private:
     bool Filter(AdvEntity e) const override { return e.isAdvRewardRejected() && !e.isAdvRewardOk(); }
 
     void Execute(AdvEntities) override {
-        for (GameEntity asker : engine::ecs::Members(gameAskers_)) {
+        for (GameEntity asker : Members(gameAskers_)) {
             if (asker.hasMetaCurrencyReward()) {
                 // The village's offer goes back to reloading whether or not the advert was watched.
                 contexts_.meta.CreateEntity().isVillagerRewardReceivingEvent(true);
@@ -154,13 +152,13 @@ private:
                 asker.isWaitAdvResult(false);
             }
         }
-        for (UiEntity asker : engine::ecs::Members(uiAskers_)) {
+        for (UiEntity asker : Members(uiAskers_)) {
             if (asker.isSkinBuffButton() || asker.isAnimalBuffButton()) {
-                for (UiEntity e : engine::ecs::Members(interactables_))
+                for (UiEntity e : Members(interactables_))
                     e.ReplaceVendorChangeInteractableButton(true);
             }
             if (asker.hasEnumButton()) {
-                for (UiEntity e : engine::ecs::Members(panels_))
+                for (UiEntity e : Members(panels_))
                     if (e.hasUIVendorBuffButtonBlock() && e.uIVendorBuffButtonBlock().value)
                         e.ReplaceUIVendorBuffButtonBlock(false);
             }
@@ -178,7 +176,7 @@ private:
             }
             asker.isWaitAdvResult(false);
         }
-        for (UiEntity e : engine::ecs::Members(dragonButtons_))
+        for (UiEntity e : Members(dragonButtons_))
             e.isWaitAdvResult(false);
     }
 

@@ -11,7 +11,6 @@
 #include "core/common/current_game.h"
 #include "core/common/warden_form.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
 #include "services/advertising/rewarded_advert.h"
@@ -30,7 +29,7 @@ bool IsGroup(GameEntity e) {
 }
 
 Matcher GroupMatcher() {
-    return Matcher::MakeAnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
+    return GameMatcher::AnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
                                GameMatcher::UniversalRewardGroup, GameMatcher::BladeFuryRewardGroup,
                                GameMatcher::NoMoveRewardGroup});
 }
@@ -46,20 +45,20 @@ struct Reward {
           groups(c.game, GroupMatcher()),
           buttons(c.ui),
           bonusItems(c.ui, UiMatcher::UiPlayerBonusItem),
-          launchers(c.game, Matcher::MakeAllOf({GameMatcher::Launcher, GameMatcher::TimerReady})),
-          airports(c.game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::TimerReady})),
+          launchers(c.game, GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::TimerReady})),
+          airports(c.game, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::TimerReady})),
           players(c.game, GameMatcher::Player),
-          abilityButtons(c.ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})),
+          abilityButtons(c.ui, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive})),
           wardenButtons(c.game, GameMatcher::WardenDungeonButton),
-          freeButtons(c.ui, Matcher::MakeAllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
-                                                UiMatcher::UiPlayerBonusReadyForFree})) {}
+          freeButtons(c.ui, UiMatcher::AllOf({UiMatcher::UiPlayerBonusWings, UiMatcher::UiPlayerBonusExplosives,
+                                              UiMatcher::UiPlayerBonusReadyForFree})) {}
 
-    bool WardenForm() { return InWardenForm(engine::ecs::FirstMember(players)); }
+    bool WardenForm() { return InWardenForm(FirstMember(players)); }
     float dt() const { return clock.deltaTime(); }
 
     void SetOffer(GameEntity group, const UiGroup& buttons, float time) {
         group.ReplaceOfferRewardTimer(time);
-        for (UiEntity b : engine::ecs::Members(buttons)) {
+        for (UiEntity b : Members(buttons)) {
             b.ReplaceOfferRewardTimer(time);
             b.ReplaceUIShowRewardElement(true);
         }
@@ -104,7 +103,7 @@ struct Reward {
 void AddGeneral(engine::ecs::Feature& list, Reward& r) {
     GameContext& game = r.game;
     auto onGroups = [&r](auto write) {
-        for (GameEntity g : engine::ecs::Members(r.groups))
+        for (GameEntity g : Members(r.groups))
             write(g);
     };
 
@@ -174,7 +173,7 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
         [&r](GameEntities entities) {
             const int n = entities.front().userDataGameLevelNumber().value;
             const RewardConfig& c = r.config;
-            for (GameEntity g : engine::ecs::Members(r.groups)) {
+            for (GameEntity g : Members(r.groups)) {
                 g.isLauncherRewardLevelReached(n >= c.LevelForActiveTNT);
                 g.isElitraRewardLevelReached(n >= c.LevelForActiveElitra);
                 g.isDragonRewardLevelReached(n >= c.LevelForActiveDragon);
@@ -203,7 +202,7 @@ void AddGeneral(engine::ecs::Feature& list, Reward& r) {
     list.Add<Rule<GameEntity>>("ReactionOnCapturedFlagReactiveSystem", game,
                                std::vector<Trigger>{GameMatcher::CapturedWinnerFlag.Added()}, nullptr,
                                [&r](GameEntities) {
-                                   for (UiEntity b : engine::ecs::Members(r.bonusItems))
+                                   for (UiEntity b : Members(r.bonusItems))
                                        b.ReplaceUIShowRewardElement(false);
                                });
 
@@ -304,8 +303,8 @@ void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, s
         [&game](GameEntity e) { return e.isTNTAndElitraRewardGroup() && GameStarted(game); },
         [&buildings, &buttons, setReady, active, gate](GameEntities entities) {
             GameEntity group = entities.front();
-            UiEntity button = engine::ecs::FirstMember(buttons);
-            for (GameEntity building : engine::ecs::Members(buildings)) {
+            UiEntity button = FirstMember(buttons);
+            for (GameEntity building : Members(buildings)) {
                 if (building.timerReady().value != 0 || (!button.null() && OfferRewardShown(button)))
                     continue;
                 (group.*setReady)(true);
@@ -318,7 +317,7 @@ void AddFreeReadiness(engine::ecs::Feature& list, Reward& r, const char* name, s
 void AddHide(engine::ecs::Feature& list, Reward& r, const char* name, std::vector<Trigger> triggers,
              GamePredicate filter, const UiGroup& buttons) {
     list.Add<Rule<GameEntity>>(name, r.game, std::move(triggers), std::move(filter), [&buttons](GameEntities) {
-        for (UiEntity b : engine::ecs::Members(buttons))
+        for (UiEntity b : Members(buttons))
             b.ReplaceUIShowRewardElement(false);
     });
 }
@@ -374,7 +373,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         },
         [&r, &c](GameEntities entities) {
             for (GameEntity g : entities)
-                for (UiEntity b : engine::ecs::Members(r.buttons.tnt)) {
+                for (UiEntity b : Members(r.buttons.tnt)) {
                     if (g.isRewardTNTReady() || g.isRewardNoEnemy() || g.isLaunchAnimationPlaying() ||
                         g.isElitraAnimationPlaying() || !g.isRewardSetActiveLauncher() ||
                         !g.isLauncherRewardLevelReached() || !OfferRewardReady(b)) {
@@ -395,7 +394,7 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         },
         [&r, &c](GameEntities entities) {
             for (GameEntity g : entities)
-                for (UiEntity b : engine::ecs::Members(r.buttons.wings)) {
+                for (UiEntity b : Members(r.buttons.wings)) {
                     if (g.isRewardElitraReady() || g.isRewardNoEnemy() || g.isRewardWardenActive() ||
                         g.isElitraAnimationPlaying() || g.isLaunchAnimationPlaying() || !g.isRewardSetActiveElitra() ||
                         !g.isElitraRewardLevelReached() || !OfferRewardReady(b)) {
@@ -415,17 +414,17 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
         std::vector<Trigger>{GameMatcher::ClickOnTNTReward.Added(), GameMatcher::ClickOnElitraReward.Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup(); },
         [&r](GameEntities) {
-            for (GameEntity w : engine::ecs::Members(r.wardenButtons))
+            for (GameEntity w : Members(r.wardenButtons))
                 if (w.isWardenDungeonShowReward() || w.isWaitAdvResult())
                     return;
-            for (UiEntity b : engine::ecs::Members(r.freeButtons))
+            for (UiEntity b : Members(r.freeButtons))
                 if (b.uiPlayerBonusReadyForFree().value || b.isRewardReady())
                     b.ReplaceUIShowRewardElement(false);
         });
 
     list.Add<Rule<GameEntity>>(
         "RestartGlobalTimerTNTAndElitraRewardReactiveSystem", game,
-        std::vector<Trigger>{Matcher::MakeAllOf({GameMatcher::UsedRewardElitra, GameMatcher::UsedRewardTNT}).Added()},
+        std::vector<Trigger>{GameMatcher::AllOf({GameMatcher::UsedRewardElitra, GameMatcher::UsedRewardTNT}).Added()},
         [](GameEntity e) { return e.isTNTAndElitraRewardGroup() && e.isUsedRewardElitra() && e.isUsedRewardTNT(); },
         [&c](GameEntities entities) {
             for (GameEntity g : entities) {
@@ -445,8 +444,8 @@ void AddTntAndElitra(engine::ecs::Feature& list, Reward& r) {
             for (GameEntity g : entities) {
                 const bool tnt = g.isShowTNTRewardOffer();
                 const bool elytra = g.isShowElitraRewardOffer();
-                UiEntity button = elytra ? engine::ecs::FirstMember(r.buttons.wings)
-                                         : (tnt ? engine::ecs::FirstMember(r.buttons.tnt) : UiEntity());
+                UiEntity button =
+                    elytra ? FirstMember(r.buttons.wings) : (tnt ? FirstMember(r.buttons.tnt) : UiEntity());
                 const float left = g.offerRewardTimer().vlaue - r.dt();
                 Reward::WriteOffer(g, button, left);
                 if ((tnt && g.isRewardTNTReady()) || (elytra && g.isRewardElitraReady())) {
@@ -494,7 +493,7 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
     list.Add<Rule<GameEntity>>(
         "TryShowBattleRewardReactiveSystem", game,
         std::vector<Trigger>{
-            Matcher::MakeAllOf({GameMatcher::GlobalRewardTimerReady, GameMatcher::RewardCombatMode}).Added()},
+            GameMatcher::AllOf({GameMatcher::GlobalRewardTimerReady, GameMatcher::RewardCombatMode}).Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && e.isGlobalRewardTimerReady() && e.isRewardCombatMode(); },
         [](GameEntities entities) {
             for (GameEntity g : entities) {
@@ -507,7 +506,7 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
                      GameFlagWriter offer) {
         return [&c, &buttons, used, playing, gate, offer](GameEntities entities) {
             for (GameEntity g : entities)
-                for (UiEntity b : engine::ecs::Members(buttons)) {
+                for (UiEntity b : Members(buttons)) {
                     if (g.isRewardNoEnemy() || (g.*playing)() || !(g.*gate)() || !OfferRewardReady(b)) {
                         (g.*used)(true);
                         break;
@@ -532,7 +531,7 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
 
     list.Add<Rule<GameEntity>>(
         "RestartGlobalTimerBattleRewardReactiveSystem", game,
-        std::vector<Trigger>{Matcher::MakeAllOf({GameMatcher::UsedRewardDragon, GameMatcher::UsedRewardAura}).Added()},
+        std::vector<Trigger>{GameMatcher::AllOf({GameMatcher::UsedRewardDragon, GameMatcher::UsedRewardAura}).Added()},
         [](GameEntity e) { return e.isBattleRewardGroup() && e.isUsedRewardDragon() && e.isUsedRewardAura(); },
         [&c](GameEntities entities) {
             for (GameEntity g : entities) {
@@ -552,8 +551,8 @@ void AddBattle(engine::ecs::Feature& list, Reward& r) {
             for (GameEntity g : entities) {
                 const bool dragon = g.isShowRewardDragonOffer();
                 const bool aura = g.isShowRewardAuraOffer();
-                UiEntity button = dragon ? engine::ecs::FirstMember(r.buttons.dragon)
-                                         : (aura ? engine::ecs::FirstMember(r.buttons.aura) : UiEntity());
+                UiEntity button =
+                    dragon ? FirstMember(r.buttons.dragon) : (aura ? FirstMember(r.buttons.aura) : UiEntity());
                 const float left = g.offerRewardTimer().vlaue - r.dt();
                 Reward::WriteOffer(g, button, left);
                 if ((dragon || aura) && !g.isRewardCombatMode()) {
@@ -648,7 +647,7 @@ void AddSingleOffer(engine::ecs::Feature& list, Reward& r, SingleOffer o,
             const bool warden = r.WardenForm();
             for (GameEntity g : entities) {
                 const bool up = (g.*o.offer)();
-                UiEntity button = up ? engine::ecs::FirstMember(*o.buttons) : UiEntity();
+                UiEntity button = up ? FirstMember(*o.buttons) : UiEntity();
                 const float left = g.offerRewardTimer().vlaue - r.dt();
                 Reward::WriteOffer(g, button, left);
                 if ((g.*o.click)() && up) {
@@ -689,7 +688,7 @@ void AddUniversal(engine::ecs::Feature& list, Reward& r) {
                   r.config.UniversalGlobalTime,
                   r.config.UniversalOfferTime};
     AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
-        for (UiEntity b : engine::ecs::Members(r.buttons.sword)) {
+        for (UiEntity b : Members(r.buttons.sword)) {
             if (g.isRewardNoEnemy() || g.isSwordAnimationPlaying() || r.WardenForm() ||
                 !g.isSwordRewardLevelReached() || StrikeUnderWay(r) || !OfferRewardReady(b)) {
                 g.isUsedRewardMeleWeapon(true);
@@ -720,13 +719,13 @@ void AddBladeFury(engine::ecs::Feature& list, Reward& r) {
                   r.config.BladeFuryGlobalTime,
                   r.config.BladeFuryOfferTime};
     AddSingleOffer(list, r, o, [&r, o](GameEntity g, UiEntity) {
-        UiEntity ability = engine::ecs::FirstMember(r.abilityButtons);
+        UiEntity ability = FirstMember(r.abilityButtons);
         // Never during a battle or while the ability is hidden: try again after the group's wait.
         if (InCombat(r.game) || (!ability.null() && !ability.setActive().value)) {
             g.ReplaceGlobalRewardTimer(o.globalTime);
             return;
         }
-        for (UiEntity b : engine::ecs::Members(r.buttons.bladeFury)) {
+        for (UiEntity b : Members(r.buttons.bladeFury)) {
             if (StrikeUnderWay(r) || g.isRewardNoEnemy() || !OfferRewardReady(b) || r.WardenForm() ||
                 !g.isBladeFuryRewardLevelReached()) {
                 g.isUsedRewardBladeFury(true);
@@ -763,7 +762,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
                     return;
                 }
                 if (!OnBonusLevel(r.game))
-                    for (UiEntity b : engine::ecs::Members(r.buttons.magnet))
+                    for (UiEntity b : Members(r.buttons.magnet))
                         b.ReplaceUIShowRewardElement(true);
                 g.isGlobalRewardTimerReady(false);
                 g.requestTryShowNoMoveReward(false);
@@ -782,7 +781,7 @@ void AddNoMove(engine::ecs::Feature& list, Reward& r) {
             const bool hidden = sets.front().uIHideGrid().value;
             const bool noEnemy = NoEnemyLeft(r.game);
             const bool show = !hidden || (noEnemy && hidden && !OnBonusLevel(r.game));
-            for (UiEntity b : engine::ecs::Members(r.buttons.magnet))
+            for (UiEntity b : Members(r.buttons.magnet))
                 b.ReplaceUIShowRewardElement(show);
         });
 

@@ -6,7 +6,6 @@
 #include "ecs/ecs.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -26,13 +25,12 @@ float PitchOf(AudioEntity request) {
 // The channels, looked up once when a system is built.
 struct Channels {
     explicit Channels(AudioContext& audio)
-        : listener(engine::ecs::FirstMember(audio, AudioMatcher::AudioListener)),
-          mainTrack(engine::ecs::FirstMember(
-              audio, Matcher::MakeAllOf({AudioMatcher::MusicChannel, AudioMatcher::MainTrackMusic}))),
-          sideTracks(engine::ecs::Members(
-              audio, Matcher::MakeAllOf({AudioMatcher::MusicChannel, AudioMatcher::SideTrackMusic}))),
-          sounds(engine::ecs::Members(audio, AudioMatcher::SoundChannel)),
-          ambient(engine::ecs::Members(audio, AudioMatcher::AmbientChannel)) {}
+        : listener(FirstMember(audio, AudioMatcher::AudioListener)),
+          mainTrack(
+              FirstMember(audio, AudioMatcher::AllOf({AudioMatcher::MusicChannel, AudioMatcher::MainTrackMusic}))),
+          sideTracks(Members(audio, AudioMatcher::AllOf({AudioMatcher::MusicChannel, AudioMatcher::SideTrackMusic}))),
+          sounds(Members(audio, AudioMatcher::SoundChannel)),
+          ambient(Members(audio, AudioMatcher::AmbientChannel)) {}
     AudioEntity listener;
     AudioEntity mainTrack;
     std::vector<AudioEntity> sideTracks;
@@ -57,7 +55,7 @@ public:
     explicit FadeVolumeSystem(AudioContext& audio) : fading_(audio, AudioMatcher::FadeVolume) {}
 
     void Execute() override {
-        for (AudioEntity e : engine::ecs::Members(fading_)) {
+        for (AudioEntity e : Members(fading_)) {
             if (!e.hasVolume())
                 continue;
             const ecs::FadeVolume fade = e.fadeVolume();
@@ -101,11 +99,11 @@ private:
 class DelayCounterRequestPlaySoundSystem final : public engine::ecs::IExecuteSystem {
 public:
     DelayCounterRequestPlaySoundSystem(AudioContext& audio, const engine::FrameClock& clock)
-        : delayed_(audio, Matcher::MakeAllOf({AudioMatcher::RequestPlaySound, AudioMatcher::DelayPlay})),
+        : delayed_(audio, AudioMatcher::AllOf({AudioMatcher::RequestPlaySound, AudioMatcher::DelayPlay})),
           clock_(clock) {}
 
     void Execute() override {
-        for (AudioEntity e : engine::ecs::Members(delayed_)) {
+        for (AudioEntity e : Members(delayed_)) {
             if (Now(clock_) < e.delayPlay().value)
                 continue;
             const engine::Ref<engine::AudioClip> clip = e.requestPlaySound().value;
@@ -154,7 +152,7 @@ public:
           mainTrack_(Channels(audio).mainTrack) {}
 
     void Execute() override {
-        for (AudioEntity e : engine::ecs::Members(playing_)) {
+        for (AudioEntity e : Members(playing_)) {
             const float left = e.clipLength().value - clock_.deltaTime();
             if (left <= 0) {
                 mainTrack_.ReplaceRequestFadeVolume(config_.FadeOutTime(), config_.FadeOutVolume());
@@ -276,8 +274,8 @@ private:
 class PlayButtonSoundReactSystem final : public engine::ecs::ReactiveSystem<InputEntity> {
 public:
     PlayButtonSoundReactSystem(InputContext& input, AudioContext& audio, const AudioConfig& config)
-        : ReactiveSystem(input, Matcher::MakeAnyOf({InputMatcher::ButtonStartGame, InputMatcher::ButtonCompleteGame,
-                                                    InputMatcher::ButtonRestartGame})
+        : ReactiveSystem(input, InputMatcher::AnyOf({InputMatcher::ButtonStartGame, InputMatcher::ButtonCompleteGame,
+                                                     InputMatcher::ButtonRestartGame})
                                     .Added()),
           audio_(audio),
           config_(config) {}

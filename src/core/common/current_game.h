@@ -50,6 +50,12 @@ inline int GameLevelNumber(GameContext& game, int none = 0) {
     return profile.hasUserDataGameLevelNumber() ? profile.userDataGameLevelNumber().value : none;
 }
 
+// The profile stands on the first main level, number 0; false before the profile has a number, so a rule bound to
+// the first level waits for the profile rather than taking an unset number for 0.
+inline bool OnFirstGameLevel(GameContext& game) {
+    return GameLevelNumber(game, kNoLevelNumber) == 0;
+}
+
 // The profile's level type; empty before the profile or its level type is there. A rule that asks whether it is
 // on a Main or a Bonus level compares with `==`, so neither holds while the type is unset.
 inline std::optional<LevelType> LevelTypeOf(GameContext& game) {

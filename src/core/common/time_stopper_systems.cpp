@@ -27,6 +27,6 @@ UiTimeStopperProcessingSystem::UiTimeStopperProcessingSystem(UiContext& uiContex
 void UiTimeStopperProcessingSystem::Execute(UiEntities) {
     const bool stopped = !_gameTimeStopperEntityGroup.empty() || !_uiTimeStopperEntityGroup.empty();
     clock_.SetTimeScale(stopped ? 0.0f : 1.0f);
-    for (GameEntity joystick : engine::ecs::Members(_joystickEntityGroup))
+    for (GameEntity joystick : Members(_joystickEntityGroup))
         joystick.ReplaceJoystickActive(!stopped);
 }

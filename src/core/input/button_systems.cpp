@@ -32,10 +32,10 @@ private:
 // The reward groups whose buttons wait for the tap that starts play.
 Matcher RewardGroups(bool withBladeFury) {
     if (withBladeFury)
-        return Matcher::MakeAnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
+        return GameMatcher::AnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
                                    GameMatcher::UniversalRewardGroup, GameMatcher::NoMoveRewardGroup,
                                    GameMatcher::BladeFuryRewardGroup});
-    return Matcher::MakeAnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
+    return GameMatcher::AnyOf({GameMatcher::TNTAndElitraRewardGroup, GameMatcher::BattleRewardGroup,
                                GameMatcher::UniversalRewardGroup, GameMatcher::NoMoveRewardGroup});
 }
 
@@ -56,9 +56,9 @@ public:
 private:
     void Execute(InputEntities) override {
         _stateContext.appStateEntity().transitionGame(true);
-        for (GameEntity e : engine::ecs::Members(_wardenDungeonEntitiesGroup))
+        for (GameEntity e : Members(_wardenDungeonEntitiesGroup))
             e.isWardenDungeonPressTapToStart(true);
-        for (GameEntity e : engine::ecs::Members(_rewardGroupEntities))
+        for (GameEntity e : Members(_rewardGroupEntities))
             e.isButtonTapToStartPress(true);
         GameEntity profile = _gameContext.userDataEntity();
         if (OnBonusLevel(_gameContext))
@@ -119,7 +119,7 @@ private:
     void Execute(InputEntities) override {
         _stateContext.appStateEntity().transitionCompleteLevel(true);
         _gameContext.currentGameEntity().isGameStarted(false);
-        for (GameEntity e : engine::ecs::Members(_rewardGroupEntities))
+        for (GameEntity e : Members(_rewardGroupEntities))
             e.isButtonTapToStartPress(false);
     }
     StateContext& _stateContext;
@@ -161,7 +161,7 @@ public:
 
 private:
     void Execute(InputEntities) override {
-        for (UiEntity e : engine::ecs::Members(vendors_))
+        for (UiEntity e : Members(vendors_))
             e.ReplaceVendorUIActivity(false);
     }
     UiGroup vendors_;
@@ -172,19 +172,19 @@ class SkinUIVendorCloseReactSystem final : public engine::ecs::ReactiveSystem<In
 public:
     SkinUIVendorCloseReactSystem(UiContext& ui, InputContext& input)
         : ReactiveSystem(input, InputMatcher::CloseSkinUIVendorPanel.Added()),
-          panels_(ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
+          panels_(ui, UiMatcher::AnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
           _skinShopButtonEntityGroup(ui, UiMatcher::SkinShopButton) {}
 
 private:
     void Execute(InputEntities) override {
-        for (UiEntity e : engine::ecs::Members(panels_)) {
+        for (UiEntity e : Members(panels_)) {
             if (!VendorPanelOpen(e))
                 continue;
             if (e.isSkinFastOfferVendor())
                 e.isTimeStopper(false);
             e.ReplaceVendorUIActivity(false);
         }
-        for (UiEntity e : engine::ecs::Members(_skinShopButtonEntityGroup))
+        for (UiEntity e : Members(_skinShopButtonEntityGroup))
             if (e.hasRectTransform())
                 scene_parts::Show(e.rectTransform().value, true);
     }

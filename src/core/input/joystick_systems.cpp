@@ -76,7 +76,7 @@ class JoystickTouchBeganReactSystem final : public engine::ecs::ReactiveSystem<I
 public:
     JoystickTouchBeganReactSystem(InputContext& input, GameContext& game)
         : ReactiveSystem(input, InputMatcher::TouchPhase.Added()),
-          _joystickGroup(game, Matcher::MakeAllOf({GameMatcher::Joystick, GameMatcher::JoystickBaseRect,
+          _joystickGroup(game, GameMatcher::AllOf({GameMatcher::Joystick, GameMatcher::JoystickBaseRect,
                                                    GameMatcher::JoystickCamera, GameMatcher::JoystickBackground,
                                                    GameMatcher::JoystickActive})) {}
 
@@ -88,7 +88,7 @@ private:
     void Execute(InputEntities touches) override {
         for (InputEntity touch : touches) {
             const engine::Vec2 p = touch.touchDownPosition().value;
-            for (GameEntity joystick : engine::ecs::Members(_joystickGroup)) {
+            for (GameEntity joystick : Members(_joystickGroup)) {
                 engine::UiRect* baseRect = joystick.joystickBaseRect().value.get();
                 engine::UiRect* background = joystick.joystickBackground().value.get();
                 const engine::Canvas* canvas =
@@ -114,7 +114,7 @@ class JoystickTouchMovedReactSystem final : public engine::ecs::ReactiveSystem<I
 public:
     JoystickTouchMovedReactSystem(InputContext& input, GameContext& game)
         : ReactiveSystem(input, InputMatcher::TouchMovePosition.Added()),
-          _joystickGroup(game, Matcher::MakeAllOf({GameMatcher::Joystick, GameMatcher::JoystickBackground,
+          _joystickGroup(game, GameMatcher::AllOf({GameMatcher::Joystick, GameMatcher::JoystickBackground,
                                                    GameMatcher::JoystickCanvas, GameMatcher::JoystickAxisOptions,
                                                    GameMatcher::JoystickHandleRange, GameMatcher::JoystickDeadZone,
                                                    GameMatcher::JoystickCamera, GameMatcher::JoystickMoveThreshold,
@@ -126,7 +126,7 @@ private:
     void Execute(InputEntities touches) override {
         for (InputEntity touch : touches) {
             const engine::Vec2 t = touch.touchMovePosition().value;
-            for (GameEntity joystick : engine::ecs::Members(_joystickGroup))
+            for (GameEntity joystick : Members(_joystickGroup))
                 Move(joystick, t);
         }
     }
@@ -168,7 +168,7 @@ private:
     bool Filter(InputEntity e) const override { return e.hasTouchPhase() && e.touchPhase().value == TouchPhase::Ended; }
 
     void Execute(InputEntities) override {
-        for (GameEntity joystick : engine::ecs::Members(_joystickGroup)) {
+        for (GameEntity joystick : Members(_joystickGroup)) {
             joystick.ReplaceJoystickBackgroundSetActive(false);
             joystick.ReplaceJoystickHandleSetActive(false);
             joystick.ReplaceJoystickInput({0.0f, 0.0f});
@@ -208,7 +208,7 @@ private:
 };
 
 void SetActive(GameGroup& group, bool active) {
-    for (GameEntity joystick : engine::ecs::Members(group))
+    for (GameEntity joystick : Members(group))
         joystick.ReplaceJoystickActive(active);
 }
 

@@ -249,8 +249,8 @@ private:
 
 // The HUD's rescued-villager counter follows the winner flags' locked villagers; the last flag decides.
 void ShowVillagerCounters(UiContext& ui, GameContext& game, bool onlyWhenStarted) {
-    const auto counters = engine::ecs::Members(ui, UiMatcher::UIPlayerVillager);
-    const auto flags = engine::ecs::Members(game, GameMatcher::WinnerFlag);
+    const auto counters = Members(ui, UiMatcher::UIPlayerVillager);
+    const auto flags = Members(game, GameMatcher::WinnerFlag);
     const bool started = GameStarted(game);
     for (UiEntity counter : counters) {
         for (GameEntity flag : flags) {

@@ -26,7 +26,7 @@ void AnalyticSavePlayTimeTearDownSystem::TearDown() {
     for (const ecs::SaveSlot& slot : ecs::GameSaveSlots())
         if (slot.slot == GameComponentsLookup::UserDataGameLevelPlayTimeCloseGame)
             tearDownSlots.push_back(slot);
-    for (GameEntity holder : engine::ecs::Members(game_, GameMatcher::DataKeyTearDown))
+    for (GameEntity holder : Members(game_, GameMatcher::DataKeyTearDown))
         store_.SetString(holder.dataKeyTearDown().value,
                          core::storage::WriteSaveRecord(game_, holder.id(), tearDownSlots));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/tools/game_tools_geometry.h"
+
 namespace GameTools::Bezier {
 
 engine::Vec3 QuadraticBezierCurvePoint(const engine::Vec3& p0, const engine::Vec3& p1, const engine::Vec3& p2,
@@ -14,7 +16,7 @@ engine::Vec3 QuadraticBezierCurvePoint(const engine::Vec3& p0, const engine::Vec
 engine::Vec3 QuadraticBezierCurvePoint(const engine::Vec3& originPoint, const engine::Vec3& targetPoint,
                                        float handleRatio, float t) {
     engine::Vec3 delta = targetPoint - originPoint;
-    engine::Vec3 handle(originPoint.x + delta.x * handleRatio, glm::dot(delta, delta) / 50.0f,
+    engine::Vec3 handle(originPoint.x + delta.x * handleRatio, GetSqrDistance(targetPoint, originPoint) / 50.0f,
                         originPoint.z + delta.z * handleRatio);
     return QuadraticBezierCurvePoint(originPoint, handle, targetPoint, t);
 }

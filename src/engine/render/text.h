@@ -36,7 +36,4 @@ void AddScreenText(DrawList& list, GlyphAtlas& atlas, std::string_view utf8, Vec
 void AddWorldText(DrawList& list, GlyphAtlas& atlas, std::string_view utf8, Vec3 anchor, const TextStyle& style,
                   int layer = 0);
 
-// Decodes UTF-8; a malformed byte becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-
 }  // namespace engine::render

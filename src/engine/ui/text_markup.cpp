@@ -3,32 +3,11 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 
 namespace {
-
-std::u32string Decode(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t code = length == 1 ? byte : byte & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = valid && (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        out.push_back(valid ? code : U'\uFFFD');
-        i += valid ? static_cast<std::size_t>(length) : 1;
-    }
-    return out;
-}
 
 std::optional<Color> ParseHexColor(std::u32string_view hex) {
     if (hex.size() != 7 && hex.size() != 9)
@@ -126,7 +105,7 @@ std::size_t ApplyTag(std::u32string_view text, std::size_t i, std::vector<Open>&
 }  // namespace
 
 std::vector<StyledChar> ParseMarkup(std::string_view utf8, float baseSize, Color baseColor) {
-    std::u32string text = Decode(utf8);
+    std::u32string text = DecodeUtf8(utf8);
     std::vector<StyledChar> out;
     out.reserve(text.size());
     std::vector<Open> stack;

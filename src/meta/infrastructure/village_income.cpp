@@ -66,7 +66,7 @@ private:
                 sight < 1
                     ? 0.0f
                     : static_cast<float>(config_.IncomeCollectionDurationList.at(static_cast<std::size_t>(sight - 1)));
-            const auto village = engine::ecs::Members(villageBuildings_);
+            const auto village = Members(villageBuildings_);
             IncomeData total;
             for (const auto& [type, progress] : buildings) {
                 MetaEntity building = VillageBuilding(village, type);

@@ -28,8 +28,7 @@ ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, co
 
 std::optional<engine::Vec3> ApplicationSession::heroPosition() {
     GameContext& game = application_->contexts().game;
-    const auto heroes =
-        engine::ecs::Members(game, engine::ecs::Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform}));
+    const auto heroes = Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Transform}));
     for (GameEntity hero : heroes)
         if (TransformOf(hero) != nullptr)
             return ScenePosition(hero);

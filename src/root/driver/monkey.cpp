@@ -278,9 +278,9 @@ std::string Monkey::Check() {
     if (driver_.game() == nullptr)
         return "the game is not running";
     GameContext& game = driver_.game()->contexts().game;
-    const auto holders = engine::ecs::Members(
-        game, engine::ecs::Matcher::MakeAnyOf({GameMatcher::UserDataGold, GameMatcher::UserDataSilver,
-                                               GameMatcher::UserDataHardCurrency, GameMatcher::UserDataMetaCurrency}));
+    const auto holders =
+        Members(game, GameMatcher::AnyOf({GameMatcher::UserDataGold, GameMatcher::UserDataSilver,
+                                          GameMatcher::UserDataHardCurrency, GameMatcher::UserDataMetaCurrency}));
     for (GameEntity holder : holders)
         for (const WalletPart& part : kWallet)
             if (part.read(holder) < 0)
@@ -322,11 +322,11 @@ void Monkey::AnswerAdverts() {
 std::string Monkey::CheckDeadEnd() {
     Contexts& contexts = driver_.game()->contexts();
     bool heroDead = false;
-    const auto heroes = engine::ecs::Members(contexts.game, GameMatcher::Player);
+    const auto heroes = Members(contexts.game, GameMatcher::Player);
     for (GameEntity hero : heroes)
         heroDead = heroDead || !hero.isAlive();
-    const bool stopped = engine::ecs::MemberCount(contexts.game, GameMatcher::TimeStopper) > 0 ||
-                         engine::ecs::MemberCount(contexts.ui, UiMatcher::TimeStopper) > 0;
+    const bool stopped = MemberCount(contexts.game, GameMatcher::TimeStopper) > 0 ||
+                         MemberCount(contexts.ui, UiMatcher::TimeStopper) > 0;
     const std::vector<std::string> tappable = driver_.TappableButtons();
     const auto any = [&tappable](auto&& holds) { return std::any_of(tappable.begin(), tappable.end(), holds); };
     // The screen itself, not a button on it: while no advert is ready its Accept cannot be tapped, and a screen

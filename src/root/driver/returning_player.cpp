@@ -94,7 +94,7 @@ bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
         });
     UiContext& ui = driver.game()->contexts().ui;
     const std::vector<UiEntity> tiles =
-        engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+        Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
     for (const auto& [name, adverts] : player.animalAdverts)
         for (UiEntity tile : tiles)
             if (tile.uIDataKey().value == name)

@@ -5,7 +5,6 @@
 
 #include "core/common/game_time.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/time/frame_clock.h"
 #include "services/advertising/ad_mediation_config.h"
 #include "services/advertising/ad_mediation_platform.h"
@@ -164,7 +163,7 @@ public:
     AdvReloadFailedDelayCounter(AdvContext& adv, const engine::FrameClock& clock)
         : waiting_(adv, AdvMatcher::AdvRetryAttemptTime), clock_(clock) {}
     void Execute() override {
-        const auto members = engine::ecs::Members(waiting_);
+        const auto members = Members(waiting_);
         const float now = static_cast<float>(clock_.unscaledTime());
         for (AdvEntity e : members) {
             if (e.advRetryAttemptTime().value > now)
@@ -187,7 +186,7 @@ public:
 
 private:
     void Execute(AdvEntities) override {
-        for (AdvEntity e : engine::ecs::Members(results_))
+        for (AdvEntity e : Members(results_))
             e.Destroy();
     }
     AdvGroup results_;
@@ -426,12 +425,12 @@ class AdvDisable final : public engine::ecs::ReactiveSystem<AdvEntity> {
 public:
     explicit AdvDisable(AdvContext& adv)
         : ReactiveSystem(adv, AdvMatcher::AdvDisable.Added()),
-          formats_(adv, Matcher::MakeAnyOf({AdvMatcher::AdvBanner, AdvMatcher::AdvInterstitial})) {}
+          formats_(adv, AdvMatcher::AnyOf({AdvMatcher::AdvBanner, AdvMatcher::AdvInterstitial})) {}
 
 private:
     void Execute(AdvEntities) override {
         Service(context()).DisableBannerAndInterstitialAd();
-        for (AdvEntity e : engine::ecs::Members(formats_))
+        for (AdvEntity e : Members(formats_))
             e.Destroy();
     }
     AdvGroup formats_;

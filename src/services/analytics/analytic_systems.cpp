@@ -12,7 +12,6 @@
 #include "core/tools/game_tools_numbers.h"
 #include "core/tools/game_tools_text.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "services/analytics/analytics_adapters.h"
 #include "services/analytics/local_event_log.h"
 
@@ -26,7 +25,7 @@ IAnalyticsService& EventService(AnalyticContext& analytic) {
 }
 
 bool AnyVendorPanelOpen(const UiGroup& vendors) {
-    const auto members = engine::ecs::Members(vendors);
+    const auto members = Members(vendors);
     return std::any_of(members.begin(), members.end(), VendorPanelOpen);
 }
 
@@ -323,8 +322,8 @@ public:
     ClearAllAdvEntityReactiveSystem(AnalyticContext& analytic, GameContext& game, UiContext& ui)
         : ReactiveSystem(analytic, AnalyticMatcher::ClearADSAnalyticEntity.Added()),
           interstitials_(game, GameMatcher::Interstitial),
-          vendors_(
-              ui, Matcher::MakeAnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor, UiMatcher::VendorUI})) {}
+          vendors_(ui,
+                   UiMatcher::AnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor, UiMatcher::VendorUI})) {}
 
 private:
     bool Filter(AnalyticEntity e) const override { return e.hasADSType(); }
@@ -345,7 +344,7 @@ private:
             e.isAdvFailedDisplay(false);
             e.isAdvClicked(false);
             e.ReplaceAnalyticStep(AnalyticStep::Default);
-            GameEntity timer = engine::ecs::FirstMember(interstitials_);
+            GameEntity timer = FirstMember(interstitials_);
             if (!timer.null() && !AnyVendorPanelOpen(vendors_))
                 timer.isInterstitialTimerPause(false);
         }

@@ -6,7 +6,7 @@
 #include <fribidi.h>
 
 #include "core/tools/game_tools_text.h"
-#include "engine/render/text.h"
+#include "engine/core/utf8.h"
 
 namespace Lumbrel {
 
@@ -107,7 +107,7 @@ ConsentScript ScriptOf(const std::string& languageCode) {
 }
 
 std::string RightToLeftForDisplay(const std::string& utf8, bool joinArabicLetters, std::size_t lineLength) {
-    const std::u32string text = engine::render::DecodeUtf8(Trimmed(utf8));
+    const std::u32string text = engine::DecodeUtf8(Trimmed(utf8));
     std::u32string out;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -125,7 +125,7 @@ std::string RightToLeftForDisplay(const std::string& utf8, bool joinArabicLetter
 }
 
 std::string HindiForDisplay(const std::string& utf8) {
-    std::u32string text = engine::render::DecodeUtf8(Trimmed(utf8));
+    std::u32string text = engine::DecodeUtf8(Trimmed(utf8));
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != kShortI || i == 0)
             continue;

@@ -3,6 +3,7 @@
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -13,14 +14,14 @@ class DbgKeyKillAllEnemyHandler final : public engine::ecs::ReactiveSystem<GameE
 public:
     explicit DbgKeyKillAllEnemyHandler(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgKeyKillAllEnemy.Added()),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})),
+          enemies_(game, units::LivingEnemies()),
           villagers_(game, GameMatcher::Villager) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity enemy : engine::ecs::Members(enemies_))
+        for (GameEntity enemy : Members(enemies_))
             enemy.ReplaceHealth(0);
-        for (GameEntity villager : engine::ecs::Members(villagers_))
+        for (GameEntity villager : Members(villagers_))
             villager.isFreeVillager(true);
     }
     GameGroup enemies_;
@@ -32,16 +33,16 @@ class DbgKeyTeleportToFlagHandler final : public engine::ecs::ReactiveSystem<Gam
 public:
     explicit DbgKeyTeleportToFlagHandler(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgKeyTeleportToFlag.Added()),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})),
-          flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
+          enemies_(game, units::LivingEnemies()),
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})),
+          flags_(game, GameMatcher::AllOf({GameMatcher::WinnerFlag, GameMatcher::Transform})) {}
 
 private:
     void Execute(GameEntities) override {
         if (enemies_.size() > 0)
             return;
-        for (GameEntity hero : engine::ecs::Members(heroes_))
-            for (GameEntity flag : engine::ecs::Members(flags_))
+        for (GameEntity hero : Members(heroes_))
+            for (GameEntity flag : Members(flags_))
                 if (engine::SceneTransform* at = flag.transform().value.get())
                     hero.ReplacePosition(at->position());
     }
@@ -55,7 +56,7 @@ class DbgAddMoneyToPlayerSystem final : public engine::ecs::ReactiveSystem<GameE
 public:
     explicit DbgAddMoneyToPlayerSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgAddMoneyToPlayer.Added()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})) {}
 
 private:
     static constexpr int kAmount = 10;
@@ -77,11 +78,11 @@ class DbgPlayerEquipHandler final : public engine::ecs::ReactiveSystem<GameEntit
 public:
     explicit DbgPlayerEquipHandler(GameContext& game)
         : ReactiveSystem(game, GameMatcher::DbgPlayerEquip.Added()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerView})) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity hero : engine::ecs::Members(heroes_))
+        for (GameEntity hero : Members(heroes_))
             hero.ReplaceIsPlayerEquip(!(hero.hasIsPlayerEquip() && hero.isPlayerEquip().value));
     }
     GameGroup heroes_;

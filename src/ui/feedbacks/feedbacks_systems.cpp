@@ -62,13 +62,13 @@ protected:
         : game_(game),
           clock_(clock),
           config_(config),
-          ready_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbacksAmount})
+          ready_(game, GameMatcher::AllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbacksAmount})
                            .NoneOf({GameMatcher::FeedbackDelay})) {}
 
     void Step(int flag) {
         const float now = static_cast<float>(Now(clock_));
         const int threshold = std::max(1, config_.Threshold);
-        for (GameEntity e : engine::ecs::Members(ready_)) {
+        for (GameEntity e : Members(ready_)) {
             int n = e.feedbacksAmount().Value + 1;
             n = n < 0 ? 0 : std::min(n, threshold);
             game_.SetFlag(e.id(), flag, true);
@@ -125,7 +125,7 @@ private:
     bool Filter(UiEntity e) const override { return e.isUiSpendGold(); }
     void Execute(UiEntities spends) override {
         for (std::size_t i = 0; i < spends.size(); ++i)
-            for (GameEntity e : engine::ecs::Members(ready_)) {
+            for (GameEntity e : Members(ready_)) {
                 e.playFeedbackCoinSpend(true);
                 e.AddFeedbackDelay(static_cast<float>(Now(clock_)) + kVendorDelay);
             }
@@ -139,9 +139,9 @@ class FeedbackDelayHandlingSystem final : public engine::ecs::IExecuteSystem {
 public:
     FeedbackDelayHandlingSystem(GameContext& game, const engine::FrameClock& clock)
         : clock_(clock),
-          delayed_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbackDelay})) {}
+          delayed_(game, GameMatcher::AllOf({GameMatcher::FeedbacksCollection, GameMatcher::FeedbackDelay})) {}
     void Execute() override {
-        for (GameEntity e : engine::ecs::Members(delayed_))
+        for (GameEntity e : Members(delayed_))
             if (e.feedbackDelay().Value <= static_cast<float>(Now(clock_)))
                 e.RemoveFeedbackDelay();
     }
@@ -156,9 +156,9 @@ class FeedbackFatigueDurationHandlingSystem final : public engine::ecs::IExecute
 public:
     FeedbackFatigueDurationHandlingSystem(GameContext& game, const engine::FrameClock& clock)
         : clock_(clock),
-          streaks_(game, Matcher::MakeAllOf({GameMatcher::FeedbacksCollection, GameMatcher::FatigueDuration})) {}
+          streaks_(game, GameMatcher::AllOf({GameMatcher::FeedbacksCollection, GameMatcher::FatigueDuration})) {}
     void Execute() override {
-        for (GameEntity e : engine::ecs::Members(streaks_))
+        for (GameEntity e : Members(streaks_))
             if (e.fatigueDuration().Value <= static_cast<float>(Now(clock_))) {
                 e.RemoveFatigueDuration();
                 e.ReplaceFeedbacksAmount(0);
@@ -328,7 +328,7 @@ public:
     AnimalPlaySoundFeedbackSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::AnimalPlaySound.Added()),
           shop_(ui,
-                Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::VendorUIActivity})),
+                UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::VendorUIActivity})),
           feedbacks_(game, GameMatcher::FeedbacksCollection) {}
 
 private:
@@ -336,14 +336,14 @@ private:
         return e.isAnimal() && e.hasAnimalPlaySound() && GameStarted(context()) && !e.isCombatMode();
     }
     void Execute(GameEntities animals) override {
-        UiEntity shop = engine::ecs::FirstMember(shop_);
+        UiEntity shop = FirstMember(shop_);
         if (!shop.null() && shop.vendorUIActivity().Value)
             return;
         for (GameEntity animal : animals) {
             const int flag = FlagOf(animal.animalPlaySound().value);
             if (flag < 0)
                 continue;
-            for (GameEntity e : engine::ecs::Members(feedbacks_))
+            for (GameEntity e : Members(feedbacks_))
                 context().SetFlag(e.id(), flag, true);
         }
     }
@@ -382,7 +382,7 @@ FeedbacksSystems::FeedbacksSystems(GameContext& game, UiContext& ui, engine::Wor
         auto feedbacks = std::make_shared<GameGroup>(game, GameMatcher::FeedbacksCollection);
         Add<Rule<GameEntity>>(row.name, game, std::move(row.triggers), std::move(row.filter),
                               [&game, flag = row.flag, feedbacks](GameEntities) {
-                                  for (GameEntity e : engine::ecs::Members(*feedbacks))
+                                  for (GameEntity e : Members(*feedbacks))
                                       game.SetFlag(e.id(), flag, true);
                               });
     }

@@ -36,7 +36,7 @@ private:
         if (current.null() || !current.hasAliveEnemiesCount())
             return;
         const bool battle = current.hasAliveBotsCount() && current.aliveBotsCount().value > 0 && EnemiesLeft(game_);
-        for (UiEntity pad : engine::ecs::Members(pads_))
+        for (UiEntity pad : Members(pads_))
             pad.isUIAttackPadShow(battle);
     }
     GameContext& game_;
@@ -56,12 +56,12 @@ public:
 private:
     void Execute(GameEntities entities) override {
         // A level without a start point has no pad to offer.
-        GameEntity point = engine::ecs::FirstMember(startPoints_);
+        GameEntity point = FirstMember(startPoints_);
         if (point.null() || !point.isPlayerInsideDetectionArea())
             return;
         const bool enemies = EnemiesLeft(game_);
         for (GameEntity e : entities)
-            for (UiEntity pad : engine::ecs::Members(pads_)) {
+            for (UiEntity pad : Members(pads_)) {
                 if (e.isLaunchAnimationPlaying() || e.isElitraAnimationPlaying())
                     pad.isUIAttackPadHide(true);
                 else if (enemies)
@@ -80,7 +80,7 @@ UIAttackPadSystems::UIAttackPadSystems(GameContext& game, UiContext& ui) {
     Add<UIAttackPadShowReactSystem>(game, ui);
     // Leaving the start point, or the last enemy falling, hides every pad.
     const auto hidePads = [pads = UiGroup(ui, UiMatcher::UIAttackPad)](GameEntities) {
-        for (UiEntity pad : engine::ecs::Members(pads))
+        for (UiEntity pad : Members(pads))
             pad.isUIAttackPadHide(true);
     };
     Add<Rule<GameEntity>>(

@@ -18,7 +18,7 @@ using engine::ecs::Matcher;
 class UIPlayerHUDInitializeSystem final : public engine::ecs::IInitializeSystem {
 public:
     UIPlayerHUDInitializeSystem(GameContext& game, UiContext& ui, engine::World& world)
-        : ui_(ui), world_(world), heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform})) {}
+        : ui_(ui), world_(world), heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Transform})) {}
 
     void Initialize() override {
         UIPlayerHUD* player = world_.FindBehaviour<UIPlayerHUD>(true);
@@ -41,7 +41,7 @@ public:
         wardenPanel.AddUIWardenHUDTimeToHide(warden->TimeBeforeStartHide());
         wardenPanel.AddUIWardenHUDHideListener(*warden);
         wardenPanel.AddUIWardenHUDShowListener(*warden);
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             hero.AddHealthListener(*player);
             hero.AddArmorListener(*player);
             hero.AddWardenHealhListener(*warden);
@@ -71,13 +71,13 @@ private:
         const float now = static_cast<float>(Now(clock_));
         for (GameEntity hero : heroes) {
             if (InWardenForm(hero) && hero.hasWardenHealh() && hero.wardenHealh().value > 0) {
-                for (UiEntity panel : engine::ecs::Members(wardens_)) {
+                for (UiEntity panel : Members(wardens_)) {
                     panel.isUIWardenHUDShow(true);
                     panel.ReplaceUIWardenHUDTimeToHideCounter(panel.uIWardenHUDTimeToHide().value + now);
                 }
                 continue;
             }
-            for (UiEntity panel : engine::ecs::Members(players_)) {
+            for (UiEntity panel : Members(players_)) {
                 // The health that comes with a level-up shows no panel.
                 if (hero.isDontShowHUDAfterLevelUp()) {
                     hero.isDontShowHUDAfterLevelUp(false);
@@ -99,22 +99,22 @@ public:
     UIPlayerHUDHideSystem(GameContext& game, UiContext& ui, const engine::FrameClock& clock)
         : clock_(clock),
           heroes_(game, GameMatcher::Player),
-          players_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDTimeToHide,
-                                           UiMatcher::UIPlayerHUDTimeToHideCounter})),
-          wardens_(ui, Matcher::MakeAllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDTimeToHide,
-                                           UiMatcher::UIWardenHUDTimeToHideCounter})) {}
+          players_(ui, UiMatcher::AllOf({UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDTimeToHide,
+                                         UiMatcher::UIPlayerHUDTimeToHideCounter})),
+          wardens_(ui, UiMatcher::AllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDTimeToHide,
+                                         UiMatcher::UIWardenHUDTimeToHideCounter})) {}
 
     void Execute() override {
         const float now = static_cast<float>(Now(clock_));
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             if (InWardenForm(hero)) {
-                for (UiEntity panel : engine::ecs::Members(wardens_))
+                for (UiEntity panel : Members(wardens_))
                     if (panel.uIWardenHUDTimeToHideCounter().value <= now) {
                         panel.RemoveUIWardenHUDTimeToHideCounter();
                         panel.isUIWardenHUDHide(true);
                     }
             } else {
-                for (UiEntity panel : engine::ecs::Members(players_))
+                for (UiEntity panel : Members(players_))
                     if (panel.uIPlayerHUDTimeToHideCounter().value <= now) {
                         panel.RemoveUIPlayerHUDTimeToHideCounter();
                         panel.isUIPlayerHUDHide(true);
@@ -134,25 +134,25 @@ private:
 class UIPlayerHUDHideIfJoyStickOffSystem final : public engine::ecs::IExecuteSystem {
 public:
     UIPlayerHUDHideIfJoyStickOffSystem(GameContext& game, UiContext& ui)
-        : sticks_(game, Matcher::MakeAllOf({GameMatcher::Joystick, GameMatcher::JoystickActive})),
+        : sticks_(game, GameMatcher::AllOf({GameMatcher::Joystick, GameMatcher::JoystickActive})),
           heroes_(game, GameMatcher::Player),
-          players_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDShow})),
-          wardens_(ui, Matcher::MakeAllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDShow})) {}
+          players_(ui, UiMatcher::AllOf({UiMatcher::UIPlayerHUD, UiMatcher::UIPlayerHUDShow})),
+          wardens_(ui, UiMatcher::AllOf({UiMatcher::UIWardenHUD, UiMatcher::UIWardenHUDShow})) {}
 
     void Execute() override {
-        for (GameEntity stick : engine::ecs::Members(sticks_)) {
+        for (GameEntity stick : Members(sticks_)) {
             if (stick.joystickActive().value)
                 continue;
-            for (GameEntity hero : engine::ecs::Members(heroes_)) {
+            for (GameEntity hero : Members(heroes_)) {
                 if (InWardenForm(hero)) {
-                    for (UiEntity panel : engine::ecs::Members(wardens_)) {
+                    for (UiEntity panel : Members(wardens_)) {
                         panel.isUIWardenHUDShow(false);
                         panel.isUIWardenHUDHide(true);
                         if (panel.hasUIWardenHUDTimeToHideCounter())
                             panel.RemoveUIWardenHUDTimeToHideCounter();
                     }
                 } else {
-                    for (UiEntity panel : engine::ecs::Members(players_)) {
+                    for (UiEntity panel : Members(players_)) {
                         panel.isUIPlayerHUDShow(false);
                         panel.isUIPlayerHUDHide(true);
                         if (panel.hasUIPlayerHUDTimeToHideCounter())
@@ -179,7 +179,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasElytraBombsCount(); }
     void Execute(GameEntities flyers) override {
         for (GameEntity flyer : flyers)
-            for (UiEntity counter : engine::ecs::Members(counters_))
+            for (UiEntity counter : Members(counters_))
                 counter.ReplaceUIPLayerElytraCount(flyer.elytraBombsCount().value);
     }
     UiGroup counters_;
@@ -189,7 +189,7 @@ private:
 class UIPlayerElytraHideShowReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     UIPlayerElytraHideShowReactSystem(GameContext& game, UiContext& ui)
-        : ReactiveSystem(game, Matcher::MakeAllOf({GameMatcher::ElytraActive, GameMatcher::ElytraAirport}).Added()),
+        : ReactiveSystem(game, GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::ElytraAirport}).Added()),
           game_(game),
           counters_(ui, UiMatcher::UIPLayerElytra),
           villagers_(ui, UiMatcher::UIPlayerVillager) {}
@@ -201,8 +201,8 @@ private:
             return;
         for (GameEntity airport : airports) {
             const bool flying = airport.elytraActive().value;
-            for (UiEntity counter : engine::ecs::Members(counters_))
-                for (UiEntity villager : engine::ecs::Members(villagers_)) {
+            for (UiEntity counter : Members(counters_))
+                for (UiEntity villager : Members(villagers_)) {
                     counter.ReplaceSetActive(flying);
                     villager.ReplaceSetActive(!flying);
                 }

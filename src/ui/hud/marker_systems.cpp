@@ -1,7 +1,6 @@
 #include "ui/hud/marker_systems.h"
 
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 
 namespace marker_systems {
 namespace {
@@ -16,14 +15,14 @@ public:
                                                            GameMatcher::GameStarted.Added()}),
           heroes_(
               game,
-              Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive}).NoneOf({GameMatcher::PlayerOnBonusLevel})),
-          villagers_(game, Matcher::MakeAllOf({GameMatcher::Villager, GameMatcher::AllEnemyAroundIsDown})
+              GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive}).NoneOf({GameMatcher::PlayerOnBonusLevel})),
+          villagers_(game, GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::AllEnemyAroundIsDown})
                                .NoneOf({GameMatcher::FreeVillager, GameMatcher::LockedVillager})) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity hero : engine::ecs::Members(heroes_))
-            for (GameEntity villager : engine::ecs::Members(villagers_))
+        for (GameEntity hero : Members(heroes_))
+            for (GameEntity villager : Members(villagers_))
                 villager.ReplaceVillagerMarkerVisibility(hero.isPlayerBeyondFrontBorderLine());
     }
     GameGroup heroes_;

@@ -18,18 +18,18 @@ class MoneyGridBackgroundSizeHandlingSystem final : public engine::ecs::Reactive
 public:
     explicit MoneyGridBackgroundSizeHandlingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::MoneyBackgroundUpdateRequest.Added()),
-          rows_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, UiMatcher::SetActive})),
-          grids_(ui, Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
+          rows_(ui, UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::SetActive})),
+          grids_(ui, UiMatcher::AllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
 
 private:
     void Execute(UiEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             float height = 0;
-            for (UiEntity row : engine::ecs::Members(rows_))
+            for (UiEntity row : Members(rows_))
                 if (row.setActive().value && row.hasRectTransform())
                     if (const engine::UiRect* rect = row.rectTransform().value.get())
                         height += rect->sizeDelta().y;
-            for (UiEntity grid : engine::ecs::Members(grids_))
+            for (UiEntity grid : Members(grids_))
                 grid.ReplaceMoneyBackgroundSize({grid.moneyBackgroundSize().Value.x, height});
         }
     }
@@ -44,7 +44,7 @@ public:
                            engine::ecs::SlotMatcher row, bool gold)
         : ReactiveSystem(game, amount.Added()),
           name_(name),
-          rows_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, row})),
+          rows_(ui, UiMatcher::AllOf({UiMatcher::UIPlayerMoney, row})),
           buttons_(ui, UiMatcher::UIVendorButton),
           gold_(gold) {}
     std::string_view name() const override { return name_; }
@@ -56,10 +56,10 @@ private:
     void Execute(GameEntities wallets) override {
         for (GameEntity wallet : wallets) {
             const int amount = gold_ ? wallet.userDataGold().value : wallet.userDataSilver().value;
-            for (UiEntity row : engine::ecs::Members(rows_))
+            for (UiEntity row : Members(rows_))
                 row.ReplaceUIPlayerMoneyValue(amount);
             if (gold_)
-                for (UiEntity button : engine::ecs::Members(buttons_))
+                for (UiEntity button : Members(buttons_))
                     button.ReplaceUserGoldForBuffButtonView(amount);
         }
     }
@@ -83,13 +83,13 @@ public:
                       engine::ecs::SlotMatcher row, bool show)
         : ReactiveSystem(state, std::move(triggers)),
           name_(name),
-          rows_(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoney, row})),
+          rows_(ui, UiMatcher::AllOf({UiMatcher::UIPlayerMoney, row})),
           show_(show) {}
     std::string_view name() const override { return name_; }
 
 protected:
     void Execute(StateEntities) override {
-        for (UiEntity row : engine::ecs::Members(rows_))
+        for (UiEntity row : Members(rows_))
             row.ReplaceSetActive(show_);
     }
     const char* name_;
@@ -122,7 +122,7 @@ public:
 private:
     void Execute(StateEntities states) override {
         for (StateEntity state : states)
-            for (UiEntity grid : engine::ecs::Members(grids_))
+            for (UiEntity grid : Members(grids_))
                 grid.ReplaceSetActive(state.transitionGame());
     }
     UiGroup grids_;
@@ -133,12 +133,12 @@ class MoneyVisibilityChangeReactingSystem final : public engine::ecs::ReactiveSy
 public:
     explicit MoneyVisibilityChangeReactingSystem(UiContext& ui)
         : ReactiveSystem(ui, UiMatcher::SetActive.Added()),
-          grids_(ui, Matcher::MakeAllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
+          grids_(ui, UiMatcher::AllOf({UiMatcher::MoneyGrid, UiMatcher::MoneyBackgroundSize})) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.isMoneyGrid() || e.isUIPlayerMoney(); }
     void Execute(UiEntities) override {
-        for (UiEntity grid : engine::ecs::Members(grids_))
+        for (UiEntity grid : Members(grids_))
             grid.isMoneyBackgroundUpdateRequest(true);
     }
     UiGroup grids_;
@@ -155,7 +155,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return IsWallet(e) && e.hasUserDataHardCurrency(); }
     void Execute(GameEntities wallets) override {
-        UiEntity shop = engine::ecs::FirstMember(shops_);
+        UiEntity shop = FirstMember(shops_);
         if (shop.null() || !shop.isBuffBonusChosen())
             return;
         int price = 0;

@@ -68,7 +68,7 @@ private:
     void Execute(GameEntities) override {
         const bool bonus = LevelTypeOf(context()) == LevelType::Bonus;
         const float value = ProgressAt(Where(context(), stages_, bonus));
-        for (UiEntity bar : engine::ecs::Members(bars_))
+        for (UiEntity bar : Members(bars_))
             bar.ReplaceUIProgressBarValue(value);
     }
 };
@@ -85,7 +85,7 @@ private:
         for (GameEntity level : levels) {
             const StageOf at = Where(context(), stages_, level.isBonusLevel());
             bool reset = false;
-            for (UiEntity bar : engine::ecs::Members(bars_)) {
+            for (UiEntity bar : Members(bars_)) {
                 bar.ReplaceUIProgressReplaceFlags(at.stages);
                 const float shown = bar.hasUIProgressBarValue() ? bar.uIProgressBarValue().value : 0.0f;
                 reset = reset || (at.stage == 0 && at.stages >= 2 && shown > 0.99f);
@@ -100,14 +100,14 @@ public:
     UIPlayerVillagerExecuteSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::LockedVillagerCounter.Added()),
           counters_(ui, UiMatcher::UIPlayerVillager),
-          flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::LockedVillagerCounter})) {}
+          flags_(game, GameMatcher::AllOf({GameMatcher::WinnerFlag, GameMatcher::LockedVillagerCounter})) {}
 
 private:
     bool Filter(GameEntity) const override { return GameStarted(context()); }
     void Execute(GameEntities changes) override {
         for (std::size_t i = 0; i < changes.size(); ++i)
-            for (UiEntity counter : engine::ecs::Members(counters_))
-                for (GameEntity flag : engine::ecs::Members(flags_))
+            for (UiEntity counter : Members(counters_))
+                for (GameEntity flag : Members(flags_))
                     counter.ReplaceUIPlayerVillagerValue(flag.lockedVillagerCounter().value);
     }
     UiGroup counters_;
@@ -120,7 +120,7 @@ public:
     UIMapLevelFinishReactiveSystem(GameContext& game, UiContext& ui, const MapConfig& map)
         : ReactiveSystem(game, GameMatcher::UserDataGameLevelForUI.Added()),
           map_(map),
-          maps_(ui, Matcher::MakeAllOf({UiMatcher::UIMap, UiMatcher::UIMapCurrentIndex, UiMatcher::UIMapIslandCount})),
+          maps_(ui, UiMatcher::AllOf({UiMatcher::UIMap, UiMatcher::UIMapCurrentIndex, UiMatcher::UIMapIslandCount})),
           points_(ui, UiMatcher::UIMapPoint) {}
 
 private:
@@ -133,13 +133,13 @@ private:
             return;
         for (GameEntity profile : profiles) {
             const int level = profile.userDataGameLevelForUI().value;
-            for (UiEntity map : engine::ecs::Members(maps_)) {
+            for (UiEntity map : Members(maps_)) {
                 const int perPage = map.uIMapIslandCount().value > 0 ? map.uIMapIslandCount().value : 1;
                 const int cur = std::max(0, (level - 2) % n);
                 map.ReplaceUIMapCurrentIndex(cur);
                 const int start = cur / perPage * perPage;
                 const bool lastOfPage = cur == start + perPage - 1;
-                for (UiEntity point : engine::ecs::Members(points_)) {
+                for (UiEntity point : Members(points_)) {
                     engine::SceneObject* object = ui_tools::ObjectOf(point);
                     if (object == nullptr)
                         continue;
@@ -178,7 +178,7 @@ private:
             const int enemies =
                 profile.hasUserDataCurrentEnemyOnLevel() ? profile.userDataCurrentEnemyOnLevel().value : 0;
             const float killed = static_cast<float>(profile.listOfDeathEnemy().value.size());
-            for (UiEntity bar : engine::ecs::Members(bars_))
+            for (UiEntity bar : Members(bars_))
                 bar.ReplaceUIProgressBarValue(enemies > 0 ? killed / static_cast<float>(enemies) : 0.0f);
         }
     }
@@ -196,7 +196,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isUserData(); }
     void Execute(GameEntities) override {
         const StageOf at = Where(context(), stages_, false);
-        for (UiEntity bar : engine::ecs::Members(bars_))
+        for (UiEntity bar : Members(bars_))
             bar.ReplaceUIProgressReplaceTotalStage(at.stages);
     }
     StageCount stages_;

@@ -3,7 +3,6 @@
 #include "core/common/current_game.h"
 #include "core/views/ui_root_schema.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 
 namespace screen_systems {
@@ -46,7 +45,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isPlayerUpgradeZone() && e.hasUnwrap(); }
     void Execute(GameEntities zones) override {
         for (GameEntity zone : zones) {
-            UiEntity screen = engine::ecs::FirstMember(screens_);
+            UiEntity screen = FirstMember(screens_);
             if (!screen.null())
                 screen.ReplaceUIUnwrap(zone.unwrap().value);
         }
@@ -59,13 +58,13 @@ class ChangeLevelInfoOnUIReactSystem final : public engine::ecs::ReactiveSystem<
 public:
     ChangeLevelInfoOnUIReactSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::UserDataGameLevelForUI.Added()),
-          screens_(ui, engine::ecs::Matcher::MakeAllOf({UiMatcher::UIGameScreen, UiMatcher::UIThisPortal})) {}
+          screens_(ui, UiMatcher::AllOf({UiMatcher::UIGameScreen, UiMatcher::UIThisPortal})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData() && e.hasUserDataGameLevelForUI(); }
     void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles)
-            for (UiEntity screen : engine::ecs::Members(screens_))
+            for (UiEntity screen : Members(screens_))
                 screen.ReplaceChangeGameLevel(profile.userDataGameLevelForUI().value);
     }
     UiGroup screens_;

@@ -104,11 +104,11 @@ void UIGameScreen::SetHint(const char* text) {
 void UIGameScreen::OnAnyAliveEnemiesCount(GameEntity, int count) {
     GameContext& game = registry().contexts().game;
     GameEntity user = profile();
-    const int levelNumber = GameLevelNumber(game, kNoLevelNumber);
+    const bool firstLevel = OnFirstGameLevel(game);
     const int playerLevel = HeroLevel(game);
-    if (levelNumber == 0 && playerLevel == 1)
+    if (firstLevel && playerLevel == 1)
         SetHint(kUpgradeLevel);
-    else if (levelNumber == 0 && playerLevel == 2)
+    else if (firstLevel && playerLevel == 2)
         SetHint(kBuyUpgrades);
     else
         SetHint(kSaveVillagers);
@@ -169,8 +169,7 @@ void UIGameScreen::OnPlayerLevelUp(GameEntity) {
     const int playerLevel = HeroLevel(game);
     scene_parts::SetText(levelText, fmt::format("{}", playerLevel));
     PlayLevelUpBanner();
-    const int levelNumber = GameLevelNumber(game, kNoLevelNumber);
-    if (playerLevel == 2 && levelNumber == 0)
+    if (playerLevel == 2 && OnFirstGameLevel(game))
         SetHint(kBuyUpgrades);
 }
 

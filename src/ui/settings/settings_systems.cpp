@@ -66,12 +66,12 @@ private:
     void Execute(UiEntities requests) override {
         for (UiEntity request : requests) {
             const bool open = request.settingsScreenActivityStatus().IsActive;
-            for (UiEntity screen : engine::ecs::Members(screens_)) {
+            for (UiEntity screen : Members(screens_)) {
                 if (engine::SceneObject* object = ui_tools::ObjectOf(screen))
                     object->SetActive(open);
                 screen.isTimeStopper(open);
             }
-            for (UiEntity button : engine::ecs::Members(buttons_))
+            for (UiEntity button : Members(buttons_))
                 if (engine::SceneObject* object = ui_tools::ObjectOf(button))
                     object->SetActive(!open);
             request.Destroy();
@@ -92,7 +92,7 @@ void AddSwitchRule(engine::ecs::Feature& list, const char* name, UiContext& ui, 
         name, ui, trigger, [state](UiEntity e) { return state(e).has_value(); },
         [feedbacks, state, apply](UiEntities switches) {
             for (UiEntity e : switches) {
-                for (GameEntity target : engine::ecs::Members(*feedbacks))
+                for (GameEntity target : Members(*feedbacks))
                     apply(target, *state(e));
                 e.systemTriggerUISaveData(true);
             }
@@ -107,7 +107,7 @@ public:
 
 private:
     void Execute(UiEntities) override {
-        UiEntity button = engine::ecs::FirstMember(buttons_);
+        UiEntity button = FirstMember(buttons_);
         if (!button.null())
             button.isSettingsButtonActive(false);
     }
@@ -120,20 +120,20 @@ public:
     explicit RateUsOpeningReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::RateUsOpening.AddedOrRemoved()),
           sticks_(game, GameMatcher::Joystick),
-          flags_(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree})) {}
+          flags_(game, GameMatcher::AllOf({GameMatcher::WinnerFlag, GameMatcher::AllVillagerFree})) {}
 
 private:
     void Execute(GameEntities) override {
         GameContext& game = context();
         GameEntity profile = game.userDataEntity();
         const bool opening = !profile.null() && profile.isRateUsOpening();
-        GameEntity stick = engine::ecs::FirstMember(sticks_);
+        GameEntity stick = FirstMember(sticks_);
         if (!stick.null())
             stick.ReplaceJoystickActive(!opening);
         const bool cleared = NoEnemyLeft(game);
         if (!cleared)
             return;
-        for (GameEntity flag : engine::ecs::Members(flags_))
+        for (GameEntity flag : Members(flags_))
             flag.ReplaceAvailableWinnerFlag(!opening);
     }
     GameGroup sticks_;

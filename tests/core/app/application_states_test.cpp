@@ -42,7 +42,7 @@ public:
     RecordSystem(Contexts& contexts, std::vector<FrameRecord>& out) : contexts_(contexts), out_(out) {}
     void Execute() override {
         StateEntity s = contexts_.state.appStateEntity();
-        auto count = [this](const engine::ecs::Matcher& m) { return engine::ecs::MemberCount(contexts_.game, m); };
+        auto count = [this](const engine::ecs::Matcher& m) { return MemberCount(contexts_.game, m); };
         out_.push_back({s.transitionEnterGame(), s.transitionLoading(), s.transitionMainMenu(), s.transitionGame(),
                         s.hasTransition(), s.transitionRestart(), count(GameMatcher::LoadTransitionTimer),
                         count(GameMatcher::TransitionTimer), count(GameMatcher::LoadNextGameLevel)});

@@ -33,7 +33,7 @@ protected:
                                        "\n");
     }
     std::vector<AudioEntity> Channels(engine::ecs::SlotMatcher kind) {
-        const auto out = engine::ecs::Members(contexts.audio, kind);
+        const auto out = Members(contexts.audio, kind);
         return out;
     }
     engine::AudioSource& SoundChannel(int i) { return *sounds.at(i).soundChannel().value; }
@@ -79,7 +79,7 @@ TEST_F(AudioTest, SeventeenSoundsTakeTheChannelsInTurnAndTheLastCutsTheOldest) {
     EXPECT_EQ(SoundChannel(0).clip(), clips[16]);
     EXPECT_TRUE(SoundChannel(0).isPlaying());
     EXPECT_EQ(listener().soundChannelIndex().value, 1);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.audio, AudioMatcher::RequestPlaySound), 0);
+    EXPECT_EQ(MemberCount(contexts.audio, AudioMatcher::RequestPlaySound), 0);
 }
 
 TEST_F(AudioTest, ASoundWithoutVolumeOrPitchPlaysAtOne) {
@@ -175,7 +175,7 @@ TEST_F(AudioTest, AmbientPlaysTheFirstRequestOfAPassAndStopsOnItsClip) {
     Step();
     EXPECT_EQ(ambient.clip(), wind);
     EXPECT_TRUE(ambient.isPlaying());
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.audio, AudioMatcher::RequestPlayAmbient), 0);  // gone at cleanup
+    EXPECT_EQ(MemberCount(contexts.audio, AudioMatcher::RequestPlayAmbient), 0);  // gone at cleanup
     contexts.audio.CreateEntity().AddRequestStopPlayAmbient(rain);
     Step();
     EXPECT_TRUE(ambient.isPlaying());

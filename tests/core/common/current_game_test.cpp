@@ -13,13 +13,14 @@ TEST(CurrentGameTest, AMissingLevelNumberOrTypeMatchesNoLevel) {
         std::optional<int> number;
         std::optional<LevelType> type;
         int plain, none;
-        bool main, bonus;
+        bool main, bonus, first;
     };
     const Case cases[] = {
-        {false, std::nullopt, std::nullopt, 0, kNoLevelNumber, false, false},
-        {true, std::nullopt, std::nullopt, 0, kNoLevelNumber, false, false},
-        {true, 0, LevelType::Main, 0, 0, true, false},
-        {true, 3, LevelType::Bonus, 3, 3, false, true},
+        {false, std::nullopt, std::nullopt, 0, kNoLevelNumber, false, false, false},
+        {true, std::nullopt, std::nullopt, 0, kNoLevelNumber, false, false, false},
+        {true, 0, LevelType::Main, 0, 0, true, false, true},
+        {true, 1, LevelType::Main, 1, 1, true, false, false},
+        {true, 3, LevelType::Bonus, 3, 3, false, true, false},
     };
     for (const Case& c : cases) {
         Contexts contexts;
@@ -36,6 +37,7 @@ TEST(CurrentGameTest, AMissingLevelNumberOrTypeMatchesNoLevel) {
         EXPECT_EQ(GameLevelNumber(game, kNoLevelNumber), c.none);
         EXPECT_EQ(LevelTypeOf(game) == LevelType::Main, c.main);
         EXPECT_EQ(LevelTypeOf(game) == LevelType::Bonus, c.bonus);
+        EXPECT_EQ(OnFirstGameLevel(game), c.first) << "an unset number is no level, not the first";
         EXPECT_FALSE(InCombat(game));
     }
 }

@@ -53,7 +53,7 @@ TEST_F(UIButtonTest, ATapRaisesTheFlagOnceForOneFrame) {
     Frame(systems);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(button->inputEntity().alive());  // destroyed at cleanup
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.input, InputMatcher::ButtonStartGame), 0);
+    EXPECT_EQ(MemberCount(contexts.input, InputMatcher::ButtonStartGame), 0);
     Tap();
     EXPECT_EQ(raised, 2);
 }
@@ -116,7 +116,7 @@ protected:
         Finish(systems);
     }
     std::vector<UiEntity> abilityRequests() {
-        const auto out = engine::ecs::Members(contexts.ui, UiMatcher::AbilityButtonVisibilityChangeRequest);
+        const auto out = Members(contexts.ui, UiMatcher::AbilityButtonVisibilityChangeRequest);
         return out;
     }
 
@@ -219,7 +219,7 @@ TEST_F(ButtonSystemsTest, RestartReloadsTheLevelAndMainMenuLeavesPlay) {
     Press(InputMatcher::ButtonRestartGame);
     Pass([&] {
         EXPECT_TRUE(appState().transitionRestart());
-        EXPECT_GT(engine::ecs::MemberCount(contexts.game, GameMatcher::LoadNextGameLevel), 0);
+        EXPECT_GT(MemberCount(contexts.game, GameMatcher::LoadNextGameLevel), 0);
         EXPECT_FALSE(contexts.game.currentGameEntity().isGameStarted());
     });
     Press(InputMatcher::ButtonOpenMainMenu);
@@ -253,7 +253,7 @@ TEST_F(ButtonSystemsTest, ClosingTheVendorPanelAndFoldingItsBuffs) {
     vendor.AddVendorUIActivity(true);
     Press(InputMatcher::ButtonCloseVendorUIPanel);
     Press(InputMatcher::ButtonCloseUIVendorBuffs);
-    Pass([&] { EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::ClicklOnUnwrapUIvendorBuff), 1); });
+    Pass([&] { EXPECT_EQ(MemberCount(contexts.game, GameMatcher::ClicklOnUnwrapUIvendorBuff), 1); });
     EXPECT_FALSE(vendor.vendorUIActivity().Value);
 }
 

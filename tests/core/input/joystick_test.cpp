@@ -214,7 +214,7 @@ TEST_F(JoystickTest, WithoutAViewThereIsNoJoystickEntity) {
     world.Destroy(view->object());
     world.EndFrame();
     Boot();
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::Joystick), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::Joystick), 0);
 }
 
 class InputGroupTest : public JoystickTest {};

@@ -214,7 +214,7 @@ TEST_F(SaveSystemsTest, SavedWarriorsFillTheFreeWaitPointsFromTheLowestIndex) {
     core->Frame();
     EXPECT_TRUE(game().isUnitsLoaded());
     EXPECT_FALSE(area.isBotWaitPointAreaFinishInit());
-    const auto restored = engine::ecs::Members(game(), GameMatcher::SavedUnit);
+    const auto restored = Members(game(), GameMatcher::SavedUnit);
     ASSERT_EQ(restored.size(), 2u);  // the archer and the golem do not come back
     EXPECT_EQ(restored[0].botWaitPointIndex().value, 0);
     EXPECT_EQ(restored[0].armorLevel().value, 2);
@@ -252,7 +252,7 @@ TEST_F(SaveSystemsTest, LooseCoinsComeBackAfterTheLevelsCoinsAreCleared) {
     profile().ReplaceListOfMoney({{false, true, 1, 2, 3}});
     game().CreateEntity().isMoneyCleanupEvent(true);
     core->Frame();
-    const auto requests = engine::ecs::Members(game(), GameMatcher::RequestMoney);
+    const auto requests = Members(game(), GameMatcher::RequestMoney);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_TRUE(requests[0].isSilver() && requests[0].isDroppedSilverMoney() && !requests[0].isGold());
     EXPECT_EQ(requests[0].position().value, (engine::Vec3{1, 2, 3}));
@@ -285,7 +285,7 @@ TEST_F(SaveSystemsRestartTest, AfterARestartThePileReturnsOnEveryStarterStackAnd
     core->Frame();
     EXPECT_TRUE(core->profile().listOfAliveBot().value.empty());
     EXPECT_EQ(store->GetInt("SavedUnitsCleanup"), 1);
-    const auto coins = engine::ecs::Members(core->game(), GameMatcher::RequestMoney);
+    const auto coins = Members(core->game(), GameMatcher::RequestMoney);
     ASSERT_EQ(coins.size(), 4u);
     EXPECT_EQ(coins[0].position().value, (engine::Vec3{1, 0.05f, 2}));
     EXPECT_TRUE(coins[0].isStarterMoney() && coins[0].isGold() && coins[0].isTransferredMoney());

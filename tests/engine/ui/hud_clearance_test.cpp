@@ -33,7 +33,7 @@ TEST(HudClearance, AMarkerGoesToTheNearestPlaceOnTheScreenAndOffTheDisplay) {
     const Vec2 half{40, 40};
     // A phone's display: a star and two counters down the upper left, a gear at the upper right, a column of
     // buttons on the right and a big button at the lower right.
-    const std::vector<Rect> hud{{10, 880, 80, 70},  {10, 800, 160, 60}, {10, 730, 160, 60},
+    const std::vector<Rect> hud{{10, 880, 80, 70},  {10, 800, 160, 60},  {10, 730, 160, 60},
                                 {460, 880, 70, 70}, {450, 560, 80, 200}, {330, 40, 200, 200}};
     struct Case {
         const char* what;

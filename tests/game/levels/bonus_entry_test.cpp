@@ -49,7 +49,7 @@ protected:
         profile().ReplaceUserDataPlayerLevel(3);
     }
     std::vector<UiEntity> Elements() {
-        return Members(contexts.ui, Matcher::MakeAllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}));
+        return Members(contexts.ui, UiMatcher::AllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}));
     }
 
     std::unique_ptr<engine::SceneTemplate> element;
@@ -95,8 +95,7 @@ TEST_F(BonusEntry, AStartClosesTheListAndLoadsTheBonusLevelAndAConfirmedExitCome
     EXPECT_FALSE(screenEntity.isTimeStopper());
     EXPECT_EQ(profile().userDataLevelType().Value, LevelType::Bonus);
     EXPECT_EQ(profile().userDataBonusLevel().Value, 1);
-    EXPECT_EQ(
-        engine::ecs::MemberCount(contexts.game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::BonusLevel})), 1);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::AllOf({GameMatcher::Level, GameMatcher::BonusLevel})), 1);
     EXPECT_TRUE(profile().isBonusLevelLaunch());
     EXPECT_TRUE(building.buildHide().value);
     EXPECT_TRUE(building.isHiddenOnBonusLevel());
@@ -111,7 +110,7 @@ TEST_F(BonusEntry, AStartClosesTheListAndLoadsTheBonusLevelAndAConfirmedExitCome
     // The main level goes on where it was left: the visit keeps its start type and is then forgotten.
     EXPECT_EQ(profile().userDataGameLevelStartType().value, "continue");
     EXPECT_FALSE(profile().userDataAlreadyBeenOnBonusLevel().value);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::BonusLevel), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::BonusLevel), 0);
     EXPECT_FALSE(profile().isBonusLevelLaunch());
     EXPECT_FALSE(building.buildHide().value);
     EXPECT_FALSE(building.isHiddenOnBonusLevel());

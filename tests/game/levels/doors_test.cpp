@@ -47,7 +47,7 @@ protected:
         hero.AddPlayerCollectMoneyRadius(1.5f);
         hero.AddTransform(engine::Ref<engine::SceneTransform>(heroBody));
     }
-    GameEntity Door() { return engine::ecs::FirstMember(contexts.game, GameMatcher::Door); }
+    GameEntity Door() { return FirstMember(contexts.game, GameMatcher::Door); }
     int Keys() { return profile().userDataKeyInInventory().value; }
 
     GameEntity hero;
@@ -64,7 +64,7 @@ TEST_F(Doors, AKeyOpensTheDoorAfterItsTimerAndAnOpenDoorSpendsNoSecondKey) {
     heroBody->SetPosition({0, 0, 4.5f});
     Frames(1);
     EXPECT_EQ(Keys(), 1);
-    EXPECT_TRUE(engine::ecs::FirstMember(contexts.game, GameMatcher::Key).pickedUpKey().value);
+    EXPECT_TRUE(FirstMember(contexts.game, GameMatcher::Key).pickedUpKey().value);
     door.isPlayerInsideDetectionArea(true);
     Frames(30);
     EXPECT_TRUE(door.hasDoorButtonTimer());
@@ -85,7 +85,7 @@ TEST_F(Doors, AKeyOpensTheDoorAfterItsTimerAndAnOpenDoorSpendsNoSecondKey) {
 
 TEST_F(Doors, LeavingTheZoneStopsTheTimerAndALoadForgetsTheLocksAndKeys) {
     profile().ReplaceUserDataKeyInInventory(1);
-    GameEntity chest = engine::ecs::FirstMember(contexts.game, GameMatcher::ChestKey);
+    GameEntity chest = FirstMember(contexts.game, GameMatcher::ChestKey);
     chest.isPlayerInsideDetectionArea(true);
     Frames(20);
     chest.isPlayerInsideDetectionArea(false);
@@ -96,14 +96,14 @@ TEST_F(Doors, LeavingTheZoneStopsTheTimerAndALoadForgetsTheLocksAndKeys) {
     Frames(61);
     EXPECT_TRUE(chest.unlockedDoor().value);
     // The ultimate reward gives nothing.
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestedReward), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::RequestedReward), 0);
     Frames(2);
     EXPECT_FALSE(prefs->GetString("Chest").empty());
     profile().ReplaceUserDataKeyInInventory(2);
     Load();
     EXPECT_EQ(Keys(), 0);
     EXPECT_TRUE(prefs->GetString("Chest").empty());
-    EXPECT_FALSE(engine::ecs::FirstMember(contexts.game, GameMatcher::ChestKey).unlockedDoor().value);
+    EXPECT_FALSE(FirstMember(contexts.game, GameMatcher::ChestKey).unlockedDoor().value);
 }
 
 // The coins come out as real coins with their views, thrown about the chest, and can be taken once they have landed.
@@ -118,9 +118,9 @@ TEST_F(Doors, AGoldChestThrowsOutItsCoins) {
     chest.isPlayerInsideDetectionArea(true);
     Frames(62);
     ASSERT_TRUE(chest.unlockedDoor().value);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestedReward), 0);
-    const std::vector<GameEntity> coins = Members(
-        contexts.game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::ChestForKeyMoney}));
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::RequestedReward), 0);
+    const auto coins = Members(
+        contexts.game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::ChestForKeyMoney}));
     ASSERT_EQ(coins.size(), 3u);
     for (GameEntity coin : coins) {
         EXPECT_TRUE(coin.hasMoneyView());

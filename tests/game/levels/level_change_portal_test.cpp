@@ -30,7 +30,7 @@ protected:
         profile().ReplaceUserDataLevelType(LevelType::Bonus);
         Load();
         // The level's view sets up the portals it lists, which hide at once.
-        const std::vector<GameEntity> portals = engine::ecs::Members(contexts.game, GameMatcher::LevelChangePortal);
+        const auto portals = Members(contexts.game, GameMatcher::LevelChangePortal);
         ASSERT_EQ(portals.size(), 1u);
         portalObject = &world.FindBehaviour<LevelChangePortalView>(true)->object();
         portal = portals.front();

@@ -43,7 +43,7 @@ TEST_F(LevelGroundTest, CubesAroundAPostStayApartAndTakeTheCurse) {
     enemy.AddOriginalPoint({0, 0, 8});
     enemy.isAlive(true);
     Frames(1);
-    const int cursed = engine::ecs::MemberCount(contexts.game, GameMatcher::CursedCube);
+    const int cursed = MemberCount(contexts.game, GameMatcher::CursedCube);
     EXPECT_GT(cursed, 4);
     EXPECT_LE(cursed, ground->separateCubeCount());
     contexts.game.currentGameEntity().ReplaceAliveEnemiesCount(0);

@@ -34,13 +34,11 @@ protected:
 TEST_F(LevelLoading, TheLoadedProfileLoadsItsRowWithTheLevelsNumbersAndStartTypes) {
     Start();
     GameEntity p = profile();
-    ASSERT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::Level), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::WinnerFlag), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game,
-                                       Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})),
-              1);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestCreateGameElement), 3);
-    GameEntity request = engine::ecs::FirstMember(contexts.game, GameMatcher::RequestCreateGameElement);
+    ASSERT_EQ(MemberCount(contexts.game, GameMatcher::Level), 1);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::WinnerFlag), 1);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadAlive})), 1);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::RequestCreateGameElement), 3);
+    GameEntity request = FirstMember(contexts.game, GameMatcher::RequestCreateGameElement);
     // A request carries its own unit's levels, none for these stand-ins; the shipped enemies' levels are checked
     // where they are played.
     EXPECT_EQ(request.weaponLevel().value, 0);
@@ -144,8 +142,7 @@ TEST_F(BonusCap, ABonusLoadLowersTheHeroToTheCapOutsideLoopedPlayOnly) {
     profile().ReplaceUserDataPlayerLevel(5);
     SpendEnemies();
     LoadBonus();
-    EXPECT_EQ(
-        engine::ecs::MemberCount(contexts.game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::BonusLevel})), 1);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::AllOf({GameMatcher::Level, GameMatcher::BonusLevel})), 1);
     EXPECT_EQ(profile().userDataPlayerLevel().value, 2);
     EXPECT_TRUE(profile().isBonusLevelLaunch());
     profile().ReplaceUserDataPlayerLevel(5);

@@ -39,7 +39,7 @@ protected:
         contexts.game.currentGameEntity().ReplaceAliveEnemiesCount(0);
         contexts.game.currentGameEntity().isLevelEnd(true);
         Frames(2);
-        flag = engine::ecs::FirstMember(contexts.game, GameMatcher::WinnerFlag);
+        flag = FirstMember(contexts.game, GameMatcher::WinnerFlag);
     }
     void AdvertReady(bool ready) {
         contexts.adv.advRewardedEntity().ReplaceAdvState(ready ? AdvState::Ready : AdvState::Loading);

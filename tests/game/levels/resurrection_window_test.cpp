@@ -65,7 +65,7 @@ TEST_F(Resurrection, ResurrectingNeedsAReadyAdvertAndAGrantBringsTheHeroBackAtOn
     window.isResurrectionButtonActivate(true);
     Execute(systems);
     EXPECT_EQ(profile().userDataBonusLevelContinueForAd().value, 1);
-    GameEntity respawn = engine::ecs::FirstMember(contexts.game, GameMatcher::PlayerRespawnEvent);
+    GameEntity respawn = FirstMember(contexts.game, GameMatcher::PlayerRespawnEvent);
     ASSERT_FALSE(respawn.null());
     EXPECT_FALSE(respawn.hasDelay());
     Finish(systems);

@@ -21,9 +21,9 @@ TEST(ShippedLevels, TheFirstStageLoadsWithItsFlagGroundAndCameras) {
     engine::World& world = driver.runtime()->world();
     EXPECT_NE(world.FindObject("lvl_meadow_0"), nullptr);
     GameContext& game = driver.game()->contexts().game;
-    const auto flags = engine::ecs::Members(game, GameMatcher::WinnerFlag);
+    const auto flags = Members(game, GameMatcher::WinnerFlag);
     EXPECT_EQ(flags.size(), 1u);
-    const auto cameras = engine::ecs::Members(game, GameMatcher::VirtualCamera);
+    const auto cameras = Members(game, GameMatcher::VirtualCamera);
     EXPECT_EQ(cameras.size(), 15u);
     driver.Do("restart 10");
     driver.Do("wait 60");

@@ -39,7 +39,7 @@ protected:
         rendererCamera = &renderer.transform();
     }
 
-    GameEntity Flag() { return engine::ecs::FirstMember(contexts.game, GameMatcher::WinnerFlag); }
+    GameEntity Flag() { return FirstMember(contexts.game, GameMatcher::WinnerFlag); }
     void EnemiesDead() {
         if (contexts.game.hasEnemySpawnCounter())
             contexts.game.enemySpawnCounterEntity().Destroy();
@@ -147,7 +147,7 @@ TEST_F(WinnerFlag, ANonFinalStageGoesThroughTheBaseViewToTheNextStage) {
     Frames(10);
     EXPECT_EQ(profile().userDataGameLevelStage().value, 1);
     EXPECT_EQ(profile().userDataGameLevelStartType().value, "new_game");
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::Level), 1);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::Level), 1);
     Frames(30);
     EXPECT_EQ(LiveCamera(), 0);
     EXPECT_FALSE(contexts.game.currentGameEntity().isNextStageState());
@@ -172,8 +172,8 @@ TEST_F(WinnerFlag, CameraRequestsSwitchTheLiveCameraAndAnUnknownIndexChangesNoth
     contexts.game.CreateEntity().AddRequestSetVirtualCameraLive(20);
     Frames(1);
     EXPECT_EQ(LiveCamera(), 0);
-    GameEntity base = engine::ecs::FirstMember(
-        contexts.game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex}));
+    GameEntity base =
+        FirstMember(contexts.game, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex}));
     EXPECT_EQ(base.virtualCameraPriority().value, 1);
 }
 
@@ -190,8 +190,8 @@ TEST_F(WinnerFlag, TheNewHeroBecomesCameraZerosTargetAndTheJoystickTurnsWithTheC
     hero.isVirtualCameraTarget(true);
     Frames(1);
     EXPECT_EQ(LiveCamera(), 0);
-    GameEntity player = engine::ecs::FirstMember(
-        contexts.game, Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraFollowTarget}));
+    GameEntity player = FirstMember(
+        contexts.game, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraFollowTarget}));
     ASSERT_FALSE(player.null());
     EXPECT_EQ(player.virtualCameraIndex().value, 0);
     EXPECT_EQ(player.virtualCameraFollowTarget().value.get(), &body.transform());

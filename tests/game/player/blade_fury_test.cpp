@@ -31,7 +31,7 @@ protected:
         Step();
     }
     GameEntity Ability() {
-        const auto found = engine::ecs::Members(contexts.game, GameMatcher::AbilityHolder);
+        const auto found = Members(contexts.game, GameMatcher::AbilityHolder);
         return found.empty() ? GameEntity{} : found.front();
     }
     void Tap() {
@@ -39,7 +39,7 @@ protected:
             handler();
     }
     int Reports() {
-        const auto found = engine::ecs::Members(contexts.analytic, AnalyticMatcher::AbilityButtonUsedAnalyticEvent);
+        const auto found = Members(contexts.analytic, AnalyticMatcher::AbilityButtonUsedAnalyticEvent);
         return static_cast<int>(found.size());
     }
 

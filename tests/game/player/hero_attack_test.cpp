@@ -17,7 +17,7 @@ protected:
     };
     // The hit requests raised so far, taken away as the units would apply them.
     std::vector<Hit> TakeHits() {
-        const auto raised = engine::ecs::Members(contexts.game, GameMatcher::Hit);
+        const auto raised = Members(contexts.game, GameMatcher::Hit);
         std::vector<Hit> out;
         for (GameEntity hit : raised) {
             out.push_back({hit.damage().value, hit.hitTargetId().value});
@@ -150,9 +150,8 @@ protected:
         HeroAttackTest::SetUp();
     }
     std::vector<GameEntity> Arrows() {
-        return engine::ecs::Members(
-            contexts.game,
-            engine::ecs::Matcher::MakeAllOf({GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow}));
+        return Members(contexts.game,
+                       GameMatcher::AllOf({GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow}));
     }
 };
 

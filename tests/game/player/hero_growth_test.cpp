@@ -105,7 +105,7 @@ TEST_F(HeroGrowthTest, BuyingAtTheTopLevelChangesNothingAndUsesTheRequestUp) {
     Request(ButtonType::Speed);
     Step();
     EXPECT_EQ(hero().playerSpeedLevelUpgrade().value, 2);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestBuffLevelUp), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::RequestBuffLevelUp), 0);
 }
 
 TEST_F(HeroGrowthTest, OfTwoLevelDownRequestsInAFrameOnlyTheFirstCounts) {

@@ -80,7 +80,7 @@ TEST_F(HeroLifeTest, OnABonusLevelDeathOpensTheResurrectionWindowInstead) {
     Step();
     Kill();
     Execute(systems);
-    const bool opened = engine::ecs::MemberCount(contexts.ui, UiMatcher::ResurrectionWindowOpeningEvent) > 0;
+    const bool opened = MemberCount(contexts.ui, UiMatcher::ResurrectionWindowOpeningEvent) > 0;
     Finish(systems);
     EXPECT_TRUE(opened);
     StepSeconds(2.0f);

@@ -42,7 +42,7 @@ TEST_F(HeroTest, ARangedHeroIsAnArcherWithItsAccuracyCurve) {
 
 TEST_F(HeroTest, EachStackGetsItsOwnEntityEmptyAndUnscaled) {
     Boot();
-    const auto stacks = engine::ecs::Members(contexts.game, GameMatcher::Stack);
+    const auto stacks = Members(contexts.game, GameMatcher::Stack);
     ASSERT_EQ(stacks.size(), 2u);
     EXPECT_TRUE(stacks[0].isGold() && stacks[0].isGoldMoneyStack() && !stacks[0].isSilver());
     EXPECT_TRUE(stacks[1].isSilver() && stacks[1].isSilverMoneyStack() && !stacks[1].isGold());

@@ -30,7 +30,7 @@ TEST_F(HeroTest, AnInterstitialsStartBringsTheWalkToRestAndLeavesTheVelocity) {
 TEST_F(HeroTest, TheEnableCountDownSignalsOnceAfterThreeGameSecondsAndAPauseHoldsIt) {
     AbilityWillBeEnableAfterTimerExecuteSystem timer(contexts.ui, clock);
     auto signals = [&] {
-        const auto found = engine::ecs::Members(contexts.ui, UiMatcher::AbilityActivateAfterTimer);
+        const auto found = Members(contexts.ui, UiMatcher::AbilityActivateAfterTimer);
         return found.size();
     };
     auto run = [&](float seconds) {

@@ -77,13 +77,13 @@ protected:
     }
 
     std::vector<GameEntity> Flying() {
-        const auto out = engine::ecs::Members(
-            contexts.game, engine::ecs::Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileFlyTime}));
+        const auto out =
+            Members(contexts.game, GameMatcher::AllOf({GameMatcher::Projectile, GameMatcher::ProjectileFlyTime}));
         return out;
     }
     // Target ids of the hit requests raised so far, taken away as the units would.
     std::vector<int> TakeHits() {
-        const auto raised = engine::ecs::Members(contexts.game, GameMatcher::Hit);
+        const auto raised = Members(contexts.game, GameMatcher::Hit);
         std::vector<int> ids;
         for (GameEntity hit : raised) {
             ids.push_back(hit.hitTargetId().value);

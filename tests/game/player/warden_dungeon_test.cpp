@@ -114,7 +114,7 @@ TEST_F(WardenDungeonTest, NoTimerBeforePlayOrOnABonusLevelNoRise) {
     first.AddBuildPurchased(true);
     Step();
     EXPECT_FALSE(dungeon().hasWardenDungeonTimer());
-    const auto levels = engine::ecs::Members(contexts.game, GameMatcher::Level);
+    const auto levels = Members(contexts.game, GameMatcher::Level);
     levels.front().isBonusLevel(true);
     dungeon().isGlobalRewardTimerReady(true);
     Step();

@@ -55,7 +55,7 @@ struct AnimalShop {
             b.systemTriggerUILoadingDataFailed(true);
         w.Frame();
     }
-    int Reports() { return engine::ecs::MemberCount(w.contexts->analytic, AnalyticMatcher::AnimalUnlockAnalyticEvent); }
+    int Reports() { return MemberCount(w.contexts->analytic, AnalyticMatcher::AnimalUnlockAnalyticEvent); }
 
     TradeWorld& w;
     UiEntity shop;
@@ -104,7 +104,7 @@ TEST(AnimalShopTab, ADeadCompanionIsSpentUntilOneAdvertRevivesIt) {
     w.systems.Execute();
     EXPECT_FALSE(s.buttons[2].buffIsSpent().value);
     EXPECT_EQ(s.shop.animalIndexChosen().value, 2) << "chosen again";
-    const auto reports = engine::ecs::Members(w.contexts->analytic, AnalyticMatcher::AnimalUnlockAnalyticEvent);
+    const auto reports = Members(w.contexts->analytic, AnalyticMatcher::AnimalUnlockAnalyticEvent);
     ASSERT_EQ(static_cast<int>(reports.size()), before + 1);
     EXPECT_TRUE(reports.back().reUnlockBuffAnalytic().value);
     w.systems.Cleanup();

@@ -101,8 +101,7 @@ TEST(IdleVendorPanel, ATickThatRunsOutPaysOneCoinAndAnEmptyWalletPaysNone) {
     EXPECT_TRUE(button.isUiSpendGold());
     w.systems.Cleanup();
     EXPECT_EQ(w.profile.userDataGold().value, 0);
-    EXPECT_EQ(engine::ecs::MemberCount(w.contexts->game, GameMatcher::StackedMoney), 0)
-        << "the coin left the hero's stack";
+    EXPECT_EQ(MemberCount(w.contexts->game, GameMatcher::StackedMoney), 0) << "the coin left the hero's stack";
     EXPECT_EQ(w.table.uiBuffElements().value.at(ButtonType::Speed), (std::pair<int, int>{0, 1}));
 
     button.AddUITimerForMoneyDeacrease(0.05f);

@@ -62,7 +62,7 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
 
     // The chosen companion follows the hero.
     GameContext& game = driver.game()->contexts().game;
-    const auto animals = engine::ecs::Members(game, GameMatcher::Animal);
+    const auto animals = Members(game, GameMatcher::Animal);
     int active = 0;
     for (GameEntity a : animals)
         if (a.hasActivateAnimal() && a.activateAnimal().value) {
@@ -84,7 +84,7 @@ TEST(ShopScenario, TheShopOpensByTouchAndSkinsPaidWithAdvertsOrGemsAreWorn) {
                      "expect Ui SkinUiVendor AnimalIndexChosen.value == 0\n"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     UiContext& ui = driver.game()->contexts().ui;
-    const auto stoppers = engine::ecs::Members(ui, UiMatcher::TimeStopper);
+    const auto stoppers = Members(ui, UiMatcher::TimeStopper);
     EXPECT_TRUE(stoppers.empty()) << "the game runs again";
     // The offer showed the fallen companion's portrait, the one its shop tile shows.
     engine::World& world = driver.game()->runtime().world();
@@ -110,7 +110,7 @@ TEST(ShopScenario, TheCampsSkinTradersStallOpensTheShop) {
     ASSERT_TRUE(Play(driver, "wait 4s\ntap PlayButton\nwait 2s\n"));
     auto stall = [&driver] {
         GameContext& game = driver.game()->contexts().game;
-        const std::vector<GameEntity> traders = engine::ecs::Members(game, GameMatcher::SkinTrader);
+        const auto traders = Members(game, GameMatcher::SkinTrader);
         return traders.size() == 1 ? traders.front() : GameEntity{};
     };
     ASSERT_FALSE(stall().null()) << "the camp places one skin trader";
@@ -144,7 +144,7 @@ TEST(ShopScenario, TheFastSkinOfferPausesTheGameUntilItIsClosed) {
     object.requestSkinNumberForFastOffer(true);
     UiContext& ui = driver.game()->contexts().ui;
     auto stopped = [&ui] {
-        const auto stoppers = engine::ecs::Members(ui, UiMatcher::TimeStopper);
+        const auto stoppers = Members(ui, UiMatcher::TimeStopper);
         return !stoppers.empty();
     };
     ASSERT_TRUE(Play(driver,
@@ -168,7 +168,7 @@ TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
     Contexts& contexts = driver.game()->contexts();
     auto* view = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
     ASSERT_NE(view, nullptr);
-    const auto heroes = engine::ecs::Members(contexts.game, GameMatcher::Player);
+    const auto heroes = Members(contexts.game, GameMatcher::Player);
     ASSERT_EQ(heroes.size(), 1u);
     const std::vector<std::string> skins = {"royal",    "ranger",    "frost", "ember", "swift",
                                             "guardian", "berserker", "scout", "shadow"};
@@ -183,9 +183,9 @@ TEST(ShopScenario, EverySkinDressesTheHeroAndEveryAnimalCanCome) {
         EXPECT_EQ(body.child(0).object().name(), "skin_" + skins[i] + "_body");
     }
 
-    const auto shops = engine::ecs::Members(contexts.ui, UiMatcher::AnimalUiVendor);
+    const auto shops = Members(contexts.ui, UiMatcher::AnimalUiVendor);
     ASSERT_EQ(shops.size(), 1u);
-    const auto animals = engine::ecs::Members(contexts.game, GameMatcher::Animal);
+    const auto animals = Members(contexts.game, GameMatcher::Animal);
     ASSERT_EQ(animals.size(), 6u);
     for (int chosen = 1; chosen <= 6; ++chosen) {
         shops[0].ReplaceAnimalIndexChosen(chosen);
@@ -216,8 +216,8 @@ TEST(ShopScenario, AClosedAdvertLeavesTheSkinLockedAndTheGameRunning) {
                      "expect Ui SkinUiVendor VendorChangeInteractableButton.value == true\n"));
     EXPECT_TRUE(driver.ok()) << driver.failureText();
     Contexts& contexts = driver.game()->contexts();
-    const auto gameStoppers = engine::ecs::Members(contexts.game, GameMatcher::TimeStopper);
-    const auto uiStoppers = engine::ecs::Members(contexts.ui, UiMatcher::TimeStopper);
+    const auto gameStoppers = Members(contexts.game, GameMatcher::TimeStopper);
+    const auto uiStoppers = Members(contexts.ui, UiMatcher::TimeStopper);
     EXPECT_TRUE(gameStoppers.empty() && uiStoppers.empty()) << "the game runs again";
 }
 

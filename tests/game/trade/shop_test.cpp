@@ -17,7 +17,7 @@ UiEntity GemSkin(TradeWorld& w, int price) {
 }
 
 int GemRequests(TradeWorld& w) {
-    const auto out = engine::ecs::Members(w.contexts->game, GameMatcher::HardCurrencyAmountChangeRequest);
+    const auto out = Members(w.contexts->game, GameMatcher::HardCurrencyAmountChangeRequest);
     int total = 0;
     for (GameEntity e : out)
         total += e.hardCurrencyAmountChangeRequest().Value;
@@ -173,7 +173,7 @@ TEST(SkinShopTab, ATwoAdvertSkinUnlocksOnTheSecondGrantAndIsWorn) {
     EXPECT_FALSE(s.buttons[0].skinIsChosen().value);
     EXPECT_EQ(s.shop.skinIndexChosen().value, 1);
     EXPECT_EQ(s.hero.playerSkinNumber().value, 1) << "worn at once";
-    const auto reports = engine::ecs::Members(w.contexts->analytic, AnalyticMatcher::SkinUnlockAnalyticEvent);
+    const auto reports = Members(w.contexts->analytic, AnalyticMatcher::SkinUnlockAnalyticEvent);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].skiNnameAnalytic().value, "skin_shadow");
     EXPECT_EQ(reports[0].skinRarityAnalytic().value, "rare");

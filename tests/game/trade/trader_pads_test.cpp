@@ -137,7 +137,7 @@ TEST(TraderPads, AnArrivingTraderLaysOutTheBuffsOnSaleAndAPaidPadRaisesItsBuff) 
     EXPECT_TRUE(power.buffPurchased().value);
     EXPECT_EQ(vendor_payment::Entry(w.table, ButtonType::AoeAttack)->first, 1);
     int raises = 0;
-    for (GameEntity request : engine::ecs::Members(w.contexts->game, GameMatcher::RequestBuffLevelUp))
+    for (GameEntity request : Members(w.contexts->game, GameMatcher::RequestBuffLevelUp))
         raises += request.requestBuffLevelUp().value == ButtonType::AoeAttack ? 1 : 0;
     EXPECT_EQ(raises, 1) << "the hero gains the level once";
 }

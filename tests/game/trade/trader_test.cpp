@@ -100,7 +100,7 @@ TEST(Trader, AnAdvertTapAsksOnceWhenReadyWaitsWhenNotAndIgnoresKindsWithoutAnAdv
     w.Run(2);
     AnalyticEntity info = w.contexts->analytic.aDSAnalyticInformationRewardEntity();
     auto adverts = [&w] {
-        const auto out = engine::ecs::Members(w.contexts->adv, AdvMatcher::AdvShowRewarded);
+        const auto out = Members(w.contexts->adv, AdvMatcher::AdvShowRewarded);
         return out.size();
     };
     UiEntity first = w.buttons[0];

@@ -10,7 +10,7 @@ namespace trade_test {
 namespace {
 
 int LevelUps(TradeWorld& w, ButtonType kind) {
-    const auto out = engine::ecs::Members(w.contexts->game, GameMatcher::RequestBuffLevelUp);
+    const auto out = Members(w.contexts->game, GameMatcher::RequestBuffLevelUp);
     int n = 0;
     for (GameEntity e : out)
         n += e.requestBuffLevelUp().value == kind ? 1 : 0;
@@ -121,8 +121,7 @@ TEST(VendorPanel, SevenOfTenThenAfterARestartThreeMoreSellOutAndRaiseTheHeroOnce
         EXPECT_EQ(speed.uiBuffCurrentCurrency().value, 7);
         EXPECT_EQ(VendorBuffButtonView::PriceLabel(10, 7), "7/10");
         EXPECT_EQ(w.profile.userDataGold().value, 0);
-        EXPECT_EQ(engine::ecs::MemberCount(w.contexts->game, GameMatcher::StackedMoney), 0)
-            << "seven coins leave the stack";
+        EXPECT_EQ(MemberCount(w.contexts->game, GameMatcher::StackedMoney), 0) << "seven coins leave the stack";
         EXPECT_TRUE(w.profile.purchasedFirstBuffFromVendor().value) << "any payment on level 0 sets it";
         EXPECT_FALSE(speed.uiBuffPurchased().value);
         EXPECT_EQ(LevelUps(w, ButtonType::Speed), 0);
@@ -188,14 +187,14 @@ TEST(VendorPanel, AnElytraLevelBoughtOrGrantedReachesTheElytraOnce) {
     ASSERT_FALSE(elytra.null());
     elytra.isBuffElementLevelUpRequest(true);
     w.systems.Execute();
-    EXPECT_EQ(engine::ecs::MemberCount(w.contexts->game, GameMatcher::ElytraLevelUp), 1) << "granted for an advert";
+    EXPECT_EQ(MemberCount(w.contexts->game, GameMatcher::ElytraLevelUp), 1) << "granted for an advert";
     EXPECT_EQ(LevelUps(w, ButtonType::Elytra), 1);
     w.systems.Cleanup();
 
     w.CarryGold(40);
     elytra.requestUIVendorBuffButtonPress(true);
     w.systems.Execute();
-    EXPECT_EQ(engine::ecs::MemberCount(w.contexts->game, GameMatcher::ElytraLevelUp), 1) << "bought with gold";
+    EXPECT_EQ(MemberCount(w.contexts->game, GameMatcher::ElytraLevelUp), 1) << "bought with gold";
     EXPECT_EQ(LevelUps(w, ButtonType::Elytra), 2) << "one hero level for each";
     w.systems.Cleanup();
     EXPECT_EQ(elytra.uiBuffLevel().value, 2);

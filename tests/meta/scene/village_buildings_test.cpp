@@ -49,8 +49,8 @@ TEST_F(Buildings, BuyingALevelWithExactlyThePriceRaisesItSavesItAndCharges) {
     EXPECT_EQ(CurrencyRequests(), std::vector<int>{-4000});
     EXPECT_EQ(profile.metaBuildingDataSet().Value.at(BuildingType::Bank).Level, 1);
     EXPECT_TRUE(profile.systemTriggerSaveData());
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::MetaBuildingUpgradeWindowActivationRequest), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingCameraUpdateRequest), 1);
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::MetaBuildingUpgradeWindowActivationRequest), 1);
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::BuildingCameraUpdateRequest), 1);
     core_test::CoreTest::Finish(*systems);
 }
 
@@ -66,7 +66,7 @@ TEST_F(Buildings, AnUpgradeThatCannotBePaidOrGoesPastTheTopChangesNothing) {
     EXPECT_EQ(bank.buildingLevel().Value, 0);
     EXPECT_EQ(top.buildingLevel().Value, 3);
     EXPECT_TRUE(CurrencyRequests().empty());
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingCameraUpdateRequest), 1)
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::BuildingCameraUpdateRequest), 1)
         << "the camera is re-aimed all the same";
     core_test::CoreTest::Finish(*systems);
 }
@@ -79,8 +79,8 @@ TEST_F(Buildings, TheHouseMakesRoomForVillagersAndTheSightShowsTheIncomeButton) 
     MetaEntity house = Building(BuildingType::House, 0);
     MetaEntity sight = Building(BuildingType::Sight, 0);
     core_test::CoreTest::Execute(*systems);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::VillagerCreationRequest), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::SettledVillagersUpdateRequest), 0)
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::VillagerCreationRequest), 1);
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::SettledVillagersUpdateRequest), 0)
         << "an unbuilt house has no places";
     EXPECT_FALSE(openButton.setActive().value);
     core_test::CoreTest::Finish(*systems);
@@ -88,7 +88,7 @@ TEST_F(Buildings, TheHouseMakesRoomForVillagersAndTheSightShowsTheIncomeButton) 
     house.ReplaceBuildingLevel(2);
     sight.ReplaceBuildingLevel(1);
     core_test::CoreTest::Execute(*systems);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::VillagerCreationRequest), 1);
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::VillagerCreationRequest), 1);
     EXPECT_TRUE(openButton.setActive().value);
     core_test::CoreTest::Finish(*systems);
 }

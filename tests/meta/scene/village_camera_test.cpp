@@ -18,7 +18,7 @@ protected:
         VillageTest::Boot();
     }
     MetaEntity Input() {
-        const auto inputs = engine::ecs::Members(contexts.meta, MetaMatcher::MetaCameraOffset);
+        const auto inputs = Members(contexts.meta, MetaMatcher::MetaCameraOffset);
         return inputs.at(0);
     }
     engine::Vec2 Offset() { return Input().metaCameraOffset().Value; }

@@ -134,7 +134,7 @@ TEST_F(IncomeWindow, TheAdvertButtonAsksForAnAdvertOrLocksTheWindowWhenNoneIsRea
     EXPECT_TRUE(window.requestStartNotAvailableRewardTimer())
         << "the lock goes on the window, which outlives the request";
     core_test::CoreTest::Finish(*systems);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::MetaAdIncomeCollection), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::MetaAdIncomeCollection), 0);
 
     advert.ReplaceAdvState(AdvState::Ready);
     Store(13.2f);
@@ -142,7 +142,7 @@ TEST_F(IncomeWindow, TheAdvertButtonAsksForAnAdvertOrLocksTheWindowWhenNoneIsRea
     EXPECT_FALSE(view->ButtonPlugImage->object().activeSelf());
     view->CollectionAdButton->Click();
     Frame();
-    const auto askers = engine::ecs::Members(contexts.game, GameMatcher::MetaAdIncomeCollection);
+    const auto askers = Members(contexts.game, GameMatcher::MetaAdIncomeCollection);
     ASSERT_EQ(askers.size(), 1u);
     EXPECT_EQ(askers[0].metaAdIncomeCollection().Income, 13);
     EXPECT_FLOAT_EQ(askers[0].metaAdIncomeCollection().Multiplier, config.IncomeCollectionAdMultiplier);

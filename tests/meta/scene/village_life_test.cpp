@@ -46,7 +46,7 @@ protected:
         routesView->Routines.emplace_back(&routine);
     }
     std::vector<MetaEntity> Figures() {
-        const auto out = engine::ecs::Members(contexts.meta, MetaMatcher::VillagerView);
+        const auto out = Members(contexts.meta, MetaMatcher::VillagerView);
         return out;
     }
     void Settled(int count, int houseLevel = 1) {

@@ -29,7 +29,7 @@ std::unique_ptr<Application> InTheVillage(const char* folder) {
         *app, [] { return false; }, 30);
     contexts.state.appStateEntity().isMeta(true);
     EXPECT_TRUE(RunUntil(
-        *app, [&] { return engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
+        *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120));
     RunUntil(
         *app, [] { return false; }, 90);
     return app;
@@ -44,7 +44,7 @@ TEST(VillageLooks, UnbuiltIconsAreGreyAndABuiltOnesAreInColour) {
     ASSERT_NE(app, nullptr);
     Contexts& contexts = app->contexts();
     MetaEntity temple;
-    for (MetaEntity building : engine::ecs::Members(contexts.meta, MetaMatcher::BuildingInterface)) {
+    for (MetaEntity building : Members(contexts.meta, MetaMatcher::BuildingInterface)) {
         const MetaBuildingInterface* label = building.buildingInterface().Value.get();
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(DrawnInGrey(label->IconImage)) << static_cast<int>(building.buildingType().Value);
@@ -69,7 +69,7 @@ TEST(VillageLooks, ASkinRewardsCellShowsItsPictureAndNoText) {
     RunUntil(
         *app, [] { return false; }, 10);
     int skins = 0;
-    for (MetaEntity reward : engine::ecs::Members(contexts.meta, MetaMatcher::SkinReward)) {
+    for (MetaEntity reward : Members(contexts.meta, MetaMatcher::SkinReward)) {
         const BattlePassRewardView* cell = reward.hasBattlePassRewardView()
                                                ? reward.battlePassRewardView().Value.get()
                                                : reward.battlePassVipRewardView().Value.get();
@@ -100,7 +100,7 @@ TEST(VillageLooks, EveryOpeningOfTheTrackRisesFromBelowToItsFirstRow) {
     RunUntil(
         *app, [] { return false; }, 30);
     BattlePassView* view = nullptr;
-    for (MetaEntity window : engine::ecs::Members(contexts.meta, MetaMatcher::BattlePassView))
+    for (MetaEntity window : Members(contexts.meta, MetaMatcher::BattlePassView))
         view = window.battlePassView().Value.get();
     ASSERT_TRUE(view != nullptr && view->Scroll && view->RewardGroupTransform);
     engine::UiScrollRect& scroll = *view->Scroll;

@@ -33,7 +33,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60.0f) + 2; ++i)
             Frame();
     }
-    int Askers() { return engine::ecs::MemberCount(contexts.game, GameMatcher::MetaCurrencyReward); }
+    int Askers() { return MemberCount(contexts.game, GameMatcher::MetaCurrencyReward); }
 
     AdvEntity advert;
     MetaEntity villager;
@@ -70,7 +70,7 @@ TEST_F(Offer, ATapPlaysTheAdvertOnlyWhileOneIsReadyAndTheVisitorWaits) {
     // The request to show the advert lasts one frame: it is looked at before the frame's cleanup.
     Execute(*systems);
     EXPECT_EQ(Askers(), 1);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.adv, AdvMatcher::AdvShowRewarded), 1);
+    EXPECT_EQ(MemberCount(contexts.adv, AdvMatcher::AdvShowRewarded), 1);
     Finish(*systems);
 }
 

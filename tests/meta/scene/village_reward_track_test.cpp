@@ -62,7 +62,7 @@ protected:
     }
     // The reward entities the window made, free and premium.
     std::vector<MetaEntity> Rewards() {
-        return engine::ecs::Members(contexts.meta, MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index}));
+        return Members(contexts.meta, MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index}));
     }
     int Ready() {
         int ready = 0;

@@ -60,10 +60,10 @@ TEST_F(Shell, LoadingStopsPlayAndAsksEveryViewToRefresh) {
     contexts.meta.CreateEntity().isMetaLoadingEvent(true);
     core_test::CoreTest::Execute(*systems);
     EXPECT_TRUE(contexts.game.currentGameEntity().isGameStopped());
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::AllOf({MetaMatcher::BuildingInterfaceUpdateRequest,
-                                                                          MetaMatcher::SettledVillagersUpdateRequest,
-                                                                          MetaMatcher::BattlePassViewUpdateRequest,
-                                                                          MetaMatcher::IncomeWindowUpdateRequest})),
+    EXPECT_EQ(MemberCount(contexts.meta,
+                          MetaMatcher::AllOf(
+                              {MetaMatcher::BuildingInterfaceUpdateRequest, MetaMatcher::SettledVillagersUpdateRequest,
+                               MetaMatcher::BattlePassViewUpdateRequest, MetaMatcher::IncomeWindowUpdateRequest})),
               1);
     core_test::CoreTest::Finish(*systems);
 }

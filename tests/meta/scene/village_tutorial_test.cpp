@@ -38,7 +38,7 @@ TEST_F(VillageTutorial, APlayerWithAHouseNeverSeesItAndIsMarkedDone) {
     EXPECT_TRUE(contexts.meta.tutorialEntity().null());
     contexts.meta.CreateEntity().isMetaLoadingCompletionEvent(true);
     Frame();
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::TutorialCheckRequest), 0);
+    EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::TutorialCheckRequest), 0);
     EXPECT_TRUE(exitWidget->interactable);
 }
 

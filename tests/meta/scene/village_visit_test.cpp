@@ -20,17 +20,16 @@ TEST(VillageVisit, LoadsShowsTheBuildingsAndLeavesNothingBehindTwice) {
     for (int visit = 0; visit < 2; ++visit) {
         contexts.state.appStateEntity().isMeta(true);
         ASSERT_TRUE(RunUntil(
-            *app, [&] { return engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120))
+            *app, [&] { return MemberCount(contexts.meta, MetaMatcher::BuildingLevel) == 7; }, 120))
             << "visit " << visit;
         ASSERT_NE(world.FindScene("Meta"), nullptr);
         EXPECT_TRUE(contexts.game.currentGameEntity().isGameStopped());
         RunUntil(
             *app, [] { return false; }, 90);
-        EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::MetaExitButton), 1);
-        EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::InfoPanel), 1);
-        EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::BuildingUpgradeCost), 7)
-            << "nothing is built yet";
-        EXPECT_EQ(engine::ecs::MemberCount(contexts.meta, MetaMatcher::MetaCameraOffset), 1);
+        EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::MetaExitButton), 1);
+        EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::InfoPanel), 1);
+        EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::BuildingUpgradeCost), 7) << "nothing is built yet";
+        EXPECT_EQ(MemberCount(contexts.meta, MetaMatcher::MetaCameraOffset), 1);
 
         contexts.state.appStateEntity().isMeta(false);
         ASSERT_TRUE(RunUntil(

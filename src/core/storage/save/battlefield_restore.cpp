@@ -128,8 +128,7 @@ public:
 private:
     bool Filter(GameEntity) const override {
         GameEntity profile = game_.userDataEntity();
-        return profile.hasDragoIsLive() && profile.dragoIsLive().value &&
-               engine::ecs::MemberCount(game_, GameMatcher::Dragon) == 0;
+        return profile.hasDragoIsLive() && profile.dragoIsLive().value && MemberCount(game_, GameMatcher::Dragon) == 0;
     }
     void Execute(GameEntities) override { game_.CreateEntity().isSpawnDragon(true); }
     GameContext& game_;

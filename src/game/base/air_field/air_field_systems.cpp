@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/base/air_field/air_field_view.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class CheckInsidePlayerInAirFieldReactSystem final : public engine::ecs::Reactiv
 public:
     explicit CheckInsidePlayerInAirFieldReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isAirField(); }
@@ -47,8 +48,7 @@ private:
 class CheckAirFieldZeroTimerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit CheckAirFieldZeroTimerReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::TimerReady.Added()),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+        : ReactiveSystem(game, GameMatcher::TimerReady.Added()), enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isAirField(); }

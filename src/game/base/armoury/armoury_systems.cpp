@@ -22,8 +22,8 @@ public:
                                 GameMatcher::BuildPurchased.Added()}),
           game_(game),
           firstBuilds_(game,
-                       Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased})),
-          armouries_(game, Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Build,
+                       GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased})),
+          armouries_(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Build,
                                                GameMatcher::ArmouryPointLockShow, GameMatcher::PlayerLevelForActive})) {
     }
 
@@ -32,7 +32,7 @@ private:
         const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
         if (!facts.known || !facts.firstBuildFound)
             return;
-        for (GameEntity armoury : engine::ecs::Members(armouries_))
+        for (GameEntity armoury : Members(armouries_))
             armoury.ReplaceArmouryPointLockShow(
                 base_buildings::ShowLockBoard(facts, armoury.playerLevelForActive().value));
     }
@@ -51,7 +51,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isArmoury() && base_buildings::Bought(e); }
     void Execute(GameEntities) override {
-        for (GameEntity hero : engine::ecs::Members(heroes_))
+        for (GameEntity hero : Members(heroes_))
             if (hero.hasTimerMoveCurrency())
                 hero.RemoveTimerMoveCurrency();
     }
@@ -96,7 +96,7 @@ public:
 private:
     void Execute(GameEntities requests) override {
         for (std::size_t i = 0; i < requests.size(); ++i)
-            for (GameEntity armoury : engine::ecs::Members(armouries_))
+            for (GameEntity armoury : Members(armouries_))
                 apply_(armoury);
     }
 
@@ -139,12 +139,12 @@ class ArmouryFacrotyOnOffREactiveSystem final : public engine::ecs::ReactiveSyst
 public:
     explicit ArmouryFacrotyOnOffREactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::ArmouryFullWeapon.Added(), GameMatcher::ArmouryResourceEmpty.Added()}),
-          armouries_(game, Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::ArmouryFullWeapon,
+          armouries_(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::ArmouryFullWeapon,
                                                GameMatcher::ArmouryResourceEmpty})) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity armoury : engine::ecs::Members(armouries_)) {
+        for (GameEntity armoury : Members(armouries_)) {
             const bool run = !armoury.armouryResourceEmpty().value && !armoury.armouryFullWeapon().value;
             if (!armoury.hasArmouryInstantiateWeapon() || armoury.armouryInstantiateWeapon().value != run)
                 armoury.ReplaceArmouryInstantiateWeapon(run);
@@ -176,7 +176,7 @@ class ClaimWeaponReactiveSystem final : public engine::ecs::ReactiveSystem<GameE
 public:
     explicit ClaimWeaponReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::ClaimWeapon.Added()),
-          warriors_(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::HashCode})),
+          warriors_(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::HashCode})),
           armouries_(game, GameMatcher::Armoury) {}
 
 private:
@@ -185,7 +185,7 @@ private:
         for (GameEntity claim : claims) {
             GameEntity bot = FindInGroup(warriors_, claim.claimWeapon().value);
             if (!bot.null()) {
-                for (GameEntity armoury : engine::ecs::Members(armouries_)) {
+                for (GameEntity armoury : Members(armouries_)) {
                     if (Available(armoury) < 1) {
                         bot.requestSetMoveStateGoToWaitPoint(true);
                     } else {

@@ -18,9 +18,9 @@ public:
                                 GameMatcher::BuildPurchased.Added()}),
           game_(game),
           firstBuilds_(game,
-                       Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased})),
+                       GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased})),
           spawnPoints_(game,
-                       Matcher::MakeAllOf({GameMatcher::BotSpawnPoint, GameMatcher::UnitSpawnBuildIndex,
+                       GameMatcher::AllOf({GameMatcher::BotSpawnPoint, GameMatcher::UnitSpawnBuildIndex,
                                            GameMatcher::BotSpawnPointLockShow, GameMatcher::PlayerLevelForActive})) {}
 
 private:
@@ -28,7 +28,7 @@ private:
         const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
         if (!facts.known)
             return;
-        for (GameEntity point : engine::ecs::Members(spawnPoints_))
+        for (GameEntity point : Members(spawnPoints_))
             point.ReplaceBotSpawnPointLockShow(
                 base_buildings::ShowLockBoard(facts, point.playerLevelForActive().value));
     }
@@ -64,7 +64,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity building : engine::ecs::Members(held_))
+        for (GameEntity building : Members(held_))
             building.isBuildPurchasedOnFirstStageForFirstTime(false);
     }
 

@@ -9,7 +9,7 @@ namespace base_buildings {
 using engine::ecs::Matcher;
 
 void StartHeroTick(GameGroup& heroes, float seconds) {
-    for (GameEntity hero : engine::ecs::Members(heroes))
+    for (GameEntity hero : Members(heroes))
         if (!hero.hasTimerMoveCurrency())
             hero.AddTimerMoveCurrency(seconds);
 }
@@ -73,7 +73,7 @@ LockBoardFacts ReadLockBoardFacts(GameContext& game, GameGroup& firstBuilds) {
     facts.levelCap =
         profile.hasUserDataMaxPlayerLevelOnGameLevel() ? profile.userDataMaxPlayerLevelOnGameLevel().value : 0;
     facts.gameLevelNumber = GameLevelNumber(game);
-    GameEntity first = engine::ecs::FirstMember(firstBuilds);
+    GameEntity first = FirstMember(firstBuilds);
     facts.firstBuildFound = !first.null();
     facts.firstBuildBought = facts.firstBuildFound && Bought(first);
     return facts;
@@ -85,11 +85,11 @@ bool ShowLockBoard(const LockBoardFacts& facts, int playerLevelForActive) {
 }
 
 WaitPoints::WaitPoints(GameContext& game)
-    : points_(game, Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty,
+    : points_(game, GameMatcher::AllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty,
                                         GameMatcher::BotWaitPointIndexPoint})) {}
 
 std::vector<GameEntity> WaitPoints::InOrder() {
-    std::vector<GameEntity> points = engine::ecs::Members(points_);
+    std::vector<GameEntity> points = Members(points_);
     std::stable_sort(points.begin(), points.end(), [](GameEntity a, GameEntity b) {
         return a.botWaitPointIndexPoint().value < b.botWaitPointIndexPoint().value;
     });
@@ -138,7 +138,7 @@ AvailableByPlayerLevelSystem::AvailableByPlayerLevelSystem(const char* name, Gam
 
 void AvailableByPlayerLevelSystem::Execute(GameEntities profiles) {
     for (GameEntity profile : profiles)
-        for (GameEntity building : engine::ecs::Members(buildings_)) {
+        for (GameEntity building : Members(buildings_)) {
             const bool reached = profile.userDataPlayerLevel().value >= building.playerLevelForActive().value;
             building.ReplaceActive(reached);
             building.ReplaceBuildHide(!reached);

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/bot_prototype.h"
+#include "game/base/bot_spawn/building_view.h"
 
 void SpawnBuildingSettings::BindSettings(engine::FieldBinder& b) {
     b.Field("price", price);
@@ -41,4 +42,21 @@ void SpawnBuildingSettings::AddSpawnRecords(GameEntity e, engine::SceneObject& b
     e.AddBotUnitPrefab(DormantBotOf(building, botPrefab));
     const engine::SceneTransform* spawn = spawnPoint.get();
     e.AddSpawnPoint(spawn != nullptr ? spawn->position() : building.transform().position());
+}
+
+void SpawnBuildingSettings::ApplyDefaultRecords(GameEntity e) const {
+    e.ReplaceBuildUpgradeLevel(0);
+    e.ReplaceCurrentCurrency(0);
+    e.ReplaceBuildHide(buildHide);
+    e.ReplaceBuildPurchased(purchased);
+    e.ReplaceBuildUpgradeMaxLevel(buildUpgradMaxLevel);
+    e.ReplaceBuildMaxLevel(false);
+}
+
+std::vector<GameEntity> SpawnBuildingSettings::InitUpgradeZones(GameContext& game, GameEntity e) const {
+    std::vector<GameEntity> zones;
+    for (const engine::Ref<MonoBehAdvGame>& zone : upgradeZones)
+        if (zone)
+            zones.push_back(base_buildings::InitUpgradeZone(game, *zone, e.hashCode().value, buildUpgradMaxLevel));
+    return zones;
 }

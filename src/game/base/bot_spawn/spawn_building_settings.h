@@ -41,4 +41,21 @@ struct SpawnBuildingSettings {
     // What every such building's entity starts with: not yet active, its price, the level that shows it, its zone,
     // its spawn timer and the dormant copy of its unit, which comes out at the spawn point (else at the building).
     void AddSpawnRecords(GameEntity entity, engine::SceneObject& building, const engine::Bounds& zone) const;
+    // The state such a building takes at the start and at each level's reset: no upgrade and nothing paid, shown
+    // and bought as its template says.
+    void ApplyDefaultRecords(GameEntity entity) const;
+    // An entity for each upgrade zone, linked to this building's entity and capped at its upgrade level.
+    std::vector<GameEntity> InitUpgradeZones(GameContext& game, GameEntity entity) const;
 };
+
+// The listeners every such building's view keeps on its entity: shown, reset, bought, paid against, its spawn timer
+// and its upgrade level.
+template <typename View>
+void ListenAsSpawnBuilding(GameEntity entity, View& view) {
+    entity.AddGameSetActiveListener(view);
+    entity.AddSetDefaultStateListener(view);
+    entity.AddBuildPurchasedListener(view);
+    entity.AddCurrentCurrencyListener(view);
+    entity.AddBotSpawnPointSpawnTimerListener(view);
+    entity.AddBuildUpgradeLevelListener(view);
+}

@@ -39,12 +39,7 @@ void SpawnBuildingView::Init(GameEntity e) {
     AddKindRecords(e);
     ApplyDefaultState(e);
 
-    e.AddBuildPurchasedListener(*this);
-    e.AddCurrentCurrencyListener(*this);
-    e.AddGameSetActiveListener(*this);
-    e.AddBotSpawnPointSpawnTimerListener(*this);
-    e.AddBuildUpgradeLevelListener(*this);
-    e.AddSetDefaultStateListener(*this);
+    ListenAsSpawnBuilding(e, *this);
     e.AddUnwrapListener(*this);
     e.AddUnwrap(true);
     e.AddPulseAnimationAreaActivateListener(*this);
@@ -56,24 +51,14 @@ void SpawnBuildingView::Init(GameEntity e) {
         profile.AddAnyAliveEnemiesCountListener(*this);
 
     const int index = e.hasUnitSpawnBuildIndex() ? e.unitSpawnBuildIndex().value : 0;
-    for (const engine::Ref<MonoBehAdvGame>& zoneRef : upgradeZones) {
-        MonoBehAdvGame* zone = zoneRef.get();
-        if (zone == nullptr)
-            continue;
-        GameEntity z =
-            base_buildings::InitUpgradeZone(registry().contexts().game, *zone, e.hashCode().value, buildUpgradMaxLevel);
+    for (GameEntity z : InitUpgradeZones(registry().contexts().game, e)) {
         z.ReplaceDataKey(fmt::format(fmt::runtime(UpgradeKeyFormat()), index));
         z.systemTriggerLoadData(true);
     }
 }
 
 void SpawnBuildingView::ApplyDefaultState(GameEntity e) {
-    e.ReplaceBuildUpgradeLevel(0);
-    e.ReplaceCurrentCurrency(0);
-    e.ReplaceBuildHide(buildHide);
-    e.ReplaceBuildPurchased(purchased);
-    e.ReplaceBuildUpgradeMaxLevel(buildUpgradMaxLevel);
-    e.ReplaceBuildMaxLevel(false);
+    ApplyDefaultRecords(e);
     e.ReplaceNewBuilding(true);
     SetFill(fillingTimer, 0.0f);
 }

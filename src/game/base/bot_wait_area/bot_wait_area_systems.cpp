@@ -15,7 +15,7 @@ public:
     explicit CheckPlayerLevelForOpenWaitPointSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
           game_(game),
-          areas_(game, Matcher::MakeAllOf({GameMatcher::BotWaitPointArea, GameMatcher::AddToOpenPointsPerLevel,
+          areas_(game, GameMatcher::AllOf({GameMatcher::BotWaitPointArea, GameMatcher::AddToOpenPointsPerLevel,
                                            GameMatcher::MaxBotWaitPoints})
                            .NoneOf({GameMatcher::OpenAllWaitPoints})) {}
 
@@ -24,7 +24,7 @@ private:
         const int level = HeroLevel(game_, kNoLevelNumber);
         if (level == kNoLevelNumber)
             return;
-        for (GameEntity area : engine::ecs::Members(areas_)) {
+        for (GameEntity area : Members(areas_)) {
             const std::vector<int> perLevel = area.addToOpenPointsPerLevel().value;
             const int max = area.maxBotWaitPoints().value;
             int count = 0;
@@ -85,7 +85,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && OnBonusLevel(game_); }
     void Execute(GameEntities counts) override {
         for (GameEntity count : counts)
-            for (GameEntity zone : engine::ecs::Members(zones_))
+            for (GameEntity zone : Members(zones_))
                 zone.ReplaceSetActive(count.aliveEnemiesCount().value == 0);
     }
 

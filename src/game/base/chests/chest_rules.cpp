@@ -4,6 +4,7 @@
 #include "core/common/detection_area.h"
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
+#include "core/tools/game_tools_geometry.h"
 #include "core/views/instance_heap.h"
 #include "core/views/scene_parts.h"
 #include "ecs/ecs.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_parts.h"
+#include "game/base/money/money_stacks.h"
 
 namespace money {
 namespace {
@@ -79,8 +81,7 @@ class OpenChestForPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit OpenChestForPlayerSystem(MoneyServices& s)
         : heroes_(s.game(), GameMatcher::Player),
-          money_(s.game(), GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack, GameMatcher::Count})
-                               .NoneOf({GameMatcher::Open, GameMatcher::Jumping})),
+          money_(s.game(), ChestStacks().NoneOf({GameMatcher::Open, GameMatcher::Jumping})),
           skins_(s.game(),
                  GameMatcher::AllOf({GameMatcher::ChestSkin}).NoneOf({GameMatcher::Open, GameMatcher::Jumping})) {}
     void Execute() override {
@@ -88,8 +89,7 @@ public:
             const engine::Vec3 p = ScenePosition(hero);
             for (const GameGroup* chests : {&money_, &skins_})
                 for (GameEntity chest : Members(*chests)) {
-                    const engine::Vec3 d = ScenePosition(chest) - p;
-                    if (d.x * d.x + d.y * d.y + d.z * d.z <= 1.5f * 1.5f)
+                    if (GameTools::IsInRange(ScenePosition(chest), p, 1.5f))
                         chest.isChestOpeningEvent(true);
                 }
         }
@@ -202,7 +202,7 @@ public:
 
 private:
     void Execute(StateEntities) override {
-        for (GameEntity chest : Members(s_.game(), GameMatcher::AllOf({GameMatcher::ChestMoney, GameMatcher::Stack})))
+        for (GameEntity chest : Members(s_.game(), ChestStacks()))
             chest.Destroy();
         for (GameEntity chest : Members(s_.game(), GameMatcher::ChestSkin))
             chest.Destroy();
@@ -289,7 +289,7 @@ public:
 
 private:
     void Execute(StateEntities) override {
-        for (int i = engine::ecs::MemberCount(s_.game(), SkinObjects()); i > 0; --i)
+        for (int i = MemberCount(s_.game(), SkinObjects()); i > 0; --i)
             s_.game().CreateEntity().isObjectFromCleanupEvent(true);
     }
     MoneyServices& s_;

@@ -39,7 +39,7 @@ private:
         GameEntity profile = game_.userDataEntity();
         if (profile.null() || !profile.hasUserDataMaxPlayerLevelReached())
             return;
-        for (GameEntity convertor : engine::ecs::Members(convertors_))
+        for (GameEntity convertor : Members(convertors_))
             convertor.ReplaceAvailableConvertor(profile.userDataMaxPlayerLevelReached().value);
     }
 
@@ -75,12 +75,12 @@ class CreateSilverInsideConvertorReactSystem final : public engine::ecs::Reactiv
 public:
     explicit CreateSilverInsideConvertorReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SilverForConvertor.Added()),
-          convertors_(game, Matcher::MakeAllOf({GameMatcher::Convertor, GameMatcher::CurrentCurrency})) {}
+          convertors_(game, GameMatcher::AllOf({GameMatcher::Convertor, GameMatcher::CurrentCurrency})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isMoney() && e.isSilver(); }
     void Execute(GameEntities coins) override {
-        GameEntity convertor = engine::ecs::FirstMember(convertors_);
+        GameEntity convertor = FirstMember(convertors_);
         if (convertor.null() || !convertor.hasSilverPileTransform())
             return;
         for (GameEntity coin : coins) {

@@ -7,6 +7,7 @@
 
 #include "core/common/current_game.h"
 #include "core/common/detection_area.h"
+#include "core/tools/game_tools_geometry.h"
 #include "core/views/scene_parts.h"
 #include "engine/core/rotation.h"
 #include "engine/nav/navigation.h"
@@ -79,7 +80,7 @@ void ElytraProjectileView::Init(GameEntity e) {
 void ElytraProjectileView::OnElytraProjectileMovementDirection(GameEntity, const engine::Vec3& aim) {
     const engine::Vec3 from = transform().position();
     const engine::Vec3 d = aim - from;
-    if (d.x * d.x + d.y * d.y + d.z * d.z > 1e-8f)
+    if (GameTools::GetSqrDistance(aim, from) > 1e-8f)
         transform().SetRotation(engine::RotationFacing(d));
     // Straight through the aim point and as far again: an aim point on the ground is reached half way.
     engine::tweens::Move(TweensOf(*this), transform(), from + 2.0f * d, toTargetDuration, engine::Ease::Linear);
@@ -138,8 +139,7 @@ void ElytraGroundTargetCrossView::OnElytraStartingProcess(GameEntity e) {
 }
 
 void ElytraGroundTargetCrossView::OnElytraEndingProcess(GameEntity e) {
-    const engine::Vec3 d = defaultPosition_ - transform().position();
-    const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float distance = std::sqrt(GameTools::GetSqrDistance(defaultPosition_, transform().position()));
     engine::TweenManager& tweens = TweensOf(*this);
     if (glide_)
         glide_.Kill();

@@ -30,22 +30,18 @@ using engine::ecs::Matcher;
 constexpr int kBombsBeforeFirstLevel = 10;
 constexpr float kDanceDistanceSqr = 16.0f * 16.0f;
 
-Matcher LivingEnemies() {
-    return Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive});
-}
-
 // A strike cut off by closing the game counts as spent: the reload starts again from the full time.
 class ElytraAvailabilityProcessingSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     ElytraAvailabilityProcessingSystem(GameContext& game, int reloadSeconds)
         : ReactiveSystem(game, GameMatcher::LoadingDataSuccessful.Added()),
           reloadSeconds_(reloadSeconds),
-          airports_(game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::Availability})) {}
+          airports_(game, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::Availability})) {}
 
 private:
     void Execute(GameEntities loaded) override {
         for (std::size_t i = 0; i < loaded.size(); ++i)
-            for (GameEntity airport : engine::ecs::Members(airports_)) {
+            for (GameEntity airport : Members(airports_)) {
                 if (airport.availability().Value || !airport.hasTimerReady() || airport.timerReady().value != 0)
                     continue;
                 airport.ReplaceAvailability(true);
@@ -71,11 +67,11 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport(); }
     void Execute(GameEntities) override {
-        for (GameEntity e : engine::ecs::Members(strike_)) {
+        for (GameEntity e : Members(strike_)) {
             if (e.isElytraAirport()) {
                 if (e.hasElytraPlayerWaitingPoint())
                     if (engine::SceneTransform* point = e.elytraPlayerWaitingPoint().value.get())
-                        for (GameEntity hero : engine::ecs::Members(heroes_))
+                        for (GameEntity hero : Members(heroes_))
                             hero.ReplacePosition(point->position());
                 e.ReplaceAvailability(false);
                 e.systemTriggerSaveData(true);
@@ -83,7 +79,7 @@ private:
             if (e.isElytraTargetCross())
                 AimVirtualCamera(game_, game_cameras::kAirStrike, TransformOf(e));
             e.ReplaceElytraActive(true);
-            for (GameEntity hero : engine::ecs::Members(heroes_))
+            for (GameEntity hero : Members(heroes_))
                 hero.ReplaceVisibilityDisabled(true);
             game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kAirStrike);
             e.isElytraStartingProcess(true);
@@ -106,7 +102,7 @@ public:
           reloadSeconds_(reloadSeconds),
           airports_(game, GameMatcher::ElytraAirport),
           heroes_(game, GameMatcher::Player),
-          launchers_(game, Matcher::MakeAllOf({GameMatcher::Launcher, GameMatcher::LauncherActive})) {}
+          launchers_(game, GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::LauncherActive})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isElytraPlayer(); }
@@ -114,13 +110,13 @@ private:
         for (GameEntity player : players) {
             player.ReplaceElytraActive(false);
             player.isElytraEndingProcess(false);
-            for (GameEntity airport : engine::ecs::Members(airports_)) {
+            for (GameEntity airport : Members(airports_)) {
                 airport.ReplaceTimerReady(reloadSeconds_);
                 airport.ReplaceElytraActive(false);
                 airport.ReplaceAvailability(true);
                 airport.systemTriggerSaveData(true);
             }
-            for (GameEntity hero : engine::ecs::Members(heroes_))
+            for (GameEntity hero : Members(heroes_))
                 hero.ReplaceVisibilityDisabled(false);
             if (launchers_.empty())
                 game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
@@ -144,7 +140,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity e : engine::ecs::Members(strike_)) {
+        for (GameEntity e : Members(strike_)) {
             if (e.isElytraTargetCross()) {
                 e.ReplaceMobility(false);
                 e.isElytraEndingProcess(true);
@@ -163,12 +159,12 @@ class ElytraPlayerDeactivateReactSystem final : public engine::ecs::ReactiveSyst
 public:
     explicit ElytraPlayerDeactivateReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::ElytraActive.Added()),
-          players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive})) {}
+          players_(game, GameMatcher::AllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isElytraTargetCross() && !ElytraStrikeActive(e); }
     void Execute(GameEntities) override {
-        for (GameEntity player : engine::ecs::Members(players_))
+        for (GameEntity player : Members(players_))
             if (ElytraStrikeActive(player))
                 player.isElytraEndingProcess(true);
     }
@@ -182,15 +178,15 @@ public:
     explicit ElytraInitializeShowAirportSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()),
           game_(game),
-          airports_(game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraUnlockLevelNumber})) {}
+          airports_(game, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraUnlockLevelNumber})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild(); }
     void Execute(GameEntities) override {
-        GameEntity first = engine::ecs::FirstMember(airports_);
+        GameEntity first = FirstMember(airports_);
         if (first.null() || GameLevelNumber(game_, kNoLevelNumber) < first.elytraUnlockLevelNumber().value)
             return;
-        for (GameEntity airport : engine::ecs::Members(airports_)) {
+        for (GameEntity airport : Members(airports_)) {
             if (SetActiveOn(airport))
                 continue;
             airport.ReplaceActive(true);
@@ -207,7 +203,7 @@ class ElytraGamePadMoveSystem final : public engine::ecs::ReactiveSystem<GameEnt
 public:
     explicit ElytraGamePadMoveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::JoystickDirection.Added()),
-          crosses_(game, Matcher::MakeAllOf({GameMatcher::ElytraTargetCross, GameMatcher::ElytraActive,
+          crosses_(game, GameMatcher::AllOf({GameMatcher::ElytraTargetCross, GameMatcher::ElytraActive,
                                              GameMatcher::AccelerationCurve, GameMatcher::MovementSpeed})) {}
 
 private:
@@ -219,7 +215,7 @@ private:
             if (!joystick.joystickActive().value)
                 continue;
             const engine::Vec2 d = joystick.joystickDirection().value;
-            for (GameEntity cross : engine::ecs::Members(crosses_)) {
+            for (GameEntity cross : Members(crosses_)) {
                 if (!ElytraStrikeActive(cross))
                     continue;
                 const float a = cross.accelerationCurve().value.Evaluate(d.x * d.x + d.y * d.y);
@@ -237,7 +233,7 @@ class ElytraPlayerInsideDetectionAreaSystem final : public engine::ecs::Reactive
 public:
     explicit ElytraPlayerInsideDetectionAreaSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && e.hasTimerReady(); }
@@ -254,9 +250,7 @@ private:
 class ElytraCheckZeroTimerReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit ElytraCheckZeroTimerReactSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::TimerReady.Added()),
-          game_(game),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+        : ReactiveSystem(game, GameMatcher::TimerReady.Added()), game_(game), enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isElytraAirport() && e.hasTimerReady(); }
@@ -287,18 +281,18 @@ class ElytraLevelUpReactiveSystem final : public engine::ecs::ReactiveSystem<Gam
 public:
     explicit ElytraLevelUpReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::ElytraLevelUp.Added(), GameMatcher::ElytraLevelDown.Added()}),
-          players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraLevelUpgrade,
+          players_(game, GameMatcher::AllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraLevelUpgrade,
                                              GameMatcher::ElytraMaxLevelUpgrade})) {}
 
 private:
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests) {
             if (request.isElytraLevelUp())
-                for (GameEntity player : engine::ecs::Members(players_))
+                for (GameEntity player : Members(players_))
                     if (player.elytraLevelUpgrade().value < player.elytraMaxLevelUpgrade().value)
                         player.ReplaceElytraLevelUpgrade(player.elytraLevelUpgrade().value + 1);
             if (request.isElytraLevelDown())
-                for (GameEntity player : engine::ecs::Members(players_))
+                for (GameEntity player : Members(players_))
                     if (player.elytraLevelUpgrade().value >= 0)
                         player.ReplaceElytraLevelUpgrade(player.elytraLevelUpgrade().value - 1);
         }
@@ -335,11 +329,11 @@ class ElytraDestinationObserverSystem final : public engine::ecs::IExecuteSystem
 public:
     explicit ElytraDestinationObserverSystem(GameContext& game)
         : crosses_(game, GameMatcher::ElytraTargetCross),
-          players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::DestinationReached})) {}
+          players_(game, GameMatcher::AllOf({GameMatcher::ElytraPlayer, GameMatcher::DestinationReached})) {}
 
     void Execute() override {
-        for (GameEntity cross : engine::ecs::Members(crosses_))
-            for (GameEntity player : engine::ecs::Members(players_)) {
+        for (GameEntity cross : Members(crosses_))
+            for (GameEntity player : Members(players_)) {
                 const float q = GameTools::GetSqrDistance(ScenePosition(cross), ScenePosition(player));
                 const bool reached = player.destinationReached().value;
                 if (q > 3.0f && reached)
@@ -375,12 +369,12 @@ class ElytraAttackRateObserverSystem final : public engine::ecs::IExecuteSystem 
 public:
     ElytraAttackRateObserverSystem(GameContext& game, const engine::FrameClock& clock)
         : clock_(clock),
-          players_(game, Matcher::MakeAllOf({GameMatcher::ElytraActive, GameMatcher::ElytraBombsCount,
+          players_(game, GameMatcher::AllOf({GameMatcher::ElytraActive, GameMatcher::ElytraBombsCount,
                                              GameMatcher::ElytraPlayer, GameMatcher::ElytraAttackTimer,
                                              GameMatcher::ElytraAttackTimeCounter})) {}
 
     void Execute() override {
-        for (GameEntity player : engine::ecs::Members(players_)) {
+        for (GameEntity player : Members(players_)) {
             float counter = player.elytraAttackTimeCounter().value;
             if (counter > 0) {
                 counter -= clock_.deltaTime();
@@ -402,8 +396,8 @@ class ElytraStartAttackReactSystem final : public engine::ecs::ReactiveSystem<Ga
 public:
     explicit ElytraStartAttackReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::ElytraStartAttack.Added()),
-          crosses_(game, Matcher::MakeAllOf({GameMatcher::ElytraTargetCross, GameMatcher::ElytraAttackRange})),
-          enemies_(game, LivingEnemies().AllOf({GameMatcher::HashCode})) {}
+          crosses_(game, GameMatcher::AllOf({GameMatcher::ElytraTargetCross, GameMatcher::ElytraAttackRange})),
+          enemies_(game, units::LivingEnemies().AllOf({GameMatcher::HashCode})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -411,11 +405,11 @@ private:
     }
     void Execute(GameEntities players) override {
         for (GameEntity player : players)
-            for (GameEntity cross : engine::ecs::Members(crosses_)) {
+            for (GameEntity cross : Members(crosses_)) {
                 const float range = cross.elytraAttackRange().value;
                 const engine::Vec3 centre = ScenePosition(cross);
                 std::vector<int> targets;
-                for (GameEntity enemy : engine::ecs::Members(enemies_))
+                for (GameEntity enemy : Members(enemies_))
                     if (GameTools::GetSqrDistance(ScenePosition(enemy), centre) <= range * range)
                         targets.push_back(enemy.hashCode().value);
                 player.ReplaceElytraAttackTargetsList(targets);
@@ -433,7 +427,7 @@ public:
         : ReactiveSystem(game, GameMatcher::ElytraAttackTargetsList.Added()),
           game_(game),
           world_(world),
-          enemies_(game, LivingEnemies().AllOf({GameMatcher::HashCode})) {}
+          enemies_(game, units::LivingEnemies().AllOf({GameMatcher::HashCode})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -485,7 +479,7 @@ public:
           bombs_(game, Matcher(GameMatcher::ElytraProjectile).NoneOf({GameMatcher::ElytraProjectileGrounded})) {}
 
     void Execute() override {
-        for (GameEntity bomb : engine::ecs::Members(bombs_)) {
+        for (GameEntity bomb : Members(bombs_)) {
             const engine::Vec3 at = ScenePosition(bomb);
             if (at.y > 0)
                 continue;
@@ -506,13 +500,13 @@ public:
     explicit ElytraProjectileGiveDamageToEnemySystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::ElytraProjectileHitDamageTrigger.Added()),
           game_(game),
-          players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraAttackTargetsList})),
-          enemies_(game, LivingEnemies().AllOf({GameMatcher::HashCode})) {}
+          players_(game, GameMatcher::AllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraAttackTargetsList})),
+          enemies_(game, units::LivingEnemies().AllOf({GameMatcher::HashCode})) {}
 
 private:
     void Execute(GameEntities bombs) override {
         for (std::size_t i = 0; i < bombs.size(); ++i)
-            for (GameEntity player : engine::ecs::Members(players_)) {
+            for (GameEntity player : Members(players_)) {
                 const int damage = player.hasDamage() ? player.damage().value : 0;
                 const int toEnderman = player.hasDamageToEnderMan() ? player.damageToEnderMan().value : damage;
                 for (int target : player.elytraAttackTargetsList().value) {
@@ -587,11 +581,11 @@ class ElytraLevelChangeEndsStrikeSystem final : public engine::ecs::ReactiveSyst
 public:
     explicit ElytraLevelChangeEndsStrikeSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Level.Added()),
-          players_(game, Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive})) {}
+          players_(game, GameMatcher::AllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive})) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity player : engine::ecs::Members(players_))
+        for (GameEntity player : Members(players_))
             if (ElytraStrikeActive(player))
                 player.isElytraNeedToDeactivate(true);
     }
@@ -622,16 +616,16 @@ class ElytraDanceCooldownCheckExecuteSystem final : public engine::ecs::IExecute
 public:
     ElytraDanceCooldownCheckExecuteSystem(GameContext& game, const engine::FrameClock& clock)
         : clock_(clock),
-          airports_(game, Matcher::MakeAllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraDanceLastTime,
+          airports_(game, GameMatcher::AllOf({GameMatcher::ElytraAirport, GameMatcher::ElytraDanceLastTime,
                                               GameMatcher::ElytraDanceCooldown})),
           heroes_(game, GameMatcher::Player) {}
 
     void Execute() override {
         const float now = static_cast<float>(Now(clock_));
-        for (GameEntity airport : engine::ecs::Members(airports_)) {
+        for (GameEntity airport : Members(airports_)) {
             if (now < airport.elytraDanceLastTime().value + airport.elytraDanceCooldown().value)
                 continue;
-            for (GameEntity hero : engine::ecs::Members(heroes_))
+            for (GameEntity hero : Members(heroes_))
                 if (GameTools::GetSqrDistance(ScenePosition(hero), ScenePosition(airport)) <= kDanceDistanceSqr)
                     airport.ReplaceElytraDanceLastTime(now);
         }
@@ -649,7 +643,7 @@ public:
     ElytraOfferLevelsInitializeSystem(GameContext& game, int maxLevel)
         : maxLevel_(maxLevel), players_(game, GameMatcher::ElytraPlayer) {}
     void Initialize() override {
-        for (GameEntity player : engine::ecs::Members(players_))
+        for (GameEntity player : Members(players_))
             player.ReplaceElytraMaxLevelUpgrade(maxLevel_);
     }
 
@@ -700,11 +694,11 @@ namespace {
 class ElytraCrossSpriteDisableObserverSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit ElytraCrossSpriteDisableObserverSystem(GameContext& game)
-        : crosses_(game, Matcher::MakeAllOf({GameMatcher::ElytraTargetCross, GameMatcher::ElytraEndingProcess,
+        : crosses_(game, GameMatcher::AllOf({GameMatcher::ElytraTargetCross, GameMatcher::ElytraEndingProcess,
                                              GameMatcher::StartPoint})) {}
 
     void Execute() override {
-        for (GameEntity cross : engine::ecs::Members(crosses_))
+        for (GameEntity cross : Members(crosses_))
             if (GameTools::GetSqrDistance(ScenePosition(cross), cross.startPoint().value) < 0.25f)
                 cross.ReplaceElytraActive(true);
     }
@@ -719,16 +713,16 @@ public:
         : clock_(clock),
           crosses_(game, GameMatcher::ElytraTargetCross),
           players_(game,
-                   Matcher::MakeAllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive, GameMatcher::Position,
+                   GameMatcher::AllOf({GameMatcher::ElytraPlayer, GameMatcher::ElytraActive, GameMatcher::Position,
                                        GameMatcher::Rotation, GameMatcher::ElytraSmoothTime, GameMatcher::AngleMaxSpeed,
                                        GameMatcher::ElytraAngleSpeed, GameMatcher::MovementSpeed})) {}
 
     void Execute() override {
-        GameEntity cross = engine::ecs::FirstMember(crosses_);
+        GameEntity cross = FirstMember(crosses_);
         if (cross.null())
             return;
         const float dt = clock_.deltaTime();
-        for (GameEntity player : engine::ecs::Members(players_)) {
+        for (GameEntity player : Members(players_)) {
             if (!ElytraStrikeActive(player))
                 continue;
             const engine::Vec3 here = player.position().value;

@@ -41,7 +41,7 @@ public:
     explicit CheckPlayerLevelAndGoldReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::CheckPlayerLevelAndGold.Added()),
           game_(game),
-          zones_(game, Matcher::MakeAllOf(
+          zones_(game, GameMatcher::AllOf(
                            {GameMatcher::PlayerUpgradeZone, GameMatcher::PlayerUpgradeZoneNextLevelMultiplyList})) {}
 
 private:
@@ -51,7 +51,7 @@ private:
     }
     void Execute(GameEntities requests) override {
         GameEntity profile = game_.userDataEntity();
-        GameEntity zone = engine::ecs::FirstMember(zones_);
+        GameEntity zone = FirstMember(zones_);
         if (zone.null() || !profile.hasUserDataPlayerLevel() || !profile.hasUserDataMaxPlayerLevelOnGameLevel())
             return;
         const int paid = zone.hasCurrentCurrency() ? zone.currentCurrency().value : 0;

@@ -24,8 +24,8 @@ public:
                                 GameMatcher::BuildPurchased.Added()}),
           game_(game),
           firstBuilds_(game,
-                       Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased})),
-          golemBuildings_(game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::GolemSpawnBuilding,
+                       GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased})),
+          golemBuildings_(game, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::GolemSpawnBuilding,
                                                     GameMatcher::UnitSpawnBuildIndex, GameMatcher::PlayerLevelForActive,
                                                     GameMatcher::GolemSpawnPointLockShow})) {}
 
@@ -35,7 +35,7 @@ private:
         const auto facts = base_buildings::ReadLockBoardFacts(game_, firstBuilds_);
         if (!facts.known)
             return;
-        for (GameEntity building : engine::ecs::Members(golemBuildings_)) {
+        for (GameEntity building : Members(golemBuildings_)) {
             if (facts.playerLevel == facts.levelCap || building.playerLevelForActive().value - facts.playerLevel != 1 ||
                 !facts.firstBuildBought)
                 building.ReplaceGolemSpawnPointLockShow(false);
@@ -56,7 +56,7 @@ public:
     explicit GolemSpawnBuildingPurchaseReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()),
           golemBuildings_(game,
-                          Matcher::MakeAllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::UnitSpawnBuildIndex})) {}
+                          GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::UnitSpawnBuildIndex})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -65,7 +65,7 @@ private:
     void Execute(GameEntities bought) override {
         for (GameEntity building : bought) {
             const int next = building.unitSpawnBuildIndex().value + 1;
-            for (GameEntity other : engine::ecs::Members(golemBuildings_)) {
+            for (GameEntity other : Members(golemBuildings_)) {
                 if (other.unitSpawnBuildIndex().value != next)
                     continue;
                 other.ReplaceGolemSpawnBuildReadyForPurchase(true);
@@ -84,7 +84,7 @@ class CheckPurchasedGolemSpawnBuildingReactiveSystem final : public engine::ecs:
 public:
     explicit CheckPurchasedGolemSpawnBuildingReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()),
-          areas_(game, Matcher::MakeAllOf({GameMatcher::GolemWaitArea, GameMatcher::GolemWaitAreaIndex})) {}
+          areas_(game, GameMatcher::AllOf({GameMatcher::GolemWaitArea, GameMatcher::GolemWaitAreaIndex})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -92,7 +92,7 @@ private:
     }
     void Execute(GameEntities bought) override {
         for (GameEntity building : bought)
-            for (GameEntity area : engine::ecs::Members(areas_))
+            for (GameEntity area : Members(areas_))
                 if (area.golemWaitAreaIndex().value == building.unitSpawnBuildIndex().value)
                     area.ReplaceGolemWaitAreaActive(true);
     }

@@ -6,6 +6,7 @@
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
 #include "core/common/entity_position.h"
+#include "core/tools/game_tools_geometry.h"
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -56,7 +57,7 @@ private:
         return e.isFirstBuild() && GameLevelNumber(game_, kNoLevelNumber) >= kMinGameLevel;
     }
     void Execute(GameEntities) override {
-        for (GameEntity launcher : engine::ecs::Members(launchers_)) {
+        for (GameEntity launcher : Members(launchers_)) {
             launcher.ReplaceActive(true);
             launcher.ReplaceBuildHide(false);
         }
@@ -72,7 +73,7 @@ public:
     CheckInsidePlayerInLaunchReactSystem(GameContext& game, int reloadSeconds)
         : ReactiveSystem(game, GameMatcher::PlayerInsideDetectionArea.Added()),
           reloadSeconds_(reloadSeconds),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher(); }
@@ -96,7 +97,7 @@ public:
         : ReactiveSystem(game, GameMatcher::TimerReady.Added()),
           game_(game),
           reloadSeconds_(reloadSeconds),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher() && e.hasTimerReady(); }
@@ -133,23 +134,21 @@ public:
         : ReactiveSystem(game, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
           game_(game),
           reloadSeconds_(reloadSeconds),
-          bases_(game, Matcher::MakeAllOf({GameMatcher::Base, GameMatcher::Transform})),
+          bases_(game, GameMatcher::AllOf({GameMatcher::Base, GameMatcher::Transform})),
           areas_(game,
-                 Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount, GameMatcher::SquadAlive})),
+                 GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadCount, GameMatcher::SquadAlive})),
           joysticks_(game, GameMatcher::Joystick) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isLauncher(); }
     void Execute(GameEntities launchers) override {
-        for (GameEntity base : engine::ecs::Members(bases_))
+        for (GameEntity base : Members(bases_))
             basePosition_ = ScenePosition(base);
         for (GameEntity launcher : launchers) {
             std::vector<LauncherTargetArea> candidates;
-            for (GameEntity area : engine::ecs::Members(areas_)) {
+            for (GameEntity area : Members(areas_)) {
                 const engine::Vec3 p = ScenePosition(area);
-                const float dx = p.x - basePosition_.x;
-                const float dz = p.z - basePosition_.z;
-                candidates.push_back({p, dx * dx + dz * dz, area.squadCount().value});
+                candidates.push_back({p, GameTools::GetFlatSqrDistance(p, basePosition_), area.squadCount().value});
             }
             if (candidates.empty())
                 continue;
@@ -159,7 +158,7 @@ private:
             if (!rewards.null())
                 rewards.isLaunchAnimationPlaying(true);
             game_.CreateEntity().AddRequestSetVirtualCameraLive(game_cameras::kLauncherShot);
-            for (GameEntity joystick : engine::ecs::Members(joysticks_))
+            for (GameEntity joystick : Members(joysticks_))
                 joystick.ReplaceJoystickActive(false);
             launcher.ReplaceTimerReady(reloadSeconds_);
             launcher.isPulseAnimationAreaActivate(false);
@@ -181,7 +180,7 @@ public:
     NuclearExplosionReactiveSystem(GameContext& game, float distance)
         : ReactiveSystem(game, GameMatcher::NuclearExplosion.Added()),
           distance_(distance),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive})),
+          enemies_(game, units::LivingEnemies()),
           game_(game) {}
 
 private:
@@ -189,11 +188,10 @@ private:
     void Execute(GameEntities launchers) override {
         for (GameEntity launcher : launchers) {
             const engine::Vec3 landing = launcher.endPoisitionLauncher().value;
-            const auto& alive = engine::ecs::Members(enemies_);
+            const auto& alive = Members(enemies_);
             const bool anyAlive = !alive.empty();
             for (GameEntity enemy : alive) {
-                const engine::Vec3 d = ScenePosition(enemy) - landing;
-                if (d.x * d.x + d.y * d.y + d.z * d.z < distance_ * distance_)
+                if (GameTools::GetSqrDistance(ScenePosition(enemy), landing) < distance_ * distance_)
                     enemy.ReplaceHealth(0);
             }
             if (anyAlive)
@@ -217,7 +215,7 @@ public:
 private:
     void Execute(GameEntities launchers) override {
         for (GameEntity launcher : launchers) {
-            for (GameEntity cross : engine::ecs::Members(crosses_)) {
+            for (GameEntity cross : Members(crosses_)) {
                 GameEntity request = game_.CreateEntity();
                 if (!ElytraStrikeActive(cross)) {
                     request.AddRequestSetVirtualCameraLive(game_cameras::kPlayer);
@@ -243,12 +241,12 @@ class ReplaceLauncherVirtualCameraReactiveSystem final : public engine::ecs::Rea
 public:
     explicit ReplaceLauncherVirtualCameraReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::StartLaunch.Added(), GameMatcher::TimerActionPreparedFinish.Added()}),
-          tnt_(game, Matcher::MakeAllOf({GameMatcher::TNT, GameMatcher::Transform})),
+          tnt_(game, GameMatcher::AllOf({GameMatcher::TNT, GameMatcher::Transform})),
           game_(game) {}
 
 private:
     void Execute(GameEntities) override {
-        GameEntity tnt = engine::ecs::FirstMember(tnt_);
+        GameEntity tnt = FirstMember(tnt_);
         if (!tnt.null())
             AimVirtualCamera(game_, game_cameras::kLauncherShot, tnt.transform().value);
     }
@@ -290,13 +288,13 @@ class FlyLauncherOnCurveExecuteSystem final : public engine::ecs::IExecuteSystem
 public:
     explicit FlyLauncherOnCurveExecuteSystem(GameContext& game)
         : game_(game),
-          launchers_(game, Matcher::MakeAllOf(
+          launchers_(game, GameMatcher::AllOf(
                                {GameMatcher::Launcher, GameMatcher::LauncherFly, GameMatcher::EndPoisitionLauncher})) {}
 
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        for (GameEntity launcher : engine::ecs::Members(launchers_))
+        for (GameEntity launcher : Members(launchers_))
             launcher.ReplaceLauncherCurveMove(ScenePosition(launcher), launcher.endPoisitionLauncher().value);
     }
 

@@ -28,26 +28,14 @@ void MedicalCentreView::Init(GameEntity e) {
     e.isMedicalCentre(true);
     AddSpawnRecords(e, object(), bounds_);
     DefaultState(e);
-    e.AddGameSetActiveListener(*this);
-    e.AddSetDefaultStateListener(*this);
-    e.AddBuildPurchasedListener(*this);
-    e.AddCurrentCurrencyListener(*this);
-    e.AddBotSpawnPointSpawnTimerListener(*this);
-    e.AddBuildUpgradeLevelListener(*this);
+    ListenAsSpawnBuilding(e, *this);
     e.AddDataKey("Mcentre");
     e.systemTriggerLoadData(true);
-    for (const auto& zone : upgradeZones)
-        if (zone)
-            base_buildings::InitUpgradeZone(registry().contexts().game, *zone, e.hashCode().value, buildUpgradMaxLevel);
+    InitUpgradeZones(registry().contexts().game, e);
 }
 
 void MedicalCentreView::DefaultState(GameEntity e) {
-    e.ReplaceBuildUpgradeLevel(0);
-    e.ReplaceCurrentCurrency(0);
-    e.ReplaceBuildHide(buildHide);
-    e.ReplaceBuildPurchased(purchased);
-    e.ReplaceBuildUpgradeMaxLevel(buildUpgradMaxLevel);
-    e.ReplaceBuildMaxLevel(false);
+    ApplyDefaultRecords(e);
     if (e.hasBotSpawnPointTargetPointForBot())
         e.RemoveBotSpawnPointTargetPointForBot();
     if (e.hasBotSpawnPointTargetPointForBotIndex())

@@ -4,7 +4,6 @@
 #include "core/common/level_profile.h"
 #include "core/views/instance_heap.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
@@ -138,11 +137,9 @@ private:
                 // The pile it counted is gone, so the starter stack must not show a number or draw the arrow.
                 ZeroCounts(game, StarterStacks());
             }
-            const Matcher heroStacks = GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Count})
-                                           .AnyOf({GameMatcher::GoldMoneyStack, GameMatcher::SilverMoneyStack});
-            ZeroCounts(game, heroStacks);
+            ZeroCounts(game, HeroStacks());
             EmptyAnimalCollectors(game);
-            for (GameEntity stack : Members(game, heroStacks))
+            for (GameEntity stack : Members(game, HeroStacks()))
                 stack.isChangeMoneyToPillarStack(true);
         }
     }
@@ -314,7 +311,7 @@ public:
     explicit PlayersMoneyLevitateTweenActiveSystem(MoneyServices& s)
         : group_(s.game(), GameMatcher::AllOf({GameMatcher::Money, GameMatcher::AfterPlayerDropMoneyLevitate})) {}
     void Execute() override {
-        for (GameEntity coin : engine::ecs::Members(group_))
+        for (GameEntity coin : Members(group_))
             coin.isLevitateMoney(true);
     }
 

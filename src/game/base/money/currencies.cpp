@@ -11,9 +11,8 @@ namespace money {
 namespace {
 
 std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
-    return engine::ecs::Members(ui,
-                                UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
-                                                  withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive}));
+    return Members(ui, UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
+                                         withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive}));
 }
 
 class HideHardCurrencyUiReactSystem final : public engine::ecs::ReactiveSystem<UiEntity> {

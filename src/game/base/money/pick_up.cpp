@@ -7,12 +7,13 @@
 
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/camera/camera.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/world.h"
 #include "game/base/money/carried_stack.h"
 #include "game/base/money/money_parts.h"
+#include "game/base/money/money_stacks.h"
 #include "game/levels/camera/game_cameras.h"
 
 namespace money {
@@ -20,30 +21,18 @@ namespace {
 
 using engine::ecs::Matcher;
 
-bool InRange(engine::Vec3 from, GameEntity coin, float r) {
-    const engine::Vec3 d = ScenePosition(coin) - from;
-    return d.x * d.x + d.y * d.y + d.z * d.z <= r * r;
-}
-
 float Radius(GameEntity hero) {
     const float extra =
         hero.hasPlayerMoneyCollectionAdditionalRadius() ? hero.playerMoneyCollectionAdditionalRadius().value : 0.0f;
     return hero.playerCollectMoneyRadius().value + extra;
 }
 
-// Raises the wallet's counter of one currency by one and shows it on the hero's stack of that currency.
-void CountGold(GameContext& game, GameEntity wallet) {
-    const int value = wallet.userDataGold().value + 1;
-    wallet.ReplaceUserDataGold(value);
-    for (GameEntity stack :
-         Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack})))
-        stack.ReplaceCount(value);
-}
-void CountSilver(GameContext& game, GameEntity wallet) {
-    const int value = wallet.userDataSilver().value + 1;
-    wallet.ReplaceUserDataSilver(value);
-    for (GameEntity stack :
-         Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack})))
+// Raises the wallet's counter of the coin's currency by one and shows it on the hero's stack of that currency.
+void CountCoin(GameContext& game, GameEntity wallet, bool gold) {
+    if (wallet.null())
+        return;
+    const int value = gold ? AddGold(wallet, 1) : AddSilver(wallet, 1);
+    for (GameEntity stack : Members(game, gold ? HeroGoldStacks() : HeroSilverStacks()))
         stack.ReplaceCount(value);
 }
 
@@ -65,7 +54,7 @@ private:
     }
     void Rebuild(const engine::ecs::SlotMatcher& currency, int counter, bool gold) {
         GameContext& game = s_.game();
-        for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}))) {
+        for (GameEntity stack : Members(game, HeroStacks(currency))) {
             const int shown = std::min(counter, kMostCarriedCoinsShown);
             for (int i = stack.count().value; i < shown; ++i) {
                 GameEntity request = game.CreateEntity();
@@ -87,19 +76,15 @@ public:
         : s_(s),
           heroes_(s.game(),
                   GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius})),
-          gold_(s.game(),
-                GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::UnStackedMoney})
-                    .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                             GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
-                             GameMatcher::StackedMoney})),
-          silver_(s.game(),
-                  GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::UnStackedMoney})
-                      .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                               GameMatcher::DroppedSilverMoney, GameMatcher::PlayerMoneyDrop,
-                               GameMatcher::TransferredMoney, GameMatcher::StackedMoney})) {}
+          gold_(s.game(), CollectableCoins()
+                              .AllOf({GameMatcher::Gold, GameMatcher::UnStackedMoney})
+                              .NoneOf({GameMatcher::DroppedGoldMoney})),
+          silver_(s.game(), CollectableCoins()
+                                .AllOf({GameMatcher::Silver, GameMatcher::UnStackedMoney})
+                                .NoneOf({GameMatcher::DroppedSilverMoney})) {}
 
     void Execute() override {
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = Radius(hero);
             if (Take(gold_, p, r, true) || Take(silver_, p, r, false))
@@ -111,8 +96,8 @@ private:
     // True when the limit was reached, which ends the pick-up for this frame.
     bool Take(const GameGroup& group, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        for (GameEntity coin : engine::ecs::Members(group)) {
-            if (!ActiveInHierarchy(coin) || !InRange(p, coin, r))
+        for (GameEntity coin : Members(group)) {
+            if (!ActiveInHierarchy(coin) || !GameTools::IsInRange(ScenePosition(coin), p, r))
                 continue;
             coin.isRelocatingMoney(true);
             coin.isUnStackedMoney(false);
@@ -120,10 +105,7 @@ private:
             if (!gold)
                 coin.isSilverForConvertor(false);
             GameEntity wallet = LevelProfile(game);
-            if (gold)
-                CountGold(game, wallet);
-            else
-                CountSilver(game, wallet);
+            CountCoin(game, wallet, gold);
             if (++taken_ >= s_.settings.collectedMoneyPerFrame) {
                 taken_ = 0;
                 return true;
@@ -147,9 +129,8 @@ public:
 
     void Execute() override {
         GameContext& game = s_.game();
-        GameEntity pile = FirstMember(
-            Kept(piles_, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney, GameMatcher::Count})
-                             .NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})));
+        GameEntity pile =
+            FirstMember(Kept(piles_, StarterStacks().NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})));
         if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
             return;
         GameEntity wallet = LevelProfile(game);
@@ -182,8 +163,9 @@ private:
                 .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
                 .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop}));
         const auto coins = Members(candidates);
-        auto touched = std::find_if(coins.begin(), coins.end(),
-                                    [&](GameEntity c) { return ActiveInHierarchy(c) && InRange(p, c, r); });
+        auto touched = std::find_if(coins.begin(), coins.end(), [&](GameEntity c) {
+            return ActiveInHierarchy(c) && GameTools::IsInRange(ScenePosition(c), p, r);
+        });
         if (touched == coins.end())
             return true;
         // The coin taken comes from the touched coin's own source: its chest, or the starter pile.
@@ -212,7 +194,7 @@ private:
             taken.isTransferredMoney(false);
             if (!gold)
                 taken.isLevitateMoney(false);
-            gold ? CountGold(game, wallet) : CountSilver(game, wallet);
+            CountCoin(game, wallet, gold);
             return true;
         }
         GameEntity chest = taken.linkedChestEntity().Value;
@@ -227,7 +209,7 @@ private:
         taken.isLevitateMoney(false);
         chest.isChestIsEmpty(left < 1);
         chest.isChestIsFull(left > 0);
-        gold ? CountGold(game, wallet) : CountSilver(game, wallet);
+        CountCoin(game, wallet, gold);
         return true;
     }
 
@@ -275,7 +257,7 @@ private:
     void Execute(GameEntities coins) override {
         for (GameEntity coin : coins) {
             const auto& currency = coin.isSilver() ? GameMatcher::Silver : GameMatcher::Gold;
-            for (GameEntity stack : Members(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, currency}))) {
+            for (GameEntity stack : Members(s_.game(), HeroStacks(currency))) {
                 engine::SceneTransform* t = TransformOf(stack);
                 if (t == nullptr)
                     continue;
@@ -297,8 +279,7 @@ private:
     void Execute(GameEntities coins) override {
         for (GameEntity coin : coins) {
             const auto& currency = coin.isSilver() ? GameMatcher::Silver : GameMatcher::Gold;
-            GameEntity stack =
-                FirstMember(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count}));
+            GameEntity stack = FirstMember(s_.game(), HeroStacks(currency));
             if (engine::SceneTransform* t = TransformOf(stack))
                 Reparent(coin, t);
         }
@@ -333,7 +314,7 @@ private:
             coin.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
             coin.ReplaceIndex(n++);
         }
-        for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, currency, GameMatcher::Count})))
+        for (GameEntity stack : Members(game, HeroStacks(currency)))
             stack.ReplaceCount(n);
     }
     MoneyServices& s_;

@@ -173,7 +173,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isCapturedWinFlag(); }
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
-        GameEntity pile = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+        GameEntity pile = FirstMember(game, StarterStacks());
         if (pile.null())
             return;
         engine::SceneTransform* at = TransformOf(pile);
@@ -223,8 +223,7 @@ public:
 private:
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
-        GameEntity pile = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney,
-                                                                GameMatcher::StarterMoneyInsideTransform}));
+        GameEntity pile = FirstMember(game, StarterStacks().AllOf({GameMatcher::StarterMoneyInsideTransform}));
         if (pile.null())
             return;
         engine::SceneTransform* inside = pile.starterMoneyInsideTransform().value.get();

@@ -103,7 +103,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.isGameStarted(); }
     void Execute(GameEntities) override {
-        for (GameEntity stack : Members(s_.game(), GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney})))
+        for (GameEntity stack : Members(s_.game(), StarterStacks()))
             stack.ReplaceSetActive(true);
     }
     MoneyServices& s_;
@@ -180,7 +180,7 @@ private:
     void Execute(GameEntities) override {
         GameContext& game = s_.game();
         const float h = s_.settings.moneyHeight;
-        for (GameEntity stack : Members(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}))) {
+        for (GameEntity stack : Members(game, StarterStacks())) {
             engine::SceneTransform* at = TransformOf(stack);
             float top = 0.0f;
             int j = 0;

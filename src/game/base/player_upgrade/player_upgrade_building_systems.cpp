@@ -17,7 +17,7 @@ constexpr int kPriceBeyondList = 250;
 constexpr float kLevelUpPause = 2.0f;
 
 void SetJoysticks(GameGroup& joysticks, bool active) {
-    for (GameEntity joystick : engine::ecs::Members(joysticks))
+    for (GameEntity joystick : Members(joysticks))
         joystick.ReplaceJoystickActive(active);
 }
 
@@ -27,14 +27,14 @@ public:
     PlayerPreparedMoveCurrencyExecuteSystem(GameContext& game, const engine::FrameClock& clock)
         : clock_(clock),
           zones_(game,
-                 Matcher::MakeAllOf({GameMatcher::TimerActionPrepared, GameMatcher::PlayerInsideDetectionArea})
+                 GameMatcher::AllOf({GameMatcher::TimerActionPrepared, GameMatcher::PlayerInsideDetectionArea})
                      .AnyOf({GameMatcher::PlayerUpgradeZone, GameMatcher::Armoury, GameMatcher::BotSpawnPoint,
                              GameMatcher::GolemSpawnBuilding, GameMatcher::BuildUpgradeZone, GameMatcher::ElytraAirport,
                              GameMatcher::Launcher, GameMatcher::VendorActivateZone, GameMatcher::SkinTrader})) {}
 
     void Execute() override {
         const float dt = clock_.deltaTime();
-        for (GameEntity zone : engine::ecs::Members(zones_)) {
+        for (GameEntity zone : Members(zones_)) {
             const float left = zone.timerActionPrepared().value - dt;
             zone.ReplaceTimerActionPrepared(std::max(left, 0.0f));
             if (left <= 0) {
@@ -56,7 +56,7 @@ public:
     explicit ChangePriceForNextLevelReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::UserDataPlayerLevel.Added(), GameMatcher::UserDataGameLoop.Added()}),
           game_(game),
-          zones_(game, Matcher::MakeAllOf(
+          zones_(game, GameMatcher::AllOf(
                            {GameMatcher::PlayerUpgradeZone, GameMatcher::PlayerUpgradeZoneNextLevelMultiplyList})) {}
 
 private:
@@ -64,7 +64,7 @@ private:
         const int level = HeroLevel(game_, kNoLevelNumber);
         if (level == kNoLevelNumber)
             return;
-        for (GameEntity zone : engine::ecs::Members(zones_)) {
+        for (GameEntity zone : Members(zones_)) {
             const std::vector<int> prices = zone.playerUpgradeZoneNextLevelMultiplyList().value;
             const int n = static_cast<int>(prices.size());
             if (firstRun_)
@@ -121,14 +121,14 @@ public:
     explicit CheckPlayerLevelForUpgradeZoneReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::UserDataMaxPlayerLevelReached.Added()),
           occupied_(game,
-                    Matcher::MakeAllOf({GameMatcher::PlayerUpgradeZone, GameMatcher::PlayerInsideDetectionArea})) {}
+                    GameMatcher::AllOf({GameMatcher::PlayerUpgradeZone, GameMatcher::PlayerInsideDetectionArea})) {}
 
 private:
     bool Filter(GameEntity e) const override {
         return e.isUserData() && e.hasUserDataMaxPlayerLevelReached() && e.userDataMaxPlayerLevelReached().value;
     }
     void Execute(GameEntities) override {
-        for (GameEntity zone : engine::ecs::Members(occupied_))
+        for (GameEntity zone : Members(occupied_))
             zone.isPulseAnimationAreaActivate(false);
     }
 
@@ -156,7 +156,7 @@ private:
             return;
         const float tick = tickByLevel_.Evaluate(static_cast<float>(profile.userDataPlayerLevel().value));
         for (std::size_t i = 0; i < zones.size(); ++i)
-            for (GameEntity hero : engine::ecs::Members(heroes_))
+            for (GameEntity hero : Members(heroes_))
                 hero.ReplaceTimerMoveCurrency(tick);
     }
 

@@ -4,8 +4,8 @@
 
 #include "core/common/current_game.h"
 #include "core/common/set_active.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/units/model/unit_services.h"
@@ -17,27 +17,22 @@ using engine::ecs::Matcher;
 constexpr float kTick = 0.1f;
 const engine::Vec3 kCoinOffset{-2.5f, 1.0f, 0.0f};
 
-bool InFlatArea(engine::Vec3 p, const engine::Bounds& b) {
-    return b.center.x - b.extents.x < p.x && p.x < b.center.x + b.extents.x && b.center.z - b.extents.z < p.z &&
-           p.z < b.center.z + b.extents.z;
-}
-
 // The mode is fixed when the hero steps in and kept until the hero has left both areas.
 class StorageMoneySystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit StorageMoneySystem(GameContext& game)
         : heroes_(game, GameMatcher::Player),
-          storages_(game, Matcher::MakeAllOf(
+          storages_(game, GameMatcher::AllOf(
                               {GameMatcher::Storage, GameMatcher::InputAreaBounds, GameMatcher::OutputAreaBounds})) {}
 
     void Execute() override {
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             const engine::Vec3 p = ScenePosition(hero);
-            for (GameEntity storage : engine::ecs::Members(storages_)) {
+            for (GameEntity storage : Members(storages_)) {
                 if (!SetActiveOn(storage))
                     continue;
-                const bool input = InFlatArea(p, storage.inputAreaBounds().value);
-                const bool output = InFlatArea(p, storage.outputAreaBounds().value);
+                const bool input = GameTools::IsInFlatArea(p, storage.inputAreaBounds().value);
+                const bool output = GameTools::IsInFlatArea(p, storage.outputAreaBounds().value);
                 if (!input && !output) {
                     storage.isPlayerInsideDetectionArea(false);
                     storage.isStorageOutputProcess(false);
@@ -77,13 +72,13 @@ public:
     explicit InitializeStorageSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::VillagerCounter.Added()),
           game_(game),
-          storages_(game, Matcher::MakeAllOf({GameMatcher::Storage, GameMatcher::StorageLevelActivateAndroid})) {}
+          storages_(game, GameMatcher::AllOf({GameMatcher::Storage, GameMatcher::StorageLevelActivateAndroid})) {}
 
 private:
     bool Filter(GameEntity) const override { return !game_.userDataEntity().null() && !OnBonusLevel(game_); }
     void Execute(GameEntities) override {
         const int level = GameLevelNumber(game_);
-        for (GameEntity storage : engine::ecs::Members(storages_))
+        for (GameEntity storage : Members(storages_))
             if (storage.storageLevelActivateAndroid().value <= level)
                 storage.ReplaceSetActive(true);
     }
@@ -122,14 +117,14 @@ public:
     explicit StorageAnimationsReactSystem(GameContext& game) : storages_(game, GameMatcher::Storage) {}
 
     void Execute() override {
-        for (GameEntity storage : engine::ecs::Members(storages_))
+        for (GameEntity storage : Members(storages_))
             if (storage.isPlayerInsideDetectionArea() && storage.isStorageChestClosed()) {
                 storage.playStorageOpenAnimation(true);
                 storage.isStorageChestClosed(false);
                 storage.isStorageChestOpen(true);
                 return;
             }
-        for (GameEntity storage : engine::ecs::Members(storages_))
+        for (GameEntity storage : Members(storages_))
             if (!storage.isPlayerInsideDetectionArea() && storage.isStorageChestOpen()) {
                 storage.playStorageCloseAnimation(true);
                 storage.isStorageChestOpen(false);
@@ -146,12 +141,12 @@ class StorageLevelUpReactiveSystem final : public engine::ecs::ReactiveSystem<Ga
 public:
     explicit StorageLevelUpReactiveSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::StorageLevelUp.Added(), GameMatcher::StorageLevelDown.Added()}),
-          storages_(game, Matcher::MakeAllOf({GameMatcher::Storage, GameMatcher::StorageLevelUpgrade})) {}
+          storages_(game, GameMatcher::AllOf({GameMatcher::Storage, GameMatcher::StorageLevelUpgrade})) {}
 
 private:
     void Execute(GameEntities requests) override {
         for (GameEntity request : requests)
-            for (GameEntity storage : engine::ecs::Members(storages_)) {
+            for (GameEntity storage : Members(storages_)) {
                 const int level = storage.storageLevelUpgrade().value;
                 if (request.isStorageLevelUp() && storage.hasStorageMaxLevelUpgrade() &&
                     level < storage.storageMaxLevelUpgrade().value)
@@ -195,7 +190,7 @@ private:
             const int n = std::min(silver, widget.storageMaxCount().value - widget.storageItemCount().value);
             widget.ReplaceStorageItemCount(widget.storageItemCount().value + n);
             widget.systemTriggerUISaveData(true);
-            for (GameEntity storage : engine::ecs::Members(storages_))
+            for (GameEntity storage : Members(storages_))
                 if (storage.hasStorageItemCount())
                     storage.ReplaceStorageItemCount(storage.storageItemCount().value + n);
             profile.ReplaceFastSilverSpend(n);
@@ -212,8 +207,8 @@ public:
     UIStorageAnimationActivateReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, {GameMatcher::ListOfDeathEnemy.Added(), GameMatcher::UserDataSilver.Added()}),
           game_(game),
-          widgets_(ui, engine::ecs::Matcher::MakeAllOf(
-                           {UiMatcher::Storage, UiMatcher::StorageItemCount, UiMatcher::StorageMaxCount})) {}
+          widgets_(ui,
+                   UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount, UiMatcher::StorageMaxCount})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -250,7 +245,7 @@ public:
         : ReactiveSystem(state, std::move(trigger)),
           game_(game),
           shown_(shown),
-          widgets_(ui, engine::ecs::Matcher::MakeAllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate})),
+          widgets_(ui, UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::UIStorageLevelActivate})),
           name_(name) {}
     std::string_view name() const override { return name_; }
 

@@ -10,7 +10,7 @@ CoinTickCountdown::CoinTickCountdown(const char* name, GameContext& game, const 
       occupied_(game, GameMatcher::PlayerInsideDetectionArea) {}
 
 void CoinTickCountdown::Execute(GameEntities heroes) {
-    const auto occupied = engine::ecs::Members(occupied_);
+    const auto occupied = Members(occupied_);
     if (!occupied.empty())
         held_ = occupied.back();
     for (GameEntity hero : heroes) {

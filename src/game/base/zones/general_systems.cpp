@@ -3,8 +3,8 @@
 #include "core/common/current_game.h"
 #include "core/common/entity_position.h"
 #include "core/common/level_profile.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -25,17 +25,15 @@ public:
         : zones_(game, GameMatcher::Bounds), heroes_(game, GameMatcher::Player) {}
 
     void Execute() override {
-        const auto heroes = engine::ecs::Members(heroes_);
-        for (GameEntity zone : engine::ecs::Members(zones_)) {
+        const auto heroes = Members(heroes_);
+        for (GameEntity zone : Members(zones_)) {
             const engine::Bounds& b = zone.bounds().value;
             for (GameEntity hero : heroes) {
                 const engine::SceneTransform* t = TransformOf(hero);
                 if (t == nullptr)
                     continue;
-                const engine::Vec3 p = t->position();
-                const bool flat = b.center.x - b.extents.x < p.x && p.x < b.center.x + b.extents.x &&
-                                  b.center.z - b.extents.z < p.z && p.z < b.center.z + b.extents.z;
-                const bool inside = flat && (zone.isPlayerInsideDetectionArea() || hero.isStopped());
+                const bool inside = GameTools::IsInFlatArea(t->position(), b) &&
+                                    (zone.isPlayerInsideDetectionArea() || hero.isStopped());
                 zone.isPlayerInsideDetectionArea(inside);
             }
         }
@@ -188,7 +186,7 @@ public:
         elapsed_ += clock_.deltaTime();
         if (elapsed_ <= 1.0f)
             return;
-        for (GameEntity e : engine::ecs::Members(timers_)) {
+        for (GameEntity e : Members(timers_)) {
             if (e.timerReady().value < 1 || HeldBack(e))
                 continue;
             e.ReplaceTimerReady(e.timerReady().value - 1);

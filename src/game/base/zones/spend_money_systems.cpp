@@ -194,8 +194,8 @@ private:
             if (zone.isStorage()) {
                 const int count = (zone.hasStorageItemCount() ? zone.storageItemCount().value : 0) + 1;
                 zone.ReplaceStorageItemCount(count);
-                const auto widgets = engine::ecs::Members(
-                    contexts_.ui, UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount}));
+                const auto widgets =
+                    Members(contexts_.ui, UiMatcher::AllOf({UiMatcher::Storage, UiMatcher::StorageItemCount}));
                 for (UiEntity widget : widgets) {
                     widget.ReplaceStorageItemCount(count);
                     widget.systemTriggerUISaveData(true);

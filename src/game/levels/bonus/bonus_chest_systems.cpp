@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_clock.h"
 #include "game/levels/bonus/bonus_chest_views.h"
+#include "game/units/model/unit_services.h"
 #include "services/advertising/rewarded_advert.h"
 
 namespace {
@@ -60,7 +61,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return !Activated(e); }
     void Execute(GameEntities chests) override {
-        GameEntity hero = FirstMember(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+        GameEntity hero = FirstMember(game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView}));
         const bool alive = !hero.null() && hero.isAlive();
         for (GameEntity chest : chests) {
             if (!chest.hasChestBonusViewTimer())
@@ -153,8 +154,8 @@ public:
 private:
     bool Filter(GameEntity) const override { return OnBonusLevel(game_); }
     void Execute(GameEntities) override {
-        for (GameEntity chest : Members(game_, engine::ecs::Matcher::MakeAllOf(
-                                                   {GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
+        for (GameEntity chest :
+             Members(game_, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
             chest.requestChestBonusIsUsed(true);
             chest.requestChestBonusKnocked(true);
         }
@@ -223,7 +224,7 @@ private:
     void Execute(GameEntities events) override {
         for (size_t i = 0; i < events.size(); ++i)
             for (GameEntity hero : Members(
-                     game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::MaxHealth, GameMatcher::Alive}))) {
+                     game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::MaxHealth, GameMatcher::Alive}))) {
                 const float raw = settings_.HealthToArmorConversionFactor * static_cast<float>(hero.maxHealth().value);
                 const int armor = static_cast<int>(std::clamp(raw, 0.0f, static_cast<float>(settings_.MaxArmorValue)));
                 hero.ReplaceArmor(armor);
@@ -249,8 +250,7 @@ private:
             std::vector<int> order;
             std::map<int, std::vector<GameEntity>> squads;
             for (GameEntity enemy :
-                 Members(game_, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::SquadIndex, GameMatcher::Enemy,
-                                                    GameMatcher::Health, GameMatcher::Alive}))) {
+                 Members(game_, units::LivingEnemies().AllOf({GameMatcher::SquadIndex, GameMatcher::Health}))) {
                 const int squad = enemy.squadIndex().value;
                 if (squads.find(squad) == squads.end())
                     order.push_back(squad);

@@ -40,7 +40,7 @@ void ResetVendorButtons(UiContext& ui) {
         button.systemTriggerUISaveData(true);
     }
     for (UiEntity panel :
-         Members(ui, Matcher::MakeAllOf({UiMatcher::UiEnumAlreadyGenerated, UiMatcher::UiBonusEnumAlreadyGenerated})))
+         Members(ui, UiMatcher::AllOf({UiMatcher::UiEnumAlreadyGenerated, UiMatcher::UiBonusEnumAlreadyGenerated})))
         panel.requestChoseButtons(true);
 }
 
@@ -192,7 +192,7 @@ private:
                     point.ReplaceBotWaitPointPositionEmpty(true);
                 for (GameEntity area : Members(game, GameMatcher::BotWaitPointArea))
                     area.isBotWaitPointAreaFinishInit(true);
-                SetAll(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}), false);
+                SetAll(ui, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}), false);
             } else {
                 SetAll(ui, UiMatcher::BonusLevelExitButton, true);
             }
@@ -214,11 +214,11 @@ public:
 private:
     void Execute(UiEntities) override {
         UiContext& ui = contexts_.ui;
-        if (engine::ecs::MemberCount(ui, UiMatcher::BonusLevelListElement) == 0)
+        if (MemberCount(ui, UiMatcher::BonusLevelListElement) == 0)
             MakeElements();
         const int heroLevel = HeroLevel(contexts_.game);
         const auto& rows = settings_.bonusLevels.LevelInfos;
-        for (UiEntity element : Members(ui, Matcher::MakeAllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}))) {
+        for (UiEntity element : Members(ui, UiMatcher::AllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}))) {
             const int row = element.index().value;
             if (row < 0 || row >= static_cast<int>(rows.size()))
                 continue;
@@ -272,8 +272,8 @@ private:
         GameContext& game = contexts_.game;
         UiContext& ui = contexts_.ui;
         for (UiEntity element : elements) {
-            SetAll(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}), true);
-            for (GameEntity hero : Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}))) {
+            SetAll(ui, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}), true);
+            for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView}))) {
                 if (hero.hasMaxHealth())
                     hero.ReplaceHealth(hero.maxHealth().value);
                 hero.systemTriggerSaveData(true);
@@ -289,8 +289,8 @@ private:
                 button.ReplaceUiBuffPurchased(false);
                 button.systemTriggerUISaveData(true);
             }
-            for (UiEntity panel : Members(ui, Matcher::MakeAllOf({UiMatcher::UiEnumAlreadyGenerated,
-                                                                  UiMatcher::UiBonusEnumAlreadyGenerated}))) {
+            for (UiEntity panel : Members(ui, UiMatcher::AllOf({UiMatcher::UiEnumAlreadyGenerated,
+                                                                UiMatcher::UiBonusEnumAlreadyGenerated}))) {
                 panel.requestChoseBonusButtons(true);
                 // The start refills the panel as the exit does, so a buff at its top is not offered again.
                 panel.requestChoseButtons(true);

@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/time/date_time_source.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/base/money/money_stacks.h"
 #include "game/levels/bonus/bonus_chest_systems.h"
 #include "game/levels/bonus/bonus_entry_systems.h"
 
@@ -72,7 +73,7 @@ private:
 };
 
 Matcher Buildings() {
-    return Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active});
+    return GameMatcher::AllOf({GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active});
 }
 
 bool IsAirBuilding(GameEntity e) {
@@ -122,16 +123,15 @@ private:
         }
         for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone))
             zone.ReplaceSetActive(false);
-        for (GameEntity storage : Members(game_, Matcher::MakeAllOf({GameMatcher::Storage, GameMatcher::SetActive})))
+        for (GameEntity storage : Members(game_, GameMatcher::AllOf({GameMatcher::Storage, GameMatcher::SetActive})))
             storage.ReplaceSetActive(false);
         for (GameEntity area :
-             Members(game_, Matcher::MakeAllOf({GameMatcher::BotWaitPointArea, GameMatcher::BotAreaSetOffForBonusLvl})))
+             Members(game_, GameMatcher::AllOf({GameMatcher::BotWaitPointArea, GameMatcher::BotAreaSetOffForBonusLvl})))
             area.ReplaceBotAreaSetOffForBonusLvl(true);
-        for (GameEntity point : Members(game_, Matcher::MakeAllOf({GameMatcher::StartAttackPoint,
+        for (GameEntity point : Members(game_, GameMatcher::AllOf({GameMatcher::StartAttackPoint,
                                                                    GameMatcher::StartAttackPointSetOffOnBonusLvL})))
             point.ReplaceStartAttackPointSetOffOnBonusLvL(true);
-        for (GameEntity stack : Members(
-                 game_, Matcher::MakeAllOf({GameMatcher::StarterMoney, GameMatcher::Stack, GameMatcher::SetActive})))
+        for (GameEntity stack : Members(game_, money::StarterStacks().AllOf({GameMatcher::SetActive})))
             stack.ReplaceSetActive(false);
         for (GameEntity area : Members(game_, GameMatcher::BotLogicArea)) {
             SetLockedPlaces(area, false);
@@ -160,7 +160,7 @@ private:
             player.systemTriggerSaveData(true);
         }
         for (GameEntity building :
-             Members(game_, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active,
+             Members(game_, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::BuildHide, GameMatcher::Active,
                                                 GameMatcher::HiddenOnBonusLevel}))) {
             if (!building.buildHide().value)
                 continue;
@@ -174,15 +174,14 @@ private:
             }
         }
         for (GameEntity area :
-             Members(game_, Matcher::MakeAllOf({GameMatcher::BotWaitPointArea, GameMatcher::BotAreaSetOffForBonusLvl})))
+             Members(game_, GameMatcher::AllOf({GameMatcher::BotWaitPointArea, GameMatcher::BotAreaSetOffForBonusLvl})))
             area.ReplaceBotAreaSetOffForBonusLvl(false);
         for (GameEntity zone : Members(game_, GameMatcher::PlayerUpgradeZone))
             zone.ReplaceSetActive(true);
-        for (GameEntity point : Members(game_, Matcher::MakeAllOf({GameMatcher::StartAttackPoint,
+        for (GameEntity point : Members(game_, GameMatcher::AllOf({GameMatcher::StartAttackPoint,
                                                                    GameMatcher::StartAttackPointSetOffOnBonusLvL})))
             point.ReplaceStartAttackPointSetOffOnBonusLvL(false);
-        for (GameEntity stack : Members(
-                 game_, Matcher::MakeAllOf({GameMatcher::StarterMoney, GameMatcher::Stack, GameMatcher::SetActive})))
+        for (GameEntity stack : Members(game_, money::StarterStacks().AllOf({GameMatcher::SetActive})))
             stack.ReplaceSetActive(true);
         for (GameEntity area : Members(game_, GameMatcher::BotLogicArea)) {
             SetLockedPlaces(area, true);

@@ -59,7 +59,7 @@ private:
     void Execute(UiEntities events) override {
         for (size_t i = 0; i < events.size(); ++i)
             for (UiEntity window :
-                 Members(ui_, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::SetActive}))) {
+                 Members(ui_, UiMatcher::AllOf({UiMatcher::ResurrectionWindow, UiMatcher::SetActive}))) {
                 window.ReplaceRestartButtonOpeningTime(static_cast<float>(Now(clock_)) + RestartButtonOpeningDelay);
                 window.ReplaceSetActive(true);
                 if (ResurrectionWindow* view = ViewOf(window))
@@ -74,7 +74,7 @@ class LevelRestartButtonOpeningDelayProcessingSystem final : public engine::ecs:
 public:
     LevelRestartButtonOpeningDelayProcessingSystem(UiContext& ui, const engine::FrameClock& clock)
         : clock_(clock),
-          windows_(ui, Matcher::MakeAllOf({UiMatcher::ResurrectionWindow, UiMatcher::RestartButtonOpeningTime})) {}
+          windows_(ui, UiMatcher::AllOf({UiMatcher::ResurrectionWindow, UiMatcher::RestartButtonOpeningTime})) {}
     void Execute() override {
         for (UiEntity window : Members(windows_))
             if (window.restartButtonOpeningTime().Value <= static_cast<float>(Now(clock_))) {

@@ -151,7 +151,7 @@ public:
           players_(game, GameMatcher::Player),
           joysticks_(game, GameMatcher::Joystick),
           capturedFlags_(game, GameMatcher::CapturedWinFlag),
-          baseObjects_(game, Matcher::MakeAnyOf({GameMatcher::Build, GameMatcher::BotWaitPointArea,
+          baseObjects_(game, GameMatcher::AnyOf({GameMatcher::Build, GameMatcher::BotWaitPointArea,
                                                  GameMatcher::StartAttackPoint, GameMatcher::GolemWaitArea,
                                                  GameMatcher::Armoury, GameMatcher::ElytraAirport, GameMatcher::Storage,
                                                  GameMatcher::StarterMoney, GameMatcher::LockedPlace})
@@ -234,7 +234,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasRequestSetVirtualCameraLive(); }
     void Execute(GameEntities requests) override {
-        const Matcher cameras = Matcher::MakeAllOf(
+        const Matcher cameras = GameMatcher::AllOf(
             {GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex, GameMatcher::VirtualCameraPriority});
         for (GameEntity request : requests) {
             const int k = request.requestSetVirtualCameraLive().value;

@@ -4,14 +4,14 @@
 #include "engine/ecs/members.h"
 
 engine::Camera* GameCamera(GameContext& game) {
-    const GameEntity holder = engine::ecs::FirstMember(
-        game, engine::ecs::Matcher::MakeAllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera}));
+    const GameEntity holder =
+        FirstMember(game, GameMatcher::AllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera}));
     return holder.null() ? nullptr : holder.gameRendererCamera().value.get();
 }
 
 GameEntity VirtualCamera(GameContext& game, int index) {
-    for (GameEntity camera : engine::ecs::Members(
-             game, engine::ecs::Matcher::MakeAllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
+    for (GameEntity camera :
+         Members(game, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
         if (camera.virtualCameraIndex().value == index)
             return camera;
     return {};

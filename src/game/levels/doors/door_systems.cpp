@@ -2,6 +2,7 @@
 
 #include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_object.h"
@@ -26,8 +27,8 @@ class PickUpKeySystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit PickUpKeySystem(GameContext& game)
         : game_(game),
-          keys_(game, Matcher::MakeAllOf({GameMatcher::Key, GameMatcher::PickedUpKey})),
-          players_(game, Matcher::MakeAllOf(
+          keys_(game, GameMatcher::AllOf({GameMatcher::Key, GameMatcher::PickedUpKey})),
+          players_(game, GameMatcher::AllOf(
                              {GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerCollectMoneyRadius})) {}
     void Execute() override {
         const auto keys = Members(keys_);
@@ -36,8 +37,8 @@ public:
         for (GameEntity player : Members(players_))
             for (GameEntity key : keys) {
                 const float radius = player.playerCollectMoneyRadius().value;
-                const engine::Vec3 d = ScenePosition(player) - ScenePosition(key);
-                if (glm::dot(d, d) <= radius * radius && !key.pickedUpKey().value) {
+                if (GameTools::IsInRange(ScenePosition(player), ScenePosition(key), radius) &&
+                    !key.pickedUpKey().value) {
                     key.ReplacePickedUpKey(true);
                     key.systemTriggerSaveData(true);
                     game_.userDataEntity().ReplaceUserDataKeyInInventory(Keys(game_) + 1);
@@ -83,7 +84,7 @@ public:
     DoorButtonTimerExecuteSystem(GameContext& game, const engine::FrameClock& clock)
         : game_(game),
           clock_(clock),
-          locks_(game, Matcher::MakeAllOf({GameMatcher::OpenedByKey, GameMatcher::DoorButtonTimer})) {}
+          locks_(game, GameMatcher::AllOf({GameMatcher::OpenedByKey, GameMatcher::DoorButtonTimer})) {}
     void Execute() override {
         for (GameEntity lock : Members(locks_)) {
             const float left = lock.doorButtonTimer().value - clock_.deltaTime();
@@ -179,7 +180,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isMoney() && !e.isMoneyInsideChest(); }
     void Execute(GameEntities coins) override {
         const Matcher chests =
-            Matcher::MakeAllOf({GameMatcher::ChestKey, GameMatcher::OpenedByKey}).NoneOf({GameMatcher::ChestIsFull});
+            GameMatcher::AllOf({GameMatcher::ChestKey, GameMatcher::OpenedByKey}).NoneOf({GameMatcher::ChestIsFull});
         for (GameEntity chest : Members(game_, chests)) {
             if (!chest.hasUnlockedDoor() || !chest.unlockedDoor().value)
                 continue;
@@ -219,7 +220,7 @@ public:
 private:
     void Execute(GameEntities) override {
         const std::vector<GameEntity> locks =
-            Members(game_, Matcher::MakeAnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));
+            Members(game_, GameMatcher::AnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));
         for (GameEntity e : locks)
             if (e.hasDataKey())
                 prefs_.DeleteKey(e.dataKey().value);

@@ -44,7 +44,7 @@ public:
           game_(game) {}
 
 private:
-    bool Filter(GameEntity) const override { return GameLevelNumber(game_, kNoLevelNumber) == 0; }
+    bool Filter(GameEntity) const override { return OnFirstGameLevel(game_); }
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
             GameEntity profile = game_.userDataEntity();
@@ -144,8 +144,8 @@ private:
     void Execute(GameEntities flags) override {
         const bool ready = RewardedAdvertReady(contexts_.adv);
         for (GameEntity flag : flags)
-            for (UiEntity window : Members(
-                     contexts_.ui, Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::UIRewardReady}))) {
+            for (UiEntity window :
+                 Members(contexts_.ui, UiMatcher::AllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::UIRewardReady}))) {
                 if (ready) {
                     window.ReplaceVendorUIActivity(true);
                     window.ReplaceOfferedMoneyWindowTimer(
@@ -165,7 +165,7 @@ public:
         : contexts_(contexts),
           clock_(clock),
           windows_(contexts.ui,
-                   Matcher::MakeAllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::OfferedMoneyWindowTimer})) {}
+                   UiMatcher::AllOf({UiMatcher::UIOfferedMoneyWindow, UiMatcher::OfferedMoneyWindowTimer})) {}
     void Execute() override {
         if (!GameStarted(contexts_.game))
             return;
@@ -211,7 +211,7 @@ private:
 
 std::vector<GameEntity> AvailableFlags(GameContext& game) {
     std::vector<GameEntity> out;
-    for (GameEntity flag : Members(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag,
+    for (GameEntity flag : Members(game, GameMatcher::AllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag,
                                                              GameMatcher::TimeForCaptureWinnerFlag})))
         if (flag.availableWinnerFlag().value)
             out.push_back(flag);
@@ -343,7 +343,7 @@ int WholeSecondsSince(GameEntity profile, const engine::DateTimeSource& dates) {
 
 void SetRewardRows(UiContext& ui, const engine::ecs::SlotMatcher& currency, int value) {
     for (UiEntity row :
-         Members(ui, Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerMoneyValue, currency})))
+         Members(ui, UiMatcher::AllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerMoneyValue, currency})))
         row.ReplaceUIPlayerMoneyValue(value);
 }
 
@@ -472,8 +472,8 @@ public:
 private:
     void Execute(GameEntities entities) override {
         for (size_t i = 0; i < entities.size(); ++i) {
-            const int locked = engine::ecs::MemberCount(
-                game_, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager}));
+            const int locked =
+                MemberCount(game_, GameMatcher::AllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager}));
             for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag))
                 flag.ReplaceLockedVillagerCounter(locked);
         }

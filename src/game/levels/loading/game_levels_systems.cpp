@@ -1,5 +1,8 @@
 #include "game/levels/loading/game_levels_systems.h"
 
+#include <string>
+#include <utility>
+
 #include "game/levels/tutorial/bonus_tutorial_systems.h"
 
 #include "core/common/current_game.h"
@@ -56,6 +59,58 @@ void BuildLevel(GameContext& game, const GameLevelsSettings& settings, const std
     schema->Init(level);
 }
 
+// The numbers a main or a bonus level's row gives the profile once the level is built.
+struct LoadedLevel {
+    const std::string& name;
+    int stage;
+    int number;
+    int enemies;
+    int shownStage;
+    int maxEnemies;
+    bool lastStage;
+};
+
+// What loading a main and a bonus level share once the row is chosen: the level is built and the profile takes
+// the row's numbers.
+void BuildAndRecordLevel(GameContext& game, const GameLevelsSettings& settings, GameEntity profile,
+                         const LoadedLevel& level) {
+    BuildLevel(game, settings, level.name);
+    profile.ReplaceUserDataGameLevelStage(level.stage);
+    profile.ReplaceUserDataGameLevelNumber(level.number);
+    profile.ReplaceUserDataCurrentEnemyOnLevel(level.enemies);
+    profile.ReplaceUserDataLevelNumberOfCurrentStage(level.shownStage);
+    profile.ReplaceUserDataMaxEnemyOnLevel(level.maxEnemies);
+    profile.ReplaceUserDataLastStageOfLevel(level.lastStage);
+}
+
+// The level's start: on the very first level the hero goes back to its start, and each flag takes its default state
+// and counts the caged villagers. Returns that count and whether there was a flag.
+std::pair<int, bool> ResetHeroAndFlags(GameContext& game, bool firstLevel) {
+    if (firstLevel)
+        for (GameEntity player : Members(game, GameMatcher::Player))
+            player.isPlayerRestoreInitialState(true);
+    const int villagers = MemberCount(game, GameMatcher::Villager);
+    bool flagged = false;
+    for (GameEntity flag : Members(game, GameMatcher::WinnerFlag)) {
+        flag.requestSetDefaultState(true);
+        flag.ReplaceLockedVillagerCounter(villagers);
+        flagged = true;
+    }
+    return {villagers, flagged};
+}
+
+// The first clean-up of a run only marks itself done, as the start type was read with the save; every later one
+// records how this level starts and saves.
+template <typename PickStart>
+void RecordStart(GameEntity profile, PickStart pickStart) {
+    if (profile.firstCleanupComplete().value) {
+        pickStart();
+        profile.systemTriggerSaveData(true);
+    } else {
+        profile.ReplaceFirstCleanupComplete(true);
+    }
+}
+
 // Tears the current level down and hands over to the loaders in the next frame.
 class StartLoadGameLevelSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -91,15 +146,10 @@ private:
         GameEntity profile = game_.userDataEntity();
         const std::vector<LevelInfo>& rows = settings_.levels.LevelInfos;
         const LevelInfo& row = rows.at(static_cast<size_t>(profile.userDataGameLevel().value));
-        BuildLevel(game_, settings_, row.LevelName);
-
-        profile.ReplaceUserDataGameLevelStage(row.StageNumber);
-        profile.ReplaceUserDataGameLevelNumber(row.LevelNumber);
-        profile.ReplaceUserDataCurrentEnemyOnLevel(row.EnemyCount);
-        profile.ReplaceUserDataLevelNumberOfCurrentStage(row.StageNumber);
-        profile.ReplaceUserDataMaxEnemyOnLevel(row.MaxEnemyOnLevel);
+        BuildAndRecordLevel(game_, settings_, profile,
+                            {row.LevelName, row.StageNumber, row.LevelNumber, row.EnemyCount, row.StageNumber,
+                             row.MaxEnemyOnLevel, row.LastStage != 0});
         profile.ReplaceUserDataGameLevelCount(profile.userDataGameLevelCount().value + 1);
-        profile.ReplaceUserDataLastStageOfLevel(row.LastStage != 0);
 
         profile.ReplaceUserDataMaxPlayerLevelOnGameLevel(row.MaxPlayerLevel);
         if (profile.userDataPlayerLevel().value < row.MaxPlayerLevel)
@@ -110,26 +160,16 @@ private:
         if (profile.userDataGameLevelForUI().value == -1)
             profile.ReplaceUserDataGameLevelForUI(ShownLevelNumber(completed, rows, row.LevelNumber));
 
-        if (row.LevelNumber == 0 && row.StageNumber == 0)
-            for (GameEntity player : Members(game_, GameMatcher::Player))
-                player.isPlayerRestoreInitialState(true);
-        const int villagers = engine::ecs::MemberCount(game_, GameMatcher::Villager);
-        for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag)) {
-            flag.requestSetDefaultState(true);
-            flag.ReplaceLockedVillagerCounter(villagers);
-        }
+        ResetHeroAndFlags(game_, row.LevelNumber == 0 && row.StageNumber == 0);
         if (completed == static_cast<int>(rows.size()))
             profile.ReplaceUserDataGameLoop(true);
 
-        if (profile.firstCleanupComplete().value) {
+        RecordStart(profile, [profile]() mutable {
             if (profile.userDataAlreadyBeenOnBonusLevel().value)
                 profile.ReplaceUserDataAlreadyBeenOnBonusLevel(false);
             else
                 profile.ReplaceUserDataGameLevelStartType(kGameStarts.Pick(false, GameLoop(profile)));
-            profile.systemTriggerSaveData(true);
-        } else {
-            profile.ReplaceFirstCleanupComplete(true);
-        }
+        });
         game_.isUnitsLoaded(false);
     }
     GameContext& game_;
@@ -150,33 +190,20 @@ private:
         GameEntity profile = game_.userDataEntity();
         const BonusLevelInfo& row =
             settings_.bonusLevels.LevelInfos.at(static_cast<size_t>(profile.userDataBonusLevel().Value));
-        BuildLevel(game_, settings_, row.LevelName);
-
-        profile.ReplaceUserDataGameLevelStage(0);
-        profile.ReplaceUserDataGameLevelNumber(row.LevelNumber);
-        profile.ReplaceUserDataCurrentEnemyOnLevel(row.EnemyCount);
-        profile.ReplaceUserDataLevelNumberOfCurrentStage(1);
-        profile.ReplaceUserDataMaxEnemyOnLevel(row.MaxEnemyOnLevel);
+        BuildAndRecordLevel(
+            game_, settings_, profile,
+            {row.LevelName, 0, row.LevelNumber, row.EnemyCount, 1, row.MaxEnemyOnLevel, row.LastStage != 0});
         profile.ReplaceUserDataBonusLevelCount(profile.userDataBonusLevelCount().value + 1);
-        profile.ReplaceUserDataLastStageOfLevel(row.LastStage != 0);
-        if (row.LevelNumber == 0)
-            for (GameEntity player : Members(game_, GameMatcher::Player))
-                player.isPlayerRestoreInitialState(true);
-        const int villagers = engine::ecs::MemberCount(game_, GameMatcher::Villager);
-        for (GameEntity flag : Members(game_, GameMatcher::WinnerFlag)) {
-            flag.requestSetDefaultState(true);
-            flag.ReplaceLockedVillagerCounter(villagers);
+        const auto [villagers, flagged] = ResetHeroAndFlags(game_, row.LevelNumber == 0);
+        // The cave's villager counter shows the full count as the level starts.
+        if (flagged)
             for (UiEntity widget : Members(ui_, UiMatcher::UIPlayerVillager)) {
                 widget.ReplaceUIPlayerVillagerMaxValue(villagers);
                 widget.ReplaceUIPlayerVillagerValue(villagers);
             }
-        }
-        if (profile.firstCleanupComplete().value) {
+        RecordStart(profile, [profile]() mutable {
             profile.ReplaceUserDataBonusLevelStartType(kBonusStarts.Pick(false, BonusLoop(profile)));
-            profile.systemTriggerSaveData(true);
-        } else {
-            profile.ReplaceFirstCleanupComplete(true);
-        }
+        });
         game_.isUnitsLoaded(false);
         if (profile.hasUserDataTransitionFromGameForAnalytic() &&
             profile.userDataTransitionFromGameForAnalytic().value) {
@@ -240,7 +267,7 @@ public:
 private:
     void Execute(GameEntities levelsLoaded) override {
         const Matcher widgets =
-            Matcher::MakeAllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerHardCurrency, UiMatcher::SetActive});
+            UiMatcher::AllOf({UiMatcher::UIPlayerMoneyReward, UiMatcher::UIPlayerHardCurrency, UiMatcher::SetActive});
         for (GameEntity level : levelsLoaded)
             for (UiEntity widget : Members(ui_, widgets))
                 widget.ReplaceSetActive(level.isBonusLevel());
@@ -260,7 +287,7 @@ private:
             if (LevelTypeOf(game_) == LevelType::Bonus) {
                 game_.CreateEntity().isBonusLevelUserDataCleanupRequest(true);
                 for (GameEntity chest : Members(
-                         game_, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
+                         game_, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::ChestBonusPackEffect}))) {
                     chest.requestChestBonusIsUsed(true);
                     chest.requestChestBonusKnocked(true);
                 }

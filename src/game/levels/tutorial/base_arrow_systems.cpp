@@ -7,9 +7,9 @@
 
 #include "core/common/current_game.h"
 #include "core/common/set_active.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/core/rotation.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "game/base/bot_spawn/building_rules.h"
@@ -80,8 +80,8 @@ public:
 
 private:
     void Execute(GameEntities collected) override {
-        const auto buildings = engine::ecs::Members(buildings_);
-        const auto zones = engine::ecs::Members(zones_);
+        const auto buildings = Members(buildings_);
+        const auto zones = Members(zones_);
         if (!GameStarted(game_)) {
             for (GameEntity building : buildings)
                 building.isHighestPriority(false);
@@ -168,8 +168,7 @@ public:
             if (target)
                 lastTarget_ = *target;
             const engine::Vec3 hero = ScenePosition(f.hero);
-            const engine::Vec3 d = lastTarget_ - hero;
-            if (d.x * d.x + d.y * d.y + d.z * d.z > arrow.arrowPointerDistance().value) {
+            if (GameTools::GetSqrDistance(lastTarget_, hero) > arrow.arrowPointerDistance().value) {
                 arrow.ReplacePosition(hero + arrow.arrowPointerOffset().value);
                 const float yaw = std::atan2(lastTarget_.x - hero.x, lastTarget_.z - hero.z) * kDegreesPerRadian;
                 arrow.ReplaceRotation(engine::QuatFromEulerDegrees({0.0f, yaw, 0.0f}));

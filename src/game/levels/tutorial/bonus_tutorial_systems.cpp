@@ -104,7 +104,7 @@ private:
                 PointAtDoorButton();
                 break;
             case 1006:
-                if (engine::ecs::MemberCount(game_, GameMatcher::Door) > 0)
+                if (MemberCount(game_, GameMatcher::Door) > 0)
                     if (BonusDoorButtonTarget* target = ButtonTarget(false); target != nullptr && target->linked())
                         target->gameEntity().Destroy();
                 ClearTargets(game_);
@@ -147,7 +147,7 @@ private:
         return target;
     }
     void PointAtDoorButton() {
-        if (engine::ecs::MemberCount(game_, GameMatcher::Door) == 0)
+        if (MemberCount(game_, GameMatcher::Door) == 0)
             return;
         BonusDoorButtonTarget* target = ButtonTarget(true);
         if (target == nullptr)

@@ -1,8 +1,8 @@
 #include "game/levels/tutorial/idle_tutorial_systems.h"
 
+#include "core/common/current_game.h"
 #include "ecs/ecs.h"
 #include "engine/app/runtime.h"
-#include "engine/ecs/members.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
 namespace idle_tutorial {
@@ -34,7 +34,7 @@ public:
 private:
     void Execute(GameEntities) override {
         GameEntity profile = game_.userDataEntity();
-        if (MainTutorialRunning(profile) && GameLevelNumber(game_, kNoLevelNumber) == 0 && HeroLevel(game_) == 2)
+        if (MainTutorialRunning(profile) && OnFirstGameLevel(game_) && HeroLevel(game_) == 2)
             profile.isMarkStepAsComplete(true);
     }
     GameContext& game_;
@@ -60,7 +60,7 @@ class TutorialTimerExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit TutorialTimerExecuteSystem(GameContext& game) : timers_(game, GameMatcher::TutorialTimerCounter) {}
     void Execute() override {
-        for (GameEntity timer : engine::ecs::Members(timers_)) {
+        for (GameEntity timer : Members(timers_)) {
             if (timer.tutorialTimerCounter().value <= 0) {
                 timer.RemoveTutorialTimerCounter();
                 return;

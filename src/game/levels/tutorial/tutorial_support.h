@@ -4,7 +4,6 @@
 #include "core/common/current_game.h"
 #include "core/common/entity_position.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 
 namespace engine {
 class PreferenceStore;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/configs/core_read_configs.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/core/rotation.h"
-#include "engine/ecs/members.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
@@ -483,16 +483,16 @@ public:
     void Execute() override {
         if (!GameStarted(game_))
             return;
-        const GameEntity player = engine::ecs::FirstMember(players_);
+        const GameEntity player = FirstMember(players_);
         const engine::Vec3 hero = player.null() ? engine::Vec3(0.0f) : ScenePosition(player);
-        const auto targets = engine::ecs::Members(targets_);
+        const auto targets = Members(targets_);
         engine::Vec3 target(0.0f);
         for (GameEntity t : targets)
             if (t.hasTransform()) {
                 target = ScenePosition(t);
                 break;
             }
-        for (GameEntity arrow : engine::ecs::Members(arrows_)) {
+        for (GameEntity arrow : Members(arrows_)) {
             const ArrowType type = arrow.arrowPointerType().value;
             if (type == ArrowType::Base)
                 continue;
@@ -500,8 +500,7 @@ public:
                 arrow.ReplaceArrowPointerEnabled(false);
                 continue;
             }
-            const engine::Vec3 d = target - hero;
-            const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
+            const float squared = GameTools::GetSqrDistance(target, hero);
             const bool enabled = arrow.hasArrowPointerEnabled() && arrow.arrowPointerEnabled().value;
             if (squared >= arrow.arrowPointerDistance().value) {
                 if (!enabled)
@@ -594,7 +593,7 @@ public:
 
     void Execute() override {
         const bool any = !targets_.empty();
-        for (GameEntity pointer : engine::ecs::Members(pointers_))
+        for (GameEntity pointer : Members(pointers_))
             if (pointer.arrowPointerEnabled().value != any)
                 pointer.ReplaceArrowPointerEnabled(any);
     }

@@ -19,11 +19,11 @@ using engine::ecs::Matcher;
 
 // The ability entities, and those with a time and charges.
 Matcher AbilityMatcher() {
-    return Matcher::MakeAllOf({GameMatcher::AbilityHolder, GameMatcher::AbilityStateType, GameMatcher::AbilityType,
+    return GameMatcher::AllOf({GameMatcher::AbilityHolder, GameMatcher::AbilityStateType, GameMatcher::AbilityType,
                                GameMatcher::AbilityDuration, GameMatcher::AbilityTime});
 }
 Matcher ChargedMatcher() {
-    return Matcher::MakeAllOf({GameMatcher::AbilityTime, GameMatcher::AbilityCounter});
+    return GameMatcher::AllOf({GameMatcher::AbilityTime, GameMatcher::AbilityCounter});
 }
 
 void ShowButtons(UiContext& ui, bool visible) {
@@ -33,7 +33,7 @@ void ShowButtons(UiContext& ui, bool visible) {
 // Starts Blade Fury on every ready ability whose hero is not in another ability; false when none was ready.
 bool StartBladeFury(GameGroup& abilities, const AbilitiesConfig& config) {
     bool started = false;
-    for (GameEntity ability : engine::ecs::Members(abilities)) {
+    for (GameEntity ability : Members(abilities)) {
         if (!ability.hasAbilityCounter() || ability.abilityType().Value != AbilityType::BladeFury ||
             ability.abilityStateType().Value != AbilityStateType::Expecting)
             continue;
@@ -113,7 +113,7 @@ private:
         return e.hasUserDataGameLevelNumber() && e.userDataGameLevelNumber().value == 0;
     }
     void Execute(GameEntities) override {
-        for (GameEntity ability : engine::ecs::Members(charged_)) {
+        for (GameEntity ability : Members(charged_)) {
             ability.ReplaceAbilityTime(0);
             ability.ReplaceAbilityCounter(2);
         }
@@ -133,7 +133,7 @@ private:
     void Execute(UiEntities requests) override {
         const bool unlocked = HeroLevel(game_) > 1;
         for (UiEntity request : requests) {
-            for (UiEntity button : engine::ecs::Members(buttons_)) {
+            for (UiEntity button : Members(buttons_)) {
                 button.ReplaceSetActive(request.abilityButtonVisibilityChangeRequest().IsVisible);
                 if (unlocked)
                     button.isAbilityRequiredLevelReached(true);
@@ -150,15 +150,15 @@ public:
     AbilityResetTimerToZeroAfterAdsReactiveSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::AbilityReloadAfterAds.Added()),
           charged_(game, ChargedMatcher()),
-          buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses})) {}
+          buttons_(ui, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses})) {}
 
 private:
     void Execute(UiEntities) override {
-        for (GameEntity ability : engine::ecs::Members(charged_)) {
+        for (GameEntity ability : Members(charged_)) {
             ability.ReplaceAbilityTime(0);
             ability.ReplaceAbilityCounter(ability.abilityCounter().Value + 3);
         }
-        for (UiEntity button : engine::ecs::Members(buttons_))
+        for (UiEntity button : Members(buttons_))
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(false);
     }
     GameGroup charged_;
@@ -175,7 +175,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasUserDataPlayerLevel(); }
     void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles)
-            for (GameEntity ability : engine::ecs::Members(charged_)) {
+            for (GameEntity ability : Members(charged_)) {
                 if (profile.userDataPlayerLevel().value == 2)
                     ability.ReplaceAbilityCounter(2);
                 else
@@ -190,11 +190,11 @@ class AbilityCounterPopUpAfterLevelUpScreenReactiveSystem final : public engine:
 public:
     AbilityCounterPopUpAfterLevelUpScreenReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::PlayerLevelUpAnimationTimerEnd.Added()),
-          buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses})) {}
+          buttons_(ui, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::AbilityNumberOfUses})) {}
 
 private:
     void Execute(GameEntities) override {
-        for (UiEntity button : engine::ecs::Members(buttons_))
+        for (UiEntity button : Members(buttons_))
             button.ReplaceAbilityCounterPopUpAfterPlayerLvLUp(true);
     }
     UiGroup buttons_;
@@ -211,7 +211,7 @@ public:
 
     void Execute() override {
         const float dt = world_.service<engine::FrameClock>().deltaTime();
-        for (GameEntity ability : engine::ecs::Members(abilities_)) {
+        for (GameEntity ability : Members(abilities_)) {
             GameEntity reward = game_.bladeFuryRewardGroupEntity();
             const int charges = ability.hasAbilityCounter() ? ability.abilityCounter().Value : 0;
             if (charges == 0 || Idle(ability)) {
@@ -251,7 +251,7 @@ public:
                 reward.isAbilityTimerIsReady(remaining == 0.0f &&
                                              ability.abilityStateType().Value == AbilityStateType::Expecting &&
                                              ability.abilityCounter().Value > 0);
-            for (UiEntity button : engine::ecs::Members(buttons_)) {
+            for (UiEntity button : Members(buttons_)) {
                 button.ReplaceAbilityReloadPercentage(fill);
                 button.ReplaceAbilityNumberOfUses(ability.abilityCounter().Value);
             }
@@ -284,7 +284,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAbilityResetting(); }
     void Execute(GameEntities resets) override {
         for (GameEntity reset : resets)
-            for (GameEntity ability : engine::ecs::Members(abilities_)) {
+            for (GameEntity ability : Members(abilities_)) {
                 GameEntity holder = ability.abilityHolder().HolderEntity;
                 if (holder.alive())
                     holder.ReplaceAbilityType(AbilityType::None);
@@ -303,8 +303,8 @@ class AbilityButtonTutorAnimationHandlingSystem final : public engine::ecs::Reac
 public:
     AbilityButtonTutorAnimationHandlingSystem(UiContext& ui, GameContext& game)
         : ReactiveSystem(ui, UiMatcher::AbilityButtonTutorAnimationChangeRequest.Added()),
-          buttons_(ui, Matcher::MakeAllOf({UiMatcher::AbilityButton, UiMatcher::AbilityButtonAnimationSettings,
-                                           UiMatcher::AbilityButtonCirclesScale})),
+          buttons_(ui, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::AbilityButtonAnimationSettings,
+                                         UiMatcher::AbilityButtonCirclesScale})),
           timed_(game, GameMatcher::AbilityTime) {}
 
 private:
@@ -312,7 +312,7 @@ private:
     void Execute(UiEntities requests) override {
         for (UiEntity request : requests) {
             const bool tutorial = request.abilityButtonTutorAnimationChangeRequest().Value;
-            for (UiEntity button : engine::ecs::Members(buttons_)) {
+            for (UiEntity button : Members(buttons_)) {
                 if (tutorial) {
                     button.ReplaceAbilityButtonAnimationSettings(0.5f, 0.75f, 0.9f, 1.0f, 0.1f, 1.1f, 1.0f, 0.3f, 0.2f);
                     button.ReplaceAbilityButtonCirclesScale(1.0f);
@@ -321,7 +321,7 @@ private:
                 }
             }
             if (tutorial)
-                for (GameEntity ability : engine::ecs::Members(timed_))
+                for (GameEntity ability : Members(timed_))
                     ability.ReplaceAbilityTime(0);
         }
     }
@@ -364,8 +364,8 @@ public:
           game_(game),
           analytic_(analytic),
           config_(config),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Unit, GameMatcher::Alive})),
-          abilities_(game, Matcher::MakeAllOf({GameMatcher::AbilityHolder, GameMatcher::AbilityStateType,
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Unit, GameMatcher::Alive})),
+          abilities_(game, GameMatcher::AllOf({GameMatcher::AbilityHolder, GameMatcher::AbilityStateType,
                                                GameMatcher::AbilityType, GameMatcher::AbilityDuration,
                                                GameMatcher::AbilityTime, GameMatcher::AbilityCounter})) {}
 
@@ -374,7 +374,7 @@ private:
 
     void Execute(UiEntities buttons) override {
         for (UiEntity button : buttons) {
-            for (GameEntity hero : engine::ecs::Members(heroes_)) {
+            for (GameEntity hero : Members(heroes_)) {
                 hero.ReplaceAbilityType(AbilityType::None);
                 GameEntity ability = game_.CreateEntity();
                 ability.AddAbilityHolder(hero);
@@ -421,7 +421,7 @@ public:
 private:
     void Execute(GameEntities events) override {
         for (std::size_t i = 0; i < events.size(); ++i)
-            for (GameEntity ability : engine::ecs::Members(abilities_)) {
+            for (GameEntity ability : Members(abilities_)) {
                 if (ability.abilityType().Value != AbilityType::BladeFury)
                     continue;
                 ability.ReplaceAbilityStateType(AbilityStateType::Reloading);
@@ -464,7 +464,7 @@ public:
     BladeFuryAbilityStartAfterClickUiElementReactiveSystem(GameContext& game, const AbilitiesConfig& config)
         : ReactiveSystem(game, GameMatcher::AbilityStartAfterClickUiElement.Added()),
           config_(config),
-          abilities_(game, Matcher::MakeAllOf({GameMatcher::AbilityHolder, GameMatcher::AbilityStateType,
+          abilities_(game, GameMatcher::AllOf({GameMatcher::AbilityHolder, GameMatcher::AbilityStateType,
                                                GameMatcher::AbilityType, GameMatcher::AbilityDuration,
                                                GameMatcher::AbilityTime, GameMatcher::AbilityCounter})) {}
 

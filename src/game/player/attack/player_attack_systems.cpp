@@ -16,6 +16,7 @@
 #include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/nearest_in_reach.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ bool InFront(GameEntity hero, GameEntity unit) {
 class PlayerSearchEnemyInAttackRangeSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit PlayerSearchEnemyInAttackRangeSystem(GameContext& game)
-        : heroes_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::Alive,
+        : heroes_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::Alive,
                                             GameMatcher::AttackRange, GameMatcher::PlayerBeyondFrontBorderLine})
                             .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
     void Execute() override {
         if (heroes_.empty())
@@ -46,7 +47,7 @@ public:
         std::vector<units::Placed> enemies = units::PlacedMembers(enemies_);
         // Only an enemy with a hash code can be held as a target.
         std::erase_if(enemies, [](const units::Placed& enemy) { return !enemy.entity.hasHashCode(); });
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             const GameEntity chosen = units::NearestInReach(enemies, ScenePosition(hero), hero.attackRange().value);
             if (chosen.null())
                 continue;
@@ -90,7 +91,7 @@ public:
     explicit PlayerHitSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Attack.Added()),
           game_(game),
-          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+          units_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})) {}
 
 private:
@@ -103,7 +104,7 @@ private:
         for (GameEntity hero : heroes) {
             std::vector<GameEntity> targets;
             const int n = hero.playerBuffAoeAttack().value;
-            for (GameEntity unit : engine::ecs::Members(units_)) {
+            for (GameEntity unit : Members(units_)) {
                 if (static_cast<int>(targets.size()) >= n || n == 1)
                     break;
                 if (SameKind(hero, unit) || !unit.hasHashCode())
@@ -135,7 +136,7 @@ public:
     explicit WardenHitSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::Attack.Added()),
           game_(game),
-          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+          units_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})) {}
 
 private:
@@ -150,7 +151,7 @@ private:
                 continue;
             hero.RemoveAttackRangeTarget();
             std::vector<GameEntity> targets;
-            for (GameEntity unit : engine::ecs::Members(units_)) {
+            for (GameEntity unit : Members(units_)) {
                 if ((hero.isBot() && unit.isBot()) || (hero.isEnemy() && unit.isEnemy()) || !unit.hasHashCode())
                     continue;
                 if (!GameTools::IsInFlatRange(ScenePosition(hero), ScenePosition(unit), hero.attackRange().value))
@@ -177,7 +178,7 @@ public:
           game_(game),
           world_(world),
           arrowTemplate_(config.ArrowPrefab()),
-          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+          units_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})) {}
 
 private:
@@ -198,8 +199,7 @@ private:
             const engine::Vec3 p = ScenePosition(hero);
             const engine::Vec3 q = ScenePosition(target);
             const float r = hero.attackRange().value;
-            const engine::Vec3 d = p - q;
-            const float t = r > 0 ? glm::dot(d, d) / (r * r) : 1.0f;
+            const float t = r > 0 ? GameTools::GetSqrDistance(p, q) / (r * r) : 1.0f;
             const float u = world_.service<engine::Random>().Value();
             GameEntity arrow = game_.CreateEntity();
             arrow.isRequestCreateGameElement(true);
@@ -229,11 +229,11 @@ private:
 class PlayerRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit PlayerRemoveAttackRangeTargetSystem(GameContext& game)
-        : heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::AttackRangeTarget})),
-          enemies_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
+        : heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::AttackRangeTarget})),
+          enemies_(game, units::LivingEnemies()) {}
 
     void Execute() override {
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             if (!hero.isPlayerBeyondFrontBorderLine()) {
                 hero.RemoveAttackRangeTarget();
                 continue;
@@ -263,7 +263,7 @@ PlayerAttackSystems::PlayerAttackSystems(GameContext& game, const GameConfig& co
         [](GameEntity hero, float now) { hero.AddAttackDurationCounter(now + hero.attackDuration().value); });
     Add<DeadlineSystem>(
         "PlayerChargingSystem", game, world.service<engine::FrameClock>(),
-        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackDurationCounter}),
+        GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackDurationCounter}),
         [](GameEntity hero) { return hero.attackDurationCounter().value; },
         [](GameEntity hero) {
             hero.RemoveAttackDurationCounter();
@@ -281,7 +281,7 @@ PlayerAttackSystems::PlayerAttackSystems(GameContext& game, const GameConfig& co
         });
     Add<DeadlineSystem>(
         "PlayerRechargeProcessSystem", game, world.service<engine::FrameClock>(),
-        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackRechargeCounter}),
+        GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::AttackRechargeCounter}),
         [](GameEntity hero) { return hero.attackRechargeCounter().value; },
         [](GameEntity hero) {
             hero.RemoveAttackRechargeCounter();

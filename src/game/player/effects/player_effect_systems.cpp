@@ -25,7 +25,7 @@ public:
 private:
     bool Filter(GameEntity e) const override { return e.hasSpeedEffectTime() && e.hasSpeedEffectFactor(); }
     void Execute(GameEntities chests) override {
-        GameEntity hero = engine::ecs::FirstMember(heroes_);
+        GameEntity hero = FirstMember(heroes_);
         UiEntity widget = FirstMember(widgets_);
         for (GameEntity chest : chests) {
             chest.ReplaceSpeedEffectTimer(chest.speedEffectTime().value);
@@ -95,7 +95,7 @@ public:
 
 private:
     void Execute(GameEntities chests) override {
-        GameEntity hero = engine::ecs::FirstMember(heroes_);
+        GameEntity hero = FirstMember(heroes_);
         UiEntity widget = FirstMember(widgets_);
         for (GameEntity chest : chests) {
             if (chest.hasSpeedEffectTimer())
@@ -118,17 +118,16 @@ public:
     ResetSpeedEffectAfterFinishLevelReactiveSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::LoadNextGameLevel.Added()),
           game_(game),
-          chests_(game,
-                  engine::ecs::Matcher::MakeAllOf({GameMatcher::SpeedEffectTimer, GameMatcher::SpeedEffectFactor})),
+          chests_(game, GameMatcher::AllOf({GameMatcher::SpeedEffectTimer, GameMatcher::SpeedEffectFactor})),
           heroes_(game, GameMatcher::Player),
           widgets_(ui, UiMatcher::SpeedEffectUI) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity chest : engine::ecs::Members(chests_))
+        for (GameEntity chest : Members(chests_))
             chest.isSpeedEffectUsed(true);
         const bool mainLevel = LevelTypeOf(game_) == LevelType::Main;
-        GameEntity hero = engine::ecs::FirstMember(heroes_);
+        GameEntity hero = FirstMember(heroes_);
         if (!mainLevel || !hero.alive() || !hero.hasPlayerHaveSpeedEffect())
             return;
         hero.RemovePlayerHaveSpeedEffect();

@@ -23,7 +23,7 @@ class PlayerGrowUpHealthReactSystem final : public engine::ecs::ReactiveSystem<G
 public:
     explicit PlayerGrowUpHealthReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::UserDataPlayerLevel.Added()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUserData() && e.hasUserDataPlayerLevel(); }
@@ -31,7 +31,7 @@ private:
     void Execute(GameEntities profiles) override {
         for (GameEntity profile : profiles) {
             const int level = profile.userDataPlayerLevel().value;
-            for (GameEntity hero : engine::ecs::Members(heroes_)) {
+            for (GameEntity hero : Members(heroes_)) {
                 const int max = hero_stats::TableHealth(hero, level);
                 hero.ReplaceHealth(max);
                 hero.ReplaceMaxHealth(max);
@@ -46,7 +46,7 @@ private:
 
 // The weapon level the armoury gives becomes the hero's damage; the shop's preview shows the same weapon.
 void SetWeaponLevel(const GameGroup& heroes, const GameGroup& previews, int level, int swordBuffDamage) {
-    for (GameEntity hero : engine::ecs::Members(heroes)) {
+    for (GameEntity hero : Members(heroes)) {
         hero.ReplaceWeaponLevel(level);
         // In warden form the warden's damage stands; otherwise a running sword buff stays in the damage.
         if (InWardenForm(hero))
@@ -54,7 +54,7 @@ void SetWeaponLevel(const GameGroup& heroes, const GameGroup& previews, int leve
         else
             hero.ReplaceDamage(hero_stats::FullDamage(hero, swordBuffDamage));
     }
-    for (GameEntity preview : engine::ecs::Members(previews))
+    for (GameEntity preview : Members(previews))
         preview.ReplaceWeaponLevel(level);
 }
 
@@ -63,11 +63,11 @@ class PlayerRestoreInitialStateOnCompleteLevelStateReactSystem final : public en
 public:
     PlayerRestoreInitialStateOnCompleteLevelStateReactSystem(StateContext& state, GameContext& game)
         : ReactiveSystem(state, StateMatcher::CompleteLevel.Added()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Position, GameMatcher::MaxHealth})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Position, GameMatcher::MaxHealth})) {}
 
 private:
     void Execute(StateEntities) override {
-        for (GameEntity hero : engine::ecs::Members(heroes_))
+        for (GameEntity hero : Members(heroes_))
             hero.isPlayerRestoreInitialState(true);
     }
 
@@ -79,10 +79,10 @@ class PlayerShowBuffRadiusSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit PlayerShowBuffRadiusSystem(GameContext& game)
         : heroes_(game,
-                  Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::PlayerShowBuffRadius})) {}
+                  GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Player, GameMatcher::PlayerShowBuffRadius})) {}
 
     void Execute() override {
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             const bool beyond = hero.isPlayerBeyondFrontBorderLine();
             if (beyond && !hero.playerShowBuffRadius().value && hero.isCombatMode())
                 hero.ReplacePlayerShowBuffRadius(true);
@@ -209,7 +209,7 @@ public:
 
 private:
     void Execute(GameEntities requests) override {
-        GameEntity hero = engine::ecs::FirstMember(heroes_);
+        GameEntity hero = FirstMember(heroes_);
         if (hero.null())
             return;
         for (GameEntity request : requests) {
@@ -377,8 +377,8 @@ void AddPlayerGrowthSystems(engine::ecs::Feature& list, Contexts& contexts, cons
     // one above its upgrade level after an upgrade.
     GameContext& game = contexts.game;
     const auto weaponLevel =
-        [heroes = GameGroup(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView})),
-         previews = GameGroup(game, Matcher::MakeAllOf({GameMatcher::SkinZerirUI, GameMatcher::PlayerSkinNumber})),
+        [heroes = GameGroup(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView})),
+         previews = GameGroup(game, GameMatcher::AllOf({GameMatcher::SkinZerirUI, GameMatcher::PlayerSkinNumber})),
          sword = config.buffMeleWeapon](int level) { SetWeaponLevel(heroes, previews, level, sword); };
     list.Add<Rule<InputEntity>>(
         "PlayerDownGradeDamageOnArmouryHiddenReactSystem", contexts.input, InputMatcher::ButtonCompleteGame.Added(),

@@ -28,7 +28,7 @@ private:
 
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
-            GameEntity level = engine::ecs::FirstMember(levels_);
+            GameEntity level = FirstMember(levels_);
             if (level.alive() && level.isBonusLevel()) {
                 ui_.CreateEntity().isResurrectionWindowOpeningEvent(true);
             } else {
@@ -58,7 +58,7 @@ private:
     void Execute(GameEntities events) override {
         for (GameEntity event : events) {
             const float wait = event.hasDelay() ? event.delay().value : 0.0f;
-            for (GameEntity hero : engine::ecs::Members(heroes_)) {
+            for (GameEntity hero : Members(heroes_)) {
                 // A second respawn while one waits keeps the first wait.
                 if (!hero.hasDelay())
                     hero.AddDelay(Now(world_) + wait);
@@ -75,11 +75,11 @@ private:
 class PlayerRespawnProcessSystem final : public engine::ecs::IExecuteSystem {
 public:
     PlayerRespawnProcessSystem(GameContext& game, engine::World& world)
-        : world_(world), heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Delay})) {}
+        : world_(world), heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Delay})) {}
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : engine::ecs::Members(heroes_))
+        for (GameEntity hero : Members(heroes_))
             if (hero.delay().value <= now)
                 hero.RemoveDelay();
     }
@@ -107,13 +107,13 @@ class PlayerHealingSystem final : public engine::ecs::IExecuteSystem {
 public:
     PlayerHealingSystem(GameContext& game, engine::World& world)
         : world_(world),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive})
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})
                             .NoneOf({GameMatcher::PlayerBeyondFrontBorderLine, GameMatcher::CompletelyHealthy,
                                      GameMatcher::PlayerOnBonusLevel})) {}
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             if (!hero.hasPlayerDelayTimerForHealCounter() || !hero.hasHealth() || !hero.hasMaxHealth() ||
                 !hero.hasPlayerView() || !hero.playerView().value)
                 continue;

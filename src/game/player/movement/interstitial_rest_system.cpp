@@ -4,14 +4,14 @@
 PlayerZeroVelocityIfInterstitialStartedReactSystem::PlayerZeroVelocityIfInterstitialStartedReactSystem(
     GameContext& game)
     : ReactiveSystem(game, GameMatcher::ShowInterstitial.Added()),
-      heroes_(game, engine::ecs::Matcher::MakeAllOf(
-                        {GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
+      heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {
+}
 
 bool PlayerZeroVelocityIfInterstitialStartedReactSystem::Filter(GameEntity entity) const {
     return entity.requestShowInterstitial();
 }
 
 void PlayerZeroVelocityIfInterstitialStartedReactSystem::Execute(GameEntities) {
-    for (GameEntity hero : engine::ecs::Members(heroes_))
+    for (GameEntity hero : Members(heroes_))
         hero.ReplaceVelocityRatio(0.0f);
 }

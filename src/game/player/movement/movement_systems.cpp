@@ -44,7 +44,7 @@ public:
     explicit PlayerGamePadMoveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::JoystickDirection.Added()),
           game_(game),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Position, GameMatcher::Rotation,
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Position, GameMatcher::Rotation,
                                             GameMatcher::MovementSpeed, GameMatcher::TurningSpeed,
                                             GameMatcher::AccelerationCurve, GameMatcher::Alive})),
           elytras_(game, GameMatcher::ElytraActive) {}
@@ -56,14 +56,14 @@ private:
     }
 
     void Execute(GameEntities sticks) override {
-        for (GameEntity elytra : engine::ecs::Members(elytras_))
+        for (GameEntity elytra : Members(elytras_))
             if (elytra.elytraActive().value)
                 return;
         for (GameEntity stick : sticks) {
             const engine::Vec2 d = stick.joystickDirection().value;
             const float a = stick.joystickDirectionAngle().value;
             const float s = d.x * d.x + d.y * d.y;
-            for (GameEntity hero : engine::ecs::Members(heroes_))
+            for (GameEntity hero : Members(heroes_))
                 Steer(hero, s, a);
         }
     }
@@ -108,10 +108,10 @@ private:
     }
 
     void Execute(InputEntities) override {
-        for (GameEntity stick : engine::ecs::Members(sticks_)) {
+        for (GameEntity stick : Members(sticks_)) {
             if (!stick.hasJoystickActive() || !stick.joystickActive().value)
                 continue;
-            for (GameEntity hero : engine::ecs::Members(heroes_)) {
+            for (GameEntity hero : Members(heroes_)) {
                 hero.ReplaceVelocity({0.0f, 0.0f, 0.0f});
                 hero.ReplaceVelocityRatio(0.0f);
             }
@@ -127,11 +127,11 @@ class PlayerMoveObserverSystem final : public engine::ecs::IExecuteSystem {
 public:
     PlayerMoveObserverSystem(GameContext& game, engine::World& world)
         : world_(world),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Velocity, GameMatcher::Stop})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Velocity, GameMatcher::Stop})) {}
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             const engine::Vec3 v = hero.velocity().value;
             const bool stopped = glm::dot(v, v) == 0.0f;
             hero.isStopped(stopped);
@@ -153,8 +153,8 @@ class PlayerBeyondFrontBorderLineObserverSystem final : public engine::ecs::Reac
 public:
     PlayerBeyondFrontBorderLineObserverSystem(GameContext& game, UiContext& ui)
         : ReactiveSystem(game, GameMatcher::Velocity.Added()),
-          borders_(game, Matcher::MakeAllOf({GameMatcher::FrontBorder, GameMatcher::FrontBorderLine})),
-          shopButtons_(ui, Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead})) {}
+          borders_(game, GameMatcher::AllOf({GameMatcher::FrontBorder, GameMatcher::FrontBorderLine})),
+          shopButtons_(ui, UiMatcher::AllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isPlayer() && e.isAlive(); }
@@ -163,10 +163,10 @@ private:
         for (GameEntity hero : heroes) {
             if (TransformOf(hero) == nullptr)
                 continue;
-            for (GameEntity border : engine::ecs::Members(borders_)) {
+            for (GameEntity border : Members(borders_)) {
                 const bool beyond = ScenePosition(hero).z > border.frontBorderLine().value;
                 hero.isPlayerBeyondFrontBorderLine(beyond);
-                for (UiEntity button : engine::ecs::Members(shopButtons_))
+                for (UiEntity button : Members(shopButtons_))
                     if (!button.activityAfterAllEnemiesIsDead().value)
                         button.ReplaceSetActive(!beyond);
             }
@@ -178,7 +178,7 @@ private:
 };
 
 void ZeroMoveBlend(GameGroup& heroes) {
-    for (GameEntity hero : engine::ecs::Members(heroes))
+    for (GameEntity hero : Members(heroes))
         hero.ReplaceVelocityRatio(0.0f);
 }
 
@@ -188,7 +188,7 @@ public:
     explicit PlayerZeroVelocityIfJoyStickOffReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::JoystickActive.Added()),
           heroes_(game,
-                  Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
+                  GameMatcher::AllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isJoystick() && e.hasJoystickActive(); }
@@ -207,7 +207,7 @@ public:
     PlayerZeroVelocityIfAdvRewardShowreactsystem(AdvContext& adv, GameContext& game)
         : ReactiveSystem(adv, {AdvMatcher::AdvShowRewarded.Added(), AdvMatcher::AdvShowInterstitial.Added()}),
           heroes_(game,
-                  Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
+                  GameMatcher::AllOf({GameMatcher::Player, GameMatcher::VelocityRatio, GameMatcher::MovementSpeed})) {}
 
 private:
     void Execute(AdvEntities) override { ZeroMoveBlend(heroes_); }
@@ -228,10 +228,10 @@ private:
     void Execute(GameEntities) override {
         // Only a single portal names where a returning hero comes back; without one (or with several) the hero
         // starts at the start point like on any other load, never where it stood on the bonus level.
-        const auto portals = engine::ecs::Members(portals_);
+        const auto portals = Members(portals_);
         GameEntity portal = portals.size() == 1 ? portals.front() : GameEntity{};
         const bool toPortal = portal.alive() && portal.levelChangePortal().ReturnPoint;
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             const bool returning = hero.isReturningFromBonusLevel();
             hero.isReturningFromBonusLevel(false);
             if (returning && toPortal) {

@@ -30,10 +30,9 @@ constexpr float kMissedArrowWait = 3.0f;
 constexpr float kLandedWait = 5.0f;
 
 engine::Quat LookAlong(engine::Vec3 from, engine::Vec3 to) {
-    const engine::Vec3 d = to - from;
-    if (glm::dot(d, d) < 1e-12f)
+    if (GameTools::GetSqrDistance(from, to) < 1e-12f)
         return engine::Quat(1, 0, 0, 0);
-    return engine::RotationFacing(glm::normalize(d));
+    return engine::RotationFacing(glm::normalize(to - from));
 }
 
 const char* ContainerOf(const Projectile& view) {
@@ -206,7 +205,7 @@ public:
         : name_(name),
           world_(world),
           path_(path),
-          projectiles_(game, Matcher::MakeAllOf({GameMatcher::Projectile, kind, GameMatcher::ProjectileDuration,
+          projectiles_(game, GameMatcher::AllOf({GameMatcher::Projectile, kind, GameMatcher::ProjectileDuration,
                                                  GameMatcher::ProjectileFlyTime, GameMatcher::OriginalPoint,
                                                  path == Path::Straight ? GameMatcher::ProjectileTargetPosition
                                                                         : GameMatcher::ProjectileTargetTransform,
@@ -216,7 +215,7 @@ public:
 
     void Execute() override {
         const float dt = world_.service<engine::FrameClock>().deltaTime();
-        for (GameEntity p : engine::ecs::Members(projectiles_)) {
+        for (GameEntity p : Members(projectiles_)) {
             const float flown = p.projectileFlyTime().value;
             const float duration = p.projectileDuration().value;
             const float t = duration > 0 ? std::clamp((flown + dt) / duration, 0.0f, 1.0f) : 1.0f;
@@ -307,7 +306,7 @@ public:
           world_(world),
           isKind_(isKind),
           strikesEnemies_(strikesEnemies),
-          units_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+          units_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})) {}
 
     std::string_view name() const override { return name_; }
@@ -322,7 +321,7 @@ private:
         for (GameEntity p : projectiles) {
             const engine::Vec3 at = ScenePosition(p);
             const float range = p.hasProjectileDamageRange() ? p.projectileDamageRange().value : 0.0f;
-            for (GameEntity unit : engine::ecs::Members(units_)) {
+            for (GameEntity unit : Members(units_)) {
                 if (unit.isAnimal() || !unit.hasHashCode())
                     continue;
                 const bool otherSide = strikesEnemies_ ? (!unit.isBot() && !unit.isPlayer()) : !unit.isEnemy();
@@ -353,11 +352,11 @@ public:
         : name_(name),
           world_(world),
           kind_(kind),
-          projectiles_(game, Matcher::MakeAllOf({GameMatcher::Projectile, flag, GameMatcher::Delay})) {}
+          projectiles_(game, GameMatcher::AllOf({GameMatcher::Projectile, flag, GameMatcher::Delay})) {}
 
     void Execute() override {
         const float now = Now(world_);
-        for (GameEntity p : engine::ecs::Members(projectiles_)) {
+        for (GameEntity p : Members(projectiles_)) {
             if (p.delay().value > now)
                 continue;
             p.RemoveDelay();

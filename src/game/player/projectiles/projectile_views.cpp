@@ -11,6 +11,8 @@
 void Projectile::Bind(engine::FieldBinder& b) {
     MonoBehAdvGame::Bind(b);
     b.Field("SpawnPosition", SpawnPosition);
+    b.Field("duration", duration);
+    b.Field("handleRatio", handleRatio);
 }
 
 void Projectile::OnPosition(GameEntity, const engine::Vec3& value) {
@@ -31,43 +33,17 @@ void Projectile::OnDeleteProjectileAfterRemovedDelay(GameEntity) {
     world().Destroy(object());
 }
 
-void Arrow::Bind(engine::FieldBinder& b) {
-    Projectile::Bind(b);
-    b.Field("duration", duration);
-    b.Field("handleRatio", handleRatio);
-}
-
 void BurstProjectile::Bind(engine::FieldBinder& b) {
     Projectile::Bind(b);
     b.Field("vfxBlowup", vfxBlowup);
     b.Field("model", model);
+    b.Field(damageRangeKey_, damageRange);
 }
 
 void BurstProjectile::ProjectileReachedDistance() {
     if (vfxBlowup)
         vfxBlowup->Play(true);
     scene_parts::Show(model, false);
-}
-
-void Flask::Bind(engine::FieldBinder& b) {
-    BurstProjectile::Bind(b);
-    b.Field("duration", duration);
-    b.Field("handleRatio", handleRatio);
-    b.Field("flaskDamageRange", flaskDamageRange);
-}
-
-void Fireball::Bind(engine::FieldBinder& b) {
-    BurstProjectile::Bind(b);
-    b.Field("duration", duration);
-    b.Field("handleRatio", handleRatio);
-    b.Field("fireballDamageRange", fireballDamageRange);
-}
-
-void GhastSpit::Bind(engine::FieldBinder& b) {
-    BurstProjectile::Bind(b);
-    b.Field("duration", duration);
-    b.Field("handleRatio", handleRatio);
-    b.Field("ghastSpitDamageRange", ghastSpitDamageRange);
 }
 
 void GhastSpit::OnProjectileRotationToCamera(GameEntity, const engine::Quat& value) {

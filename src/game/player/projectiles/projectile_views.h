@@ -25,9 +25,12 @@ public:
     engine::Vec3 SpawnPosition{0.0f, 0.0f, 0.0f};
     // The template this view was made from, when it was made from one.
     const engine::SceneTemplate* sourceTemplate = nullptr;
+    // Seconds of flight, and how high the arc's handle rises for the distance flown.
+    float duration = 1.0f;
+    float handleRatio;
 
-    virtual float Duration() const = 0;
-    virtual float HandleRatio() const = 0;
+    float Duration() const { return duration; }
+    float HandleRatio() const { return handleRatio; }
     virtual float DamageRange() const { return 0.0f; }
 
     void Bind(engine::FieldBinder& binder) override;
@@ -37,60 +40,48 @@ public:
     void OnProjectileReachedDistance(GameEntity entity) override;
     void OnDeleteProjectileAfterRemovedDelay(GameEntity entity) override;
     virtual void ProjectileReachedDistance() {}
+
+protected:
+    explicit Projectile(float defaultHandleRatio) : handleRatio(defaultHandleRatio) {}
 };
 
 class Arrow final : public Projectile {
 public:
-    float duration = 1.0f;
-    float handleRatio = 0.5f;
-    float Duration() const override { return duration; }
-    float HandleRatio() const override { return handleRatio; }
-    void Bind(engine::FieldBinder& binder) override;
+    Arrow() : Projectile(0.5f) {}
 };
 
 // The kinds that burst where they land: an effect plays and the model goes.
+// Each kind names the radius of its blast after itself in template data ("flaskDamageRange", ...).
 class BurstProjectile : public Projectile {
 public:
     engine::Ref<engine::ParticleEffect> vfxBlowup;
     engine::Ref<engine::SceneObject> model;
+    float damageRange = 0.0f;
+    float DamageRange() const override { return damageRange; }
     void ProjectileReachedDistance() override;
     void Bind(engine::FieldBinder& binder) override;
+
+protected:
+    BurstProjectile(const char* damageRangeKey, float defaultHandleRatio)
+        : Projectile(defaultHandleRatio), damageRangeKey_(damageRangeKey) {}
+
+private:
+    const char* damageRangeKey_;
 };
 
 class Flask final : public BurstProjectile {
 public:
-    float duration = 1.0f;
-    float handleRatio = 0.5f;
-    float flaskDamageRange = 0.0f;
-    float Duration() const override { return duration; }
-    float HandleRatio() const override { return handleRatio; }
-    float DamageRange() const override { return flaskDamageRange; }
-    float FlaskDamageRange() const { return flaskDamageRange; }
-    void Bind(engine::FieldBinder& binder) override;
+    Flask() : BurstProjectile("flaskDamageRange", 0.5f) {}
 };
 
 class Fireball final : public BurstProjectile {
 public:
-    float duration = 1.0f;
-    float handleRatio = 0.1f;
-    float fireballDamageRange = 0.0f;
-    float Duration() const override { return duration; }
-    float HandleRatio() const override { return handleRatio; }
-    float DamageRange() const override { return fireballDamageRange; }
-    float FireballDamageRange() const { return fireballDamageRange; }
-    void Bind(engine::FieldBinder& binder) override;
+    Fireball() : BurstProjectile("fireballDamageRange", 0.1f) {}
 };
 
 class GhastSpit final : public BurstProjectile, public IProjectileRotationToCameraListener {
 public:
-    float duration = 1.0f;
-    float handleRatio = 0.5f;
-    float ghastSpitDamageRange = 0.0f;
-    float Duration() const override { return duration; }
-    float HandleRatio() const override { return handleRatio; }
-    float DamageRange() const override { return ghastSpitDamageRange; }
-    float GhastSpitDamageRange() const { return ghastSpitDamageRange; }
-    void Bind(engine::FieldBinder& binder) override;
+    GhastSpit() : BurstProjectile("ghastSpitDamageRange", 0.5f) {}
     void OnProjectileRotationToCamera(GameEntity entity, const engine::Quat& value) override;
 };
 

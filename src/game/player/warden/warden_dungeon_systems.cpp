@@ -20,7 +20,7 @@ int NextLevelNumber(GameContext& game) {
 }
 
 void SetStick(GameGroup& sticks, bool active) {
-    GameEntity stick = engine::ecs::FirstMember(sticks);
+    GameEntity stick = FirstMember(sticks);
     if (stick.alive())
         stick.ReplaceJoystickActive(active);
 }
@@ -42,7 +42,7 @@ public:
 private:
     void Execute(GameEntities counters) override {
         for (GameEntity counter : counters)
-            for (GameEntity dungeon : engine::ecs::Members(dungeons_)) {
+            for (GameEntity dungeon : Members(dungeons_)) {
                 if (counter.hasAliveEnemiesCount() && counter.aliveEnemiesCount().value > 0) {
                     dungeon.isWardenDungeonHasEnemyOnLevel(true);
                     continue;
@@ -65,7 +65,7 @@ private:
     bool Filter(GameEntity e) const override { return e.isFirstBuild() && e.hasBuildPurchased(); }
     void Execute(GameEntities buildings) override {
         for (GameEntity building : buildings)
-            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
+            for (GameEntity dungeon : Members(dungeons_))
                 dungeon.isFirstBuildPurchased(base_buildings::Bought(building));
     }
 };
@@ -79,7 +79,7 @@ private:
     bool Filter(GameEntity e) const override { return e.hasUnwrap() && GameStarted(game_); }
     void Execute(GameEntities bases) override {
         for (GameEntity base : bases)
-            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
+            for (GameEntity dungeon : Members(dungeons_))
                 dungeon.isWardenDungeonUnwarpBase(base.unwrap().value);
     }
     GameContext& game_;
@@ -148,7 +148,7 @@ public:
 private:
     void Execute(GameEntities sources) override {
         for (GameEntity source : sources)
-            for (GameEntity dungeon : engine::ecs::Members(dungeons_))
+            for (GameEntity dungeon : Members(dungeons_))
                 setNotPlaying_(dungeon, !isPlaying_(source));
     }
     const char* name_;
@@ -161,12 +161,12 @@ class StartUpWardenDungeonAnimationReactiveSystem final : public engine::ecs::Re
 public:
     StartUpWardenDungeonAnimationReactiveSystem(GameContext& game, const GameConfig& config)
         : ReactiveSystem(game,
-                         Matcher::MakeAllOf({GameMatcher::GlobalRewardTimerReady, GameMatcher::TntAnimationNotPlaying,
+                         GameMatcher::AllOf({GameMatcher::GlobalRewardTimerReady, GameMatcher::TntAnimationNotPlaying,
                                              GameMatcher::ElitraAnimationNotPlaying})
                              .Added()),
           game_(game),
           firstLevel_(config.levelforActiveWarden),
-          levels_(game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::VillagerCounter})),
+          levels_(game, GameMatcher::AllOf({GameMatcher::Level, GameMatcher::VillagerCounter})),
           sticks_(game, GameMatcher::Joystick) {}
 
 private:
@@ -176,7 +176,7 @@ private:
     }
     void Execute(GameEntities dungeons) override {
         for (GameEntity dungeon : dungeons)
-            for (GameEntity level : engine::ecs::Members(levels_)) {
+            for (GameEntity level : Members(levels_)) {
                 if (level.isBonusLevel())
                     continue;
                 dungeon.isWardenDungeonUPAnimation(true);
@@ -212,7 +212,7 @@ private:
                 dungeon.isWardenDungeonUPAnimation(false);
                 dungeon.ReplaceWardenDungeonActive(true);
                 GameContext* game = &game_;
-                GameEntity stick = engine::ecs::FirstMember(sticks_);
+                GameEntity stick = FirstMember(sticks_);
                 world_.service<engine::TweenManager>()
                     .Value<float>(0.0f, 1.0f, 1.0f, engine::Ease::Linear, [](float) {})
                     .OnComplete([game, stick] {
@@ -227,7 +227,7 @@ private:
                 dungeon.isWardenDungeonStartMovePlayerAnimation(false);
                 dungeon.isWardenDungeonDownAnimation(true);
                 dungeon.isWardenDungeonPlayAnimation(true);
-                GameEntity hero = engine::ecs::FirstMember(heroes_);
+                GameEntity hero = FirstMember(heroes_);
                 if (hero.alive()) {
                     hero.ReplaceVisibilityDisabled(false);
                     hero.ReplaceWardenActive(true);
@@ -323,7 +323,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity dungeon : engine::ecs::Members(dungeons_)) {
+        for (GameEntity dungeon : Members(dungeons_)) {
             dungeon.isWardenDungeonShowReward(false);
             RequestRewardedAdvert(analytic_, adv_, "warden_reward");
             dungeon.isWaitAdvResult(true);
@@ -373,7 +373,7 @@ WardenDungeonReactiveSystems::WardenDungeonReactiveSystems(Contexts& contexts, e
     Add<WardenDungeonShowLockButtonReactiveSystem>(game);
     AddAdvRewardAvailableHandler(*this, "AdvRewardAvailableHandler", contexts.adv,
                                  [dungeons = GameGroup(game, GameMatcher::WardenDungeonButton)](bool ready) {
-                                     for (GameEntity dungeon : engine::ecs::Members(dungeons))
+                                     for (GameEntity dungeon : Members(dungeons))
                                          dungeon.isRewardReady(ready);
                                  });
 }

@@ -110,7 +110,7 @@ void WardenDungeonView::OnWardenDungeonDownAnimation(GameEntity entity) {
 // The hero walks to the entrance, waits, vanishes and is moved inside; the sink then brings the warden out.
 void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entity) {
     if (hero_.null()) {
-        if (GameEntity hero = engine::ecs::FirstMember(registry().contexts().game, GameMatcher::Player); !hero.null())
+        if (GameEntity hero = FirstMember(registry().contexts().game, GameMatcher::Player); !hero.null())
             hero_ = hero;
     }
     if (pop_.IsActive())
@@ -142,7 +142,7 @@ void WardenDungeonView::OnWardenDungeonStartMovePlayerAnimation(GameEntity entit
 }
 
 void WardenDungeonView::ShowByLevel() {
-    const bool firstLevel = GameLevelNumber(registry().contexts().game, kNoLevelNumber) == 0;
+    const bool firstLevel = OnFirstGameLevel(registry().contexts().game);
     object().SetActive(!firstLevel);
 }
 

@@ -47,7 +47,7 @@ private:
                 if (hero.alive())
                     hero.isStartTransformToWarden(false);
             };
-            const auto& sticks = engine::ecs::Members(sticks_);
+            const auto& sticks = Members(sticks_);
             if (sticks.empty())
                 HoldStick(world_, GameEntity{}, arrival, arrived);
             for (GameEntity stick : sticks)
@@ -81,12 +81,12 @@ class AllEnemyDeathReactiveSystem final : public engine::ecs::ReactiveSystem<Gam
 public:
     explicit AllEnemyDeathReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AliveEnemiesCount.Added()),
-          heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::WardenActive})) {}
+          heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WardenActive})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.hasAliveEnemiesCount() && e.aliveEnemiesCount().value == 0; }
     void Execute(GameEntities) override {
-        for (GameEntity hero : engine::ecs::Members(heroes_))
+        for (GameEntity hero : Members(heroes_))
             if (InWardenForm(hero))
                 hero.isStartTransformToPlayer(true);
     }
@@ -127,7 +127,7 @@ private:
     void Execute(GameEntities heroes) override {
         for (GameEntity hero : heroes) {
             const float leaving = hero.hasDeSpawnAnimationTime() ? hero.deSpawnAnimationTime().value : 0.0f;
-            HoldStick(world_, engine::ecs::FirstMember(sticks_), leaving, [hero] {
+            HoldStick(world_, FirstMember(sticks_), leaving, [hero] {
                 if (!hero.alive())
                     return;
                 hero.ReplaceWardenActive(false);
@@ -137,7 +137,7 @@ private:
                     hero.RemoveAttackRangeTarget();
                 hero.isStartTransformToPlayer(false);
             });
-            for (GameEntity stats : engine::ecs::Members(snapshots_))
+            for (GameEntity stats : Members(snapshots_))
                 if (stats.hasAttackRange())
                     hero.ReplaceAttackRange(stats.attackRange().value);
             if (!hero.hasPlayerView() || !hero.playerView().value)

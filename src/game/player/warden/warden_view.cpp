@@ -63,7 +63,7 @@ void WardenView::Init(GameEntity entity) {
         hero_.AddHitHighlightListener(*this);
         hero_.AddAttackListener(*this);
     }
-    if (GameEntity stick = engine::ecs::FirstMember(registry().contexts().game, GameMatcher::Joystick); !stick.null())
+    if (GameEntity stick = FirstMember(registry().contexts().game, GameMatcher::Joystick); !stick.null())
         joystick_ = stick;
     BuildFlicker();
 }

@@ -4,14 +4,12 @@
 
 #include "core/tools/game_tools_collections.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/time/frame_clock.h"
 #include "game/trade/panel/vendor_payment.h"
 #include "game/trade/panel/vendor_ui_systems.h"
 #include "game/trade/trader/vendor_config.h"
 
-using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 

@@ -10,7 +10,6 @@
 #include "game/base/money/money_stacks.h"
 
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 
 namespace vendor_payment {
 
@@ -64,7 +63,7 @@ int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
     if (!stacks.empty())
         stacks.front().isChangeMoneyToPillarStack(true);
     const int shown = money::ShownCarriedCoins(game, true);
-    auto coins = Members(game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::Index,
+    auto coins = Members(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::Index,
                                                    GameMatcher::StackedMoney}));
     for (int i = 0; i < pay && !coins.empty(); ++i) {
         coins.back().Destroy();

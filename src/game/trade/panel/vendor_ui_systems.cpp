@@ -9,7 +9,6 @@
 #include "core/tools/game_tools_collections.h"
 #include "ecs/ecs.h"
 #include "ecs/generated/types_json.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/random.h"
@@ -21,7 +20,6 @@
 #include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
@@ -60,8 +58,8 @@ struct Panel {
           panels(ui, UiMatcher::UiEnumAlreadyGenerated),
           tables(ui, UiMatcher::UiBuffsInfo),
           frames(ui, UiMatcher::VendorUI),
-          traders(game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})),
-          flags(game, Matcher::MakeAllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag})),
+          traders(game, GameMatcher::AllOf({GameMatcher::Trader, GameMatcher::TraderActive})),
+          flags(game, GameMatcher::AllOf({GameMatcher::WinnerFlag, GameMatcher::AvailableWinnerFlag})),
           villagers(game, GameMatcher::Villager),
           syncRequests(ui, UiMatcher::SynchronizeVendorDataRequest) {}
 
@@ -75,8 +73,8 @@ struct Panel {
         return !p.null() && p.hasUserDataGameLoop() && p.userDataGameLoop().value;
     }
     LevelType Type() const { return LevelTypeOf(game).value_or(LevelType::Main); }
-    UiEntity PanelEntity() const { return engine::ecs::FirstMember(panels); }
-    UiEntity Table() const { return engine::ecs::FirstMember(tables); }
+    UiEntity PanelEntity() const { return FirstMember(panels); }
+    UiEntity Table() const { return FirstMember(tables); }
 
     GameContext& game;
     UiContext& ui;
@@ -389,7 +387,7 @@ void AddPayment(engine::ecs::Feature& list, Panel& p) {
                     continue;
                 // The level rise below carries the buff to the hero, once, whether bought or granted.
                 button.isBuffElementLevelUpRequest(true);
-                if (button.enumButton().value == ButtonType::Speed && GameLevelNumber(p.game) == 0)
+                if (button.enumButton().value == ButtonType::Speed && OnFirstGameLevel(p.game))
                     for (GameEntity trader : Members(p.traders))
                         if (trader.isTargetPoint())
                             trader.isTargetPoint(false);
@@ -473,7 +471,7 @@ void AddHintAndSave(engine::ecs::Feature& list, Panel& p) {
         "ShowRemainingButtonReactiveSystem", p.ui, std::vector<Trigger>{UiMatcher::UiBuffPurchased.Added()},
         [&p](UiEntity e) {
             return e.isUIVendorButton() && e.hasUiBuffPurchased() && e.uiBuffPurchased().value &&
-                   GameLevelNumber(p.game) == 0;
+                   OnFirstGameLevel(p.game);
         },
         [&p](UiEntities) {
             GameEntity profile = p.Profile();
@@ -671,7 +669,7 @@ void AddReroll(engine::ecs::Feature& list, Panel& p) {
     list.Add<Rule<UiEntity>>("RerollButtonUpgradesCreationSystem", p.ui,
                              std::vector<Trigger>{UiMatcher::RerollButtonUpgradesCreation.Added()}, nullptr,
                              [&p](UiEntities) {
-                                 const bool tutorial = GameLevelNumber(p.game) == 0;
+                                 const bool tutorial = OnFirstGameLevel(p.game);
                                  for (UiEntity panel : Members(p.panels)) {
                                      const auto offered = panel.uiEnumAlreadyGenerated().value;
                                      const auto buttons = Members(p.buttons);

@@ -3,7 +3,6 @@
 
 #include "core/common/set_active.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -14,7 +13,6 @@
 #include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
@@ -31,8 +29,8 @@ engine::Ref<engine::Sprite> EffectIcon(UiEntity timer, const std::string& name) 
 
 AnimalAbilityTimerSystem::AnimalAbilityTimerSystem(GameContext& game, UiContext& ui, const AnimalConfig& animals) {
     const UiGroup timers(ui, UiMatcher::AnimalAbilityTimer);
-    const UiGroup chosenButtons(ui, Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::AnimalBuffButtonEffect,
-                                                        UiMatcher::BuffIsChosen}));
+    const UiGroup chosenButtons(ui, UiMatcher::AllOf({UiMatcher::AnimalBuffButton, UiMatcher::AnimalBuffButtonEffect,
+                                                      UiMatcher::BuffIsChosen}));
 
     Add<Rule<GameEntity>>(
         "CheckActivityAnimalAbilityTimerReactSystem", game, std::vector<Trigger>{GameMatcher::ActivateAnimal.Added()},
@@ -106,11 +104,10 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
     AnalyticContext& analytic = contexts.analytic;
     const UiGroup windows(ui, UiMatcher::AnimalResurrectionWindow);
     const UiGroup offerWindows(
-        ui, Matcher::MakeAllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
+        ui, UiMatcher::AllOf({UiMatcher::AnimalResurrectionWindow, UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
     const UiGroup shops(
-        ui, Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
-    const UiGroup keyed(ui,
-                        Matcher::MakeAnyOf({UiMatcher::BuffIsSpent, UiMatcher::BuffAvailable, UiMatcher::UIDataKey}));
+        ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+    const UiGroup keyed(ui, UiMatcher::AnyOf({UiMatcher::BuffIsSpent, UiMatcher::BuffAvailable, UiMatcher::UIDataKey}));
     // Lifts the pause of every closed window: what the reject button does.
     auto resume = [windows] {
         for (UiEntity w : Members(windows))
@@ -139,7 +136,7 @@ AnimalResurrectionSystems::AnimalResurrectionSystems(Contexts& contexts, const A
 
     // A window closed with no advert on its way (accepted with none ready, or with no button to pay) must not leave
     // the game stopped; after a request in the same pass the pause lasts until the advert ends.
-    const UiGroup waiting(ui, Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::WaitAdvResult}));
+    const UiGroup waiting(ui, UiMatcher::AllOf({UiMatcher::AnimalBuffButton, UiMatcher::WaitAdvResult}));
     Add<Rule<UiEntity>>(
         "AnimalResurrectionClosedWithoutAdvertSystem", ui, std::vector<Trigger>{UiMatcher::SetActive.Added()},
         [](UiEntity e) { return e.isAnimalResurrectionWindow() && e.isTimeStopper() && !e.setActive().value; },

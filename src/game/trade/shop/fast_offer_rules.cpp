@@ -11,7 +11,7 @@ namespace shop {
 
 void AddApplyAvailableSkinNumOfferReactSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup buttons(
-        s.ui, Matcher::MakeAllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
+        s.ui, UiMatcher::AllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
     list.Add<Rule<UiEntity>>(
         "ApplyAvailableSkinNumOfferReactSystem", s.ui, std::vector<Trigger>{UiMatcher::SkinIndexRandom.Added()},
         [](UiEntity e) { return e.hasSkinIndexRandom() && e.skinIndexRandom().value > 0; },
@@ -62,7 +62,7 @@ void AddChoseSkinNumberForFastOfferReactSystem(engine::ecs::Feature& list, Shop&
 // Locked skins that are neither bought with gems nor gifts may be offered by a chest.
 void AddDefineAvailableSkinReactSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup buttons(
-        s.ui, Matcher::MakeAllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
+        s.ui, UiMatcher::AllOf({UiMatcher::SkinBuffButton, UiMatcher::BuffAvailable, UiMatcher::SkinIsChosen}));
     list.Add<Rule<UiEntity>>(
         "DefineAvailableSkinReactSystem", s.ui,
         std::vector<Trigger>{UiMatcher::UILoadingDataFailed.Added(), UiMatcher::UILoadingDataSuccessful.Added(),

@@ -79,7 +79,7 @@ void AddLoadSystemTriggerSkinVendorReactiveSsytem(engine::ecs::Feature& list, Sh
 // The saved chosen flags win over the saved chosen index.
 void AddSkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup chosen(
-        s.ui, Matcher::MakeAllOf({UiMatcher::SkinIsChosen, UiMatcher::BuffAvailable, UiMatcher::SkinBuffButton}));
+        s.ui, UiMatcher::AllOf({UiMatcher::SkinIsChosen, UiMatcher::BuffAvailable, UiMatcher::SkinBuffButton}));
     list.Add<Rule<UiEntity>>(
         "SkinBuffButtonCheckSaveReactSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.isSkinBuffButton() && True(e.hasSkinIsChosen(), e.skinIsChosen().value); },
@@ -102,8 +102,8 @@ void AddSkinBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) 
 
 void AddBuffButtonCheckSaveReactSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup chosen(
-        s.ui, Matcher::MakeAllOf({UiMatcher::BuffIsChosen, UiMatcher::BuffAvailable, UiMatcher::AnimalBuffButton}));
-    const UiGroup shops(s.ui, Matcher::MakeAllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+        s.ui, UiMatcher::AllOf({UiMatcher::BuffIsChosen, UiMatcher::BuffAvailable, UiMatcher::AnimalBuffButton}));
+    const UiGroup shops(s.ui, UiMatcher::AllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
     list.Add<Rule<UiEntity>>(
         "BuffButtonCheckSaveReactSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.isAnimalBuffButton() && True(e.hasBuffIsChosen(), e.buffIsChosen().value); },
@@ -230,8 +230,8 @@ void AddCheckIfTutorWasCompletelyFinishedSystem(engine::ecs::Feature& list, Shop
 // Owning any real animal finishes the shop's tutorial.
 void AddCheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup shops(
-        s.ui, Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor,
-                                  UiMatcher::UIVendorWasChangedFirstTime, UiMatcher::UIVendorFirstAnimalWasChoosen}));
+        s.ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor,
+                                UiMatcher::UIVendorWasChangedFirstTime, UiMatcher::UIVendorFirstAnimalWasChoosen}));
     list.Add<Rule<UiEntity>>(
         "CheckIfBuffsWasPurchasedSystem", s.ui, Loaded(),
         [](UiEntity e) { return e.isAnimalBuffButton() && e.hasBuffName() && e.hasBuffAvailable(); },
@@ -254,8 +254,8 @@ void AddCheckIfBuffsWasPurchasedSystem(engine::ecs::Feature& list, Shop& s) {
 
 void AddCheckIfTutorAnimalWasChoosenSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup shops(
-        s.ui, Matcher::MakeAllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexSelected,
-                                  UiMatcher::UIVendorOpening, UiMatcher::UIVendorFirstAnimalWasChoosen}));
+        s.ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexSelected,
+                                UiMatcher::UIVendorOpening, UiMatcher::UIVendorFirstAnimalWasChoosen}));
     list.Add<Rule<UiEntity>>(
         "CheckIfTutorAnimalWasChoosenSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffIsChosen.Added()},
         [](UiEntity e) {

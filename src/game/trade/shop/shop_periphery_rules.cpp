@@ -15,10 +15,10 @@
 namespace shop {
 
 void AddSkinVendorShowLockBeforeOpenReactSystem(engine::ecs::Feature& list, Shop& s) {
-    const GameGroup points(s.game, Matcher::MakeAllOf({GameMatcher::SkinTrader, GameMatcher::PlayerLevelForActive,
+    const GameGroup points(s.game, GameMatcher::AllOf({GameMatcher::SkinTrader, GameMatcher::PlayerLevelForActive,
                                                        GameMatcher::BuildLevelForLockImage}));
     const GameGroup firstBuildings(
-        s.game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
+        s.game, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::FirstBuild, GameMatcher::BuildPurchased}));
     list.Add<Rule<GameEntity>>(
         "SkinVendorShowLockBeforeOpenReactSystem", s.game,
         std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added(), GameMatcher::UserDataGameLevelNumber.Added(),
@@ -133,7 +133,7 @@ void AddShopVendorSpendMoneyFromPlayerReactiveSystem(engine::ecs::Feature& list,
 
 void AddBuffPurchasedForCurrencyReactSystem(engine::ecs::Feature& list, Shop& s) {
     const GameGroup heroes(
-        s.game, Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
+        s.game, GameMatcher::AllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
     list.Add<Rule<UiEntity>>("BuffPurchasedForCurrencyReactSystem", s.ui,
                              std::vector<Trigger>{UiMatcher::BuffPurchasedForCurrency.Added()}, nullptr,
                              [&s, heroes](UiEntities entities) {
@@ -219,7 +219,7 @@ void AddTurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup settings(s.ui, UiMatcher::SettingButton);
     const UiGroup shopButtons(s.ui, UiMatcher::SkinShopButton);
     const UiGroup rows(
-        s.ui, Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
+        s.ui, UiMatcher::AnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
     list.Add<Rule<UiEntity>>(
         "TurnOnOffUIElementReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor() || e.isAnimalUiVendor(); },
@@ -238,7 +238,7 @@ void AddTurnOnOffUIElementReactSystem(engine::ecs::Feature& list, Shop& s) {
 
 void AddHideOrShowMoneyGridReactSystem(engine::ecs::Feature& list, Shop& s) {
     const UiGroup rows(
-        s.ui, Matcher::MakeAnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
+        s.ui, UiMatcher::AnyOf({UiMatcher::UIPlayerSilver, UiMatcher::UIPlayerGold, UiMatcher::UIPlayerVillager}));
     list.Add<Rule<UiEntity>>(
         "HideOrShowMoneyGridReactSystem", s.ui, std::vector<Trigger>{UiMatcher::VendorUIActivity.Added()},
         [](UiEntity e) { return e.isSkinUiVendor() || e.isSkinFastOfferVendor(); },

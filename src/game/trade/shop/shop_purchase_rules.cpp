@@ -193,8 +193,8 @@ void AddBuffBuyReactSystem(engine::ecs::Feature& list, Shop& s) {
 
 // The companion died: it is spent until revived, and "no animal" is chosen meanwhile.
 void AddBuffBlockReactSystem(engine::ecs::Feature& list, Shop& s) {
-    const UiGroup buttons(s.ui, Matcher::MakeAllOf({UiMatcher::AnimalBuffButton, UiMatcher::BuffAvailable,
-                                                    UiMatcher::BuffName, UiMatcher::BuffIsChosen}));
+    const UiGroup buttons(s.ui, UiMatcher::AllOf({UiMatcher::AnimalBuffButton, UiMatcher::BuffAvailable,
+                                                  UiMatcher::BuffName, UiMatcher::BuffIsChosen}));
     list.Add<Rule<UiEntity>>(
         "BuffBlockReactSystem", s.ui, std::vector<Trigger>{UiMatcher::AnimalBuffBlock.Added()}, nullptr,
         [&s, buttons](UiEntities entities) {
@@ -346,7 +346,7 @@ void AddBuffApplyReactSystem(engine::ecs::Feature& list, Shop& s) {
 
 void AddBuffConfirmReactSystem(engine::ecs::Feature& list, Shop& s) {
     const GameGroup heroes(
-        s.game, Matcher::MakeAllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
+        s.game, GameMatcher::AllOf({GameMatcher::PlayerView, GameMatcher::Player, GameMatcher::PlayerSkinNumber}));
     list.Add<Rule<UiEntity>>(
         "BuffConfirmReactSystem", s.ui, std::vector<Trigger>{UiMatcher::BuffConfirmed.Added()},
         [](UiEntity e) { return e.isSkinBuffButton() || e.isAnimalBuffButton(); },

@@ -20,7 +20,7 @@ Shop::Shop(Contexts& c, const ShopServices& services)
       shopPanels(ui,
                  Matcher(UiMatcher::VendorUIActivity).AnyOf({UiMatcher::SkinUiVendor, UiMatcher::SkinFastOfferVendor})),
       interactables(ui, UiMatcher::VendorChangeInteractableButton),
-      heroes(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber})),
+      heroes(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerSkinNumber})),
       previews(game, GameMatcher::BuffForVendorUI),
       tabMembers(ui, Matcher(UiMatcher::UIVendorOpening)
                          .AnyOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::BuffRawImage,

@@ -19,7 +19,6 @@ class Random;
 namespace shop {
 
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 

@@ -2,14 +2,12 @@
 
 #include "core/common/current_game.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
@@ -69,7 +67,7 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
             }
         });
 
-    const UiGroup levelButtons(ui, Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::PlayerLevelForActive}));
+    const UiGroup levelButtons(ui, UiMatcher::AllOf({UiMatcher::SkinShopButton, UiMatcher::PlayerLevelForActive}));
     Add<Rule<GameEntity>>(
         "CheckActivitySkinShopButtonReactiveSystem", game,
         std::vector<Trigger>{GameMatcher::UserDataPlayerLevel.Added()},
@@ -80,8 +78,8 @@ SkinShopButtonSystem::SkinShopButtonSystem(GameContext& game, UiContext& ui) {
                 b.ReplaceSetActive(level >= b.playerLevelForActive().value);
         });
 
-    const UiGroup fightButtons(
-        ui, Matcher::MakeAllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}));
+    const UiGroup fightButtons(ui,
+                               UiMatcher::AllOf({UiMatcher::SkinShopButton, UiMatcher::ActivityAfterAllEnemiesIsDead}));
     Add<Rule<GameEntity>>(
         "SkinShopButtonActivityAfterAllEnemiesIsDead", game,
         std::vector<Trigger>{GameMatcher::AliveEnemiesCount.Added()},

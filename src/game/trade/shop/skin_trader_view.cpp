@@ -38,7 +38,7 @@ void SkinUIVendorActivateView::Init(GameEntity entity) {
 }
 
 void SkinUIVendorActivateView::OnSetActive(GameEntity entity, bool value) {
-    const bool firstLevel = GameLevelNumber(registry().contexts().game, kNoLevelNumber) == 0;
+    const bool firstLevel = OnFirstGameLevel(registry().contexts().game);
     const bool shown = value && !firstLevel;
     object().SetActive(shown);
     // A hidden trader has no zone, on the first level too.

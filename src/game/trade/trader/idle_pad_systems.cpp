@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "game/base/zones/coin_tick_countdown.h"
 #include "game/trade/trader/trader_views.h"
 
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
@@ -19,12 +17,12 @@ struct Pads {
     explicit Pads(GameContext& g)
         : game(g),
           traders(g, GameMatcher::Trader),
-          tradersWithView(g, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderView})),
-          chosen(g, Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
+          tradersWithView(g, GameMatcher::AllOf({GameMatcher::Trader, GameMatcher::TraderView})),
+          chosen(g, GameMatcher::AllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
                                         GameMatcher::Bounds, GameMatcher::BuffChoosenForButton})),
           allPads(g, GameMatcher::TraderBuffButton),
           points(g,
-                 Matcher::MakeAllOf({GameMatcher::PointsForSpawnButtons, GameMatcher::Index, GameMatcher::Position})) {}
+                 GameMatcher::AllOf({GameMatcher::PointsForSpawnButtons, GameMatcher::Index, GameMatcher::Position})) {}
 
     // The view of the first trader that has one; none when no trader carries a view.
     const TraderView* FirstView() const {

@@ -5,7 +5,6 @@
 
 #include "core/common/current_game.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
 #include "game/levels/camera/game_cameras.h"
 #include "game/trade/panel/vendor_payment.h"
@@ -18,7 +17,6 @@
 #include "services/advertising/rewarded_advert.h"
 
 using engine::ecs::Matcher;
-using engine::ecs::Members;
 using engine::ecs::Rule;
 using engine::ecs::Trigger;
 
@@ -30,21 +28,21 @@ struct Trader {
           game(c.game),
           ui(c.ui),
           config(cfg),
-          traders(game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})),
-          tradersOnSale(game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive})
+          traders(game, GameMatcher::AllOf({GameMatcher::Trader, GameMatcher::TraderActive})),
+          tradersOnSale(game, GameMatcher::AllOf({GameMatcher::Trader, GameMatcher::TraderActive})
                                   .NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods})),
           allTraders(game, GameMatcher::Trader),
           zones(game, GameMatcher::VendorActivateZone),
           zonesOnSale(game,
                       Matcher(GameMatcher::VendorActivateZone).NoneOf({GameMatcher::DontSpawnTraderOnSoldAllGoods})),
           joysticks(game, GameMatcher::JoystickActive),
-          vendorButtons(ui, Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton})),
-          advertButtons(ui, Matcher::MakeAllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton})),
+          vendorButtons(ui, UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::EnumButton})),
+          advertButtons(ui, UiMatcher::AllOf({UiMatcher::EnumButton, UiMatcher::ShowVendorRewardButton})),
           panels(ui, UiMatcher::UiEnumAlreadyGenerated),
           rewardShown(ui, UiMatcher::ShowVendorRewardButton),
           tradersWithView(
-              game, Matcher::MakeAllOf({GameMatcher::Trader, GameMatcher::TraderActive, GameMatcher::TraderView})),
-          pads(game, Matcher::MakeAllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
+              game, GameMatcher::AllOf({GameMatcher::Trader, GameMatcher::TraderActive, GameMatcher::TraderView})),
+          pads(game, GameMatcher::AllOf({GameMatcher::TraderBuffButton, GameMatcher::TraderBuffButtonIndex,
                                          GameMatcher::Bounds, GameMatcher::BuffChoosenForButton})),
           allPads(game, GameMatcher::TraderBuffButton),
           spawnPoints(game, GameMatcher::PointsForSpawnButtons),
@@ -120,7 +118,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>(
         "TraderFirstSpawnAfterUpgradeLevelReactSystem", game,
         std::vector<Trigger>{GameMatcher::PlayerLevelUp.Added(), GameMatcher::AliveEnemiesCount.Added()},
-        [&t](GameEntity) { return GameLevelNumber(t.game) == 0 && !OnBonusLevel(t.game) && HeroLevel(t.game) == 2; },
+        [&t](GameEntity) { return OnFirstGameLevel(t.game) && !OnBonusLevel(t.game) && HeroLevel(t.game) == 2; },
         [&t](GameEntities) {
             if (!NoEnemyLeft(t.game))
                 return;
@@ -139,7 +137,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
     list.Add<Rule<GameEntity>>(
         "ShowArrowFortutorialBuyOfUpgrade", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
         [&t](GameEntity e) {
-            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && GameLevelNumber(t.game) == 0 &&
+            return e.isTrader() && e.hasTraderActive() && e.traderActive().value && OnFirstGameLevel(t.game) &&
                    !OnBonusLevel(t.game);
         },
         [&t](GameEntities entities) {
@@ -154,7 +152,7 @@ void AddPresence(engine::ecs::Feature& list, Trader& t) {
         "ShowTraderForFirstSpawn", game,
         std::vector<Trigger>{GameMatcher::KillAllEnemiesTweenEnd.Added(), GameMatcher::PlayerLevelUp.Added()},
         [&t](GameEntity) {
-            return GameLevelNumber(t.game) == 0 && HeroLevel(t.game) == 2 && GameStarted(t.game) && NoEnemyLeft(t.game);
+            return OnFirstGameLevel(t.game) && HeroLevel(t.game) == 2 && GameStarted(t.game) && NoEnemyLeft(t.game);
         },
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.traders)) {
@@ -218,7 +216,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
         "TraderLaysOutPadsOnArrival", game, std::vector<Trigger>{GameMatcher::TraderActive.Added()},
         [](GameEntity e) { return e.isTrader() && e.hasTraderView() && e.traderActive().value; },
         [&t](GameEntities traders) {
-            if (GameLevelNumber(t.game) < 1)
+            if (OnFirstGameLevel(t.game))
                 return;  // the first level's trader only teaches the panel
             // Pads chosen before (this visit, or saved from one the game was closed in) stand again where they
             // stood; the placement rule answers the trader's pads being switched on.
@@ -261,7 +259,7 @@ void AddPads(engine::ecs::Feature& list, Trader& t) {
         [&t](GameEntities) {
             for (GameEntity trader : Members(t.tradersWithView)) {
                 trader.isCantBeChoosenForThisLevel(true);
-                if (GameLevelNumber(t.game) < 1)
+                if (OnFirstGameLevel(t.game))
                     continue;
                 TraderView* view = trader.traderView().value.get();
                 int k = 0;
@@ -479,8 +477,7 @@ UiTraderScreenSystems::UiTraderScreenSystems(GameContext& game, UiContext& ui) {
     Add<Rule<GameEntity>>(
         "ActiveTraderScreenTextReactSystem", game, std::vector<Trigger>{GameMatcher::BuffPurchase.Added()},
         [](GameEntity e) { return e.isBuffPurchase(); },
-        [screens =
-             UiGroup(ui, Matcher::MakeAllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}))](GameEntities) {
+        [screens = UiGroup(ui, UiMatcher::AllOf({UiMatcher::UITraderScreen, UiMatcher::UITraderText}))](GameEntities) {
             for (UiEntity screen : Members(screens))
                 screen.ReplaceUITraderScreenActive(true);
         });

@@ -27,9 +27,9 @@ void PlayGreeting(GameContext& game, const engine::Ref<engine::FeedbackPlayer>& 
         return;
     bool sounds = true;
     bool vibration = true;
-    for (GameEntity e : engine::ecs::Members(game, GameMatcher::SoundsFeedbackActivity))
+    for (GameEntity e : Members(game, GameMatcher::SoundsFeedbackActivity))
         sounds = e.soundsFeedbackActivity().IsActive;
-    for (GameEntity e : engine::ecs::Members(game, GameMatcher::VibrationFeedbackActivity))
+    for (GameEntity e : Members(game, GameMatcher::VibrationFeedbackActivity))
         vibration = e.vibrationFeedbackActivity().IsActive;
     for (const auto& item : player->feedback().items()) {
         const engine::FeedbackItemKind kind = item->kind();

@@ -9,6 +9,7 @@
 #include "engine/time/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
+#include "game/base/money/money_stacks.h"
 #include "game/units/animals/animal_systems.h"
 #include "game/units/animals/animal_views.h"
 
@@ -19,22 +20,18 @@ using engine::ecs::Matcher;
 using namespace allies;
 
 const Matcher& FreeCoins() {
-    static const Matcher m =
-        Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::UnStackedMoney})
-            .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
-            .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                     GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
-                     GameMatcher::StackedMoney, GameMatcher::StackedAnimalMoney});
+    static const Matcher m = money::CollectableCoins()
+                                 .AllOf({GameMatcher::UnStackedMoney})
+                                 .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
+                                 .NoneOf({GameMatcher::DroppedGoldMoney, GameMatcher::StackedAnimalMoney});
     return m;
 }
 
 const Matcher& CarriedCoins() {
-    static const Matcher m =
-        Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::StackedAnimalMoney})
-            .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
-            .NoneOf({GameMatcher::StarterMoney, GameMatcher::ChestMoney, GameMatcher::MoneyUncollectable,
-                     GameMatcher::DroppedGoldMoney, GameMatcher::PlayerMoneyDrop, GameMatcher::TransferredMoney,
-                     GameMatcher::StackedMoney});
+    static const Matcher m = money::CollectableCoins()
+                                 .AllOf({GameMatcher::StackedAnimalMoney})
+                                 .AnyOf({GameMatcher::SilverForConvertor, GameMatcher::Silver, GameMatcher::Gold})
+                                 .NoneOf({GameMatcher::DroppedGoldMoney});
     return m;
 }
 
@@ -44,7 +41,7 @@ bool IsCollector(GameEntity e) {
 
 // The first collector among the animals that also carry `extra`.
 GameEntity Collector(GameContext& game, std::initializer_list<Matcher> extra = {}) {
-    Matcher m = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType});
+    Matcher m = GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType});
     if (extra.size() > 0)
         m = m.AllOf(extra);
     for (GameEntity animal : Members(game, m))
@@ -129,9 +126,9 @@ public:
     explicit AnimalStackSortReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::StackedAnimalMoney.AddedOrRemoved()),
           game_(game),
-          silver_(game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedAnimalMoney})
+          silver_(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Silver, GameMatcher::StackedAnimalMoney})
                             .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney})),
-          gold_(game, Matcher::MakeAllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StackedAnimalMoney})
+          gold_(game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::Gold, GameMatcher::StackedAnimalMoney})
                           .NoneOf({GameMatcher::StarterMoney, GameMatcher::TransferredMoney})) {}
 
 private:
@@ -249,11 +246,11 @@ private:
     bool Filter(GameEntity e) const override { return e.hasAnimalTimeCollecting(); }
 
     void Execute(GameEntities animals) override {
-        GameEntity hero = FirstMember(game_, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView}));
+        GameEntity hero = FirstMember(game_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView}));
         const double now = Now(services_.clock);
         for (GameEntity animal : animals) {
             animal.isAnimalStartingCollect(false);
-            const bool noCoins = engine::ecs::MemberCount(game_, FreeCoins()) == 0;
+            const bool noCoins = MemberCount(game_, FreeCoins()) == 0;
             if (animal.hasAnimalTimerCollecting() && (animal.animalTimerCollecting().value < now || noCoins)) {
                 animal.RemoveAnimalTimerCollecting();
                 continue;
@@ -297,7 +294,7 @@ public:
         : game_(game),
           services_(services),
           next_(Now(services.clock) + 1.0),
-          group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+          group_(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
                                            GameMatcher::AgroRangeTarget, GameMatcher::AnimalEffectType,
                                            GameMatcher::AnimalTimerCollecting, GameMatcher::AnimalStartingCollect})),
           coins_(game, FreeCoins()) {}
@@ -411,9 +408,8 @@ public:
     explicit AnimalGiveAwayMoneySystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::AnimalGiveMoney.Added()),
           game_(game),
-          goldStacks_(game, Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Gold, GameMatcher::GoldMoneyStack})),
-          silverStacks_(game,
-                        Matcher::MakeAllOf({GameMatcher::Stack, GameMatcher::Silver, GameMatcher::SilverMoneyStack})) {}
+          goldStacks_(game, money::HeroGoldStacks()),
+          silverStacks_(game, money::HeroSilverStacks()) {}
 
 private:
     bool Filter(GameEntity e) const override {

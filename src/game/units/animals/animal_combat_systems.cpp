@@ -9,6 +9,7 @@
 #include "game/units/model/deadline_system.h"
 #include "game/units/model/hit_request.h"
 #include "game/units/model/nearest_in_reach.h"
+#include "game/units/model/unit_services.h"
 
 namespace {
 
@@ -16,14 +17,8 @@ using engine::Vec3;
 using engine::ecs::Matcher;
 using namespace allies;
 
-const Matcher& AliveEnemies() {
-    static const Matcher m =
-        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive}).NoneOf({GameMatcher::Player});
-    return m;
-}
-
 const Matcher& Circles() {
-    static const Matcher m = Matcher::MakeAllOf({UiMatcher::AnimalAbilityTimer});
+    static const Matcher m = UiMatcher::AllOf({UiMatcher::AnimalAbilityTimer});
     return m;
 }
 
@@ -40,10 +35,10 @@ void StartActing(UiEntity circle) {
 class AnimalSearchEnemyInAttackRangeSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit AnimalSearchEnemyInAttackRangeSystem(Contexts& contexts)
-        : group_(contexts.game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView,
+        : group_(contexts.game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView,
                                                     GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})
                                     .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge})),
-          enemies_(contexts.game, AliveEnemies()),
+          enemies_(contexts.game, units::LivingEnemies()),
           circles_(contexts.ui, Circles()) {}
 
     void Execute() override {
@@ -121,7 +116,7 @@ private:
             const Vec3 forward = Forward(animal);
             const float range = animal.attackRange().value;
             const auto most = static_cast<std::size_t>(std::max(0, animal.animalBuffAoeAttack().value));
-            for (GameEntity enemy : Members(game_, AliveEnemies())) {
+            for (GameEntity enemy : Members(game_, units::LivingEnemies())) {
                 if (struck.size() >= most)
                     break;
                 const Vec3 p = ScenePosition(enemy);
@@ -144,9 +139,9 @@ private:
 class AnimalRemoveAttackRangeTargetSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit AnimalRemoveAttackRangeTargetSystem(GameContext& game)
-        : group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
+        : group_(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::AnimalEffectType,
                                            GameMatcher::AttackRangeTarget})),
-          enemies_(game, AliveEnemies()) {}
+          enemies_(game, units::LivingEnemies()) {}
 
     void Execute() override {
         for (GameEntity animal : Members(group_)) {
@@ -173,9 +168,9 @@ class AnimalHealingPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
     AnimalHealingPlayerSystem(Contexts& contexts, const AllyServices& services)
         : services_(services),
-          animals_(contexts.game, Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
+          animals_(contexts.game, GameMatcher::AllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AnimalView,
                                                       GameMatcher::ActivateAnimal, GameMatcher::AnimalEffectType})),
-          heroes_(contexts.game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive,
+          heroes_(contexts.game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive,
                                                      GameMatcher::PlayerBeyondFrontBorderLine})
                                      .NoneOf({GameMatcher::AttackRangeTarget, GameMatcher::Recharge,
                                               GameMatcher::CompletelyHealthy, GameMatcher::PlayerOnBonusLevel})),
@@ -226,7 +221,7 @@ AnimalAttackSystems::AnimalAttackSystems(Contexts& contexts, const AllyServices&
     Add<AnimalChargeSystem>(contexts.game, services);
     Add<DeadlineSystem>(
         "AnimalChargingSystem", contexts.game, services.clock,
-        Matcher::MakeAllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter}),
+        GameMatcher::AllOf({GameMatcher::Alive, GameMatcher::Animal, GameMatcher::AttackDurationCounter}),
         [](GameEntity animal) { return animal.attackDurationCounter().value; },
         [](GameEntity animal) {
             animal.RemoveAttackDurationCounter();
@@ -236,7 +231,7 @@ AnimalAttackSystems::AnimalAttackSystems(Contexts& contexts, const AllyServices&
     // Only the warrior's recharge ends here.
     Add<DeadlineSystem>(
         "AnimalRechargeProcessSystem", contexts.game, services.clock,
-        Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType,
+        GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Animal, GameMatcher::AnimalEffectType,
                             GameMatcher::AttackRechargeCounter}),
         [](GameEntity animal) { return animal.attackRechargeCounter().value; },
         [](GameEntity animal) {

@@ -19,9 +19,8 @@ int AnimalNumber(GameEntity animal) {
 }
 
 int ChosenAnimal(UiContext& ui) {
-    const UiEntity shop = engine::ecs::FirstMember(
-        ui, engine::ecs::Matcher::MakeAllOf(
-                {UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+    const UiEntity shop = FirstMember(
+        ui, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
     return shop.null() ? 0 : shop.animalIndexChosen().value;
 }
 
@@ -39,12 +38,12 @@ using engine::ecs::Matcher;
 using namespace allies;
 
 const Matcher& Heroes() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerView});
+    static const Matcher m = GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerView});
     return m;
 }
 
 const Matcher& Animals() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView});
+    static const Matcher m = GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView});
     return m;
 }
 
@@ -230,7 +229,7 @@ public:
           services_(services),
           config_(config),
           animals_(contexts.game,
-                   Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::MaxHealth})) {}
+                   GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::MaxHealth})) {}
 
 private:
     bool Filter(UiEntity e) const override { return e.hasAnimalIndexChosen(); }
@@ -412,7 +411,7 @@ private:
     void Execute(GameEntities entities) override {
         const bool launch = entities.front().isBonusLevelLaunch();
         const UiEntity shop =
-            FirstMember(ui_, Matcher::MakeAllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
+            FirstMember(ui_, UiMatcher::AllOf({UiMatcher::AnimalUiVendor, UiMatcher::AnimalIndexChosen}));
         if (shop.null())
             return;
         const int chosen = shop.animalIndexChosen().value;
@@ -505,7 +504,7 @@ private:
 class ShowAnimalHBProcessSystem final : public engine::ecs::IExecuteSystem {
 public:
     ShowAnimalHBProcessSystem(GameContext& game, const AllyServices& services)
-        : services_(services), group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalHBTimer})) {}
+        : services_(services), group_(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalHBTimer})) {}
 
     void Execute() override {
         for (GameEntity animal : Members(group_)) {
@@ -528,7 +527,7 @@ public:
         : ReactiveSystem(game,
                          {GameMatcher::AnimalStuck.AddedOrRemoved(), GameMatcher::AnimalTeleporting.AddedOrRemoved()}),
           active_(game,
-                  Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::ActivateAnimal})) {}
+                  GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::ActivateAnimal})) {}
 
 private:
     void Execute(GameEntities entities) override {
@@ -556,8 +555,8 @@ private:
         const int chosen = ChosenAnimal(ui_);
         if (chosen == 0)
             return;
-        const UiEntity window = FirstMember(ui_, Matcher::MakeAllOf({UiMatcher::AnimalResurrectionWindow,
-                                                                     UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
+        const UiEntity window = FirstMember(ui_, UiMatcher::AllOf({UiMatcher::AnimalResurrectionWindow,
+                                                                   UiMatcher::UIRewardReady, UiMatcher::UIBuffTime}));
         if (!window.null())
             window.ReplaceAnimalForResurrection(chosen);
         for (GameEntity animal : animals) {
@@ -576,7 +575,7 @@ private:
 class AddDieingProcessSystem final : public engine::ecs::IExecuteSystem {
 public:
     AddDieingProcessSystem(GameContext& game, const AllyServices& services)
-        : services_(services), group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::Delay})) {}
+        : services_(services), group_(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::Delay})) {}
 
     void Execute() override {
         for (GameEntity animal : Members(group_)) {
@@ -599,7 +598,7 @@ public:
     AnimalPlaySoundSystem(GameContext& game, const AllyServices& services, const AnimalConfig& config)
         : services_(services),
           config_(config),
-          group_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::Alive, GameMatcher::AnimalEffectType,
+          group_(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::Alive, GameMatcher::AnimalEffectType,
                                            GameMatcher::ActivateAnimal, GameMatcher::AnimalSoundTimer})) {}
 
     void Execute() override {

@@ -25,8 +25,7 @@ MadeView MakeView(GameContext& game, Bot& prefab, engine::Vec3 position) {
     engine::World& world = prefab.world();
     engine::SceneTransform& heap = InstanceHeap::Parent(world);
     const engine::Quat identity{1.0f, 0.0f, 0.0f, 0.0f};
-    GameEntity poolEntity =
-        engine::ecs::FirstMember(game, engine::ecs::Matcher::MakeAllOf({GameMatcher::UnitPool, GameMatcher::Warrior}));
+    GameEntity poolEntity = FirstMember(game, GameMatcher::AllOf({GameMatcher::UnitPool, GameMatcher::Warrior}));
     ObjectPool<Unit>* pool = poolEntity.null() ? nullptr : poolEntity.unitPool().Value.get();
     if (pool != nullptr && dynamic_cast<BotWarrior*>(&prefab) != nullptr) {
         Unit& view = pool->Take(engine::Ref<engine::SceneTransform>(&heap), position, identity);
@@ -69,8 +68,7 @@ void SpawnBotUnit(GameContext& game, GameEntity spawner, engine::Vec3 position, 
         return;
     }
     engine::Ref<Unit> handle(view);
-    GameEntity pool =
-        engine::ecs::FirstMember(game, engine::ecs::Matcher::MakeAllOf({GameMatcher::UnitPool, GameMatcher::Warrior}));
+    GameEntity pool = FirstMember(game, GameMatcher::AllOf({GameMatcher::UnitPool, GameMatcher::Warrior}));
     std::shared_ptr<ObjectPool<Unit>> owner = pool.unitPool().Value;
     view->DeathCallback = [handle, owner] {
         Unit* unit = handle.get();

@@ -8,12 +8,12 @@
 #include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
 #include "engine/camera/camera.h"
-#include "engine/ecs/members.h"
 #include "engine/time/random.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/camera/game_cameras.h"
 #include "game/units/bots/bot_spawning.h"
 #include "game/units/model/nearest_in_reach.h"
+#include "game/units/model/unit_services.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
@@ -24,18 +24,13 @@ using namespace allies;
 
 const Matcher& WaitPoints() {
     static const Matcher m =
-        Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint,
+        GameMatcher::AllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint,
                             GameMatcher::BotWaitPointPositionEmpty, GameMatcher::BotWaitPointHide});
     return m;
 }
 
 const Matcher& AliveBots() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive});
-    return m;
-}
-
-const Matcher& AliveEnemies() {
-    static const Matcher m = Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive});
+    static const Matcher m = GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive});
     return m;
 }
 
@@ -101,7 +96,7 @@ public:
         : game_(game),
           services_(services),
           spawnSecondBot_(config.spawnSecondBot),
-          timers_(game, Matcher::MakeAllOf({GameMatcher::BotSpawnPointSpawnTimer})
+          timers_(game, GameMatcher::AllOf({GameMatcher::BotSpawnPointSpawnTimer})
                             .AnyOf({GameMatcher::BotSpawnPoint, GameMatcher::GolemSpawnBuilding})),
           levels_(game, GameMatcher::Level) {}
 
@@ -192,7 +187,7 @@ public:
         : ReactiveSystem(game, GameMatcher::BuildPurchased.Added()),
           game_(game),
           buildings_(game,
-                     Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildPurchased, GameMatcher::FirstBuild})) {}
+                     GameMatcher::AllOf({GameMatcher::Build, GameMatcher::BuildPurchased, GameMatcher::FirstBuild})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -245,7 +240,7 @@ class ClearAllWaitPointReactiveSystem final : public engine::ecs::ReactiveSystem
 public:
     explicit ClearAllWaitPointReactiveSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::StartClearAllWaitPoint.Added()),
-          points_(game, Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty})) {}
+          points_(game, GameMatcher::AllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty})) {}
 
 private:
     void Execute(GameEntities) override {
@@ -261,7 +256,7 @@ private:
 
 int ArmouryLevel(GameContext& game) {
     GameEntity armoury = FirstMember(
-        game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::Armoury, GameMatcher::BuildUpgradeLevel}));
+        game, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::Armoury, GameMatcher::BuildUpgradeLevel}));
     return armoury.null() ? 0 : armoury.buildUpgradeLevel().value;
 }
 
@@ -295,7 +290,7 @@ class BotGoForWeaponReactSystem final : public engine::ecs::ReactiveSystem<GameE
 public:
     explicit BotGoForWeaponReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SetMoveStateGoForWeapon.Added()),
-          armouries_(game, Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::PickupWeaponPoint})) {}
+          armouries_(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::PickupWeaponPoint})) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && e.isBot() && e.isAlive(); }
@@ -366,7 +361,7 @@ class BotGoToWaitPointReactSystem final : public engine::ecs::ReactiveSystem<Gam
 public:
     explicit BotGoToWaitPointReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::SetMoveStateGoToWaitPoint.Added()),
-          points_(game, Matcher::MakeAllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint})) {}
+          points_(game, GameMatcher::AllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointIndexPoint})) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -427,13 +422,13 @@ private:
 class BotAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BotAimOnWaitPointSystem(GameContext& game)
-        : standing_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
+        : standing_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
                               .AnyOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateOnFinishPoint})) {}
 
     void Execute() override {
         if (standing_.empty())
             return;
-        for (GameEntity bot : engine::ecs::Members(standing_)) {
+        for (GameEntity bot : Members(standing_)) {
             if (bot.isMoveStateOnWaitPoint())
                 bot.ReplaceRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
             else
@@ -480,10 +475,10 @@ public:
     explicit BotKnowThatAllEnemyIsDeadReactSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::LevelEnd.Added()),
           game_(game),
-          fighters_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
+          fighters_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})
                               .NoneOf({GameMatcher::IronGolem, GameMatcher::MoveStateOnWaitPoint,
                                        GameMatcher::MoveStateGoingToWaitPoint, GameMatcher::MoveStateGoingForWeapon})),
-          golems_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::IronGolem, GameMatcher::Alive})
+          golems_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::IronGolem, GameMatcher::Alive})
                             .NoneOf({GameMatcher::MoveStateOnWaitPoint, GameMatcher::MoveStateGoingToWaitPoint,
                                      GameMatcher::MoveStateGoingForWeapon})) {}
 
@@ -522,7 +517,8 @@ private:
 class BotSearchEnemyInAttackRangeSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit BotSearchEnemyInAttackRangeSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()), enemies_(game, AliveEnemies()) {}
+        : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override {
@@ -553,8 +549,8 @@ public:
     explicit DefineNearestEnemySquadIndexSystem(GameContext& game)
         : ReactiveSystem(game, {GameMatcher::CombatMode.Added(), GameMatcher::SquadDeath.Added()}),
           game_(game),
-          areas_(game, Matcher::MakeAllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex})),
-          aliveAreas_(game, Matcher::MakeAllOf(
+          areas_(game, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex})),
+          aliveAreas_(game, GameMatcher::AllOf(
                                 {GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex, GameMatcher::SquadAlive})) {}
 
 private:
@@ -570,8 +566,7 @@ private:
         GameEntity nearest;
         float best = 0.0f;
         for (GameEntity area : Members(aliveAreas_)) {
-            const Vec3 d = ScenePosition(area) - centre;
-            const float distance = glm::dot(d, d);
+            const float distance = GameTools::GetSqrDistance(ScenePosition(area), centre);
             if (nearest.null() || distance < best) {
                 nearest = area;
                 best = distance;
@@ -607,7 +602,7 @@ public:
     AgroRangeSquadIndexTargetReactSystem(GameContext& game, const AllyServices& services)
         : ReactiveSystem(game, GameMatcher::SearchTargetInAttackRange.Added()),
           services_(services),
-          enemies_(game, AliveEnemies()) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     struct SquadMember {
@@ -673,7 +668,7 @@ private:
             const Vec3 own = ScenePosition(bot);
             GameEntity best;
             float bestDistance = 0.0f;
-            for (GameEntity enemy : Members(game_, AliveEnemies())) {
+            for (GameEntity enemy : Members(game_, units::LivingEnemies())) {
                 if (!enemy.hasHashCode() || (unique_ && ChasedByAnother(bot, enemy.hashCode().value)))
                     continue;
                 const float d = GameTools::GetFlatSqrDistance(own, ScenePosition(enemy));
@@ -730,16 +725,16 @@ private:
 class BotBuffSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BotBuffSystem(GameContext& game)
-        : heroes_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive})),
+        : heroes_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::PlayerBuffRadius, GameMatcher::Alive})),
           bots_(game, AliveBots()) {}
 
     void Execute() override {
         if (heroes_.empty())
             return;
-        for (GameEntity hero : engine::ecs::Members(heroes_)) {
+        for (GameEntity hero : Members(heroes_)) {
             const float r = hero.playerBuffRadius().value;
             const Vec3 centre = ScenePosition(hero);
-            for (GameEntity bot : engine::ecs::Members(bots_)) {
+            for (GameEntity bot : Members(bots_)) {
                 const bool inside = GameTools::GetFlatSqrDistance(centre, ScenePosition(bot)) <= r * r;
                 if (inside && !bot.isBuffActive() && bot.isCombatMode()) {
                     bot.isBuffActivate(true);
@@ -761,7 +756,7 @@ class BotBuffActivateSystem final : public engine::ecs::ReactiveSystem<GameEntit
 public:
     explicit BotBuffActivateSystem(GameContext& game)
         : ReactiveSystem(game, GameMatcher::BuffActivate.Added()),
-          hero_(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBuffDamage,
+          hero_(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive, GameMatcher::PlayerBuffDamage,
                                           GameMatcher::PlayerBuffHealth, GameMatcher::PlayerBuffAttackRate})) {}
 
 private:
@@ -808,10 +803,10 @@ class BuffImageRotateExecuteSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit BuffImageRotateExecuteSystem(GameContext& game)
         : game_(game),
-          buffedWarriors_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
+          buffedWarriors_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Warrior, GameMatcher::BuffActive})
                                     .NoneOf({GameMatcher::Player})),
           endermen_(game, GameMatcher::Enderman),
-          spits_(game, Matcher::MakeAllOf({GameMatcher::Projectile, GameMatcher::ProjectileGhastSpit,
+          spits_(game, GameMatcher::AllOf({GameMatcher::Projectile, GameMatcher::ProjectileGhastSpit,
                                            GameMatcher::ProjectileHandleRatio, GameMatcher::ProjectileDuration})),
           animals_(game, GameMatcher::Animal) {}
 
@@ -822,14 +817,14 @@ public:
         const engine::Quat q = camera->transform().rotation();
         Face(buffedWarriors_, q);
         Face(endermen_, q);
-        for (GameEntity spit : engine::ecs::Members(spits_))
+        for (GameEntity spit : Members(spits_))
             spit.ReplaceProjectileRotationToCamera(q);
         Face(animals_, q);
     }
 
 private:
     static void Face(const GameGroup& images, engine::Quat q) {
-        for (GameEntity unit : engine::ecs::Members(images))
+        for (GameEntity unit : Members(images))
             unit.ReplaceUIBuffImageRotation(q);
     }
 

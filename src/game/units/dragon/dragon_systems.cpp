@@ -5,7 +5,6 @@
 #include "core/configs/game_config.h"
 #include "core/views/instance_heap.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
@@ -91,7 +90,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        const auto dragons = engine::ecs::Members(group_);
+        const auto dragons = Members(group_);
         const bool noEnemies = NoEnemyLeft(game_);
         for (GameEntity dragon : dragons) {
             const float left = dragon.timerForDragonStayOnBattlefield().value - units::DeltaTime(services_);

@@ -6,7 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "game/units/model/nearest_in_reach.h"
 #include "game/units/model/unit_services.h"
 
@@ -152,14 +151,13 @@ private:
 class EnemyAimOnWaitPointSystem final : public engine::ecs::IExecuteSystem {
 public:
     explicit EnemyAimOnWaitPointSystem(GameContext& game)
-        : group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::MoveStateOnWaitPoint,
-                                           GameMatcher::Alive})) {}
+        : group_(game, units::LivingEnemies().AllOf({GameMatcher::MoveStateOnWaitPoint})) {}
 
     void Execute() override {
         if (group_.empty())
             return;
         static const engine::Quat facingBase = glm::angleAxis(glm::radians(180.0f), engine::Vec3(0, 1, 0));
-        for (GameEntity enemy : engine::ecs::Members(group_))
+        for (GameEntity enemy : Members(group_))
             enemy.ReplaceRotation(facingBase);
     }
 

@@ -6,8 +6,8 @@
 
 #include "core/common/entity_position.h"
 #include "core/configs/game_config.h"
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/random.h"
 #include "game/player/projectiles/projectile_views.h"
@@ -95,13 +95,11 @@ private:
             const engine::Vec3 origin = ScenePosition(attacker);
             const engine::Vec3 forward = Forward(attacker);
             const float range = attacker.attackRange().value;
-            for (GameEntity other : engine::ecs::Members(group_)) {
+            for (GameEntity other : Members(group_)) {
                 if (attacker.isEnderman() ? other.isEnemy() : (other.isBot() || other.isPlayer()))
                     continue;
                 const engine::Vec3 at = ScenePosition(other);
-                const float dx = at.x - origin.x;
-                const float dz = at.z - origin.z;
-                if (dx * dx + dz * dz > range * range)
+                if (!GameTools::IsInFlatRange(origin, at, range))
                     continue;
                 if (std::fabs(SignedAngle(forward, at - origin)) <= kConeHalfAngleDegrees)
                     struck_.push_back(other.hashCode().value);
@@ -143,9 +141,8 @@ protected:
             return {};
         const engine::Vec3 from = ScenePosition(shooter);
         const engine::Vec3 to = ScenePosition(target);
-        const engine::Vec3 d = to - from;
         const float range = shooter.attackRange().value;
-        const float relative = range > 0 ? glm::dot(d, d) / (range * range) : 0.0f;
+        const float relative = range > 0 ? GameTools::GetSqrDistance(to, from) / (range * range) : 0.0f;
         const float missChance = shooter.hasAccuracyCurve() ? shooter.accuracyCurve().value.Evaluate(relative) : 0;
         GameEntity request = game_.CreateEntity();
         request.isRequestCreateGameElement(true);
@@ -262,7 +259,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        for (GameEntity attacker : engine::ecs::Members(group_)) {
+        for (GameEntity attacker : Members(group_)) {
             GameEntity target = FindInGroup(targets_, attacker.attackRangeTarget().value);
             if (target.null() || target.isDragon() || !attacker.hasRotation())
                 continue;
@@ -270,7 +267,7 @@ public:
             const engine::Vec3 to = ScenePosition(target);
             const float dx = to.x - from.x;
             const float dz = to.z - from.z;
-            const float l = std::sqrt(dx * dx + dz * dz);
+            const float l = std::sqrt(GameTools::GetFlatSqrDistance(from, to));
             const engine::Quat look =
                 l > 0.00001f ? LookRotation(engine::Vec3(dx / l, 0, dz / l)) : engine::Quat(1, 0, 0, 0);
             const float limit = attacker.isAnimal() ? kAnimalTurnDegrees : kAttackerTurnDegrees;

@@ -4,13 +4,13 @@
 
 #include "core/common/warden_form.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/nav/path_agent.h"
 #include "engine/platform/input.h"
 #include "game/units/animation/unit_animation.h"
 #include "game/units/bots/bot_views.h"
 #include "game/units/model/attack_systems.h"
 #include "game/units/model/unit_creation.h"
+#include "game/units/model/unit_services.h"
 #include "game/units/pathfinding/ai_path_views.h"
 
 namespace {
@@ -35,11 +35,11 @@ public:
     std::string_view name() const override { return name_; }
 
     void Execute() override {
-        for (GameEntity unit : engine::ecs::Members(group_)) {
+        for (GameEntity unit : Members(group_)) {
             const engine::PathAgent* agent = rich_ ? unit.richAiPath().value.get() : unit.aiPath().value.get();
             const engine::Vec3 v = agent != nullptr ? agent->velocity() : engine::Vec3(0.0f);
             const float s = unit.movementSpeed().value;
-            float ratio = s != 0 ? (v.x * v.x + v.y * v.y + v.z * v.z) / (s * s) : 0.0f;
+            float ratio = s != 0 ? glm::dot(v, v) / (s * s) : 0.0f;
             if (rich_ && agent != nullptr && ratio <= kStopRatio && agent->hasPath() && !agent->reachedDestination())
                 ratio = kStandingOnPathRatio;
             // An unchanged value is not put back, so the animators hear only changes; an animal's ratio always
@@ -109,8 +109,7 @@ private:
     }
 
     void RecountSquads() {
-        const auto living = Members(game_, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy,
-                                                               GameMatcher::SquadIndex, GameMatcher::Alive}));
+        const auto living = Members(game_, units::LivingEnemies().AllOf({GameMatcher::SquadIndex}));
         for (GameEntity area :
              Members(game_, GameMatcher::AllOf({GameMatcher::EnemyUnitArea, GameMatcher::SquadIndex}))) {
             const int squad = area.squadIndex().value;
@@ -199,7 +198,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        const auto corpses = engine::ecs::Members(group_);
+        const auto corpses = Members(group_);
         const float now = static_cast<float>(Now(services_.clock));
         for (GameEntity corpse : corpses) {
             if (corpse.corpseSinkingDelayTime().value > now)
@@ -239,7 +238,7 @@ public:
         : ReactiveSystem(game, GameMatcher::Alive.AddedOrRemoved()),
           game_(game),
           bots_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive})),
-          enemies_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive})) {}
+          enemies_(game, units::LivingEnemies()) {}
 
 private:
     bool Filter(GameEntity e) const override { return e.isUnit() && !e.isAnimal(); }
@@ -326,7 +325,7 @@ public:
 
 private:
     void Pulse(bool agro) {
-        for (GameEntity unit : engine::ecs::Members(group_)) {
+        for (GameEntity unit : Members(group_)) {
             if (unit.isBot() && !unit.isCombatMode())
                 continue;
             unit.isSearchTargetInAgroRange(agro);
@@ -396,7 +395,7 @@ public:
         const float dt = units::DeltaTime(services_);
         if (dt == 0 || group_.empty())
             return;
-        for (GameEntity e : engine::ecs::Members(group_)) {
+        for (GameEntity e : Members(group_)) {
             const float value = e.hitHighlight().value;
             if (value > 0)
                 e.ReplaceHitHighlight(std::clamp(value - kHitFlashFadePerSecond * dt, 0.0f, 1.0f));
@@ -474,7 +473,7 @@ public:
         const bool held = (keys->GetKey(Key::LeftShift) && keys->GetKey(Key::RightShift)) || keys->GetKey(Key::I);
         if (!held)
             return;
-        const auto units = engine::ecs::Members(group_);
+        const auto units = Members(group_);
         if (keys->GetKeyDown(Key::Digit1)) {
             for (GameEntity unit : units)
                 if (unit.isPlayer()) {

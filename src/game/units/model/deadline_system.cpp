@@ -12,7 +12,7 @@ void DeadlineSystem::Execute() {
         return;
     // Deadlines are kept as floats: compare in the same precision, so a zero wait is due at once.
     const float now = static_cast<float>(Now(clock_));
-    for (GameEntity carrier : engine::ecs::Members(carriers_))
+    for (GameEntity carrier : Members(carriers_))
         if (due_(carrier) <= now)
             end_(carrier);
 }

@@ -8,7 +8,7 @@ namespace units {
 std::vector<Placed> PlacedMembers(const GameGroup& group) {
     std::vector<Placed> placed;
     placed.reserve(group.size());
-    for (GameEntity member : engine::ecs::Members(group))
+    for (GameEntity member : Members(group))
         placed.push_back({member, ScenePosition(member)});
     return placed;
 }

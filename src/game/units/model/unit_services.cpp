@@ -9,6 +9,12 @@ float DeltaTime(const UnitServices& services) {
     return services.clock.deltaTime();
 }
 
+const engine::ecs::Matcher& LivingEnemies() {
+    static const engine::ecs::Matcher matcher =
+        GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Enemy, GameMatcher::Alive});
+    return matcher;
+}
+
 const engine::ecs::Matcher& AliveFighters() {
     static const engine::ecs::Matcher matcher = GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
                                                     .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});

@@ -27,6 +27,8 @@ namespace units {
 // The last frame's share of the game time that the time stoppers freeze (`Now(services.clock)` is the time).
 float DeltaTime(const UnitServices& services);
 
+// The living enemy units: the one way to ask for them, with `.AllOf(...)` for a narrower question.
+const engine::ecs::Matcher& LivingEnemies();
 // Alive units of either side and the hero; an area blow strikes only these.
 const engine::ecs::Matcher& AliveFighters();
 // Those and the animal companions: every unit an attack search may name. A shot and a turn look their target up

@@ -5,7 +5,6 @@
 
 #include "core/tools/game_tools_geometry.h"
 #include "ecs/ecs.h"
-#include "engine/ecs/members.h"
 #include "engine/nav/path_agent.h"
 #include "engine/time/random.h"
 #include "game/units/animals/animal_views.h"
@@ -38,7 +37,7 @@ float AngleDegrees(Vec3 a, Vec3 b) {
 
 // A destination beyond a level obstacle seen from the world origin is pulled back inside the obstacle's line.
 Vec3 ClampByObstacles(GameContext& game, Vec3 destination) {
-    GameEntity level = FirstMember(game, Matcher::MakeAllOf({GameMatcher::Level, GameMatcher::LevelObstacles}));
+    GameEntity level = FirstMember(game, GameMatcher::AllOf({GameMatcher::Level, GameMatcher::LevelObstacles}));
     if (level.null())
         return destination;
     bool found = false;
@@ -74,12 +73,12 @@ public:
         : game_(game),
           services_(services),
           deadline_(Now(services.clock) + kUpdateStep),
-          fighters_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget, GameMatcher::AttackRange,
+          fighters_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::AgroRangeTarget, GameMatcher::AttackRange,
                                               GameMatcher::Alive})
                               .AnyOf({GameMatcher::Bot, GameMatcher::Enemy})),
-          targets_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Alive})
+          targets_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive})
                              .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player})),
-          animals_(game, Matcher::MakeAllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
+          animals_(game, GameMatcher::AllOf({GameMatcher::Animal, GameMatcher::AnimalView, GameMatcher::Alive,
                                              GameMatcher::AgroRangeTarget, GameMatcher::PlayerAnimalPoint})) {}
 
     void Execute() override {
@@ -92,7 +91,7 @@ public:
 
 private:
     void UpdateFighters() {
-        for (GameEntity unit : engine::ecs::Members(fighters_)) {
+        for (GameEntity unit : Members(fighters_)) {
             GameEntity target = FindInGroup(targets_, unit.agroRangeTarget().value);
             if (target.null())
                 continue;
@@ -110,7 +109,7 @@ private:
     }
 
     void UpdateAnimals() {
-        for (GameEntity animal : engine::ecs::Members(animals_)) {
+        for (GameEntity animal : Members(animals_)) {
             GameEntity hero = FindInGroup(targets_, animal.agroRangeTarget().value);
             if (hero.null() || !hero.hasPlayerView())
                 continue;
@@ -144,7 +143,7 @@ struct RichAgent {
     static engine::PathAgent* Of(GameEntity e) { return e.richAiPath().value.get(); }
     static Matcher Component() { return GameMatcher::RichAiPath; }
     static Matcher Reporting() {
-        return Matcher::MakeAllOf({GameMatcher::RichAiPath, GameMatcher::Unit})
+        return GameMatcher::AllOf({GameMatcher::RichAiPath, GameMatcher::Unit})
             .AnyOf({GameMatcher::Animal, GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
     }
     // A locked rich agent keeps its path and stands.
@@ -156,7 +155,7 @@ struct SimpleAgent {
     static engine::PathAgent* Of(GameEntity e) { return e.aiPath().value.get(); }
     static Matcher Component() { return GameMatcher::AiPath; }
     static Matcher Reporting() {
-        return Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::AiPath})
+        return GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::AiPath})
             .AnyOf({GameMatcher::Bot, GameMatcher::Enemy, GameMatcher::Player});
     }
     // The simple agent has only its own can-move switch.
@@ -184,8 +183,7 @@ private:
         for (GameEntity unit : units) {
             engine::PathAgent& agent = *Agent::Of(unit);
             const Vec3 point = unit.aiPathSetDestination().value;
-            const Vec3 d = point - agent.destination();
-            if (glm::dot(d, d) < 1e-10f)
+            if (GameTools::GetSqrDistance(point, agent.destination()) < 1e-10f)
                 continue;
             agent.SetDestination(point);
         }
@@ -204,7 +202,7 @@ public:
     void Execute() override {
         if (group_.empty())
             return;
-        for (GameEntity unit : engine::ecs::Members(group_)) {
+        for (GameEntity unit : Members(group_)) {
             engine::PathAgent* agent = Agent::Of(unit);
             if (agent == nullptr)
                 continue;
@@ -253,14 +251,14 @@ public:
     IncreaseRangeSystem(const char* name, GameContext& game)
         : name_(name),
           game_(game),
-          group_(game, Matcher::MakeAllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
+          group_(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Bot, GameMatcher::Alive,
                                            GameMatcher::IncreaseAiPathRange, Agent::Component()})) {}
     std::string_view name() const override { return name_; }
 
     void Execute() override {
         if (group_.empty())
             return;
-        for (GameEntity bot : engine::ecs::Members(group_)) {
+        for (GameEntity bot : Members(group_)) {
             engine::PathAgent* agent = Agent::Of(bot);
             if (agent == nullptr)
                 continue;

@@ -16,7 +16,7 @@ public:
     explicit PlayerNearVillagerExecuteSystem(GameContext& game)
         : game_(game),
           heroes_(game, GameMatcher::Player),
-          captives_(game, Matcher::MakeAllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})) {}
+          captives_(game, GameMatcher::AllOf({GameMatcher::Villager}).NoneOf({GameMatcher::FreeVillager})) {}
 
     void Execute() override {
         if (!GameStarted(game_))

@@ -147,7 +147,7 @@ private:
     void Execute(GameEntities entities) override {
         for (GameEntity e : entities) {
             const float scale = 1.0f / e.metaImprovements().ArmoryWorkSpeedMultiplier;
-            for (GameEntity armoury : engine::ecs::Members(armouries_))
+            for (GameEntity armoury : Members(armouries_))
                 armoury.ReplaceTimeScale(scale);
         }
     }

@@ -102,14 +102,14 @@ private:
             // A profile without a level number holds the offer back no more than a missing profile does.
             const int required = config_.RequiredLevelNumberForActivation;
             const bool below = GameLevelNumber(game_, required) < required;
-            for (UiEntity offer : engine::ecs::Members(offers_)) {
+            for (UiEntity offer : Members(offers_)) {
                 offer.ReplaceSetActive(!below);
                 offer.ReplaceMetaCurrencyMultiplicationOfferTime(ready ? config_.NoThanksButtonAppearanceDelay : 0.0f);
                 offer.ReplaceBaseReward(reward);
                 if (below && reward == 0 && !offer.hasMetaCurrencyMultiplicationOfferChoiceEvent())
                     offer.AddMetaCurrencyMultiplicationOfferChoiceEvent(false);
             }
-            for (UiEntity display : engine::ecs::Members(displays_))
+            for (UiEntity display : Members(displays_))
                 display.ReplaceMultiplier(1);
             request.Destroy();
         }
@@ -134,7 +134,7 @@ public:
                                         UiMatcher::MetaCurrencyMultiplicationOfferTime, UiMatcher::Functionality})) {}
 
     void Execute() override {
-        for (UiEntity offer : engine::ecs::Members(offers_)) {
+        for (UiEntity offer : Members(offers_)) {
             if (!offer.functionality().Value) {
                 // A frozen offer keeps its aim and its time, yet a decline it was given stays in reach.
                 ShowDecline(offer);
@@ -217,7 +217,7 @@ private:
             const int total = meta::RoundHalfToEven(static_cast<double>(multiplier) * base);
             if (total - base > 0)
                 game_.CreateEntity().AddMetaCurrencyAmountChangeRequest(total - base);
-            for (UiEntity display : engine::ecs::Members(displays_)) {
+            for (UiEntity display : Members(displays_)) {
                 display.ReplaceUIPlayerMoneyValue(total);
                 display.ReplaceMultiplier(multiplier);
                 display.ReplaceSetActive(false);

@@ -46,9 +46,9 @@ private:
 
 // The hand and the mask go away, and with the mask its stop of the game's time.
 void PutPointersAway(const UiGroup& hands, const UiGroup& masks) {
-    for (UiEntity hand : engine::ecs::Members(hands))
+    for (UiEntity hand : Members(hands))
         hand.ReplaceSetActive(false);
-    for (UiEntity mask : engine::ecs::Members(masks)) {
+    for (UiEntity mask : Members(masks)) {
         mask.ReplaceSetActive(false);
         mask.isTimeStopper(false);
     }

@@ -203,8 +203,7 @@ void PayMetaCurrency(Contexts& contexts, MetaEntity reward) {
 // The shop counts a skin as earned once its count is full.
 void PaySkin(Contexts& contexts, MetaEntity reward) {
     const std::string& name = reward.skinReward().Value.SkinName;
-    for (UiEntity skin :
-         engine::ecs::Members(contexts.ui, UiMatcher::AllOf({UiMatcher::SkinRewardCount, UiMatcher::UIDataKey})))
+    for (UiEntity skin : Members(contexts.ui, UiMatcher::AllOf({UiMatcher::SkinRewardCount, UiMatcher::UIDataKey})))
         if (skin.uIDataKey().value == name) {
             skin.ReplaceSkinRewardCount(100);
             return;

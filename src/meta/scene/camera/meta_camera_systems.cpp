@@ -17,8 +17,6 @@ namespace {
 // The first movement frames of a touch are taken as a tap, not yet as a drag.
 constexpr float kFramesForDrag = 3;
 
-using engine::ecs::FirstMember;
-
 class MetaInputEntityInitializationSystem final : public engine::ecs::IInitializeSystem {
 public:
     MetaInputEntityInitializationSystem(MetaContext& meta, const MetaConfig& config) : meta_(meta), config_(config) {}

@@ -317,7 +317,7 @@ bool CampaignBot::AnswerScreen(const Sight& sight) {
     if (Named(buttons, "SkinAnimalVendor/Exit").empty() &&
         !Named(buttons, "SkinAnimalVendor/Tabs/TabAnimals").empty()) {
         UiContext& ui = driver_.game()->contexts().ui;
-        for (UiEntity tile : engine::ecs::Members(
+        for (UiEntity tile : Members(
                  ui, UiMatcher::AllOf({UiMatcher::AnimalBuffButton, UiMatcher::BuffForTutor, UiMatcher::UIDataKey})))
             if (!Named(buttons, "AnimalPanels/Offer" + tile.uIDataKey().value).empty()) {
                 wanted.emplace_back("SkinAnimalVendor/OpenButton");

@@ -9,6 +9,7 @@
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/base/chests/chest_money_pack_view.h"
 #include "game/base/money/money_view.h"
+#include "game/units/model/unit_services.h"
 #include "game/units/villagers/locked_villager_view.h"
 
 namespace playtest::campaign {
@@ -58,19 +59,17 @@ void ReadBattle(GameContext& game, Sight& sight) {
         sight.aliveEnemies = current.hasAliveEnemiesCount() ? current.aliveEnemiesCount().value : 0;
         sight.aliveBots = current.hasAliveBotsCount() ? current.aliveBotsCount().value : 0;
     }
-    for (GameEntity hero :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Player, GameMatcher::Transform}))) {
+    for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Transform}))) {
         sight.hero = WhereIs(hero);
         sight.heroAlive = hero.isAlive();
     }
-    for (GameEntity enemy :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Unit, GameMatcher::Alive})))
+    for (GameEntity enemy : Members(game, units::LivingEnemies()))
         if (auto at = WhereIs(enemy))
             sight.enemies.push_back(*at);
 }
 
 void ReadCoins(GameContext& game, Sight& sight) {
-    for (GameEntity coin : engine::ecs::Members(game, GameMatcher::Money)) {
+    for (GameEntity coin : Members(game, GameMatcher::Money)) {
         // A chest's coin can be taken once it has landed and floats beside the chest.
         if (coin.isStackedMoney() || coin.isStackedAnimalMoney() || coin.isMoneyUncollectable() ||
             (coin.isMoneyInsideChest() && !coin.isLevitateMoney()))
@@ -85,8 +84,7 @@ void ReadCoins(GameContext& game, Sight& sight) {
 }
 
 void ReadZones(GameContext& game, Sight& sight) {
-    for (GameEntity zone :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bounds, GameMatcher::CurrentCurrency}))) {
+    for (GameEntity zone : Members(game, GameMatcher::AllOf({GameMatcher::Bounds, GameMatcher::CurrentCurrency}))) {
         const engine::Bounds box = zone.bounds().value;
         if (box.extents == engine::Vec3(0))
             continue;  // switched off
@@ -118,35 +116,34 @@ void ReadZones(GameContext& game, Sight& sight) {
         if (pay.owed > 0)
             sight.zones.push_back(pay);
     }
-    for (GameEntity building :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Build, GameMatcher::BuildPurchased})))
+    for (GameEntity building : Members(game, GameMatcher::AllOf({GameMatcher::Build, GameMatcher::BuildPurchased})))
         if (base_buildings::Bought(building))
             ++sight.boughtBuildings;
 }
 
 void ReadLevel(GameContext& game, Sight& sight) {
-    sight.levelLoaded = engine::ecs::MemberCount(game, GameMatcher::Level) > 0;
-    for (GameEntity pad : engine::ecs::Members(game, GameMatcher::StartAttackPoint))
+    sight.levelLoaded = MemberCount(game, GameMatcher::Level) > 0;
+    for (GameEntity pad : Members(game, GameMatcher::StartAttackPoint))
         sight.attackPad = pad.hasBounds() ? std::optional(pad.bounds().value.center) : WhereIs(pad);
-    for (GameEntity flag : engine::ecs::Members(game, GameMatcher::WinnerFlag)) {
+    for (GameEntity flag : Members(game, GameMatcher::WinnerFlag)) {
         sight.flag = WhereIs(flag);
         sight.flagAvailable = HoldsTrue(flag, &GameEntity::hasAvailableWinnerFlag, &GameEntity::availableWinnerFlag);
     }
     // The trader counts once it has come: before that it stands hidden. Only the panel's trader is visited: the one
     // who lays his buffs out on pads opens no panel.
-    for (GameEntity trader : engine::ecs::Members(game, GameMatcher::Trader))
+    for (GameEntity trader : Members(game, GameMatcher::Trader))
         if ((!trader.hasTraderActive() || trader.traderActive().value) && !trader.hasTraderView())
             sight.trader = WhereIs(trader);
     // The game's own group of crosses: a group of the bot's making would join the game's observers and could
     // change the order in which the game's rules see a change.
-    const auto crosses = engine::ecs::Members(game, GameMatcher::ElytraTargetCross);
+    const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
     for (GameEntity cross : crosses)
         if (ElytraStrikeActive(cross) && !cross.isElytraEndingProcess())
             sight.strikeCross = WhereIs(cross);
-    for (GameEntity target : engine::ecs::Members(game, GameMatcher::TargetPoint))
+    for (GameEntity target : Members(game, GameMatcher::TargetPoint))
         if (auto at = WhereIs(target))
             sight.tutorialTargets.push_back(*at);
-    for (GameEntity villager : engine::ecs::Members(game, GameMatcher::Villager))
+    for (GameEntity villager : Members(game, GameMatcher::Villager))
         if (auto at = WhereIs(villager)) {
             if (!villager.isFreeVillager())
                 sight.cagedVillagers.push_back(*at);
@@ -155,8 +152,7 @@ void ReadLevel(GameContext& game, Sight& sight) {
                     view && view->chest && view->ObjectToSpawn != SpawnObjectType::Empty)
                     sight.chestsToCome.push_back(*at);
         }
-    for (GameEntity chest :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ChestView, GameMatcher::Stack})))
+    for (GameEntity chest : Members(game, GameMatcher::AllOf({GameMatcher::ChestView, GameMatcher::Stack})))
         if (!chest.isOpen() && !chest.isJumping() && !chest.isChestIsEmpty())
             if (const ChestMoneyPackView* view = chest.chestView().Value.get();
                 view && view->object().activeInHierarchy())
@@ -164,12 +160,10 @@ void ReadLevel(GameContext& game, Sight& sight) {
 }
 
 void ReadVendor(UiContext& ui, Sight& sight) {
-    for (UiEntity frame :
-         engine::ecs::Members(ui, Matcher::MakeAllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})))
+    for (UiEntity frame : Members(ui, UiMatcher::AllOf({UiMatcher::VendorUI, UiMatcher::VendorUIActivity})))
         sight.vendorOpen = sight.vendorOpen || frame.vendorUIActivity().Value;
-    for (UiEntity button :
-         engine::ecs::Members(ui, Matcher::MakeAllOf({UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff,
-                                                      UiMatcher::UiBuffCurrentCurrency}))) {
+    for (UiEntity button : Members(ui, UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::UiPriceBuff,
+                                                         UiMatcher::UiBuffCurrentCurrency}))) {
         const bool shown = !button.hasUiBuffButtonSetActive() || button.uiBuffButtonSetActive().value;
         const bool bought = button.hasUiBuffPurchased() && button.uiBuffPurchased().value;
         if (shown && !bought && !button.isBonusBuffUpgrade() &&

@@ -48,7 +48,7 @@ using engine::ecs::Matcher;
 // offers with the advert the chest asks for (an event chest asks for it by itself once its ring has filled).
 void Tour::OpenBonusChests(Driver& driver, const std::function<bool(GameEntity)>& wanted, const std::string& shot,
                            const std::string& picture) {
-    for (GameEntity chest : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
+    for (GameEntity chest : Members(driver.game()->contexts().game, GameMatcher::ChestBonusPack)) {
         if (chest.null() || !chest.hasBounds() || !wanted(chest) || !See(driver).onBonusLevel)
             continue;
         WalkPath(driver, chest.bounds().value.center, 30);
@@ -98,8 +98,7 @@ void Tour::BonusLevelPlayed() {
         if (!hero || !See(*driver).onBonusLevel)
             return nullptr;
         for (GameEntity enemy :
-             engine::ecs::Members(driver->game()->contexts().game,
-                                  Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive, GameMatcher::Transform})))
+             Members(driver->game()->contexts().game, units::LivingEnemies().AllOf({GameMatcher::Transform})))
             if (const engine::SceneTransform* at = TransformOf(enemy);
                 at != nullptr && Flat(ScenePosition(enemy), *hero) < 4)
                 return &at->object();
@@ -153,7 +152,7 @@ void Tour::ExitByPortal(Driver& driver) {
     if (!PlayUntil(driver, bot, cleared, 240))
         return (void)Miss("bonus_level_exit_portal", "the cave's crews were not all beaten: " + bot.why());
     driver.LiftFinger();
-    const std::vector<GameEntity> portals = engine::ecs::Members(game, GameMatcher::LevelChangePortal);
+    const auto portals = Members(game, GameMatcher::LevelChangePortal);
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
@@ -244,8 +243,8 @@ void Tour::BonusLevelLeft() {
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 2, "bonus_level_resumed"))
         return Finish(*driver, "bonus level left");
     GameContext& game = driver->game()->contexts().game;
-    const auto boosted = [&] { return engine::ecs::MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };
-    for (GameEntity chest : engine::ecs::Members(game, GameMatcher::ChestBonusPack))
+    const auto boosted = [&] { return MemberCount(game, GameMatcher::SpeedEffectTimer) > 0; };
+    for (GameEntity chest : Members(game, GameMatcher::ChestBonusPack))
         if (chest.hasSpeedEffectFactor() && chest.hasBounds()) {
             WalkPath(*driver, chest.bounds().value.center, 30);
             if (WaitUntil(

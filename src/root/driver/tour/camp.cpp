@@ -85,7 +85,7 @@ void Tour::SkinChest() {
         *driver, bot,
         [&] {
             for (GameEntity gift :
-                 engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+                 Members(game, GameMatcher::AllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
                 if (gift.hasLinkedChestEntity())
                     chest = gift.linkedChestEntity().Value;
             return !chest.null();
@@ -101,14 +101,13 @@ void Tour::SkinChest() {
         // The hero stands on the gift, which opens the quick offer of the outfit it holds.
         UiContext& ui = driver->game()->contexts().ui;
         auto offerOpen = [&] {
-            for (UiEntity panel : engine::ecs::Members(ui, UiMatcher::SkinFastOfferVendor))
+            for (UiEntity panel : Members(ui, UiMatcher::SkinFastOfferVendor))
                 if (VendorPanelOpen(panel))
                     return true;
             return false;
         };
         GameEntity gift;
-        for (GameEntity g :
-             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
+        for (GameEntity g : Members(game, GameMatcher::AllOf({GameMatcher::ObjectForChest, GameMatcher::Bounds})))
             if (g.hasLinkedChestEntity())
                 gift = g;
         // The script's steering slows the hero down as it comes, so it stops on the small gift.
@@ -153,7 +152,7 @@ void Tour::CampBuildings() {
             }
             // The hero's next level lifts the board, and the camera flies to the works that stand there now.
             GameContext& game = driver->game()->contexts().game;
-            const std::vector<GameEntity> heroZones = engine::ecs::Members(game, GameMatcher::PlayerUpgradeZone);
+            const auto heroZones = Members(game, GameMatcher::PlayerUpgradeZone);
             const bool revealed = !heroZones.empty() && PayInto(*driver, heroZones.front(), [&] {
                 GameEntity profile = game.userDataEntity();
                 return !profile.null() && profile.isShowingBaseElementNow();
@@ -176,17 +175,16 @@ void Tour::CampBuildings() {
     }
     GameContext& game = driver->game()->contexts().game;
     auto first = [&](const Matcher& matcher) {
-        const std::vector<GameEntity> found = engine::ecs::Members(game, matcher);
+        const auto found = Members(game, matcher);
         return found.empty() ? GameEntity{} : found.front();
     };
-    GameEntity works = first(Matcher::MakeAllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
-    GameEntity armoury = first(Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    GameEntity works = first(GameMatcher::AllOf({GameMatcher::GolemSpawnBuilding, GameMatcher::Bounds}));
+    GameEntity armoury = first(GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
     if (!PayInto(*driver, works, [&] { return base_buildings::Bought(works); }))
         Miss("camp_golem", "the golem works were not bought");
     // The works' own upgrade, paid before their golem comes out, so that it comes in the heavier armour.
     GameEntity worksZone;
-    for (GameEntity z :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
         if (!works.null() && z.hashCodeBuildingToUpgrade().value == works.hashCode().value)
             worksZone = z;
     WaitUntil(
@@ -201,8 +199,7 @@ void Tour::CampBuildings() {
     if (!PayInto(*driver, armoury, [&] { return base_buildings::Bought(armoury); }))
         Miss("camp_armoury_upgrade", "the armoury was not bought");
     GameEntity zone;
-    for (GameEntity z :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
         if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
             zone = z;
     WaitUntil(
@@ -250,7 +247,7 @@ void Tour::CampBuildings() {
     const bool waiting = WaitUntil(
         *driver,
         [&] {
-            golem = first(Matcher::MakeAllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
+            golem = first(GameMatcher::AllOf({GameMatcher::IronGolem, GameMatcher::Bot, GameMatcher::Alive}));
             return !golem.null() && golem.isMoveStateOnWaitPoint();
         },
         40);
@@ -287,9 +284,8 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
     const bool armed = WaitUntil(
         driver,
         [&] {
-            for (GameEntity bot :
-                 engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior,
-                                                                GameMatcher::Alive, GameMatcher::WeaponLevel})))
+            for (GameEntity bot : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                    GameMatcher::Alive, GameMatcher::WeaponLevel})))
                 if (bot.isBotWithTwoSwords() && bot.weaponLevel().value >= 1)
                     bearer = bot;
             return !bearer.null();
@@ -319,7 +315,7 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
 // Once the stage is cleared the marker on the screen leads to the winner flag.
 void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
     auto available = [&] {
-        for (GameEntity flag : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::WinnerFlag))
+        for (GameEntity flag : Members(driver.game()->contexts().game, GameMatcher::WinnerFlag))
             if (flag.hasAvailableWinnerFlag() && flag.availableWinnerFlag().value)
                 return true;
         return false;

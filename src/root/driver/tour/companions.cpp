@@ -60,7 +60,7 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
     auto unlocked = [&] {
         UiContext& ui = driver.game()->contexts().ui;
         const std::vector<UiEntity> tiles =
-            engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable}));
+            Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable}));
         for (UiEntity tile : tiles)
             if (tile.uIDataKey().value == animal)
                 return tile.buffAvailable().value;
@@ -70,7 +70,7 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
             driver, [&] { return unlocked() && Tappable(driver, "SkinAnimalVendor/Exit"); }, 60)) {
         UiContext& ui = driver.game()->contexts().ui;
         const std::vector<UiEntity> tiles =
-            engine::ecs::Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+            Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
         std::string counts;
         for (UiEntity tile : tiles)
             counts += fmt::format(" {}={}", tile.uIDataKey().value, tile.buffRewardCount().value);
@@ -253,9 +253,8 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
         const auto hero = driver.game()->heroPosition();
         if (!hero)
             return nullptr;
-        for (GameEntity unit :
-             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Bot, GameMatcher::Warrior, GameMatcher::Alive,
-                                                            GameMatcher::Transform}))) {
+        for (GameEntity unit : Members(game, GameMatcher::AllOf({GameMatcher::Bot, GameMatcher::Warrior,
+                                                                 GameMatcher::Alive, GameMatcher::Transform}))) {
             engine::SceneTransform* at = TransformOf(unit);
             auto* view = at != nullptr ? at->object().GetBehaviour<Unit>() : nullptr;
             if (view == nullptr || !view->buffImage || Flat(ScenePosition(unit), *hero) > 5)
@@ -364,7 +363,7 @@ namespace {
 
 // The warrior animal's scene object, or null.
 const engine::SceneObject* TigerObject(GameContext& game) {
-    for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+    for (GameEntity animal : Members(game, GameMatcher::Animal))
         if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior &&
             animal.hasAnimalView() && animal.animalView().value)
             return &animal.animalView().value->object();
@@ -393,7 +392,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
         return TigerPlay::NotStarted;
     GameContext& game = driver.game()->contexts().game;
     auto tigerStrikes = [&] {
-        for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+        for (GameEntity animal : Members(game, GameMatcher::Animal))
             if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
                 return animal.hasAttackRangeTarget();
         return false;
@@ -405,10 +404,10 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
     }
     // A hit shows the tiger's health bar over it for a moment and a half.
     auto tigerHurt = [&] {
-        for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+        for (GameEntity animal : Members(game, GameMatcher::Animal))
             if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Warrior)
-                return animal.isAlive() && animal.hasAnimalHBTimer() && animal.hasHealth() &&
-                       animal.hasMaxHealth() && animal.health().value < animal.maxHealth().value;
+                return animal.isAlive() && animal.hasAnimalHBTimer() && animal.hasHealth() && animal.hasMaxHealth() &&
+                       animal.health().value < animal.maxHealth().value;
         return false;
     };
     // Between battles the bot takes the army out again.

@@ -301,7 +301,7 @@ void Tour::StageResumed() {
         !Tap(*driver, "PlayButton", "stage_resumed"))
         return Finish(*driver, "stage resumed");
     driver->Do("wait 3s");
-    const std::vector<GameEntity> saved = engine::ecs::Members(driver->game()->contexts().game, GameMatcher::SavedUnit);
+    const auto saved = Members(driver->game()->contexts().game, GameMatcher::SavedUnit);
     if (saved.empty()) {
         Miss("stage_resumed", "no saved bot came back after the restart");
     } else {
@@ -314,7 +314,7 @@ void Tour::StageResumed() {
     campaign::CampaignBot bot(*driver, {});
     GameContext& game = driver->game()->contexts().game;
     const auto flag = [&] {
-        for (GameEntity found : engine::ecs::Members(game, GameMatcher::WinnerFlag))
+        for (GameEntity found : Members(game, GameMatcher::WinnerFlag))
             if (found.hasAvailableWinnerFlag() && found.availableWinnerFlag().value)
                 return found;
         return GameEntity{};
@@ -372,18 +372,16 @@ void Tour::HeroSwordEffects() {
     }
     GameContext& game = driver->game()->contexts().game;
     auto weaponLevel = [&] {
-        for (GameEntity hero :
-             engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel})))
+        for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel})))
             return hero.weaponLevel().value;
         return 0;
     };
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
     const std::vector<GameEntity> armouries =
-        engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+        Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
     GameEntity armoury = armouries.empty() ? GameEntity{} : armouries.front();
     GameEntity zone;
-    for (GameEntity z :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
+    for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
         if (!armoury.null() && z.hashCodeBuildingToUpgrade().value == armoury.hashCode().value)
             zone = z;
     PayInto(*driver, armoury, [&] { return weaponLevel() == 1; });
@@ -429,8 +427,7 @@ void Tour::PigRide() {
     driver->Do("wait 3s");
     GameContext& game = driver->game()->contexts().game;
     GameEntity chest;
-    for (GameEntity c :
-         engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+    for (GameEntity c : Members(game, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
         if (c.hasChestBonusPackEffect() && c.chestBonusPackEffect().value == ChestBonusLevelPackType::SpeedBonus)
             chest = c;
     if (chest.null()) {

@@ -81,7 +81,7 @@ void Tour::StrikeZonesAndWarden() {
     campaign::CampaignBot bot(*driver, {});
     // The hero stops in the zone, as a player does: a zone counts only a hero standing in it.
     auto standIn = [&](const Matcher& zone, const std::string& shot) {
-        const std::vector<GameEntity> found = engine::ecs::Members(game, zone);
+        const auto found = Members(game, zone);
         if (found.empty() || !found.front().hasBounds())
             return Miss(shot, "the camp has no such zone");
         if (!Walk(*driver, found.front().bounds().value.center, 0.4f, 30))
@@ -92,16 +92,16 @@ void Tour::StrikeZonesAndWarden() {
     if (standIn(GameMatcher::Launcher, "strike_zone_tnt")) {
         // The hero in the launcher's zone as it gets ready to throw, before the camera follows the block.
         driver->RunFrames(10);
-        GameEntity first = engine::ecs::FirstMember(game, GameMatcher::Launcher);
+        GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
         TakeInSight(*driver, "strike_zone_tnt",
                     {.what = "the launcher's zone", .object = launcher != nullptr ? &launcher->object() : nullptr});
         if (!WaitUntil(
-                *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
+                *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 5))
             Miss("strike_zone_tnt", "standing in the zone threw no TNT");
     }
     WaitUntil(
-        *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
+        *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
     if (standIn(GameMatcher::ElytraAirport, "strike_zone_glider") && WaitUntil(
                                                                          *driver, [&] { return Flying(game); }, 5)) {
         driver->RunFrames(2 * kFramesPerSecond);
@@ -110,7 +110,7 @@ void Tour::StrikeZonesAndWarden() {
     WaitUntil(
         *driver, [&] { return !Flying(game); }, 60);
     auto reloaded = [&] {
-        for (GameEntity airport : engine::ecs::Members(game, GameMatcher::ElytraAirport))
+        for (GameEntity airport : Members(game, GameMatcher::ElytraAirport))
             if (airport.hasTimerReady() && airport.timerReady().value == 0)
                 return true;
         return false;
@@ -124,7 +124,7 @@ void Tour::StrikeZonesAndWarden() {
     BonusStrike(
         *driver, "Sword", "hero_magic_sword",
         [&] {
-            for (GameEntity hero : engine::ecs::Members(game, GameMatcher::Player))
+            for (GameEntity hero : Members(game, GameMatcher::Player))
                 if (hero.hasMeleWeaponBuffActive() && hero.meleWeaponBuffActive().value)
                     return true;
             return false;
@@ -134,7 +134,7 @@ void Tour::StrikeZonesAndWarden() {
     bool leaving = false;
     bool flashed = false;
     for (int i = 0; i < 120 * kFramesPerSecond && InWardenForm(game); ++i) {
-        if (!leaving && engine::ecs::MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
+        if (!leaving && MemberCount(game, GameMatcher::StartTransformToPlayer) > 0) {
             leaving = true;
             Shot(*driver, "warden_leaving");
         }
@@ -164,7 +164,7 @@ void Tour::CryptAndTnt() {
         return Finish(*driver, "crypt and tnt");
     GameContext& game = driver->game()->contexts().game;
     auto onPad = [&] {
-        for (GameEntity e : engine::ecs::Members(game, GameMatcher::WardenDungeonButton))
+        for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
             if (e.hasWardenDungeonPlayerInside() && e.wardenDungeonPlayerInside().value)
                 return true;
         return false;
@@ -204,7 +204,7 @@ void Tour::StrikeRecharge() {
         Miss("strike_recharge", "the TNT's offer played no advert");
         return Finish(*driver, scene);
     }
-    if (engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0)
+    if (MemberCount(game, GameMatcher::LauncherActive) == 0)
         Miss("strike_recharge", "the advert's TNT was not thrown");
     if (!group.hasRechargeRewardTimer()) {
         Miss("strike_recharge", "the column took no recharge with the glider's turn to come");
@@ -212,7 +212,7 @@ void Tour::StrikeRecharge() {
     }
     // Back with the hero once the TNT has landed: the column holds no TNT while the recharge runs.
     WaitUntil(
-        *driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
+        *driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
     driver->RunFrames(kFramesPerSecond);
     if (!group.hasRechargeRewardTimer())
         Miss("strike_recharge", "the recharge ran out before the TNT had landed");
@@ -220,7 +220,7 @@ void Tour::StrikeRecharge() {
         Miss("strike_recharge", "the TNT stayed in the column through the recharge");
     else {
         // The launcher's reload time, with the hero beside the launcher and out of its zone.
-        GameEntity launcher = engine::ecs::FirstMember(game, GameMatcher::Launcher);
+        GameEntity launcher = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* at = launcher.null() ? nullptr : TransformOf(launcher);
         const auto* view = at != nullptr ? at->object().GetBehaviour<LauncherView>() : nullptr;
         // The walk stops where the recharge ends, as the glider's turn is looked at then.
@@ -328,16 +328,15 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
     GameContext& game = driver.game()->contexts().game;
     // The picture shows the TNT's blast among the enemies, a moment after it lands.
     auto landed = [&] {
-        for (GameEntity launcher : engine::ecs::Members(game, GameMatcher::Launcher))
+        for (GameEntity launcher : Members(game, GameMatcher::Launcher))
             if (launcher.isNuclearExplosion())
                 return true;
         return false;
     };
     BonusStrike(
-        driver, "Explosives", name, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8,
-        landed);
+        driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8, landed);
     WaitUntil(
-        driver, [&] { return engine::ecs::MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
+        driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }
 
 void Tour::GliderAndDragon(Driver& driver) {
@@ -348,7 +347,7 @@ void Tour::GliderAndDragon(Driver& driver) {
     // beneath it and a little past, so that it shows over the hero's head.
     auto underTheDragon = [&] {
         const auto hero = driver.game()->heroPosition();
-        const std::vector<GameEntity> dragons = engine::ecs::Members(game, GameMatcher::Dragon);
+        const auto dragons = Members(game, GameMatcher::Dragon);
         if (!hero || dragons.empty())
             return (void)driver.RunFrames(1);
         engine::Vec3 to = ScenePosition(dragons.front());
@@ -362,8 +361,8 @@ void Tour::GliderAndDragon(Driver& driver) {
         }
     };
     BonusStrike(
-        driver, "Dragon", "strike_dragon", [&] { return engine::ecs::MemberCount(game, GameMatcher::Dragon) > 0; }, 180,
-        {}, underTheDragon);
+        driver, "Dragon", "strike_dragon", [&] { return MemberCount(game, GameMatcher::Dragon) > 0; }, 180, {},
+        underTheDragon);
     GliderStrike(driver, "strike_glider");
 }
 
@@ -374,13 +373,12 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
     // The stick steers the target cross while the glider flies, as a player aims it: onto the nearest enemy.
     // The cross is slow beside the enemies' march, so the picture waits longer for it to stand among them.
     auto crossAndEnemy = [&]() -> std::optional<std::pair<engine::Vec3, engine::Vec3>> {
-        const std::vector<GameEntity> crosses = engine::ecs::Members(game, GameMatcher::ElytraTargetCross);
+        const auto crosses = Members(game, GameMatcher::ElytraTargetCross);
         if (crosses.empty())
             return std::nullopt;
         const engine::Vec3 cross = ScenePosition(crosses.front());
         std::optional<engine::Vec3> nearest;
-        for (GameEntity enemy :
-             engine::ecs::Members(game, Matcher::MakeAllOf({GameMatcher::Enemy, GameMatcher::Alive}))) {
+        for (GameEntity enemy : Members(game, units::LivingEnemies())) {
             const engine::Vec3 at = ScenePosition(enemy);
             if (!nearest || Flat(at, cross) < Flat(*nearest, cross))
                 nearest = at;
@@ -440,7 +438,7 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
     Shot(driver, "ability_button_charged");
     Tap(driver, "AbilityButton/Face", "blade_fury");
     auto furious = [&] {
-        for (GameEntity hero : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::Player))
+        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
             if (hero.hasAbilityType() && hero.abilityType().Value == AbilityType::BladeFury)
                 return true;
         return false;
@@ -457,7 +455,7 @@ void Tour::BladeFury(Driver& driver, campaign::CampaignBot& bot) {
 std::optional<engine::Vec3> Tour::OntoCryptPad(Driver& driver, const std::string& shot) {
     GameContext& game = driver.game()->contexts().game;
     auto risen = [&] {
-        for (GameEntity e : engine::ecs::Members(game, GameMatcher::WardenDungeonButton))
+        for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
             if (e.hasWardenDungeonActive() && e.wardenDungeonActive().value)
                 return true;
         return false;
@@ -495,7 +493,7 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
         became = WaitUntil(
             driver,
             [&] {
-                for (GameEntity e : engine::ecs::Members(game, GameMatcher::WardenDungeonButton))
+                for (GameEntity e : Members(game, GameMatcher::WardenDungeonButton))
                     asked = asked || e.isWaitAdvResult();
                 if (!advertShot && Shown(driver, "FakeAdvCanvas/Card")) {
                     Shot(driver, "advert_stand_in");

@@ -120,7 +120,7 @@ void Settle(Driver& driver) {
     // A hit turns the hero red for a fifth of a second and every new hit starts it again: in a battle the
     // picture waits for a moment between flashes, a few frames at most.
     auto flashing = [&] {
-        for (GameEntity hero : engine::ecs::Members(driver.game()->contexts().game, GameMatcher::Player))
+        for (GameEntity hero : Members(driver.game()->contexts().game, GameMatcher::Player))
             if (hero.hasHitHighlight() && hero.hitHighlight().value > 0.2f)
                 return true;
         return false;
@@ -146,14 +146,14 @@ bool Walk(Driver& driver, engine::Vec3 to, float radius, double seconds) {
 }
 
 bool Flying(GameContext& game) {
-    for (GameEntity e : engine::ecs::Members(game, GameMatcher::ElytraPlayer))
+    for (GameEntity e : Members(game, GameMatcher::ElytraPlayer))
         if (ElytraStrikeActive(e))
             return true;
     return false;
 }
 
 bool InWardenForm(GameContext& game) {
-    for (GameEntity hero : engine::ecs::Members(game, GameMatcher::Player))
+    for (GameEntity hero : Members(game, GameMatcher::Player))
         if (::InWardenForm(hero))
             return true;
     return false;
@@ -179,7 +179,7 @@ void Resize(Driver& driver, int width, int height) {
 }
 
 bool HeroBuffOn(GameContext& game, const Matcher& buff, bool (*on)(GameEntity)) {
-    for (GameEntity hero : engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::Player, buff})))
+    for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, buff})))
         if (on(hero))
             return true;
     return false;
@@ -239,12 +239,12 @@ void WalkPath(Driver& driver, engine::Vec3 at, double seconds) {
 
 void OpenLocks(Driver& driver) {
     GameContext& game = driver.game()->contexts().game;
-    for (GameEntity key : engine::ecs::Members(game, GameMatcher::Key))
+    for (GameEntity key : Members(game, GameMatcher::Key))
         if (!key.null() && See(driver).onBonusLevel)
             WalkPath(driver, ScenePosition(key), 30);
     // Doors first: a key chest may stand behind one.
-    std::vector<GameEntity> locks = engine::ecs::Members(game, GameMatcher::Door);
-    for (GameEntity chest : engine::ecs::Members(game, GameMatcher::ChestKey))
+    std::vector<GameEntity> locks = Members(game, GameMatcher::Door);
+    for (GameEntity chest : Members(game, GameMatcher::ChestKey))
         locks.push_back(chest);
     for (GameEntity lock : locks) {
         if (lock.null() || !See(driver).onBonusLevel)
@@ -258,14 +258,14 @@ void OpenLocks(Driver& driver) {
 }
 
 GameEntity Wolf(GameContext& game) {
-    for (GameEntity animal : engine::ecs::Members(game, GameMatcher::Animal))
+    for (GameEntity animal : Members(game, GameMatcher::Animal))
         if (animal.hasAnimalEffectType() && animal.animalEffectType().value == AnimalEffectType::Collector)
             return animal;
     return {};
 }
 
 bool WolfMayAct(Driver& driver) {
-    for (UiEntity circle : engine::ecs::Members(driver.game()->contexts().ui, UiMatcher::AnimalAbilityTimer))
+    for (UiEntity circle : Members(driver.game()->contexts().ui, UiMatcher::AnimalAbilityTimer))
         if ((circle.hasAnimalAbilityReadyForUse() && circle.animalAbilityReadyForUse().value) ||
             (circle.hasAnimalAbilityStateType() && circle.animalAbilityStateType().value == AbilityStateType::Acting))
             return true;
@@ -274,7 +274,7 @@ bool WolfMayAct(Driver& driver) {
 
 std::optional<engine::Vec3> NearestLyingCoin(GameContext& game, engine::Vec3 from) {
     std::optional<engine::Vec3> best;
-    for (GameEntity coin : engine::ecs::Members(
+    for (GameEntity coin : Members(
              game, GameMatcher::AllOf({GameMatcher::Money, GameMatcher::UnStackedMoney, GameMatcher::LevitateMoney}))) {
         if (coin.isStarterMoney() || coin.isChestMoney() || coin.isTransferredMoney() || coin.isPlayerMoneyDrop() ||
             coin.isMoneyUncollectable())

@@ -135,7 +135,7 @@ void Tour::BonusOffers() {
     }
     GameContext& game = driver->game()->contexts().game;
     auto heroHas = [&](bool (GameEntity::*has)() const, bool (*on)(GameEntity)) {
-        for (GameEntity hero : engine::ecs::Members(game, GameMatcher::Player))
+        for (GameEntity hero : Members(game, GameMatcher::Player))
             if ((hero.*has)() && on(hero))
                 return true;
         return false;
@@ -203,7 +203,7 @@ void Tour::SkinTrader() {
     WaitUntil(
         *driver,
         [&] {
-            for (GameEntity trader : engine::ecs::Members(game, GameMatcher::SkinTrader))
+            for (GameEntity trader : Members(game, GameMatcher::SkinTrader))
                 if (trader.hasBounds() && trader.bounds().value.extents.x > 0)
                     stall = trader;
             return !stall.null();
@@ -260,7 +260,7 @@ void Tour::TraderPads() {
     campaign::CampaignBot bot(*driver, {});
     auto laidOut = [&] {
         std::vector<GameEntity> pads;
-        for (GameEntity pad : engine::ecs::Members(game, GameMatcher::TraderBuffButton))
+        for (GameEntity pad : Members(game, GameMatcher::TraderBuffButton))
             if (pad.traderBuffButtonActive().value && pad.buffChoosenForButton().value)
                 pads.push_back(pad);
         std::ranges::sort(pads, {}, [](GameEntity pad) { return pad.traderBuffButtonIndex().value; });
@@ -278,7 +278,7 @@ void Tour::TraderPads() {
     Walk(*driver, pad.bounds().value.center - engine::Vec3(0, 0, 3.5f), 0.5f, 20);
     driver->RunFrames(2 * kFramesPerSecond);
     Shot(*driver, "trader_pads");
-    GameEntity hero = engine::ecs::Members(game, GameMatcher::Player).front();
+    GameEntity hero = Members(game, GameMatcher::Player).front();
     const int speedBefore = hero.playerSpeedLevelUpgrade().value;
     const int auraBefore = hero.playerAuraLevelUpgrade().value;
     const int powerBefore = hero.playerAoeAttackLevelUpgrade().value;

@@ -82,7 +82,7 @@ void Tour::VillagerRescue() {
         *driver, bot,
         [&] {
             const Sight sight = See(*driver);
-            for (GameEntity villager : engine::ecs::Members(game, GameMatcher::AllEnemyAroundIsDown))
+            for (GameEntity villager : Members(game, GameMatcher::AllEnemyAroundIsDown))
                 if (!villager.isFreeVillager() && villager.hasVillagerMarkerVisibility() &&
                     villager.villagerMarkerVisibility().Value && sight.hero &&
                     Flat(*sight.hero, ScenePosition(villager)) > 9)
@@ -97,8 +97,8 @@ void Tour::VillagerRescue() {
     const bool spilled = PlayUntil(
         *driver, bot,
         [&] {
-            for (GameEntity coin : engine::ecs::Members(
-                     game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
+            for (GameEntity coin :
+                 Members(game, GameMatcher::AllOf({GameMatcher::LinkedChestEntity, GameMatcher::LevitateMoney})))
                 if (coin.isMoney())
                     return true;
             return false;

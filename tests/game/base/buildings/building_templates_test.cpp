@@ -79,7 +79,7 @@ TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
         app->RunFrame();
     ASSERT_NE(app->runtime().world().TryService<ViewRegistry>(), nullptr);
     GameContext& game = app->contexts().game;
-    const auto launchers = engine::ecs::Members(game, GameMatcher::Launcher);
+    const auto launchers = Members(game, GameMatcher::Launcher);
     ASSERT_EQ(launchers.size(), 1u);
     EXPECT_EQ(launchers[0].dataKey().value, "launch");
     ASSERT_TRUE(launchers[0].hasTimerReady());
@@ -96,8 +96,7 @@ TEST(BuildingTemplates, EachSpawnBuildingHoldsADormantBotOfItsTemplate) {
     for (int frame = 0; frame < 10; ++frame)
         app->RunFrame();
     GameContext& game = app->contexts().game;
-    const auto houses =
-        engine::ecs::Members(game, GameMatcher::AllOf({GameMatcher::BotSpawnPoint, GameMatcher::FirstBuild}));
+    const auto houses = Members(game, GameMatcher::AllOf({GameMatcher::BotSpawnPoint, GameMatcher::FirstBuild}));
     ASSERT_EQ(houses.size(), 1u);
     ASSERT_TRUE(houses[0].hasBotUnitPrefab());
     Bot* warrior = houses[0].botUnitPrefab().value.get();

@@ -2,6 +2,7 @@
 // spawn building takes its zone from its detection area and keeps its default state, the wait area makes its points
 // in list order and grows its plate by rows.
 #include "core/common/detection_area.h"
+#include "engine/ecs/members.h"
 #include "game/base/armoury/armoury_systems.h"
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
@@ -30,8 +31,8 @@ TEST_F(BuildingViewsTest, TheMakingSequenceBooksTheBoxAndItsSilverInTheSameFrame
     int cycles = 0;
     for (int frame = 0; frame < 600 && cycles < 2; ++frame) {
         Step();
-        const int boxes = engine::ecs::MemberCount(contexts.game, GameMatcher::AddWeaponBoxToArmoury);
-        EXPECT_EQ(boxes, engine::ecs::MemberCount(contexts.game, GameMatcher::RemoveSilverGoFromWaitPosition)) << frame;
+        const int boxes = MemberCount(contexts.game, GameMatcher::AddWeaponBoxToArmoury);
+        EXPECT_EQ(boxes, MemberCount(contexts.game, GameMatcher::RemoveSilverGoFromWaitPosition)) << frame;
         cycles += boxes;
     }
     EXPECT_EQ(cycles, 2);
@@ -53,8 +54,8 @@ TEST_F(BuildingViewsTest, AFactoryPausedMidCycleBooksNothing) {
     armoury.ReplaceArmouryInstantiateWeapon(false);
     for (int frame = 0; frame < 600; ++frame) {
         Step();
-        ASSERT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::AddWeaponBoxToArmoury), 0);
-        ASSERT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RemoveSilverGoFromWaitPosition), 0);
+        ASSERT_EQ(MemberCount(contexts.game, GameMatcher::AddWeaponBoxToArmoury), 0);
+        ASSERT_EQ(MemberCount(contexts.game, GameMatcher::RemoveSilverGoFromWaitPosition), 0);
     }
     EXPECT_EQ(armoury.currentQuantityResource().value, 4);
 }

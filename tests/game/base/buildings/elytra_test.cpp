@@ -57,11 +57,11 @@ protected:
         return enemy;
     }
     std::vector<GameEntity> Hits() {
-        const auto hits = engine::ecs::Members(contexts.game, GameMatcher::Hit);
+        const auto hits = Members(contexts.game, GameMatcher::Hit);
         return hits;
     }
     int LiveCameraRequest() {
-        const auto requests = engine::ecs::Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive);
+        const auto requests = Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive);
         return requests.empty() ? -1 : requests.back().requestSetVirtualCameraLive().value;
     }
 
@@ -146,7 +146,7 @@ TEST_F(ElytraTest, ATickTargetsTheEnemiesAroundTheCrossAndTheBombHitsThemAll) {
     Step();
     EXPECT_EQ(player.elytraAttackTargetsList().value, (std::vector<int>{1, 2}));
     EXPECT_EQ(player.elytraBombsCount().value, 3);
-    const auto bombs = engine::ecs::Members(contexts.game, GameMatcher::ElytraProjectile);
+    const auto bombs = Members(contexts.game, GameMatcher::ElytraProjectile);
     ASSERT_EQ(bombs.size(), 1u);
     EXPECT_EQ(bombs[0].elytraProjectileMovementDirection().value.x, 1.0f);  // aimed at the first listed
     bombs[0].ReplacePosition({1, 0, 20});                                   // it reached the ground

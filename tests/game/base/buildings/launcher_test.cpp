@@ -39,6 +39,7 @@ protected:
     }
     GameEntity MakeEnemy(engine::Vec3 at) {
         GameEntity enemy = contexts.game.CreateEntity();
+        enemy.isUnit(true);
         enemy.isEnemy(true);
         enemy.isAlive(true);
         enemy.AddHealth(10);

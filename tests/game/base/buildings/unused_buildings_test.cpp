@@ -21,7 +21,7 @@ namespace {
 class UnusedBuildingsTest : public BuildingsTest {
 protected:
     int SilverRequests() {
-        const auto requests = engine::ecs::Members(contexts.game, GameMatcher::SilverForConvertor);
+        const auto requests = Members(contexts.game, GameMatcher::SilverForConvertor);
         return static_cast<int>(requests.size());
     }
 };
@@ -58,6 +58,7 @@ TEST_F(UnusedBuildingsTest, TheAirFieldAsksForALaunchAtZeroWhileEnemiesLive) {
     EXPECT_FALSE(field.isStartLaunch());
     Finish(systems);
     GameEntity enemy = contexts.game.CreateEntity();
+    enemy.isUnit(true);
     enemy.isEnemy(true);
     enemy.isAlive(true);
     field.ReplaceTimerReady(0);
@@ -132,7 +133,7 @@ TEST_F(UnusedBuildingsTest, AnOpenStorageTakesSilverInOneAreaAndHandsItBackInThe
     storage.isGivePlayerSilver(true);
     Step();
     EXPECT_EQ(storage.storageItemCount().value, 2);
-    const auto coins = engine::ecs::Members(contexts.game, GameMatcher::StorageSilver);
+    const auto coins = Members(contexts.game, GameMatcher::StorageSilver);
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_FLOAT_EQ(coins[0].position().value.x, -2.5f);
 }

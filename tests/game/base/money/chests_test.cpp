@@ -135,7 +135,7 @@ TEST_F(ChestsTest, SkinObjectsAreTakenByStandingOnThemAndGoWithTheStage) {
     contexts.game.CreateEntity().isCapturedWinFlag(true);
     Step();
     Step();
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::ObjectForChest), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::ObjectForChest), 0);
 }
 
 }  // namespace

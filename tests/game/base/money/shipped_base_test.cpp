@@ -4,6 +4,7 @@
 #include "engine/ecs/members.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "game/base/money/money_stacks.h"
 #include "game/base/money/money_view.h"
 #include "game/base/money/starter_money_stack_view.h"
 #include "game/base/zones/start_attack_point_view.h"
@@ -26,7 +27,7 @@ TEST(ShippedBase, TheGameSceneBuildsTheCampAndMakesCoinsFromItsTemplates) {
     ASSERT_FALSE(pad.null());
     EXPECT_GT(pad.bounds().value.extents.x, 0.5f);
     EXPECT_LT(pad.bounds().value.center.z, 0.0f) << "the pad stands inside the base";
-    GameEntity stack = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+    GameEntity stack = FirstMember(game, money::StarterStacks());
     ASSERT_FALSE(stack.null());
     EXPECT_FALSE(stack.setActive().value) << "hidden until play starts";
 
@@ -78,7 +79,7 @@ TEST(ShippedBase, HoveringShadowsFadeToTheirAlphaAndBack) {
     EXPECT_NEAR(coinLow, coin->shadowAlpha, 0.05f);
     EXPECT_NEAR(coinHigh, 1.0f, 0.05f);
 
-    GameEntity stack = FirstMember(game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+    GameEntity stack = FirstMember(game, money::StarterStacks());
     auto* view = app->runtime().world().FindBehaviour<StarterMoneyStackView>(true);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->gameEntity(), stack);

@@ -1,4 +1,5 @@
 // The starter stack's silver pack, the money offer's pay-out, and the gem and village money requests.
+#include "game/base/money/money_stacks.h"
 #include "game/base/money/money_systems.h"
 #include "game/base/money/starter_money_stack_view.h"
 #include "money_test_support.h"
@@ -12,7 +13,7 @@ protected:
         world.CreateObject("StarterStack").AddBehaviour<StarterMoneyStackView>();
         systems.Add<MoneySystems>(contexts, world, MoneySettings{});
         systems.Initialize();
-        stack = FirstMember(contexts.game, GameMatcher::AllOf({GameMatcher::Stack, GameMatcher::StarterMoney}));
+        stack = FirstMember(contexts.game, money::StarterStacks());
     }
     void Step() { Frame(systems); }
 

@@ -37,7 +37,7 @@ protected:
     int FramesUntilCamera(int index, int limit) {
         for (int frame = 1; frame <= limit; ++frame) {
             Execute(*reveals);
-            for (GameEntity request : engine::ecs::Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive))
+            for (GameEntity request : Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive))
                 if (request.requestSetVirtualCameraLive().value == index) {
                     Finish(*reveals);
                     return frame;
@@ -150,18 +150,17 @@ TEST_F(RevealsTest, TheUpgradeZoneRevealFollowsOnlyALevelOneHerosFirstFight) {
     fightEnds();
     EXPECT_FALSE(profile.isMarkStepAsComplete());
     EXPECT_TRUE(joystick.joystickActive().value);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::ShowNewUnlockedPlaceTimer), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::ShowNewUnlockedPlaceTimer), 0);
 
     profile.ReplaceUserDataPlayerLevel(1);
     fightEnds();
     EXPECT_TRUE(profile.isMarkStepAsComplete());
     EXPECT_FALSE(joystick.joystickActive().value);
     EXPECT_EQ(camera.virtualCameraFollowTarget().value.get(), zone.transform().value.get());
-    const std::vector<GameEntity> requests =
-        engine::ecs::Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive);
+    const auto requests = Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests.front().requestSetVirtualCameraLive().value, 13);
-    const std::vector<GameEntity> timers = engine::ecs::Members(contexts.game, GameMatcher::ShowNewUnlockedPlaceTimer);
+    const auto timers = Members(contexts.game, GameMatcher::ShowNewUnlockedPlaceTimer);
     ASSERT_EQ(timers.size(), 1u);
     EXPECT_FLOAT_EQ(timers.front().showNewUnlockedPlaceTimer().value, 2.5f);
 }

@@ -56,7 +56,7 @@ TEST_F(StepMachineTest, AContinuedGameWaitsForThePlayStateToApplyTheStep) {
     Frame();
     StartLevel();
     EXPECT_FALSE(pile.isTargetPoint());
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::TutorialFakeChangeStepRequest), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::TutorialFakeChangeStepRequest), 0);
 }
 
 TEST_F(StepMachineTest, MarksRaisedTogetherAdvanceOneStepAndAreSaved) {
@@ -143,7 +143,7 @@ TEST_F(StepMachineTest, LevelZeroLeadsFromTheMoneyToTheFlag) {
     contexts.game.CreateEntity().isTutorialFlagCaptured(true);
     Frames(3);
     EXPECT_EQ(Step(), 7);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::TargetPoint), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::TargetPoint), 0);
 }
 
 TEST_F(StepMachineTest, CapturingTheFirstFlagBeforeBuyingJumpsToTheCapture) {

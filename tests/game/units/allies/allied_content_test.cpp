@@ -155,7 +155,7 @@ TEST(AlliedContentTest, TheShippedOffersBecomeHiddenAnimalsInTheGameScene) {
     animals.Add<GameEventSystems>(contexts.game);
     animals.Initialize();
     animals.Execute();
-    const auto built = engine::ecs::Members(contexts.game, GameMatcher::AnimalView);
+    const auto built = Members(contexts.game, GameMatcher::AnimalView);
     ASSERT_EQ(built.size(), 6u);
     std::map<int, GameEntity> byNumber;
     for (GameEntity animal : built) {
@@ -216,7 +216,7 @@ TEST(AlliedContentTest, AnArcherSpawnerCopiesItsOwnTemplate) {
     spawner.isBotSpawnPointSpawnBot(true);
     bots.Execute();
 
-    const auto made = engine::ecs::Members(contexts.game, GameMatcher::RequestCreateGameElement);
+    const auto made = Members(contexts.game, GameMatcher::RequestCreateGameElement);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_FALSE(made[0].isPoolObject());
     auto* view = dynamic_cast<BotArcher*>(made[0].instantiatedPrefab().value.get());

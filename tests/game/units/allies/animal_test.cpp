@@ -178,7 +178,7 @@ TEST_F(AnimalTest, TheWarriorsBlowStrikesTheFirstEnemiesInFrontAndInReach) {
     std::vector<int> struck;
     clock.BeginFrame(1.0 / 60.0);
     systems.Execute();
-    const auto hits = engine::ecs::Members(contexts.game, GameMatcher::Hit);
+    const auto hits = Members(contexts.game, GameMatcher::Hit);
     for (GameEntity hit : hits) {
         struck.push_back(hit.hitTargetId().value);
         EXPECT_EQ(hit.damage().value, 1);

@@ -83,7 +83,7 @@ TEST_F(BotBattleTest, AWeaponTakenAtTheArmouryFollowsItsUpgrades) {
         EXPECT_EQ(armed.damage().value, 3 + 30);
         EXPECT_TRUE(armed.isBotWithTwoSwords());
         EXPECT_FALSE(armed.isMoveStateGoingForWeapon());
-        EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::PickupWeapon), 1);
+        EXPECT_EQ(MemberCount(contexts.game, GameMatcher::PickupWeapon), 1);
     });
     armoury.ReplaceBuildUpgradeLevel(3);
     Frame();
@@ -109,7 +109,7 @@ TEST_F(BotBattleTest, AGolemGoesHomeAndOtherBotsClaimAWeapon) {
         EXPECT_EQ(golem.aiPathSetDestination().value, Vec3(4, 0, -8));
     });
     EXPECT_TRUE(golem.isMoveStateGoingToWaitPoint());
-    const auto claims = engine::ecs::Members(contexts.game, GameMatcher::ClaimWeapon);
+    const auto claims = Members(contexts.game, GameMatcher::ClaimWeapon);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].claimWeapon().value, warrior.hashCode().value);
 }
@@ -122,7 +122,7 @@ TEST_F(BotBattleTest, ABattlePullsBotsOffTheirErrandsAndReturnsAPromisedWeapon) 
     walking.isCombatMode(true);
     waiting.isCombatMode(true);
     FrameThen([&] {
-        EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::ReclaimWeapon), 1);
+        EXPECT_EQ(MemberCount(contexts.game, GameMatcher::ReclaimWeapon), 1);
         EXPECT_TRUE(walking.isSearchTargetInAgroRange());
     });
     for (GameEntity bot : {walking, waiting}) {

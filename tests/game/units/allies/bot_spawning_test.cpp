@@ -124,7 +124,7 @@ TEST_F(BotSpawningTest, TheUnitThatReservedTheLastFreePointStillComes) {
     ASSERT_EQ(spawner.botSpawnPointTargetPointForBotIndex().value, 1);  // every point is now taken
     spawner.isBotSpawnPointSpawnBot(true);
     Frame();
-    const std::vector<GameEntity> made = engine::ecs::Members(contexts.game, GameMatcher::RequestCreateGameElement);
+    const auto made = Members(contexts.game, GameMatcher::RequestCreateGameElement);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].botWaitPointIndex().value, 1);
     EXPECT_EQ(made[0].armorLevel().value, 1);
@@ -143,7 +143,7 @@ TEST_F(BotSpawningTest, ABonusLevelMakesNoUnit) {
     spawner.AddBotSpawnPointTargetPointForBotIndex(0);
     spawner.isBotSpawnPointSpawnBot(true);
     Frame();
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::RequestCreateGameElement), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::RequestCreateGameElement), 0);
 }
 
 TEST_F(BotSpawningTest, WithTheSecondBotSettingEachExpiryFlipsTheSwitch) {
@@ -231,7 +231,7 @@ TEST_F(BotSpawningTest, OnTheFirstLevelTheFirstPurchaseFillsEveryOpenPointAtOnce
     building.isBotSpawnPointSpawnBot(true);
     building.AddBuildPurchased(true);
     Frame();
-    const std::vector<GameEntity> made = engine::ecs::Members(contexts.game, GameMatcher::RequestCreateGameElement);
+    const auto made = Members(contexts.game, GameMatcher::RequestCreateGameElement);
     ASSERT_EQ(made.size(), 2u);  // the spawn of the same frame is left out
     EXPECT_EQ(made[0].position().value, ScenePosition(a));
     EXPECT_EQ(made[1].botWaitPointIndex().value, 2);

@@ -245,7 +245,7 @@ TEST(UnitTemplatesTest, ASummonedDragonAppearsByTheHero) {
     AddInstanceHeap(world);
     GameContext& game = app->contexts().game;
     // The scene's own hero, alive and placed as a test wants it.
-    const auto heroes = engine::ecs::Members(game, GameMatcher::Player);
+    const auto heroes = Members(game, GameMatcher::Player);
     ASSERT_EQ(heroes.size(), 1u);
     GameEntity hero = heroes[0];
     hero.isAlive(true);

@@ -92,7 +92,7 @@ TEST_F(CombatTest, HitsThatFindNobodyAreDroppedWithoutEffect) {
     Frame(systems);
     EXPECT_EQ(dragon.health().value, 10);
     EXPECT_EQ(guarded.health().value, 10);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::Hit), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::Hit), 0);
 }
 
 TEST_F(CombatTest, FlashFadesInAFifthOfASecondAndWritesNothingWhilePaused) {
@@ -331,7 +331,7 @@ TEST_F(CombatTest, ShotsBecomeProjectileRequestsOnlyWhileTheTargetLives) {
     ghast.RemoveAttackRechargeCounter();
     ghast.isAttack(true);
     Frame(systems);
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::Projectile), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::Projectile), 0);
 }
 
 TEST_F(CombatTest, MissesFollowTheCurve) {

@@ -114,7 +114,7 @@ TEST_F(UnitCreationTest, ARequestWhoseObjectIsNoUnitIsDropped) {
     request.isRequestCreateGameElement(true);
     Frame(systems);
     EXPECT_FALSE(request.alive());
-    EXPECT_EQ(engine::ecs::MemberCount(contexts.game, GameMatcher::UnitView), 0);
+    EXPECT_EQ(MemberCount(contexts.game, GameMatcher::UnitView), 0);
 }
 
 // A saved warrior comes back standing on its wait point, alive at once, with its path agent switched on even when

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Fails on a form that docs/architecture.md's "One way for each thing" rules out, naming the file, the line and the
+# way to write it instead. Each rule reads the project's own sources (src/, tests/, tools/, benchmarks/) as text; the
+# file that holds the one named form is left out of its own rule.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+status=0
+report() {  # report WHAT FOUND: prints the broken rule and its places, and marks the run failed
+    if [ -n "$2" ]; then
+        echo "$1:"
+        echo "$2"
+        status=1
+    fi
+}
+
+sources() {  # sources [EXCLUDED...]: the C++ files git knows, less the excluded ones
+    git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tools/*.cpp' 'tools/*.h' 'benchmarks/*.cpp' \
+        'benchmarks/*.h' | grep -vxF -f <(printf '%s\n' "$@" /dev/null)
+}
+
+# Lines of FILES where the Perl pattern PATTERN matches, matched across line ends; each place is the file and the
+# line the match starts on.
+matches() {  # matches PATTERN FILES...
+    local pattern=$1
+    shift
+    [ $# -gt 0 ] || return 0
+    perl -0777 -ne '
+        my $file = $ARGV;
+        while (/'"$pattern"'/gs) {
+            my $line = 1 + (substr($_, 0, $-[0]) =~ tr/\n//);
+            my $text = $&;
+            $text =~ s/\s+/ /g;
+            print "$file:$line: $text\n";
+        }' "$@"
+}
+
+# A matcher's list: the braces of AllOf({...}) or MakeAllOf({...}), with no brace inside.
+list='(?:Matcher::MakeAllOf|Matcher::AllOf|\.AllOf)\(\s*\{[^{}]*\}\s*\)'
+
+mapfile -t all < <(sources)
+mapfile -t outside_units < <(sources src/game/units/model/unit_services.cpp)
+# The core, below the features, cannot see the money helpers, so its battlefield restore names the starter pile.
+mapfile -t outside_money < <(sources src/game/base/money/money_stacks.h | grep -v '^src/core/\|^src/ecs/\|^src/engine/')
+mapfile -t outside_geometry < <(sources src/core/tools/game_tools_geometry.cpp | grep -v '^src/engine/\|^tests/engine/')
+mapfile -t outside_current_game < <(sources src/core/common/current_game.h)
+mapfile -t outside_utf8 < <(sources src/engine/core/utf8.cpp)
+# The engine knows no contexts, so it builds its matchers and calls its walks by their own names; the generator
+# writes each context's matcher class on top of the engine's.
+mapfile -t outside_engine < <(sources tools/codegen/generate.cpp | grep -v '^src/engine/\|^tests/engine/\|^benchmarks/engine/')
+
+report "The living enemies are units::LivingEnemies() (game/units/model/unit_services.h)" \
+    "$(matches "$list" "${outside_units[@]}" | grep -E 'GameMatcher::Enemy\b' | grep -E 'GameMatcher::Alive\b' || true)"
+
+report "A collector's coins narrow money::CollectableCoins() (game/base/money/money_stacks.h)" \
+    "$(matches 'NoneOf\(\s*\{[^{}]*\}\s*\)' "${outside_money[@]}" | grep -E 'GameMatcher::StarterMoney\b' |
+        grep -E 'GameMatcher::ChestMoney\b' | grep -E 'GameMatcher::MoneyUncollectable\b' || true)"
+
+report "A counted coin stack is one of money::HeroStacks, StarterStacks or ChestStacks (game/base/money/money_stacks.h)" \
+    "$(matches "$list" "${outside_money[@]}" | grep -E 'GameMatcher::Stack\b' |
+        grep -E 'GameMatcher::(Gold|Silver|StarterMoney|ChestMoney|GoldMoneyStack|SilverMoneyStack|Count)\b' || true)"
+
+report "A squared distance is GameTools::GetSqrDistance or GetFlatSqrDistance (core/tools/game_tools_geometry.h)" \
+    "$(matches '\b(\w+)\.x \* \1\.x \+ \1\.y \* \1\.y \+ \1\.z \* \1\.z\b|\b(d[xyz]) \* \2 \+ d[xyz] \* d[xyz]\b|\b(?:const )?(?:engine::)?Vec3 (\w+) = [^;]+ - [^;]+;[^;]*;?\s*[^\n]*glm::dot\(\3, \3\)' \
+        "${outside_geometry[@]}" || true)"
+
+report "A point over a zone is GameTools::IsInFlatArea or IsInArea (core/tools/game_tools_geometry.h)" \
+    "$(matches '\.center\.([xyz]) - \w+\.extents\.\1 <' "${outside_geometry[@]}" || true)"
+
+report "The first game level is OnFirstGameLevel(game) (core/common/current_game.h)" \
+    "$(matches 'GameLevelNumber\((?:[^()]|\([^()]*\))*\) (?:== 0|< 1|<= 0)\b' "${outside_current_game[@]}" || true)"
+
+report "Text is decoded by engine::DecodeUtf8 (engine/core/utf8.h)" \
+    "$(matches '0xC0\) == 0x80' "${outside_utf8[@]}" || true)"
+
+report "A combined matcher is built by its context's matcher class, GameMatcher::AllOf({...}) (scripts/respell-one-way.sh rewrites it)" \
+    "$(matches '\bMatcher::Make(?:AllOf|AnyOf)\(' "${outside_engine[@]}" || true)"
+
+report "A group is walked as Members(...), FirstMember(...) and MemberCount(...), found by their arguments (scripts/respell-one-way.sh rewrites it)" \
+    "$(matches '\bengine::ecs::(?:Members|MemberCount|FirstMember)\b' "${outside_engine[@]}" || true)"
+
+report "A file that includes ecs/ecs.h has the walks from it, not from engine/ecs/members.h as well (scripts/respell-one-way.sh rewrites it)" \
+    "$(matches '(?m)\A(?=[\s\S]*^#include "ecs\/ecs\.h"$)[\s\S]*?\K^#include "engine\/ecs\/members\.h"$' "${outside_engine[@]}" || true)"
+
+exit $status
