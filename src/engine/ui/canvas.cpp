@@ -141,6 +141,7 @@ void Canvas::Bind(FieldBinder& b) {
     b.Field("matchWidthOrHeight", matchWidthOrHeight);
     b.Field("fitReference", fitReference);
     b.Field("sortingOrder", sortingOrder);
+    b.Field("keepClearOfHud", keepClearOfHud);
 }
 
 void CanvasGroup::Bind(FieldBinder& b) {

@@ -33,6 +33,9 @@ public:
     // window made for it is never cut off (the width is matched on shapes narrower than it, the height on wider).
     bool fitReference = false;
     int sortingOrder = 0;
+    // A world canvas that holds a button the player is led to (the village's building signs) stays drawn where it
+    // meets the heads-up display or the screen's edge: a sign that vanished would hide what the player must press.
+    bool keepClearOfHud = true;
 
     void Bind(FieldBinder& binder) override;
 

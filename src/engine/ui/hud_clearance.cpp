@@ -175,7 +175,8 @@ void KeepWorldCanvasesClear(UiEventSystem& ui, const CameraManager& cameras, Vec
         if (canvas->mode != Canvas::Mode::World)
             continue;
         bool covered = false;
-        if (camera != nullptr && canvas->isActiveAndEnabled() && camera->cullingMask.Contains(canvas->object().layer()))
+        if (camera != nullptr && canvas->keepClearOfHud && canvas->isActiveAndEnabled() &&
+            camera->cullingMask.Contains(canvas->object().layer()))
             if (const std::optional<Rect> shown = WorldCanvasScreenRect(*canvas, *camera)) {
                 if (!hudFound) {
                     hud = HudRects(ui);

@@ -11,8 +11,9 @@
 // - PlaceClear returns the centre nearest the one asked for, among those that keep a box of that half size whole on
 //   the screen and off every rectangle given; when no such place exists it returns the nearest centre that at least
 //   keeps the box whole on the screen.
-// - KeepWorldCanvasesClear marks each world canvas that the screen's camera shows under a marked element or across
-//   the screen's edge as covered, and clears the mark of every other; a covered canvas is not drawn. It runs after
+// - KeepWorldCanvasesClear marks each world canvas that keeps clear of the display (Canvas::keepClearOfHud) and that
+//   the screen's camera shows under a marked element or across the screen's edge as covered, and clears the mark of
+//   every other; a covered canvas is not drawn. It runs after
 //   the cameras have moved, so the picture of the frame and the mark agree.
 
 #include <optional>

@@ -73,8 +73,9 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
         std::vector<engine::Canvas*> canvases;
         world.FindBehaviours<engine::Canvas>(canvases);
         for (const engine::Canvas* canvas : canvases) {
-            if (canvas->mode != engine::Canvas::Mode::World || !canvas->isActiveAndEnabled() ||
-                canvas->coveredByHud() || !camera->cullingMask.Contains(canvas->object().layer()))
+            if (canvas->mode != engine::Canvas::Mode::World || !canvas->keepClearOfHud ||
+                !canvas->isActiveAndEnabled() || canvas->coveredByHud() ||
+                !camera->cullingMask.Contains(canvas->object().layer()))
                 continue;
             if (const std::optional<engine::Rect> rect = engine::WorldCanvasScreenRect(*canvas, *camera))
                 shown.push_back({"the world label " + PathOf(canvas->object()), *rect});

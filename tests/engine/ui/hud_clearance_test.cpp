@@ -127,4 +127,7 @@ TEST(HudClearance, WorldPanelsUnderTheDisplayOrAcrossTheEdgeAreCovered) {
     top.SetActive(true);
     text.SetActive(false);
     EXPECT_FALSE(placeAt({screen.x * 0.5f, screen.y - 30})) << "a panel that draws nothing";
+    text.SetActive(true);
+    labelCanvas.keepClearOfHud = false;
+    EXPECT_FALSE(placeAt({screen.x * 0.5f, screen.y - 100})) << "a sign that stays drawn under the display";
 }
