@@ -175,13 +175,8 @@ void Tour::ExitByPortal(Driver& driver) {
 // its mushroom chest fells half of each squad.
 void Tour::EventChests() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) ||
-        !Tap(*driver, "BonusLevelEnterButton", "bonus_level_event_chests"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_event_chests"))
         return Finish(*driver, "event chests");
-    driver->RunFrames(30);
-    if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_1/Play", "bonus_level_event_chests"))
-        return Finish(*driver, "event chests");
-    driver->Do("wait 3s");
     auto ofEvent = [](ChestEventType type) {
         return [type](GameEntity chest) { return chest.hasChestEventType() && chest.chestEventType().Value == type; };
     };

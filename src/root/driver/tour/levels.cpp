@@ -419,12 +419,8 @@ void Tour::HeroSwordEffects() {
 // saddle puts the hero's animator on the riding clips.
 void Tour::PigRide() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !Tap(*driver, "BonusLevelEnterButton", "hero_pig_ride"))
+    if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 0, "hero_pig_ride"))
         return Finish(*driver, "pig ride");
-    driver->RunFrames(30);
-    if (!Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "hero_pig_ride"))
-        return Finish(*driver, "pig ride");
-    driver->Do("wait 3s");
     GameContext& game = driver->game()->contexts().game;
     GameEntity chest;
     for (GameEntity c : Members(game, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
