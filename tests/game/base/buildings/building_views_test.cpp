@@ -2,6 +2,7 @@
 // spawn building takes its zone from its detection area and keeps its default state, the wait area makes its points
 // in list order and grows its plate by rows.
 #include "core/common/detection_area.h"
+#include "engine/ecs/members.h"
 #include "game/base/armoury/armoury_systems.h"
 #include "game/base/armoury/armoury_view.h"
 #include "game/base/bot_spawn/spawn_building_view.h"
