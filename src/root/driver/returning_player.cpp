@@ -93,8 +93,7 @@ bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
             buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
         });
     UiContext& ui = driver.game()->contexts().ui;
-    const std::vector<UiEntity> tiles =
-        Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+    const auto tiles = Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
     for (const auto& [name, adverts] : player.animalAdverts)
         for (UiEntity tile : tiles)
             if (tile.uIDataKey().value == name)

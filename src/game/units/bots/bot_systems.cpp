@@ -170,7 +170,7 @@ private:
         }
     }
 
-    static bool HoldsReservation(const std::vector<GameEntity>& points, int index) {
+    static bool HoldsReservation(GameEntities points, int index) {
         return std::any_of(points.begin(), points.end(), [index](GameEntity p) {
             return p.botWaitPointIndexPoint().value == index && !p.botWaitPointPositionEmpty().value;
         });
@@ -493,8 +493,7 @@ private:
         }
     }
 
-    static void Send(const std::vector<GameEntity>& units,
-                     const std::vector<engine::Ref<engine::SceneTransform>>& points) {
+    static void Send(GameEntities units, const std::vector<engine::Ref<engine::SceneTransform>>& points) {
         if (points.empty())
             return;
         for (std::size_t i = 0; i < units.size(); ++i) {

@@ -377,8 +377,7 @@ void Tour::HeroSwordEffects() {
         return 0;
     };
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
-    const std::vector<GameEntity> armouries =
-        Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
     GameEntity armoury = armouries.empty() ? GameEntity{} : armouries.front();
     GameEntity zone;
     for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
