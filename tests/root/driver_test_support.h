@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,24 +27,22 @@ inline std::unique_ptr<playtest::GameSession> BootShippedGame(const engine::Runt
     return std::make_unique<playtest::ApplicationSession>(options, settings);
 }
 
-// The running game's profile changed by `edit` and saved, then the game started again from that save
-// `awaySeconds` later (a minute unless said), at its menu.
-inline void RestartFromSave(playtest::Driver& driver, const std::function<void(GameEntity profile)>& edit,
-                            int awaySeconds = 60) {
+// The running game's profile changed by `edit` and saved, then the game started again from that save a minute
+// later, at its menu: for a save that is more than a returning player on a row (see RestartOnRow).
+inline void RestartFromSave(playtest::Driver& driver, const std::function<void(GameEntity profile)>& edit) {
     GameEntity profile = driver.game()->contexts().game.userDataEntity();
     edit(profile);
     profile.systemTriggerSaveData(true);
     driver.Do("wait 0.5s");
-    driver.Do(fmt::format("restart {}", awaySeconds));
+    driver.Do("restart 60");
     driver.Do("wait 4s");
 }
 
-// A returning player's save (on the stage of `player.row`; see playtest::ReturningPlayer), booted and played on past
-// the menu. With `strikesBought` the camp's first buildings are saved as bought, which brings out its launcher and
-// airport.
-inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player, bool strikesBought = false) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
+// The running game started again as a returning player (on the stage of `player.row`; see
+// playtest::ReturningPlayer) and played on past the menu. With `strikesBought` the camp's first buildings are saved
+// as bought, which brings out its launcher and airport.
+inline void RestartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player,
+                         bool strikesBought = false) {
     if (strikesBought) {
         const auto firsts = Members(driver.game()->contexts().game, GameMatcher::FirstBuild);
         ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
@@ -60,6 +56,13 @@ inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer
     driver.Do("tap PlayButton");
     driver.Do("wait 2s");
     ASSERT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The same returning player on a game booted here first.
+inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player, bool strikesBought = false) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    RestartOnRow(driver, player, strikesBought);
 }
 
 // Plays script text; false when it does not parse or holds no step.

@@ -99,7 +99,7 @@ bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
             if (tile.uIDataKey().value == name)
                 tile.ReplaceBuffRewardCount(adverts);
     profile.systemTriggerSaveData(true);
-    return driver.Do("wait 0.5s") && driver.Do("restart 60");
+    return driver.Do("wait 0.5s") && driver.Do(fmt::format("restart {}", player.awaySeconds));
 }
 
 bool EnterBonusLevel(Driver& driver, int index) {
