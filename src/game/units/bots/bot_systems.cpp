@@ -194,6 +194,7 @@ private:
         if (!(e.isBotSpawnPoint() && e.hasSpawnPoint() && e.isFirstBuild() && e.isBotSpawnPointSpawnBot()))
             return false;
         GameEntity profile = game_.userDataEntity();
+        // The profile's stage row, not the level number: the campaign's first stage.
         return !profile.null() && profile.hasUserDataGameLevel() && profile.userDataGameLevel().value == 0;
     }
 
