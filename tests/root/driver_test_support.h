@@ -14,6 +14,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
+#include "engine/platform/assets.h"
 #include "root/app_test_support.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
@@ -74,9 +75,19 @@ inline bool Play(playtest::Driver& driver, const std::string& steps) {
     return true;
 }
 
+// A file kept beside a test's source, found from the test's __FILE__. The compiler may name the source relative to
+// the build folder, where it ran and where the test program lives, so such a name is taken from the program's
+// folder and the file is found from whatever folder the tests are started in.
+inline std::filesystem::path BesideTest(const char* testFile, const char* name) {
+    std::filesystem::path source(testFile);
+    if (source.is_relative())
+        source = engine::ExecutableFolder() / source;
+    return source.parent_path() / name;
+}
+
 // Plays a script kept beside the test file: PlayFile(driver, __FILE__, "walk.playtest").
 inline bool PlayFile(playtest::Driver& driver, const char* testFile, const char* name) {
-    return Play(driver, app_test::ReadFile(std::filesystem::path(testFile).parent_path() / name));
+    return Play(driver, app_test::ReadFile(BesideTest(testFile, name)));
 }
 
 }  // namespace driver_test
