@@ -82,6 +82,9 @@ void Animator::OnDisable() {
 
 void Animator::Rebind() {
     bound_ = false;
+    // Before waking the controller from the template is not taken yet; Awake binds then.
+    if (!awake())
+        return;
     BindParts();
     Restart();
 }
@@ -440,11 +443,11 @@ void Animator::ApplyPose() {
             Quat q = b.rotationSum + rest * missing;
             t->SetLocalRotation(glm::normalize(q));
         } else {
-            Vec3 v = b.sum + b.rest * missing;
+            // Clips move a part by an offset from where it rests, so a rig keeps its own proportions.
             if (b.property == ClipProperty::Position)
-                t->SetLocalPosition(v);
+                t->SetLocalPosition(b.rest + b.sum);
             else
-                t->SetLocalScale(v);
+                t->SetLocalScale(b.sum + b.rest * missing);
         }
     }
 }

@@ -97,7 +97,7 @@ public:
     // Scene fields: "controller" (by name), "speed", "unscaledTime".
     void Bind(FieldBinder& b) override;
 
-    // Binds the parts again (after the hierarchy changed) and starts afresh.
+    // Binds the parts again (after the hierarchy changed) and starts afresh; before waking it leaves that to Awake.
     void Rebind();
     // Advances by `deltaTime` scaled seconds and poses the parts.
     void Step(float deltaTime);
