@@ -5,6 +5,7 @@
 // - length() is the given length, or the time of the last key or event when none was given; it is never negative.
 // - Sampling between keys is linear for positions and scales and spherical for rotations; before the first key a
 //   track holds its first value, after the last key its last.
+// - A position track holds offsets from where the part rests; rotation and scale tracks hold the part's own values.
 // - A looping clip samples its time modulo its length; a clip that does not loop holds its last pose.
 
 #include <string>

@@ -85,6 +85,17 @@ TEST_F(AnimatorTest, ClipLengthsAndLoopingAreReadableAndSampled) {
     EXPECT_TRUE(info.loop);
 }
 
+TEST_F(AnimatorTest, PositionTracksMoveAPartFromWhereItRests) {
+    SceneObject& raised = world.CreateObject("raised");
+    SceneObject& body = world.CreateObject("Body", &raised.transform());
+    SceneObject& raisedArm = world.CreateObject("Arm", &body.transform());
+    raisedArm.transform().SetLocalPosition({0.5f, 2.0f, 0});
+    raised.AddBehaviour<Animator>(controller);
+    Run(0.25f);
+    EXPECT_NEAR(raisedArm.transform().localPosition().y, 2.25f, 1e-3f);
+    EXPECT_NEAR(raisedArm.transform().localPosition().x, 0.5f, 1e-4f) << "an axis the clip keeps at zero stays put";
+}
+
 TEST_F(AnimatorTest, TriggerLatchesUntilATransitionConsumesIt) {
     // Die holds no transition on "Attack", so a trigger set there stays latched.
     ASSERT_TRUE(animator->SetTrigger("Die"));

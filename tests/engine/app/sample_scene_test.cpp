@@ -135,7 +135,7 @@ TEST(SampleScene, RendersTerrainAnimatedFiguresAndAPanel) {
     render::SavePng(picture, render::testing::BuildFolder() / "sample" / "sample_scene.png");
 
     // Drawn, not empty: ground, figures and the panel each leave their colours.
-    Color ground = picture.At(270, 330);
+    Color ground = picture.At(270, 450);
     EXPECT_GT(ground.g, ground.b) << "grass in the middle of the island";
     Color panelPixel = picture.At(80, picture.height - 1 - 480 / 2 * 540 / 1080 - 60);
     EXPECT_GT(panelPixel.r, 0.8f) << "the cream panel near the bottom";
