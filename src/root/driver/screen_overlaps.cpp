@@ -38,9 +38,9 @@ std::optional<engine::Rect> MarkerRect(const engine::SceneObject* marker) {
     const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
     if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World || !canvas->isActiveAndEnabled())
         return std::nullopt;
-    const engine::Rect bounds = rect->CanvasBounds();
-    if (bounds.width < 1.0f || bounds.height < 1.0f)
+    if (const engine::Rect own = rect->CanvasBounds(); own.width < 1.0f || own.height < 1.0f)
         return std::nullopt;  // scaled away
+    const engine::Rect bounds = engine::DrawnCanvasBounds(*rect);
     const engine::Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
     const engine::Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
     return engine::Rect{low.x, low.y, size.x, size.y};
@@ -62,7 +62,7 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
         if (canvas == nullptr || canvas->mode == engine::Canvas::Mode::World ||
             engine::EffectiveGroupState(object).alpha <= 0.01f)
             continue;
-        const engine::Rect bounds = rect->CanvasBounds();
+        const engine::Rect bounds = engine::DrawnCanvasBounds(*rect);
         const engine::Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
         const engine::Vec2 extent = canvas->CanvasToScreen({bounds.width, bounds.height});
         hud.push_back({PathOf(object), {low.x, low.y, extent.x, extent.y}});
@@ -81,6 +81,7 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
                 shown.push_back({"the world label " + PathOf(canvas->object()), *rect});
         }
     }
+    const std::size_t labels = shown.size();
     std::vector<WinnerFlagView*> flags;
     world.FindBehaviours(flags);
     for (const WinnerFlagView* flag : flags)
@@ -95,6 +96,12 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
     }
 
     std::vector<std::string> found;
+    // A marker over a label hides the label's number; the labels themselves may stand together, as a price on its pad.
+    for (std::size_t m = labels; m < shown.size(); ++m)
+        for (std::size_t l = 0; l < labels; ++l)
+            if (engine::Overlaps(shown[m].rect, shown[l].rect))
+                found.push_back(fmt::format("{} at {} covers {} at {}", shown[m].name, Where(shown[m].rect),
+                                            shown[l].name, Where(shown[l].rect)));
     for (const Shown& item : shown) {
         // Wholly off the screen nothing of it shows.
         if (!engine::Overlaps(item.rect, screen))
