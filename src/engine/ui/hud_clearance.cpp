@@ -36,34 +36,40 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 namespace {
 
-void AddDrawn(const SceneObject& object, Vec2& low, Vec2& high) {
+bool Shows(const SceneObject& object) {
+    const auto* graphic = object.GetBehaviour<Graphic>();
+    return graphic != nullptr && graphic->rect() != nullptr && graphic->enabled() && graphic->color.a > 0.01f &&
+           EffectiveGroupState(object).alpha > 0.01f;
+}
+
+void AddDrawn(const SceneObject& object, std::vector<Rect>& out) {
+    if (Shows(object))
+        out.push_back(object.GetBehaviour<Graphic>()->rect()->CanvasBounds());
     const SceneTransform& t = object.transform();
     for (int i = 0; i < t.childCount(); ++i) {
         const SceneObject& child = t.child(i).object();
-        if (!child.activeSelf() || child.GetBehaviour<Canvas>() != nullptr ||
-            child.GetBehaviour<HudSpread>() != nullptr)
-            continue;
-        const auto* graphic = child.GetBehaviour<Graphic>();
-        const UiRect* rect = graphic != nullptr ? graphic->rect() : nullptr;
-        if (rect != nullptr && graphic->enabled() && graphic->color.a > 0.01f &&
-            EffectiveGroupState(child).alpha > 0.01f) {
-            Vec2 corners[4];
-            rect->CanvasCorners(corners);
-            for (const Vec2 corner : corners) {
-                low = glm::min(low, corner);
-                high = glm::max(high, corner);
-            }
-        }
-        AddDrawn(child, low, high);
+        if (child.activeSelf() && child.GetBehaviour<Canvas>() == nullptr && child.GetBehaviour<HudSpread>() == nullptr)
+            AddDrawn(child, out);
     }
 }
 
 }  // namespace
 
+std::vector<Rect> DrawnCanvasRects(const UiRect& element) {
+    std::vector<Rect> rects;
+    AddDrawn(element.object(), rects);
+    if (rects.empty())
+        rects.push_back(element.CanvasBounds());
+    return rects;
+}
+
 Rect DrawnCanvasBounds(const UiRect& element) {
-    const Rect own = element.CanvasBounds();
-    Vec2 low{own.x, own.y}, high{own.x + own.width, own.y + own.height};
-    AddDrawn(element.object(), low, high);
+    const std::vector<Rect> rects = DrawnCanvasRects(element);
+    Vec2 low{rects.front().x, rects.front().y}, high = low;
+    for (const Rect& r : rects) {
+        low = glm::min(low, Vec2{r.x, r.y});
+        high = glm::max(high, Vec2{r.x + r.width, r.y + r.height});
+    }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

@@ -6,9 +6,10 @@
 // at something off the screen are meant to be read beside them, never under them or half off the screen.
 //
 // Promises:
-// - DrawnCanvasBounds is the box around what an element draws: its own rectangle and every picture and text below
-//   it that shows (a badge or a timer pill that hangs over its edge included), as last laid out, turned and scaled;
-//   a nested canvas and a part marked `HudSpread` are left out.
+// - DrawnCanvasBounds is the box around what an element draws: every picture and text of it and below it that
+//   shows (a badge or a timer pill that hangs over its edge included), as last laid out, turned and scaled; a nested
+//   canvas and a part marked `HudSpread` are left out. An element that draws nothing is its own rectangle.
+//   DrawnCanvasRects gives the same pictures and texts one box each.
 // - HudRects lists, in screen pixels, the drawn boxes of the marked elements that show: active, on a screen canvas,
 //   and not faded out by a canvas group.
 // - PlaceClear returns the centre nearest the one asked for, among those that keep a box of that half size whole on
@@ -49,7 +50,8 @@ protected:
     unsigned hooks() const override { return kNone; }
 };
 
-// The box in canvas units around what an element draws.
+// The boxes in canvas units of the pictures and texts an element draws, one each, and the box around them all.
+std::vector<Rect> DrawnCanvasRects(const UiRect& element);
 Rect DrawnCanvasBounds(const UiRect& element);
 
 // Screen rectangles of the heads-up display's elements that show.
