@@ -229,8 +229,10 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
         half = {drawn.width * 0.5f, drawn.height * 0.5f};
         offset = Vec2{drawn.x, drawn.y} + half - Vec2{pivot.x, pivot.y};
     }
+    // A unit in from the edges, so that a box that stands at the edge is not cut by a rounding.
     const Vec2 size = canvas->canvasSize();
-    const Vec2 centre = PlaceClear(canvas->ScreenToCanvas(screen) + offset, half, {0, 0, size.x, size.y}, keepOut);
+    const Vec2 centre =
+        PlaceClear(canvas->ScreenToCanvas(screen) + offset, half, {1, 1, size.x - 2, size.y - 2}, keepOut);
     marker.SetAnchors({0, 0}, {0, 0});
     marker.SetAnchoredPosition(centre - offset);
 }
