@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/ecs/errors.h"
@@ -85,7 +86,7 @@ void Context::DestroyEntity(EntityId entity) {
         for (std::size_t w = first; w < words_; w = NextUsedWord(entity.index, w + 1)) {
             std::uint64_t word = bits_[base + w];
             while (word != 0) {
-                const int slot = static_cast<int>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(word)));
+                const int slot = static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(word)));
                 word &= word - 1;
                 // An observer of an earlier removal may have taken it already, or destroyed the entity itself,
                 // in which case that destruction has done all of this.
@@ -160,7 +161,7 @@ std::size_t Context::NextUsedWord(std::uint32_t index, std::size_t from) const {
     for (std::size_t u = from / 64; u < usedWords_; ++u) {
         const std::uint64_t bits = used[u] & (u == from / 64 ? ~std::uint64_t{0} << (from % 64) : ~std::uint64_t{0});
         if (bits != 0)
-            return u * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+            return u * 64 + static_cast<std::size_t>(std::countr_zero(bits));
     }
     return words_;
 }

@@ -12,6 +12,7 @@
 //   bits.Mark(3);
 //   bits.Pass([&](std::size_t row) { Run(row); });
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -60,7 +61,7 @@ private:
                 return count_;
             bits = always_[word] | pending_[word];
         }
-        return word * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+        return word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
     }
 
     std::size_t count_ = 0;
