@@ -79,6 +79,14 @@ report "A combined matcher is built by its context's matcher class, GameMatcher:
 report "A group is walked as Members(...), FirstMember(...) and MemberCount(...), found by their arguments (scripts/respell-one-way.sh rewrites it)" \
     "$(matches '\bengine::ecs::(?:Members|MemberCount|FirstMember)\b' "${outside_engine[@]}" || true)"
 
+# A vector's type, with one level of template arguments inside.
+vector='std::vector<[^;<>]*(?:<[^;<>]*>[^;<>]*)*>'
+# A walk held as a vector, declared from one or handed back by a helper declared to return one. MemberList no longer
+# converts, so the compiler stops most of these too; this names the one way.
+report "A walk is held as it comes, const auto members = Members(...), and a helper returns it as it is; none is made a std::vector" \
+    "$(matches "$vector"'\s*(?:\w+\s*)?[=({]\s*Members\(|'"$vector"'\s+\w+\([^;{}]*\)\s*(?:const\s*)?\{\s*return\s+Members\(' \
+        "${all[@]}" || true)"
+
 report "A file that includes ecs/ecs.h has the walks from it, not from engine/ecs/members.h as well (scripts/respell-one-way.sh rewrites it)" \
     "$(matches '(?m)\A(?=[\s\S]*^#include "ecs\/ecs\.h"$)[\s\S]*?\K^#include "engine\/ecs\/members\.h"$' "${outside_engine[@]}" || true)"
 

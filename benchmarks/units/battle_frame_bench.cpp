@@ -98,10 +98,9 @@ private:
         return GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, side}).NoneOf({GameMatcher::Dragon});
     }
 
-    static std::vector<GameEntity> Fighters(GameContext& game) {
-        const auto out = Members(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
-                                           .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}));
-        return out;
+    static engine::ecs::MemberList<GameEntity> Fighters(GameContext& game) {
+        return Members(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
+                                 .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}));
     }
 
     // The squad of the stage's first area, so the bots' squad choice leads them to the added enemies too.

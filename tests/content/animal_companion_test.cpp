@@ -46,18 +46,11 @@ void ExpectTheAnimalKeepsUp(playtest::Driver& driver, const std::string& name) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-void PlayStage(playtest::Driver& driver, int row) {
-    driver_test::RestartFromSave(driver, [row](GameEntity profile) { profile.ReplaceUserDataGameLevel(row); });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 1s");
-}
-
 TEST(AnimalCompanion, TheChosenAnimalFollowsTheHeroNowAndAfterARestart) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    PlayStage(driver, 1);
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    driver_test::StartOnRow(driver, {.row = 1});
+    if (HasFatalFailure())
+        return;
 
     UiContext& ui = driver.game()->contexts().ui;
     const auto shops = Members(
@@ -77,7 +70,7 @@ TEST(AnimalCompanion, TheChosenAnimalFollowsTheHeroNowAndAfterARestart) {
     shops.front().systemTriggerUISaveData(true);
     ExpectTheAnimalKeepsUp(driver, "Tiger5");
 
-    PlayStage(driver, 1);
+    driver_test::RestartOnRow(driver, {.row = 1});
     ASSERT_EQ(Members(driver.game()->contexts().ui, UiMatcher::AnimalIndexChosen).front().animalIndexChosen().value, 5);
     ExpectTheAnimalKeepsUp(driver, "Tiger5");
 }

@@ -116,11 +116,9 @@ TEST(AuthoredStages, FromLevelThreeOnEachLoadsFromASaveAtItsRowWithSquadsVillage
 // no scene object or tween behind.
 TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataGameLevel(3); });
-    driver.Do("tap PlayButton");
-    driver.Do("wait 1s");
+    driver_test::StartOnRow(driver, {.row = 3});
+    if (HasFatalFailure())
+        return;
     GameContext& game = driver.game()->contexts().game;
     engine::World& world = driver.game()->runtime().world();
     auto& tweens = world.service<engine::TweenManager>();

@@ -99,7 +99,7 @@ TEST(BonusLevelsScenario, TheAbilityLessonsPromptGoesOnceBladeFuryStarts) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
     playtest::EnterBonusLevel(driver, 0);
-    const std::vector<GameEntity> zones =
+    const auto zones =
         Members(Game(driver), GameMatcher::AllOf({GameMatcher::BonusLevelTutorialTrigger, GameMatcher::Bounds}));
     ASSERT_EQ(zones.size(), 1u) << "the first cave has one lesson zone";
     const engine::Vec3 zone = zones.front().bounds().value.center;

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
+#include "game/base/bot_spawn/spawn_building_view.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -105,7 +106,15 @@ TEST_F(CampBuildingsScenario, TheGolemWorksAreBoughtAndTheirGolemWaitsAndFights)
     GameContext& game = driver.game()->contexts().game;
     GameEntity works = FirstMember(game, GameMatcher::GolemSpawnBuilding);
     ASSERT_FALSE(works.null());
+    // The spawn timer's bar belongs to the bought works: over the empty site it would be a bar of nothing.
+    const auto* view = works.transform().value->object().GetBehaviour<SpawnBuildingView>();
+    ASSERT_TRUE(view != nullptr && view->purchaseStateCanvas);
+    ASSERT_TRUE(WaitFor(
+        driver, [&] { return works.setActive().value; }, 5));
+    ASSERT_GT(game.currentGameEntity().aliveEnemiesCount().value, 0);
+    EXPECT_FALSE(view->purchaseStateCanvas->activeInHierarchy()) << "the site shows the spawn timer";
     ASSERT_TRUE(Buy(works)) << "the works stand in the camp once the first house is bought";
+    EXPECT_TRUE(view->purchaseStateCanvas->activeInHierarchy()) << "the bought works show no spawn timer";
 
     GameEntity golem;
     ASSERT_TRUE(WaitFor(

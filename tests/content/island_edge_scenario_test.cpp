@@ -94,7 +94,7 @@ TEST(IslandEdgeScenario, UnitsAndTheCompanionStayOnTheIslandWhenTheHeroWalksToTh
     // A level's start brings the companion to the hero's side: the hero's position plus the offset of its point
     // beside the hero, which here lies further left still, over the water. The hero's position is the one it stands
     // on, as a level's start writes it.
-    std::vector<GameEntity> heroes = Members(game, GameMatcher::Player);
+    const auto heroes = Members(game, GameMatcher::Player);
     ASSERT_EQ(heroes.size(), 1u);
     heroes.front().ReplacePosition(*driver.game()->heroPosition());
     heroes.front().requestAnimalTeleportation(true);

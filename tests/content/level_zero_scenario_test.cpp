@@ -1,7 +1,6 @@
 // Level 0 of the campaign in the shipped game, played from a new install through the screen and the stick.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/common/current_game.h"
@@ -93,8 +92,7 @@ TEST(LevelZeroScenario, TheTradersRevealKeepsTheStickLockedToItsEnd) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     // The level as the full script plays it, up to the walk back into the camp with twenty gold.
-    const std::string script =
-        app_test::ReadFile(std::filesystem::path(__FILE__).parent_path() / "level0_win.playtest");
+    const std::string script = app_test::ReadFile(driver_test::BesideTest(__FILE__, "level0_win.playtest"));
     const std::size_t camp = script.find("# Back in the camp");
     ASSERT_NE(camp, std::string::npos);
     ASSERT_TRUE(driver_test::Play(driver, script.substr(0, camp)));

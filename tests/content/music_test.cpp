@@ -12,17 +12,15 @@
 
 namespace {
 
-std::vector<AudioEntity> MusicChannels(playtest::Driver& driver) {
-    AudioContext& audio = driver.game()->contexts().audio;
-    const auto channels = Members(audio, AudioMatcher::MusicChannel);
-    return channels;
+auto MusicChannels(playtest::Driver& driver) {
+    return Members(driver.game()->contexts().audio, AudioMatcher::MusicChannel);
 }
 
 TEST(Music, AWonLevelsJingleDucksTheThemeWhichComesBackWhenItEnds) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
     driver.Do("wait 2s");
-    std::vector<AudioEntity> music = MusicChannels(driver);
+    const auto music = MusicChannels(driver);
     ASSERT_EQ(music.size(), 4u);
     engine::AudioSource& theme = *music[0].musicChannel().value;
     ASSERT_TRUE(theme.isPlaying()) << "the theme plays from the menu";

@@ -113,13 +113,10 @@ TEST(StoppedGame, WhileTheSettingsAreOpenThePadTakesNoCoinAndNothingMoves) {
 // The bonus-level list is a window that stops the game too; a returning player on the second stage opens it.
 TEST(StoppedGame, WhileTheBonusLevelListIsOpenNothingMoves) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
-    driver_test::RestartFromSave(driver, [](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(1);
-        profile.ReplaceUserDataPlayerLevel(3);
-    });
-    for (const char* step : {"tap PlayButton", "wait 1s", "tap BonusLevelEnterButton", "wait 30"})
+    driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3});
+    if (HasFatalFailure())
+        return;
+    for (const char* step : {"tap BonusLevelEnterButton", "wait 30"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
     ExpectNothingMovesWhileStopped(driver);
     EXPECT_TRUE(driver.ok()) << driver.failureText();

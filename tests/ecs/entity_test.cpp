@@ -226,7 +226,7 @@ TEST_F(EntityTest, ComponentAddedWhileTheEntityIsDestroyedGoesWithIt) {
 // the group, leaves the outer walk as it was.
 using MembersTest = ContextsTest;
 
-std::vector<int> Healths(const std::vector<GameEntity>& entities) {
+std::vector<int> Healths(GameEntities entities) {
     std::vector<int> out;
     for (GameEntity e : entities)
         out.push_back(e.alive() ? e.health().value : -1);

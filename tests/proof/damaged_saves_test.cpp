@@ -214,7 +214,8 @@ TEST(LostRow, AProfileWithoutItsRowResumesOnTheFirstStageAndTheLogSaysSo) {
         playtest::Driver driver(proof::OnFolder(folder), driver_test::BootShippedGame);
         ASSERT_TRUE(driver.Boot());
         driver.Do("wait 2s");
-        driver_test::RestartFromSave(driver, [](GameEntity profile) { profile.ReplaceUserDataGameLevel(3); });
+        ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 3})) << driver.failureText();
+        driver.Do("wait 4s");
         ASSERT_EQ(driver.game()->contexts().game.userDataEntity().userDataGameLevel().value, 3);
         ASSERT_TRUE(driver.ok()) << driver.failureText();
     }

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +14,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
+#include "engine/platform/assets.h"
 #include "root/app_test_support.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
@@ -29,24 +28,22 @@ inline std::unique_ptr<playtest::GameSession> BootShippedGame(const engine::Runt
     return std::make_unique<playtest::ApplicationSession>(options, settings);
 }
 
-// The running game's profile changed by `edit` and saved, then the game started again from that save
-// `awaySeconds` later (a minute unless said), at its menu.
-inline void RestartFromSave(playtest::Driver& driver, const std::function<void(GameEntity profile)>& edit,
-                            int awaySeconds = 60) {
+// The running game's profile changed by `edit` and saved, then the game started again from that save a minute
+// later, at its menu: for a save that is more than a returning player on a row (see RestartOnRow).
+inline void RestartFromSave(playtest::Driver& driver, const std::function<void(GameEntity profile)>& edit) {
     GameEntity profile = driver.game()->contexts().game.userDataEntity();
     edit(profile);
     profile.systemTriggerSaveData(true);
     driver.Do("wait 0.5s");
-    driver.Do(fmt::format("restart {}", awaySeconds));
+    driver.Do("restart 60");
     driver.Do("wait 4s");
 }
 
-// A returning player's save (on the stage of `player.row`; see playtest::ReturningPlayer), booted and played on past
-// the menu. With `strikesBought` the camp's first buildings are saved as bought, which brings out its launcher and
-// airport.
-inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player, bool strikesBought = false) {
-    ASSERT_TRUE(driver.Boot());
-    driver.Do("wait 2s");
+// The running game started again as a returning player (on the stage of `player.row`; see
+// playtest::ReturningPlayer) and played on past the menu. With `strikesBought` the camp's first buildings are saved
+// as bought, which brings out its launcher and airport.
+inline void RestartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player,
+                         bool strikesBought = false) {
     if (strikesBought) {
         const auto firsts = Members(driver.game()->contexts().game, GameMatcher::FirstBuild);
         ASSERT_FALSE(firsts.empty()) << "the camp's first buildings";
@@ -62,6 +59,13 @@ inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer
     ASSERT_TRUE(driver.ok()) << driver.failureText();
 }
 
+// The same returning player on a game booted here first.
+inline void StartOnRow(playtest::Driver& driver, const playtest::ReturningPlayer& player, bool strikesBought = false) {
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    RestartOnRow(driver, player, strikesBought);
+}
+
 // Plays script text; false when it does not parse or holds no step.
 inline bool Play(playtest::Driver& driver, const std::string& steps) {
     const playtest::Script script = playtest::ParseScript(steps);
@@ -71,9 +75,19 @@ inline bool Play(playtest::Driver& driver, const std::string& steps) {
     return true;
 }
 
+// A file kept beside a test's source, found from the test's __FILE__. The compiler may name the source relative to
+// the build folder, where it ran and where the test program lives, so such a name is taken from the program's
+// folder and the file is found from whatever folder the tests are started in.
+inline std::filesystem::path BesideTest(const char* testFile, const char* name) {
+    std::filesystem::path source(testFile);
+    if (source.is_relative())
+        source = engine::ExecutableFolder() / source;
+    return source.parent_path() / name;
+}
+
 // Plays a script kept beside the test file: PlayFile(driver, __FILE__, "walk.playtest").
 inline bool PlayFile(playtest::Driver& driver, const char* testFile, const char* name) {
-    return Play(driver, app_test::ReadFile(std::filesystem::path(testFile).parent_path() / name));
+    return Play(driver, app_test::ReadFile(BesideTest(testFile, name)));
 }
 
 }  // namespace driver_test

@@ -54,7 +54,7 @@ TEST_P(AdvShowTest, AShownAdvertEndsInExactlyOneResultAndReloads) {
     OffersWorld w(c.answer, false);
     w.UntilReady();
     w.contexts->adv.CreateEntity().requestAdvShowRewarded(true);
-    std::vector<AdvEntity> results;
+    engine::ecs::MemberList<AdvEntity> results;
     bool sawClose = false;
     for (int i = 0; i < 60 * 5; ++i) {
         w.Frame();

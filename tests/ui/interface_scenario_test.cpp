@@ -172,13 +172,9 @@ TEST_F(InterfaceScenario, TheBonusButtonOpensTheListOfBonusLevelsAndItsCrossClos
 // only after the next level-up.
 TEST_F(InterfaceScenario, TheHeroLevelBadgeShowsTheSavedLevelAtTheStart) {
     ASSERT_TRUE(driver.Do("wait 2s"));
-    driver_test::RestartFromSave(driver, [](GameEntity profile) {
-        profile.ReplaceUserDataGameLevel(1);
-        profile.ReplaceUserDataPlayerLevel(4);
-    });
-    ASSERT_TRUE(driver.ok()) << driver.failureText();
-    ASSERT_TRUE(driver.Do("tap PlayButton"));
-    ASSERT_TRUE(driver.Do("wait 1s"));
+    driver_test::RestartOnRow(driver, {.row = 1, .heroLevel = 4});
+    if (HasFatalFailure())
+        return;
     const engine::SceneObject* badge = world().FindObject("UIRoot/Interface/GameScreen/PlayerLevel/Value");
     ASSERT_NE(badge, nullptr);
     const auto* text = badge->GetBehaviour<engine::UiText>();

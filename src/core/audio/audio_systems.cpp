@@ -33,9 +33,9 @@ struct Channels {
           ambient(Members(audio, AudioMatcher::AmbientChannel)) {}
     AudioEntity listener;
     AudioEntity mainTrack;
-    std::vector<AudioEntity> sideTracks;
-    std::vector<AudioEntity> sounds;
-    std::vector<AudioEntity> ambient;
+    engine::ecs::MemberList<AudioEntity> sideTracks;
+    engine::ecs::MemberList<AudioEntity> sounds;
+    engine::ecs::MemberList<AudioEntity> ambient;
 };
 
 void Restart(engine::AudioSource& source, const engine::Ref<engine::AudioClip>& clip, bool loop, float volume,

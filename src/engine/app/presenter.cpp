@@ -89,6 +89,7 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
         if (!effect->isActiveAndEnabled() || !((static_cast<unsigned>(layerMask) >> effect->object().layer()) & 1U))
             continue;
         quads.clear();
+        const bool flat = effect->settings().facing == ParticleFacing::Ground;
         for (const ParticleVertex& p : effect->vertices()) {
             float half = p.size * 0.5f, c = std::cos(p.rotation) * half, s = std::sin(p.rotation) * half;
             // Offsets in camera right/up units around the particle, turned by its rotation.
@@ -96,7 +97,7 @@ void Presenter::AddParticles(render::DrawList& list, int layerMask) const {
             Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int i = 0; i < 4; ++i) {
                 render::SpriteVertex v;
-                v.position = p.position + Vec3(corners[i], 0.0f);
+                v.position = p.position + (flat ? Vec3(corners[i].x, 0.0f, corners[i].y) : Vec3(corners[i], 0.0f));
                 v.uv = uvs[i];
                 PackColor(p.color, v.color);
                 quads.push_back(v);

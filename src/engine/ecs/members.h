@@ -86,8 +86,9 @@ public:
         return items_.insert(where, first, last);
     }
     void reserve(std::size_t count) { items_.reserve(count); }
-    // A list kept beyond the walk, or handed to a caller that wants a vector, is a copy of its own.
-    operator std::vector<E>() const { return items_; }
+    // A walk is never turned into a vector: that copy would allocate on every walk. A helper hands on the list
+    // itself, or takes the entities as a span.
+    operator std::vector<E>() const = delete;
     friend bool operator==(const MemberList& a, const MemberList& b) { return a.items_ == b.items_; }
     friend bool operator==(const MemberList& a, const std::vector<E>& b) { return a.items_ == b; }
 

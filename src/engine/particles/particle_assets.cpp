@@ -106,7 +106,8 @@ std::string ParticleLibrary::LoadEffect(std::string_view text, const std::string
                     "startDelay",   "lifetime",        "speed",        "size",         "rotation",
                     "spin",         "color",           "colorAlt",     "gravity",      "drag",
                     "sizeOverLife", "colorOverLife",   "rate",         "bursts",       "shape",
-                    "space",        "simulationSpeed", "unscaledTime", "maxParticles", "seed"});
+                    "space",        "simulationSpeed", "unscaledTime", "maxParticles", "seed",
+                    "facing"});
     std::string name = root["name"].String();
     ParticleEffectSettings s;
     if (root.Has("preset")) {
@@ -177,6 +178,16 @@ std::string ParticleLibrary::LoadEffect(std::string_view text, const std::string
             s.space = SimulationSpace::World;
         else
             space.Fail("\"local\" or \"world\"");
+    }
+    if (root.Has("facing")) {
+        AssetNode facing = root["facing"];
+        std::string v = facing.String();
+        if (v == "upright")
+            s.facing = ParticleFacing::Upright;
+        else if (v == "ground")
+            s.facing = ParticleFacing::Ground;
+        else
+            facing.Fail("\"upright\" or \"ground\"");
     }
     if (root.Has("simulationSpeed"))
         s.simulationSpeed = root["simulationSpeed"].NonNegative();

@@ -35,6 +35,10 @@ struct EmitterShape {
 
 enum class SimulationSpace { Local, World };
 
+// Which way a particle's square lies: upright across the world's x and y, or flat on the ground across x and z, so a
+// particle as wide as an area marks that area underfoot.
+enum class ParticleFacing { Upright, Ground };
+
 struct ParticleEffectSettings {
     float duration = 1;  // seconds of one cycle of emission
     bool loop = false;
@@ -58,6 +62,7 @@ struct ParticleEffectSettings {
     std::vector<ParticleBurst> bursts;
     EmitterShape shape;
     SimulationSpace space = SimulationSpace::Local;
+    ParticleFacing facing = ParticleFacing::Upright;
 
     float simulationSpeed = 1;
     bool unscaledTime = false;  // runs on while the game is paused

@@ -37,9 +37,11 @@ void OrderBatchByKind(const UiMesh& mesh, const UiBatch& batch, std::vector<std:
                       std::vector<UiKindRun>& runs) {
     const std::uint32_t end = batch.firstQuad + batch.quadCount;
     if (batch.world) {
+        // A run never reaches back into the batch before, which is drawn with its own texture.
+        const std::size_t earlierRuns = runs.size();
         for (std::uint32_t q = batch.firstQuad; q < end; ++q) {
             const bool glyph = IsGlyph(mesh, q);
-            if (runs.empty() || runs.back().glyphs != glyph || runs.back().first + runs.back().count != order.size())
+            if (runs.size() == earlierRuns || runs.back().glyphs != glyph)
                 runs.push_back({glyph, static_cast<std::uint32_t>(order.size()), 0});
             order.push_back(q);
             ++runs.back().count;

@@ -4,7 +4,7 @@
 // as its sprites and then its glyphs. A sprite joins the step being built unless it overlaps one of that step's
 // glyphs, which it must then cover, so it starts the next step; a glyph always joins, as glyphs come after the
 // step's sprites anyway. Quads of one kind keep their order. World batches are not moved about, since their quads
-// overlap by depth rather than by position: there each change of kind starts a run.
+// overlap by depth rather than by position: there each change of kind starts a run, and so does each batch.
 
 #include <cstdint>
 #include <vector>

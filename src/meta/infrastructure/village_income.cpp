@@ -89,7 +89,7 @@ private:
             meta_.CreateEntity().isIncomeWindowUpdateRequest(true);
         }
     }
-    static MetaEntity VillageBuilding(const std::vector<MetaEntity>& village, BuildingType type) {
+    static MetaEntity VillageBuilding(MetaEntities village, BuildingType type) {
         for (MetaEntity building : village)
             if (building.buildingType().Value == type)
                 return building;

@@ -93,14 +93,13 @@ bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
             buildings[BuildingType::Sight] = BuildingProgressData{.Level = 1, .HasVillager = false};
         });
     UiContext& ui = driver.game()->contexts().ui;
-    const std::vector<UiEntity> tiles =
-        Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+    const auto tiles = Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
     for (const auto& [name, adverts] : player.animalAdverts)
         for (UiEntity tile : tiles)
             if (tile.uIDataKey().value == name)
                 tile.ReplaceBuffRewardCount(adverts);
     profile.systemTriggerSaveData(true);
-    return driver.Do("wait 0.5s") && driver.Do("restart 60");
+    return driver.Do("wait 0.5s") && driver.Do(fmt::format("restart {}", player.awaySeconds));
 }
 
 bool EnterBonusLevel(Driver& driver, int index) {

@@ -1,8 +1,8 @@
 #pragma once
 // A returning player's save, made the one way the driver makes one: on a running new install the profile is given
 // the stage row, the level number the level table has beside it, the hero's level, the money and the village's
-// state, the game writes it, and the game starts again on it a minute later, at its menu. The tour, the monkey and
-// the scenario tests all start a returning player so, and enter a bonus level the one way below.
+// state, the game writes it, and the game starts again on it a while later (a minute unless said), at its menu. The
+// tour, the monkey and the scenario tests all start a returning player so, and enter a bonus level the one way below.
 //
 //   RestartAsReturningPlayer(driver, {.row = 4, .heroLevel = 5, .gold = 60});
 //   driver.Do("tap PlayButton");
@@ -40,11 +40,13 @@ struct ReturningPlayer {
     bool villageSight = false;
     // Adverts already watched for animal tiles of the shop, by the tile's saved name ("Rabbit").
     std::vector<std::pair<std::string, int>> animalAdverts;
+    // How long the player was away before coming back, which the village's stored income counts.
+    int awaySeconds = 60;
 };
 
-// Gives the running game's profile that player's save, has the game write it and starts the game again on it a
-// minute later, at its menu; false where the game has no profile yet (nothing is written then) or a step failed (the
-// driver's failure).
+// Gives the running game's profile that player's save, has the game write it and starts the game again on it
+// `player.awaySeconds` later, at its menu; false where the game has no profile yet (nothing is written then) or a step
+// failed (the driver's failure).
 bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player);
 
 // From the running stage through its bonus list into the bonus level at `index` of the list, by taps; false, with

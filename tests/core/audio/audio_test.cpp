@@ -12,6 +12,7 @@ namespace {
 
 class AudioTest : public CoreTest {
 protected:
+    auto Channels(engine::ecs::SlotMatcher kind) { return Members(contexts.audio, kind); }
     AudioTest() {
         config.buttonSound.clip = Clip("click", 0.1f);
         config.buttonSound.volume = 0.5f;
@@ -32,10 +33,6 @@ protected:
                                        "\nlayer\n  wave sine\n  pitch 440\n  duration " + std::to_string(seconds) +
                                        "\n");
     }
-    std::vector<AudioEntity> Channels(engine::ecs::SlotMatcher kind) {
-        const auto out = Members(contexts.audio, kind);
-        return out;
-    }
     engine::AudioSource& SoundChannel(int i) { return *sounds.at(i).soundChannel().value; }
     engine::AudioSource& MusicChannel(int i) { return *music.at(i).musicChannel().value; }
     AudioEntity mainTrack() { return music.at(0); }
@@ -51,7 +48,7 @@ protected:
 
     AudioConfig config;
     engine::ecs::Systems systems;
-    std::vector<AudioEntity> sounds, music;
+    engine::ecs::MemberList<AudioEntity> sounds, music;
 };
 
 TEST_F(AudioTest, TheChannelsAreMadeOnceUnderOneListener) {

@@ -115,10 +115,7 @@ protected:
         check();
         Finish(systems);
     }
-    std::vector<UiEntity> abilityRequests() {
-        const auto out = Members(contexts.ui, UiMatcher::AbilityButtonVisibilityChangeRequest);
-        return out;
-    }
+    auto abilityRequests() { return Members(contexts.ui, UiMatcher::AbilityButtonVisibilityChangeRequest); }
 
     struct StepCounter final : engine::ecs::ReactiveSystem<GameEntity> {
         StepCounter(GameContext& game, int& count)

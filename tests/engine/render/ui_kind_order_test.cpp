@@ -68,5 +68,26 @@ TEST(UiKindOrder, WorldBatchesKeepTheirOrder) {
     EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 1, 2, 3}));
 }
 
+// Two world panels drawn from different sheets, one batch each, as a sign's icon and a health bar: the bar's quads
+// start a run of their own, which is drawn with the bar's sheet, not the icon's.
+TEST(UiKindOrder, AWorldBatchStartsItsOwnRunAfterAnother) {
+    Batch panels("sss", false, true);
+    UiBatch icon = panels.batch, bar = panels.batch;
+    icon.quadCount = 1;
+    bar.firstQuad = 1;
+    bar.quadCount = 2;
+    std::vector<std::uint32_t> order;
+    std::vector<UiKindRun> runs;
+    OrderBatchByKind(panels.mesh, icon, order, runs);
+    const std::size_t iconRuns = runs.size();
+    OrderBatchByKind(panels.mesh, bar, order, runs);
+    ASSERT_EQ(iconRuns, 1u);
+    ASSERT_EQ(runs.size(), 2u) << "the bar's quads joined the icon's run";
+    EXPECT_EQ(runs[0].count, 1u);
+    EXPECT_EQ(runs[1].first, 1u);
+    EXPECT_EQ(runs[1].count, 2u);
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 1, 2}));
+}
+
 }  // namespace
 }  // namespace engine::render

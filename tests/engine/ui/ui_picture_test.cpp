@@ -5,14 +5,21 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gl.h"
 #include "engine/render/render_test_support.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sample_diorama.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_glyph_font.h"
 #include "engine/render/ui_renderer.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "sample_panel.h"
 
@@ -125,4 +132,63 @@ TEST(UiPicture, PressedButtonUnderASpotlight) {
     Color clear = Pixel(image, ScreenCentre(panel.bigButton->object(), canvas) + Vec2(60, -20));
     EXPECT_LT(veiled.r + veiled.g + veiled.b, 1.2f) << "the panel lies under the dark veil";
     EXPECT_GT(clear.g, 0.35f) << "the button shows through the hole";
+}
+
+// A companion's health bar in the world, after a world panel drawn from another sheet: its green fill shows inside
+// its track, from the left end to the part of the length it is filled.
+TEST(UiPicture, AWorldBarAfterAPanelOfAnotherSheetShowsItsFill) {
+    render::testing::Context();
+    auto sprites = UiSpriteSet::Generate();
+    UiRenderer uiRenderer;
+    World world;
+    UiEventSystem ui(world);
+    // The panel before: an icon from a sheet of its own, clear where the interface sheet has its white.
+    auto iconSheet = std::make_shared<SpriteSheet>("icons", 16, 16);
+    Sprite icon("icon", iconSheet, {8, 8, 8, 8});
+    SceneObject& sign = world.CreateObject("Sign");
+    sign.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
+    sign.AddBehaviour<UiRect>().SetSizeDelta({10, 10});
+    sign.transform().SetPosition({0, 1, 0});
+    sign.transform().SetLocalScale(Vec3(0.01f));
+    sign.AddBehaviour<UiImage>().sprite = Ref<Sprite>(&icon);
+    // The bar, as the animals' templates build it: a 120 x 18 track, a 112 x 12 fill a third full.
+    SceneObject& bar = world.CreateObject("Bar");
+    bar.AddBehaviour<Canvas>().mode = Canvas::Mode::World;
+    bar.AddBehaviour<UiRect>().SetSizeDelta({120, 18});
+    bar.transform().SetLocalScale(Vec3(0.016f));
+    SceneObject& track = world.CreateObject("Track", &bar.transform());
+    track.AddBehaviour<UiRect>().SetSizeDelta({120, 18});
+    auto& trackImage = track.AddBehaviour<UiImage>();
+    trackImage.sprite = Ref<Sprite>(&sprites->Get("pill_track"));
+    trackImage.type = UiImage::Type::Sliced;
+    trackImage.color = {0.1f, 0.12f, 0.2f, 1};
+    SceneObject& fill = world.CreateObject("Fill", &bar.transform());
+    fill.AddBehaviour<UiRect>().SetSizeDelta({112, 12});
+    auto& fillImage = fill.AddBehaviour<UiImage>();
+    fillImage.type = UiImage::Type::Filled;
+    fillImage.color = {0.3f, 0.85f, 0.4f, 1};
+    fillImage.SetFillAmount(1.0f / 3.0f);
+    ui.Layout({240, 80});
+
+    RenderTexture target(240, 80);
+    target.Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    UiMesh mesh;
+    BuildUiMesh(world, nullptr, sprites.get(), mesh);
+    ASSERT_GE(mesh.batches.size(), 2u) << "the sign and the bar are drawn from sheets of their own";
+    // Seen square on from 4 m, 2 m of the world across the picture.
+    const glm::mat4 viewProjection = glm::orthoLH_NO(-1.0f, 1.0f, -1.0f / 3, 1.0f / 3, 0.1f, 10.0f) *
+                                     glm::lookAtLH(glm::vec3(0, 0, -4), glm::vec3(0), glm::vec3(0, 1, 0));
+    uiRenderer.Draw(mesh, target, viewProjection);
+    const Image image = target.ReadPixels();
+    // The bar spans 1.92 m about the middle: x 0.04 to 0.96 of the picture; its fill the first third of 1.79 m.
+    auto green = [&](float fraction) {
+        const Color c = Pixel(image, {fraction * 240, 40});
+        return c.g > 0.6f && c.r < 0.5f;
+    };
+    EXPECT_TRUE(green(0.1f)) << "the fill shows at the left end";
+    EXPECT_TRUE(green(0.3f));
+    EXPECT_FALSE(green(0.4f)) << "and only a third of the way";
+    EXPECT_FALSE(green(0.8f));
 }

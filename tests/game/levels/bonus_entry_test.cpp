@@ -48,7 +48,7 @@ protected:
         Start();
         profile().ReplaceUserDataPlayerLevel(3);
     }
-    std::vector<UiEntity> Elements() {
+    auto Elements() {
         return Members(contexts.ui, UiMatcher::AllOf({UiMatcher::BonusLevelListElement, UiMatcher::Index}));
     }
 
@@ -64,7 +64,7 @@ TEST_F(BonusEntry, TheListFillsWithOneElementABonusLevelOpenFromItsHeroLevel) {
     Frames(1);
     EXPECT_TRUE(screenEntity.setActive().value);
     EXPECT_TRUE(screenEntity.isTimeStopper());
-    const std::vector<UiEntity> elements = Elements();
+    const auto elements = Elements();
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(screen->VerticalLayoutGroup->transform().childCount(), 2);
     EXPECT_EQ(elements[0].bonusLevelListElementData().Description, "BONUS LEVEL 1");

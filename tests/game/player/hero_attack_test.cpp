@@ -149,7 +149,7 @@ protected:
         view->rangeProperties.attackRange = 6;
         HeroAttackTest::SetUp();
     }
-    std::vector<GameEntity> Arrows() {
+    auto Arrows() {
         return Members(contexts.game,
                        GameMatcher::AllOf({GameMatcher::RequestCreateGameElement, GameMatcher::ProjectileArrow}));
     }

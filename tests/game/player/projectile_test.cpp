@@ -76,10 +76,8 @@ protected:
         return r;
     }
 
-    std::vector<GameEntity> Flying() {
-        const auto out =
-            Members(contexts.game, GameMatcher::AllOf({GameMatcher::Projectile, GameMatcher::ProjectileFlyTime}));
-        return out;
+    auto Flying() {
+        return Members(contexts.game, GameMatcher::AllOf({GameMatcher::Projectile, GameMatcher::ProjectileFlyTime}));
     }
     // Target ids of the hit requests raised so far, taken away as the units would.
     std::vector<int> TakeHits() {

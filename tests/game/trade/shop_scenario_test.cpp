@@ -1,6 +1,8 @@
 // The shop in the shipped game: opened by a touch on its HUD button, skins paid with adverts and gems and worn.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "ecs/contexts.h"

@@ -45,10 +45,7 @@ protected:
         }
         routesView->Routines.emplace_back(&routine);
     }
-    std::vector<MetaEntity> Figures() {
-        const auto out = Members(contexts.meta, MetaMatcher::VillagerView);
-        return out;
-    }
+    auto Figures() { return Members(contexts.meta, MetaMatcher::VillagerView); }
     void Settled(int count, int houseLevel = 1) {
         profile.ReplaceSettledVillagerNumber(count);
         profile.ReplaceMetaBuildingDataSet(Buildings({{BuildingType::House, houseLevel}}));
@@ -75,7 +72,7 @@ TEST_F(Life, FiguresShareTheRoutesAndStartMidwayAlongTheirFirstLeg) {
     Boot();
     contexts.meta.CreateEntity().isVillagerCreationRequest(true);
     Frame();
-    const std::vector<MetaEntity> figures = Figures();
+    const auto figures = Figures();
     ASSERT_EQ(figures.size(), 5u);
     std::vector<int> starts;
     for (MetaEntity f : figures)
@@ -91,7 +88,7 @@ TEST_F(Life, ARouteWithTooFewPointsPutsTheLastFiguresTogether) {
     Boot();
     contexts.meta.CreateEntity().isVillagerCreationRequest(true);
     Frame();
-    const std::vector<MetaEntity> figures = Figures();
+    const auto figures = Figures();
     ASSERT_EQ(figures.size(), 3u);
     EXPECT_EQ(figures[1].routinePointIndex().CurrentPointIndex, 1);
     EXPECT_EQ(figures[2].routinePointIndex().CurrentPointIndex, 1) << "no free point is left for the third";
@@ -104,7 +101,7 @@ TEST_F(Life, OnlyTheFiguresNewSinceLastTimeAppearOneAfterAnother) {
     Boot();
     contexts.meta.CreateEntity().isVillagerCreationRequest(true);
     Frame();
-    const std::vector<MetaEntity> figures = Figures();
+    const auto figures = Figures();
     ASSERT_EQ(figures.size(), 4u);
     EXPECT_EQ(profile.previousVillagerNumberOnRoutines().Value, 4);
     EXPECT_FALSE(figures[0].visibility().Value);

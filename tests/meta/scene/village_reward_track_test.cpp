@@ -61,9 +61,7 @@ protected:
         Frame();
     }
     // The reward entities the window made, free and premium.
-    std::vector<MetaEntity> Rewards() {
-        return Members(contexts.meta, MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index}));
-    }
+    auto Rewards() { return Members(contexts.meta, MetaMatcher::AllOf({MetaMatcher::RewardType, MetaMatcher::Index})); }
     int Ready() {
         int ready = 0;
         for (MetaEntity reward : Rewards())

@@ -88,8 +88,8 @@ WaitPoints::WaitPoints(GameContext& game)
     : points_(game, GameMatcher::AllOf({GameMatcher::BotWaitPoint, GameMatcher::BotWaitPointPositionEmpty,
                                         GameMatcher::BotWaitPointIndexPoint})) {}
 
-std::vector<GameEntity> WaitPoints::InOrder() {
-    std::vector<GameEntity> points = Members(points_);
+engine::ecs::MemberList<GameEntity> WaitPoints::InOrder() {
+    auto points = Members(points_);
     std::stable_sort(points.begin(), points.end(), [](GameEntity a, GameEntity b) {
         return a.botWaitPointIndexPoint().value < b.botWaitPointIndexPoint().value;
     });

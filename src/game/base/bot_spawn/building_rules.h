@@ -73,7 +73,7 @@ bool ShowLockBoard(const LockBoardFacts& facts, int playerLevelForActive);
 class WaitPoints {
 public:
     explicit WaitPoints(GameContext& game);
-    std::vector<GameEntity> InOrder();
+    engine::ecs::MemberList<GameEntity> InOrder();
 
 private:
     GameGroup points_;

@@ -10,7 +10,7 @@
 namespace money {
 namespace {
 
-std::vector<UiEntity> HardCurrencyRows(UiContext& ui, bool withValue) {
+auto HardCurrencyRows(UiContext& ui, bool withValue) {
     return Members(ui, UiMatcher::AllOf({UiMatcher::UIPlayerMoney, UiMatcher::UIPlayerHardCurrency,
                                          withValue ? UiMatcher::UIPlayerMoneyValue : UiMatcher::SetActive}));
 }

@@ -92,7 +92,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        const std::vector<GameEntity> zones =
+        const auto zones =
             Members(game_, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::HashCodeBuildingToUpgrade}));
         for (GameEntity building : Members(game_, GameMatcher::Build)) {
             if (!building.hasHashCode())

@@ -219,7 +219,7 @@ public:
 
 private:
     void Execute(GameEntities) override {
-        const std::vector<GameEntity> locks =
+        const auto locks =
             Members(game_, GameMatcher::AnyOf({GameMatcher::Door, GameMatcher::Key, GameMatcher::ChestKey}));
         for (GameEntity e : locks)
             if (e.hasDataKey())

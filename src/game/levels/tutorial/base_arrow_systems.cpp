@@ -107,8 +107,8 @@ private:
     static bool Open(GameEntity z) { return z.hasAvailableUpgrade() && z.availableUpgrade().value; }
     static int UpgradeCost(GameEntity z) { return z.hasUpgradePrice() ? z.upgradePrice().value : 0; }
 
-    static GameEntity Choose(const std::vector<GameEntity>& buildings, const std::vector<GameEntity>& zones,
-                             int silver) {
+    static GameEntity Choose(const engine::ecs::MemberList<GameEntity>& buildings,
+                             const engine::ecs::MemberList<GameEntity>& zones, int silver) {
         for (GameEntity b : buildings)
             if (Paid(b) > 0 && SetActiveOn(b) && !base_buildings::Bought(b))
                 return b;
@@ -121,13 +121,13 @@ private:
         for (GameEntity z : zones)
             if (Open(z) && UpgradeCost(z) == silver && Paid(z) != UpgradeCost(z))
                 return z;
-        std::vector<GameEntity> byPrice = buildings;
+        auto byPrice = buildings;
         std::stable_sort(byPrice.begin(), byPrice.end(),
                          [](GameEntity a, GameEntity b) { return Price(a) < Price(b); });
         for (GameEntity b : byPrice)
             if (!base_buildings::Bought(b) && SetActiveOn(b) && Paid(b) == 0 && Price(b) != silver)
                 return b;
-        std::vector<GameEntity> byCost = zones;
+        auto byCost = zones;
         std::stable_sort(byCost.begin(), byCost.end(),
                          [](GameEntity a, GameEntity b) { return UpgradeCost(a) < UpgradeCost(b); });
         for (GameEntity z : byCost)

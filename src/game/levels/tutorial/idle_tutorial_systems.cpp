@@ -85,8 +85,7 @@ private:
                profile.bonusTutorialCurrentStep().value == 1000;
     }
     void Execute(UiEntities) override {
-        const std::vector<UiEntity> buttons =
-            Members(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}));
+        const auto buttons = Members(ui_, UiMatcher::AllOf({UiMatcher::AbilityButton, UiMatcher::SetActive}));
         for (UiEntity button : buttons)
             if (button.setActive().value)
                 button.ReplaceSetActive(false);

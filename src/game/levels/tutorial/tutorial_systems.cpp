@@ -219,6 +219,7 @@ private:
         if (!RunningOn(game_, 0) || MainStep(profile) != 0)
             return;
         for (std::size_t i = 0; i < piles.size(); ++i)
+            // The profile's stage row, beside the level number asked above: the first stage itself.
             if (profile.hasUserDataGameLevel() && profile.userDataGameLevel().value == 0)
                 profile.isMarkStepAsComplete(true);
     }

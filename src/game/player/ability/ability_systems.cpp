@@ -110,6 +110,7 @@ public:
 
 private:
     bool Filter(GameEntity e) const override {
+        // Asked of the entity whose number was just written, not of the game's profile.
         return e.hasUserDataGameLevelNumber() && e.userDataGameLevelNumber().value == 0;
     }
     void Execute(GameEntities) override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/common/current_game.h"
 #include "core/common/level_profile.h"
 #include "engine/ecs/members.h"
 #include "engine/ecs/rule.h"
@@ -57,8 +58,7 @@ int PayInto(GameContext& game, UiContext& ui, UiEntity button, int most) {
     // The first-level mark belongs to the main profile; a bonus level's wallet carries no level number, and a mark
     // written there would lock the bonus row's flag.
     if (wallet == game.userDataEntity())
-        wallet.ReplacePurchasedFirstBuffFromVendor(wallet.hasUserDataGameLevelNumber() &&
-                                                   wallet.userDataGameLevelNumber().value == 0);
+        wallet.ReplacePurchasedFirstBuffFromVendor(OnFirstGameLevel(game));
     const auto stacks = Members(game, money::HeroGoldStacks());
     if (!stacks.empty())
         stacks.front().isChangeMoneyToPillarStack(true);

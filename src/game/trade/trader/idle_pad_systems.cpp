@@ -32,7 +32,7 @@ struct Pads {
         return nullptr;
     }
     // The spawn points in their index order, the order the trader made them in.
-    std::vector<GameEntity> Points() const {
+    auto Points() const {
         auto out = Members(points);
         std::stable_sort(out.begin(), out.end(),
                          [](GameEntity a, GameEntity b) { return a.index().value < b.index().value; });

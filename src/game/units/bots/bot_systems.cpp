@@ -170,7 +170,7 @@ private:
         }
     }
 
-    static bool HoldsReservation(const std::vector<GameEntity>& points, int index) {
+    static bool HoldsReservation(GameEntities points, int index) {
         return std::any_of(points.begin(), points.end(), [index](GameEntity p) {
             return p.botWaitPointIndexPoint().value == index && !p.botWaitPointPositionEmpty().value;
         });
@@ -194,6 +194,7 @@ private:
         if (!(e.isBotSpawnPoint() && e.hasSpawnPoint() && e.isFirstBuild() && e.isBotSpawnPointSpawnBot()))
             return false;
         GameEntity profile = game_.userDataEntity();
+        // The profile's stage row, not the level number: the campaign's first stage.
         return !profile.null() && profile.hasUserDataGameLevel() && profile.userDataGameLevel().value == 0;
     }
 
@@ -493,8 +494,7 @@ private:
         }
     }
 
-    static void Send(const std::vector<GameEntity>& units,
-                     const std::vector<engine::Ref<engine::SceneTransform>>& points) {
+    static void Send(GameEntities units, const std::vector<engine::Ref<engine::SceneTransform>>& points) {
         if (points.empty())
             return;
         for (std::size_t i = 0; i < units.size(); ++i) {

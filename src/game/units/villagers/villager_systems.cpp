@@ -50,8 +50,7 @@ private:
     }
 
     bool ShopOpen() {
-        const std::vector<UiEntity> panels =
-            Members(ui_, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::UIDataKey}));
+        const auto panels = Members(ui_, UiMatcher::AllOf({UiMatcher::SkinUiVendor, UiMatcher::UIDataKey}));
         if (panels.empty())
             return false;
         UiEntity panel = panels.front();

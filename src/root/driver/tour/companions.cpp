@@ -59,8 +59,7 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
     // The last advert, or the gems, unlock the animal and take it at once.
     auto unlocked = [&] {
         UiContext& ui = driver.game()->contexts().ui;
-        const std::vector<UiEntity> tiles =
-            Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable}));
+        const auto tiles = Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffAvailable}));
         for (UiEntity tile : tiles)
             if (tile.uIDataKey().value == animal)
                 return tile.buffAvailable().value;
@@ -69,8 +68,7 @@ bool Tour::TakeAnimal(Driver& driver, const std::string& animal, const std::stri
     if (!WaitUntil(
             driver, [&] { return unlocked() && Tappable(driver, "SkinAnimalVendor/Exit"); }, 60)) {
         UiContext& ui = driver.game()->contexts().ui;
-        const std::vector<UiEntity> tiles =
-            Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
+        const auto tiles = Members(ui, UiMatcher::AllOf({UiMatcher::UIDataKey, UiMatcher::BuffRewardCount}));
         std::string counts;
         for (UiEntity tile : tiles)
             counts += fmt::format(" {}={}", tile.uIDataKey().value, tile.buffRewardCount().value);

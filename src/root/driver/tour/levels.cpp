@@ -377,8 +377,7 @@ void Tour::HeroSwordEffects() {
         return 0;
     };
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
-    const std::vector<GameEntity> armouries =
-        Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
+    const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
     GameEntity armoury = armouries.empty() ? GameEntity{} : armouries.front();
     GameEntity zone;
     for (GameEntity z : Members(game, GameMatcher::AllOf({GameMatcher::BuildUpgradeZone, GameMatcher::Bounds})))
@@ -452,37 +451,48 @@ void Tour::PigRide() {
     Finish(*driver, "pig ride");
 }
 
+// A returning player on the second stage goes from play through the settings window's `button` ("MainMenu",
+// "Restart") to the main menu, and by its play button into play again. The window is pictured as `windowShot`, the
+// menu as `menuShot`; a window left open over the menu or play still counted under it is missed under `menuShot`,
+// and play not started again under `backShot`. False, with the miss, where a step could not be taken.
+bool Tour::ThroughSettingsToMenu(Driver& driver, const std::string& button, const std::string& windowShot,
+                                 const std::string& menuShot, const std::string& backShot) {
+    if (!StartFrom(driver, {.row = 1, .heroLevel = 3, .gold = 12}))
+        return Miss(windowShot, "the save did not start");
+    GameContext& game = driver.game()->contexts().game;
+    const std::string path = "SettingsScreen/Window/" + button;
+    if (!Tap(driver, "SettingsButton/Button", windowShot))
+        return false;
+    driver.RunFrames(30);
+    Shot(driver, windowShot,
+         {.what = "the window's button", .object = Find(driver, path), .windows = {"SettingsScreen"}});
+    if (!Tap(driver, path, menuShot))
+        return false;
+    if (!WaitUntil(
+            driver, [&] { return Tappable(driver, "PlayButton"); }, 10))
+        return Miss(menuShot, "the menu's play button did not show");
+    driver.RunFrames(20);
+    Shot(driver, menuShot,
+         {.what = "the play button", .object = Find(driver, "PlayButton"), .windows = {"MainMenuScreen"}});
+    if (Shown(driver, "SettingsScreen/Window"))
+        Miss(menuShot, "the settings window stayed open over the menu");
+    if (GameStarted(game))
+        Miss(menuShot, "play still counted as started under the menu");
+    Tap(driver, "PlayButton", backShot);
+    driver.Do("wait 1.5s");
+    if (!GameStarted(game))
+        Miss(backShot, "play did not start again");
+    return true;
+}
+
 // From the settings window in play the player goes back to the main menu, and its play button brings them
 // back to the same level where they left it, the game running again.
 void Tour::MainMenuReturn() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .heroLevel = 3, .gold = 12})) {
-        Miss("screen_main_menu_from_play", "the save did not start");
+    if (!ThroughSettingsToMenu(*driver, "MainMenu", "window_settings_main_menu", "screen_main_menu_from_play",
+                               "screen_game_back_from_menu"))
         return Finish(*driver, "main menu return");
-    }
-    GameContext& game = driver->game()->contexts().game;
-    if (!Tap(*driver, "SettingsButton/Button", "window_settings_main_menu"))
-        return Finish(*driver, "main menu return");
-    driver->RunFrames(30);
-    Shot(*driver, "window_settings_main_menu");
-    if (!Tap(*driver, "SettingsScreen/Window/MainMenu", "screen_main_menu_from_play"))
-        return Finish(*driver, "main menu return");
-    if (!WaitUntil(
-            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10)) {
-        Miss("screen_main_menu_from_play", "the menu's play button did not show");
-        return Finish(*driver, "main menu return");
-    }
-    driver->RunFrames(20);
-    Shot(*driver, "screen_main_menu_from_play");
-    if (Shown(*driver, "SettingsScreen/Window"))
-        Miss("screen_main_menu_from_play", "the settings window stayed open over the menu");
-    if (GameStarted(game))
-        Miss("screen_main_menu_from_play", "play still counted as started under the menu");
-    Tap(*driver, "PlayButton", "screen_game_back_from_menu");
-    driver->Do("wait 1.5s");
-    GameEntity profile = game.userDataEntity();
-    if (!GameStarted(game))
-        Miss("screen_game_back_from_menu", "play did not start again");
+    GameEntity profile = driver->game()->contexts().game.userDataEntity();
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != 12)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
     // The bot takes over: the level goes on from where it was left.
@@ -496,37 +506,9 @@ void Tour::MainMenuReturn() {
 // start plays the same level again.
 void Tour::SettingsRestart() {
     auto driver = NewDriver();
-    if (!StartFrom(*driver, {.row = 1, .heroLevel = 3, .gold = 12})) {
-        Miss("window_settings_restart", "the save did not start");
-        return Finish(*driver, "settings restart");
-    }
-    GameContext& game = driver->game()->contexts().game;
-    if (!Tap(*driver, "SettingsButton/Button", "window_settings_restart"))
-        return Finish(*driver, "settings restart");
-    driver->RunFrames(30);
-    Shot(*driver, "window_settings_restart",
-         {.what = "the restart button",
-          .object = Find(*driver, "SettingsScreen/Window/Restart"),
-          .windows = {"SettingsScreen"}});
-    if (!Tap(*driver, "SettingsScreen/Window/Restart", "screen_main_menu_after_restart"))
-        return Finish(*driver, "settings restart");
-    if (!WaitUntil(
-            *driver, [&] { return Tappable(*driver, "PlayButton"); }, 10)) {
-        Miss("screen_main_menu_after_restart", "the menu's play button did not show");
-        return Finish(*driver, "settings restart");
-    }
-    driver->RunFrames(20);
-    Shot(*driver, "screen_main_menu_after_restart",
-         {.what = "the play button", .object = Find(*driver, "PlayButton"), .windows = {"MainMenuScreen"}});
-    if (Shown(*driver, "SettingsScreen/Window"))
-        Miss("screen_main_menu_after_restart", "the settings window stayed open over the menu");
-    if (GameStarted(game))
-        Miss("screen_main_menu_after_restart", "play still counted as started under the menu");
-    Tap(*driver, "PlayButton", "screen_main_menu_after_restart");
-    driver->Do("wait 1.5s");
-    if (!GameStarted(game))
-        Miss("screen_main_menu_after_restart", "play did not start again");
-    if (game.userDataEntity().userDataGameLevel().value != 1)
+    if (ThroughSettingsToMenu(*driver, "Restart", "window_settings_restart", "screen_main_menu_after_restart",
+                              "screen_main_menu_after_restart") &&
+        driver->game()->contexts().game.userDataEntity().userDataGameLevel().value != 1)
         Miss("screen_main_menu_after_restart", "the restart left the level");
     Finish(*driver, "settings restart");
 }

@@ -250,7 +250,7 @@ void OpenLocks(Driver& driver) {
         if (!key.null() && See(driver).onBonusLevel)
             WalkPath(driver, ScenePosition(key), 30);
     // Doors first: a key chest may stand behind one.
-    std::vector<GameEntity> locks = Members(game, GameMatcher::Door);
+    auto locks = Members(game, GameMatcher::Door);
     for (GameEntity chest : Members(game, GameMatcher::ChestKey))
         locks.push_back(chest);
     for (GameEntity lock : locks) {

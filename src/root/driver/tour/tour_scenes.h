@@ -61,6 +61,8 @@ public:
     void StageResumed();
     void HeroSwordEffects();
     void PigRide();
+    bool ThroughSettingsToMenu(Driver& driver, const std::string& button, const std::string& windowShot,
+                               const std::string& menuShot, const std::string& backShot);
     void MainMenuReturn();
     void SettingsRestart();
     void RateUsRated();

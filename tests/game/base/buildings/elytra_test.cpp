@@ -56,10 +56,7 @@ protected:
         enemy.AddPosition(at);
         return enemy;
     }
-    std::vector<GameEntity> Hits() {
-        const auto hits = Members(contexts.game, GameMatcher::Hit);
-        return hits;
-    }
+    auto Hits() { return Members(contexts.game, GameMatcher::Hit); }
     int LiveCameraRequest() {
         const auto requests = Members(contexts.game, GameMatcher::RequestSetVirtualCameraLive);
         return requests.empty() ? -1 : requests.back().requestSetVirtualCameraLive().value;

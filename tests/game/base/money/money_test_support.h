@@ -51,7 +51,7 @@ protected:
         hero.isStopped(stopped);
     }
 
-    std::vector<GameEntity> Coins(std::initializer_list<engine::ecs::Matcher> allOf) {
+    auto Coins(std::initializer_list<engine::ecs::Matcher> allOf) {
         std::vector<engine::ecs::Matcher> parts(allOf);
         engine::ecs::Matcher m = GameMatcher::Money;
         for (const auto& p : parts)

@@ -1,0 +1,83 @@
+// A companion's health bar floats clear of its own body. World bars are drawn against the scene's depth, so a head
+// that reaches up into the bar (at rest, or reared in an attack) hides the fill's end of it.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "core/app/app_run.h"
+#include "engine/anim/animator.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/model_rig.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/ui_rect.h"
+#include "game/units/animals/animal_views.h"
+#include "game/units/animation/unit_animation.h"
+#include "root/app_test_support.h"
+
+namespace {
+
+// The highest point of the posed model, in the world.
+float PosedTop(const engine::render::MeshRenderer& body) {
+    const engine::render::ModelAsset& model = *body.model();
+    std::vector<glm::mat4> parts;
+    model.PartMatrices(body.pose(), parts);
+    const glm::mat4& toWorld = body.object().transform().localToWorld();
+    float top = -1e30f;
+    for (const engine::render::Vertex& v : model.meshData().vertices)
+        top = std::max(top, (toWorld * parts[v.part] * glm::vec4(v.position, 1.0f)).y);
+    return top;
+}
+
+TEST(AnimalHealthBar, EachCompanionsBarStaysAboveItsBodyInEveryMove) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("animal-health-bar"), {}, "Main");
+    ASSERT_TRUE(app);
+    app->Boot();
+    engine::World& world = app->runtime().world();
+    auto& loader = world.service<engine::SceneLoader>();
+    auto& resources = app->runtime().resources();
+    // The game camera looks down at 46 degrees, its lowest rays at about 60: a point of the body lies clear of the
+    // bar on the screen when it is more than the bar's half height over cos 60 below the bar's centre.
+    const float clearance = 1.0f / std::cos(glm::radians(60.0f));
+    // The moves of a fight, when the bar shows; it is hidden while the animal is first called up.
+    const std::vector<std::function<void(AnimalAnimation&)>> moves = {
+        [](AnimalAnimation& a) { a.PlayIdle(); },
+        [](AnimalAnimation& a) { a.PlayMoveBlend(1); },
+        [](AnimalAnimation& a) { a.PlayAttack(); },
+    };
+    for (const char* name :
+         {"animal_chicken", "animal_lion", "animal_rabbit", "animal_sheep", "animal_tiger", "animal_wolf"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject& copy = loader.Instantiate(resources.Template(std::string("units/") + name));
+        auto* view = copy.GetBehaviour<Animal>();
+        auto* body = copy.GetBehaviour<engine::render::MeshRenderer>();
+        auto* animation = copy.GetBehaviour<AnimalAnimation>();
+        auto* animator = copy.GetBehaviour<engine::Animator>();
+        auto* rig = copy.GetBehaviour<engine::render::ModelRig>();
+        ASSERT_TRUE(view != nullptr && body != nullptr && animation != nullptr && animator != nullptr &&
+                    rig != nullptr && view->healthBar);
+        engine::SceneTransform* bar = view->healthBar->transform().Find("Bar");
+        ASSERT_NE(bar, nullptr);
+        auto* rect = bar->object().GetBehaviour<engine::UiRect>();
+        ASSERT_NE(rect, nullptr);
+        const float halfHeight = 0.5f * rect->sizeDelta().y * bar->localScale().y;
+        float top = PosedTop(*body);
+        // Bound afresh to the parts the rig made, and stepped by hand: on the menu the game's clock stands still.
+        animator->Rebind();
+        for (const auto& move : moves) {
+            move(*animation);
+            for (int frame = 0; frame < 45; ++frame) {
+                animator->Step(1.0f / 60.0f);
+                rig->ApplyPose();
+                top = std::max(top, PosedTop(*body));
+            }
+        }
+        const float centre = view->healthBar->transform().position().y;
+        EXPECT_GE(centre - top, halfHeight * clearance)
+            << "the bar's centre is at " << centre << " m and the body reaches " << top << " m";
+        world.Destroy(copy);
+    }
+}
+
+}  // namespace
