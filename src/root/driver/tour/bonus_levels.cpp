@@ -145,8 +145,8 @@ void Tour::BonusLevelPlayed() {
     for (GameEntity key : Members(mine, GameMatcher::Key))
         if (!key.null())
             WalkPath(*driver, ScenePosition(key), 30);
-    const std::vector<GameEntity> doors = Members(mine, GameMatcher::Door);
-    const std::vector<GameEntity> chests = Members(mine, GameMatcher::ChestKey);
+    const auto doors = Members(mine, GameMatcher::Door);
+    const auto chests = Members(mine, GameMatcher::ChestKey);
     if (!doors.empty() && !chests.empty()) {
         GameEntity door = doors.front();
         WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
