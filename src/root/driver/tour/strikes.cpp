@@ -322,10 +322,14 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
         frame();
     for (int i = 0; i < framesIn; ++i)
         frame();
-    if (subject.object != nullptr)
-        Shot(driver, name, subject);
-    else
-        Shot(driver, name);
+    if (subject.object == nullptr)
+        return Shot(driver, name);
+    // A moving subject may have left the view while the picture settled: it waits, with the finger off, for the
+    // subject to come round again.
+    Settle(driver);
+    for (int i = 0; i < 3 * kFramesPerSecond && !InSight(driver, subject); ++i)
+        driver.RunFrames(1);
+    TakeInSight(driver, name, subject);
 }
 
 void Tour::GroundStrike(Driver& driver, const std::string& name) {
