@@ -1,7 +1,13 @@
 // The other features' buttons and panels in the shipped interface: each sits on the screen it belongs to and has
 // its entity once the game has started, so the rules that look for it find it.
+#include <fmt/format.h>
+
+#include <vector>
+
 #include "ads/interstitial/interstitial_count_down.h"
 #include "core/views/ui_screen.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
 #include "game/levels/bonus/bonus_entry_views.h"
 #include "game/levels/bonus/resurrection_window.h"
 #include "game/levels/flag/offered_money_window_view.h"
@@ -70,31 +76,57 @@ TEST(InterfacePanels, EveryPanelIsBoundOnItsScreen) {
 }
 
 // The progress bar marks the borders between the stages of the level being loaded, as the shipped level table
-// has them.
-TEST(InterfacePanels, TheProgressBarMarksTheStagesOfTheLoadedLevel) {
+// has them: S - 1 markers, each on the border between two stages of the bar, clear of the face and the goal at
+// its two ends.
+TEST(InterfacePanels, TheProgressBarMarksTheStageBordersOfTheLoadedLevel) {
     auto app = app_test::BootToMenu(app_test::FreshFolder("ui-progress-stages"));
     ASSERT_TRUE(app);
     const auto* bar = Find<UILevelProgressView>(app->runtime().world());
     ASSERT_NE(bar, nullptr);
     const engine::SceneTransform* flags = bar->object().transform().Find("Flags");
     ASSERT_NE(flags, nullptr);
-    auto shownFlags = [flags] {
-        int shown = 0;
-        for (int i = 0; i < flags->childCount(); ++i)
-            shown += flags->child(i).object().activeSelf() ? 1 : 0;
-        return shown;
+    const auto* barRect = bar->object().GetBehaviour<engine::UiRect>();
+    ASSERT_NE(barRect, nullptr);
+    // Only a screen that shows is laid out.
+    const_cast<UIGameScreen*>(Find<UIGameScreen>(app->runtime().world()))->object().SetActive(true);
+    // The centres of the markers that show, in canvas units from the bar's left end.
+    auto shownMarkers = [&] {
+        app->runtime().ui().Layout(app->runtime().screenSize());
+        const engine::Rect along = barRect->CanvasBounds();
+        std::vector<float> at;
+        for (int i = 0; i < flags->childCount(); ++i) {
+            const engine::SceneObject& flag = flags->child(i).object();
+            if (!flag.activeSelf())
+                continue;
+            const auto* picture = flag.transform().child(0).object().GetBehaviour<engine::UiRect>();
+            const engine::Rect r = picture->CanvasBounds();
+            at.push_back(r.x + r.width * 0.5f - along.x);
+        }
+        return at;
     };
-    EXPECT_EQ(shownFlags(), 0) << "level 0 has one stage";
+    EXPECT_TRUE(shownMarkers().empty()) << "level 0 has one stage";
 
-    // Row 3 of the table is the second of level 2's two stages.
     Contexts& contexts = app->contexts();
     GameEntity profile = contexts.game.userDataEntity();
-    profile.ReplaceUserDataGameLevel(3);
-    profile.ReplaceUserDataLevelNumberOfCurrentStage(1);
-    contexts.game.CreateEntity().isLevel(true);
-    app->RunFrame();
-    EXPECT_EQ(shownFlags(), 1);
-    EXPECT_GE(bar->uiEntity().uIProgressBarValue().value, 0.5f) << "one of two stages is behind";
+    const float width = barRect->sizeDelta().x;
+    struct Case {
+        int row;     // of the level table
+        int stages;  // of that row's level
+        int stage;   // the row's stage
+    };
+    for (const Case c : {Case{3, 2, 1}, Case{4, 3, 0}, Case{16, 4, 0}, Case{27, 4, 3}}) {
+        SCOPED_TRACE(fmt::format("row {}, {} stages", c.row, c.stages));
+        profile.ReplaceUserDataGameLevel(c.row);
+        profile.ReplaceUserDataLevelNumberOfCurrentStage(c.stage);
+        contexts.game.CreateEntity().isLevel(true);
+        app->RunFrame();
+        const std::vector<float> markers = shownMarkers();
+        ASSERT_EQ(markers.size(), static_cast<std::size_t>(c.stages - 1));
+        for (int i = 0; i < c.stages - 1; ++i)
+            EXPECT_NEAR(markers[static_cast<std::size_t>(i)], width * static_cast<float>(i + 1) / c.stages, 1.0f)
+                << "marker " << i << " is off the border after stage " << i + 1;
+    }
+    EXPECT_GE(bar->uiEntity().uIProgressBarValue().value, 0.75f) << "three of four stages are behind";
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ void Presenter::DrawInto(render::RenderTexture* target, Vec2 screenSize, float t
         list.Clear();
         sceneRenderer_->Collect(world_, camera, list);
         AddParticles(list, static_cast<int>(info.cullingMask.bits));
-        renderer_->Render(list, camera, *lighting_, *picture);
+        // A picture shows one subject far from the island, lit from the front like its portrait.
+        renderer_->Render(list, camera, render::PortraitLighting(camera), *picture);
         *frameStats_ += renderer_->stats();
     }
     for (std::size_t i = 0; i < cameras.size(); ++i) {

@@ -6,6 +6,8 @@
 
 namespace engine::render {
 
+struct RenderCamera;
+
 struct Lighting {
     Vec3 sunDirection{0.45f, -0.8f, 0.4f};  // the way the light travels
     Color sunColor{1.0f, 0.86f, 0.66f, 1};
@@ -26,5 +28,10 @@ struct Lighting {
     Vec3 shadowCenter{0};
     float shadowRadius = 0.0f;
 };
+
+// The light of a picture of one subject (a portrait, a shop's turning preview): the sun comes over the viewer's
+// shoulder, so the side the camera sees is the lit one whichever way it looks, and nothing casts a shadow, as the
+// subject stands apart from the ground that the shadow map covers.
+Lighting PortraitLighting(const RenderCamera& camera);
 
 }  // namespace engine::render

@@ -22,14 +22,9 @@ void RenderModelIcon(Renderer& renderer, const ModelAsset& model, const Material
     camera.clearColor = {0, 0, 0, 0};
     camera.vignette = 0;
 
-    Lighting lighting;
-    lighting.shadows = false;
-    lighting.sunDirection = glm::normalize(-direction + Vec3(0.6f, -0.8f, 0.0f));
-    lighting.ambientIntensity = 0.9f;
-
     DrawList list;
     list.AddModel(model, material, glm::mat4(1.0f));
-    renderer.Render(list, camera, lighting, target);
+    renderer.Render(list, camera, PortraitLighting(camera), target);
 }
 
 }  // namespace engine::render

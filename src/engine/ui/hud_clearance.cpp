@@ -34,6 +34,45 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+namespace {
+
+bool Shows(const SceneObject& object) {
+    const auto* graphic = object.GetBehaviour<Graphic>();
+    return graphic != nullptr && graphic->rect() != nullptr && graphic->enabled() && graphic->color.a > 0.01f &&
+           EffectiveGroupState(object).alpha > 0.01f;
+}
+
+void AddDrawn(const SceneObject& object, std::vector<Rect>& out) {
+    if (Shows(object))
+        out.push_back(object.GetBehaviour<Graphic>()->rect()->CanvasBounds());
+    const SceneTransform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        const SceneObject& child = t.child(i).object();
+        if (child.activeSelf() && child.GetBehaviour<Canvas>() == nullptr && child.GetBehaviour<HudSpread>() == nullptr)
+            AddDrawn(child, out);
+    }
+}
+
+}  // namespace
+
+std::vector<Rect> DrawnCanvasRects(const UiRect& element) {
+    std::vector<Rect> rects;
+    AddDrawn(element.object(), rects);
+    if (rects.empty())
+        rects.push_back(element.CanvasBounds());
+    return rects;
+}
+
+Rect DrawnCanvasBounds(const UiRect& element) {
+    const std::vector<Rect> rects = DrawnCanvasRects(element);
+    Vec2 low{rects.front().x, rects.front().y}, high = low;
+    for (const Rect& r : rects) {
+        low = glm::min(low, Vec2{r.x, r.y});
+        high = glm::max(high, Vec2{r.x + r.width, r.y + r.height});
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 std::vector<Rect> HudRects(const UiEventSystem& ui) {
     std::vector<Rect> rects;
     for (const HudElement* element : ui.hudElements()) {
@@ -44,7 +83,7 @@ std::vector<Rect> HudRects(const UiEventSystem& ui) {
             continue;
         if (EffectiveGroupState(object).alpha <= 0.01f)
             continue;
-        const Rect bounds = rect->CanvasBounds();
+        const Rect bounds = DrawnCanvasBounds(*rect);
         const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
         const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
         rects.push_back({low.x, low.y, size.x, size.y});
@@ -147,20 +186,55 @@ std::optional<Rect> WorldCanvasScreenRect(const Canvas& canvas, const Camera& ca
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras) {
+    std::vector<Rect> rects;
+    const Camera* camera = ScreenCamera(cameras);
+    if (camera == nullptr)
+        return rects;
+    std::vector<Canvas*> canvases;
+    if (!ui.ActiveCanvases(canvases))
+        ui.world().FindBehaviours<Canvas>(canvases);
+    for (const Canvas* canvas : canvases)
+        if (canvas->mode == Canvas::Mode::World && canvas->keepClearOfHud && canvas->isActiveAndEnabled() &&
+            !canvas->coveredByHud() && camera->cullingMask.Contains(canvas->object().layer()))
+            if (const std::optional<Rect> shown = WorldCanvasScreenRect(*canvas, *camera))
+                rects.push_back(*shown);
+    return rects;
+}
+
 void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
     Canvas* canvas = marker.canvas();
     if (canvas == nullptr)
         return;
+    // Room enough between a marker and a button for a finger to tell them apart, in the marker canvas's units.
+    constexpr float kClearance = 16.0f;
     std::vector<Rect> keepOut;
-    if (const auto* ui = marker.world().TryService<UiEventSystem>()) {
+    if (auto* ui = marker.world().TryService<UiEventSystem>()) {
+        std::vector<Rect> screenRects = HudRects(*ui);
+        if (const auto* cameras = marker.world().TryService<CameraManager>()) {
+            const std::vector<Rect> labels = ShownWorldLabelRects(*ui, *cameras);
+            screenRects.insert(screenRects.end(), labels.begin(), labels.end());
+        }
         const float scale = canvas->scaleFactor();
-        for (const Rect& r : HudRects(*ui))
-            keepOut.push_back({r.x / scale, r.y / scale, r.width / scale, r.height / scale});
+        for (const Rect& r : screenRects)
+            keepOut.push_back({r.x / scale - kClearance, r.y / scale - kClearance, r.width / scale + 2 * kClearance,
+                               r.height / scale + 2 * kClearance});
     }
+    // What the marker draws reaches past its own rectangle where a turned arrow sticks out; it is measured from the
+    // pivot as last laid out, which is where the rectangle stands.
+    Vec2 half = marker.sizeDelta() * 0.5f;
+    Vec2 offset{0.0f};
+    if (const Rect drawn = DrawnCanvasBounds(marker); drawn.width > 0.0f && drawn.height > 0.0f) {
+        const glm::vec3 pivot = marker.toCanvas() * glm::vec3(0.0f, 0.0f, 1.0f);
+        half = {drawn.width * 0.5f, drawn.height * 0.5f};
+        offset = Vec2{drawn.x, drawn.y} + half - Vec2{pivot.x, pivot.y};
+    }
+    // A unit in from the edges, so that a box that stands at the edge is not cut by a rounding.
     const Vec2 size = canvas->canvasSize();
+    const Vec2 centre =
+        PlaceClear(canvas->ScreenToCanvas(screen) + offset, half, {1, 1, size.x - 2, size.y - 2}, keepOut);
     marker.SetAnchors({0, 0}, {0, 0});
-    marker.SetAnchoredPosition(
-        PlaceClear(canvas->ScreenToCanvas(screen), marker.sizeDelta() * 0.5f, {0, 0, size.x, size.y}, keepOut));
+    marker.SetAnchoredPosition(centre - offset);
 }
 
 void KeepWorldCanvasesClear(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize) {

@@ -6,7 +6,11 @@
 // at something off the screen are meant to be read beside them, never under them or half off the screen.
 //
 // Promises:
-// - HudRects lists, in screen pixels, the rectangles of the marked elements that show: active, on a screen canvas,
+// - DrawnCanvasBounds is the box around what an element draws: every picture and text of it and below it that
+//   shows (a badge or a timer pill that hangs over its edge included), as last laid out, turned and scaled; a nested
+//   canvas and a part marked `HudSpread` are left out. An element that draws nothing is its own rectangle.
+//   DrawnCanvasRects gives the same pictures and texts one box each.
+// - HudRects lists, in screen pixels, the drawn boxes of the marked elements that show: active, on a screen canvas,
 //   and not faded out by a canvas group.
 // - PlaceClear returns the centre nearest the one asked for, among those that keep a box of that half size whole on
 //   the screen and off every rectangle given; when no such place exists it returns the nearest centre that at least
@@ -39,6 +43,17 @@ protected:
     void OnDisable() override;
 };
 
+// Marks a part of a heads-up element that spreads over its neighbours on purpose, as rings that pulse out past the
+// element's edge and fade: what is under it stays readable, so the element's drawn box leaves it out.
+class HudSpread final : public Behaviour {
+protected:
+    unsigned hooks() const override { return kNone; }
+};
+
+// The boxes in canvas units of the pictures and texts an element draws, one each, and the box around them all.
+std::vector<Rect> DrawnCanvasRects(const UiRect& element);
+Rect DrawnCanvasBounds(const UiRect& element);
+
 // Screen rectangles of the heads-up display's elements that show.
 std::vector<Rect> HudRects(const UiEventSystem& ui);
 
@@ -58,8 +73,13 @@ bool Overlaps(const Rect& a, const Rect& b);
 // Whether a rectangle lies whole inside another.
 bool Inside(const Rect& inner, const Rect& outer);
 
-// Puts a marker of a screen canvas, anchored at the canvas's lower left with its pivot in the middle, where a screen
-// point says, whole on the screen and clear of the heads-up display.
+// The screen rectangles of the world canvases that keep clear of the display and show now, uncovered, in the
+// screen's camera (the prices, timers and health bars over the world).
+std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras);
+
+// Puts a marker of a screen canvas, anchored at the canvas's lower left, with its pivot where a screen point says,
+// or as near as keeps all it draws whole on the screen, a finger's breadth clear of the heads-up display, and off
+// the labels over the world that show, so that neither hides the other.
 void PlaceMarkerClear(UiRect& marker, Vec2 screen);
 
 void KeepWorldCanvasesClear(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize);

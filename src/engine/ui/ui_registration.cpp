@@ -34,6 +34,7 @@ void RegisterUiBehaviours(BehaviourRegistry& registry) {
     registry.Register<SpotlightMask>("SpotlightMask");
     registry.Register<UiBurst>("UiBurst");
     registry.Register<HudElement>("HudElement");
+    registry.Register<HudSpread>("HudSpread");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
 }

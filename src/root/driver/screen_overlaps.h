@@ -1,7 +1,8 @@
 #pragma once
 // What a picture must not show: a panel in the world (a price, a timer, a health bar) or a marker that points at
-// something off the screen, drawn under an element of the heads-up display or cut by the screen's edge. Each finding
-// names the label or marker, what it runs into and where, in screen pixels.
+// something off the screen, drawn under an element of the heads-up display or cut by the screen's edge; a marker
+// over a panel in the world; and two elements of the display that run into each other. Each finding names what
+// runs into what and where, in screen pixels, by the box around all that each draws.
 
 #include <string>
 #include <vector>
@@ -13,5 +14,10 @@ class Runtime;
 namespace playtest {
 
 std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime);
+
+// The part of the above that two elements of the heads-up display make when what one draws runs into, or all but
+// touches, what the other draws on the screen (a button's badge under its neighbour's timer); the parts of one
+// element may overlap.
+std::vector<std::string> HudOverlaps(engine::Runtime& runtime);
 
 }  // namespace playtest

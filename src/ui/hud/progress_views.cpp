@@ -31,10 +31,13 @@ void UILevelProgressView::Bind(engine::FieldBinder& b) {
 
 void UILevelProgressView::Init(UiEntity entity) {
     UIElement::Init(entity);
-    if (const engine::UiRect* parent = object().GetBehaviour<engine::UiRect>())
-        if (const engine::UiRect* above = parent->parentRect())
-            parentWidth_ = above->size().x > 0 ? above->size().x : above->sizeDelta().x;
     flags_ = object().GetBehaviourInChildren<engine::GridLayoutGroup>(true);
+    // The flags stand on the borders between stages along the bar that holds them, so a cell is one stage of that
+    // bar's width, not of the screen's.
+    if (const engine::GridLayoutGroup* grid = flags_.get())
+        if (const auto* own = grid->object().GetBehaviour<engine::UiRect>())
+            if (const engine::UiRect* bar = own->parentRect())
+                parentWidth_ = bar->size().x > 0 ? bar->size().x : bar->sizeDelta().x;
     entity.isUIProgressBar(true);
     entity.AddUIProgressBarValue(0);
     entity.AddUIProgressBarValueListener(*this);

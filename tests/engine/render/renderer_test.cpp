@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/color_bytes.h"
@@ -188,6 +190,28 @@ TEST_F(RendererTest, FloorPastTheShadowMapsEdgeIsLit) {
     EXPECT_LT(testing::Luminance(roofed.At(32, 32)), testing::Luminance(open.At(32, 32)) * 0.8f);
     for (int x : {2, 61})
         EXPECT_NEAR(testing::Luminance(roofed.At(x, 32)), testing::Luminance(open.At(x, 32)), 0.01f) << x;
+}
+
+// A picture of one subject is lit on the side its camera sees, whichever way the camera looks: the shop's cameras
+// look at their previews from the side that the island's sun leaves in shade.
+TEST_F(RendererTest, PortraitLightFallsOnTheSideTheCameraSees) {
+    Material plain("plain");
+    list.AddMesh(cube, plain, glm::mat4(1.0f));
+    auto faceSeenFrom = [&](Vec3 eye, bool portrait) {
+        camera = RenderCamera::Orthographic(eye, Vec3(0), 3.0f, 1.0f, 0.1f, 50.0f);
+        lighting = portrait ? PortraitLighting(camera) : Lighting{};
+        return testing::Luminance(Draw().At(32, 32));
+    };
+    const float shaded = faceSeenFrom({0, 0.5f, 8}, false);
+    float least = 1, most = 0;
+    for (Vec3 eye : {Vec3(0, 0.5f, 8), Vec3(0, 0.5f, -8), Vec3(8, 0.5f, 0), Vec3(-8, 0.5f, 0)}) {
+        const float lit = faceSeenFrom(eye, true);
+        least = std::min(least, lit);
+        most = std::max(most, lit);
+    }
+    EXPECT_GT(least, shaded * 1.2f) << "the island's sun leaves that side in shade; the portrait light does not";
+    EXPECT_LT(most - least, 0.1f * most) << "every side the camera looks at is lit alike";
+    EXPECT_FALSE(PortraitLighting(camera).shadows);
 }
 
 TEST_F(RendererTest, RefusesTexturesOfNoSize) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/app/runtime.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hud_clearance.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 
@@ -130,4 +132,107 @@ TEST(HudClearance, WorldPanelsUnderTheDisplayOrAcrossTheEdgeAreCovered) {
     text.SetActive(true);
     labelCanvas.keepClearOfHud = false;
     EXPECT_FALSE(placeAt({screen.x * 0.5f, screen.y - 100})) << "a sign that stays drawn under the display";
+}
+
+// A marker at the screen's edge keeps all it draws a finger's breadth off what the display draws (a counter's pill
+// that hangs past its row, a badge), while a glow marked as spreading does not push it away; and it keeps off a
+// price over the world that shows, so neither hides the other.
+TEST(HudClearance, AMarkerKeepsWhatItDrawsOffWhatTheDisplayAndTheWorldsLabelsDraw) {
+    auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hud-clearance-drawn"));
+    ASSERT_TRUE(created);
+    Runtime& runtime = *created;
+    World& world = runtime.world();
+    SceneObject& cameraObject = world.CreateObject("Camera");
+    auto& camera = cameraObject.AddBehaviour<Camera>();
+    cameraObject.transform().SetPosition({0, 2, -6});
+    cameraObject.transform().LookAt({0, 2, 0});
+
+    // The display: a counter's row at the upper left whose pill reaches 60 units past the row's right end, and a
+    // button at the lower left with rings that pulse far out over its neighbours.
+    SceneObject& hud = world.CreateObject("Hud");
+    hud.AddBehaviour<Canvas>();
+    hud.AddBehaviour<UiRect>();
+    auto element = [&](const char* name, Vec2 at, Vec2 size) -> SceneObject& {
+        SceneObject& o = world.CreateObject(name, &hud.transform());
+        auto& rect = o.AddBehaviour<UiRect>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        o.AddBehaviour<HudElement>();
+        return o;
+    };
+    auto picture = [&](const char* name, SceneObject& parent, Vec2 offset, Vec2 grow) -> SceneObject& {
+        SceneObject& o = world.CreateObject(name, &parent.transform());
+        auto& rect = o.AddBehaviour<UiRect>();
+        rect.Stretch();
+        rect.SetAnchoredPosition(offset);
+        rect.SetSizeDelta(grow);
+        o.AddBehaviour<UiImage>().color = {0.1f, 0.1f, 0.3f, 0.6f};
+        return o;
+    };
+    SceneObject& row = element("Row", {0, 1500}, {300, 100});
+    SceneObject& pill = picture("Pill", row, {30, 0}, {60, 0});
+    SceneObject& button = element("Button", {0, 200}, {200, 200});
+    picture("Face", button, {0, 0}, {0, 0});
+    picture("Rings", button, {0, 0}, {700, 700}).AddBehaviour<HudSpread>();
+
+    // A marker as the flag's: a box whose arrow is turned a quarter round, so that it reaches past the box's sides.
+    SceneObject& markers = world.CreateObject("Markers");
+    markers.AddBehaviour<Canvas>().sortingOrder = 1;
+    markers.AddBehaviour<UiRect>();
+    SceneObject& markerObject = world.CreateObject("Marker", &markers.transform());
+    auto& marker = markerObject.AddBehaviour<UiRect>();
+    marker.SetAnchors({0, 0}, {0, 0});
+    marker.SetSizeDelta({140, 200});
+    SceneObject& arrow = picture("Arrow", markerObject, {0, 0}, {0, 0});
+    arrow.transform().SetLocalEulerAngles({0, 0, 90});
+    runtime.RunFrame();
+
+    const Canvas& markerCanvas = *markers.GetBehaviour<Canvas>();
+    const float scale = markerCanvas.scaleFactor();
+    auto screenRect = [](const Canvas& canvas, const Rect& r) {
+        const float s = canvas.scaleFactor();
+        return Rect{r.x * s, r.y * s, r.width * s, r.height * s};
+    };
+    const Rect pillOnScreen = screenRect(*hud.GetBehaviour<Canvas>(), pill.GetBehaviour<UiRect>()->CanvasBounds());
+    const std::vector<Rect> display = HudRects(runtime.ui());
+    ASSERT_EQ(display.size(), 2u);
+    EXPECT_TRUE(Inside(pillOnScreen, display[0])) << "the row's drawn box holds the pill that hangs past it";
+    EXPECT_LT(display[1].width, 250 * hud.GetBehaviour<Canvas>()->scaleFactor()) << "the rings are left out";
+
+    // Where it lands, all it draws, laid out there, in screen pixels.
+    auto place = [&](Vec2 wanted) {
+        for (int i = 0; i < 2; ++i) {  // once more, as the turned arrow is measured from the last layout
+            PlaceMarkerClear(marker, wanted);
+            runtime.ui().Layout(runtime.screenSize());
+        }
+        return screenRect(markerCanvas, DrawnCanvasBounds(marker));
+    };
+    auto grown = [&](const Rect& r) {
+        const float gap = 10.0f * scale;  // less than the promised clearance, more than a touch
+        return Rect{r.x - gap, r.y - gap, r.width + 2 * gap, r.height + 2 * gap};
+    };
+    const Vec2 rightOfTheRow{(300 + 60) * hud.GetBehaviour<Canvas>()->scaleFactor(), pillOnScreen.y + 10};
+    const Rect byTheRow = place(rightOfTheRow);
+    EXPECT_FALSE(Overlaps(byTheRow, grown(pillOnScreen))) << "by the counter: (" << byTheRow.x << ", " << byTheRow.y
+                                                          << ") " << byTheRow.width << " x " << byTheRow.height;
+    const Rect byTheButton = place({display[1].x + display[1].width + 160 * scale, display[1].y + 50});
+    EXPECT_NEAR(byTheButton.x + byTheButton.width * 0.5f, display[1].x + display[1].width + 160 * scale, 1.0f)
+        << "a marker in the glow of a button stays where it was asked to";
+
+    // A price over the world, in the middle of the screen.
+    SceneObject& label = world.CreateObject("Price");
+    Canvas& labelCanvas = label.AddBehaviour<Canvas>();
+    labelCanvas.mode = Canvas::Mode::World;
+    label.AddBehaviour<UiRect>().SetSizeDelta({100, 50});
+    label.transform().SetLocalScale(Vec3(0.01f));
+    picture("Text", label, {0, 0}, {0, 0});
+    const Vec2 middle = runtime.screenSize() * 0.5f;
+    label.transform().SetPosition(camera.ScreenToWorldPoint({middle.x, middle.y, 6}));
+    runtime.RunFrame();
+    const std::optional<Rect> price = WorldCanvasScreenRect(labelCanvas, camera);
+    ASSERT_TRUE(price);
+    ASSERT_FALSE(labelCanvas.coveredByHud());
+    EXPECT_FALSE(Overlaps(place(middle), *price)) << "the marker covers the price";
 }

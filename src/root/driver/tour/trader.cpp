@@ -220,11 +220,11 @@ void Tour::SkinTrader() {
         return Finish(*driver, "skin trader");
     }
     driver->RunFrames(40);
-    // A finger drawn across the preview turns the hero round.
+    // A short stroke of the finger across the preview turns the hero a little, his face still in view.
     if (const engine::SceneObject* preview = Find(*driver, "SkinAnimalVendor/Stage/Preview")) {
         if (const auto at = driver->ScreenCentre(*preview)) {
-            driver->Do(fmt::format("press {} {}", at->x - 60, at->y));
-            driver->Do(fmt::format("drag {} {} 30", at->x + 60, at->y));
+            driver->Do(fmt::format("press {} {}", at->x - 30, at->y));
+            driver->Do(fmt::format("drag {} {} 8", at->x + 30, at->y));
             driver->Do("release");
         }
     }

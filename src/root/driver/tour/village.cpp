@@ -289,8 +289,9 @@ void Tour::VillageOffers() {
     IncomeAdvertFailed();
 }
 
-// The income's advert fails to show, and the player taps its button again while the next one loads: the
-// button is locked for a while instead.
+// The income's advert fails to show and pays nothing, and the player taps its button again while the next one
+// loads: that tap starts the minute's lock, which nothing on screen shows. The next advert is ready half a second
+// later, so the button looks as it did.
 void Tour::IncomeAdvertFailed() {
     auto driver = NewDriver("accept", "fail");
     if (!StartFrom(*driver, {.row = 10, .heroLevel = 9, .village = VillageAtStart::LivedIn}) ||
