@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "core/common/current_game.h"
 #include "core/common/elytra_strike.h"
@@ -138,8 +139,29 @@ void Tour::BonusLevelPlayed() {
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
+    // The keys first, then the vault's door; once it has opened the hero steps just inside the doorway, its posts
+    // below him and the vault's chest, still shut, above. Then the chest is opened too.
+    GameContext& mine = driver->game()->contexts().game;
+    for (GameEntity key : Members(mine, GameMatcher::Key))
+        if (!key.null())
+            WalkPath(*driver, ScenePosition(key), 30);
+    const auto doors = Members(mine, GameMatcher::Door);
+    const auto chests = Members(mine, GameMatcher::ChestKey);
+    if (!doors.empty() && !chests.empty()) {
+        GameEntity door = doors.front();
+        WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
+        WaitUntil(
+            *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8);
+        driver->RunFrames(2 * kFramesPerSecond);
+        const engine::Vec3 doorway = ScenePosition(door);
+        WalkPath(*driver, doorway + (ScenePosition(chests.front()) - doorway) * 0.4f, 20);
+        const engine::SceneTransform* look = TransformOf(chests.front());
+        Shot(*driver, "bonus_level_vault",
+             {.what = "the vault's chest", .object = look != nullptr ? &look->object() : nullptr});
+    } else {
+        Miss("bonus_level_vault", "the mine has no vault door or chest");
+    }
     OpenLocks(*driver);
-    Shot(*driver, "bonus_level_vault");
     ExitByPortal(*driver);
     Finish(*driver, "bonus level played");
 }
@@ -223,7 +245,8 @@ void Tour::BonusLevelsAndShop() {
         Shot(*driver, "window_bonus_levels");
         if (Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_cave")) {
             driver->Do("wait 3s");
-            Walk(*driver, {0, 0, 8}, 1.5f, 15);
+            // The cave is wider than the view: the hero keeps to its left wall, whose jutting rocks then show.
+            WalkPath(*driver, {-10, 0, 4}, 15);
             Shot(*driver, "bonus_level_cave");
         }
     }

@@ -219,7 +219,14 @@ void Tour::CampBuildings() {
         Walk(*driver, ScenePosition(armoury) + engine::Vec3{0, 0, -3}, 0.8f, 10);
         driver->RunFrames(20);
         Shot(*driver, "camp_armoury_upgrade");
-        // An ingot caught on its way through the furnace, half-way through its glow.
+        // An ingot caught on its way through the furnace, half-way through its glow. The furnace opens on the
+        // smithy's far side, so the hero goes round to stand beyond it, where the roof hides none of the ingot's way.
+        if (const auto* smithy = driver->game()->runtime().world().FindBehaviour<ArmouryView>(true);
+            smithy != nullptr && smithy->endIngotMovePoint) {
+            engine::Vec3 beyond = smithy->endIngotMovePoint->position() + engine::Vec3{-0.5f, 0, 2.5f};
+            beyond.y = 0;
+            WalkPath(*driver, beyond, 10);
+        }
         if (WaitUntil(
                 *driver, [&] { return HotIngot(*driver) != nullptr; }, 20))
             TakeInSight(*driver, "camp_armoury_hot_ingot", {.what = "the glowing ingot", .object = HotIngot(*driver)});
@@ -260,16 +267,36 @@ void Tour::CampBuildings() {
     }
     campaign::CampaignBot bot(*driver, {});
     if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
-        // The hero joins the golem where it fights.
-        for (int i = 0; i < 6 * kFramesPerSecond && golem.isAlive(); ++i) {
+        // The golem is slow and follows the hero: the hero leads it towards the nearest enemy a step at a time,
+        // waiting whenever it falls behind, until an enemy is a few steps from it.
+        auto atEnemy = [&] {
+            for (GameEntity enemy : Members(game, units::LivingEnemies()))
+                if (golem.isAlive() && Flat(ScenePosition(enemy), ScenePosition(golem)) < 6.0f)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 40 * kFramesPerSecond && golem.isAlive() && !atEnemy(); ++i) {
+            std::optional<engine::Vec3> nearest;
+            for (GameEntity enemy : Members(game, units::LivingEnemies()))
+                if (const engine::Vec3 at = ScenePosition(enemy);
+                    !nearest || Flat(at, ScenePosition(golem)) < Flat(*nearest, ScenePosition(golem)))
+                    nearest = at;
             const auto hero = driver->game()->heroPosition();
-            const engine::Vec3 at = ScenePosition(golem);
-            if (!hero || Flat(*hero, at) < 3.5f)
+            if (!nearest || !hero)
                 break;
-            driver->HoldStickTowards(at);
+            if (Flat(*hero, ScenePosition(golem)) < 5.0f && Flat(*hero, *nearest) > 2.5f) {
+                driver->HoldStickTowards(*nearest);
+            } else {
+                driver->LiftFinger();
+                driver->RunFrames(1);
+            }
         }
         driver->LiftFinger();
-        Shot(*driver, "battle_golem");
+        const engine::SceneTransform* look = golem.isAlive() ? TransformOf(golem) : nullptr;
+        if (look != nullptr && atEnemy())
+            Shot(*driver, "battle_golem", {.what = "the golem", .object = &look->object()});
+        else
+            Miss("battle_golem", "the golem never came near an enemy");
     } else {
         Miss("battle_golem", "the golem did not go into battle: " + bot.why());
     }
@@ -330,7 +357,18 @@ void Tour::FlagMarker(Driver& driver, campaign::CampaignBot& bot) {
     };
     if (!WaitUntil(driver, whole, 2))
         return (void)Miss("winner_flag_marker", "the flag's marker did not show");
-    Shot(driver, "winner_flag_marker");
+    // The hero goes round to stand in front of the flag, just farther off than where the marker shrinks away: the
+    // flag then shows at the top of the view with the marker on it.
+    const auto* view = driver.game()->runtime().world().FindBehaviour<WinnerFlagView>(true);
+    const engine::SceneObject* cloth = view->flagView ? view->flagView.get() : &view->object();
+    const PictureSubject flag{.what = "the winner flag", .object = cloth};
+    const engine::Vec3 at = view->transform().position();
+    // A little to the side, the flag's cloth clears the level's banner at the top.
+    const float off = std::sqrt(view->flagDistance) + 0.8f;
+    WalkPath(driver, at - engine::Vec3{2.5f, 0, std::sqrt(off * off - 2.5f * 2.5f)}, 20);
+    if (!WaitUntil(driver, whole, 2))
+        return (void)Miss("winner_flag_marker", "the flag's marker did not stay once the flag was in view");
+    Shot(driver, "winner_flag_marker", flag);
 }
 
 // The bot plays until a battle has run for a few seconds with the hero beyond the border, among the squads.

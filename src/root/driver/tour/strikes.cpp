@@ -35,6 +35,7 @@
 #include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_text.h"
 #include "game/base/bot_spawn/building_rules.h"
+#include "game/base/elytra/elytra_views.h"
 #include "game/base/launcher/launcher_view.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -292,7 +293,7 @@ void Tour::AirStrikes() {
 // frame, for at most `sightSeconds`), or after the start when there is none. `steer` runs each of those frames.
 void Tour::BonusStrike(Driver& driver, const std::string& button, const std::string& name,
                        const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight,
-                       const std::function<void()>& steer, int sightSeconds) {
+                       const std::function<void()>& steer, int sightSeconds, const PictureSubject& subject) {
     const std::string path = "PlayerBonusCanvas/BonusColumn/" + button + "/Body/Face";
     if (!WaitUntil(
             driver, [&] { return Tappable(driver, path); }, 60))
@@ -321,7 +322,14 @@ void Tour::BonusStrike(Driver& driver, const std::string& button, const std::str
         frame();
     for (int i = 0; i < framesIn; ++i)
         frame();
-    Shot(driver, name);
+    if (subject.object == nullptr)
+        return Shot(driver, name);
+    // A moving subject may have left the view while the picture settled: it waits, with the finger off, for the
+    // subject to come round again.
+    Settle(driver);
+    for (int i = 0; i < 3 * kFramesPerSecond && !InSight(driver, subject); ++i)
+        driver.RunFrames(1);
+    TakeInSight(driver, name, subject);
 }
 
 void Tour::GroundStrike(Driver& driver, const std::string& name) {
@@ -406,7 +414,11 @@ void Tour::GliderStrike(Driver& driver, const std::string& name) {
         to.x += sway;
         driver.HoldStickAlong(aim->first, to);
     };
-    BonusStrike(driver, "Wings", name, flying, 20, onTarget, aimCross, 25);
+    // The picture shows the glider itself over its cross, so it waits for both.
+    const auto* glider = driver.game()->runtime().world().FindBehaviour<ElytraPlayerView>(true);
+    const PictureSubject gliderSubject{.what = "the glider", .object = glider != nullptr ? &glider->object() : nullptr};
+    auto gliderOnTarget = [&] { return onTarget() && (glider == nullptr || InSight(driver, gliderSubject)); };
+    BonusStrike(driver, "Wings", name, flying, 4, gliderOnTarget, aimCross, 25, gliderSubject);
     for (int i = 0; i < 30 * kFramesPerSecond && flying(); ++i)
         aimCross();
     driver.LiftFinger();

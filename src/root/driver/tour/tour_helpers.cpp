@@ -29,6 +29,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -64,6 +65,12 @@ engine::SceneObject* Find(Driver& driver, const std::string& path) {
 bool Shown(Driver& driver, const std::string& name) {
     const engine::SceneObject* object = Find(driver, name);
     return object != nullptr && object->activeInHierarchy();
+}
+
+bool InSight(Driver& driver, const PictureSubject& subject) {
+    engine::Runtime& runtime = *driver.runtime();
+    runtime.ui().Layout(runtime.screenSize());
+    return !OutOfSight(runtime.world(), PictureCamera(runtime.world()), runtime.screenSize(), subject);
 }
 
 bool Tappable(Driver& driver, const std::string& name) {

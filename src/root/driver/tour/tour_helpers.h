@@ -14,6 +14,7 @@
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/campaign/sight.h"
 #include "root/driver/driver.h"
+#include "root/driver/tour/picture_subject.h"
 
 namespace engine {
 class SceneObject;
@@ -31,6 +32,9 @@ engine::SceneObject* Find(Driver& driver, const std::string& path);
 
 // Whether that object is there and shows.
 bool Shown(Driver& driver, const std::string& name);
+
+// Whether a picture of that subject would be taken now: it shows, whole on the screen and uncovered.
+bool InSight(Driver& driver, const PictureSubject& subject);
 
 // Whether a finger can reach a button of that name, or whose path ends in it.
 bool Tappable(Driver& driver, const std::string& name);

@@ -111,7 +111,8 @@ public:
     void AirStrikes();
     void BonusStrike(Driver& driver, const std::string& button, const std::string& name,
                      const std::function<bool()>& underWay, int framesIn, const std::function<bool()>& inSight = {},
-                     const std::function<void()>& steer = {}, int sightSeconds = 10);
+                     const std::function<void()>& steer = {}, int sightSeconds = 10,
+                     const PictureSubject& subject = {});
     void GroundStrike(Driver& driver, const std::string& name = "strike_tnt");
     void GliderAndDragon(Driver& driver);
     void GliderStrike(Driver& driver, const std::string& name);

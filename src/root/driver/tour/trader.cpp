@@ -271,13 +271,17 @@ void Tour::TraderPads() {
         Miss("trader_pads", "the trader never laid out his pads: " + bot.why());
         return Finish(*driver, "trader pads");
     }
-    // The hero comes up from the camp's side to the pad nearest the flag, which no column hides, once the
+    // The bots and golems gather in front of the flag, on the camp's side of the pads, so the hero goes round to
+    // stand just beyond the middle pad: the pads then lie between him and the camera, clear of the crowd, once the
     // battle's banner has gone.
-    const auto pads = laidOut();
-    GameEntity pad = *std::ranges::max_element(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
-    Walk(*driver, pad.bounds().value.center - engine::Vec3(0, 0, 3.5f), 0.5f, 20);
+    auto pads = laidOut();
+    std::ranges::sort(pads, {}, [](GameEntity p) { return p.bounds().value.center.x; });
+    const engine::Vec3 middle = pads[pads.size() / 2].bounds().value.center;
+    WalkPath(*driver, middle + engine::Vec3(0, 0, 2.5f), 20);
     driver->RunFrames(2 * kFramesPerSecond);
     Shot(*driver, "trader_pads");
+    // The pad nearest the flag is the one the hero pays into.
+    GameEntity pad = pads.back();
     GameEntity hero = Members(game, GameMatcher::Player).front();
     const int speedBefore = hero.playerSpeedLevelUpgrade().value;
     const int auraBefore = hero.playerAuraLevelUpgrade().value;

@@ -127,8 +127,6 @@ void Tour::Village() {
         return Finish(*driver, "village");
     }
     driver->RunFrames(60);
-    // An unbuilt building's label shows its icon in grey; the Sight, built, keeps its colours.
-    Shot(*driver, "village_unbuilt", {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
     // The first visit has its own tutorial: its hand points at what to tap, one step after another.
     bool tutorialShot = false;
     std::optional<engine::Vec2> handAt;
@@ -166,6 +164,9 @@ void Tour::Village() {
         driver->RunFrames(5);
     }
     driver->RunFrames(30);
+    // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the Sight, built,
+    // keeps its colours.
+    Shot(*driver, "village_unbuilt", {.what = "the unbuilt temple's label", .object = Find(*driver, "TempleLabel")});
     std::vector<std::pair<std::string, std::string>> windows = {
         {"BankLabel/Plate", "village_window_building"},
         {"RewardsButton", "village_window_reward_track"},

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/views/view_registry.h"
 #include "ecs/contexts.h"
+#include "engine/camera/camera_state.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/ecs/members.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_loader.h"
@@ -19,6 +22,8 @@
 #include "game/base/player_upgrade/player_upgrade_zone_view.h"
 #include "game/base/storage/storage_view.h"
 #include "game/base/zones/upgrade_zone_view.h"
+#include "game/levels/camera/game_camera_view.h"
+#include "game/levels/camera/game_cameras.h"
 #include "game/units/bots/bot_views.h"
 #include "root/app_test_support.h"
 
@@ -69,6 +74,42 @@ TEST(BuildingTemplates, EachLoadsWithItsViewAndModels) {
     auto* storage = Load<StorageView>(runtime, "base/bld_storage");
     ASSERT_NE(storage, nullptr);
     EXPECT_TRUE(storage->storageCounter);
+}
+
+// The glider circles over its cross at its flying height while the air strike's camera follows the cross: all the
+// way round its turn it stays in the picture, clear of the heads-up display along the top.
+TEST(BuildingTemplates, TheGliderFliesInsideTheAirStrikeView) {
+    auto app = app_test::HeadlessApp(app_test::FreshFolder("bld-glider-view"), {}, "Main");
+    ASSERT_TRUE(app);
+    engine::Runtime& runtime = app->runtime();
+    auto* airport = Load<ElytraAirportView>(runtime, "base/bld_elytra_airport");
+    ASSERT_NE(airport, nullptr);
+    ASSERT_TRUE(airport->elytraPlayerView);
+    const ElytraPlayerView& glider = *airport->elytraPlayerView;
+    ASSERT_FALSE(glider.startWaypoints.empty());
+    const float height = glider.startWaypoints.back()->position().y - airport->transform().position().y;
+    auto* rig = Load<GameCameraView>(runtime, "levels/lvl_game_camera");
+    ASSERT_NE(rig, nullptr);
+    ASSERT_GT(rig->VirtualCameras().size(), static_cast<std::size_t>(game_cameras::kAirStrike));
+    const auto* strike =
+        rig->VirtualCameras()[game_cameras::kAirStrike]->object().GetBehaviour<engine::VirtualCamera>();
+    ASSERT_NE(strike, nullptr);
+    ASSERT_EQ(strike->followSpace, engine::FollowSpace::World);
+
+    const engine::Vec3 cross{0, 0, 30};
+    const engine::Vec3 eye = cross + strike->followOffset;
+    const engine::Quat look = engine::LookRotation(cross + strike->lookAtOffset - eye);
+    const float halfHeight = std::tan(glm::radians(strike->lens.fieldOfView) * 0.5f);
+    const float halfWidth = halfHeight * 540.0f / 960.0f;  // the narrowest window, portrait
+    const float turn = glider.movementSpeed / glm::radians(glider.angleMaxSpeed);
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        const float a = glm::radians(static_cast<float>(degrees));
+        const engine::Vec3 at = cross + engine::Vec3{turn * std::sin(a), height, turn * std::cos(a)};
+        const engine::Vec3 seen = glm::inverse(look) * (at - eye);
+        ASSERT_GT(seen.z, 0.0f) << "behind the camera at " << degrees;
+        EXPECT_LT(std::abs(seen.y / seen.z), 0.7f * halfHeight) << "off the top or bottom at " << degrees;
+        EXPECT_LT(std::abs(seen.x / seen.z), 0.9f * halfWidth) << "off the side at " << degrees;
+    }
 }
 
 TEST(BuildingTemplates, TheGameSceneSetsUpItsLauncherReadyAtTheFirstLoad) {
