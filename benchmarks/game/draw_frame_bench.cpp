@@ -36,6 +36,7 @@
 #include "game/units/model/unit.h"
 #include "root/driver/application_session.h"
 #include "root/driver/driver.h"
+#include "root/driver/returning_player.h"
 
 #include "baseline_programs.h"
 
@@ -59,12 +60,8 @@ public:
     // A returning player's save at a stage row, past the village's first visit, played on from the menu.
     void StartAtRow(int row) {
         driver_.Do("wait 2s");
-        GameEntity profile = game().userDataEntity();
-        profile.ReplaceUserDataGameLevel(row);
-        profile.ReplaceMetaTutorialStatus(true);
-        profile.systemTriggerSaveData(true);
-        driver_.Do("wait 0.5s");
-        driver_.Do("restart 60");
+        if (!playtest::RestartAsReturningPlayer(driver_, {.row = row}))
+            throw std::runtime_error("the returning player did not start: " + driver_.failureText());
         Start();
     }
 

@@ -19,6 +19,8 @@
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
+#include "finger.h"
+
 namespace {
 
 using engine::ecs::Matcher;
@@ -144,17 +146,6 @@ TEST(AuthoredStages, TwentyReloadsOfAStageLeaveNoObjectOrTweenBehind) {
     EXPECT_TRUE(driver.ok()) << driver.failureText();
 }
 
-// Taps the button of that name once a finger could reach it; false when it does not show within `seconds`.
-bool TapWhenShown(playtest::Driver& driver, const std::string& name, int seconds) {
-    for (int tick = 0; tick < seconds * 4; ++tick) {
-        for (const std::string& path : driver.TappableButtons())
-            if (path == name || path.ends_with("/" + name))
-                return driver.Do("tap " + path);
-        driver.RunFrames(15);
-    }
-    return false;
-}
-
 // A stretch of play over a level's end and a stage's: the camp's glider flies a strike whose bombs fall among the
 // squads; the flag of level 7's last stage is taken, the victory screen goes on to level 8 and its first stage, whose
 // flag leads down the road to its second stage. Then the profile is set back to level 7's last stage, and the same
@@ -212,9 +203,9 @@ TEST(AuthoredStages, RoundsOfStagesAndLevelsWonWithStrikesLeaveNoObjectOrTweenBe
         EXPECT_GT(landedBombFrames, 0) << "no bomb fell";
         takeTheFlag();
         // The victory screen offers to multiply the reward for an advert; declined, it shows the way on.
-        ASSERT_TRUE(TapWhenShown(driver, "MultiplierOffer/Reject", 20)) << "the victory screen did not show";
-        ASSERT_TRUE(TapWhenShown(driver, "ContinueButton", 20)) << "no way on from the victory screen";
-        ASSERT_TRUE(TapWhenShown(driver, "PlayButton", 20)) << "the next level's menu did not show";
+        ASSERT_TRUE(finger::TapWhenShown(driver, "MultiplierOffer/Reject", 20)) << "the victory screen did not show";
+        ASSERT_TRUE(finger::TapWhenShown(driver, "ContinueButton", 20)) << "no way on from the victory screen";
+        ASSERT_TRUE(finger::TapWhenShown(driver, "PlayButton", 20)) << "the next level's menu did not show";
         driver.Do("wait 3s");
         ASSERT_EQ(profile().userDataGameLevel().value, kLastOfLevel7 + 1);
         ASSERT_EQ(profile().userDataGameLevelNumber().value, 8);

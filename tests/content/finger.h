@@ -16,10 +16,12 @@
 
 namespace finger {
 
-// The path of a button a finger could tap now whose path ends with `tail`, if any.
+// The path of a button a finger could tap now whose path ends with `tail` at a name's start ("PlayButton" is not
+// "XPlayButton"), if any.
 inline std::optional<std::string> Tappable(playtest::Driver& driver, const std::string& tail) {
+    const std::string named = tail.starts_with('/') ? tail : "/" + tail;
     for (const std::string& path : driver.TappableButtons())
-        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
+        if (path == tail || path.ends_with(named))
             return path;
     return std::nullopt;
 }

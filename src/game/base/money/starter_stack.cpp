@@ -52,8 +52,9 @@ public:
 private:
     bool Filter(GameEntity e) const override {
         GameEntity profile = s_.game().userDataEntity();
-        const bool firstLevel = profile.hasUserDataGameLevel() && profile.userDataGameLevel().value < 1;
-        return (e.isUserData() || e.isGameStarted()) && firstLevel;
+        // The profile's stage row, not the level number: the starter stack lies on the campaign's first stage.
+        const bool firstStage = profile.hasUserDataGameLevel() && profile.userDataGameLevel().value == 0;
+        return (e.isUserData() || e.isGameStarted()) && firstStage;
     }
     void Execute(GameEntities entities) override {
         GameContext& game = s_.game();

@@ -43,28 +43,28 @@ private:
     engine::World& world_;
 };
 
-std::vector<GameEntity> BaseArrows(GameContext& game, bool withTransform) {
-    std::vector<GameEntity> arrows;
-    for (GameEntity arrow :
-         Members(game, GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType})))
-        if (arrow.arrowPointerType().value == ArrowType::Base &&
-            (!withTransform ||
-             (arrow.hasArrowPointerDistance() && arrow.hasArrowPointerOffset() && arrow.hasTransform())))
-            arrows.push_back(arrow);
-    return arrows;
+// An arrow that points at the base; with `placed`, one that has its distance, offset and place as well.
+bool IsBaseArrow(GameEntity arrow, bool placed) {
+    return arrow.arrowPointerType().value == ArrowType::Base &&
+           (!placed || (arrow.hasArrowPointerDistance() && arrow.hasArrowPointerOffset() && arrow.hasTransform()));
+}
+
+auto ArrowMatcher() {
+    return GameMatcher::AllOf({GameMatcher::ArrowPointer, GameMatcher::ArrowPointerType});
 }
 
 class EnableOrDisableTargetPointForBuildReactiveSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit EnableOrDisableTargetPointForBuildReactiveSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::TargetPoint.AddedOrRemoved()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::TargetPoint.AddedOrRemoved()), arrows_(game, ArrowMatcher()) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity arrow : BaseArrows(game_, false))
-            arrow.ReplaceArrowPointerEnabled(true);
+        for (GameEntity arrow : Members(arrows_))
+            if (IsBaseArrow(arrow, false))
+                arrow.ReplaceArrowPointerEnabled(true);
     }
-    GameContext& game_;
+    GameGroup arrows_;
 };
 
 // The next purchase: what is already partly paid first, then what the silver in hand pays exactly, then the cheapest.
@@ -149,7 +149,9 @@ public:
         Facts f = Gather();
         if (f.hero.null())
             return;
-        for (GameEntity arrow : BaseArrows(game_, true)) {
+        for (GameEntity arrow : Members(groups_.arrows)) {
+            if (!IsBaseArrow(arrow, true))
+                continue;
             std::optional<engine::Vec3> target;
             bool hide = false;
             if (!f.started)
@@ -192,7 +194,8 @@ private:
     struct Groups {
         using GM = GameMatcher;
         Groups(GameContext& game, UiContext& ui)
-            : hero(game, GM::AllOf({GM::Player, GM::Transform})),
+            : arrows(game, ArrowMatcher()),
+              hero(game, GM::AllOf({GM::Player, GM::Transform})),
               zone(game, GM::AllOf({GM::PlayerUpgradeZone, GM::Transform})),
               attackPoint(game, GM::AllOf({GM::StartAttackPoint, GM::Transform})),
               nextPurchase(game, GM::AllOf({GM::HighestPriority}).AnyOf({GM::Build, GM::BuildUpgradeZone})),
@@ -209,8 +212,8 @@ private:
               villagers(game, GM::AllOf({GM::Villager, GM::Transform})),
               enemies(game, GM::AllOf({GM::Enemy, GM::Alive})),
               buffButtons(ui, UiMatcher::AllOf({UiMatcher::UIVendorButton, UiMatcher::UiBuffPurchased})) {}
-        GameGroup hero, zone, attackPoint, nextPurchase, armoury, trader, flags, pile, pointers, storage, skinTrader,
-            buildings, upgradeZones, villagers, enemies;
+        GameGroup arrows, hero, zone, attackPoint, nextPurchase, armoury, trader, flags, pile, pointers, storage,
+            skinTrader, buildings, upgradeZones, villagers, enemies;
         UiGroup buffButtons;
     };
 
@@ -328,14 +331,16 @@ private:
 class InitializeBaseArrowPointerSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
     explicit InitializeBaseArrowPointerSystem(GameContext& game)
-        : ReactiveSystem(game, GameMatcher::RequestVerticalPointerForHighestBuild.Added()), game_(game) {}
+        : ReactiveSystem(game, GameMatcher::RequestVerticalPointerForHighestBuild.Added()),
+          arrows_(game, ArrowMatcher()) {}
 
 private:
     void Execute(GameEntities) override {
-        for (GameEntity arrow : BaseArrows(game_, true))
-            arrow.ReplaceArrowPointerEnabled(false);
+        for (GameEntity arrow : Members(arrows_))
+            if (IsBaseArrow(arrow, true))
+                arrow.ReplaceArrowPointerEnabled(false);
     }
-    GameContext& game_;
+    GameGroup arrows_;
 };
 
 }  // namespace

@@ -94,17 +94,6 @@ void RichAIPathView::Bind(engine::FieldBinder& b) {
     b.Optional("richAI", richAI, "left out, it is the path agent on the unit's own object");
 }
 
-void AddPathComponents(GameEntity entity, AIBaseView& view, bool withAvoidance) {
-    if (auto* rich = dynamic_cast<RichAIPathView*>(&view))
-        entity.AddRichAiPath(rich->richAI);
-    else if (auto* simple = dynamic_cast<AIPathView*>(&view))
-        entity.AddAiPath(simple->aIPath);
-    entity.AddAiSeeker(view.seeker);
-    if (withAvoidance)
-        entity.AddAiRVOController(view.rvoController);
-    view.Listen(entity);
-}
-
 namespace {
 // A template that names no agent gets the object's own, or a new one.
 engine::Ref<engine::PathAgent> AgentOf(engine::SceneObject& object, engine::Ref<engine::PathAgent> named) {

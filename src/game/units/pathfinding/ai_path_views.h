@@ -104,6 +104,3 @@ public:
 protected:
     void Awake() override;
 };
-
-// Gives the entity the agent components of its view, by the view's kind, and makes the view its listener.
-void AddPathComponents(GameEntity entity, AIBaseView& view, bool withAvoidance = true);
