@@ -26,6 +26,13 @@ bool IsGlyph(const UiMesh& mesh, std::uint32_t quad) {
     return mesh.vertices[quad * 4].effect[0] > 127;
 }
 
+// Whether one draw call could take both batches' quads: the same textures, space and clip.
+bool DrawsAlike(const UiBatch& a, const UiBatch& b) {
+    const bool sameClip = a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+    return a.sheet == b.sheet && a.hasSprites == b.hasSprites && a.picture == b.picture && a.font == b.font &&
+           a.world == b.world && sameClip;
+}
+
 void AddRun(std::vector<UiKindRun>& runs, bool glyphs, std::uint32_t first, std::uint32_t count) {
     if (count > 0)
         runs.push_back({glyphs, first, count});
@@ -34,14 +41,15 @@ void AddRun(std::vector<UiKindRun>& runs, bool glyphs, std::uint32_t first, std:
 }  // namespace
 
 void OrderBatchByKind(const UiMesh& mesh, const UiBatch& batch, std::vector<std::uint32_t>& order,
-                      std::vector<UiKindRun>& runs) {
+                      std::vector<UiKindRun>& runs, const UiBatch* before) {
     const std::uint32_t end = batch.firstQuad + batch.quadCount;
     if (batch.world) {
-        // A run never reaches back into the batch before, which is drawn with its own texture.
-        const std::size_t earlierRuns = runs.size();
+        // A run reaches back into the batch before only if that batch's draw, with its textures, suits these quads.
+        const std::size_t earlierRuns = before != nullptr && DrawsAlike(*before, batch) ? 0 : runs.size();
         for (std::uint32_t q = batch.firstQuad; q < end; ++q) {
             const bool glyph = IsGlyph(mesh, q);
-            if (runs.size() == earlierRuns || runs.back().glyphs != glyph)
+            if (runs.size() == earlierRuns || runs.back().glyphs != glyph ||
+                runs.back().first + runs.back().count != order.size())
                 runs.push_back({glyph, static_cast<std::uint32_t>(order.size()), 0});
             order.push_back(q);
             ++runs.back().count;

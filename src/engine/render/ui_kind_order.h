@@ -4,7 +4,8 @@
 // as its sprites and then its glyphs. A sprite joins the step being built unless it overlaps one of that step's
 // glyphs, which it must then cover, so it starts the next step; a glyph always joins, as glyphs come after the
 // step's sprites anyway. Quads of one kind keep their order. World batches are not moved about, since their quads
-// overlap by depth rather than by position: there each change of kind starts a run, and so does each batch.
+// overlap by depth rather than by position: there each change of kind starts a run, and so does each batch that draws
+// with other textures or state than the one before it.
 
 #include <cstdint>
 #include <vector>
@@ -19,8 +20,10 @@ struct UiKindRun {
     std::uint32_t count = 0;
 };
 
-// Appends the batch's quad numbers to `order` in drawing order and the runs of one kind to `runs`.
+// Appends the batch's quad numbers to `order` in drawing order and the runs of one kind to `runs`. A world batch
+// goes on in the last run of `before`, the batch ordered just ahead of it, when both draw with the same textures
+// and state, so that a crowd's bars cost one draw rather than one each.
 void OrderBatchByKind(const UiMesh& mesh, const UiBatch& batch, std::vector<std::uint32_t>& order,
-                      std::vector<UiKindRun>& runs);
+                      std::vector<UiKindRun>& runs, const UiBatch* before = nullptr);
 
 }  // namespace engine::render

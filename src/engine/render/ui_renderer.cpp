@@ -144,9 +144,10 @@ void UiRenderer::DrawInto(unsigned int framebuffer, int width, int height, const
     r.order.clear();
     r.runs.clear();
     r.batchRuns.clear();
-    for (const UiBatch& batch : mesh.batches) {
+    for (std::size_t b = 0; b < mesh.batches.size(); ++b) {
+        const UiBatch& batch = mesh.batches[b];
         if (r.glyph) {
-            OrderBatchByKind(mesh, batch, r.order, r.runs);
+            OrderBatchByKind(mesh, batch, r.order, r.runs, b > 0 ? &mesh.batches[b - 1] : nullptr);
         } else {
             r.runs.push_back({false, static_cast<std::uint32_t>(r.order.size()), batch.quadCount});
             for (std::uint32_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q)

@@ -105,9 +105,7 @@ bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player) {
 bool EnterBonusLevel(Driver& driver, int index) {
     return driver.Do("tap BonusLevelEnterButton") &&
            driver.Do("wait 30") &&  // the open list stops the clock: frames, not game time
-           driver.Do(fmt::format("tap UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/BonusLevel_{}/Play",
-                                 index)) &&
-           driver.Do("wait 3s");
+           driver.Do(fmt::format("tap {}BonusLevel_{}/Play", kBonusLevelList, index)) && driver.Do("wait 3s");
 }
 
 }  // namespace playtest

@@ -49,6 +49,9 @@ struct ReturningPlayer {
 // failed (the driver's failure).
 bool RestartAsReturningPlayer(Driver& driver, const ReturningPlayer& player);
 
+// Where the bonus list's entries stand; a picture of the open list taps them by this path too.
+inline constexpr const char* kBonusLevelList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
+
 // From the running stage through its bonus list into the bonus level at `index` of the list, by taps; false, with
 // the driver's failure, when a tap found nothing to tap.
 bool EnterBonusLevel(Driver& driver, int index);

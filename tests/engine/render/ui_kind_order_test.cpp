@@ -70,23 +70,34 @@ TEST(UiKindOrder, WorldBatchesKeepTheirOrder) {
 
 // Two world panels drawn from different sheets, one batch each, as a sign's icon and a health bar: the bar's quads
 // start a run of their own, which is drawn with the bar's sheet, not the icon's.
-TEST(UiKindOrder, AWorldBatchStartsItsOwnRunAfterAnother) {
-    Batch panels("sss", false, true);
-    UiBatch icon = panels.batch, bar = panels.batch;
-    icon.quadCount = 1;
-    bar.firstQuad = 1;
-    bar.quadCount = 2;
-    std::vector<std::uint32_t> order;
-    std::vector<UiKindRun> runs;
-    OrderBatchByKind(panels.mesh, icon, order, runs);
-    const std::size_t iconRuns = runs.size();
-    OrderBatchByKind(panels.mesh, bar, order, runs);
-    ASSERT_EQ(iconRuns, 1u);
-    ASSERT_EQ(runs.size(), 2u) << "the bar's quads joined the icon's run";
-    EXPECT_EQ(runs[0].count, 1u);
-    EXPECT_EQ(runs[1].first, 1u);
-    EXPECT_EQ(runs[1].count, 2u);
-    EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 1, 2}));
+// World panels one after another: a panel drawn with other textures than the one before starts its own run, so it
+// is drawn with its own; one drawn alike goes on in the same run, so a crowd's bars cost one draw.
+TEST(UiKindOrder, AWorldBatchJoinsTheRunBeforeOnlyWhenItDrawsAlike) {
+    struct Case {
+        const char* what;
+        int barPicture;
+        std::size_t runs;
+    };
+    for (const Case& c : {Case{"another texture", 1, 2}, Case{"the same textures", 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        Batch panels("sss", false, true);
+        UiBatch icon = panels.batch, bar = panels.batch;
+        icon.quadCount = 1;
+        bar.firstQuad = 1;
+        bar.quadCount = 2;
+        bar.picture = c.barPicture;
+        std::vector<std::uint32_t> order;
+        std::vector<UiKindRun> runs;
+        OrderBatchByKind(panels.mesh, icon, order, runs);
+        OrderBatchByKind(panels.mesh, bar, order, runs, &icon);
+        ASSERT_EQ(runs.size(), c.runs);
+        EXPECT_EQ(runs[0].count, c.runs == 2 ? 1u : 3u);
+        if (c.runs == 2) {
+            EXPECT_EQ(runs[1].first, 1u);
+            EXPECT_EQ(runs[1].count, 2u);
+        }
+        EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 1, 2}));
+    }
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ void Tour::BonusLevelsAndShop() {
     if (Tap(*driver, "BonusLevelEnterButton", "window_bonus_levels")) {
         driver->RunFrames(30);
         Shot(*driver, "window_bonus_levels");
-        if (Tap(*driver, std::string(kBonusList) + "BonusLevel_0/Play", "bonus_level_cave")) {
+        if (Tap(*driver, std::string(kBonusLevelList) + "BonusLevel_0/Play", "bonus_level_cave")) {
             driver->Do("wait 3s");
             // The cave is wider than the view: the hero keeps to its left wall, whose jutting rocks then show.
             WalkPath(*driver, {-10, 0, 4}, 15);

@@ -19,8 +19,6 @@
 
 namespace playtest::tour {
 
-// The bonus levels' list on the game screen.
-inline constexpr const char* kBonusList = "UIRoot/Interface/GameScreen/BonusLevelListScreen/Panel/Column/";
 // The last stage of the last level holds the most squads: the largest battle.
 inline constexpr int kLargestBattleRow = 27;
 
