@@ -1,6 +1,7 @@
 #include "baseline_programs.h"
 
-// Copied as they stood on 2026-12-29, before the drawing was made cheaper; not to be edited.
+// Copied as they stood on 2026-12-29, before the drawing was made cheaper; not to be edited, but for the one way the
+// renderer hands the programs their matrices, which every program must read as it gives them.
 namespace {
 
 const char* const kBaselineMeshVertex = R"(#version 300 es
@@ -10,18 +11,18 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aPart;
 layout(location = 5) in mat4 aInstance;
+layout(location = 9) in float aFirstPart;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat4 uParts[24];
+uniform highp sampler2D uPartMatrices;
 uniform mat4 uShadowMatrix;
-uniform float uInstanced;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 out vec4 vShadow;
+)" FLAGSTEAD_PART_MATRIX R"(
 void main() {
-    mat4 m = (uInstanced > 0.5 ? aInstance : uModel) * uParts[int(aPart + 0.5)];
+    mat4 m = aInstance * PartMatrix(aFirstPart, aPart);
     vec4 world = m * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(mat3(m) * aNormal);

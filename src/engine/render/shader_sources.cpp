@@ -14,12 +14,11 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aPart;
 layout(location = 5) in mat4 aInstance;
+layout(location = 9) in float aFirstPart;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat4 uParts[24];
+uniform highp sampler2D uPartMatrices;
 uniform mat4 uShadowMatrix;
 uniform float uShadowStrength;
-uniform float uInstanced;
 uniform vec4 uColor;
 uniform vec3 uTint;
 uniform float uHit;
@@ -36,8 +35,9 @@ out vec3 vShadow;  // the point in the shadow map: x and y across it, z its dept
 out vec3 vSunLight;
 out vec3 vSkyLight;
 out vec3 vGlow;
+)" FLAGSTEAD_PART_MATRIX R"(
 void main() {
-    mat4 m = (uInstanced > 0.5 ? aInstance : uModel) * uParts[int(aPart + 0.5)];
+    mat4 m = aInstance * PartMatrix(aFirstPart, aPart);
     vec4 world = m * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vUv = aUv;
@@ -166,13 +166,12 @@ const char* const kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in float aPart;
 layout(location = 5) in mat4 aInstance;
+layout(location = 9) in float aFirstPart;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat4 uParts[24];
-uniform float uInstanced;
+uniform highp sampler2D uPartMatrices;
+)" FLAGSTEAD_PART_MATRIX R"(
 void main() {
-    mat4 m = uInstanced > 0.5 ? aInstance : uModel;
-    gl_Position = uViewProjection * (m * uParts[int(aPart + 0.5)] * vec4(aPosition, 1.0));
+    gl_Position = uViewProjection * (aInstance * PartMatrix(aFirstPart, aPart) * vec4(aPosition, 1.0));
 }
 )";
 
