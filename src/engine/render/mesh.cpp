@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/gl.h"
 #include "engine/render/vertex_layout.h"
@@ -8,9 +9,11 @@
 namespace engine::render {
 
 namespace {
-// Where the programs read a copy's world matrix (four locations) and its first part matrix.
+// Where the programs read a copy's world matrix (four locations), its first part matrix and its look.
 constexpr GLuint kInstanceLocation = 5;
 constexpr GLuint kFirstPartLocation = 9;
+constexpr GLuint kLookColorLocation = 10;
+constexpr GLuint kLookTintLocation = 11;
 }  // namespace
 
 void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
@@ -89,6 +92,13 @@ void Mesh::Draw(unsigned int instanceBuffer, int firstInstance, int count) const
     glVertexAttribPointer(kFirstPartLocation, 1, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           reinterpret_cast<const void*>(base + offsetof(MeshInstance, firstPart)));
     glVertexAttribDivisor(kFirstPartLocation, 1);
+    for (const auto& [location, offset] : {std::pair(kLookColorLocation, offsetof(MeshInstance, color)),
+                                           std::pair(kLookTintLocation, offsetof(MeshInstance, tint))}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<const void*>(base + offset));
+        glVertexAttribDivisor(location, 1);
+    }
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr, count);
 }
 

@@ -27,11 +27,14 @@ struct Vertex {
     std::uint8_t padding[3] = {0, 0, 0};
 };
 
-// One copy of a mesh in an instanced draw: its world matrix, and the index of its first part matrix in the frame's
-// table of part matrices (a plain mesh points at an identity there).
+// One copy of a mesh in an instanced draw: its world matrix, the index of its first part matrix in the frame's
+// table of part matrices (a plain mesh points at an identity there), and what of its material may differ from the
+// other copies' and still share the draw.
 struct MeshInstance {
     glm::mat4 world{1.0f};
     float firstPart = 0;
+    Vec4 color{1};  // the material's colour, its hit flash in w
+    Vec4 tint{1};   // the material's tint, its buff glow in w
 };
 
 struct MeshData {

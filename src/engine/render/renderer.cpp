@@ -69,14 +69,18 @@ Vec3 Rgb(Color c, float k = 1.0f) {
 
 const glm::mat4 kIdentity(1.0f);
 
-// What a material puts into the lit, unlit and water programs; two materials with equal looks draw the same, so
-// renderers with materials of their own (ground cubes, units that can flash) still share draws while they look
-// alike.
+// What of a material the copies of one draw must share; two materials with equal looks draw the same, so renderers
+// with materials of their own (ground cubes, units that can flash) still share draws while they look alike. The lit
+// programs read each copy's colour, tint, flash and glow from its instance, so a lit look keeps only whether any
+// of those flashes or glows, which picks the program; the unlit and water programs read them once a draw.
 struct Look {
     int shader;
     const Texture* texture;
     float r, g, b, a, tintR, tintG, tintB, greyscale, hit, buff;
-    auto Tie() const { return std::tie(shader, texture, r, g, b, a, tintR, tintG, tintB, greyscale, hit, buff); }
+    bool effects;
+    auto Tie() const {
+        return std::tie(shader, texture, r, g, b, a, tintR, tintG, tintB, greyscale, hit, buff, effects);
+    }
     bool operator<(const Look& other) const { return Tie() < other.Tie(); }
     bool operator==(const Look& other) const { return Tie() == other.Tie(); }
 };
@@ -85,18 +89,24 @@ Look LookOf(const DrawItem& item) {
     const Material& m = *item.material;
     const Color c = m.color();
     const Color tint = m.tint();
-    return {static_cast<int>(m.shader()),
-            m.texture() ? m.texture().get() : item.texture,
-            c.r,
-            c.g,
-            c.b,
-            c.a,
-            tint.r,
-            tint.g,
-            tint.b,
-            m.GetFloat(ShaderProperty::kGreyscale),
-            m.GetFloat(ShaderProperty::kHitColorIntensity),
-            m.GetFloat(ShaderProperty::kBuffColorIntensity)};
+    const float hit = m.GetFloat(ShaderProperty::kHitColorIntensity);
+    const float buff = m.GetFloat(ShaderProperty::kBuffColorIntensity);
+    Look look{static_cast<int>(m.shader()),
+              m.texture() ? m.texture().get() : item.texture,
+              c.r,
+              c.g,
+              c.b,
+              c.a,
+              tint.r,
+              tint.g,
+              tint.b,
+              m.GetFloat(ShaderProperty::kGreyscale),
+              hit,
+              buff,
+              hit != 0 || buff != 0};
+    if (m.shader() == ShaderKind::Lit)
+        look.r = look.g = look.b = look.tintR = look.tintG = look.tintB = look.hit = look.buff = 0;
+    return look;
 }
 
 // Opaque items that share one draw, with the distance of the nearest from the eye.
@@ -139,7 +149,11 @@ struct Renderer::Impl {
             const DrawItem& item = items[index];
             // The table starts with an identity, which plain meshes read as their one part.
             const float firstPart = item.partCount == 0 ? 0.0f : static_cast<float>(item.firstPart + 1);
-            instanceScratch.push_back({item.model, firstPart});
+            const Material& m = *item.material;
+            const Color c = m.color(), tint = m.tint();
+            instanceScratch.push_back({item.model, firstPart,
+                                       Vec4(c.r, c.g, c.b, m.GetFloat(ShaderProperty::kHitColorIntensity)),
+                                       Vec4(tint.r, tint.g, tint.b, m.GetFloat(ShaderProperty::kBuffColorIntensity))});
         }
         glBindBuffer(GL_ARRAY_BUFFER, instances.get());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(MeshInstance)),
@@ -428,7 +442,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     // Most lit surfaces have no glow, flash, grey or haze, and a program without them.
     auto programOf = [&](ShaderKind kind, const Look& look) -> MeshProgram& {
         if (kind == ShaderKind::Lit)
-            return haze || look.hit != 0 || look.buff != 0 || look.greyscale != 0 ? r.lit : r.plainLit;
+            return haze || look.effects || look.greyscale != 0 ? r.lit : r.plainLit;
         return kind == ShaderKind::Water ? r.water : r.unlit;
     };
     // Items that share one instanced draw: one mesh with one look, each copy in its own pose.
