@@ -349,8 +349,6 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         (item.material->transparent() ? r.transparent : r.visible).push_back(i);
     }
 
-    r.UploadParts(list.partMatrices());
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -361,8 +359,11 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     // Shadow pass: depth from the sun over the part of the ground in view.
     glm::mat4 lightMatrix(1.0f);
     bool shadows = lighting.shadows && lighting.shadowMapSize > 0;
-    if (shadows) {
+    // A new shadow map is bound where it is made, so it comes before the part table takes its unit.
+    if (shadows)
         r.EnsureShadowMap(lighting.shadowMapSize);
+    r.UploadParts(list.partMatrices());
+    if (shadows) {
         lightMatrix = LightMatrix(camera, lighting);
         Frustum lightFrustum(lightMatrix);
         glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFramebuffer.get());
