@@ -16,8 +16,7 @@ void BlockTerrainView::Build(const BlockGrid& grid, const std::vector<BlockStyle
             world().Destroy(*object);
     chunks_.clear();
 
-    // Chunks of 16 columns: a level's view holds a few of them, each a draw in both passes, and cutting them finer
-    // saves little, as the view culls a whole chunk or none of it.
+    // Each chunk is a draw in each pass, so a level's view holds a few chunks of 16 columns rather than many small.
     TerrainBuild build = BuildTerrain(grid, styles, 16, seed);
     groundMaterial_ = std::make_shared<Material>("ground");
     groundMaterial_->SetTexture(std::make_shared<Texture>(build.atlas));
