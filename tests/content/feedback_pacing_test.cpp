@@ -88,10 +88,11 @@ protected:
         ASSERT_TRUE(driver.Boot());
         heard_ = new Heard;
         Heard& heard = *heard_;
-        int frame = 0;
         engine::DesktopHaptics phone([&](const std::string& line) {
-            if (line.find("haptics: stop") == std::string::npos)
-                heard.buzzes.push_back(frame * kFrame);
+            if (line.find("haptics: stop") == std::string::npos) {
+                heard.buzzes.push_back(static_cast<double>(driver.frames()) * kFrame);
+                std::fprintf(stderr, "BUZZ %.3f %s\n", static_cast<double>(driver.frames()) * kFrame, line.c_str());
+            }
             if (line.find("preset 5 ") != std::string::npos)  // the take-damage pulse, MediumImpact
                 ++heard.damageBuzzes;
         });
@@ -100,7 +101,8 @@ protected:
         runtime.audio().SetCapture([](const float*, int) {});
         playtest::campaign::CampaignBot bot(driver, {.stages = 1});
         float lastHighlight = 0;
-        for (; frame < 100 * 60; ++frame) {
+        // A little over the first stage's battle: the bot plays a frame or so a call.
+        while (driver.frames() < 100 * 60) {
             bot.PlayFrames(1);
             const auto heroes = Members(driver.game()->contexts().game, GameMatcher::Player);
             if (heroes.empty() || !heroes.front().hasHitHighlight())
@@ -143,8 +145,9 @@ TEST_F(ShippedBattle, AHitOnTheHeroSoundsAndBuzzesOnce) {
 TEST_F(ShippedBattle, ThePhoneBuzzesAFewTimesASecondAtMost) {
     const Heard& heard = *heard_;
     ASSERT_FALSE(heard.buzzes.empty());
-    EXPECT_LE(Busiest(heard.buzzes, 1.0), 4) << "in the busiest second";
-    EXPECT_LE(Busiest(heard.buzzes, 60.0), 2 * 60) << "in the busiest minute";
+    // A hit's pulse at most every 0.3 s, and the odd pulse of another event beside them.
+    EXPECT_LE(Busiest(heard.buzzes, 1.0), 5) << "in the busiest second";
+    EXPECT_LE(Busiest(heard.buzzes, 60.0), 90) << "in the busiest minute";
 }
 
 TEST_F(ShippedBattle, TheLimiterIsIdleInMostFrames) {
