@@ -63,7 +63,6 @@ TEST(FeedbackPacing, AWalkStartsAStepOnceAStrideNotEveryFrame) {
     ASSERT_TRUE(driver.ok()) << driver.failureText();
     ASSERT_GT(walked, 2.0);
     const double perSecond = (Plays(steps) - before) / walked;
-    std::fprintf(stderr, "FIGURES steps/s %.2f over %.1fs\n", perSecond, walked);
     // The hero's walk cycle takes two strides in half a second.
     EXPECT_GT(perSecond, 2.0) << "a walk is heard";
     EXPECT_LT(perSecond, 5.0) << "a step a stride, not one every frame";
@@ -89,10 +88,8 @@ protected:
         heard_ = new Heard;
         Heard& heard = *heard_;
         engine::DesktopHaptics phone([&](const std::string& line) {
-            if (line.find("haptics: stop") == std::string::npos) {
+            if (line.find("haptics: stop") == std::string::npos)
                 heard.buzzes.push_back(static_cast<double>(driver.frames()) * kFrame);
-                std::fprintf(stderr, "BUZZ %.3f %s\n", static_cast<double>(driver.frames()) * kFrame, line.c_str());
-            }
             if (line.find("preset 5 ") != std::string::npos)  // the take-damage pulse, MediumImpact
                 ++heard.damageBuzzes;
         });
@@ -122,11 +119,7 @@ protected:
         delete heard_;
         heard_ = nullptr;
     }
-    void SetUp() override {
-        ASSERT_NE(heard_, nullptr);
-        const Heard& h = *heard_;
-        std::fprintf(stderr, "FIGURES hits %d sounds %d buzzes %d total %zu sec %d min %d limited %.4f min %.3f peak %.3f\n", h.hits, h.damageSounds, h.damageBuzzes, h.buzzes.size(), Busiest(h.buzzes, 1.0), Busiest(h.buzzes, 60.0), double(h.limiter.limitedFrames)/double(h.limiter.frames), h.limiter.minGain, h.limiter.peakSum);
-    }
+    void SetUp() override { ASSERT_NE(heard_, nullptr); }
 
     static Heard* heard_;
 };

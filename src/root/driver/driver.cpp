@@ -9,10 +9,10 @@
 #include <fstream>
 
 #include "core/common/game_time.h"
-#include "engine/audio/audio_system.h"
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
+#include "engine/audio/audio_system.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/core/log.h"
@@ -666,8 +666,9 @@ Json Driver::Summary() {
                  {"frames", frames_}, {"state_hash", stateHash()}, {"failures", std::move(failures)}};
     if (wav_ && game_) {
         const engine::Mixer::LimiterStats limiter = game_->runtime().audio().mixer().limiterStats();
-        const double share =
-            limiter.frames == 0 ? 0.0 : static_cast<double>(limiter.limitedFrames) / static_cast<double>(limiter.frames);
+        const double share = limiter.frames == 0
+                                 ? 0.0
+                                 : static_cast<double>(limiter.limitedFrames) / static_cast<double>(limiter.frames);
         summary["audio"] = Json{{"seconds", wav_->seconds()},
                                 {"limited_share", share},
                                 {"limiter_min_gain", limiter.minGain},
