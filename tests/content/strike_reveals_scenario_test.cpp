@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/common/current_game.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "root/driver/driver.h"
@@ -34,8 +33,10 @@ TEST(StrikeRevealsScenario, TheRevealAtTheStartOfPlayKeepsAHeldStickStillUntilTh
         int row;
         // Where the tutorial stands on arriving: waiting for the launcher, or for the airport after level 1's flag.
         int tutorialStep;
+        engine::ecs::Matcher building;
     };
-    for (const Case& c : {Case{"the launcher on level 1", 1, 7}, Case{"the airport on level 2", 2, 14}}) {
+    for (const Case& c : {Case{"the launcher on level 1", 1, 7, GameMatcher::Launcher},
+                          Case{"the airport on level 2", 2, 14, GameMatcher::ElytraAirport}}) {
         SCOPED_TRACE(c.what);
         playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
         ASSERT_TRUE(driver.Boot());
@@ -78,6 +79,8 @@ TEST(StrikeRevealsScenario, TheRevealAtTheStartOfPlayKeepsAHeldStickStillUntilTh
                     std::max(movedBeforeStickBack, FlatDistance(*driver.game()->heroPosition(), start));
         }
         EXPECT_GT(revealFrames, 60) << "the reveal ran";
+        EXPECT_EQ(MemberCount(*game, GameMatcher::AllOf({c.building, GameMatcher::TargetPoint})), 1)
+            << "the lesson points at the building shown";
         EXPECT_EQ(stickOnInReveal, 0) << "frames of the reveal in which the stick steered the hero";
         EXPECT_LT(movedBeforeStickBack, 0.05f) << "metres the hero walked before the stick was given back";
         ASSERT_GE(cameraBackAt, 0) << "the reveal ended";
