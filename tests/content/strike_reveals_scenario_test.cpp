@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tools/game_tools_geometry.h"
 #include "ecs/contexts.h"
 #include "engine/ecs/members.h"
 #include "root/driver/driver.h"
@@ -22,9 +23,7 @@ bool StickOn(GameContext& game) {
 }
 
 float FlatDistance(const engine::Vec3& a, const engine::Vec3& b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
+    return std::sqrt(GameTools::GetFlatSqrDistance(a, b));
 }
 
 TEST(StrikeRevealsScenario, TheRevealAtTheStartOfPlayKeepsAHeldStickStillUntilTheCameraIsBack) {
