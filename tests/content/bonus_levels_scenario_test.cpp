@@ -416,6 +416,11 @@ TEST(BonusLevelsScenario, TheFrostVaultsLessonPointsAtTheGolemKeyThenAtItsDoorsB
     GameEntity pointer = targets().front();
     ASSERT_TRUE(pointer.hasTransform());
     EXPECT_EQ(pointer.transform().value.get(), &button->transform());
+    // The step applied again, as a switch of level kind does, keeps the button's one pointer entity.
+    Game(driver).userDataEntity().ReplaceBonusTutorialCurrentStep(1005);
+    driver.Do("wait 2");
+    ASSERT_EQ(targets().size(), 1u);
+    EXPECT_EQ(targets().front(), pointer);
 
     const engine::Vec3 at = button->transform().position();
     driver.Do("steer " + std::to_string(at.x) + " 0 " + std::to_string(at.z) + " 0.4");
