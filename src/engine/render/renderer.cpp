@@ -43,8 +43,6 @@ struct MeshProgram {
         groundColor = shader.Uniform("uGroundColor");
         viewport = shader.Uniform("uViewport");
         vignette = shader.Uniform("uVignette");
-        hit = shader.Uniform("uHit");
-        buff = shader.Uniform("uBuff");
         cameraPosition = shader.Uniform("uCameraPosition");
         time = shader.Uniform("uTime");
         fogColor = shader.Uniform("uFogColor");
@@ -53,11 +51,11 @@ struct MeshProgram {
     }
     Shader shader;
     int viewProjection, partMatrices, shadowMatrix, texture, shadowMap, shadowOn, shadowStrength, shadowTexel, color,
-        tint, greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, hit, buff, cameraPosition,
-        time, fogColor, fogRange, eye;
+        tint, greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, cameraPosition, time,
+        fogColor, fogRange, eye;
 };
 
-// Texture units the mesh programs read: the surface's image, the sun's shadow map and the frame's part matrices.
+// The texture unit of the frame's part matrices; the surface's image takes unit 0 and the sun's shadow map unit 1.
 constexpr int kPartUnit = 2;
 // The table of part matrices is a float texture of 1024 texels a row, four a matrix, as the programs read it.
 constexpr int kPartTexelsPerRow = 1024;
@@ -312,6 +310,8 @@ glm::mat4 LightMatrix(const RenderCamera& camera, const Lighting& lighting) {
     return projection * view;
 }
 
+// What a draw's program reads of its material once for all its copies (the lit programs take colour and tint from
+// each copy instead).
 void SetMaterialUniforms(const MeshProgram& p, const Material& material, const Texture* itemTexture,
                          const Texture& white) {
     Color c = material.color();
@@ -319,8 +319,6 @@ void SetMaterialUniforms(const MeshProgram& p, const Material& material, const T
     Color t = material.tint();
     glUniform3f(p.tint, t.r, t.g, t.b);
     glUniform1f(p.greyscale, material.GetFloat(ShaderProperty::kGreyscale));
-    glUniform1f(p.hit, material.GetFloat(ShaderProperty::kHitColorIntensity));
-    glUniform1f(p.buff, material.GetFloat(ShaderProperty::kBuffColorIntensity));
     const Texture* texture = material.texture() ? material.texture().get() : itemTexture;
     (texture != nullptr ? *texture : white).Bind(0);
 }
