@@ -230,6 +230,40 @@ std::optional<Vec3> NavWorld::Snap(Vec3 point) const {
     return nearest;
 }
 
+std::optional<Vec3> NavWorld::Below(Vec3 point) const {
+    const Impl& m = *impl_;
+    if (!m.hasArea())
+        return std::nullopt;
+    // The column reaches this far down; a flyer is never higher than this over its ground.
+    constexpr float kColumnDepth = 1000.0f;
+    const Vec3 snap = m.settings.snapExtents;
+    const float top = point.y + snap.y, bottom = point.y - kColumnDepth;
+    const Vec3 centre(point.x, 0.5f * (top + bottom), point.z);
+    const Vec3 narrow(0.05f, 0.5f * (top - bottom), 0.05f);
+    constexpr int kMaxPolys = 32;
+    dtPolyRef polys[kMaxPolys];
+    int count = 0;
+    m.query->queryPolygons(&centre.x, &narrow.x, &m.filter, polys, &count, kMaxPolys);
+    std::optional<Vec3> best;
+    for (int i = 0; i < count; ++i) {
+        float height = 0.0f;
+        if (dtStatusFailed(m.query->getPolyHeight(polys[i], &point.x, &height)) || height > top)
+            continue;
+        if (!best || height > best->y)
+            best = Vec3(point.x, height, point.z);
+    }
+    if (best)
+        return best;
+    // Over a gap or beyond an edge: the nearest area within the snap width of the column.
+    const Vec3 wide(snap.x, narrow.y, snap.z);
+    dtPolyRef ref = 0;
+    Vec3 nearest = point;
+    m.query->findNearestPoly(&centre.x, &wide.x, &m.filter, &ref, &nearest.x);
+    if (ref == 0)
+        return std::nullopt;
+    return nearest;
+}
+
 std::vector<Vec3> NavWorld::FindPath(Vec3 from, Vec3 to) const {
     std::vector<Vec3> result;
     Impl& m = *impl_;
