@@ -35,6 +35,7 @@ struct NavAgentParams {
     float stoppingDistance = 0.2f;  // reached within this distance of the destination
     std::uint32_t layer = 1;        // avoidance layer bits; bit 0 is the default layer
     std::uint32_t avoidMask = ~0u;  // the layers this agent gives way to
+    bool flies = false;             // stands on the area straight under the point it is put at, however high
 };
 
 struct NavAgentState {

@@ -19,19 +19,14 @@ void PathAgent::Apply() {
 }
 
 void PathAgent::SetFlies(bool flies) {
-    if (flies_ == flies)
+    if (params_.flies == flies)
         return;
-    flies_ = flies;
+    params_.flies = flies;
+    Apply();
     flightHeight_ = transform().position().y;
     // The agent is put where it now belongs at the next tick, as if the object had been moved.
     writtenVersion_ = 0;
     writtenPosition_ = Vec3(std::numeric_limits<float>::infinity());
-}
-
-Vec3 PathAgent::Footing(Vec3 p) const {
-    if (!flies_ || nav_ == nullptr)
-        return p;
-    return nav_->world().Below(p).value_or(p);
 }
 
 void PathAgent::SetDestination(Vec3 destination) {
@@ -70,16 +65,16 @@ void PathAgent::RotateTowards(Vec3 direction, float maxDegrees) {
 
 void PathAgent::OnEnable() {
     SceneTransform& t = transform();
-    if (flies_)
+    if (params_.flies)
         flightHeight_ = t.position().y;
     if (nav_ == nullptr) {
         nav_ = &world().service<Navigation>();
-        id_ = nav_->world().AddAgent(Footing(t.position()), t.rotation(), params_);
+        id_ = nav_->world().AddAgent(t.position(), t.rotation(), params_);
         state_ = &nav_->world().state(id_);
         nav_->Register(*this);
     } else {
         nav_->world().SetEnabled(id_, true);
-        nav_->world().Teleport(id_, Footing(t.position()));
+        nav_->world().Teleport(id_, t.position());
         nav_->world().SetRotation(id_, t.rotation());
     }
     nav_->world().SetStopped(id_, stopped_);
@@ -109,7 +104,7 @@ void PathAgent::PullFromScene() {
     if (!avoidance_)
         avoidance_ = object().GetBehaviour<AvoidanceController>();
     const AvoidanceController* avoidance = avoidance_.get();
-    bool avoids = !flies_ && avoidance != nullptr && avoidance->isActiveAndEnabled();
+    bool avoids = !params_.flies && avoidance != nullptr && avoidance->isActiveAndEnabled();
     live.layer = avoids ? avoidance->layer() : 0;
     live.avoidMask = avoids ? avoidance->collidesWith() : 0;
 
@@ -118,9 +113,9 @@ void PathAgent::PullFromScene() {
         return;
     Vec3 p = t.position();
     if (!(glm::dot(p - writtenPosition_, p - writtenPosition_) <= 1e-8f)) {
-        if (flies_)
+        if (params_.flies)
             flightHeight_ = p.y;
-        nav.Teleport(id_, Footing(p));
+        nav.Teleport(id_, p);
         writtenPosition_ = p;
     }
     Quat r = t.rotation();
@@ -133,7 +128,7 @@ void PathAgent::PullFromScene() {
 void PathAgent::PushToScene() {
     const NavAgentState& st = *state_;
     SceneTransform& t = transform();
-    const Vec3 body = flies_ ? Vec3(st.position.x, flightHeight_, st.position.z) : st.position;
+    const Vec3 body = params_.flies ? Vec3(st.position.x, flightHeight_, st.position.z) : st.position;
     // An agent that stood still, on a transform nobody wrote since: the scene holds that pose already.
     if (writtenVersion_ != 0 && st.position == pushedPosition_ && st.rotation == pushedRotation_ &&
         t.poseVersion() == writtenVersion_)

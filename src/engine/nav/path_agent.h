@@ -59,7 +59,7 @@ public:
         Apply();
     }
 
-    bool flies() const { return flies_; }
+    bool flies() const { return params_.flies; }
     void SetFlies(bool flies);
 
     void SetDestination(Vec3 destination);
@@ -93,8 +93,6 @@ private:
     void PullFromScene();
     // After a step: the agent's pose onto the transform.
     void PushToScene();
-    // Where the agent stands for an object at `p`: p itself, or for a flyer the ground under it.
-    Vec3 Footing(Vec3 p) const;
 
     Navigation* nav_ = nullptr;
     NavAgentId id_ = 0;
@@ -103,7 +101,6 @@ private:
     const NavAgentState* state_ = nullptr;
     NavAgentParams params_;
     bool stopped_ = false;
-    bool flies_ = false;
     // A flyer's height, taken from its object whenever someone else moves it.
     float flightHeight_ = 0.0f;
     Vec3 pendingDestination_{0.0f};
