@@ -87,7 +87,8 @@ void ParticleEffect::ForEach(bool withChildren, Fn&& fn) {
         fn(*this);
         return;
     }
-    std::vector<ParticleEffect*> all;
+    std::vector<ParticleEffect*>& all = family_;
+    all.clear();
     object().GetBehavioursInChildren<ParticleEffect>(all);
     if (std::find(all.begin(), all.end(), this) == all.end())
         all.insert(all.begin(), this);
