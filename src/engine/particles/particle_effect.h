@@ -120,9 +120,6 @@ private:
     mutable std::vector<ParticleVertex> vertices_;
     mutable bool verticesStale_ = false;  // stepped since vertices_ were made
     std::vector<int> burstsDone_;         // repeats of each burst fired in this cycle
-    // The effect and those below it, listed again by each call that reaches them all; kept so that an effect
-    // played again and again, as a hit's, allocates nothing.
-    std::vector<ParticleEffect*> family_;
     LookRandom random_;
     float time_ = 0;
     float delayLeft_ = 0;
