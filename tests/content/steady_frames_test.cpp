@@ -6,6 +6,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/allocation_count.h"
+#include "engine/ecs/members.h"
 #include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
@@ -40,7 +41,8 @@ TEST(SteadyFrames, WalkingOnTheFirstStageAllocatesNothing) {
     const auto walk = [&] { ASSERT_TRUE(driver.HoldStickTowards(ends[(frame++ / 240) % 2])); };
     const engine::testing::FrameAllocations allocations = CountFrames(480, walk);
     ASSERT_TRUE(driver.ok()) << driver.failureText();
-    EXPECT_LE(allocations.allocatingFrames(), kMeasured / 60) << allocations.total() << " allocations in all";
+    EXPECT_LE(allocations.allocatingFrames(), kMeasured / 60)
+        << allocations.total() << " allocations in " << allocations.allocatingFrames() << " frames";
 }
 
 TEST(SteadyFrames, TheFirstBattleAllocatesNothing) {
@@ -48,13 +50,25 @@ TEST(SteadyFrames, TheFirstBattleAllocatesNothing) {
         GTEST_SKIP() << "this build keeps the allocator for itself";
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     ASSERT_TRUE(driver.Boot());
-    ASSERT_TRUE(driver_test::PlayFile(driver, __FILE__, "first_building.playtest"));
-    for (const char* step : {"steer 0 0 -4 0.5", "wait 1s", "tap AttackPad", "steer 0 0 14 1"})
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
         ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
-    ASSERT_TRUE(driver.game()->contexts().game.currentGameEntity().isCombatMode()) << "the battle is on";
-    const engine::testing::FrameAllocations allocations = CountFrames(240, [&] { driver.game()->RunFrame(); });
+    // The stage's own squads against the bots of the camp, as frame/battle fights, every fighter too hardy to
+    // fall while the frames are counted: a death, its coin and the stage's end are events, not a steady frame.
+    GameContext& game = driver.game()->contexts().game;
+    const auto fighters = Members(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
+                                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}));
+    ASSERT_FALSE(fighters.empty());
+    for (GameEntity unit : fighters) {
+        unit.ReplaceMaxHealth(1000000);
+        unit.ReplaceHealth(1000000);
+    }
+    game.CreateEntity().isBattleStart(true);
+    // Long enough for the lines to meet and every unit to have struck and been struck once.
+    const engine::testing::FrameAllocations allocations = CountFrames(900, [&] { driver.game()->RunFrame(); });
     ASSERT_TRUE(driver.ok()) << driver.failureText();
-    EXPECT_LE(allocations.allocatingFrames(), kMeasured / 20) << allocations.total() << " allocations in all";
+    ASSERT_TRUE(game.currentGameEntity().isCombatMode()) << "the battle was on";
+    EXPECT_LE(allocations.allocatingFrames(), kMeasured / 60)
+        << allocations.total() << " allocations in " << allocations.allocatingFrames() << " frames";
 }
 
 }  // namespace
