@@ -186,16 +186,17 @@ void main() {
     // Crust plates, two blocks across, drift along the flow; the texel grid keeps their edges blocky.
     vec2 flow = vec2(0.05, 0.11) * uTime;
     float plates = Noise(texel * 0.9 + flow) * 0.65 + Noise(texel * 2.3 - flow * 1.7) * 0.35;
-    float crust = smoothstep(0.5, 0.56, plates) * smoothstep(0.02, 0.12, shore);
+    float crust = smoothstep(0.5, 0.54, plates) * smoothstep(0.02, 0.12, shore);
     // The heat: each block a shade of its own, and a slow pulse that runs across the sea.
     float pulse = 0.5 + 0.5 * sin(uTime * 1.8 + (block.x * 0.7 + block.y * 1.3) + Hash(block) * 6.2832);
     float heat = 0.55 + 0.25 * Hash(block + 17.0) + 0.2 * pulse;
     vec3 molten = uColor.rgb * uTint;
-    vec3 white = mix(molten, vec3(1.0, 0.93, 0.45), 0.75);
-    vec3 c = mix(molten * 0.8, white, heat * heat * Noise(texel * 3.1 + flow * 2.0));
+    vec3 white = mix(molten, vec3(1.0, 0.9, 0.4), 0.8);
+    float vein = smoothstep(0.4, 0.8, Noise(texel * 3.1 + flow * 2.0));
+    vec3 c = mix(molten * 0.7, white, vein * heat);
     // Crust is dark rock with a glowing seam where it meets the melt.
     vec3 rock = vec3(0.16, 0.07, 0.06) * (0.8 + 0.4 * Hash(floor(cell * 8.0)));
-    float seam = smoothstep(0.46, 0.5, plates) * (1.0 - smoothstep(0.5, 0.53, plates));
+    float seam = smoothstep(0.45, 0.49, plates) * (1.0 - smoothstep(0.5, 0.53, plates));
     c = mix(c, rock, crust);
     c = mix(c, white, seam * 0.7 * smoothstep(0.02, 0.12, shore));
     // The blocks' own edges show as a faint darker line, like the joints between the ground's cubes.
