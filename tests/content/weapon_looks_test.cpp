@@ -1,14 +1,19 @@
 // The hero's blade tells its weapon level at a glance: each level draws it bigger than the one before, and the
-// sword bonus swaps in a broad rainbow blade, bigger still and glowing, for as long as it runs.
+// sword bonus swaps in a broad rainbow blade, bigger still and glowing, for as long as it runs. A blade bought in play
+// flares up as it arrives and cools down.
 #include <gtest/gtest.h>
 
 #include "core/app/app_run.h"
+#include "core/configs/game_config.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "game/player/view/player_view.h"
 #include "game/units/model/weapon.h"
 #include "root/app_test_support.h"
+#include "root/driver/driver.h"
+#include "root/driver_test_support.h"
 
 namespace {
 
@@ -60,6 +65,26 @@ TEST(WeaponLooks, EachWeaponLevelDrawsABiggerBladeAndTheSwordBonusTheBiggestGlow
     app->RunFrame();
     EXPECT_FALSE(hero->rainbowSwordGO->activeSelf());
     EXPECT_TRUE(hero->defaultSwordGO->activeSelf());
+}
+
+TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 4, .heroLevel = 5});
+    if (::testing::Test::HasFatalFailure())
+        return;
+    auto* hero = driver.game()->runtime().world().FindBehaviour<PlayerView>(true);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->meleeProperties.weapon && hero->meleeProperties.weapon->meshRenderer);
+    engine::render::Material* blade = hero->meleeProperties.weapon->meshRenderer->material();
+    ASSERT_NE(blade, nullptr);
+    GameEntity entity = hero->gameEntity();
+    EXPECT_EQ(blade->GetFloat(GameConfig::BuffColorIntensity), 0.0f);
+
+    entity.ReplaceWeaponLevel(entity.weaponLevel().value + 1);
+    driver.RunFrames(1);
+    EXPECT_GT(blade->GetFloat(GameConfig::BuffColorIntensity), 0.8f) << "the new blade flares";
+    driver.RunFrames(2 * 60);
+    EXPECT_NEAR(blade->GetFloat(GameConfig::BuffColorIntensity), 0.0f, 0.01f) << "and cools down";
 }
 
 }  // namespace
