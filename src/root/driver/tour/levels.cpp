@@ -207,7 +207,7 @@ namespace {
 
 // The enemy with the most others around it, the nearest to `hero` of those; the pooled ones, which wait far off
 // the stage (at z 2 or less), are left out. Charging one enemy at a time, a hero that fights by itself can win
-// the vault piece by piece; in the middle of its largest squad every blade in it reaches him at once.
+// the vault piece by piece; in the middle of its largest squad all of that squad strikes him at once.
 std::optional<engine::Vec3> InLargestSquad(const std::vector<engine::Vec3>& enemies, engine::Vec3 hero) {
     constexpr float kSquadRadius = 6.0f;
     std::optional<engine::Vec3> target;
