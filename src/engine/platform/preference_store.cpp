@@ -148,7 +148,7 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
         return Error{fmt::format("cannot lock {}: {}", lockPath.string(), std::strerror(reason))};
     }
 
-    PrefsLoad load = LoadPrefs(PrefsFiles::In(folder));
+    PrefsLoad load = LoadPrefs(PrefsFiles::In(folder), options.vitalKeys);
     if (!load.error.empty()) {
         ::close(fd);
         return Error{load.error};
