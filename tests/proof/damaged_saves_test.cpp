@@ -212,10 +212,9 @@ TEST(LostRow, AProfileWithoutItsRowResumesOnTheFirstStageAndTheLogSaysSo) {
     const fs::path folder = proof::FreshFolder("lost-row");
     {
         playtest::Driver driver(proof::OnFolder(folder), driver_test::BootShippedGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 3})) << driver.failureText();
-        driver.Do("wait 4s");
+        driver_test::StartOnRow(driver, {.row = 3});
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(driver.game()->contexts().game.userDataEntity().userDataGameLevel().value, 3);
         ASSERT_TRUE(driver.ok()) << driver.failureText();
     }
@@ -265,12 +264,7 @@ protected:
     static void SetUpTestSuite() {
         saved_ = proof::FreshFolder("parses-saved");
         playtest::Driver driver(proof::OnFolder(saved_), driver_test::BootShippedGame);
-        ASSERT_TRUE(driver.Boot());
-        driver.Do("wait 2s");
-        ASSERT_TRUE(playtest::RestartAsReturningPlayer(driver, {.row = 3, .silver = 30, .gold = kBackupGold}))
-            << driver.failureText();
-        driver.Do("wait 2s");
-        ASSERT_TRUE(driver.ok()) << driver.failureText();
+        driver_test::StartOnRow(driver, {.row = 3, .silver = 30, .gold = kBackupGold});
     }
     static void TearDownTestSuite() { fs::remove_all(saved_); }
 
