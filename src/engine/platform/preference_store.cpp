@@ -32,8 +32,8 @@ private:
 
 // The writer thread: takes the latest snapshot, writes it, and after a failure waits a while and tries again.
 struct PreferenceStore::Writer {
-    Writer(std::shared_ptr<PrefsWriter> target, double retrySeconds, fs::path where)
-        : target(std::move(target)), retryDelay(retrySeconds), where(std::move(where)), thread([this] { Run(); }) {}
+    Writer(std::shared_ptr<PrefsWriter> writeTo, double retrySeconds, fs::path folder)
+        : target(std::move(writeTo)), retryDelay(retrySeconds), where(std::move(folder)), thread([this] { Run(); }) {}
 
     ~Writer() {
         {

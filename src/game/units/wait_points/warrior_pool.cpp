@@ -53,8 +53,8 @@ Unit* TakePooledWarrior(GameContext& game, GameEntity request, engine::Vec3 posi
         if (entity.alive())
             unit->OnBuffDeactivate(entity);
         entity.Destroy();
-        if (auto pool = home.lock())
-            pool->Return(*unit);
+        if (auto alive = home.lock())
+            alive->Return(*unit);
     };
     return &view;
 }
