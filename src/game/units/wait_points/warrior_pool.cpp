@@ -14,9 +14,8 @@
 namespace units {
 
 std::shared_ptr<::ObjectPool<Unit>> PoolOfWarriors(GameContext& game) {
-    for (GameEntity e : Members(game, GameMatcher::AllOf({GameMatcher::UnitPool, GameMatcher::Warrior})))
-        return e.unitPool().Value;
-    return nullptr;
+    const GameEntity pool = FirstMember(game, GameMatcher::AllOf({GameMatcher::UnitPool, GameMatcher::Warrior}));
+    return pool.null() ? nullptr : pool.unitPool().Value;
 }
 
 const engine::SceneTemplate* WarriorTemplate(const UnitServices& services) {
