@@ -94,7 +94,7 @@ report "A walk is never copied into a std::vector by its iterators either; it is
 
 # Only the helpers of tests/root/driver_test_support.h start a returning player in a test.
 mapfile -t tests_outside_rows < <(sources tests/root/driver_test_support.h | grep '^tests/')
-report "A test starts a returning player with driver_test::StartOnRow, or RestartOnRow on a running game (tests/root/driver_test_support.h)" \
+report "A test starts a returning player with driver_test::StartOnRow, or RestartOnRow (RestartOnRowAtTheMenu) on a running game (tests/root/driver_test_support.h)" \
     "$(matches '\bRestartAsReturningPlayer\s*\(' "${tests_outside_rows[@]}" || true)"
 
 report "A file that includes ecs/ecs.h has the walks from it, not from engine/ecs/members.h as well (scripts/respell-one-way.sh rewrites it)" \
