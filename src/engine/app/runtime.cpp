@@ -74,6 +74,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     platformOptions.headless = options.headless;
     platformOptions.window = options.window;
     platformOptions.dataFolder = options.dataFolder;
+    platformOptions.vitalPrefsKeys = options.vitalPrefsKeys;
     platformOptions.locale = options.locale;
     auto platform = Platform::Create(platformOptions);
     if (!platform)

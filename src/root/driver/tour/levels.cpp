@@ -396,9 +396,8 @@ void Tour::HeroSwordEffects() {
     }
     GameContext& game = driver->game()->contexts().game;
     auto weaponLevel = [&] {
-        for (GameEntity hero : Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel})))
-            return hero.weaponLevel().value;
-        return 0;
+        const GameEntity hero = FirstMember(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::WeaponLevel}));
+        return hero.null() ? 0 : hero.weaponLevel().value;
     };
     // The armoury stands over its own zone and would hide the hero; its upgrade zone beside it is in the open.
     const auto armouries = Members(game, GameMatcher::AllOf({GameMatcher::Armoury, GameMatcher::Bounds}));
