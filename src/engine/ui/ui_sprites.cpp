@@ -410,6 +410,24 @@ void PaintButtonIcons(Add& add) {
                   return std::min(Box(p, {0, -14}, {6, 22}), Box(p, {0, 12}, {6, 8}));
               },
               gold}}));
+    // A little sailing boat: the hero's way from island to island on the map.
+    add("icon_ship", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return Box(p, {2, 6}, {2.5f, 30});
+                      },
+                      wood},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{6, 34}, {34, -8}, {6, -8}});
+                      },
+                      white},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{-2, 28}, {-2, -8}, {-26, -8}});
+                      },
+                      {0.95f, 0.4f, 0.35f, 1}},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{-40, -14}, {40, -14}, {28, -34}, {-28, -34}});
+                      },
+                      wood}}));
     // A screen showing a play mark: an advert to watch.
     add("icon_advert", 96, 96,
         LayeredIcon({{[](Vec2 p) {
@@ -508,6 +526,14 @@ std::unique_ptr<UiSpriteSet> UiSpriteSet::Generate() {
         },
         {40, 40, 40, 40});
 
+    // Open water: lighter towards the horizon at the top, tinted by the image's colour.
+    add("sea", 16, 128, [](Vec2 p) { return Grey(0.72f + 0.28f * Smooth(-64, 64, p.y), 1); });
+    // A ripple on the water: one wavy stroke, a crest then a trough.
+    add("wave", 96, 48, [](Vec2 p) {
+        const float d = std::min(Arc(p - Vec2(-14, -4), 14, kPi * 0.5f, kPi * 0.5f, 3.5f),
+                                 Arc(p - Vec2(14, 4), 14, -kPi * 0.5f, kPi * 0.5f, 3.5f));
+        return Rgba(1, 1, 1, Coverage(d));
+    });
     add("icon_star", 96, 96, Icon([](Vec2 p) { return Star(p - Vec2(0, -3), 40, 0.48f); }, {1.0f, 0.8f, 0.15f, 1}));
     // A coin: a face lighter towards the top, a ring and a mark in the rim's colour, a dark outline.
     auto coin = [](Rgba rim, Rgba low, Rgba high) {
