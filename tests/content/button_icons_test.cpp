@@ -1,6 +1,6 @@
 // A button's icon says what the button does, so no two buttons of the settings, the trader's panel and the village
-// show the same one: a play mark that stood for the sound, the speed, a restart and the tavern alike said nothing of
-// any of them, and a coin on the magnet read as a price.
+// show the same one, nor two of the bonuses down the side of play: a play mark that stood for the sound, the speed, a
+// restart and the tavern alike said nothing of any of them, and a coin on the magnet read as a price.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -41,7 +41,7 @@ const engine::UiImage* IconOf(playtest::Driver& driver, const std::string& path)
 
 // The forest's stage: the settings opened in play, then the trader's panel once the bot walks onto his rug, then the
 // village.
-TEST(ButtonIcons, NoTwoButtonsOfTheSettingsTheTraderOrTheVillageShareAnIcon) {
+TEST(ButtonIcons, EachButtonOfTheSettingsTheTraderTheVillageAndTheBonusesHasItsOwnIcon) {
     playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
     driver_test::StartOnRow(driver, {.row = 1, .heroLevel = 3, .gold = 60});
     if (HasFatalFailure())
@@ -63,6 +63,20 @@ TEST(ButtonIcons, NoTwoButtonsOfTheSettingsTheTraderOrTheVillageShareAnIcon) {
         ++rows;
     }
     EXPECT_GE(rows, 5) << "the settings show fewer rows than sound, vibration, rating, menu and restart";
+    // The strikes and boosts down the side of play: each its own icon among them (the aura and the magnet may
+    // share theirs with the trader's offers of the same name).
+    IconUse column;
+    const engine::SceneObject* bonuses = playtest::tour::Find(driver, "PlayerBonusCanvas/BonusColumn");
+    ASSERT_NE(bonuses, nullptr);
+    for (int i = 0; i < bonuses->transform().childCount(); ++i) {
+        const engine::SceneObject& bonus = bonuses->transform().child(i).object();
+        if (const engine::SceneTransform* mark = bonus.transform().Find("Body/Face/Mark"))
+            Note(column, mark->object().GetBehaviour<engine::UiImage>(), "the bonus " + bonus.name());
+    }
+    EXPECT_GE(column.size(), 5u) << "the side of play shows fewer bonuses than it has";
+    for (const auto& [sprite, buttons] : column)
+        EXPECT_EQ(buttons.size(), 1u) << sprite << " stands for " << fmt::format("{}", fmt::join(buttons, ", "));
+
     ASSERT_TRUE(finger::TapWhenShown(driver, "SettingsScreen/Window/Close", 2));
     driver.RunFrames(30);
 
@@ -94,7 +108,8 @@ TEST(ButtonIcons, NoTwoButtonsOfTheSettingsTheTraderOrTheVillageShareAnIcon) {
     for (const MetaBuildingInterface* sign : signs)
         Note(use, sign->IconImage.get(), "the village's " + (sign->NameText ? sign->NameText->text : "sign"));
     for (const char* button : {"IncomeButton", "RewardsButton"})
-        Note(use, IconOf(driver, fmt::format("VillageInterface/{}/Button/Icon", button)), fmt::format("the village's {}", button));
+        Note(use, IconOf(driver, fmt::format("VillageInterface/{}/Button/Icon", button)),
+             fmt::format("the village's {}", button));
 
     for (const auto& [sprite, buttons] : use)
         EXPECT_EQ(buttons.size(), 1u) << sprite << " stands for " << fmt::format("{}", fmt::join(buttons, ", "));

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kSheetWidth = 1024;
-constexpr int kSheetHeight = 512;
+constexpr int kSheetHeight = 1024;
 constexpr int kPad = 2;
 constexpr int kSamples = 4;  // per axis, for smooth edges
 
@@ -428,6 +428,30 @@ void PaintButtonIcons(Add& add) {
                           return Polygon(p, {{-40, -14}, {40, -14}, {28, -34}, {-28, -34}});
                       },
                       wood}}));
+    // A glider's wing seen from below, its frame down the middle.
+    add("icon_glider", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return Polygon(p, {{0, 30}, {40, -14}, {0, -4}, {-40, -14}});
+                      },
+                      white},
+                     {[](Vec2 p) {
+                          return Polygon(p, {{0, 30}, {12, -7}, {0, -4}, {-12, -7}});
+                      },
+                      red},
+                     {[](Vec2 p) {
+                          return Segment(p, {0, -4}, {0, -30}) - 3;
+                      },
+                      wood}}));
+    // A flame, hot yellow at its heart: the dragon's breath.
+    auto flame = [](Vec2 p, float size) {
+        p /= size;
+        // A drop standing on its round end, its tip bent a little.
+        p.x -= 0.18f * std::max(0.0f, p.y) * p.y / 30;
+        return std::min(Circle(p - Vec2(0, -10), 22), Polygon(p, {{-21, -4}, {0, 38}, {21, -4}})) * size;
+    };
+    add("icon_flame", 96, 96,
+        LayeredIcon({{[flame](Vec2 p) { return flame(p, 1); }, {0.98f, 0.42f, 0.15f, 1}},
+                     {[flame](Vec2 p) { return flame(p - Vec2(0, -12), 0.5f); }, gold}}));
     // A screen showing a play mark: an advert to watch.
     add("icon_advert", 96, 96,
         LayeredIcon({{[](Vec2 p) {
