@@ -43,10 +43,10 @@ float Segment(Vec2 p, Vec2 a, Vec2 b) {
     return glm::length(pa - ba * h);
 }
 float Polygon(Vec2 p, std::initializer_list<Vec2> points) {
-    std::vector<Vec2> v(points);
+    const Vec2* v = points.begin();  // read in place: this runs for every sample of a shape
     float d = glm::dot(p - v[0], p - v[0]);
     float s = 1;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i, ++i) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
@@ -84,9 +84,10 @@ float Arc(Vec2 p, float r, float facing, float half, float width) {
     const float c = std::cos(-facing), s = std::sin(-facing);
     Vec2 q{p.x * c - p.y * s, p.x * s + p.y * c};
     q.y = std::abs(q.y);
-    if (std::atan2(q.y, q.x) <= half)
+    const Vec2 end{std::cos(half), std::sin(half)};
+    if (end.x * q.y - end.y * q.x <= 0)  // within `half` of the facing
         return std::abs(glm::length(q) - r) - width;
-    return glm::length(q - r * Vec2(std::cos(half), std::sin(half))) - width;
+    return glm::length(q - r * end) - width;
 }
 float Box(Vec2 p, Vec2 centre, Vec2 half) {
     return RoundBox(p - centre, half, 0);
@@ -167,13 +168,14 @@ public:
                     Rgba c = shader(pixel + offset - centre);
                     return Vec4(Vec3(c) * c.a, c.a);
                 };
-                // Where the pixel's outer samples agree the shape is flat there: skip the rest.
+                // Where the pixel's outer samples agree the shape is flat there, or its colour a gentle slope that
+                // the corners average as well as all the samples would: skip the rest.
                 Vec4 corners[4] = {sample(0, 0), sample(kSamples - 1, 0), sample(0, kSamples - 1),
                                    sample(kSamples - 1, kSamples - 1)};
                 Vec4 lo = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
                 Vec4 hi = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
                 Vec4 sum(0);
-                if (glm::all(glm::lessThan(hi - lo, Vec4(1.0f / 512)))) {
+                if (glm::all(glm::lessThan(hi - lo, Vec4(1.0f / 64, 1.0f / 64, 1.0f / 64, 1.0f / 512)))) {
                     sum = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
                 } else {
                     for (int sy = 0; sy < kSamples; ++sy)
