@@ -220,7 +220,7 @@ private:
 
 constexpr float kPi = 3.14159265f;
 
-// Icons that say what their button does: each setting, trader offer and village building has its own.
+// Icons that say what their button does: each setting, trader offer, bonus and village building has its own.
 template <class Add>
 void PaintButtonIcons(Add& add) {
     const Rgba white{1, 1, 1, 1};
