@@ -454,6 +454,22 @@ void PaintButtonIcons(Add& add) {
     add("icon_flame", 96, 96,
         LayeredIcon({{[flame](Vec2 p) { return flame(p, 1); }, {0.98f, 0.42f, 0.15f, 1}},
                      {[flame](Vec2 p) { return flame(p - Vec2(0, -12), 0.5f); }, gold}}));
+    // A hammer over an anvil: the forge.
+    add("icon_forge", 96, 96,
+        LayeredIcon({{[](Vec2 p) {
+                          return std::min(
+                              {Polygon(p, {{-36, -2}, {30, -2}, {30, -10}, {14, -18}, {-20, -18}, {-36, -8}}),
+                               Box(p, {-3, -25}, {9, 8}), Box(p, {-3, -34}, {20, 4})});
+                      },
+                      slate},
+                     {[](Vec2 p) {
+                          return Segment(Turn(p, kPi * 0.22f), {10, 2}, {10, 40}) - 4;
+                      },
+                      wood},
+                     {[](Vec2 p) {
+                          return Box(Turn(p, kPi * 0.22f), {10, 34}, {16, 7});
+                      },
+                      steel}}));
     // A screen showing a play mark: an advert to watch.
     add("icon_advert", 96, 96,
         LayeredIcon({{[](Vec2 p) {
