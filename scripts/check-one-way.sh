@@ -90,4 +90,9 @@ report "A walk is held as it comes, const auto members = Members(...), and a hel
 report "A file that includes ecs/ecs.h has the walks from it, not from engine/ecs/members.h as well (scripts/respell-one-way.sh rewrites it)" \
     "$(matches '(?m)\A(?=[\s\S]*^#include "ecs\/ecs\.h"$)[\s\S]*?\K^#include "engine\/ecs\/members\.h"$' "${outside_engine[@]}" || true)"
 
+# The kinds that behaviours state for themselves (engine/scene/behaviour.h), found without a run-time type test.
+stated_kinds=$(perl -ne 'print "$1\n" if /static constexpr StatedKind<(\w+)> kKind/' $(git ls-files 'src/*.h') | paste -sd '|')
+report "A behaviour of a kind it states is found by BehaviourAs<T> or GetBehaviour<T> (engine/scene/behaviour.h), not by dynamic_cast" \
+    "$(matches 'dynamic_cast<\s*(?:const\s+)?(?:engine::)?(?:render::)?(?:'"$stated_kinds"')\s*\*\s*>' "${all[@]}" || true)"
+
 exit $status
