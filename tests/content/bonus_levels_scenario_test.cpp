@@ -16,6 +16,7 @@
 #include "engine/scene/scene_template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_text.h"
+#include "game/levels/doors/door_views.h"
 #include "game/units/model/unit_services.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
@@ -381,6 +382,55 @@ TEST(BonusLevelsScenario, TheFirstCavesKeyChestHealthChestAndDeathsByTouch) {
     EXPECT_LT(driver.game()->heroPosition()->z, 10.0f) << "back at the cave's mouth";
     EXPECT_EQ(MemberCount(Game(driver), units::LivingEnemies()), enemies);
     EXPECT_TRUE(driver.ok()) << driver.failureText();
+}
+
+// The fourth bonus level's lesson on the frost vault: the pointer shows the golem key by the entrance, then the
+// button in front of the rime room's door, which the hero with the key stands on; once the door opens the
+// pointer's entity goes and the lesson ends.
+TEST(BonusLevelsScenario, TheFrostVaultsLessonPointsAtTheGolemKeyThenAtItsDoorsButton) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    driver_test::StartOnRow(driver, {.row = 10, .heroLevel = 6});
+    playtest::EnterBonusLevel(driver, 3);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_NE(World(driver).FindObject("lvl_frost_vault"), nullptr);
+    auto step = [&driver] { return Game(driver).userDataEntity().bonusTutorialCurrentStep().value; };
+    auto targets = [&driver] { return Members(Game(driver), GameMatcher::TargetPoint); };
+    EXPECT_EQ(step(), 1004);
+    ASSERT_EQ(targets().size(), 1u);
+    EXPECT_EQ(targets().front().dataKey().value, "golem_key");
+
+    GameEntity door;
+    for (GameEntity each : Members(Game(driver), GameMatcher::Door))
+        if (each.dataKey().value == "Door")
+            door = each;
+    ASSERT_FALSE(door.null());
+    const engine::SceneObject* button = door.doorView().value->DoorButton();
+    ASSERT_NE(button, nullptr);
+
+    driver.Do("steer 2 0 10 0.6");
+    driver.Do("wait 0.5s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_EQ(Game(driver).userDataEntity().userDataKeyInInventory().value, 1);
+    EXPECT_EQ(step(), 1005);
+    ASSERT_EQ(targets().size(), 1u) << "the pointer moved from the key to the door's button";
+    GameEntity pointer = targets().front();
+    ASSERT_TRUE(pointer.hasTransform());
+    EXPECT_EQ(pointer.transform().value.get(), &button->transform());
+    // The step applied again, as a switch of level kind does, keeps the button's one pointer entity.
+    Game(driver).userDataEntity().ReplaceBonusTutorialCurrentStep(1005);
+    driver.Do("wait 2");
+    ASSERT_EQ(targets().size(), 1u);
+    EXPECT_EQ(targets().front(), pointer);
+
+    const engine::Vec3 at = button->transform().position();
+    driver.Do("steer " + std::to_string(at.x) + " 0 " + std::to_string(at.z) + " 0.4");
+    driver.Do("wait 3s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_TRUE(door.unlockedDoor().value);
+    EXPECT_EQ(step(), 1007);
+    EXPECT_TRUE(Game(driver).userDataEntity().bonusTutorialEnded().value);
+    EXPECT_FALSE(pointer.alive()) << "the pointer's entity goes with the lesson";
+    EXPECT_TRUE(targets().empty());
 }
 
 // The key-and-door lesson of the fourth bonus level on points at a key and a door by their names.

@@ -1,7 +1,7 @@
 // The sounds the game plays sit at even levels and none hisses: measured over its loudest 50 ms, none is so faint
 // that it vanishes under the music nor so loud that it jumps out of the mix, and the energy of none lies mostly in
 // the highest, harshest band. At the volumes the game plays them, the effects lie close together and the music
-// beneath them; and no one-shot starts with a click.
+// beneath them; no one-shot starts with a click, and none leans to one side of silence.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +137,24 @@ TEST(SoundLevels, EveryOneShotStartsFromSilence) {
         EXPECT_LT(std::abs(samples.front()), 0.01f) << entry.path().stem().string() << " starts with a click";
     }
     EXPECT_GE(oneShots, 40);
+}
+
+// A sound whose average is not silence pushes everything mixed with it towards full scale and wastes headroom.
+TEST(SoundLevels, EverySoundIsCentredOnSilence) {
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(app_test::ShippedAssets() / "sounds")) {
+        if (entry.path().extension() != ".sound")
+            continue;
+        ++sounds;
+        const auto samples = engine::RenderSound(Describe(entry.path()));
+        double sum = 0;
+        for (float sample : samples)
+            sum += sample;
+        const double offset = sum / static_cast<double>(samples.size());
+        EXPECT_LT(std::abs(offset), 0.02 * Rms(samples, 0, samples.size()))
+            << entry.path().stem().string() << " is off centre by " << offset;
+    }
+    EXPECT_GE(sounds, 40);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ecs/members.h"
 #include "engine/scene/scene_object.h"
 #include "game/base/chests/chest_money_pack_view.h"
+#include "game/units/model/unit_services.h"
 #include "game/units/villagers/locked_villager_view.h"
 #include "root/driver/campaign/campaign_bot.h"
 #include "root/driver/driver.h"
@@ -86,6 +87,65 @@ TEST(VillagerRescue, TheCageOpensForItsOwnSquadsAndItsChestSpillsItsCoinsForTheH
     EXPECT_TRUE(chest.isChestIsEmpty()) << "and the hero took every one";
     EXPECT_EQ(chest.chestSilverCount().Value, 0);
     EXPECT_FALSE(view->chest->object().activeSelf()) << "the emptied chest is put away";
+}
+
+// The forest's cage in the new player's lesson: the launcher is shown and fired, and the fall of the camp that guards
+// the cage then sends the tutorial on to its villager step, which points at the waiting villager until the hero,
+// led there, frees it.
+TEST(VillagerRescue, TheTutorialPointsAtTheVillagerOnceItsGuardsFallUntilItIsFreed) {
+    playtest::RunSettings settings;
+    settings.adverts = "none";
+    playtest::Driver driver(settings, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    // Level 0's lesson is over: the tutorial waits for the launcher, which the camp's first buildings bring out.
+    driver.game()->contexts().game.userDataEntity().ReplaceTutorialCurrentStep(7);
+    driver_test::RestartOnRow(driver, {.row = 1}, true);
+    GameContext& game = driver.game()->contexts().game;
+    auto step = [&game] { return game.userDataEntity().tutorialCurrentStep().value; };
+    ASSERT_EQ(step(), 8) << "the lesson shows the launcher";
+    GameEntity launcher = FirstMember(game, GameMatcher::AllOf({GameMatcher::Launcher, GameMatcher::Bounds}));
+    ASSERT_FALSE(launcher.null());
+    const engine::Vec3 zone = launcher.bounds().value.center;
+    driver.Do("steer " + std::to_string(zone.x) + " 0 " + std::to_string(zone.z) + " 0.4");
+    driver.Do("wait 1s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_EQ(step(), 10) << "standing in its zone fires the launcher";
+
+    // The camp's squad falls (the fight itself is the battle's to show).
+    GameEntity villager = FirstMember(game, GameMatcher::Villager);
+    ASSERT_FALSE(villager.null());
+    const engine::SceneObject* camp = villager.lockedVillagerView().value->enemyUnitAreas.at(0).get();
+    ASSERT_NE(camp, nullptr);
+    int squad = -1;
+    for (GameEntity area : Members(game, GameMatcher::EnemyUnitArea))
+        if (area.hashCode().value == static_cast<int>(camp->id()))
+            squad = area.squadIndex().value;
+    int guards = 0;
+    for (GameEntity enemy : Members(game, units::LivingEnemies()))
+        if (enemy.hasSquadIndex() && enemy.squadIndex().value == squad) {
+            enemy.ReplaceHealth(0);
+            ++guards;
+        }
+    ASSERT_GT(guards, 0) << "the camp had its squad";
+    driver.Do("wait 1s");
+    ASSERT_TRUE(villager.isAllEnemyAroundIsDown()) << "the camp fell";
+    ASSERT_FALSE(villager.isFreeVillager());
+    EXPECT_EQ(step(), 11);
+    const auto targets = Members(game, GameMatcher::TargetPoint);
+    ASSERT_EQ(targets.size(), 1u) << "one pointer, on the villager who waits";
+    EXPECT_EQ(targets.front(), villager);
+
+    // Through the ridge's gap to the cage.
+    driver.Do("steer -1 0 24 1");
+    driver.Do("steer -1 0 36 1");
+    const engine::Vec3 at = villager.transform().value->position();
+    driver.Do("steer " + std::to_string(at.x) + " 0 " + std::to_string(at.z) + " 1.2");
+    driver.Do("wait 1s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_TRUE(villager.isFreeVillager()) << "the hero freed the villager";
+    EXPECT_EQ(step(), 13) << "and the lesson went on";
+    EXPECT_FALSE(villager.isTargetPoint());
 }
 
 // The jungle's second stage (row 14, level 6) cages a villager on the upper terrace who leaves a skin chest: it pops

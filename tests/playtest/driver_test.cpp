@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "ecs/contexts.h"
 #include "engine/app/runtime.h"
@@ -300,4 +303,34 @@ TEST_F(PlaytestDriver, ShotsDrawOffscreenWithoutChangingTheRun) {
     const std::string drawn = run(shots);
     EXPECT_GT(std::filesystem::file_size(shots / "started.png"), 0u);
     EXPECT_EQ(run({}), drawn);
+}
+
+// A run with a sound capture writes a WAV file that grows by every frame it plays, across a restart too, and whose
+// header always gives its true size; the summary tells what the limiter did.
+TEST_F(PlaytestDriver, ASoundCaptureIsAWavFileOfTheWholeRun) {
+    RunSettings settings;
+    const std::filesystem::path folder = engine::testing::FreshFolder("playtest-wav");
+    settings.audioWav = folder / "run.wav";
+    Driver driver(settings, boot);
+    ASSERT_TRUE(driver.Boot());
+    driver.RunFrames(60);
+    ASSERT_TRUE(driver.Do("restart 60")) << driver.failureText();
+    driver.RunFrames(60);
+    const nlohmann::ordered_json summary = driver.Summary();
+    ASSERT_TRUE(summary.contains("audio"));
+    EXPECT_NEAR(summary["audio"]["seconds"].get<double>(), 2.0, 0.01);
+    EXPECT_EQ(summary["audio"]["limited_share"].get<double>(), 0.0) << "a silent run leaves the limiter idle";
+
+    std::ifstream in(settings.audioWav, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 44u);
+    auto word = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+    };
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(word(24), 44100u) << "the mixer's rate";
+    EXPECT_EQ(word(4), bytes.size() - 8);
+    EXPECT_EQ(word(40), bytes.size() - 44);
+    EXPECT_NEAR(static_cast<double>(word(40)), 2.0 * 44100 * 4, 4.0 * 2) << "two seconds of 16-bit stereo";
 }

@@ -19,6 +19,7 @@ void AudioConfig::Bind(engine::FieldBinder& binder) {
     binder.Field("fadeOutVolume", fadeOutVolume);
     binder.Field("winMusic", winMusic);
     binder.Field("failMusic", failMusic);
+    binder.Field("masterVolume", masterVolume);
 }
 
 AudioEntity AudioConfig::CreateSound(AudioContext& audio, const SoundClip& soundClip, float delayPlay,

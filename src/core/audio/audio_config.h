@@ -36,6 +36,9 @@ public:
     float fadeOutVolume = 0.0f;
     engine::Ref<engine::AudioClip> winMusic;
     engine::Ref<engine::AudioClip> failMusic;
+    // The level of the whole mix: below 1 it leaves the limiter headroom, so that a few sounds together still fit
+    // under full scale and the limiter only guards.
+    float masterVolume = 1.0f;
 
     const engine::Ref<engine::AudioClip>& MainThemeMusic() const { return mainThemeMusic; }
     float FadeInTime() const { return fadeInTime; }

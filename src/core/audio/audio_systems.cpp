@@ -6,6 +6,7 @@
 #include "ecs/ecs.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/ecs/rule.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -423,6 +424,7 @@ public:
 
 AudioSystems::AudioSystems(Contexts& contexts, engine::World& world, const AudioConfig& config) {
     const engine::FrameClock& clock = world.service<engine::FrameClock>();
+    world.service<engine::AudioSystem>().mixer().SetMasterVolume(config.masterVolume);
     Add<Audio::InitializeSystem>(contexts.audio, world);
     Add<FadeVolumeSystem>(contexts.audio);
     Add<RequestFadeVolumeSystem>(contexts.audio, clock);

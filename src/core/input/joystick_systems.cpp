@@ -212,16 +212,24 @@ void SetActive(GameGroup& group, bool active) {
         joystick.ReplaceJoystickActive(active);
 }
 
-// Play starts: the hero follows the stick.
+// Play starts: the hero follows the stick, unless a camera reveal is on. The Play tap is seen here a frame after the
+// game started, when the reveal of a building that the level brings (the launcher, the airport) has already locked
+// the stick; the reveal hands it back itself once its camera has returned.
 class JoystickActivateOnGameStartReactSystem final : public engine::ecs::ReactiveSystem<StateEntity> {
 public:
     JoystickActivateOnGameStartReactSystem(StateContext& state, GameContext& game)
-        : ReactiveSystem(state, StateMatcher::Game.Added()), _joystickGroup(game, GameMatcher::Joystick) {}
+        : ReactiveSystem(state, StateMatcher::Game.Added()),
+          _joystickGroup(game, GameMatcher::Joystick),
+          _reveals(game, GameMatcher::ShowNewUnlockedPlaceTimer) {}
 
 private:
-    void Execute(StateEntities) override { SetActive(_joystickGroup, true); }
+    void Execute(StateEntities) override {
+        if (_reveals.empty())
+            SetActive(_joystickGroup, true);
+    }
 
     GameGroup _joystickGroup;
+    GameGroup _reveals;
 };
 
 // The all-enemies-killed banner switches the stick off while it plays and on when it ends.

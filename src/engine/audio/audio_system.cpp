@@ -65,7 +65,13 @@ void AudioSystem::Update(double unscaledSeconds) {
     pendingFrames_ += unscaledSeconds * kSampleRate;
     auto frames = static_cast<int>(std::floor(pendingFrames_));
     pendingFrames_ -= frames;
-    mixer_->Advance(frames);
+    if (!capture_) {
+        mixer_->Advance(frames);
+        return;
+    }
+    captured_.resize(static_cast<std::size_t>(frames) * Mixer::kChannels);
+    mixer_->Render(captured_.data(), frames);
+    capture_(captured_.data(), frames);
 }
 
 }  // namespace engine

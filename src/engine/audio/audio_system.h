@@ -4,6 +4,7 @@
 // Promises:
 // - Works the same with and without a sound device, except that without one nothing is heard. Clips, their
 //   lengths, voices and whether they still play all behave alike; without a device, Update moves the voices on.
+// - Without a device, a capture hears what a device would: Update then mixes the output and hands it over.
 // - Sound runs on real time: Update takes unscaled seconds, so sounds play on while the game's time scale is 0.
 // - Loading a clip twice by the same path gives the same clip. A broken description throws SoundAssetError with
 //   the file, the line and what was expected; a missing file names the file.
@@ -11,6 +12,7 @@
 //   quiet rather than reaching into freed memory.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +54,11 @@ public:
     Ref<AudioClip> AddClip(const std::string& name, std::string_view description);
     int clipCount() const { return static_cast<int>(clips_.size()); }
 
+    // Interleaved stereo frames as the mixer renders them.
+    using Capture = std::function<void(const float* frames, int count)>;
+    // Without a device, Update mixes into the capture rather than only moving the voices on; an empty one ends it.
+    void SetCapture(Capture capture) { capture_ = std::move(capture); }
+
     // Called once a frame with the unscaled frame time.
     void Update(double unscaledSeconds);
     // Unscaled seconds passed to Update so far.
@@ -65,6 +72,8 @@ private:
     std::map<std::string, AudioClip*> byPath_;
     double time_ = 0;
     double pendingFrames_ = 0;
+    Capture capture_;
+    std::vector<float> captured_;
 };
 
 }  // namespace engine

@@ -36,9 +36,11 @@ Mixer::VoiceId Mixer::Play(Samples samples, VoiceSettings settings) {
         return 0;
     std::lock_guard lock(mutex_);
     if (static_cast<int>(voices_.size()) >= kMaxVoices) {
-        // Voices are kept in start order; drop the oldest one already fading out, or else the oldest.
-        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.stopping; });
-        voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
+        // Voices are kept in start order: the first one fading out goes, else the oldest one-shot, else the oldest.
+        auto dropped = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.stopping; });
+        if (dropped == voices_.end())
+            dropped = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+        voices_.erase(dropped != voices_.end() ? dropped : voices_.begin());
     }
     Voice voice;
     voice.id = nextId_++;
@@ -103,6 +105,16 @@ float Mixer::masterVolume() const {
     return master_;
 }
 
+Mixer::LimiterStats Mixer::limiterStats() const {
+    std::lock_guard lock(mutex_);
+    return stats_;
+}
+
+void Mixer::ResetLimiterStats() {
+    std::lock_guard lock(mutex_);
+    stats_ = {};
+}
+
 template <bool kMix>
 void Mixer::StepVoices(std::size_t count) {
     for (Voice& voice : voices_) {
@@ -146,6 +158,7 @@ void Mixer::Render(float* out, int frames) {
     auto count = static_cast<std::size_t>(std::max(frames, 0));
     mono_.assign(count, 0.0f);
     StepVoices<true>(count);
+    stats_.frames += count;
 
     for (std::size_t i = 0; i < count; ++i) {
         // Instant attack, slow release: the gain drops at once to keep a peak under the ceiling, then recovers.
@@ -153,6 +166,11 @@ void Mixer::Render(float* out, int frames) {
         limiterGain_ += (1.0f - limiterGain_) * kLimiterRelease;
         if (std::abs(sample) * limiterGain_ > kCeiling)
             limiterGain_ = kCeiling / std::abs(sample);
+        stats_.peakSum = std::max(stats_.peakSum, std::abs(sample));
+        // Within a thousandth of 1 the release has all but ended: the limiter no longer acts.
+        if (limiterGain_ < 0.999f)
+            ++stats_.limitedFrames;
+        stats_.minGain = std::min(stats_.minGain, limiterGain_);
         sample *= limiterGain_;
         out[2 * i] = sample;
         out[2 * i + 1] = sample;

@@ -5,7 +5,9 @@
 // - Thread-safe: the game changes voices while the output device pulls samples on its own thread.
 // - Voice ids are never reused; asking about a finished or stopped voice is safe and answers "not playing".
 // - Nothing grates: volume changes and stops are ramped over a few milliseconds, and a limiter holds the sum
-//   below full scale however many voices pile up.
+//   below full scale however many voices pile up. How often it had to act is counted (limiterStats).
+// - At the voice cap a new voice takes the place of one already fading out, or else of the oldest one-shot: a loop
+//   (the music) gives way only when every voice is a loop.
 // - Time moves only as samples are rendered, or advanced without output; nothing here reads the game's (scaled)
 //   clock.
 
@@ -21,7 +23,7 @@ namespace engine {
 class Mixer {
 public:
     static constexpr int kChannels = 2;
-    // Beyond this many voices a new one takes the place of the oldest.
+    // Beyond this many voices a new one takes the place of another (see above).
     static constexpr int kMaxVoices = 64;
     static constexpr float kCeiling = 0.98f;
 
@@ -48,6 +50,16 @@ public:
 
     void SetMasterVolume(float volume);
     float masterVolume() const;
+
+    // What the limiter did over the frames rendered since the last reset.
+    struct LimiterStats {
+        std::uint64_t frames = 0;
+        std::uint64_t limitedFrames = 0;  // frames whose gain was held below 1
+        float minGain = 1.0f;
+        float peakSum = 0.0f;  // the loudest sum of the voices before the limiter
+    };
+    LimiterStats limiterStats() const;
+    void ResetLimiterStats();
 
     // Writes `frames` interleaved stereo frames and moves every voice on by that much.
     void Render(float* out, int frames);
@@ -78,6 +90,7 @@ private:
     VoiceId nextId_ = 1;
     float master_ = 1.0f;
     float limiterGain_ = 1.0f;
+    LimiterStats stats_;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ constexpr double kMinEdge = 0.001;   // shortest attack and release, so no note 
 constexpr double kCrossfade = 0.05;  // seam cross-fade for layers that sustain through a loop
 constexpr double kOneShotFadeOut = 0.005;
 constexpr double kFilterRingOut = 0.05;
+constexpr double kOffsetCutoff = 20.0;  // Hz: the one-shots' offset-removing high-pass
 
 struct Event {
     double start = 0;  // seconds
@@ -192,6 +193,28 @@ void AddLooped(const SoundDescription& sound, const LayerDescription& layer, con
         mix[i % count] += samples[i];
 }
 
+// A sound that leans to one side (a thud's first half-wave, noise stepping slowly) pushes every voice it is mixed
+// with towards the ceiling and wastes headroom. A loop loses its average, which keeps its seam; a one-shot goes
+// through a gentle high-pass far below anything heard, which keeps its start at silence.
+void RemoveOffset(bool loop, std::vector<float>& mix) {
+    if (loop) {
+        double sum = 0;
+        for (float sample : mix)
+            sum += sample;
+        const auto mean = static_cast<float>(sum / static_cast<double>(mix.size()));
+        for (float& sample : mix)
+            sample -= mean;
+        return;
+    }
+    const double pole = std::exp(-2 * std::numbers::pi * kOffsetCutoff / kSampleRate);
+    double input = 0, output = 0;
+    for (float& sample : mix) {
+        output = sample - input + pole * output;
+        input = sample;
+        sample = static_cast<float>(output);
+    }
+}
+
 }  // namespace
 
 double RenderedLength(const SoundDescription& sound) {
@@ -218,6 +241,7 @@ std::vector<float> RenderSound(const SoundDescription& sound) {
                 mix[i] += samples[i];
         }
     }
+    RemoveOffset(sound.loop, mix);
     if (!sound.loop) {
         auto fade = std::min(count / 4, static_cast<std::size_t>(kOneShotFadeOut * kSampleRate));
         for (std::size_t i = 0; i < fade; ++i)

@@ -27,9 +27,11 @@ public:
                 value = static_cast<float>(std::sin(2 * std::numbers::pi * p));
                 break;
             case Waveform::Square: {
+                // A pulse narrower than half spends longer low than high; lifting it by that difference keeps it
+                // centred on zero, so a thin pulse carries no offset into the mix.
                 double falling = p + 1 - duty_;
                 value = static_cast<float>((p < duty_ ? 1.0 : -1.0) + Blep(p, step) -
-                                           Blep(falling - std::floor(falling), step));
+                                           Blep(falling - std::floor(falling), step) + (1.0 - 2.0 * duty_));
                 break;
             }
             case Waveform::Saw:

@@ -14,6 +14,7 @@ bool Feedback::Play(const FeedbackServices& services, double now, Vec3 position,
     if (lastPlay_ && now - *lastPlay_ < cooldown_ - 1e-6)
         return false;
     lastPlay_ = now;
+    ++plays_;
     FeedbackPlay play{services, position, intensity, random_};
     for (const auto& item : items_)
         if (item->active())

@@ -45,6 +45,9 @@ public:
         return static_cast<Item*>(FirstItem(Item::kKind));
     }
 
+    // How many plays went through (refused ones do not count).
+    int plays() const { return plays_; }
+
     // False, and nothing played, while the cool-down of the last play runs.
     bool Play(const FeedbackServices& services, double now, Vec3 position, float intensity = 1.0f);
     void Stop(const FeedbackServices& services);
@@ -53,6 +56,7 @@ private:
     std::string name_;
     float cooldown_ = 0;
     std::optional<double> lastPlay_;
+    int plays_ = 0;
     std::vector<std::unique_ptr<FeedbackItem>> items_;
     std::minstd_rand random_{0x5eed};
 };

@@ -12,6 +12,7 @@
 #include "ecs/contexts.h"
 #include "engine/app/presenter.h"
 #include "engine/app/runtime.h"
+#include "engine/audio/audio_system.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_manager.h"
 #include "engine/core/log.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_rect.h"
 #include "root/driver/state_hash.h"
+#include "root/driver/wav_capture.h"
 
 namespace playtest {
 
@@ -211,6 +213,15 @@ bool Driver::Boot() {
     }
     if (!game_)
         return Fail(0, "the game did not boot");
+    if (!settings_.audioWav.empty()) {
+        try {
+            if (!wav_)
+                wav_ = std::make_unique<WavCapture>(settings_.audioWav);
+        } catch (const std::exception& error) {
+            return Fail(0, error.what());
+        }
+        wav_->Attach(game_->runtime().audio());
+    }
     return true;
 }
 
@@ -652,8 +663,19 @@ Json Driver::Summary() {
     Json failures = Json::array();
     for (const std::string& failure : failures_)
         failures.push_back(failure);
-    return Json{{"ok", ok()},        {"errors", errors_.load()},  {"warnings", warnings_.load()},
-                {"frames", frames_}, {"state_hash", stateHash()}, {"failures", std::move(failures)}};
+    Json summary{{"ok", ok()},        {"errors", errors_.load()},  {"warnings", warnings_.load()},
+                 {"frames", frames_}, {"state_hash", stateHash()}, {"failures", std::move(failures)}};
+    if (wav_ && game_) {
+        const engine::Mixer::LimiterStats limiter = game_->runtime().audio().mixer().limiterStats();
+        const double share = limiter.frames == 0
+                                 ? 0.0
+                                 : static_cast<double>(limiter.limitedFrames) / static_cast<double>(limiter.frames);
+        summary["audio"] = Json{{"seconds", wav_->seconds()},
+                                {"limited_share", share},
+                                {"limiter_min_gain", limiter.minGain},
+                                {"peak_sum", limiter.peakSum}};
+    }
+    return summary;
 }
 
 }  // namespace playtest

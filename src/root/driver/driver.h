@@ -43,6 +43,8 @@ class RuleTally;
 
 namespace playtest {
 
+class WavCapture;
+
 struct RunSettings {
     std::uint32_t seed = 1;
     // Empty: a fresh temporary folder.
@@ -57,6 +59,8 @@ struct RunSettings {
     std::string consent = "accept";
     // The language and region the device reports, as "hi-IN".
     std::string locale = "en-US";
+    // When set, what the run sounds like is written to this WAV file as it plays (wav_capture.h).
+    std::filesystem::path audioWav;
     // Empty: the runtime looks for the assets next to the program and above it.
     std::filesystem::path assetsFolder;
     // A developer's run: the testers' panels and the keyboard, as `flagstead --debug` has them.
@@ -160,7 +164,8 @@ public:
     const std::vector<std::string>& failures() const { return failures_; }
     std::string failureText() const;
     std::string stateHash();
-    // The run's summary, printed by the program as its last line.
+    // The run's summary, printed by the program as its last line; with a sound capture it also tells how long it is
+    // and what the limiter did since the last boot.
     nlohmann::ordered_json Summary();
 
     const RunSettings& settings() const { return settings_; }
@@ -187,6 +192,8 @@ private:
     std::unique_ptr<GameSession> game_;
     // Made on the first shot when the game has no presenter; goes before the runtime.
     std::unique_ptr<engine::Presenter> presenter_;
+    // With settings.audioWav: made on the first boot and kept over restarts.
+    std::unique_ptr<WavCapture> wav_;
     int logListener_ = -1;
     // The log may call from the preference store's writer thread.
     std::atomic<int> errors_{0};

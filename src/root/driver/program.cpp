@@ -168,6 +168,8 @@ int ProgramMain(int argc, char** argv, const BootFn& boot) {
         ->capture_default_str();
     app.add_option("--locale", settings.locale, "the device's language and region, as hi-IN")->capture_default_str();
     app.add_flag("--debug", settings.debug, "a developer's run: the testers' panels and the keyboard");
+    app.add_option("--audio-wav", settings.audioWav,
+                   "write what the run sounds like (the mixer's output) to this WAV file as it plays");
     app.add_option("--assets", settings.assetsFolder, "the assets folder (default: found next to the program)");
     app.add_option("--frames", frames, "without a script: how many frames to run")->capture_default_str();
     std::string rulesRanFile;

@@ -19,6 +19,7 @@ void FeedbackItems::Bind(engine::FieldBinder& b) {
     b.Field("loop", loop);
     b.Optional("haptics", haptics, "a feedback may play without a vibration");
     b.Field("shake", shake);
+    b.Field("cooldown", cooldown);
 }
 
 void FeedbackItems::Apply() {
@@ -30,6 +31,7 @@ void FeedbackItems::Apply() {
         player = &object().AddBehaviour<engine::FeedbackPlayer>();
     engine::Feedback& feedback = player->feedback();
     feedback.SetName(object().name());
+    feedback.SetCooldown(cooldown);
     if (sound) {
         auto& item = feedback.Add<engine::SoundItem>();
         item.clip = sound;

@@ -28,6 +28,9 @@ public:
     bool loop = false;
     std::vector<Haptic> haptics;
     float shake = 0.0f;  // camera shake amplitude in metres; 0 for none
+    // Seconds after a play in which the player refuses to play again: an event raised every frame while it lasts
+    // (a step, a hit's fading flash) then sounds once. 0 lets every play through.
+    float cooldown = 0.0f;
 
     void Bind(engine::FieldBinder& binder) override;
     // Builds the items once; later calls do nothing.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/sample_rate.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
@@ -60,6 +64,37 @@ TEST(AudioSystem, WithoutADeviceIsSilentButNotBroken) {
     source.SetClip(clip);
     source.Play();
     EXPECT_TRUE(source.isPlaying());
+}
+
+// Without a device a capture hears the mix as a device would: every frame of the time passed, the sound while it
+// plays and silence after; without one the voices still move on.
+TEST(AudioSystem, ACaptureHearsTheMixWhereNoDeviceIs) {
+    HeadlessAudio h;
+    std::vector<float> heard;
+    h.audio.SetCapture([&](const float* frames, int count) {
+        heard.insert(heard.end(), frames, frames + static_cast<std::ptrdiff_t>(count) * Mixer::kChannels);
+    });
+    SoundSource source(h.audio);
+    source.SetClip(h.beep);
+    source.Play();
+    for (int frame = 0; frame < 60; ++frame)
+        h.audio.Update(1.0 / 60);
+    ASSERT_NEAR(static_cast<double>(heard.size()), kSampleRate * Mixer::kChannels, Mixer::kChannels);
+    auto loudest = [&](std::size_t from, std::size_t to) {
+        float peak = 0;
+        for (std::size_t i = from; i < to; ++i)
+            peak = std::max(peak, std::abs(heard[i]));
+        return peak;
+    };
+    const std::size_t half = heard.size() / 2;
+    EXPECT_GT(loudest(0, half - 2000), 0.3f) << "the beep is heard while it plays";
+    EXPECT_LT(loudest(half + 2000, heard.size()), 1e-4f) << "and silence after it";
+
+    h.audio.SetCapture({});
+    source.Play();
+    h.audio.Update(0.6);
+    EXPECT_FALSE(source.isPlaying()) << "without the capture the voices still move on";
+    EXPECT_NEAR(static_cast<double>(heard.size()), kSampleRate * Mixer::kChannels, Mixer::kChannels);
 }
 
 // Sound runs on the unscaled seconds it is given, so a clip plays out in its own length however the game's clock

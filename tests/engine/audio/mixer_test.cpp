@@ -78,16 +78,53 @@ TEST(Mixer, VolumeAndPitchChangeAPlayingVoice) {
     EXPECT_NEAR(mixer.Position(voice), 2000.0 / 44100, 1e-3);
 }
 
-TEST(Mixer, TheOldestVoiceGivesWayBeyondTheLimit) {
+// Beyond the cap the oldest one-shot gives way; a loop (the music) only when nothing but loops plays.
+TEST(Mixer, TheOldestOneShotGivesWayBeyondTheLimitAndALoopPlaysOn) {
     Mixer mixer;
     auto held = std::make_shared<std::vector<float>>(44100, 0.1f);
+    Mixer::VoiceId music = mixer.Play(held, {.loop = true});
     Mixer::VoiceId first = mixer.Play(held, {});
-    for (int i = 1; i < Mixer::kMaxVoices; ++i)
+    Mixer::VoiceId second = mixer.Play(held, {});
+    for (int i = 3; i < Mixer::kMaxVoices; ++i)
         mixer.Play(held, {});
     Mixer::VoiceId extra = mixer.Play(held, {});
+    EXPECT_TRUE(mixer.IsPlaying(music));
     EXPECT_FALSE(mixer.IsPlaying(first));
+    EXPECT_TRUE(mixer.IsPlaying(second));
     EXPECT_TRUE(mixer.IsPlaying(extra));
     EXPECT_EQ(mixer.voiceCount(), Mixer::kMaxVoices);
+
+    Mixer loops;
+    Mixer::VoiceId oldest = loops.Play(held, {.loop = true});
+    for (int i = 1; i < Mixer::kMaxVoices; ++i)
+        loops.Play(held, {.loop = true});
+    loops.Play(held, {});
+    EXPECT_FALSE(loops.IsPlaying(oldest));
+    EXPECT_EQ(loops.voiceCount(), Mixer::kMaxVoices);
+}
+
+// The limiter's counts: idle under a quiet sum, acting in every frame of a sum above the ceiling.
+TEST(Mixer, CountsTheFramesInWhichTheLimiterActs) {
+    Mixer quiet;
+    quiet.Play(Tone(440, 0.5f), {});
+    Render(quiet, 4000);
+    Mixer::LimiterStats idle = quiet.limiterStats();
+    EXPECT_EQ(idle.frames, 4000u);
+    EXPECT_EQ(idle.limitedFrames, 0u);
+    EXPECT_FLOAT_EQ(idle.minGain, 1.0f);
+    EXPECT_NEAR(idle.peakSum, 0.5f, 0.01f);
+
+    Mixer loud;
+    auto held = std::make_shared<std::vector<float>>(44100, 0.6f);
+    loud.Play(held, {});
+    loud.Play(held, {});
+    Render(loud, 4000);
+    Mixer::LimiterStats acting = loud.limiterStats();
+    EXPECT_EQ(acting.limitedFrames, 4000u);
+    EXPECT_NEAR(acting.minGain, Mixer::kCeiling / 1.2f, 0.01f);
+    EXPECT_NEAR(acting.peakSum, 1.2f, 0.01f);
+    loud.ResetLimiterStats();
+    EXPECT_EQ(loud.limiterStats().frames, 0u);
 }
 
 // Without an output device the voices are only moved on; they must end, wrap and fade exactly as when mixed.

@@ -4,11 +4,11 @@
 
 #include "core/common/current_game.h"
 #include "core/common/detection_area.h"
-#include "core/common/entity_position.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/field_binder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "game/levels/doors/door_views.h"
 #include "game/levels/tutorial/tutorial_support.h"
 
 void BonusLevelTutorialTrigger::Bind(engine::FieldBinder& b) {
@@ -30,7 +30,6 @@ using engine::ecs::Matcher;
 
 constexpr const char* kGolemKey = "golem_key";
 constexpr const char* kDoor = "Door";
-constexpr const char* kDoorButton = "button";
 
 int BonusStep(GameEntity profile) {
     return profile.hasBonusTutorialCurrentStep() ? profile.bonusTutorialCurrentStep().value : 1000;
@@ -132,18 +131,17 @@ private:
                 return e;
         return {};
     }
-    // The door's button object carries the pointer's own entity; made once and reused while it lives.
+    // The door's button object carries the pointer's own entity; made once and reused while it lives. The button
+    // is the one the door's view was given, whatever the template calls it.
     BonusDoorButtonTarget* ButtonTarget(bool make) {
         GameEntity door = Named(GameMatcher::Door, kDoor);
-        engine::SceneTransform* body = door.null() ? nullptr : TransformOf(door);
-        if (body == nullptr)
-            return nullptr;
-        engine::SceneTransform* button = body->Find(kDoorButton);
+        const DoorView* view = !door.null() && door.hasDoorView() ? door.doorView().value.get() : nullptr;
+        engine::SceneObject* button = view != nullptr ? view->DoorButton() : nullptr;
         if (button == nullptr)
             return nullptr;
-        auto* target = button->object().GetBehaviour<BonusDoorButtonTarget>();
+        auto* target = button->GetBehaviour<BonusDoorButtonTarget>();
         if (target == nullptr && make)
-            target = &button->object().AddBehaviour<BonusDoorButtonTarget>();
+            target = &button->AddBehaviour<BonusDoorButtonTarget>();
         return target;
     }
     void PointAtDoorButton() {

@@ -186,9 +186,11 @@ private:
                 return;
             }
     }
+    // The villager whose guards have fallen and who waits to be freed. The guards' fall itself took the villager's
+    // lock away, so the lock is no mark of it; a villager freed already needs no pointer.
     void PointAtFreeableVillager() {
         static const Matcher villagers = GameMatcher::AllOf({GameMatcher::Villager, GameMatcher::AllEnemyAroundIsDown})
-                                             .AnyOf({GameMatcher::LockedVillager, GameMatcher::FreeVillager});
+                                             .NoneOf({GameMatcher::FreeVillager});
         Point(villagers);
     }
 

@@ -1,5 +1,5 @@
-// The bonus levels' tutorial: the ability lesson that holds time until the ability is used, the key and door
-// pointers from the fourth bonus level on, and the switch between the two tutorials.
+// The bonus levels' tutorial: the ability lesson that holds time until the ability is used and the switch between
+// the two tutorials. The key and door pointers are played on the shipped frost vault (the bonus levels' scenario).
 #include "game/levels/tutorial/bonus_tutorial_systems.h"
 #include "tutorial_test_support.h"
 
@@ -91,43 +91,6 @@ TEST_F(BonusTutorialTest, OnlyTheFirstBonusLevelsFlagClosesTheAbilityPart) {
         Frame();
         EXPECT_EQ(Step(), expected) << index;
     }
-}
-
-TEST_F(BonusTutorialTest, FromTheFourthBonusLevelTheKeyThenTheDoorButtonAreShown) {
-    GameEntity key = Placed("golem key");
-    key.isKey(true);
-    key.AddDataKey("golem_key");
-    GameEntity door = Placed("door");
-    door.isDoor(true);
-    door.AddDataKey("Door");
-    engine::SceneObject& button = world.CreateObject("button", &door.transform().value->object().transform());
-
-    EnterBonusLevel(3);
-    Frame();
-    EXPECT_EQ(Step(), 1004);
-    EXPECT_TRUE(key.isTargetPoint());
-
-    key.AddPickedUpKey(true);
-    Frames(2);
-    EXPECT_EQ(Step(), 1005);
-    EXPECT_FALSE(key.isTargetPoint());
-    auto* target = button.GetBehaviour<BonusDoorButtonTarget>();
-    ASSERT_NE(target, nullptr);
-    GameEntity pointed = target->gameEntity();
-    EXPECT_TRUE(pointed.isTargetPoint());
-
-    // Applying the step again reuses the button's entity.
-    profile.ReplaceBonusTutorialCurrentStep(1005);
-    Frame();
-    EXPECT_EQ(target->gameEntity(), pointed);
-
-    door.AddLockOpened(true);
-    Frames(3);
-    EXPECT_EQ(Step(), 1007);
-    EXPECT_TRUE(profile.bonusTutorialEnded().value);
-    EXPECT_FALSE(pointed.alive());
-    EXPECT_FALSE(target->linked());
-    EXPECT_NE(world.FindObject("button"), nullptr) << "the door's button stays";
 }
 
 // Counts the passes in which the main step was written.

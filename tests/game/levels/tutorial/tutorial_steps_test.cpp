@@ -177,6 +177,8 @@ TEST_F(StepMachineTest, LevelOneLeadsThroughTheLauncherAndTheVillager) {
     EXPECT_EQ(Step(), 10);
     EXPECT_FALSE(launcher.isTargetPoint());
 
+    // The guards' fall opens the cage: the lock goes as the villager's step comes.
+    villager.isLockedVillager(false);
     villager.isAllEnemyAroundIsDown(true);
     Frames(2);
     EXPECT_EQ(Step(), 11);
