@@ -63,7 +63,11 @@ void AnimatorManager::Update(float scaledDelta, float unscaledDelta) {
 bool AnimatorManager::InView(const Bounds& local, const glm::mat4& toWorld, int layer) const {
     if (views_.empty())
         return true;
-    const Bounds box = render::TransformBounds(local, toWorld);
+    Bounds box = render::TransformBounds(local, toWorld);
+    // A figure just outside the view still throws its shadow into it: the box reaches sideways by one and a half
+    // of its height, as far as the shadow of a sun no lower than about 34 degrees goes.
+    const float reach = box.extents.y * 3.0f;
+    box.extents += Vec3(reach, 0.0f, reach);
     for (const View& view : views_)
         if (view.layers.Contains(layer) && view.frustum.Intersects(box))
             return true;

@@ -40,7 +40,8 @@ public:
     void AddView(const glm::mat4& viewProjection, LayerMask layers) {
         views_.push_back(View{render::Frustum(viewProjection), layers});
     }
-    // Whether some view could see the local box under the pose `toWorld`, on that layer; true without views.
+    // Whether some view could see the local box under the pose `toWorld`, or its shadow, on that layer; true without
+    // views.
     bool InView(const Bounds& local, const glm::mat4& toWorld, int layer) const;
     // Poses the animators left unposed in the last step that a view sees now.
     void PoseThoseComingIntoView();
