@@ -176,6 +176,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     runtime->navigation_ = std::make_unique<Navigation>(*runtime->physics_, LayersNamed(world, options.walkableLayers),
                                                         LayersNamed(world, options.obstacleLayers));
     runtime->ui_ = std::make_unique<UiEventSystem>(world);
+    runtime->clearance_ = std::make_unique<WorldCanvasClearance>();
     UseWorldCameras(*runtime->ui_, *runtime->cameras_);
     runtime->scenes_ = std::make_unique<SceneLoader>(world, *runtime->resources_, *runtime->behaviours_);
 
@@ -251,7 +252,7 @@ bool Runtime::RunFrame() {
     // The cameras have moved for this frame: what came into view on the way shows its pose in this very frame.
     TellAnimatorsTheViews(*cameras_, *animators_);
     animators_->PoseThoseComingIntoView();
-    KeepWorldCanvasesClear(*ui_, *cameras_, screenSize_);
+    clearance_->Keep(*ui_, *cameras_, screenSize_);
     world_->EndFrame();
 
     frameShown_ = world_->everySceneUpdated();
