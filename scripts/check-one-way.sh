@@ -100,6 +100,11 @@ report "A test starts a returning player with driver_test::StartOnRow, or Restar
 report "A file that includes ecs/ecs.h has the walks from it, not from engine/ecs/members.h as well (scripts/respell-one-way.sh rewrites it)" \
     "$(matches '(?m)\A(?=[\s\S]*^#include "ecs\/ecs\.h"$)[\s\S]*?\K^#include "engine\/ecs\/members\.h"$' "${outside_engine[@]}" || true)"
 
+# The kinds that behaviours state for themselves (engine/scene/behaviour.h), found without a run-time type test.
+stated_kinds=$(perl -ne 'print "$1\n" if /static constexpr StatedKind<(\w+)> kKind/' $(git ls-files 'src/*.h') | paste -sd '|')
+report "A behaviour of a kind it states is found by BehaviourAs<T> or GetBehaviour<T> (engine/scene/behaviour.h), not by dynamic_cast" \
+    "$(matches 'dynamic_cast<\s*(?:const\s+)?(?:engine::)?(?:render::)?(?:'"$stated_kinds"')\s*\*\s*>' "${all[@]}" || true)"
+
 # The matchers a rule makes on its every pass, each place with the rule and its member: in a member of a class that
 # runs each frame (an execute system) other than its constructor, or in the body of an every-frame row. A reactive
 # rule's pass runs on an event and may walk by a matcher it makes there.

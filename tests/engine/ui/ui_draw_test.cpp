@@ -34,11 +34,11 @@ struct DrawFixture : ::testing::Test {
         Draw();
         UiMesh with = mesh;
         for (const auto& b : object.behaviours())
-            if (auto* g = dynamic_cast<Graphic*>(b.get()))
+            if (auto* g = BehaviourAs<Graphic>(b.get()))
                 g->SetEnabled(false);
         Draw();
         for (const auto& b : object.behaviours())
-            if (auto* g = dynamic_cast<Graphic*>(b.get()))
+            if (auto* g = BehaviourAs<Graphic>(b.get()))
                 g->SetEnabled(true);
         // The object's quads are where the two meshes first differ.
         std::size_t first = 0;
