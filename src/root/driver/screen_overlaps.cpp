@@ -130,8 +130,9 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
         std::vector<engine::Canvas*> canvases;
         world.FindBehaviours<engine::Canvas>(canvases);
         for (const engine::Canvas* canvas : canvases) {
-            if (canvas->mode != engine::Canvas::Mode::World || !canvas->keepClearOfHud ||
-                !canvas->isActiveAndEnabled() || canvas->coveredByHud() ||
+            // The village's signs are never hidden, so they are held to the same: whole on the screen, off the display.
+            if (canvas->mode != engine::Canvas::Mode::World || !canvas->isActiveAndEnabled() ||
+                canvas->coveredByHud() ||
                 !camera->cullingMask.Contains(canvas->object().layer()))
                 continue;
             if (const std::optional<engine::Rect> rect = engine::WorldCanvasScreenRect(*canvas, *camera))
