@@ -107,7 +107,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     float depth = viewport.z;
-    float halfH = lens.orthographic ? lens.OrthographicHalfHeight(aspect()) : std::tan(glm::radians(lens.fieldOfView) * 0.5f) * depth;
+    float halfH = lens.orthographic ? lens.OrthographicHalfHeight(aspect())
+                                    : std::tan(glm::radians(lens.fieldOfView) * 0.5f) * depth;
     float halfW = halfH * aspect();
     Vec3 local((viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, depth);
     const SceneTransform& t = transform();
