@@ -85,6 +85,29 @@ TEST_F(CameraTest, ProjectionRoundTripsForBothLensesAndTargets) {
     ExpectNear(ray.direction, camera.transform().forward(), 1e-4f);
 }
 
+// An orthographic lens that keeps a half width grows taller on a screen too narrow for it, and keeps its height on
+// one wide enough; the renderer's matrix agrees with the conversions either way.
+TEST_F(CameraTest, AnOrthographicLensKeepsItsWidthOnNarrowScreens) {
+    Camera& camera = MakeCamera(Vec3(0, 0, -10), Vec3(0, 0, 0));
+    camera.lens.orthographic = true;
+    camera.lens.orthographicSize = 17;
+    camera.lens.orthographicHalfWidth = 10;
+    struct Case {
+        int width, height;
+        float halfWidth, halfHeight;
+    };
+    for (const Case c : {Case{540, 960, 10, 10 * 960 / 540.0f}, Case{480, 1040, 10, 10 * 1040 / 480.0f},
+                         Case{540, 1170, 10, 10 * 1170 / 540.0f}, Case{960, 540, 17 * 960 / 540.0f, 17}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        manager.SetScreenSize(c.width, c.height);
+        const Vec3 corner = camera.WorldToViewportPoint(Vec3(c.halfWidth, c.halfHeight, 0));
+        EXPECT_NEAR(corner.x, 1, 1e-4f);
+        EXPECT_NEAR(corner.y, 1, 1e-4f);
+        const glm::vec4 clip = camera.projectionMatrix() * camera.viewMatrix() * glm::vec4(c.halfWidth, 0, 0, 1);
+        EXPECT_NEAR(clip.x / clip.w, 1, 1e-4f);
+    }
+}
+
 TEST_F(CameraTest, FrustumPlanesBoundTheViewInTheirOrder) {
     Camera& camera = MakeCamera(Vec3(0, 10, -10), Vec3(45, 0, 0));
     camera.lens.nearClip = 0.5f;
