@@ -132,8 +132,7 @@ std::vector<std::string> ScreenOverlaps(engine::Runtime& runtime) {
         for (const engine::Canvas* canvas : canvases) {
             // The village's signs are never hidden, so they are held to the same: whole on the screen, off the display.
             if (canvas->mode != engine::Canvas::Mode::World || !canvas->isActiveAndEnabled() ||
-                canvas->coveredByHud() ||
-                !camera->cullingMask.Contains(canvas->object().layer()))
+                canvas->coveredByHud() || !camera->cullingMask.Contains(canvas->object().layer()))
                 continue;
             if (const std::optional<engine::Rect> rect = engine::WorldCanvasScreenRect(*canvas, *camera))
                 shown.push_back({"the world label " + PathOf(canvas->object()), *rect});
