@@ -83,7 +83,7 @@ glm::mat4 Camera::projectionMatrix() const {
         float h = lens.OrthographicHalfHeight(a), w = h * a;
         return glm::orthoLH_NO(-w, w, -h, h, lens.nearClip, lens.farClip);
     }
-    return glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), a, lens.nearClip, lens.farClip);
+    return glm::perspectiveLH_NO(glm::radians(lens.VerticalFieldOfView(a)), a, lens.nearClip, lens.farClip);
 }
 
 CameraRenderInfo Camera::renderInfo() const {
@@ -99,7 +99,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     } else {
         // Perspective divides by the depth; a point on the camera plane has no image.
         float depth = std::abs(v.z) > 1e-7f ? v.z : 1e-7f;
-        halfH = std::tan(glm::radians(lens.fieldOfView) * 0.5f) * depth;
+        halfH = std::tan(glm::radians(lens.VerticalFieldOfView(aspect())) * 0.5f) * depth;
     }
     halfW = halfH * aspect();
     return Vec3(0.5f + 0.5f * v.x / halfW, 0.5f + 0.5f * v.y / halfH, v.z);
@@ -108,7 +108,7 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     float depth = viewport.z;
     float halfH = lens.orthographic ? lens.OrthographicHalfHeight(aspect())
-                                    : std::tan(glm::radians(lens.fieldOfView) * 0.5f) * depth;
+                                    : std::tan(glm::radians(lens.VerticalFieldOfView(aspect())) * 0.5f) * depth;
     float halfW = halfH * aspect();
     Vec3 local((viewport.x - 0.5f) * 2 * halfW, (viewport.y - 0.5f) * 2 * halfH, depth);
     const SceneTransform& t = transform();

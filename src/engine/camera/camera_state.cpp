@@ -10,6 +10,7 @@ namespace engine {
 void CameraLens::Bind(FieldBinder& b) {
     b.Field("orthographic", orthographic);
     b.Field("fieldOfView", fieldOfView);
+    b.Field("minHorizontalFieldOfView", minHorizontalFieldOfView);
     b.Field("orthographicSize", orthographicSize);
     b.Field("orthographicHalfWidth", orthographicHalfWidth);
     b.Field("nearClip", nearClip);
@@ -22,6 +23,14 @@ float CameraLens::OrthographicHalfHeight(float aspect) const {
     return orthographicSize;
 }
 
+float CameraLens::VerticalFieldOfView(float aspect) const {
+    if (minHorizontalFieldOfView <= 0 || aspect <= 0)
+        return fieldOfView;
+    const float needed =
+        glm::degrees(2.0f * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f) / aspect));
+    return std::max(fieldOfView, needed);
+}
+
 CameraState Blend(const CameraState& a, const CameraState& b, float t) {
     if (t >= 1)
         return b;
@@ -32,6 +41,7 @@ CameraState Blend(const CameraState& a, const CameraState& b, float t) {
     out.rotation = glm::slerp(a.rotation, b.rotation, t);
     out.lens.orthographic = t < 0.5f ? a.lens.orthographic : b.lens.orthographic;
     out.lens.fieldOfView = glm::mix(a.lens.fieldOfView, b.lens.fieldOfView, t);
+    out.lens.minHorizontalFieldOfView = glm::mix(a.lens.minHorizontalFieldOfView, b.lens.minHorizontalFieldOfView, t);
     out.lens.orthographicSize = glm::mix(a.lens.orthographicSize, b.lens.orthographicSize, t);
     out.lens.orthographicHalfWidth = glm::mix(a.lens.orthographicHalfWidth, b.lens.orthographicHalfWidth, t);
     out.lens.nearClip = glm::mix(a.lens.nearClip, b.lens.nearClip, t);
