@@ -68,7 +68,7 @@ TEST(CampPricesInSight, EveryPriceOfAPadInViewShowsWholeOnTheScreen) {
             ++prices;
             const std::optional<engine::Rect> shown = engine::WorldCanvasScreenRect(*canvas, *camera);
             if (canvas->coveredByHud() || !shown || !engine::Inside(*shown, screen))
-                hidden.push_back(canvas->object().name());
+                hidden.push_back(fmt::format("{} at ({:.0f}, {:.0f})", playtest::PathOf(canvas->object()), at.x, at.y));
         }
         EXPECT_GE(prices, 2) << "the camp's pads are in view";
         EXPECT_TRUE(hidden.empty()) << fmt::format("{}", fmt::join(hidden, ", "));

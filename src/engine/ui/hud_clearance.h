@@ -17,7 +17,7 @@
 //   keeps the box whole on the screen.
 // - KeepWorldCanvasesClear moves each world canvas that keeps clear of the display (Canvas::keepClearOfHud) and that
 //   the screen's camera shows under a marked element or across the screen's edge to the nearest place whole on the
-//   screen and clear of the display, when that lies within the label's own size; where none does, or where it
+//   screen and clear of the display, when that lies within twice the label's own size; where none does, or where it
 //   shows wholly off the screen, it marks it covered, and a covered canvas is not drawn. Every other canvas stands
 //   in its place, unmarked. It runs after the cameras have moved, so the picture of the frame and the mark agree.
 

@@ -68,7 +68,7 @@ TEST(HudClearance, AMarkerGoesToTheNearestPlaceOnTheScreenAndOffTheDisplay) {
 }
 
 // A panel in the world that the camera shows a little under a marked element or across the screen's edge is moved
-// beside it, whole on the screen and clear of the display; one that would have to move further than its own size is
+// beside it, whole on the screen and clear of the display; one that would have to move further than twice its size is
 // covered, and so is one wholly off the screen. Only marked elements that show count.
 TEST(HudClearance, WorldPanelsAtTheDisplayOrTheEdgeAreMovedClearOrCovered) {
     auto created = engine::testing::HeadlessRuntime(engine::testing::FreshFolder("hud-clearance"));
@@ -133,7 +133,7 @@ TEST(HudClearance, WorldPanelsAtTheDisplayOrTheEdgeAreMovedClearOrCovered) {
     const Case cases[] = {
         {"in the middle", screen * 0.5f, false, false},
         {"just under the bar at the top", {screen.x * 0.5f, barEdge + 10}, false, true},
-        {"deep under the bar at the top", {screen.x * 0.5f, screen.y - 60}, true, false},
+        {"deep under the bar at the top", {screen.x * 0.5f, screen.y - 10}, true, false},
         {"under an element that is not marked", {screen.x * 0.5f, 100}, false, false},
         {"across the left edge", {5, screen.y * 0.5f}, false, true},
         {"below the screen", {screen.x * 0.5f, -200}, true, false},
