@@ -239,7 +239,8 @@ bool Runtime::RunFrame() {
     KeepWorldCanvasesClear(*ui_, *cameras_, screenSize_);
     world_->EndFrame();
 
-    if (!headless_ && onDraw)
+    frameShown_ = world_->everySceneUpdated();
+    if (frameShown_ && !headless_ && onDraw)
         onDraw();
     audio_->Update(clock_->unscaledDeltaTime());
     platform_->EndFrame();

@@ -116,8 +116,12 @@ public:
 
     // Called with every application event of a frame, before the frame's update.
     std::function<void(const AppEvent&)> onAppEvent;
-    // Called to draw, windowed runs only, after the end of frame.
+    // Called to draw, windowed runs only, after the end of frame, in every frame that is shown (below).
     std::function<void()> onDraw;
+    // Whether the last frame was one to show: not one in which a scene was loaded after the update pass, which
+    // would show that scene before it ran (its screens not yet hidden, its views not yet set). The window then
+    // keeps the frame before. Kept in headless runs too, for a driver to see what a window would have shown.
+    bool frameShown() const { return frameShown_; }
 
     // Runs one frame; false once the application was asked to quit.
     bool RunFrame();
@@ -132,6 +136,7 @@ private:
 
     bool headless_ = false;
     bool quitRequested_ = false;
+    bool frameShown_ = false;
     bool shutDown_ = false;
     Vec2 screenSize_{540.0f, 960.0f};
 

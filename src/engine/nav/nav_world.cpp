@@ -69,14 +69,51 @@ void NavWorld::Impl::Rebuild() {
     }
 }
 
+std::optional<Vec3> NavWorld::Impl::Under(Vec3 point) const {
+    const Impl& m = *this;
+    if (!m.hasArea())
+        return std::nullopt;
+    // The column reaches this far down; a flyer is never higher than this over its ground.
+    constexpr float kColumnDepth = 1000.0f;
+    const Vec3 snap = m.settings.snapExtents;
+    const float top = point.y + snap.y, bottom = point.y - kColumnDepth;
+    const Vec3 centre(point.x, 0.5f * (top + bottom), point.z);
+    const Vec3 narrow(0.05f, 0.5f * (top - bottom), 0.05f);
+    constexpr int kMaxPolys = 32;
+    dtPolyRef polys[kMaxPolys];
+    int count = 0;
+    m.query->queryPolygons(&centre.x, &narrow.x, &m.filter, polys, &count, kMaxPolys);
+    std::optional<Vec3> best;
+    for (int i = 0; i < count; ++i) {
+        float height = 0.0f;
+        if (dtStatusFailed(m.query->getPolyHeight(polys[i], &point.x, &height)) || height > top)
+            continue;
+        if (!best || height > best->y)
+            best = Vec3(point.x, height, point.z);
+    }
+    if (best)
+        return best;
+    // Over a gap or beyond an edge: the nearest area within the snap width of the column.
+    const Vec3 wide(snap.x, narrow.y, snap.z);
+    dtPolyRef ref = 0;
+    Vec3 nearest = point;
+    m.query->findNearestPoly(&centre.x, &wide.x, &m.filter, &ref, &nearest.x);
+    if (ref == 0)
+        return std::nullopt;
+    return nearest;
+}
+
 void NavWorld::Impl::Place(NavAgent& agent) {
     agent.boundary.reset();
     agent.state.hasPath = false;
     agent.pathComplete = false;
     dtPolyRef ref = 0;
-    Vec3 nearest = agent.state.position;
+    Vec3 from = agent.state.position;
+    if (agent.params.flies)
+        from = Under(from).value_or(from);
+    Vec3 nearest = from;
     if (hasArea())
-        query->findNearestPoly(&agent.state.position.x, &settings.snapExtents.x, &filter, &ref, &nearest.x);
+        query->findNearestPoly(&from.x, &settings.snapExtents.x, &filter, &ref, &nearest.x);
     agent.state.onMesh = ref != 0;
     if (ref != 0)
         agent.state.position = nearest;
@@ -230,6 +267,10 @@ std::optional<Vec3> NavWorld::Snap(Vec3 point) const {
     return nearest;
 }
 
+std::optional<Vec3> NavWorld::Below(Vec3 point) const {
+    return impl_->Under(point);
+}
+
 std::vector<Vec3> NavWorld::FindPath(Vec3 from, Vec3 to) const {
     std::vector<Vec3> result;
     Impl& m = *impl_;
@@ -326,6 +367,8 @@ void NavWorld::SetEnabled(NavAgentId id, bool enabled) {
 void NavWorld::Teleport(NavAgentId id, Vec3 position) {
     NavAgent& agent = impl_->Get(id);
     agent.state.velocity = Vec3(0.0f);
+    if (agent.params.flies)
+        position = impl_->Under(position).value_or(position);
     if (impl_->SlideTo(agent, position))
         return;
     agent.state.position = position;

@@ -35,6 +35,7 @@ struct NavAgentParams {
     float stoppingDistance = 0.2f;  // reached within this distance of the destination
     std::uint32_t layer = 1;        // avoidance layer bits; bit 0 is the default layer
     std::uint32_t avoidMask = ~0u;  // the layers this agent gives way to
+    bool flies = false;             // stands on the area straight under the point it is put at, however high
 };
 
 struct NavAgentState {
@@ -74,6 +75,9 @@ public:
 
     // Queries on the current area.
     std::optional<Vec3> Snap(Vec3 point) const;
+    // The walkable point straight under `point`, however high it is: the highest area below it (or within the snap
+    // height above), else the nearest area in that column; nothing when the column holds no area.
+    std::optional<Vec3> Below(Vec3 point) const;
     // The corners of the shortest path, start and end included; empty when either end is off the area. When the
     // end cannot be reached the path stops at the nearest reachable point.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;

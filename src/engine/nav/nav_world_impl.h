@@ -7,6 +7,7 @@
 #include <DetourPathCorridor.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/nav/nav_mesh_build.h"
@@ -73,8 +74,11 @@ struct NavWorld::Impl {
     NavAgent& Get(NavAgentId id) const;
     void Rebuild();
     bool hasArea() const { return builder.tileCount() > 0; }
-    // Puts the agent on the nearest walkable point of the area (or marks it off the area).
+    // Puts the agent on the nearest walkable point of the area, a flyer on the one under it (or marks it off the
+    // area).
     void Place(NavAgent& agent);
+    // The walkable point straight under `point`; see NavWorld::Below.
+    std::optional<Vec3> Under(Vec3 point) const;
     // Moves an agent with a complete path a short way over the area to `target`, keeping its path; false (the
     // agent then wants placing anew) when the move is long or the way there is blocked.
     bool SlideTo(NavAgent& agent, Vec3 target);

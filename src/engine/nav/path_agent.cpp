@@ -1,6 +1,7 @@
 #include "engine/nav/path_agent.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/nav/navigation.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,17 @@ void PathAgent::Apply() {
     live = params_;
     live.layer = layer;
     live.avoidMask = mask;
+}
+
+void PathAgent::SetFlies(bool flies) {
+    if (params_.flies == flies)
+        return;
+    params_.flies = flies;
+    Apply();
+    flightHeight_ = transform().position().y;
+    // The agent is put where it now belongs at the next tick, as if the object had been moved.
+    writtenVersion_ = 0;
+    writtenPosition_ = Vec3(std::numeric_limits<float>::infinity());
 }
 
 void PathAgent::SetDestination(Vec3 destination) {
@@ -53,6 +65,8 @@ void PathAgent::RotateTowards(Vec3 direction, float maxDegrees) {
 
 void PathAgent::OnEnable() {
     SceneTransform& t = transform();
+    if (params_.flies)
+        flightHeight_ = t.position().y;
     if (nav_ == nullptr) {
         nav_ = &world().service<Navigation>();
         id_ = nav_->world().AddAgent(t.position(), t.rotation(), params_);
@@ -90,7 +104,7 @@ void PathAgent::PullFromScene() {
     if (!avoidance_)
         avoidance_ = object().GetBehaviour<AvoidanceController>();
     const AvoidanceController* avoidance = avoidance_.get();
-    bool avoids = avoidance != nullptr && avoidance->isActiveAndEnabled();
+    bool avoids = !params_.flies && avoidance != nullptr && avoidance->isActiveAndEnabled();
     live.layer = avoids ? avoidance->layer() : 0;
     live.avoidMask = avoids ? avoidance->collidesWith() : 0;
 
@@ -98,7 +112,9 @@ void PathAgent::PullFromScene() {
     if (writtenVersion_ != 0 && t.poseVersion() == writtenVersion_)
         return;
     Vec3 p = t.position();
-    if (glm::dot(p - writtenPosition_, p - writtenPosition_) > 1e-8f) {
+    if (!(glm::dot(p - writtenPosition_, p - writtenPosition_) <= 1e-8f)) {
+        if (params_.flies)
+            flightHeight_ = p.y;
         nav.Teleport(id_, p);
         writtenPosition_ = p;
     }
@@ -112,13 +128,14 @@ void PathAgent::PullFromScene() {
 void PathAgent::PushToScene() {
     const NavAgentState& st = *state_;
     SceneTransform& t = transform();
+    const Vec3 body = params_.flies ? Vec3(st.position.x, flightHeight_, st.position.z) : st.position;
     // An agent that stood still, on a transform nobody wrote since: the scene holds that pose already.
     if (writtenVersion_ != 0 && st.position == pushedPosition_ && st.rotation == pushedRotation_ &&
         t.poseVersion() == writtenVersion_)
         return;
     pushedPosition_ = st.position;
     pushedRotation_ = st.rotation;
-    t.SetPositionAndRotation(st.position, st.rotation);
+    t.SetPositionAndRotation(body, st.rotation);
     // Read back what the transform holds, so a parent's rounding is not taken for an outside write.
     writtenPosition_ = t.position();
     writtenRotation_ = t.rotation();

@@ -10,6 +10,9 @@
 //   when enabled again it starts from wherever its object then stands.
 // - Which agents it gives way to comes from an AvoidanceController on the same object; without an enabled one the
 //   agent gives way to nobody and nobody to it.
+// - A flying agent walks the area straight under its object, which keeps the height it was last given from outside
+//   (its placement, a tween): the agent moves it across, never up or down. It passes over the walkers, giving way to
+//   none of them and none to it.
 
 #include <limits>
 
@@ -56,6 +59,9 @@ public:
         Apply();
     }
 
+    bool flies() const { return params_.flies; }
+    void SetFlies(bool flies);
+
     void SetDestination(Vec3 destination);
     Vec3 destination() const;
     bool isStopped() const { return stopped_; }
@@ -95,6 +101,8 @@ private:
     const NavAgentState* state_ = nullptr;
     NavAgentParams params_;
     bool stopped_ = false;
+    // A flyer's height, taken from its object whenever someone else moves it.
+    float flightHeight_ = 0.0f;
     Vec3 pendingDestination_{0.0f};
     bool hasPendingDestination_ = false;
     Vec3 writtenPosition_{0.0f};

@@ -16,7 +16,8 @@ void BlockTerrainView::Build(const BlockGrid& grid, const std::vector<BlockStyle
             world().Destroy(*object);
     chunks_.clear();
 
-    TerrainBuild build = BuildTerrain(grid, styles, 8, seed);
+    // Each chunk is a draw in each pass, so a level's view holds a few chunks of 16 columns rather than many small.
+    TerrainBuild build = BuildTerrain(grid, styles, 16, seed);
     groundMaterial_ = std::make_shared<Material>("ground");
     groundMaterial_->SetTexture(std::make_shared<Texture>(build.atlas));
     int index = 0;

@@ -14,16 +14,14 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aPart;
 layout(location = 5) in mat4 aInstance;
+layout(location = 9) in float aFirstPart;
+// Each copy's own material: its colour with the hit flash in w, and its tint with the buff glow in w.
+layout(location = 10) in vec4 aLookColor;
+layout(location = 11) in vec4 aLookTint;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat4 uParts[24];
+uniform highp sampler2D uPartMatrices;
 uniform mat4 uShadowMatrix;
 uniform float uShadowStrength;
-uniform float uInstanced;
-uniform vec4 uColor;
-uniform vec3 uTint;
-uniform float uHit;
-uniform float uBuff;
 uniform vec3 uSunDirection; uniform vec3 uSunColor; uniform vec3 uSkyColor; uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor; uniform vec2 uFogRange; uniform vec3 uEye;
@@ -36,8 +34,9 @@ out vec3 vShadow;  // the point in the shadow map: x and y across it, z its dept
 out vec3 vSunLight;
 out vec3 vSkyLight;
 out vec3 vGlow;
+)" FLAGSTEAD_PART_MATRIX R"(
 void main() {
-    mat4 m = (uInstanced > 0.5 ? aInstance : uModel) * uParts[int(aPart + 0.5)];
+    mat4 m = aInstance * PartMatrix(aFirstPart, aPart);
     vec4 world = m * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vUv = aUv;
@@ -47,14 +46,14 @@ void main() {
     gl_Position = uViewProjection * world;
 
     vec3 n = normalize(mat3(m) * aNormal);
-    vec3 albedo = aColor.rgb * uColor.rgb * uTint;
+    vec3 albedo = aColor.rgb * aLookColor.rgb * aLookTint.rgb;
     float sun = max(dot(n, -uSunDirection), 0.0);
     vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * aColor.a;  // alpha holds the corner's occlusion
     // A buff glows warm and brightest at the silhouette.
     float rim = 1.0 - max(dot(n, normalize(uCameraPosition - world.xyz)), 0.0);
-    vec3 glow = vec3(1.0, 0.78, 0.25) * uBuff * (0.35 + 0.65 * rim * rim);
+    vec3 glow = vec3(1.0, 0.78, 0.25) * aLookTint.w * (0.35 + 0.65 * rim * rim);
     // A hit flashes towards the material colour (white or red), and haze covers all of it with distance.
-    float hit = clamp(uHit, 0.0, 1.0);
+    float hit = clamp(aLookColor.w, 0.0, 1.0);
     float fog = smoothstep(uFogRange.x, uFogRange.y, length(world.xyz - uEye));
     float keep = (1.0 - hit) * (1.0 - fog);
     // The corners of the screen darken; a corner behind the eye counts as at the edge.
@@ -65,7 +64,7 @@ void main() {
     vec3 sunLight = albedo * uSunColor * (sun * keep * shade);
     vSunLight = sunLight * uShadowStrength;
     vSkyLight = albedo * sky * (keep * shade) + sunLight * (1.0 - uShadowStrength);
-    vGlow = ((glow * (1.0 - hit) + uColor.rgb * hit) * (1.0 - fog) + uFogColor * fog) * shade;
+    vGlow = ((glow * (1.0 - hit) + aLookColor.rgb * hit) * (1.0 - fog) + uFogColor * fog) * shade;
 }
 )";
 
@@ -166,13 +165,12 @@ const char* const kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in float aPart;
 layout(location = 5) in mat4 aInstance;
+layout(location = 9) in float aFirstPart;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat4 uParts[24];
-uniform float uInstanced;
+uniform highp sampler2D uPartMatrices;
+)" FLAGSTEAD_PART_MATRIX R"(
 void main() {
-    mat4 m = uInstanced > 0.5 ? aInstance : uModel;
-    gl_Position = uViewProjection * (m * uParts[int(aPart + 0.5)] * vec4(aPosition, 1.0));
+    gl_Position = uViewProjection * (aInstance * PartMatrix(aFirstPart, aPart) * vec4(aPosition, 1.0));
 }
 )";
 

@@ -1,6 +1,18 @@
 #pragma once
 // The GLSL ES 3.00 sources of the renderer's programs.
 
+// GLSL that finds a box model's part matrix in the frame's table of them (uPartMatrices, with the MeshInstance
+// attributes aFirstPart and the vertex's aPart): four texels a matrix, one a column, 256 matrices to a row. Each copy
+// in an instanced draw says where its own parts start, so copies in different poses share the draw.
+#define FLAGSTEAD_PART_MATRIX                                                                                      \
+    "mat4 PartMatrix(float firstPart, float part) {\n"                                                             \
+    "    int texel = (int(firstPart + 0.5) + int(part + 0.5)) * 4;\n"                                              \
+    "    ivec2 at = ivec2(texel & 1023, texel >> 10);\n"                                                           \
+    "    return mat4(texelFetch(uPartMatrices, at, 0), texelFetch(uPartMatrices, at + ivec2(1, 0), 0),\n"          \
+    "                texelFetch(uPartMatrices, at + ivec2(2, 0), 0), texelFetch(uPartMatrices, at + ivec2(3, 0), " \
+    "0));\n"                                                                                                       \
+    "}\n"
+
 namespace engine::render::shaders {
 
 extern const char* const kMeshVertex;        // lit, unlit and water surfaces; part matrices for box models

@@ -144,6 +144,30 @@ TEST_F(NavigationTest, TransformWritesAreTeleportsAndTheTransformFollowsTheAgent
     EXPECT_TRUE(agent.reachedDestination()) << "a destination at its own place is reached at once";
 }
 
+// Six metres up, a walker finds no ground to walk and stays put; a flyer walks the ground under it at its own height,
+// and a height written from outside (a climb) is kept rather than pulled back.
+TEST_F(NavigationTest, AFlyerWalksTheGroundUnderItAndKeepsItsHeight) {
+    Ground(-10, 10, -10, 10);
+    PathAgent& walker = Agent(Vec3(-5, 6, -5));
+    PathAgent& flyer = Agent(Vec3(-5, 6, 5));
+    flyer.SetFlies(true);
+    walker.SetDestination(Vec3(5, 0, -5));
+    flyer.SetDestination(Vec3(5, 0, 5));
+    Frame();
+    EXPECT_FALSE(walker.hasPath());
+    EXPECT_TRUE(flyer.hasPath());
+    EXPECT_GT(RunUntilReached(flyer, 600), 0) << "the flyer arrived";
+    EXPECT_NEAR(flyer.transform().position().x, 5.0f, 0.3f);
+    EXPECT_FLOAT_EQ(flyer.transform().position().y, 6.0f) << "at the height it was put";
+    EXPECT_FLOAT_EQ(walker.transform().position().x, -5.0f) << "the walker stood";
+
+    for (float y = 7; y <= 30; y += 1) {
+        flyer.transform().SetPosition(Vec3(5, y, 5));
+        Frame();
+        EXPECT_FLOAT_EQ(flyer.transform().position().y, y) << "the climb is kept";
+    }
+}
+
 // A standing agent writes nothing while its transform holds its pose; a write too small to be a teleport is still
 // put back to where the agent stands.
 TEST_F(NavigationTest, AStandingAgentKeepsItsTransformOnItsOwnPose) {

@@ -272,9 +272,11 @@ void Unit::OnDragonFlyUpwards(GameEntity) {
         animations->PlayFlyUpwards();
 }
 
-void Unit::OnUnitCorpseStartSinkAnimation(GameEntity) {
+void Unit::OnUnitCorpseStartSinkAnimation(GameEntity entity) {
     engine::TweenManager* tweens = Tweens(*this);
-    if (tweens == nullptr)
+    // A leaving dragon counts as fallen, but it is climbing out of sight and goes once up there: sinking its body
+    // as well would pull it down half-way.
+    if (tweens == nullptr || entity.isDragonFlyUpwards())
         return;
     if (sinkTween_)
         sinkTween_.Kill();

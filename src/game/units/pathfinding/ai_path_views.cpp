@@ -92,6 +92,7 @@ void AIPathView::Bind(engine::FieldBinder& b) {
 void RichAIPathView::Bind(engine::FieldBinder& b) {
     AIBaseView::Bind(b);
     b.Optional("richAI", richAI, "left out, it is the path agent on the unit's own object");
+    b.Field("flies", flies);
 }
 
 namespace {
@@ -111,4 +112,5 @@ void AIPathView::Awake() {
 
 void RichAIPathView::Awake() {
     richAI = AgentOf(object(), richAI);
+    richAI->SetFlies(flies);
 }

@@ -97,6 +97,8 @@ protected:
 class RichAIPathView : public AIBaseView {
 public:
     engine::Ref<engine::PathAgent> richAI;
+    // A flyer's agent walks the ground under it and leaves its height alone.
+    bool flies = false;
     void Bind(engine::FieldBinder& b) override;
     engine::PathAgent* RichAI() const { return richAI.get(); }
     engine::PathAgent* agent() const override { return richAI.get(); }

@@ -86,7 +86,7 @@ void Tour::BonusLevelPlayed() {
         return Finish(*driver, "bonus level played");
     // The cave as the bot plays a stage, and the ability button whenever its lesson asks; the lesson comes
     // first, on the way in, then the hero gathers the cave's keys and chests, then the bot takes it to the flag.
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     // The ability's lesson is over once the bonus tutorial has moved past its first step.
     const auto lessonDone = [&] {
         GameEntity profile = driver->game()->contexts().game.userDataEntity();
@@ -168,7 +168,7 @@ void Tour::BonusLevelPlayed() {
 
 // The cave's crews fought to the last, the arch by the entrance lights up, and standing in it leads out.
 void Tour::ExitByPortal(Driver& driver) {
-    campaign::CampaignBot bot(driver, {});
+    campaign::CampaignBot bot(driver, kTourBot);
     GameContext& game = driver.game()->contexts().game;
     const auto cleared = [&] { return NoEnemyLeft(game); };
     if (!PlayUntil(driver, bot, cleared, 240))
