@@ -231,10 +231,20 @@ bool Tour::FallInCave(Driver& driver, bool exitWindow) {
         driver,
         [&] {
             const Sight sight = See(driver);
+            // The thick of the nearest squad: the enemy with the most others close by, the nearest of those.
             std::optional<engine::Vec3> target;
-            for (engine::Vec3 enemy : sight.enemies)
-                if (enemy.z > 2 && sight.hero && (!target || Flat(enemy, *sight.hero) < Flat(*target, *sight.hero)))
+            int crowd = -1;
+            for (engine::Vec3 enemy : sight.enemies) {
+                if (enemy.z <= 2 || !sight.hero)
+                    continue;
+                const int around =
+                    static_cast<int>(std::count_if(sight.enemies.begin(), sight.enemies.end(),
+                                                   [&](engine::Vec3 other) { return Flat(other, enemy) < 4.0f; }));
+                if (around > crowd || (around == crowd && Flat(enemy, *sight.hero) < Flat(*target, *sight.hero))) {
+                    crowd = around;
                     target = enemy;
+                }
+            }
             if (sight.hero && sight.heroAlive && target) {
                 // Round walls and water by the walkable area's way, as a player would.
                 std::vector<engine::Vec3> way = driver.runtime()->navigation().world().FindPath(*sight.hero, *target);
