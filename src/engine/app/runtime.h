@@ -46,6 +46,7 @@ class PortraitSprites;
 class UiSpriteSet;
 class UiEventSystem;
 class World;
+class WorldCanvasClearance;
 namespace render {
 class ModelLibrary;
 class MaterialLibrary;
@@ -165,6 +166,7 @@ private:
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<World> world_;
     std::unique_ptr<UiEventSystem> ui_;
+    std::unique_ptr<WorldCanvasClearance> clearance_;
     std::unique_ptr<SceneLoader> scenes_;
 };
 

@@ -121,6 +121,7 @@ struct Renderer::Impl {
           plainLit(Shader("plain lit", programs.meshVertex, programs.plainLitFragment)),
           unlit(Shader("unlit", programs.meshVertex, programs.unlitFragment)),
           water(Shader("water", programs.meshVertex, programs.waterFragment)),
+          lava(Shader("lava", programs.meshVertex, programs.lavaFragment)),
           depth("depth", programs.depthVertex, programs.depthFragment),
           sprite("sprite", programs.spriteVertex, programs.spriteFragment) {
         if (programs.textFragment != programs.spriteFragment)
@@ -219,7 +220,7 @@ struct Renderer::Impl {
         shadowSize = size;
     }
 
-    MeshProgram lit, plainLit, unlit, water;
+    MeshProgram lit, plainLit, unlit, water, lava;
     Shader depth;
     // World images, and text when it has no program of its own.
     Shader sprite;
@@ -442,7 +443,9 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     auto programOf = [&](ShaderKind kind, const Look& look) -> MeshProgram& {
         if (kind == ShaderKind::Lit)
             return haze || look.effects || look.greyscale != 0 ? r.lit : r.plainLit;
-        return kind == ShaderKind::Water ? r.water : r.unlit;
+        if (kind == ShaderKind::Water)
+            return r.water;
+        return kind == ShaderKind::Lava ? r.lava : r.unlit;
     };
     // Items that share one instanced draw: one mesh with one look, each copy in its own pose.
     auto runEnd = [&](const std::vector<size_t>& order, size_t begin) {
