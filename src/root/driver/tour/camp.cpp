@@ -268,7 +268,8 @@ void Tour::CampBuildings() {
     campaign::CampaignBot bot(*driver, kTourBot);
     if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
         // The golem is slow and follows the hero: the hero leads it towards the nearest enemy a step at a time,
-        // waiting whenever it falls behind, until an enemy is a few steps from it.
+        // waiting whenever it falls behind, until an enemy is a few steps from it. The hero halts well short of the
+        // enemy, or it cuts the squads down before the slow golem comes up (so it did on a narrow phone).
         auto atEnemy = [&] {
             for (GameEntity enemy : Members(game, units::LivingEnemies()))
                 if (golem.isAlive() && Flat(ScenePosition(enemy), ScenePosition(golem)) < 6.0f)
@@ -284,7 +285,7 @@ void Tour::CampBuildings() {
             const auto hero = driver->game()->heroPosition();
             if (!nearest || !hero)
                 break;
-            if (Flat(*hero, ScenePosition(golem)) < 5.0f && Flat(*hero, *nearest) > 2.5f) {
+            if (Flat(*hero, ScenePosition(golem)) < 5.0f && Flat(*hero, *nearest) > 4.5f) {
                 driver->HoldStickTowards(*nearest);
             } else {
                 driver->LiftFinger();
