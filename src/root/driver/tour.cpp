@@ -30,6 +30,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_burst.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
 #include "game/base/bot_spawn/building_rules.h"
 #include "game/levels/flag/winner_flag_view.h"
 #include "game/player/effects/pig_transport_view.h"
@@ -140,11 +141,6 @@ bool Tour::StartFrom(Driver& driver, const ReturningPlayer& save) {
     return driver.ok();
 }
 
-void Tour::Shot(Driver& driver, const std::string& name) {
-    Settle(driver);
-    TakePicture(driver, name);
-}
-
 bool Tour::TakePicture(Driver& driver, const std::string& name) {
     if (!driver.Do("shot " + name))
         return false;
@@ -163,6 +159,21 @@ void Tour::Shot(Driver& driver, const std::string& name, const PictureSubject& s
 bool Tour::TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject) {
     engine::Runtime& runtime = *driver.runtime();
     runtime.ui().Layout(runtime.screenSize());
+    // A subject of the interface that still slides or grows, such as a side button coming in, is caught half way:
+    // one more frame must leave it where it was.
+    if (subject.object != nullptr && subject.object->GetBehaviour<engine::UiRect>() != nullptr) {
+        const engine::Camera* camera = PictureCamera(runtime.world());
+        const auto before = camera != nullptr ? ScreenRectOf(*subject.object, *camera) : std::nullopt;
+        driver.RunFrames(1);
+        runtime.ui().Layout(runtime.screenSize());
+        const auto after = camera != nullptr ? ScreenRectOf(*subject.object, *camera) : std::nullopt;
+        if (before && after &&
+            (std::abs(before->x - after->x) > 1 || std::abs(before->y - after->y) > 1 ||
+             std::abs(before->width - after->width) > 1 || std::abs(before->height - after->height) > 1)) {
+            report_.failures.push_back(fmt::format("picture {} refused: {} is still moving", name, subject.what));
+            return false;
+        }
+    }
     if (const auto refused =
             OutOfSight(runtime.world(), PictureCamera(runtime.world()), runtime.screenSize(), subject)) {
         report_.failures.push_back(fmt::format("picture {} refused: {}", name, *refused));

@@ -35,7 +35,6 @@ public:
                                       std::uint32_t seed = 0);
     void Finish(Driver& driver, const std::string& scene);
     bool StartFrom(Driver& driver, const ReturningPlayer& save);
-    void Shot(Driver& driver, const std::string& name);
     // Saves the picture as it stands, and fails the tour on each label, bar or marker in it that runs into the
     // heads-up display or off the screen; false when it could not be taken.
     bool TakePicture(Driver& driver, const std::string& name);
