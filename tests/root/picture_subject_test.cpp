@@ -13,6 +13,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/levels/camera/game_camera_view.h"
 #include "game/player/view/player_view.h"
@@ -96,6 +97,17 @@ TEST_F(PictureSubjectTest, AnEffectIsInSightOnlyWhileItsParticlesLive) {
     driver.RunFrames(20);
     ASSERT_GT(fury->particleCount(), 0);
     EXPECT_EQ(Refusal(subject), std::nullopt);
+}
+
+// A button of the HUD faded out is there and active, yet the player sees nothing of it.
+TEST_F(PictureSubjectTest, AFadedOutSubjectIsNotDrawn) {
+    engine::SceneObject* button = playtest::tour::Find(driver, "AbilityButton/Face");
+    ASSERT_NE(button, nullptr);
+    const playtest::tour::PictureSubject subject{.what = "the ability button", .object = button};
+    EXPECT_EQ(Refusal(subject), std::nullopt);
+    auto& fade = button->AddBehaviour<engine::CanvasGroup>();
+    fade.alpha = 0;
+    EXPECT_EQ(Refusal(subject), "the ability button is not drawn: it is faded out");
 }
 
 // The hero brought under the ability button of the HUD, which the picture would show in its place.

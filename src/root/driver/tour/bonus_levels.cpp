@@ -296,7 +296,9 @@ void Tour::BonusLevelLeft() {
     // Back where the game was closed, at the ship's landing: the hero goes up towards its chest, so that the
     // picture shows the ship and not the sand before it.
     GameEntity chest;
-    for (GameEntity c : Members(game, GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
+    // The restart made a new game: its contexts are not those of before.
+    for (GameEntity c : Members(driver->game()->contexts().game,
+                                GameMatcher::AllOf({GameMatcher::ChestBonusPack, GameMatcher::Bounds})))
         chest = c;
     if (!chest.null())
         WalkPath(*driver, chest.bounds().value.center + engine::Vec3{0, 0, -3}, 20);
