@@ -153,26 +153,40 @@ bool Tour::TakePicture(Driver& driver, const std::string& name) {
 
 void Tour::Shot(Driver& driver, const std::string& name, const PictureSubject& subject) {
     Settle(driver);
+    // A window that slides or swings in is caught at rest, for at most two seconds.
+    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame)
+        if (!Moving(driver, subject))
+            break;
     TakeInSight(driver, name, subject);
+}
+
+// Whether an interface subject moves over the next frame, which this runs; false for a subject of the world.
+bool Tour::Moving(Driver& driver, const PictureSubject& subject) {
+    engine::Runtime& runtime = *driver.runtime();
+    const engine::Camera* camera = PictureCamera(runtime.world());
+    if (subject.object == nullptr || subject.object->GetBehaviour<engine::UiRect>() == nullptr || camera == nullptr)
+        return false;
+    auto middle = [&]() -> std::optional<engine::Vec2> {
+        runtime.ui().Layout(runtime.screenSize());
+        const auto rect = ScreenRectOf(*subject.object, *camera);
+        if (!rect)
+            return std::nullopt;
+        return engine::Vec2{rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f};
+    };
+    const auto before = middle();
+    driver.RunFrames(1);
+    const auto after = middle();
+    return before && after && glm::length(*before - *after) > 1.0f;
 }
 
 bool Tour::TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject) {
     engine::Runtime& runtime = *driver.runtime();
     runtime.ui().Layout(runtime.screenSize());
-    // A subject of the interface that still slides or grows, such as a side button coming in, is caught half way:
-    // one more frame must leave it where it was.
-    if (subject.object != nullptr && subject.object->GetBehaviour<engine::UiRect>() != nullptr) {
-        const engine::Camera* camera = PictureCamera(runtime.world());
-        const auto before = camera != nullptr ? ScreenRectOf(*subject.object, *camera) : std::nullopt;
-        driver.RunFrames(1);
-        runtime.ui().Layout(runtime.screenSize());
-        const auto after = camera != nullptr ? ScreenRectOf(*subject.object, *camera) : std::nullopt;
-        if (before && after &&
-            (std::abs(before->x - after->x) > 1 || std::abs(before->y - after->y) > 1 ||
-             std::abs(before->width - after->width) > 1 || std::abs(before->height - after->height) > 1)) {
-            report_.failures.push_back(fmt::format("picture {} refused: {} is still moving", name, subject.what));
-            return false;
-        }
+    // A subject of the interface that still slides in, such as a side button coming in, is caught half way: one
+    // more frame must leave it where it was.
+    if (Moving(driver, subject)) {
+        report_.failures.push_back(fmt::format("picture {} refused: {} is still moving", name, subject.what));
+        return false;
     }
     if (const auto refused =
             OutOfSight(runtime.world(), PictureCamera(runtime.world()), runtime.screenSize(), subject)) {

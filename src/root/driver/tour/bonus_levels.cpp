@@ -178,7 +178,8 @@ void Tour::ExitByPortal(Driver& driver) {
     if (portals.empty() || !SetActiveOn(portals.front()))
         return (void)Miss("bonus_level_exit_portal", "no exit portal lit up");
     const engine::Vec3 at = portals.front().bounds().value.center;
-    WalkPath(driver, at + engine::Vec3{3.5f, 0, -0.5f}, 40);
+    // Close beside it and a little in front, so that the whole arch stands in the view.
+    WalkPath(driver, at + engine::Vec3{1.0f, 0, -2.5f}, 40);
     driver.RunFrames(20);
     Shot(driver, "bonus_level_exit_portal", EntitySubject(portals.front(), "the lit exit portal"));
     // The hero counts as in the portal once it stands still there.

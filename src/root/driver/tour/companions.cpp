@@ -50,7 +50,8 @@ namespace {
 // The hero's animal companion as it goes along, by its model.
 PictureSubject AnimalSubject(Driver& driver, const std::string& what) {
     for (GameEntity animal : Members(driver.game()->contexts().game, GameMatcher::Animal))
-        if (animal.hasAnimalView() && animal.animalView().value)
+        if (animal.hasAnimalView() && animal.animalView().value &&
+            animal.animalView().value->object().activeInHierarchy())
             return {.what = what, .object = &animal.animalView().value->object()};
     return {.what = what};
 }

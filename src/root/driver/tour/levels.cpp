@@ -86,7 +86,8 @@ void Tour::FirstStart() {
         Shot(*driver, "window_settings", WindowSubject(*driver, "SettingsScreen/Window", "the settings window"));
         if (Tap(*driver, "SettingsScreen/Window/RateUs", "window_rate_us")) {
             driver->RunFrames(30);
-            Shot(*driver, "window_rate_us", WindowSubject(*driver, "RateUsWindow/Window", "the rate-us window"));
+            Shot(*driver, "window_rate_us",
+                 WindowSubject(*driver, "RateUsWindow/Window", "the rate-us window", {"SettingsScreen"}));
             Tap(*driver, "RateUsWindow/Window/Close", "window_rate_us");
             driver->RunFrames(30);
         }
@@ -546,7 +547,7 @@ void Tour::RateUsRated() {
         return Finish(*driver, scene);
     driver->RunFrames(10);
     Shot(*driver, "window_rate_us_stars",
-         WindowSubject(*driver, "RateUsWindow/Window/Stars", "the rate-us window's stars"));
+         WindowSubject(*driver, "RateUsWindow/Window/Stars", "the rate-us window's stars", {"SettingsScreen"}));
     if (!Tap(*driver, rate, "window_settings_rated"))
         return Finish(*driver, scene);
     driver->RunFrames(30);

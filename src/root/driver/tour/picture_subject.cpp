@@ -128,8 +128,11 @@ std::optional<std::string> CoverOver(const engine::SceneObject& object, const en
 // not the thing; one that only clips an edge leaves the subject in sight. Windows are not the HUD: they cover
 // the subject whole or are what the picture is of.
 std::optional<std::string> HudButtonOver(const engine::SceneObject& object, engine::Vec2 middle,
-                                         const PictureSubject& picture) {
+                                         const PictureSubject& picture, bool inVillage) {
     if (!object.activeInHierarchy() || engine::EffectiveGroupState(object).alpha < 0.01f)
+        return std::nullopt;
+    // The village is drawn over the game, whose HUD it hides.
+    if (inVillage && object.GetBehaviour<UIGameScreen>() != nullptr)
         return std::nullopt;
     if (std::ranges::find(picture.windows, object.name()) != picture.windows.end() || CoverKind(object))
         return std::nullopt;
@@ -137,7 +140,7 @@ std::optional<std::string> HudButtonOver(const engine::SceneObject& object, engi
         if (const auto rect = OnScreenCanvas(object); rect && rect->Contains(middle))
             return fmt::format("the HUD's button {}", object.name());
     for (int i = 0; i < object.transform().childCount(); ++i)
-        if (auto found = HudButtonOver(object.transform().child(i).object(), middle, picture))
+        if (auto found = HudButtonOver(object.transform().child(i).object(), middle, picture, inVillage))
             return found;
     return std::nullopt;
 }
@@ -215,10 +218,12 @@ std::optional<std::string> OutOfSight(const engine::World& world, const engine::
             return fmt::format("{} is under {}", subject.what, *cover);
     }
     if (ofTheWorld) {
+        const engine::Camera* village = MetaGameCamera::Camera(world);
+        const bool inVillage = village != nullptr && village == camera;
         const engine::Vec2 middle{rect->x + rect->width * 0.5f, rect->y + rect->height * 0.5f};
         for (const engine::Canvas* canvas : engine::CanvasesInDrawingOrder(world))
             if (canvas->mode != engine::Canvas::Mode::World)
-                if (const auto button = HudButtonOver(canvas->object(), middle, subject))
+                if (const auto button = HudButtonOver(canvas->object(), middle, subject, inVillage))
                     return fmt::format("{} is hidden by {}", subject.what, *button);
     }
     return std::nullopt;

@@ -107,7 +107,8 @@ void Tour::StrikeZonesAndWarden() {
         driver->RunFrames(10);
         GameEntity first = FirstMember(game, GameMatcher::Launcher);
         const engine::SceneTransform* launcher = first.null() ? nullptr : TransformOf(first);
-        const engine::SceneTransform* zone = launcher != nullptr ? launcher->Find("Zone") : nullptr;
+        // Its zone is drawn as the plate the hero stands on.
+        const engine::SceneTransform* zone = launcher != nullptr ? launcher->Find("Place") : nullptr;
         Shot(*driver, "strike_zone_tnt",
              {.what = "the launcher's zone", .object = zone != nullptr ? &zone->object() : nullptr});
         if (!WaitUntil(
@@ -190,7 +191,9 @@ void Tour::CryptAndTnt() {
     GroundStrike(*driver, "warden_crypt_tnt_blast");
     // Back on the pad, whose ring fills again.
     driver->RunFrames(kFramesPerSecond);
-    Shot(*driver, "warden_crypt_tnt", {.what = "the crypt's pad", .object = Find(*driver, "Warden*driverungeon/Zone")});
+    Shot(*driver, "warden_crypt_tnt",
+         NearestSubject(*driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}), 1e9f,
+                        "the warden's crypt"));
     Finish(*driver, "crypt and tnt");
 }
 
@@ -504,7 +507,9 @@ void Tour::WardenForm(Driver& driver, bool pictures) {
         return;
     const engine::Vec3 at = *pad;
     if (pictures)
-        Shot(driver, "warden_crypt", {.what = "the crypt's pad", .object = Find(driver, "Wardendriverungeon/Zone")});
+        Shot(driver, "warden_crypt",
+             NearestSubject(driver, GameMatcher::AllOf({GameMatcher::WardenDungeonButton, GameMatcher::Transform}),
+                            1e9f, "the warden's crypt"));
     bool advertShot = std::find(report_.shots.begin(), report_.shots.end(), "advert_stand_in") != report_.shots.end();
     // The pad counts down only when the hero steps on it with an advert ready; a player who sees nothing happen
     // steps off and on again.

@@ -327,8 +327,11 @@ bool SteerUntil(Driver& driver, engine::Vec3 to, const std::function<bool()>& ho
 
 namespace playtest::tour {
 
-PictureSubject WindowSubject(Driver& driver, const std::string& path, const std::string& what) {
-    return {.what = what, .object = Find(driver, path), .windows = {path.substr(0, path.find('/'))}};
+PictureSubject WindowSubject(Driver& driver, const std::string& path, const std::string& what,
+                             const std::vector<std::string>& over) {
+    PictureSubject subject{.what = what, .object = Find(driver, path), .windows = over};
+    subject.windows.push_back(path.substr(0, path.find('/')));
+    return subject;
 }
 
 PictureSubject HeroSubject(Driver& driver) {

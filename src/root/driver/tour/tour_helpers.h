@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ecs/contexts.h"
 #include "engine/core/geometry.h"
@@ -114,8 +115,9 @@ namespace playtest::tour {
 // thing is not there, which the check refuses in turn.
 
 // A window or screen the picture is of, by its path ("SettingsScreen/Window"); the first name of the path is
-// the window that may cover the rest.
-PictureSubject WindowSubject(Driver& driver, const std::string& path, const std::string& what);
+// the window that may cover the rest, as may the windows it opened over (`over`).
+PictureSubject WindowSubject(Driver& driver, const std::string& path, const std::string& what,
+                             const std::vector<std::string>& over = {});
 
 // The hero as it stands in the world.
 PictureSubject HeroSubject(Driver& driver);

@@ -43,6 +43,7 @@ public:
     void Shot(Driver& driver, const std::string& name, const PictureSubject& subject);
     // The same picture taken at once, without settling; false when it was refused or could not be taken.
     bool TakeInSight(Driver& driver, const std::string& name, const PictureSubject& subject);
+    bool Moving(Driver& driver, const PictureSubject& subject);
     bool Miss(const std::string& what, const std::string& why);
     bool Tap(Driver& driver, const std::string& name, const std::string& purpose);
 

@@ -302,7 +302,7 @@ void Tour::TraderPads() {
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         driver->RunFrames(20);
-        Shot(*driver, "trader_pad_paid", EntitySubject(pad, "the paid pad"));
+        Shot(*driver, "trader_pad_paid", HeroSubject(*driver));
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
                           hero.playerAoeAttackLevelUpgrade().value > powerBefore;

@@ -158,8 +158,10 @@ void Tour::Village() {
         }
         handAt = at;
         if (at && stillFrames >= 30) {
-            if (!tutorialShot) {
-                Shot(*driver, "village_tutorial", {.what = "the lesson's hand", .object = pointing});
+            // The picture waits for a step whose hand stands whole in the view.
+            const PictureSubject hand{.what = "the lesson's hand", .object = pointing};
+            if (!tutorialShot && InSight(*driver, hand)) {
+                Shot(*driver, "village_tutorial", hand);
                 tutorialShot = true;
                 // A phone turned or a window resized mid-lesson: the hand finds its target again.
                 Resize(*driver, settings_.width + 60, settings_.height);
