@@ -153,10 +153,10 @@ bool Tour::TakePicture(Driver& driver, const std::string& name) {
 
 void Tour::Shot(Driver& driver, const std::string& name, const PictureSubject& subject) {
     Settle(driver);
-    // A window that slides or swings in is caught at rest, for at most two seconds.
-    for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame)
-        if (!Moving(driver, subject))
-            break;
+    // A window that slides or swings in is caught at rest, for at most three seconds: still for a sixth of a
+    // second, as a swing stands still for a frame where it turns.
+    for (int frame = 0, still = 0; frame < 3 * kFramesPerSecond && still < 10; ++frame)
+        still = Moving(driver, subject) ? 0 : still + 1;
     TakeInSight(driver, name, subject);
 }
 

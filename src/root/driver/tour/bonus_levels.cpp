@@ -220,7 +220,8 @@ void Tour::BonusLevelsAndShop() {
     }
     if (Tap(*driver, "ShopButton", "window_shop_skins")) {
         driver->RunFrames(40);
-        Shot(*driver, "window_shop_skins", WindowSubject(*driver, "SkinAnimalVendor", "the shop"));
+        Shot(*driver, "window_shop_skins",
+             {.what = "the outfits' tiles", .object = Find(*driver, "SkinPanels"), .windows = {"SkinAnimalVendor"}});
         if (Tap(*driver, "SkinAnimalVendor/Tabs/TabAnimals", "window_shop_animals")) {
             driver->RunFrames(40);
             // The first tile is the empty choice; the second, the chick, turns in the preview once tapped.

@@ -356,8 +356,11 @@ void Tour::GroundStrike(Driver& driver, const std::string& name) {
                 return true;
         return false;
     };
-    BonusStrike(
-        driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8, landed);
+    const auto* launcher = driver.game()->runtime().world().FindBehaviour<LauncherView>(true);
+    const engine::SceneTransform* blast =
+        launcher != nullptr && launcher->tNTView ? launcher->tNTView->transform().Find("Blast") : nullptr;
+    BonusStrike(driver, "Explosives", name, [&] { return MemberCount(game, GameMatcher::LauncherActive) > 0; }, 8,
+                landed, {}, 10, {.what = "the TNT's blast", .object = blast != nullptr ? &blast->object() : nullptr});
     WaitUntil(
         driver, [&] { return MemberCount(game, GameMatcher::LauncherActive) == 0; }, 15);
 }

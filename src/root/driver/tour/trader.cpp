@@ -302,7 +302,7 @@ void Tour::TraderPads() {
     if (WaitUntil(
             *driver, [&] { return pad.buffPurchased().value; }, 20)) {
         driver->RunFrames(20);
-        Shot(*driver, "trader_pad_paid", HeroSubject(*driver));
+        Shot(*driver, "trader_pad_paid", WindowSubject(*driver, "TraderMessage", "the trader's thanks"));
         const bool rose = hero.playerSpeedLevelUpgrade().value > speedBefore ||
                           hero.playerAuraLevelUpgrade().value > auraBefore ||
                           hero.playerAoeAttackLevelUpgrade().value > powerBefore;
