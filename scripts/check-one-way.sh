@@ -90,4 +90,35 @@ report "A walk is held as it comes, const auto members = Members(...), and a hel
 report "A file that includes ecs/ecs.h has the walks from it, not from engine/ecs/members.h as well (scripts/respell-one-way.sh rewrites it)" \
     "$(matches '(?m)\A(?=[\s\S]*^#include "ecs\/ecs\.h"$)[\s\S]*?\K^#include "engine\/ecs\/members\.h"$' "${outside_engine[@]}" || true)"
 
+# The matchers a rule makes on its every pass, each place with the rule and its member: in a member of a class that
+# runs each frame (an execute system) other than its constructor, or in the body of an every-frame row. A reactive
+# rule's pass runs on an event and may walk by a matcher it makes there.
+matchers_in_passes() {  # matchers_in_passes FILES...
+    [ $# -gt 0 ] || return 0
+    perl -0777 -ne '
+        my $made = qr/\b\w*Matcher::(?:AllOf|AnyOf|NoneOf)\(|\.(?:AllOf|AnyOf|NoneOf)\(/;
+        my $braces = qr/(\{(?:[^{}]++|(?-1))*\})/;
+        my $text = $_;
+        my $place = sub {
+            my ($at, $what) = @_;
+            my $line = 1 + (substr($text, 0, $at) =~ tr/\n//);
+            print "$ARGV:$line: $what makes a matcher\n";
+        };
+        while ($text =~ /\bclass\s+(\w+)[^;{]*\bpublic\s+(?:engine::ecs::)?IExecuteSystem\b[^;{]*($braces)/gs) {
+            my ($class, $body, $bodyAt) = ($1, $2, $-[2]);
+            while ($body =~ /(~?\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:override\s*)?(?:final\s*)?(?::\s*\w[^;]*?)?($braces)/gs) {
+                my ($name, $method, $methodAt) = ($1, $3, $-[3]);
+                next if $name eq $class;
+                while ($method =~ /$made/g) { $place->($bodyAt + $methodAt + $-[0], "${class}::$name"); }
+            }
+        }
+        while ($text =~ /\bEveryFrameRule>\s*\([^{]*?\[[^\]]*\]\s*(?:\([^()]*\))?\s*($braces)/gs) {
+            my ($body, $at) = ($1, $-[1]);
+            while ($body =~ /$made/g) { $place->($at + $-[0], "an every-frame row"); }
+        }' "$@"
+}
+
+report "A rule that runs every frame makes its matchers once, in its constructor, and keeps them (or the group they find)" \
+    "$(matchers_in_passes "${all[@]}" || true)"
+
 exit $status

@@ -1,6 +1,7 @@
 #include "baseline_programs.h"
 
-// Copied as they stood on 2026-12-29, before the drawing was made cheaper; not to be edited.
+// Copied as they stood on 2026-12-29, before the drawing was made cheaper; not to be edited, but for the way the
+// renderer hands every program each copy's matrices and lit look (per copy, so copies share a draw).
 namespace {
 
 const char* const kBaselineMeshVertex = R"(#version 300 es
@@ -10,24 +11,30 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aPart;
 layout(location = 5) in mat4 aInstance;
+layout(location = 9) in float aFirstPart;
+layout(location = 10) in vec4 aLookColor;
+layout(location = 11) in vec4 aLookTint;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-uniform mat4 uParts[24];
+uniform highp sampler2D uPartMatrices;
 uniform mat4 uShadowMatrix;
-uniform float uInstanced;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 out vec4 vShadow;
+flat out vec4 vLookColor;
+flat out vec4 vLookTint;
+)" FLAGSTEAD_PART_MATRIX R"(
 void main() {
-    mat4 m = (uInstanced > 0.5 ? aInstance : uModel) * uParts[int(aPart + 0.5)];
+    mat4 m = aInstance * PartMatrix(aFirstPart, aPart);
     vec4 world = m * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(mat3(m) * aNormal);
     vUv = aUv;
     vColor = aColor;
     vShadow = uShadowMatrix * world;
+    vLookColor = aLookColor;
+    vLookTint = aLookTint;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -69,12 +76,12 @@ void main() {
     "}\n"
 
 const char* const kBaselineLitFragment = "#version 300 es\n" BASELINE_COMMON_FRAGMENT R"(
-uniform float uHit;
-uniform float uBuff;
+flat in vec4 vLookColor;
+flat in vec4 vLookTint;
 uniform vec3 uCameraPosition;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    vec3 albedo = texel.rgb * vColor.rgb * uColor.rgb * uTint;
+    vec3 albedo = texel.rgb * vColor.rgb * vLookColor.rgb * vLookTint.rgb;
     vec3 n = normalize(vNormal);
     float sun = max(dot(n, -uSunDirection), 0.0) * Shadow();
     vec3 sky = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
@@ -82,9 +89,9 @@ void main() {
     vec3 c = albedo * (uSunColor * sun + sky * occlusion);
     // A buff glows warm and brightest at the silhouette.
     float rim = 1.0 - max(dot(n, normalize(uCameraPosition - vWorld)), 0.0);
-    c += vec3(1.0, 0.78, 0.25) * uBuff * (0.35 + 0.65 * rim * rim);
+    c += vec3(1.0, 0.78, 0.25) * vLookTint.w * (0.35 + 0.65 * rim * rim);
     // A hit flashes towards the material colour (white or red).
-    c = mix(c, uColor.rgb, clamp(uHit, 0.0, 1.0));
+    c = mix(c, vLookColor.rgb, clamp(vLookColor.w, 0.0, 1.0));
     fragColor = vec4(Finish(c), texel.a * uColor.a);
 }
 )";

@@ -1,6 +1,8 @@
 // Whole frames of the real game, booted headless and without drawing, in the middle of a battle: N units fighting,
 // half on each side, and 300 gold coins lying on the ground. The units are hardy enough that nobody falls while
-// the frames are timed, so every frame is a frame of full battle.
+// the frames are timed, so every frame is a frame of full battle. Counters are per timed frame: area_builds,
+// damage, allocations (heap allocations, by every thread) and allocating_frames (the share of frames that made
+// any: a steady frame makes none, a unit's first hit, a shot or a save does), and bots_walking.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "ecs/contexts.h"
+#include "engine/allocation_count.h"
 #include "engine/app/runtime.h"
 #include "engine/ecs/members.h"
 #include "engine/nav/navigation.h"
@@ -145,9 +148,17 @@ void BM_BattleFrame(benchmark::State& state) {
     BattleFrames battle(static_cast<int>(state.range(0)));
     const int builds = battle.areaBuilds();
     const long long lost = battle.healthLost();
-    for (auto _ : state)
+    engine::testing::FrameAllocations allocations;
+    for (auto _ : state) {
+        allocations.Begin();
         battle.Frame();
+        allocations.End();
+    }
     const double frames = static_cast<double>(state.iterations());
+    if (engine::testing::AllocationsCounted()) {
+        state.counters["allocations"] = allocations.perFrame();
+        state.counters["allocating_frames"] = allocations.allocatingShare();
+    }
     state.counters["area_builds"] = static_cast<double>(battle.areaBuilds() - builds) / frames;
     state.counters["damage"] = static_cast<double>(battle.healthLost() - lost) / frames;
     // Sampled after the timed frames, over a second more of the battle.

@@ -363,8 +363,21 @@ int TraderBuffLevels(playtest::Driver& driver) {
     return levels;
 }
 
+// The levels the hero has of the trader's buffs, the glider's among them.
+int HeroBuffLevels(playtest::Driver& driver) {
+    GameContext& game = driver.game()->contexts().game;
+    int levels = 0;
+    for (GameEntity hero : Members(game, GameMatcher::Player))
+        levels += hero.playerSpeedLevelUpgrade().value + hero.playerAuraLevelUpgrade().value +
+                  hero.playerMagnetLevelUpgrade().value + hero.playerAoeAttackLevelUpgrade().value;
+    for (GameEntity flyer : Members(game, GameMatcher::ElytraLevelUpgrade))
+        levels += std::max(flyer.elytraLevelUpgrade().value, 0);
+    return levels;
+}
+
 // The trader's panel past the first level offers new cards and a buff level on each card for an advert: only a
-// watched advert deals or raises them, and the panel can be closed whatever the answer.
+// watched advert deals or raises them, and the panel can be closed whatever the answer. A level granted for an
+// advert is the hero's too, as a bought one is: the card's number and price go up with the hero's buff, never alone.
 TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdvert) {
     ForEachAnswer([&](playtest::Driver& driver, const std::string& said) {
         StartOnRow(driver,
@@ -419,9 +432,11 @@ TEST(AdvertAnswersScenario, TheTradersRerollAndAdvertCardsPayOnlyForAWatchedAdve
         }
         if (reward) {
             const int before = TraderBuffLevels(driver);
+            const int heroBefore = HeroBuffLevels(driver);
             ASSERT_TRUE(driver.Do("tap " + *reward)) << driver.failureText();
             driver.Do("wait 2s");
             EXPECT_EQ(TraderBuffLevels(driver) - before, said == "watch" ? 1 : 0);
+            EXPECT_EQ(HeroBuffLevels(driver) - heroBefore, said == "watch" ? 1 : 0) << "the hero's buff levels";
         }
         EXPECT_TRUE(TapWhenShown(driver, "VendorUI/Sheet/Close", 5)) << "the panel cannot be closed";
         driver.Do("wait 1s");

@@ -60,4 +60,33 @@ TEST(VillageSettling, TheRescuedMoveInAndTheBuildingsAreReckonedOnceForTheVisit)
     EXPECT_EQ(Passes(tally, "MetaImprovementsProcessingSystem") - improvements, 1u);
 }
 
+// Entering the village settles twice in one frame (the visit's own request and the House's level), and the second
+// settling sees the first one's newcomers: a House with one place left takes one villager, not one for each request.
+// The shipped House has room for 99,999, so the player here has 99,998 living in it.
+TEST(VillageSettling, AHouseWithOnePlaceLeftTakesOneVillagerWhenTheVillageOpens) {
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    driver.Do("wait 2s");
+    driver_test::RestartFromSave(driver, [](GameEntity profile) {
+        profile.EditMetaBuildingDataSet([](auto& buildings) { buildings[BuildingType::House].Level = 1; });
+        profile.EditSettledVillagersData([](auto& settled) { settled[VillagerType::Usual] = 99'998; });
+        profile.EditRescuedVillagersData([](auto& rescued) { rescued[VillagerType::Usual] = 5; });
+        profile.ReplaceMetaTutorialStep(1);
+        profile.ReplaceMetaTutorialStatus(true);
+    });
+    driver.Do("tap PlayButton");
+    driver.Do("wait 1s");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    Contexts& contexts = driver.game()->contexts();
+    GameEntity profile = contexts.game.userDataEntity();
+    ASSERT_EQ(profile.settledVillagerNumber().Value, 99'998);
+
+    contexts.state.appStateEntity().isMeta(true);  // what the game screen's village button does
+    driver.Do("wait 90");
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_EQ(profile.settledVillagersData().Value.at(VillagerType::Usual), 99'999);
+    EXPECT_EQ(profile.settledVillagerNumber().Value, 99'999);
+    EXPECT_EQ(profile.rescuedVillagersData().Value.at(VillagerType::Usual), 4);
+}
+
 }  // namespace

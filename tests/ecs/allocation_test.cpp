@@ -1,28 +1,9 @@
 // Once warm, a frame of the entity layer allocates nothing: records, groups, collectors and event buffers reuse
-// their storage. Counted by replacing the global allocator, which the sanitizer build keeps for itself.
-#include <cstdlib>
-#include <new>
-
+// their storage. Counted by the tests' replaced allocator, which the sanitizer build keeps for itself.
 #include "ecs_test_support.h"
+#include "engine/allocation_count.h"
 
 #if !defined(__SANITIZE_ADDRESS__)
-
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace ecs_test {
 namespace {
@@ -81,10 +62,10 @@ TEST(AllocationTest, WarmFramesAllocateNothing) {
     };
     for (int i = 0; i < 5; ++i)
         frame();
-    const long before = gAllocations;
+    const long long before = engine::testing::AllocationsSoFar();
     for (int i = 0; i < 20; ++i)
         frame();
-    EXPECT_EQ(gAllocations - before, 0);
+    EXPECT_EQ(engine::testing::AllocationsSoFar() - before, 0);
     EXPECT_EQ(view.heard.size(), 1u);
 }
 
@@ -131,10 +112,10 @@ TEST(AllocationTest, WarmWalksOfAGroupAllocateNothingAndKeepTheirOwnCopies) {
     // Six made, and each live step of the outer walk destroys the last: 6 met, of which 3 alive, seeing 6, 5, 4.
     EXPECT_EQ(walker.met, 6);
     EXPECT_EQ(walker.seen, 15);
-    const long before = gAllocations;
+    const long long before = engine::testing::AllocationsSoFar();
     for (int i = 0; i < 20; ++i)
         frame();
-    EXPECT_EQ(gAllocations - before, 0);
+    EXPECT_EQ(engine::testing::AllocationsSoFar() - before, 0);
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Create(const RuntimeOptions& options) 
     runtime->navigation_ = std::make_unique<Navigation>(*runtime->physics_, LayersNamed(world, options.walkableLayers),
                                                         LayersNamed(world, options.obstacleLayers));
     runtime->ui_ = std::make_unique<UiEventSystem>(world);
+    runtime->clearance_ = std::make_unique<WorldCanvasClearance>();
     UseWorldCameras(*runtime->ui_, *runtime->cameras_);
     runtime->scenes_ = std::make_unique<SceneLoader>(world, *runtime->resources_, *runtime->behaviours_);
 
@@ -236,10 +237,11 @@ bool Runtime::RunFrame() {
     world_->LateUpdate();
     cameras_->SetScreenSize(screenSize_.x, screenSize_.y);
     cameras_->LateUpdate(clock_->deltaTime(), clock_->unscaledDeltaTime());
-    KeepWorldCanvasesClear(*ui_, *cameras_, screenSize_);
+    clearance_->Keep(*ui_, *cameras_, screenSize_);
     world_->EndFrame();
 
-    if (!headless_ && onDraw)
+    frameShown_ = world_->everySceneUpdated();
+    if (frameShown_ && !headless_ && onDraw)
         onDraw();
     audio_->Update(clock_->unscaledDeltaTime());
     platform_->EndFrame();

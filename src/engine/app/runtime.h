@@ -46,6 +46,7 @@ class PortraitSprites;
 class UiSpriteSet;
 class UiEventSystem;
 class World;
+class WorldCanvasClearance;
 namespace render {
 class ModelLibrary;
 class MaterialLibrary;
@@ -116,8 +117,12 @@ public:
 
     // Called with every application event of a frame, before the frame's update.
     std::function<void(const AppEvent&)> onAppEvent;
-    // Called to draw, windowed runs only, after the end of frame.
+    // Called to draw, windowed runs only, after the end of frame, in every frame that is shown (below).
     std::function<void()> onDraw;
+    // Whether the last frame was one to show: not one in which a scene was loaded after the update pass, which
+    // would show that scene before it ran (its screens not yet hidden, its views not yet set). The window then
+    // keeps the frame before. Kept in headless runs too, for a driver to see what a window would have shown.
+    bool frameShown() const { return frameShown_; }
 
     // Runs one frame; false once the application was asked to quit.
     bool RunFrame();
@@ -132,6 +137,7 @@ private:
 
     bool headless_ = false;
     bool quitRequested_ = false;
+    bool frameShown_ = false;
     bool shutDown_ = false;
     Vec2 screenSize_{540.0f, 960.0f};
 
@@ -160,6 +166,7 @@ private:
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<World> world_;
     std::unique_ptr<UiEventSystem> ui_;
+    std::unique_ptr<WorldCanvasClearance> clearance_;
     std::unique_ptr<SceneLoader> scenes_;
 };
 

@@ -41,6 +41,8 @@ public:
     void LateUpdate(float scaledDelta, float unscaledDelta);
 
     std::vector<Camera*> cameras() const;
+    // The enabled cameras in the order they were enabled, for a question asked every frame that needs no sorting.
+    const std::vector<Camera*>& enabledCameras() const { return cameras_; }
     // Enabled virtual cameras in the order they were enabled; entries may be null while one leaves during a step.
     const std::vector<VirtualCamera*>& virtualCameras() const { return virtualCameras_; }
     ImpulseField& impulses() { return impulses_; }

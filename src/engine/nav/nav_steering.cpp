@@ -53,8 +53,8 @@ void NavWorld::Impl::StepAgents(float dt) {
         return;
     static const dtObstacleAvoidanceParams kAvoid = AvoidanceParams();
 
-    std::vector<NavAgent*> active;
-    active.reserve(agents.size());
+    std::vector<NavAgent*>& active = activeAgents;
+    active.clear();
     for (NavAgent* agent : agents)
         if (agent->state.enabled && agent->state.onMesh)
             active.push_back(agent);

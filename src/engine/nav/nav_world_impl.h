@@ -61,6 +61,7 @@ struct NavWorld::Impl {
         NavAgent* agent;
     };
     std::vector<Candidate> candidates;
+    std::vector<NavAgent*> activeAgents;  // the step's agents on the area, listed again by each step
     std::vector<std::uint32_t> cellStart;
     std::vector<std::uint32_t> cellFill;
 

@@ -81,18 +81,32 @@ void ParticleEffect::OnDisable() {
     }
 }
 
+namespace {
+
+// Hands every effect on the object and below it, depth first, to `fn`; an inactive object is passed over with what
+// hangs below it.
+template <class Fn>
+void VisitEffects(const SceneObject& object, Fn& fn) {
+    if (!object.activeInHierarchy())
+        return;
+    for (const auto& behaviour : object.behaviours())
+        if (auto* effect = dynamic_cast<ParticleEffect*>(behaviour.get()))
+            fn(*effect);
+    const SceneTransform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        VisitEffects(t.child(i).object(), fn);
+}
+
+}  // namespace
+
 template <class Fn>
 void ParticleEffect::ForEach(bool withChildren, Fn&& fn) {
-    if (!withChildren) {
+    // An effect on an inactive object is still reached itself, as when it is asked alone.
+    if (!withChildren || !object().activeInHierarchy()) {
         fn(*this);
         return;
     }
-    std::vector<ParticleEffect*> all;
-    object().GetBehavioursInChildren<ParticleEffect>(all);
-    if (std::find(all.begin(), all.end(), this) == all.end())
-        all.insert(all.begin(), this);
-    for (ParticleEffect* e : all)
-        fn(*e);
+    VisitEffects(object(), fn);
 }
 
 void ParticleEffect::RestartCycle() {

@@ -58,10 +58,8 @@ bool CapsuleMover::HasGroundUnder(Vec3 feet) {
     // little, and nothing a step beyond the last cell.
     constexpr float kProbeDepth = 0.3f;
     constexpr float kProbeRadius = 0.15f;
-    return !world()
-                .service<PhysicsScene>()
-                .OverlapSphere(feet - Vec3(0.0f, kProbeDepth, 0.0f), kProbeRadius, groundMask_)
-                .empty();
+    return world().service<PhysicsScene>().AnyOverlapSphere(feet - Vec3(0.0f, kProbeDepth, 0.0f), kProbeRadius,
+                                                            groundMask_);
 }
 
 Vec3 CapsuleMover::Sweep(Vec3 motion) {

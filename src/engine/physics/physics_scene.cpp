@@ -74,6 +74,11 @@ std::vector<Collider*> PhysicsScene::OverlapSphere(Vec3 center, float radius, La
     return hits;
 }
 
+bool PhysicsScene::AnyOverlapSphere(Vec3 center, float radius, LayerMask mask) {
+    Sync();
+    return world_.AnyOverlapSphere(center, radius, mask, [this](ColliderId id) { return ColliderOf(id) != nullptr; });
+}
+
 Collider* PhysicsScene::ColliderOf(ColliderId id) const {
     const ColliderDesc* desc = world_.Find(id);
     if (desc == nullptr)

@@ -29,6 +29,8 @@ public:
 
     // Enabled colliders on the mask's layers touching the sphere, in the order they were first enabled.
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask);
+    // Whether OverlapSphere would list anything, asked without making the list, as a step asks every frame.
+    bool AnyOverlapSphere(Vec3 center, float radius, LayerMask mask);
 
     // The collider behaviour behind an id; nullptr for an unknown id or one whose behaviour is gone.
     Collider* ColliderOf(ColliderId id) const;

@@ -54,16 +54,19 @@ const ColliderDesc* PhysicsWorld::Find(ColliderId id) const {
     return it == colliders_.end() ? nullptr : &it->second.desc;
 }
 
+bool PhysicsWorld::Touches(const Record& record, Vec3 center, float radius) {
+    // The boxes first: most colliders are far away.
+    const Vec3 gap = glm::abs(record.bounds.center - center) - record.bounds.extents - Vec3(radius);
+    if (gap.x > 0.0f || gap.y > 0.0f || gap.z > 0.0f)
+        return false;
+    return SphereOverlaps(record.desc.placed, center, radius);
+}
+
 std::vector<ColliderId> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask) const {
     std::vector<ColliderId> hits;
-    Bounds query{center, Vec3(radius)};
-    ForEach(mask, [&](ColliderId id, const ColliderDesc& collider, const Bounds& box) {
-        Vec3 gap = glm::abs(box.center - query.center) - box.extents - query.extents;
-        if (gap.x > 0.0f || gap.y > 0.0f || gap.z > 0.0f)
-            return;
-        if (SphereOverlaps(collider.placed, center, radius))
+    for (const auto& [id, record] : colliders_)
+        if (record.desc.enabled && mask.Contains(record.desc.layer) && Touches(record, center, radius))
             hits.push_back(id);
-    });
     return hits;
 }
 

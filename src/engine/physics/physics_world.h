@@ -41,6 +41,15 @@ public:
 
     // Enabled colliders on the mask's layers that touch the sphere, in the order they were added.
     std::vector<ColliderId> OverlapSphere(Vec3 center, float radius, LayerMask mask) const;
+    // Whether OverlapSphere would list a collider that accept(ColliderId) takes, asked without making the list.
+    template <class Accept>
+    bool AnyOverlapSphere(Vec3 center, float radius, LayerMask mask, Accept&& accept) const {
+        for (const auto& [id, record] : colliders_)
+            if (record.desc.enabled && mask.Contains(record.desc.layer) && Touches(record, center, radius) &&
+                accept(id))
+                return true;
+        return false;
+    }
 
     // Visits enabled colliders on the mask's layers in the order they were added, with their world boxes:
     // fn(ColliderId, const ColliderDesc&, const Bounds&).
@@ -58,6 +67,7 @@ private:
         ColliderDesc desc;
         Bounds bounds;  // of desc.placed, kept with it
     };
+    static bool Touches(const Record& record, Vec3 center, float radius);
     Record& Get(ColliderId id);
     void Touch(int layer);
 

@@ -8,8 +8,9 @@
 // and ended in the next. Positions are screen pixels, x right and y up from the lower left corner.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/platform/keys.h"
@@ -68,11 +69,30 @@ private:
         Key key = Key::Unknown;
     };
 
+    // Events in the order pushed, read from the front. Its storage is kept once it is read empty, so that the
+    // stream of moves a held finger makes allocates nothing.
+    class EventQueue {
+    public:
+        void push_back(const Event& event) { events_.push_back(event); }
+        bool empty() const { return head_ == events_.size(); }
+        const Event& front() const { return events_[head_]; }
+        void pop_front() {
+            if (++head_ == events_.size()) {
+                events_.clear();
+                head_ = 0;
+            }
+        }
+
+    private:
+        std::vector<Event> events_;
+        std::size_t head_ = 0;
+    };
+
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     void ResolveTouch();
     void ResolveKeys();
 
-    std::deque<Event> pending_;
+    EventQueue pending_;
     bool hasTouch_ = false;
     bool pressed_ = false;  // a touch is in progress (began and not yet ended or cancelled)
     Touch touch_;
@@ -82,7 +102,7 @@ private:
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> down_{};
     std::array<bool, kKeys> up_{};
-    std::deque<Event> pendingKeys_;
+    EventQueue pendingKeys_;
     bool multiTouch_ = false;
     bool keysEnabled_ = true;
 };

@@ -16,7 +16,8 @@ void BlockTerrainView::Build(const BlockGrid& grid, const std::vector<BlockStyle
             world().Destroy(*object);
     chunks_.clear();
 
-    TerrainBuild build = BuildTerrain(grid, styles, 8, seed);
+    // Each chunk is a draw in each pass, so a level's view holds a few chunks of 16 columns rather than many small.
+    TerrainBuild build = BuildTerrain(grid, styles, 16, seed);
     groundMaterial_ = std::make_shared<Material>("ground");
     groundMaterial_->SetTexture(std::make_shared<Texture>(build.atlas));
     int index = 0;
@@ -28,7 +29,8 @@ void BlockTerrainView::Build(const BlockGrid& grid, const std::vector<BlockStyle
     }
     if (water.enabled) {
         WaterSurface surface = BuildWater(grid, water.level, water.margin, water.nearZ, water.farZ);
-        waterMaterial_ = std::make_shared<Material>("water", ShaderKind::Water);
+        waterMaterial_ = water.lava ? std::make_shared<Material>("lava", ShaderKind::Lava)
+                                    : std::make_shared<Material>("water", ShaderKind::Water);
         waterMaterial_->SetColor(water.color);
         waterMaterial_->SetTexture(std::make_shared<Texture>(surface.shoreField, TextureFilter::Linear));
         SceneObject& sea = world().CreateObject("water", &transform());

@@ -21,6 +21,9 @@ std::shared_ptr<Material> Material::Clone() const {
     copy->color_ = color_;
     copy->tint_ = tint_;
     copy->texture_ = texture_;
+    // A copy is made to be changed: it has room for the properties set on one renderer's material (the hit and
+    // buff glows, the greyscale), so that a unit's first hit takes no memory.
+    copy->floats_.reserve(floats_.size() + 3);
     copy->floats_ = floats_;
     copy->transparent_ = transparent_;
     return copy;

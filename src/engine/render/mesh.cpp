@@ -1,11 +1,20 @@
 #include "engine/render/mesh.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/gl.h"
 #include "engine/render/vertex_layout.h"
 
 namespace engine::render {
+
+namespace {
+// Where the programs read a copy's world matrix (four locations), its first part matrix and its look.
+constexpr GLuint kInstanceLocation = 5;
+constexpr GLuint kFirstPartLocation = 9;
+constexpr GLuint kLookColorLocation = 10;
+constexpr GLuint kLookTintLocation = 11;
+}  // namespace
 
 void MeshData::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     auto base = static_cast<std::uint32_t>(vertices.size());
@@ -65,26 +74,32 @@ void Mesh::Upload() const {
     pending_.reset();
 }
 
-void Mesh::DrawInstanced(unsigned int instanceBuffer, int count) const {
+void Mesh::Draw(unsigned int instanceBuffer, int firstInstance, int count) const {
     Upload();
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    // A mat4 attribute takes four locations, one a column.
+    // ES 3.0 has no base instance, so the copies' attributes start at the first one's bytes instead.
+    const std::size_t base = static_cast<std::size_t>(firstInstance) * sizeof(MeshInstance);
+    // A mat4 attribute takes four locations, one a column; the part index follows them.
     for (GLuint column = 0; column < 4; ++column) {
-        glEnableVertexAttribArray(5 + column);
-        glVertexAttribPointer(5 + column, 4, GL_FLOAT, GL_FALSE, sizeof(float) * 16,
-                              reinterpret_cast<const void*>(sizeof(float) * 4 * column));
-        glVertexAttribDivisor(5 + column, 1);
+        glEnableVertexAttribArray(kInstanceLocation + column);
+        glVertexAttribPointer(
+            kInstanceLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+            reinterpret_cast<const void*>(base + offsetof(MeshInstance, world) + sizeof(float) * 4 * column));
+        glVertexAttribDivisor(kInstanceLocation + column, 1);
+    }
+    glEnableVertexAttribArray(kFirstPartLocation);
+    glVertexAttribPointer(kFirstPartLocation, 1, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, firstPart)));
+    glVertexAttribDivisor(kFirstPartLocation, 1);
+    for (const auto& [location, offset] : {std::pair(kLookColorLocation, offsetof(MeshInstance, color)),
+                                           std::pair(kLookTintLocation, offsetof(MeshInstance, tint))}) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<const void*>(base + offset));
+        glVertexAttribDivisor(location, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr, count);
-    for (GLuint column = 0; column < 4; ++column)
-        glDisableVertexAttribArray(5 + column);
-}
-
-void Mesh::Draw() const {
-    Upload();
-    glBindVertexArray(vao_.get());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount_), GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace engine::render

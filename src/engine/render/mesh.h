@@ -3,6 +3,9 @@
 //
 // Every renderer mesh shares one vertex layout, so any mesh can be drawn by any lit or depth shader. The colour's
 // alpha carries ambient occlusion (1 = open); `part` selects the part matrix of a box model (0 for plain meshes).
+//
+// Every draw is instanced: a copy's world matrix and the place of its part matrices come from a buffer of
+// MeshInstance, so copies of one mesh in different poses still share a draw.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +27,16 @@ struct Vertex {
     std::uint8_t padding[3] = {0, 0, 0};
 };
 
+// One copy of a mesh in an instanced draw: its world matrix, the index of its first part matrix in the frame's
+// table of part matrices (a plain mesh points at an identity there), and what of its material may differ from the
+// other copies' and still share the draw.
+struct MeshInstance {
+    glm::mat4 world{1.0f};
+    float firstPart = 0;
+    Vec4 color{1};  // the material's colour, its hit flash in w
+    Vec4 tint{1};   // the material's tint, its buff glow in w
+};
+
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -42,9 +55,8 @@ class Mesh {
 public:
     explicit Mesh(const MeshData& data);
 
-    void Draw() const;
-    // Draws `count` copies, one a matrix, the matrices read from `instanceBuffer` (tightly packed mat4s).
-    void DrawInstanced(unsigned int instanceBuffer, int count) const;
+    // Draws `count` copies, read from `instanceBuffer` (tightly packed MeshInstance) from `firstInstance` on.
+    void Draw(unsigned int instanceBuffer, int firstInstance, int count) const;
     std::uint32_t indexCount() const { return indexCount_; }
     std::uint32_t triangleCount() const { return indexCount_ / 3; }
     const Bounds& bounds() const { return bounds_; }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
@@ -28,8 +27,7 @@ namespace {
 struct MeshProgram {
     explicit MeshProgram(Shader program) : shader(std::move(program)) {
         viewProjection = shader.Uniform("uViewProjection");
-        model = shader.Uniform("uModel");
-        parts = shader.Uniform("uParts");
+        partMatrices = shader.Uniform("uPartMatrices");
         shadowMatrix = shader.Uniform("uShadowMatrix");
         texture = shader.Uniform("uTexture");
         shadowMap = shader.Uniform("uShadowMap");
@@ -45,20 +43,23 @@ struct MeshProgram {
         groundColor = shader.Uniform("uGroundColor");
         viewport = shader.Uniform("uViewport");
         vignette = shader.Uniform("uVignette");
-        hit = shader.Uniform("uHit");
-        buff = shader.Uniform("uBuff");
         cameraPosition = shader.Uniform("uCameraPosition");
         time = shader.Uniform("uTime");
         fogColor = shader.Uniform("uFogColor");
         fogRange = shader.Uniform("uFogRange");
         eye = shader.Uniform("uEye");
-        instanced = shader.Uniform("uInstanced");
     }
     Shader shader;
-    int viewProjection, model, parts, shadowMatrix, texture, shadowMap, shadowOn, shadowStrength, shadowTexel, color,
-        tint, greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, hit, buff, cameraPosition,
-        time, fogColor, fogRange, eye, instanced;
+    int viewProjection, partMatrices, shadowMatrix, texture, shadowMap, shadowOn, shadowStrength, shadowTexel, color,
+        tint, greyscale, sunDirection, sunColor, skyColor, groundColor, viewport, vignette, cameraPosition, time,
+        fogColor, fogRange, eye;
 };
+
+// The texture unit of the frame's part matrices; the surface's image takes unit 0 and the sun's shadow map unit 1.
+constexpr int kPartUnit = 2;
+// The table of part matrices is a float texture of 1024 texels a row, four a matrix, as the programs read it.
+constexpr int kPartTexelsPerRow = 1024;
+constexpr int kPartsPerRow = kPartTexelsPerRow / 4;
 
 Vec3 Rgb(Color c, float k = 1.0f) {
     return Vec3(c.r, c.g, c.b) * k;
@@ -66,14 +67,18 @@ Vec3 Rgb(Color c, float k = 1.0f) {
 
 const glm::mat4 kIdentity(1.0f);
 
-// What a material puts into the lit, unlit and water programs; two materials with equal looks draw the same, so
-// renderers with materials of their own (ground cubes, units that can flash) still share draws while they look
-// alike.
+// What of a material the copies of one draw must share; two materials with equal looks draw the same, so renderers
+// with materials of their own (ground cubes, units that can flash) still share draws while they look alike. The lit
+// programs read each copy's colour, tint, flash and glow from its instance, so a lit look keeps only whether any
+// of those flashes or glows, which picks the program; the unlit and water programs read them once a draw.
 struct Look {
     int shader;
     const Texture* texture;
     float r, g, b, a, tintR, tintG, tintB, greyscale, hit, buff;
-    auto Tie() const { return std::tie(shader, texture, r, g, b, a, tintR, tintG, tintB, greyscale, hit, buff); }
+    bool effects;
+    auto Tie() const {
+        return std::tie(shader, texture, r, g, b, a, tintR, tintG, tintB, greyscale, hit, buff, effects);
+    }
     bool operator<(const Look& other) const { return Tie() < other.Tie(); }
     bool operator==(const Look& other) const { return Tie() == other.Tie(); }
 };
@@ -82,41 +87,24 @@ Look LookOf(const DrawItem& item) {
     const Material& m = *item.material;
     const Color c = m.color();
     const Color tint = m.tint();
-    return {static_cast<int>(m.shader()),
-            m.texture() ? m.texture().get() : item.texture,
-            c.r,
-            c.g,
-            c.b,
-            c.a,
-            tint.r,
-            tint.g,
-            tint.b,
-            m.GetFloat(ShaderProperty::kGreyscale),
-            m.GetFloat(ShaderProperty::kHitColorIntensity),
-            m.GetFloat(ShaderProperty::kBuffColorIntensity)};
-}
-
-// Whether two items hold the same part matrices (both none, or a model in the same pose, as props at rest are).
-bool SameParts(const DrawItem& a, const DrawItem& b, const std::vector<glm::mat4>& parts) {
-    if (a.partCount != b.partCount)
-        return false;
-    if (a.partCount == 0 || a.firstPart == b.firstPart)
-        return true;
-    return std::equal(parts.begin() + a.firstPart, parts.begin() + a.firstPart + a.partCount,
-                      parts.begin() + b.firstPart);
-}
-
-// A hash of an item's part matrices, so that items in one pose sort next to each other.
-std::size_t PartsHash(const DrawItem& item, const std::vector<glm::mat4>& parts) {
-    std::size_t hash = item.partCount;
-    for (std::uint32_t i = item.firstPart; i < item.firstPart + item.partCount; ++i)
-        for (int column = 0; column < 4; ++column)
-            for (int row = 0; row < 4; ++row) {
-                std::uint32_t bits;
-                std::memcpy(&bits, &parts[i][column][row], sizeof(bits));
-                hash = hash * 1099511628211ULL ^ bits;
-            }
-    return hash;
+    const float hit = m.GetFloat(ShaderProperty::kHitColorIntensity);
+    const float buff = m.GetFloat(ShaderProperty::kBuffColorIntensity);
+    Look look{static_cast<int>(m.shader()),
+              m.texture() ? m.texture().get() : item.texture,
+              c.r,
+              c.g,
+              c.b,
+              c.a,
+              tint.r,
+              tint.g,
+              tint.b,
+              m.GetFloat(ShaderProperty::kGreyscale),
+              hit,
+              buff,
+              hit != 0 || buff != 0};
+    if (m.shader() == ShaderKind::Lit)
+        look.r = look.g = look.b = look.tintR = look.tintG = look.tintB = look.hit = look.buff = 0;
+    return look;
 }
 
 // Opaque items that share one draw, with the distance of the nearest from the eye.
@@ -133,6 +121,7 @@ struct Renderer::Impl {
           plainLit(Shader("plain lit", programs.meshVertex, programs.plainLitFragment)),
           unlit(Shader("unlit", programs.meshVertex, programs.unlitFragment)),
           water(Shader("water", programs.meshVertex, programs.waterFragment)),
+          lava(Shader("lava", programs.meshVertex, programs.lavaFragment)),
           depth("depth", programs.depthVertex, programs.depthFragment),
           sprite("sprite", programs.spriteVertex, programs.spriteFragment) {
         if (programs.textFragment != programs.spriteFragment)
@@ -152,15 +141,55 @@ struct Renderer::Impl {
         instances = GlBuffer(names[0]);
     }
 
-    // Uploads the matrices of a run of items for one instanced draw.
-    void UploadInstances(const std::vector<DrawItem>& items, const std::vector<size_t>& order, size_t begin,
-                         size_t end) {
+    // Uploads a pass's copies in the order given, so that a run of the order is a run of the buffer.
+    void UploadInstances(const std::vector<DrawItem>& items, const std::vector<size_t>& order) {
         instanceScratch.clear();
-        for (size_t i = begin; i < end; ++i)
-            instanceScratch.push_back(items[order[i]].model);
+        for (size_t index : order) {
+            const DrawItem& item = items[index];
+            // The table starts with an identity, which plain meshes read as their one part.
+            const float firstPart = item.partCount == 0 ? 0.0f : static_cast<float>(item.firstPart + 1);
+            const Material& m = *item.material;
+            const Color c = m.color(), tint = m.tint();
+            instanceScratch.push_back({item.model, firstPart,
+                                       Vec4(c.r, c.g, c.b, m.GetFloat(ShaderProperty::kHitColorIntensity)),
+                                       Vec4(tint.r, tint.g, tint.b, m.GetFloat(ShaderProperty::kBuffColorIntensity))});
+        }
         glBindBuffer(GL_ARRAY_BUFFER, instances.get());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(glm::mat4)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(MeshInstance)),
                      instanceScratch.data(), GL_STREAM_DRAW);
+    }
+
+    // Puts the frame's part matrices, after one identity, into the table the programs read, and binds it.
+    void UploadParts(const std::vector<glm::mat4>& parts) {
+        const size_t count = parts.size() + 1;
+        const int rows = static_cast<int>((count + kPartsPerRow - 1) / kPartsPerRow);
+        if (maxTextureSize == 0)
+            glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+        if (rows > maxTextureSize)
+            throw RenderError("a frame holds more part matrices than the part table can");
+        partScratch.clear();
+        partScratch.push_back(kIdentity);
+        partScratch.insert(partScratch.end(), parts.begin(), parts.end());
+        partScratch.resize(static_cast<size_t>(rows) * kPartsPerRow, kIdentity);
+        glActiveTexture(GL_TEXTURE0 + kPartUnit);
+        if (!partTexture) {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            partTexture = GlTexture(name);
+            glBindTexture(GL_TEXTURE_2D, name);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
+        glBindTexture(GL_TEXTURE_2D, partTexture.get());
+        if (rows > partRows) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kPartTexelsPerRow, rows, 0, GL_RGBA, GL_FLOAT,
+                         partScratch.data());
+            partRows = rows;
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPartTexelsPerRow, rows, GL_RGBA, GL_FLOAT, partScratch.data());
+        }
     }
 
     void EnsureShadowMap(int size) {
@@ -191,7 +220,7 @@ struct Renderer::Impl {
         shadowSize = size;
     }
 
-    MeshProgram lit, plainLit, unlit, water;
+    MeshProgram lit, plainLit, unlit, water, lava;
     Shader depth;
     // World images, and text when it has no program of its own.
     Shader sprite;
@@ -206,12 +235,15 @@ struct Renderer::Impl {
     size_t spriteIndexQuads = 0;
     std::vector<size_t> visible, transparent, casters, ordered;
     std::vector<OpaqueRun> runs;
-    std::vector<Look> looks;         // by item, for sorting and batching
-    std::vector<std::size_t> poses;  // by item: the hash of its part matrices
+    std::vector<Look> looks;  // by item, for sorting and batching
     std::vector<SpriteVertex> spriteScratch;
     std::vector<std::uint32_t> indexScratch;
     GlBuffer instances;
-    std::vector<glm::mat4> instanceScratch;
+    std::vector<MeshInstance> instanceScratch;
+    GlTexture partTexture;
+    int partRows = 0;
+    int maxTextureSize = 0;
+    std::vector<glm::mat4> partScratch;
 };
 
 Renderer::Renderer(const ProgramSources& programs) : impl_(std::make_unique<Impl>(programs)) {}
@@ -279,6 +311,8 @@ glm::mat4 LightMatrix(const RenderCamera& camera, const Lighting& lighting) {
     return projection * view;
 }
 
+// What a draw's program reads of its material once for all its copies (the lit programs take colour and tint from
+// each copy instead).
 void SetMaterialUniforms(const MeshProgram& p, const Material& material, const Texture* itemTexture,
                          const Texture& white) {
     Color c = material.color();
@@ -286,8 +320,6 @@ void SetMaterialUniforms(const MeshProgram& p, const Material& material, const T
     Color t = material.tint();
     glUniform3f(p.tint, t.r, t.g, t.b);
     glUniform1f(p.greyscale, material.GetFloat(ShaderProperty::kGreyscale));
-    glUniform1f(p.hit, material.GetFloat(ShaderProperty::kHitColorIntensity));
-    glUniform1f(p.buff, material.GetFloat(ShaderProperty::kBuffColorIntensity));
     const Texture* texture = material.texture() ? material.texture().get() : itemTexture;
     (texture != nullptr ? *texture : white).Bind(0);
 }
@@ -299,19 +331,15 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     Impl& r = *impl_;
     stats_ = {};
     const auto& items = list.items();
-    const auto& parts = list.partMatrices();
     Frustum frustum(camera.viewProjection());
 
     r.visible.clear();
     r.transparent.clear();
     r.looks.resize(items.size());
-    r.poses.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        if (item.mesh != nullptr && item.material != nullptr) {
+        if (item.mesh != nullptr && item.material != nullptr)
             r.looks[i] = LookOf(item);
-            r.poses[i] = PartsHash(item, parts);
-        }
         if (item.mesh == nullptr || item.material == nullptr || !camera.cullingMask.Contains(item.layer) ||
             !frustum.Intersects(item.worldBounds)) {
             ++stats_.culled;
@@ -319,14 +347,6 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         }
         (item.material->transparent() ? r.transparent : r.visible).push_back(i);
     }
-
-    auto uploadParts = [&](int location, const DrawItem& item) {
-        if (item.partCount == 0)
-            glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(kIdentity));
-        else
-            glUniformMatrix4fv(location, static_cast<GLsizei>(item.partCount), GL_FALSE,
-                               glm::value_ptr(parts[item.firstPart]));
-    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -338,8 +358,11 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     // Shadow pass: depth from the sun over the part of the ground in view.
     glm::mat4 lightMatrix(1.0f);
     bool shadows = lighting.shadows && lighting.shadowMapSize > 0;
-    if (shadows) {
+    // A new shadow map is bound where it is made, so it comes before the part table takes its unit.
+    if (shadows)
         r.EnsureShadowMap(lighting.shadowMapSize);
+    r.UploadParts(list.partMatrices());
+    if (shadows) {
         lightMatrix = LightMatrix(camera, lighting);
         Frustum lightFrustum(lightMatrix);
         glBindFramebuffer(GL_FRAMEBUFFER, r.shadowFramebuffer.get());
@@ -352,8 +375,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         glCullFace(GL_FRONT);  // back faces in the map keep lit faces free of self-shadow speckles
         r.depth.Use();
         glUniformMatrix4fv(r.depth.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(lightMatrix));
-        int modelLocation = r.depth.Uniform("uModel"), partsLocation = r.depth.Uniform("uParts"),
-            instancedLocation = r.depth.Uniform("uInstanced");
+        glUniform1i(r.depth.Uniform("uPartMatrices"), kPartUnit);
         r.casters.clear();
         for (size_t i = 0; i < items.size(); ++i) {
             const DrawItem& item = items[i];
@@ -361,26 +383,16 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 camera.cullingMask.Contains(item.layer) && lightFrustum.Intersects(item.worldBounds))
                 r.casters.push_back(i);
         }
-        // Depth does not care about materials: group by mesh and pose alone so copies share a draw.
-        std::stable_sort(r.casters.begin(), r.casters.end(), [&](size_t a, size_t b) {
-            return std::pair(items[a].mesh, r.poses[a]) < std::pair(items[b].mesh, r.poses[b]);
-        });
+        // Depth does not care about materials or poses: group by mesh alone so copies share a draw.
+        std::stable_sort(r.casters.begin(), r.casters.end(),
+                         [&](size_t a, size_t b) { return items[a].mesh < items[b].mesh; });
+        r.UploadInstances(items, r.casters);
         for (size_t begin = 0; begin < r.casters.size();) {
             size_t end = begin + 1;
-            while (end < r.casters.size() && items[r.casters[begin]].mesh == items[r.casters[end]].mesh &&
-                   SameParts(items[r.casters[begin]], items[r.casters[end]], parts))
+            while (end < r.casters.size() && items[r.casters[begin]].mesh == items[r.casters[end]].mesh)
                 ++end;
             const DrawItem& item = items[r.casters[begin]];
-            uploadParts(partsLocation, item);
-            if (end - begin > 1) {
-                r.UploadInstances(items, r.casters, begin, end);
-                glUniform1f(instancedLocation, 1.0f);
-                item.mesh->DrawInstanced(r.instances.get(), static_cast<int>(end - begin));
-                glUniform1f(instancedLocation, 0.0f);
-            } else {
-                glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(item.model));
-                item.mesh->Draw();
-            }
+            item.mesh->Draw(r.instances.get(), static_cast<int>(begin), static_cast<int>(end - begin));
             ++stats_.shadowDrawCalls;
             stats_.shadowTriangles += static_cast<int>(item.mesh->triangleCount() * (end - begin));
             begin = end;
@@ -422,7 +434,7 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         glUniform3fv(p.fogColor, 1, glm::value_ptr(Rgb(lighting.fogColor)));
         glUniform2f(p.fogRange, haze ? lighting.fogStart : 1e8f, haze ? lighting.fogEnd : 2e8f);
         glUniform3fv(p.eye, 1, glm::value_ptr(camera.position));
-        glUniform1f(p.instanced, 0.0f);
+        glUniform1i(p.partMatrices, kPartUnit);
     };
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? r.shadowTexture.get() : 0);
@@ -430,21 +442,24 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     // Most lit surfaces have no glow, flash, grey or haze, and a program without them.
     auto programOf = [&](ShaderKind kind, const Look& look) -> MeshProgram& {
         if (kind == ShaderKind::Lit)
-            return haze || look.hit != 0 || look.buff != 0 || look.greyscale != 0 ? r.lit : r.plainLit;
-        return kind == ShaderKind::Water ? r.water : r.unlit;
+            return haze || look.effects || look.greyscale != 0 ? r.lit : r.plainLit;
+        if (kind == ShaderKind::Water)
+            return r.water;
+        return kind == ShaderKind::Lava ? r.lava : r.unlit;
     };
-    // Items that share one instanced draw: one mesh in one pose with one look.
+    // Items that share one instanced draw: one mesh with one look, each copy in its own pose.
     auto runEnd = [&](const std::vector<size_t>& order, size_t begin) {
         size_t end = begin + 1;
         const size_t first = order[begin];
         while (end < order.size() && items[order[end]].mesh == items[first].mesh &&
-               r.looks[order[end]] == r.looks[first] && SameParts(items[first], items[order[end]], parts))
+               r.looks[order[end]] == r.looks[first])
             ++end;
         return end;
     };
     auto drawItems = [&](const std::vector<size_t>& order, bool instancing) {
         const MeshProgram* program = nullptr;
         std::optional<Look> look;
+        r.UploadInstances(items, order);
         for (size_t begin = 0; begin < order.size();) {
             const DrawItem& item = items[order[begin]];
             size_t end = instancing ? runEnd(order, begin) : begin + 1;
@@ -458,25 +473,16 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 look = r.looks[order[begin]];
                 SetMaterialUniforms(*program, *item.material, item.texture, *r.whiteTexture);
             }
-            uploadParts(program->parts, item);
-            if (end - begin > 1) {
-                r.UploadInstances(items, order, begin, end);
-                glUniform1f(program->instanced, 1.0f);
-                item.mesh->DrawInstanced(r.instances.get(), static_cast<int>(end - begin));
-                glUniform1f(program->instanced, 0.0f);
-            } else {
-                glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(item.model));
-                item.mesh->Draw();
-            }
+            item.mesh->Draw(r.instances.get(), static_cast<int>(begin), static_cast<int>(end - begin));
             ++stats_.drawCalls;
             stats_.triangles += static_cast<int>(item.mesh->triangleCount() * (end - begin));
             begin = end;
         }
     };
 
-    // Opaque: grouped by program, texture and look, then mesh and pose, so that copies share a draw.
-    std::sort(r.visible.begin(), r.visible.end(), [&](size_t a, size_t b) {
-        return std::tie(r.looks[a], items[a].mesh, r.poses[a]) < std::tie(r.looks[b], items[b].mesh, r.poses[b]);
+    // Opaque: grouped by program, texture and look, then mesh, so that copies share a draw.
+    std::stable_sort(r.visible.begin(), r.visible.end(), [&](size_t a, size_t b) {
+        return std::tie(r.looks[a], items[a].mesh) < std::tie(r.looks[b], items[b].mesh);
     });
     // Then the runs nearest first, so that the depth test turns hidden pixels away before they are shaded; the runs
     // stay whole, so the draw calls are the same.
@@ -543,7 +549,17 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
         });
         auto drawRuns = [&](const std::vector<const SpriteBatchRun*>& order, const glm::mat4& matrix) {
             const Shader* program = nullptr;
-            for (const SpriteBatchRun* run : order) {
+            for (size_t begin = 0; begin < order.size();) {
+                const SpriteBatchRun* run = order[begin];
+                // Runs drawn one after another from one stretch of quads, alike in texture and mode, draw as one:
+                // the quads keep their order, so the picture is the same (many particle effects share a texture).
+                std::uint32_t quads = run->quadCount;
+                size_t end = begin + 1;
+                while (end < order.size() && order[end]->texture == run->texture && order[end]->text == run->text &&
+                       order[end]->greyscale == run->greyscale && order[end]->firstQuad == run->firstQuad + quads) {
+                    quads += order[end]->quadCount;
+                    ++end;
+                }
                 const Shader& wanted = run->text && r.text ? *r.text : r.sprite;
                 if (&wanted != program) {
                     program = &wanted;
@@ -554,10 +570,11 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 run->texture->Bind(0);
                 glUniform1f(program->Uniform("uText"), run->text ? 1.0f : 0.0f);
                 glUniform1f(program->Uniform("uGreyscale"), run->greyscale ? 1.0f : 0.0f);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run->quadCount * 6), GL_UNSIGNED_INT,
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(static_cast<size_t>(run->firstQuad) * 6 * 4));
                 ++stats_.drawCalls;
-                stats_.triangles += static_cast<int>(run->quadCount * 2);
+                stats_.triangles += static_cast<int>(quads * 2);
+                begin = end;
             }
         };
         drawRuns(world, viewProjection);

@@ -84,6 +84,10 @@ SceneObject& World::CreateObject(std::string name, SceneTransform* parent, Scene
     return object;
 }
 
+bool World::everySceneUpdated() const {
+    return std::all_of(scenes_.begin(), scenes_.end(), [](const auto& scene) { return scene->updated_; });
+}
+
 void World::Destroy(SceneObject& object) {
     if (object.pendingDestroy_)
         return;
@@ -248,6 +252,9 @@ void World::FixedUpdate() {
 }
 
 void World::Update() {
+    // Every scene here now starts and updates what it holds in this pass; one loaded during it waits for the next.
+    for (const auto& scene : scenes_)
+        scene->updated_ = true;
     StartPending();
     RunHook(Behaviour::kUpdate, "Update", [](Behaviour& b) { b.Update(); });
     coroutines_->Tick();

@@ -32,6 +32,9 @@ public:
     const std::string& name() const { return name_; }
     World& world() const { return *world_; }
     bool unloading() const { return unloadFramesLeft_ >= 0; }
+    // Whether an update pass has run since the scene was loaded. Until then its behaviours have not started, so
+    // nothing in it has put on its first looks (a screen that hides itself when bound still shows).
+    bool updated() const { return updated_; }
 
     int rootCount() const { return static_cast<int>(roots_.size()); }
     SceneObject& root(int index) const { return *roots_.at(static_cast<std::size_t>(index)); }
@@ -61,6 +64,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     int unloadFramesLeft_ = -1;
+    bool updated_ = false;
 };
 
 namespace detail {
@@ -85,6 +89,9 @@ public:
     Scene* activeScene() const;
     // The scene's objects get one more whole frame, then are destroyed with it.
     void UnloadScene(Scene& scene);
+    // Whether every scene has had an update pass: a frame in which one was loaded after the pass shows it
+    // before any of it ran, and is not one to draw.
+    bool everySceneUpdated() const;
 
     // Objects. With no parent the object becomes a root of `scene` (or of the active scene).
     SceneObject& CreateObject(std::string name, SceneTransform* parent = nullptr, Scene* scene = nullptr);

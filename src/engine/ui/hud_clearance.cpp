@@ -42,40 +42,24 @@ bool Shows(const SceneObject& object) {
            EffectiveGroupState(object).alpha > 0.01f;
 }
 
-void AddDrawn(const SceneObject& object, std::vector<Rect>& out) {
+// Hands `take` the box of each picture and text that the object and what hangs below it draw.
+template <class Take>
+void VisitDrawn(const SceneObject& object, Take& take) {
     if (Shows(object))
-        out.push_back(object.GetBehaviour<Graphic>()->rect()->CanvasBounds());
+        take(object.GetBehaviour<Graphic>()->rect()->CanvasBounds());
     const SceneTransform& t = object.transform();
     for (int i = 0; i < t.childCount(); ++i) {
         const SceneObject& child = t.child(i).object();
         if (child.activeSelf() && child.GetBehaviour<Canvas>() == nullptr && child.GetBehaviour<HudSpread>() == nullptr)
-            AddDrawn(child, out);
+            VisitDrawn(child, take);
     }
 }
 
-}  // namespace
-
-std::vector<Rect> DrawnCanvasRects(const UiRect& element) {
-    std::vector<Rect> rects;
-    AddDrawn(element.object(), rects);
-    if (rects.empty())
-        rects.push_back(element.CanvasBounds());
-    return rects;
-}
-
-Rect DrawnCanvasBounds(const UiRect& element) {
-    const std::vector<Rect> rects = DrawnCanvasRects(element);
-    Vec2 low{rects.front().x, rects.front().y}, high = low;
-    for (const Rect& r : rects) {
-        low = glm::min(low, Vec2{r.x, r.y});
-        high = glm::max(high, Vec2{r.x + r.width, r.y + r.height});
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-std::vector<Rect> HudRects(const UiEventSystem& ui) {
-    std::vector<Rect> rects;
-    for (const HudElement* element : ui.hudElements()) {
+// The screen rectangles of the display's elements that show, added to `out`; `elements` is a list to work in.
+void AddHudRects(const UiEventSystem& ui, std::vector<HudElement*>& elements, std::vector<Rect>& out) {
+    elements.clear();
+    ui.HudElements(elements);
+    for (const HudElement* element : elements) {
         const SceneObject& object = element->object();
         const auto* rect = object.GetBehaviour<UiRect>();
         const Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
@@ -86,8 +70,66 @@ std::vector<Rect> HudRects(const UiEventSystem& ui) {
         const Rect bounds = DrawnCanvasBounds(*rect);
         const Vec2 low = canvas->CanvasToScreen({bounds.x, bounds.y});
         const Vec2 size = canvas->CanvasToScreen({bounds.width, bounds.height});
-        rects.push_back({low.x, low.y, size.x, size.y});
+        out.push_back({low.x, low.y, size.x, size.y});
     }
+}
+
+// WorldCanvasScreenRect, with a list to collect the canvas's graphics in.
+std::optional<Rect> ScreenRectOf(const Canvas& canvas, const Camera& camera, std::vector<Graphic*>& graphics) {
+    graphics.clear();
+    CollectCanvasGraphics(const_cast<SceneObject&>(canvas.object()), graphics);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    bool any = false;
+    for (const Graphic* graphic : graphics) {
+        const UiRect* rect = graphic->rect();
+        if (rect == nullptr || !graphic->enabled() || graphic->color.a <= 0.01f ||
+            EffectiveGroupState(graphic->object()).alpha <= 0.01f)
+            continue;
+        Vec2 corners[4];
+        rect->CanvasCorners(corners);
+        for (const Vec2 corner : corners) {
+            const Vec3 screen = camera.WorldToScreenPoint(canvas.CanvasToWorld(corner));
+            if (screen.z <= 0.0f)
+                return std::nullopt;
+            low = glm::min(low, Vec2(screen));
+            high = glm::max(high, Vec2(screen));
+            any = true;
+        }
+    }
+    if (!any)
+        return std::nullopt;
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+std::vector<Rect> DrawnCanvasRects(const UiRect& element) {
+    std::vector<Rect> rects;
+    auto add = [&rects](const Rect& r) { rects.push_back(r); };
+    VisitDrawn(element.object(), add);
+    if (rects.empty())
+        rects.push_back(element.CanvasBounds());
+    return rects;
+}
+
+Rect DrawnCanvasBounds(const UiRect& element) {
+    Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    bool any = false;
+    auto widen = [&](const Rect& r) {
+        low = glm::min(low, Vec2{r.x, r.y});
+        high = glm::max(high, Vec2{r.x + r.width, r.y + r.height});
+        any = true;
+    };
+    VisitDrawn(element.object(), widen);
+    if (!any)
+        return element.CanvasBounds();
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::vector<Rect> HudRects(const UiEventSystem& ui) {
+    std::vector<HudElement*> elements;
+    std::vector<Rect> rects;
+    AddHudRects(ui, elements, rects);
     return rects;
 }
 
@@ -152,38 +194,19 @@ Vec2 PlaceClear(Vec2 wanted, Vec2 half, Rect screen, std::span<const Rect> keepO
 }
 
 const Camera* ScreenCamera(const CameraManager& cameras) {
-    const std::vector<Camera*> list = cameras.cameras();
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
+    // The last in drawing order: the deepest, and of equally deep ones the last enabled.
+    const Camera* last = nullptr;
+    for (const Camera* camera : cameras.enabledCameras())
         // A camera that shows no layer (the interface's own) frames nothing the player sees.
-        if ((*it)->targetTexture() == 0 && (*it)->cullingMask.bits != 0)
-            return *it;
-    return nullptr;
+        if (camera->targetTexture() == 0 && camera->cullingMask.bits != 0 &&
+            (last == nullptr || camera->depth >= last->depth))
+            last = camera;
+    return last;
 }
 
 std::optional<Rect> WorldCanvasScreenRect(const Canvas& canvas, const Camera& camera) {
     std::vector<Graphic*> graphics;
-    CollectCanvasGraphics(const_cast<SceneObject&>(canvas.object()), graphics);
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    bool any = false;
-    for (const Graphic* graphic : graphics) {
-        const UiRect* rect = graphic->rect();
-        if (rect == nullptr || !graphic->enabled() || graphic->color.a <= 0.01f ||
-            EffectiveGroupState(graphic->object()).alpha <= 0.01f)
-            continue;
-        Vec2 corners[4];
-        rect->CanvasCorners(corners);
-        for (const Vec2 corner : corners) {
-            const Vec3 screen = camera.WorldToScreenPoint(canvas.CanvasToWorld(corner));
-            if (screen.z <= 0.0f)
-                return std::nullopt;
-            low = glm::min(low, Vec2(screen));
-            high = glm::max(high, Vec2(screen));
-            any = true;
-        }
-    }
-    if (!any)
-        return std::nullopt;
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    return ScreenRectOf(canvas, camera, graphics);
 }
 
 std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& cameras) {
@@ -194,10 +217,11 @@ std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& c
     std::vector<Canvas*> canvases;
     if (!ui.ActiveCanvases(canvases))
         ui.world().FindBehaviours<Canvas>(canvases);
+    std::vector<Graphic*> graphics;
     for (const Canvas* canvas : canvases)
         if (canvas->mode == Canvas::Mode::World && canvas->keepClearOfHud && canvas->isActiveAndEnabled() &&
             !canvas->coveredByHud() && camera->cullingMask.Contains(canvas->object().layer()))
-            if (const std::optional<Rect> shown = WorldCanvasScreenRect(*canvas, *camera))
+            if (const std::optional<Rect> shown = ScreenRectOf(*canvas, *camera, graphics))
                 rects.push_back(*shown);
     return rects;
 }
@@ -237,27 +261,27 @@ void PlaceMarkerClear(UiRect& marker, Vec2 screen) {
     marker.SetAnchoredPosition(centre - offset);
 }
 
-void KeepWorldCanvasesClear(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize) {
-    std::vector<Canvas*> canvases;
-    if (!ui.ActiveCanvases(canvases))
-        ui.world().FindBehaviours<Canvas>(canvases);
+void WorldCanvasClearance::Keep(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize) {
+    canvases_.clear();
+    if (!ui.ActiveCanvases(canvases_))
+        ui.world().FindBehaviours<Canvas>(canvases_);
     const Camera* camera = ScreenCamera(cameras);
     const Rect screen{0, 0, screenSize.x, screenSize.y};
-    std::vector<Rect> hud;
+    hud_.clear();
     bool hudFound = false;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : canvases_) {
         if (canvas->mode != Canvas::Mode::World)
             continue;
         bool covered = false;
         if (camera != nullptr && canvas->keepClearOfHud && canvas->isActiveAndEnabled() &&
             camera->cullingMask.Contains(canvas->object().layer()))
-            if (const std::optional<Rect> shown = WorldCanvasScreenRect(*canvas, *camera)) {
+            if (const std::optional<Rect> shown = ScreenRectOf(*canvas, *camera, graphics_)) {
                 if (!hudFound) {
-                    hud = HudRects(ui);
+                    AddHudRects(ui, hudElements_, hud_);
                     hudFound = true;
                 }
                 covered = !Inside(*shown, screen) ||
-                          std::any_of(hud.begin(), hud.end(), [&](const Rect& r) { return Overlaps(*shown, r); });
+                          std::any_of(hud_.begin(), hud_.end(), [&](const Rect& r) { return Overlaps(*shown, r); });
             }
         canvas->SetCoveredByHud(covered);
     }

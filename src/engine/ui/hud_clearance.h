@@ -15,10 +15,11 @@
 // - PlaceClear returns the centre nearest the one asked for, among those that keep a box of that half size whole on
 //   the screen and off every rectangle given; when no such place exists it returns the nearest centre that at least
 //   keeps the box whole on the screen.
-// - KeepWorldCanvasesClear marks each world canvas that keeps clear of the display (Canvas::keepClearOfHud) and that
-//   the screen's camera shows under a marked element or across the screen's edge as covered, and clears the mark of
-//   every other; a covered canvas is not drawn. It runs after
-//   the cameras have moved, so the picture of the frame and the mark agree.
+// - WorldCanvasClearance::Keep marks each world canvas that keeps clear of the display (Canvas::keepClearOfHud) and
+//   that the screen's camera shows under a marked element or across the screen's edge as covered, and clears the
+//   mark of every other; a covered canvas is not drawn. It runs once a frame, after the cameras have moved, so the
+//   picture of the frame and the mark agree, and keeps its lists from one frame to the next, so a steady frame
+//   allocates nothing.
 
 #include <optional>
 #include <span>
@@ -32,6 +33,7 @@ namespace engine {
 class Camera;
 class CameraManager;
 class Canvas;
+class Graphic;
 class UiEventSystem;
 class UiRect;
 class World;
@@ -82,6 +84,15 @@ std::vector<Rect> ShownWorldLabelRects(UiEventSystem& ui, const CameraManager& c
 // the labels over the world that show, so that neither hides the other.
 void PlaceMarkerClear(UiRect& marker, Vec2 screen);
 
-void KeepWorldCanvasesClear(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize);
+class WorldCanvasClearance {
+public:
+    void Keep(UiEventSystem& ui, const CameraManager& cameras, Vec2 screenSize);
+
+private:
+    std::vector<Canvas*> canvases_;
+    std::vector<HudElement*> hudElements_;
+    std::vector<Rect> hud_;
+    std::vector<Graphic*> graphics_;
+};
 
 }  // namespace engine

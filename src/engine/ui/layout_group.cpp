@@ -8,20 +8,20 @@
 
 namespace engine {
 
-namespace {
-
-std::vector<UiRect*> ActiveChildRects(UiRect& self) {
-    std::vector<UiRect*> rects;
+const std::vector<UiRect*>& LayoutGroup::ActiveChildRects(UiRect& self) {
+    activeChildren_.clear();
     SceneTransform& t = self.transform();
     for (int i = 0; i < t.childCount(); ++i) {
         SceneObject& child = t.child(i).object();
         if (!child.activeSelf())
             continue;
         if (auto* r = child.GetBehaviour<UiRect>())
-            rects.push_back(r);
+            activeChildren_.push_back(r);
     }
-    return rects;
+    return activeChildren_;
 }
+
+namespace {
 
 // Pins a child to the parent's upper left so that positions count down from the top.
 void PinTopLeft(UiRect& child) {
@@ -91,7 +91,7 @@ void GridLayoutGroup::Arrange(UiRect& self) {
     int perRow = columns > 0
                      ? columns
                      : std::max(1, static_cast<int>(std::floor((innerWidth + spacing.x) / (cellSize.x + spacing.x))));
-    auto children = ActiveChildRects(self);
+    const std::vector<UiRect*>& children = ActiveChildRects(self);
     int count = static_cast<int>(children.size());
     float rowWidth = static_cast<float>(perRow) * cellSize.x + static_cast<float>(perRow - 1) * spacing.x;
     float startX = padding.left + (centre ? std::max(0.0f, (innerWidth - rowWidth) * 0.5f) : 0.0f);

@@ -3,6 +3,8 @@
 // They set the children's anchors to the upper left and write their positions (and sizes where they control them)
 // before the children are laid out, so a child's own anchors are overridden while it is in a group.
 
+#include <vector>
+
 #include "engine/core/geometry.h"
 #include "engine/scene/behaviour.h"
 
@@ -27,6 +29,12 @@ public:
 
 protected:
     unsigned hooks() const override { return kNone; }
+    // The active children with a rectangle, in sibling order, listed again at each arrangement into a list the
+    // group keeps, so that arranging allocates nothing once the list has grown.
+    const std::vector<UiRect*>& ActiveChildRects(UiRect& self);
+
+private:
+    std::vector<UiRect*> activeChildren_;
 };
 
 class VerticalLayoutGroup final : public LayoutGroup {

@@ -138,12 +138,10 @@ void UiEventSystem::RemoveHudElement(const HudElement& element) {
     std::erase_if(hud_, [&](const Ref<HudElement>& held) { return !held || held.get() == &element; });
 }
 
-std::vector<HudElement*> UiEventSystem::hudElements() const {
-    std::vector<HudElement*> elements;
+void UiEventSystem::HudElements(std::vector<HudElement*>& out) const {
     for (const Ref<HudElement>& held : hud_)
         if (HudElement* element = held.get(); element != nullptr && element->isActiveAndEnabled())
-            elements.push_back(element);
-    return elements;
+            out.push_back(element);
 }
 
 void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out) {
@@ -152,7 +150,8 @@ void CollectCanvasGraphics(SceneObject& canvasObject, std::vector<Graphic*>& out
 
 void UiEventSystem::Update(float deltaTime) {
     // A scroll view that never woke was never active, so the tracked ones are all that can move.
-    std::vector<UiScrollRect*> views;
+    std::vector<UiScrollRect*>& views = viewsToAdvance_;
+    views.clear();
     if (tracking_) {
         Prune(scrollViews_);
         for (const Ref<UiScrollRect>& view : scrollViews_)
@@ -167,7 +166,8 @@ void UiEventSystem::Update(float deltaTime) {
 
 void UiEventSystem::Layout(Vec2 screenSize) {
     screenSize_ = screenSize;
-    std::vector<Canvas*> canvases;
+    std::vector<Canvas*>& canvases = canvasesToLayOut_;
+    canvases.clear();
     if (tracking_) {
         Prune(canvases_);
         for (const Ref<Canvas>& canvas : canvases_)

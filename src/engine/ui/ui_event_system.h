@@ -69,11 +69,11 @@ public:
     void Track(Canvas& canvas);
     void Track(UiScrollRect& view);
 
-    // The heads-up display's elements that are enabled on active objects, in the order they were enabled; they
-    // add and remove themselves (hud_clearance.h).
+    // The heads-up display's elements that are enabled on active objects, in the order they were enabled, added to
+    // `out`; they add and remove themselves (hud_clearance.h).
     void AddHudElement(HudElement& element);
     void RemoveHudElement(const HudElement& element);
-    std::vector<HudElement*> hudElements() const;
+    void HudElements(std::vector<HudElement*>& out) const;
 
     World& world() const { return world_; }
 
@@ -92,6 +92,9 @@ private:
     std::vector<Ref<Canvas>> canvases_;  // in the order they woke; gone ones are dropped at the next layout
     std::vector<Ref<UiScrollRect>> scrollViews_;
     std::vector<Ref<HudElement>> hud_;
+    // Lists each frame's update and layout fill again, kept so that a steady frame allocates nothing.
+    std::vector<UiScrollRect*> viewsToAdvance_;
+    std::vector<Canvas*> canvasesToLayOut_;
 };
 
 // The graphics of a canvas that show, in drawing order, without those of canvases nested in it.

@@ -28,7 +28,9 @@ ApplicationSession::ApplicationSession(const engine::RuntimeOptions& options, co
 
 std::optional<engine::Vec3> ApplicationSession::heroPosition() {
     GameContext& game = application_->contexts().game;
-    const auto heroes = Members(game, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Transform}));
+    // Asked every frame the stick leans: the matcher is made once.
+    static const engine::ecs::Matcher placedHeroes = GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Transform});
+    const auto heroes = Members(game, placedHeroes);
     for (GameEntity hero : heroes)
         if (TransformOf(hero) != nullptr)
             return ScenePosition(hero);

@@ -131,10 +131,15 @@ void GameSession::Shutdown() {
 }
 
 std::optional<engine::Vec2> GameSession::WorldToScreen(engine::Vec3 world) {
-    const std::vector<engine::Camera*> cameras = runtime().cameras().cameras();
-    if (cameras.empty())
+    // The first camera in drawing order, the shallowest (of equally deep ones the first enabled), found without
+    // sorting a copy of the list: the stick asks it every frame it leans.
+    const engine::Camera* first = nullptr;
+    for (const engine::Camera* camera : runtime().cameras().enabledCameras())
+        if (first == nullptr || camera->depth < first->depth)
+            first = camera;
+    if (first == nullptr)
         return std::nullopt;
-    const engine::Vec3 screen = cameras.front()->WorldToScreenPoint(world);
+    const engine::Vec3 screen = first->WorldToScreenPoint(world);
     if (screen.z <= 0)
         return std::nullopt;  // behind the camera
     return engine::Vec2(screen.x, screen.y);

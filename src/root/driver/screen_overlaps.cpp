@@ -68,7 +68,9 @@ std::optional<engine::Rect> Intersection(const engine::Rect& a, const engine::Re
 // The drawn boxes of the display's elements that show, in screen pixels.
 std::vector<Shown> HudShown(engine::Runtime& runtime) {
     std::vector<Shown> hud;
-    for (const engine::HudElement* element : runtime.ui().hudElements()) {
+    std::vector<engine::HudElement*> elements;
+    runtime.ui().HudElements(elements);
+    for (const engine::HudElement* element : elements) {
         const engine::SceneObject& object = element->object();
         const auto* rect = object.GetBehaviour<engine::UiRect>();
         const engine::Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;

@@ -1,5 +1,7 @@
 #include "services/advertising/local_ad_mediation.h"
 
+#include <algorithm>
+
 LocalAdvertAnswer ParseLocalAdvertAnswer(std::string_view text) {
     if (text == "close")
         return LocalAdvertAnswer::Close;
@@ -12,6 +14,9 @@ LocalAdvertAnswer ParseLocalAdvertAnswer(std::string_view text) {
 
 void LocalAdMediation::Deliver(double unscaledNow) {
     now_ = unscaledNow;
+    // Most frames have nothing due, and two queues made for nothing would each take memory.
+    if (std::none_of(queue_.begin(), queue_.end(), [this](const Pending& p) { return p.due <= now_; }))
+        return;
     // Only what is queued now runs now, so an answer to an answer waits a frame.
     std::deque<Pending> due;
     std::deque<Pending> later;

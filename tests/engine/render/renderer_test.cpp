@@ -231,6 +231,34 @@ TEST_F(RendererTest, ScreenSpritesUsePixelsWithYUp) {
     EXPECT_EQ(renderer.stats().drawCalls, 1) << "sprites of one texture batch into one draw";
 }
 
+// Particle effects that share a texture are drawn one after another in one draw, each where it stands; one of
+// another texture between them keeps its own.
+TEST_F(RendererTest, WorldQuadsOfOneTextureDrawnInTurnShareADraw) {
+    Image white(1, 1);
+    white.Set(0, 0, {1, 1, 1, 1});
+    Texture spark(white), smoke(white);
+    // A flat square on the ground, a metre wide, about a point (seen from above: +x right, +z up the screen).
+    auto square = [](Vec3 at, Color color) {
+        std::vector<SpriteVertex> vertices(4);
+        const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+        for (int k = 0; k < 4; ++k) {
+            vertices[k].position = at + Vec3(corners[k].x, 0, corners[k].y);
+            PackColor(color, vertices[k].color);
+        }
+        return vertices;
+    };
+    list.AddQuads(spark, square({-3, 0, 0}, {1, 0, 0, 1}), true, false);
+    list.AddQuads(spark, square({0, 0, 0}, {0, 1, 0, 1}), true, false);
+    list.AddQuads(smoke, square({3, 0, 0}, {0, 0, 1, 1}), true, false);
+    list.AddQuads(spark, square({0, 0, 3}, {1, 1, 0, 1}), true, false);
+    Image image = Draw();
+    EXPECT_EQ(image.At(8, 32), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image.At(32, 32), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(image.At(56, 32), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(image.At(32, 8), (Color{1, 1, 0, 1}));
+    EXPECT_EQ(renderer.stats().drawCalls, 3) << "the first two sparks together, the smoke, the last spark";
+}
+
 // Text and images draw with programs of their own, whichever comes first: a texel with outline coverage alone is
 // the outline's colour in text and the texel's own colour in an image, and a greyed image turns grey.
 TEST_F(RendererTest, TextAndImagesEachReadTheTexelTheirOwnWay) {

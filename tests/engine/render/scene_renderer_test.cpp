@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/box_model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_error.h"
@@ -115,9 +117,9 @@ TEST_F(SceneRendererTest, PartPosesMoveModelParts) {
     EXPECT_THROW(box.partPose("wing"), RenderError);
 }
 
-// Models in one pose whose materials look alike share a draw, even when each renderer has a material of its own;
-// a different colour or a different pose draws apart, in its own look.
-TEST_F(SceneRendererTest, AlikeCopiesInOnePoseShareADrawAndEachStillLooksItsOwn) {
+// Models whose materials look alike share a draw, in whatever poses, even when each renderer has a material of its
+// own; a different colour of an unlit material draws apart, in its own look.
+TEST_F(SceneRendererTest, AlikeCopiesShareADrawInAnyPoseAndEachStillLooksItsOwn) {
     std::vector<MeshRenderer*> boxes;
     for (float x : {-6.0f, -2.0f, 2.0f, 6.0f})
         boxes.push_back(&Spawn("box", {x, 0, 0}));
@@ -128,12 +130,69 @@ TEST_F(SceneRendererTest, AlikeCopiesInOnePoseShareADrawAndEachStillLooksItsOwn)
     boxes[2]->material()->SetColor({1, 0, 0, 1});
     boxes[3]->partPose("lid").position = {0, 0.5f, 0};
     Image image = Draw();
-    EXPECT_EQ(renderer.stats().drawCalls, 3);
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
     // Four metres a quarter of the picture: box x sits at pixel 32 + x * 4.
     EXPECT_EQ(image.At(8, 32), (Color{1, 1, 1, 1}));
     EXPECT_EQ(image.At(24, 32), (Color{1, 1, 1, 1}));
     EXPECT_EQ(image.At(40, 32), (Color{1, 0, 0, 1}));
     EXPECT_EQ(image.At(56, 32), (Color{1, 1, 1, 1}));
+}
+
+// A battle's warriors, each in a pose of its own, share one draw in each pass, and one flashing from a hit shares
+// another and shows its flash: every warrior looks among the others just as it does drawn alone.
+TEST_F(SceneRendererTest, ABattlesWarriorsInTheirOwnPosesShareADrawAndAFlashingOneShowsItsFlash) {
+    model = std::make_shared<ModelAsset>(LoadBoxModel(testing::ModelFolder() / "enemy_warrior.model"));
+    shared = std::make_shared<Material>("warrior");  // lit, in the model's own atlas
+    std::vector<MeshRenderer*> warriors;
+    for (int i = 0; i < 4; ++i) {
+        MeshRenderer& warrior = Spawn("warrior", {-3.0f + 2.0f * static_cast<float>(i), 0, 0});
+        warrior.partPose("armR").rotation = glm::angleAxis(-0.7f * static_cast<float>(i), Vec3(1, 0, 0));
+        warrior.partPose("legL").rotation = glm::angleAxis(0.4f * static_cast<float>(i), Vec3(1, 0, 0));
+        warriors.push_back(&warrior);
+    }
+    Material& flashing = *warriors[3]->material();
+    flashing.SetColor({1, 0.2f, 0.2f, 1});
+    flashing.SetFloat(ShaderProperty::kHitColorIntensity, 1.0f);
+    // From the front, two metres a quarter of the picture's width; the sun straight above, so that no warrior's
+    // shadow falls on another.
+    camera = RenderCamera::Orthographic({0, 1, -10}, {0, 1, 0}, 2.0f, 2.0f, 0.1f, 50.0f);
+    camera.clearColor = {0, 0, 0, 1};
+    lighting.shadows = true;
+    lighting.sunDirection = {0, -1, 0};
+    lighting.shadowCenter = Vec3(0);
+    lighting.shadowRadius = 6;
+    RenderTexture wide(128, 64);
+    const auto draw = [&] {
+        scenes.Render(world, camera, lighting, wide);
+        return wide.ReadPixels();
+    };
+    const Image together = draw();
+    EXPECT_EQ(renderer.stats().drawCalls - renderer.stats().shadowDrawCalls, 2) << "the three alike, the flashing one";
+    EXPECT_EQ(renderer.stats().shadowDrawCalls, 1) << "depth ignores looks";
+
+    const Color clear{0, 0, 0, 1};
+    const auto columns = [](int warrior) { return warrior * 32; };
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j)
+            warriors[static_cast<size_t>(j)]->SetEnabled(i == j);
+        const Image alone = draw();
+        int shown = 0, differing = 0, flashed = 0, unlikeTheFirst = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = columns(i); x < columns(i) + 32; ++x) {
+                const Color c = together.At(x, y);
+                shown += c != clear;
+                differing += c != alone.At(x, y);
+                // A full flash paints the hit colour over the whole warrior, unlit.
+                flashed += std::abs(c.r - 1.0f) < 0.02f && std::abs(c.g - 0.2f) < 0.02f && std::abs(c.b - 0.2f) < 0.02f;
+                unlikeTheFirst += c != together.At(x - columns(i), y);
+            }
+        EXPECT_GT(shown, 200) << "warrior " << i;
+        EXPECT_EQ(differing, 0) << "warrior " << i << " looks otherwise among the others";
+        EXPECT_EQ(flashed, i == 3 ? shown : 0) << "warrior " << i;
+        if (i > 0) {
+            EXPECT_GT(unlikeTheFirst, 10) << "warrior " << i << " stands in the first one's pose";
+        }
+    }
 }
 
 }  // namespace

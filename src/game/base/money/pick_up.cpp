@@ -36,6 +36,27 @@ void CountCoin(GameContext& game, GameEntity wallet, bool gold) {
         stack.ReplaceCount(value);
 }
 
+// The one way a coin is taken, wherever it lay (loose on the ground, in the starter pile, in a chest): it starts
+// its flight to the hero's stack, belongs to no place any more, stops hovering, and the wallet counts it. Its
+// source's own count is the caller's to lower.
+void TakeCoin(GameContext& game, GameEntity wallet, GameEntity coin, bool gold) {
+    coin.isRelocatingMoney(true);
+    coin.isUnStackedMoney(false);
+    coin.isStarterMoney(false);
+    coin.isTransferredMoney(false);
+    coin.isChestMoney(false);
+    coin.isMoneyInsideChest(false);
+    coin.isLevitateMoney(false);
+    coin.isSilverForConvertor(false);
+    CountCoin(game, wallet, gold);
+}
+
+// A coin that may join the hero's stack: neither held back from collectors nor the starter pile's nor one the hero
+// let fall.
+bool CarriedFilter(GameEntity e) {
+    return e.isMoney() && !e.isMoneyUncollectable() && !e.isStarterMoney() && !e.isPlayerMoneyDrop();
+}
+
 // After a level load the carried coins come back, as many as the counters say and the back shows.
 class MoneySpawnOnBackOfPlayerAfterLoadingReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {
 public:
@@ -99,13 +120,7 @@ private:
         for (GameEntity coin : Members(group)) {
             if (!ActiveInHierarchy(coin) || !GameTools::IsInRange(ScenePosition(coin), p, r))
                 continue;
-            coin.isRelocatingMoney(true);
-            coin.isUnStackedMoney(false);
-            coin.isLevitateMoney(false);
-            if (!gold)
-                coin.isSilverForConvertor(false);
-            GameEntity wallet = LevelProfile(game);
-            CountCoin(game, wallet, gold);
+            TakeCoin(game, LevelProfile(game), coin, gold);
             if (++taken_ >= s_.settings.collectedMoneyPerFrame) {
                 taken_ = 0;
                 return true;
@@ -121,20 +136,31 @@ private:
     int taken_ = 0;
 };
 
+// The coins of one currency that a pile or a chest may give up.
+Matcher PileAndChestCoins(const engine::ecs::SlotMatcher& currency) {
+    return GameMatcher::AllOf({GameMatcher::Money, currency})
+        .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
+        .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop});
+}
+
 // Pile and chest coins: while the hero touches one, the top coin of that same pile or chest is taken, one a
 // currency and frame.
 class StackCollectedByPlayerSystem final : public engine::ecs::IExecuteSystem {
 public:
-    explicit StackCollectedByPlayerSystem(MoneyServices& s) : s_(s) {}
+    explicit StackCollectedByPlayerSystem(MoneyServices& s)
+        : s_(s),
+          pileMatcher_(StarterStacks().NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})),
+          heroMatcher_(GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})),
+          goldMatcher_(PileAndChestCoins(GameMatcher::Gold)),
+          silverMatcher_(PileAndChestCoins(GameMatcher::Silver)) {}
 
     void Execute() override {
         GameContext& game = s_.game();
-        GameEntity pile =
-            FirstMember(Kept(piles_, StarterStacks().NoneOf({GameMatcher::ChestMoney, GameMatcher::PlayerMoneyDrop})));
+        GameEntity pile = FirstMember(Kept(piles_, pileMatcher_));
         if (!pile.null() && (!pile.hasUnwrap() || !pile.unwrap().value || pile.isAnimating()))
             return;
         GameEntity wallet = LevelProfile(game);
-        for (GameEntity hero : Members(Kept(heroes_, GameMatcher::AllOf({GameMatcher::Player, GameMatcher::Alive})))) {
+        for (GameEntity hero : Members(Kept(heroes_, heroMatcher_))) {
             const engine::Vec3 p = ScenePosition(hero);
             const float r = hero.hasPlayerCollectMoneyRadius() ? Radius(hero) : 0.0f;
             // A touched coin with no numbered coin to take ends the pick-up for this frame, gold and later heroes
@@ -147,7 +173,7 @@ public:
 private:
     // Each group is found where this rule first looks for it and kept from then on, rather than in the constructor:
     // the coin taken follows the order the candidates stood in at that first look, and a group found in the
-    // constructor, still empty, would order them by when each became one.
+    // constructor, still empty, would order them by when each became one. Its matcher is made with the rule.
     const GameGroup& Kept(std::optional<GameGroup>& kept, const Matcher& matcher) {
         if (!kept)
             kept.emplace(s_.game(), matcher);
@@ -157,11 +183,7 @@ private:
     // Takes at most one coin of the currency near the hero; false when a coin was touched but none could be taken.
     bool Take(GameEntity pile, GameEntity wallet, engine::Vec3 p, float r, bool gold) {
         GameContext& game = s_.game();
-        const GameGroup& candidates = Kept(
-            gold ? gold_ : silver_,
-            GameMatcher::AllOf({GameMatcher::Money, gold ? GameMatcher::Gold : GameMatcher::Silver})
-                .AnyOf({GameMatcher::ChestMoney, GameMatcher::StarterMoney, GameMatcher::TransferredMoney})
-                .NoneOf({GameMatcher::RelocatingMoney, GameMatcher::MoneyUncollectable, GameMatcher::PlayerMoneyDrop}));
+        const GameGroup& candidates = gold ? Kept(gold_, goldMatcher_) : Kept(silver_, silverMatcher_);
         const auto coins = Members(candidates);
         auto touched = std::find_if(coins.begin(), coins.end(), [&](GameEntity c) {
             return ActiveInHierarchy(c) && GameTools::IsInRange(ScenePosition(c), p, r);
@@ -185,16 +207,10 @@ private:
         }
         if (taken.null())
             return false;
-        taken.isRelocatingMoney(true);
-        taken.isUnStackedMoney(false);
         if (!taken.isChestMoney()) {
             if (!pile.null())
                 pile.ReplaceCount(pile.count().value - 1);
-            taken.isStarterMoney(false);
-            taken.isTransferredMoney(false);
-            if (!gold)
-                taken.isLevitateMoney(false);
-            CountCoin(game, wallet, gold);
+            TakeCoin(game, wallet, taken, gold);
             return true;
         }
         GameEntity chest = taken.linkedChestEntity().Value;
@@ -204,16 +220,14 @@ private:
             chest.ReplaceChestGoldCount(chest.hasChestGoldCount() ? chest.chestGoldCount().Value - 1 : 0);
         else
             chest.ReplaceChestSilverCount(chest.hasChestSilverCount() ? chest.chestSilverCount().Value - 1 : 0);
-        taken.isChestMoney(false);
-        taken.isMoneyInsideChest(false);
-        taken.isLevitateMoney(false);
         chest.isChestIsEmpty(left < 1);
         chest.isChestIsFull(left > 0);
-        CountCoin(game, wallet, gold);
+        TakeCoin(game, wallet, taken, gold);
         return true;
     }
 
     MoneyServices& s_;
+    const Matcher pileMatcher_, heroMatcher_, goldMatcher_, silverMatcher_;
     std::optional<GameGroup> piles_, heroes_, gold_, silver_;
 };
 
@@ -224,9 +238,7 @@ public:
         : ReactiveSystem(s.game(), GameMatcher::RelocatingMoney.Added()), s_(s) {}
 
 private:
-    bool Filter(GameEntity e) const override {
-        return e.isMoney() && !e.isMoneyUncollectable() && !e.isStarterMoney() && !e.isPlayerMoneyDrop();
-    }
+    bool Filter(GameEntity e) const override { return CarriedFilter(e); }
     void Execute(GameEntities coins) override {
         GameEntity hero = FirstMember(s_.game(), GameMatcher::Player);
         engine::Vec3 corner = ScenePosition(hero) + engine::Vec3{0.0f, 2.5f, 0.0f};
@@ -241,10 +253,6 @@ private:
     }
     MoneyServices& s_;
 };
-
-bool CarriedFilter(GameEntity e) {
-    return e.isMoney() && !e.isMoneyUncollectable() && !e.isStarterMoney() && !e.isPlayerMoneyDrop();
-}
 
 // An arriving coin joins the hero's stack of its currency.
 class SetParentMoneyBackOfPlayer final : public engine::ecs::ReactiveSystem<GameEntity> {

@@ -4,14 +4,17 @@
 #include "engine/ecs/members.h"
 
 engine::Camera* GameCamera(GameContext& game) {
-    const GameEntity holder =
-        FirstMember(game, GameMatcher::AllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera}));
+    // Asked every frame: the matcher is made once.
+    static const engine::ecs::Matcher holders =
+        GameMatcher::AllOf({GameMatcher::GameCamera, GameMatcher::GameRendererCamera});
+    const GameEntity holder = FirstMember(game, holders);
     return holder.null() ? nullptr : holder.gameRendererCamera().value.get();
 }
 
 GameEntity VirtualCamera(GameContext& game, int index) {
-    for (GameEntity camera :
-         Members(game, GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex})))
+    static const engine::ecs::Matcher cameras =
+        GameMatcher::AllOf({GameMatcher::VirtualCamera, GameMatcher::VirtualCameraIndex});
+    for (GameEntity camera : Members(game, cameras))
         if (camera.virtualCameraIndex().value == index)
             return camera;
     return {};

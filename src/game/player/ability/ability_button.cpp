@@ -113,12 +113,16 @@ void AbilityButton::OnAbilityReloadPercentage(UiEntity, float value) {
         scene_parts::Show(CirclesParentTransform, value >= 1.0f);
     _fill.Kill();
     if (engine::UiImage* fill = FillingImage.get()) {
-        engine::Ref<engine::UiImage> image = FillingImage;
-        _fill = world().service<engine::TweenManager>().Value<float>(fill->fillAmount(), value, 0.5f,
-                                                                     engine::Ease::Linear, [image](float v) {
-                                                                         if (image)
-                                                                             image->SetFillAmount(v);
-                                                                     });
+        // The fill follows a value that changes every frame while the ability reloads, so the setter holds only
+        // the button, which needs no memory of its own, and the tween goes with the button.
+        _fill = world()
+                    .service<engine::TweenManager>()
+                    .Value<float>(fill->fillAmount(), value, 0.5f, engine::Ease::Linear,
+                                  [this](float v) {
+                                      if (engine::UiImage* image = FillingImage.get())
+                                          image->SetFillAmount(v);
+                                  })
+                    .SetLink(engine::Ref<engine::Object>(&object()));
     }
     const bool charged = value >= 1.0f;
     if (charged && !_isPlaying) {

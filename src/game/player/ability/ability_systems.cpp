@@ -256,11 +256,37 @@ public:
                 button.ReplaceAbilityReloadPercentage(fill);
                 button.ReplaceAbilityNumberOfUses(ability.abilityCounter().Value);
             }
-            ability.systemTriggerSaveData(true);
+            if (ChangedSinceSaved(ability))
+                ability.systemTriggerSaveData(true);
         }
     }
 
 private:
+    // The saved part of an ability, its time and its charges, as this rule last asked for it to be written.
+    struct Saved {
+        GameEntity ability;
+        int time = 0;
+        int charges = 0;
+    };
+
+    // True, and remembered as written, when the ability's saved part differs from what this rule last asked to be
+    // written, whichever rule changed it: the record is the same as long as the seconds and the charges stay, so
+    // it is not written again on each frame between two ticks of the clock.
+    bool ChangedSinceSaved(GameEntity ability) {
+        const Saved now{ability, ability.abilityTime().Value,
+                        ability.hasAbilityCounter() ? ability.abilityCounter().Value : 0};
+        for (Saved& last : saved_)
+            if (last.ability == ability) {
+                if (last.time == now.time && last.charges == now.charges)
+                    return false;
+                last = now;
+                return true;
+            }
+        std::erase_if(saved_, [](const Saved& last) { return !last.ability.alive(); });
+        saved_.push_back(now);
+        return true;
+    }
+
     // Stopped only when the hero has no life left, play has not started and the hero is past level 1.
     bool Idle(GameEntity ability) {
         GameEntity holder = ability.abilityHolder().HolderEntity;
@@ -274,6 +300,7 @@ private:
     GameGroup abilities_;
     UiGroup buttons_;
     float sec_ = 0.0f;
+    std::vector<Saved> saved_;
 };
 
 class AbilityResetSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

@@ -44,7 +44,7 @@ public:
     void Execute() override {
         if (heroes_.empty())
             return;
-        std::vector<units::Placed> enemies = units::PlacedMembers(enemies_);
+        std::vector<units::Placed>& enemies = units::PlacedMembers(enemies_, placed_);
         // Only an enemy with a hash code can be held as a target.
         std::erase_if(enemies, [](const units::Placed& enemy) { return !enemy.entity.hasHashCode(); });
         for (GameEntity hero : Members(heroes_)) {
@@ -59,6 +59,7 @@ public:
 private:
     GameGroup heroes_;
     GameGroup enemies_;
+    std::vector<units::Placed> placed_;  // each pass lists its candidates again here
 };
 
 // A hero's timed state starts on its trigger: `ready` tells the heroes that can start it and `start` sets the

@@ -529,8 +529,11 @@ void AddImport(engine::ecs::Feature& list, Panel& p) {
         if (table.null() || !table.hasUiBuffElement())
             return;
         const auto requests = Members(p.syncRequests);
+        // Asked before the rows are listed, as a frame with no request is nearly every frame.
+        if (requests.empty())
+            return;
         const auto rows = UiBuffsInfo::Rows(table);
-        if (requests.empty() || static_cast<int>(requests.size()) < static_cast<int>(rows.size()) - 1)
+        if (static_cast<int>(requests.size()) < static_cast<int>(rows.size()) - 1)
             return;
         for (UiEntity record : requests) {
             ButtonType kind = record.hasEnumButton() ? record.enumButton().value : ButtonType::None;

@@ -43,17 +43,14 @@ public:
 
     void Execute() override {
         // Read at the first warrior that searches: most frames none does. Naming a target moves no enemy.
-        std::vector<units::Placed> enemies;
-        bool placed = false;
+        const std::vector<units::Placed>* enemies = nullptr;
         for (GameEntity animal : Members(group_)) {
             if (!IsWarrior(animal) || !animal.activateAnimal().value || !animal.isAnimalActivateEffect() ||
                 !animal.hasAttackRange())
                 continue;
-            if (!placed) {
-                enemies = units::PlacedMembers(enemies_);
-                placed = true;
-            }
-            GameEntity target = units::NearestInReach(enemies, ScenePosition(animal), animal.attackRange().value);
+            if (enemies == nullptr)
+                enemies = &units::PlacedMembers(enemies_, placed_);
+            GameEntity target = units::NearestInReach(*enemies, ScenePosition(animal), animal.attackRange().value);
             if (target.null() || !target.hasHashCode())
                 continue;
             for (UiEntity circle : Members(circles_)) {
@@ -69,6 +66,7 @@ public:
 private:
     GameGroup group_;
     GameGroup enemies_;
+    std::vector<units::Placed> placed_;  // each pass lists its candidates again here
     UiGroup circles_;
 };
 

@@ -527,7 +527,7 @@ private:
 
     void Execute(GameEntities bots) override {
         // Naming a target moves nobody, so the enemies are placed once for the whole pulse.
-        const std::vector<units::Placed> enemies = units::PlacedMembers(enemies_);
+        const std::vector<units::Placed>& enemies = units::PlacedMembers(enemies_, placed_);
         for (GameEntity bot : bots) {
             GameEntity best = units::NearestInReach(enemies, ScenePosition(bot), bot.attackRange().value);
             if (!best.null() && best.hasHashCode()) {
@@ -540,6 +540,7 @@ private:
     }
 
     GameGroup enemies_;
+    std::vector<units::Placed> placed_;  // each pass lists its candidates again here
 };
 
 // At a battle's start and at each squad's death, fighting bots without a living squad turn to the living squad
@@ -618,12 +619,13 @@ private:
     void Execute(GameEntities bots) override {
         // Naming a chase target changes no enemy, so the enemies are read once for the pulse, and a squad's list
         // is made once for the bots after one another that chase the same squad.
-        std::vector<SquadMember> enemies;
-        enemies.reserve(enemies_.size());
+        std::vector<SquadMember>& enemies = squadMembers_;
+        enemies.clear();
         for (GameEntity enemy : Members(enemies_))
             if (enemy.hasSquadIndex() && enemy.hasHashCode())
                 enemies.push_back({enemy.squadIndex().value, enemy.hashCode().value});
-        std::vector<int> hashes;
+        std::vector<int>& hashes = squadHashes_;
+        hashes.clear();
         int listed = -1;
         for (GameEntity bot : bots) {
             const int squad = bot.agroRangeSquadIndexTarget().value;
@@ -646,6 +648,9 @@ private:
 
     AllyServices services_;
     GameGroup enemies_;
+    // Each pulse's lists, kept so that a pulse allocates nothing.
+    std::vector<SquadMember> squadMembers_;
+    std::vector<int> squadHashes_;
 };
 
 // The nearest living enemy at any distance becomes the chase target on the slow pulse; with `unique` an enemy that

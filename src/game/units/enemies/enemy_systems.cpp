@@ -57,7 +57,7 @@ private:
     }
     void Execute(GameEntities enemies) override {
         // Naming a target moves no ally, so the allies are placed once for the whole pulse.
-        const std::vector<units::Placed> allies = units::PlacedMembers(candidates_);
+        const std::vector<units::Placed>& allies = units::PlacedMembers(candidates_, placed_);
         for (GameEntity enemy : enemies) {
             GameEntity target = units::NearestInReach(allies, enemy.originalPoint().value, enemy.defenceArea().value);
             if (!target.null()) {
@@ -72,6 +72,7 @@ private:
         }
     }
     GameGroup candidates_;
+    std::vector<units::Placed> placed_;  // each pass lists its candidates again here
 };
 
 // Any candidate within reach is struck, chased or not. The new and the older search differ only in who counts.
@@ -88,7 +89,7 @@ private:
         return e.isUnit() && e.isEnemy() && e.isAlive() && !e.isRecharge() && e.hasAttackRange();
     }
     void Execute(GameEntities enemies) override {
-        const std::vector<units::Placed> candidates = units::PlacedMembers(candidates_);
+        const std::vector<units::Placed>& candidates = units::PlacedMembers(candidates_, placed_);
         for (GameEntity enemy : enemies) {
             GameEntity target = units::NearestInReach(candidates, ScenePosition(enemy), enemy.attackRange().value);
             if (!target.null()) {
@@ -100,6 +101,7 @@ private:
         }
     }
     GameGroup candidates_;
+    std::vector<units::Placed> placed_;  // each pass lists its candidates again here
     const char* name_;
 };
 
@@ -120,7 +122,7 @@ private:
         return e.isUnit() && e.isEnemy() && e.isAlive() && e.hasOriginalPoint() && e.hasDefenceArea();
     }
     void Execute(GameEntities enemies) override {
-        const std::vector<units::Placed> allies = units::PlacedMembers(candidates_);
+        const std::vector<units::Placed>& allies = units::PlacedMembers(candidates_, placed_);
         for (GameEntity enemy : enemies) {
             GameEntity target = units::NearestInReach(allies, enemy.originalPoint().value, enemy.defenceArea().value);
             if (!target.null())
@@ -130,6 +132,7 @@ private:
         }
     }
     GameGroup candidates_;
+    std::vector<units::Placed> placed_;  // each pass lists its candidates again here
 };
 
 class EnemyReachedWaitPointReactSystem final : public engine::ecs::ReactiveSystem<GameEntity> {

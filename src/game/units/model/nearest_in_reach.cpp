@@ -5,12 +5,11 @@
 
 namespace units {
 
-std::vector<Placed> PlacedMembers(const GameGroup& group) {
-    std::vector<Placed> placed;
-    placed.reserve(group.size());
+std::vector<Placed>& PlacedMembers(const GameGroup& group, std::vector<Placed>& out) {
+    out.clear();
     for (GameEntity member : Members(group))
-        placed.push_back({member, ScenePosition(member)});
-    return placed;
+        out.push_back({member, ScenePosition(member)});
+    return out;
 }
 
 GameEntity NearestInReach(const std::vector<Placed>& candidates, engine::Vec3 origin, float range) {

@@ -15,8 +15,9 @@ struct Placed {
     engine::Vec3 at;
 };
 
-// The group's members in the group's order, each with its scene position.
-std::vector<Placed> PlacedMembers(const GameGroup& group);
+// The group's members in the group's order, each with its scene position, listed into `out` (emptied first), which
+// a rule keeps from one pass to the next so that a pass allocates nothing; returns `out`.
+std::vector<Placed>& PlacedMembers(const GameGroup& group, std::vector<Placed>& out);
 
 // The nearest candidate within `range` of `origin` on the ground plane, or a null handle; a tie goes to the later
 // one, as does anyone in range after a candidate standing exactly on the origin.

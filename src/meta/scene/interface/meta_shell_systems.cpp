@@ -43,20 +43,26 @@ private:
                 engine::ecs::EditUnheard<ecs::MetaBuildingDataSet>(
                     game_, profile.id(), GameComponentsLookup::MetaBuildingDataSet,
                     [&](ecs::MetaBuildingDataSet& buildings) {
-                        MoveIntoHouses(profile, rescued.Value, settled, buildings.Value);
+                        MoveIntoHouses(rescued.Value, settled, buildings.Value);
                     });
             });
         profile.ReplaceSettledVillagersData(std::move(settled));
         profile.systemTriggerSaveData(true);
     }
 
-    void MoveIntoHouses(GameEntity profile, VillagerCounts& rescued, VillagerCounts& settled,
+    void MoveIntoHouses(VillagerCounts& rescued, VillagerCounts& settled,
                         std::map<BuildingType, BuildingProgressData>& buildings) const {
+        // The places left are counted from the settled map as it stands: the settled number beside it is worked
+        // out again only later in the frame, so a second settling in the same frame would count the first one's
+        // newcomers as free places.
         int free = 0;
         const int houseLevel = buildings[BuildingType::House].Level;
-        if (houseLevel >= 1 && houseLevel <= static_cast<int>(config_.HouseCapacityList.size()))
-            free = config_.HouseCapacityList[static_cast<std::size_t>(houseLevel - 1)] -
-                   profile.settledVillagerNumber().Value;
+        if (houseLevel >= 1 && houseLevel <= static_cast<int>(config_.HouseCapacityList.size())) {
+            int living = 0;
+            for (const auto& [type, count] : settled)
+                living += count;
+            free = config_.HouseCapacityList[static_cast<std::size_t>(houseLevel - 1)] - living;
+        }
         for (const engine::EnumName& name : EnumNames(BuildingType{})) {
             if (free < 1)
                 break;

@@ -234,7 +234,8 @@ void CampaignBot::Book(const Sight& sight) {
         deathsThisStage_ = 0;
         stageStart_ = sight.time;
         stageWallStart_ = wallNow;
-        driver_.Do(fmt::format("shot campaign_{:02d}", stagesWon()));
+        if (options_.stagePictures)
+            driver_.Do(fmt::format("shot campaign_{:02d}", stagesWon()));
     }
     lastRow_ = sight.levelRow;
     lastBonus_ = sight.onBonusLevel;

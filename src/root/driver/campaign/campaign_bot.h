@@ -38,6 +38,9 @@ struct CampaignOptions {
     bool trace = false;
     // Prints one line to stderr for each stage won: its times and the census taken as it ended.
     bool counts = false;
+    // A picture, "campaign_NN", as each stage is won, when the run takes pictures. A program that names its own
+    // pictures (the tour) plays without them.
+    bool stagePictures = true;
 };
 
 struct StageResult {

@@ -86,7 +86,7 @@ void Tour::BonusLevelPlayed() {
         return Finish(*driver, "bonus level played");
     // The cave as the bot plays a stage, and the ability button whenever its lesson asks; the lesson comes
     // first, on the way in, then the hero gathers the cave's keys and chests, then the bot takes it to the flag.
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     // The ability's lesson is over once the bonus tutorial has moved past its first step.
     const auto lessonDone = [&] {
         GameEntity profile = driver->game()->contexts().game.userDataEntity();
@@ -139,8 +139,8 @@ void Tour::BonusLevelPlayed() {
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
-    // The keys first, then the vault's door; once it has opened the hero steps just inside the doorway, its posts
-    // below him and the vault's chest, still shut, above. Then the chest is opened too.
+    // The keys first, then the vault's door, pictured shut with its button; once it has opened the hero steps just
+    // inside the doorway, its posts below him and the vault's chest, still shut, above. Then the chest is opened too.
     GameContext& mine = driver->game()->contexts().game;
     for (GameEntity key : Members(mine, GameMatcher::Key))
         if (!key.null())
@@ -149,6 +149,13 @@ void Tour::BonusLevelPlayed() {
     const auto chests = Members(mine, GameMatcher::ChestKey);
     if (!doors.empty() && !chests.empty()) {
         GameEntity door = doors.front();
+        // The door still shut with its stone button before it: the hero stops short of the button, so both are in
+        // view ahead of him.
+        WalkPath(*driver, ScenePosition(door) + engine::Vec3{0, 0, -6.5f}, 30);
+        driver->RunFrames(20);
+        const engine::SceneTransform* shut = TransformOf(door);
+        Shot(*driver, "bonus_level_door",
+             {.what = "the vault's door", .object = shut != nullptr ? &shut->object() : nullptr});
         WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
         WaitUntil(
             *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8);
@@ -168,7 +175,7 @@ void Tour::BonusLevelPlayed() {
 
 // The cave's crews fought to the last, the arch by the entrance lights up, and standing in it leads out.
 void Tour::ExitByPortal(Driver& driver) {
-    campaign::CampaignBot bot(driver, {});
+    campaign::CampaignBot bot(driver, kTourBot);
     GameContext& game = driver.game()->contexts().game;
     const auto cleared = [&] { return NoEnemyLeft(game); };
     if (!PlayUntil(driver, bot, cleared, 240))

@@ -79,7 +79,7 @@ void Tour::SkinChest() {
         return Finish(*driver, "skin chest");
     }
     GameContext& game = driver->game()->contexts().game;
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     GameEntity chest;
     const bool landed = PlayUntil(
         *driver, bot,
@@ -272,7 +272,7 @@ void Tour::CampBuildings() {
     } else {
         Miss("camp_golem", "no golem reached its point");
     }
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (waiting && IntoBattle(*driver, bot, 300) && golem.isAlive()) {
         // The golem is slow and follows the hero: the hero leads it towards the nearest enemy a step at a time,
         // waiting whenever it falls behind, until an enemy is a few steps from it.

@@ -106,7 +106,7 @@ void Tour::AnimalCompanion() {
         return Finish(*driver, "animal companion");
     if (!TakeAnimal(*driver, "Rabbit", "animal_companion") || !TakeAnimal(*driver, "Tiger", "animal_companion"))
         return Finish(*driver, "animal companion");
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoBattle(*driver, bot, 600)) {
         Miss("animal_companion", "the bot started no battle: " + bot.why());
         return Finish(*driver, "animal companion");
@@ -192,7 +192,7 @@ void Tour::FetchCoins(Driver& driver, campaign::CampaignBot& bot, float standOff
 // and well within the wolf's, and the wolf runs out, takes one onto its back and brings it back.
 void Tour::WolfCoinRun() {
     auto driver = NewDriver();
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (!WolfIntoBattle(*driver, bot, {.row = 4, .heroLevel = 5, .hardCurrency = 40}, "wolf_fetches_coin"))
         return Finish(*driver, "wolf coin run");
     GameContext& game = driver->game()->contexts().game;
@@ -247,7 +247,7 @@ void Tour::LionCompanion() {
     driver->RunFrames(8 * kFramesPerSecond);
     Shot(*driver, "lion_companion", AnimalSubject(*driver, "the lion"));
     driver->RunFrames(52 * kFramesPerSecond);
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoBattle(*driver, bot, 600)) {
         Miss("battle_buffed_warrior", "the bot started no battle: " + bot.why());
         return Finish(*driver, "lion companion");
@@ -312,7 +312,7 @@ void Tour::BuffedWarrior(Driver& driver, campaign::CampaignBot& bot) {
 // once, while it still grows back, so the teleport ends during the trip and the wolf goes on to its coin.
 void Tour::WolfTeleported() {
     auto driver = NewDriver();
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (!WolfIntoBattle(*driver, bot, {.row = 15, .heroLevel = 5, .hardCurrency = 40}, "wolf_teleported"))
         return Finish(*driver, "wolf teleported");
     GameContext& game = driver->game()->contexts().game;
@@ -411,7 +411,7 @@ Tour::TigerPlay Tour::TigerFalls(Driver& driver, TigerAnswer answer) {
                 return animal.hasAttackRangeTarget();
         return false;
     };
-    campaign::CampaignBot bot(driver, {});
+    campaign::CampaignBot bot(driver, kTourBot);
     if (!IntoBattle(driver, bot, 600)) {
         Miss("companion_in_battle", "the bot started no battle: " + bot.why());
         return TigerPlay::NotStarted;

@@ -98,7 +98,7 @@ void Tour::FirstStart() {
     if (options_.brief)
         return Finish(*driver, "first start");
 
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     bool vendorShot = false, battleShot = false, boughtShot = false;
     double battleSince = -1;
     const bool won = PlayUntil(
@@ -171,7 +171,7 @@ void Tour::MainLevels() {
             Finish(*driver, name);
             continue;
         }
-        campaign::CampaignBot bot(*driver, {});
+        campaign::CampaignBot bot(*driver, kTourBot);
         if (IntoBattle(*driver, bot, 300))
             Shot(*driver, name, NearestEnemySubject(*driver, 15, "an enemy in the battle"));
         else
@@ -196,7 +196,7 @@ bool Tour::IntoLargestBattle(Driver& driver, campaign::CampaignBot& bot, const s
 // and starts the battle; in it the hero throws the TNT, flies the glider and turns Blade Fury on.
 void Tour::LargeBattleAndStrikes() {
     auto driver = NewDriver();
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoLargestBattle(*driver, bot, "battle_large"))
         return Finish(*driver, "large battle");
     Shot(*driver, "battle_large", NearestEnemySubject(*driver, 15, "an enemy in the battle"));
@@ -290,7 +290,7 @@ void Tour::StageResumed() {
         return Finish(*driver, "stage resumed");
     }
     {
-        campaign::CampaignBot bot(*driver, {});
+        campaign::CampaignBot bot(*driver, kTourBot);
         const auto waiting = [&] {
             GameEntity profile = driver->game()->contexts().game.userDataEntity();
             return !profile.null() && profile.hasListOfAliveBot() && profile.listOfAliveBot().value.size() >= 2;
@@ -316,7 +316,7 @@ void Tour::StageResumed() {
         Shot(*driver, "stage_resumed", EntitySubject(saved.front(), "a bot back at its post"));
     }
 
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     GameContext& game = driver->game()->contexts().game;
     const auto flag = [&] {
         for (GameEntity found : Members(game, GameMatcher::WinnerFlag))
@@ -400,7 +400,7 @@ void Tour::HeroSwordEffects() {
     } else {
         Miss("hero_big_swords", "the armoury's upgrade gave the hero no better blade");
     }
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     const std::string sword = "PlayerBonusCanvas/BonusColumn/Sword/Body/Face";
     if (!IntoBattle(*driver, bot, 300) || !PlayUntil(
                                               *driver, bot, [&] { return Tappable(*driver, sword); }, 180)) {
@@ -503,7 +503,7 @@ void Tour::MainMenuReturn() {
     if (profile.userDataGameLevel().value != 1 || profile.userDataGold().value != 12)
         Miss("screen_game_back_from_menu", "the level or the wallet changed on the way through the menu");
     // The bot takes over: the level goes on from where it was left.
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     bot.PlayFrames(4 * kFramesPerSecond);
     Shot(*driver, "screen_game_back_from_menu", HeroSubject(*driver));
     Finish(*driver, "main menu return");

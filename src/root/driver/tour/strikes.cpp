@@ -91,7 +91,7 @@ void Tour::StrikeZonesAndWarden() {
         return Finish(*driver, "strike zones and warden");
     }
     GameContext& game = driver->game()->contexts().game;
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     // The hero stops in the zone, as a player does: a zone counts only a hero standing in it.
     auto standIn = [&](const Matcher& zone, const std::string& shot) {
         const auto found = Members(game, zone);
@@ -174,7 +174,7 @@ void Tour::StrikeZonesAndWarden() {
 // the TNT has landed the pad counts down again.
 void Tour::CryptAndTnt() {
     auto driver = NewDriver();
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoLargestBattle(*driver, bot, "warden_crypt_tnt"))
         return Finish(*driver, "crypt and tnt");
     GameContext& game = driver->game()->contexts().game;
@@ -286,7 +286,7 @@ void Tour::AirStrikes() {
         Miss("strike_glider", "the save did not start");
         return Finish(*driver, "strikes from the air");
     }
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoBattle(*driver, bot, 600)) {
         Miss("strike_glider", "the bot started no battle: " + bot.why());
         return Finish(*driver, "strikes from the air");

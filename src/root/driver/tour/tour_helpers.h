@@ -25,6 +25,10 @@ namespace playtest::tour {
 
 inline constexpr int kFramesPerSecond = 60;
 
+// The bot that plays stages for the tour: it takes no pictures of its own, so the tour's pictures are the ones its
+// report lists.
+inline constexpr campaign::CampaignOptions kTourBot{.stagePictures = false};
+
 // The distance between two points on the ground, heights aside.
 float Flat(engine::Vec3 a, engine::Vec3 b);
 

@@ -82,7 +82,7 @@ bool Tour::OpenTraderPanel(Driver& driver, campaign::CampaignBot& bot) {
 void Tour::TraderOffers() {
     {
         auto driver = NewDriver();
-        campaign::CampaignBot bot(*driver, {});
+        campaign::CampaignBot bot(*driver, kTourBot);
         if (!OpenTraderPanel(*driver, bot))
             return Finish(*driver, "trader offers");
         if (Tap(*driver, "VendorUI/Sheet/Fold", "window_trader_buffs_folded")) {
@@ -120,7 +120,7 @@ void Tour::TraderOffers() {
         Finish(*driver, "trader offers");
     }
     auto driver = NewDriver("accept", "none");
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (OpenTraderPanel(*driver, bot))
         Tap(*driver, "VendorUI/Sheet/Panel/Slot0/Card/Reward", "trader offers without adverts");
     driver->RunFrames(30);
@@ -177,7 +177,7 @@ void Tour::BonusOffers() {
     } else {
         Miss("blade_fury_bonus", "the Blade Fury bonus button came only once");
     }
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     if (!IntoBattle(*driver, bot, 600)) {
         Miss("hero_sword_bonus", "the bot started no battle: " + bot.why());
         return Finish(*driver, "bonus offers");
@@ -269,7 +269,7 @@ void Tour::TraderPads() {
         return Finish(*driver, "trader pads");
     }
     GameContext& game = driver->game()->contexts().game;
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     auto laidOut = [&] {
         std::vector<GameEntity> pads;
         for (GameEntity pad : Members(game, GameMatcher::TraderBuffButton))

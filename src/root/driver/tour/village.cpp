@@ -79,7 +79,7 @@ void Tour::VillagerRescue() {
         return Finish(*driver, "villager rescue");
     }
     GameContext& game = driver->game()->contexts().game;
-    campaign::CampaignBot bot(*driver, {});
+    campaign::CampaignBot bot(*driver, kTourBot);
     // Once the camp has fallen a pointer on the screen leads the way to the villager, until the hero is near.
     const bool pointed = PlayUntil(
         *driver, bot,

@@ -1,0 +1,74 @@
+// Once the game has settled, a frame of ordinary play or of battle allocates nothing: every rule, the layout, the
+// display's clearance, the agents' step and the pick-up keep their memory from frame to frame. Events still take
+// memory (a save written, a shot fired, a unit's first hit), so a few frames of a long run may allocate; every frame
+// did before, a hundred and more times.
+#include <gtest/gtest.h>
+
+#include "ecs/contexts.h"
+#include "engine/allocation_count.h"
+#include "engine/ecs/members.h"
+#include "root/driver/driver.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+constexpr int kMeasured = 600;
+
+// The frames `step` runs, counted after `warm` frames of it.
+template <class Step>
+engine::testing::FrameAllocations CountFrames(int warm, Step step) {
+    for (int i = 0; i < warm; ++i)
+        step();
+    engine::testing::FrameAllocations allocations;
+    for (int i = 0; i < kMeasured; ++i) {
+        allocations.Begin();
+        step();
+        allocations.End();
+    }
+    return allocations;
+}
+
+TEST(SteadyFrames, WalkingOnTheFirstStageAllocatesNothing) {
+    if (!engine::testing::AllocationsCounted())
+        GTEST_SKIP() << "this build keeps the allocator for itself";
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 2s"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    // From the base towards the squads and back, four seconds each way, as draw/play and frame/play walk.
+    const engine::Vec3 ends[2] = {{0, 0, 10}, {0, 0, -10}};
+    int frame = 0;
+    const auto walk = [&] { ASSERT_TRUE(driver.HoldStickTowards(ends[(frame++ / 240) % 2])); };
+    const engine::testing::FrameAllocations allocations = CountFrames(480, walk);
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    EXPECT_LE(allocations.allocatingFrames(), kMeasured / 60)
+        << allocations.total() << " allocations in " << allocations.allocatingFrames() << " frames";
+}
+
+TEST(SteadyFrames, TheFirstBattleAllocatesNothing) {
+    if (!engine::testing::AllocationsCounted())
+        GTEST_SKIP() << "this build keeps the allocator for itself";
+    playtest::Driver driver(playtest::RunSettings{}, driver_test::BootShippedGame);
+    ASSERT_TRUE(driver.Boot());
+    for (const char* step : {"wait 4s", "tap PlayButton", "wait 1s"})
+        ASSERT_TRUE(driver.Do(step)) << step << ": " << driver.failureText();
+    // The stage's own squads against the bots of the camp, as frame/battle fights, every fighter too hardy to
+    // fall while the frames are counted: a death, its coin and the stage's end are events, not a steady frame.
+    GameContext& game = driver.game()->contexts().game;
+    const auto fighters = Members(game, GameMatcher::AllOf({GameMatcher::Unit, GameMatcher::Alive, GameMatcher::Health})
+                                            .AnyOf({GameMatcher::Bot, GameMatcher::Enemy}));
+    ASSERT_FALSE(fighters.empty());
+    for (GameEntity unit : fighters) {
+        unit.ReplaceMaxHealth(1000000);
+        unit.ReplaceHealth(1000000);
+    }
+    game.CreateEntity().isBattleStart(true);
+    // Long enough for the lines to meet and every unit to have struck and been struck once.
+    const engine::testing::FrameAllocations allocations = CountFrames(900, [&] { driver.game()->RunFrame(); });
+    ASSERT_TRUE(driver.ok()) << driver.failureText();
+    ASSERT_TRUE(game.currentGameEntity().isCombatMode()) << "the battle was on";
+    EXPECT_LE(allocations.allocatingFrames(), kMeasured / 60)
+        << allocations.total() << " allocations in " << allocations.allocatingFrames() << " frames";
+}
+
+}  // namespace

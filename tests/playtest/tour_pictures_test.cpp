@@ -1,0 +1,37 @@
+// The picture tour's report is what it leaves in its folder: every picture it lists is there, and nothing else,
+// not even a picture that the bot it plays stages with would take of its own when a stage is won.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine_test_support.h"
+#include "root/driver/tour.h"
+#include "root/driver_test_support.h"
+
+namespace {
+
+// The companion's scene has the bot fight its battle out, and win the stage, after its picture.
+TEST(TourPictures, TheCompanionsSceneWritesExactlyThePicturesItLists) {
+    const std::filesystem::path shots = engine::testing::FreshFolder("tour-pictures");
+    playtest::RunSettings settings;
+    settings.shotsFolder = shots;
+    const playtest::TourReport report =
+        playtest::RunTour(settings, driver_test::BootShippedGame, {.scenes = {"animal_companion"}});
+    EXPECT_TRUE(report.ok()) << ::testing::PrintToString(report.missed) << ::testing::PrintToString(report.failures);
+
+    std::vector<std::string> listed;
+    for (const std::string& shot : report.shots)
+        listed.push_back(shot + ".png");
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+        written.push_back(entry.path().filename().string());
+    std::sort(listed.begin(), listed.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_FALSE(listed.empty());
+    EXPECT_EQ(written, listed);
+}
+
+}  // namespace
