@@ -343,7 +343,13 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
                    (hero && ScenePosition(bearer).z < hero->z + 0.3f);
         },
         8);
-    // Should it have passed out of the view, the hero follows a step behind it until it is in sight again.
+    // Then the hero steps up beside it, so that the bot stands by the middle of the picture, clear of the side
+    // buttons; and should it have passed out of the view, the hero follows until it is in sight again.
+    const engine::Vec3 beside{1.3f, 0, 0.8f};
+    if (bearer.isAlive()) {
+        Walk(driver, ScenePosition(bearer) + beside, 0.5f, 5);
+        driver.RunFrames(20);
+    }
     const auto subject = [&] {
         return EntitySubject(bearer.isAlive() ? bearer : GameEntity{}, "the bot with the upgraded sword");
     };
@@ -352,7 +358,7 @@ void Tour::UpgradedSwordBearer(Driver& driver) {
         [&] {
             if (!bearer.isAlive() || InSight(driver, subject()))
                 return true;
-            driver.HoldStickTowards(ScenePosition(bearer) + engine::Vec3{2.0f, 0, 1.5f});
+            driver.HoldStickTowards(ScenePosition(bearer) + beside);
             return false;
         },
         8);
