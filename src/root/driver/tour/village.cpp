@@ -158,8 +158,10 @@ void Tour::Village() {
         }
         handAt = at;
         if (at && stillFrames >= 30) {
-            // The picture waits for a step whose hand stands whole in the view.
-            const PictureSubject hand{.what = "the lesson's hand", .object = pointing};
+            // The picture waits for a step whose hand stands whole in the view; the lesson leads on through the
+            // building's window, over which its hand shows.
+            const PictureSubject hand{
+                .what = "the lesson's hand", .object = pointing, .windows = {"BuildingInfoWindow"}};
             if (!tutorialShot && InSight(*driver, hand)) {
                 Shot(*driver, "village_tutorial", hand);
                 tutorialShot = true;
@@ -173,6 +175,8 @@ void Tour::Village() {
         }
         driver->RunFrames(5);
     }
+    if (!tutorialShot)
+        Miss("village_tutorial", "no step of the lesson showed its hand whole and uncovered");
     driver->RunFrames(30);
     // Once the lesson's hand has gone: an unbuilt building's label shows its icon in grey, while the Sight, built,
     // keeps its colours.
