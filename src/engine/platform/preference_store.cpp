@@ -50,10 +50,10 @@ void CopyValues(const PrefMap& from, PrefMap& into) {
 // The writer thread: takes the latest snapshot, writes it, and after a failure waits a while and tries again.
 struct PreferenceStore::Writer {
     // Both buffers start with the values read, so that the first hand-overs copy over them in place.
-    Writer(std::shared_ptr<PrefsWriter> target, double retrySeconds, fs::path where, const PrefMap& values)
-        : target(std::move(target)),
+    Writer(std::shared_ptr<PrefsWriter> writeTo, double retrySeconds, fs::path folder, const PrefMap& values)
+        : target(std::move(writeTo)),
           retryDelay(retrySeconds),
-          where(std::move(where)),
+          where(std::move(folder)),
           pending(values),
           writing(values),
           thread([this] { Run(); }) {}
@@ -178,7 +178,7 @@ Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const fs::path& f
         return Error{fmt::format("cannot lock {}: {}", lockPath.string(), std::strerror(reason))};
     }
 
-    PrefsLoad load = LoadPrefs(PrefsFiles::In(folder));
+    PrefsLoad load = LoadPrefs(PrefsFiles::In(folder), options.vitalKeys);
     if (!load.error.empty()) {
         ::close(fd);
         return Error{load.error};

@@ -29,7 +29,8 @@ void BlockTerrainView::Build(const BlockGrid& grid, const std::vector<BlockStyle
     }
     if (water.enabled) {
         WaterSurface surface = BuildWater(grid, water.level, water.margin, water.nearZ, water.farZ);
-        waterMaterial_ = std::make_shared<Material>("water", ShaderKind::Water);
+        waterMaterial_ = water.lava ? std::make_shared<Material>("lava", ShaderKind::Lava)
+                                    : std::make_shared<Material>("water", ShaderKind::Water);
         waterMaterial_->SetColor(water.color);
         waterMaterial_->SetTexture(std::make_shared<Texture>(surface.shoreField, TextureFilter::Linear));
         SceneObject& sea = world().CreateObject("water", &transform());

@@ -23,6 +23,8 @@ struct WaterSettings {
     float nearZ = -1e30f;
     float farZ = 1e30f;
     Color color{0.16f, 0.62f, 0.88f, 1};
+    // A sea of lava: glowing blocks under drifting crust, drawn opaque, in place of the water's ripples and foam.
+    bool lava = false;
 };
 
 class BlockTerrainView final : public Behaviour {

@@ -21,7 +21,7 @@ namespace engine::render {
 
 class Texture;
 
-enum class ShaderKind : std::uint8_t { Lit, Water, Unlit };
+enum class ShaderKind : std::uint8_t { Lit, Water, Unlit, Lava };
 
 namespace ShaderProperty {
 int Id(std::string_view name);

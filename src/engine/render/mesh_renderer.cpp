@@ -51,6 +51,7 @@ void MeshRenderer::SetMaterial(const std::shared_ptr<Material>& material) {
 void MeshRenderer::Bind(FieldBinder& binder) {
     binder.Field("model", boundModel_);
     binder.Field("castShadows", castShadows_);
+    binder.Optional("material", boundMaterial_, "a model is drawn with its own shared material unless one is named");
 }
 
 void MeshRenderer::Awake() {
@@ -58,6 +59,9 @@ void MeshRenderer::Awake() {
         return;
     ModelLibrary& library = world().service<ModelLibrary>();
     SetModel(library.Model(boundModel_));
+    // A named material stays the library's; the renderer only points at it.
+    if (!shared_ && boundMaterial_)
+        shared_ = std::shared_ptr<Material>(std::shared_ptr<void>(), boundMaterial_.get());
     if (!shared_)
         shared_ = library.SharedMaterial(boundModel_);
 }

@@ -7,7 +7,8 @@
 // leaves the others alone. Setting a shared material drops the instance.
 //
 // In scene data: "model" names a box model of the ModelLibrary service, which supplies the model and its shared
-// material when the renderer wakes; "castShadows" as below.
+// material when the renderer wakes; "material" may name a material of the library to draw it with instead (a blade
+// that glows of itself); "castShadows" as below.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,8 @@ namespace engine::render {
 
 class MeshRenderer : public Behaviour {
 public:
+    static constexpr StatedKind<MeshRenderer> kKind{BehaviourKind::MeshRenderer};
+    BehaviourKind behaviourKind() const final { return kKind.kind; }
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const ModelAsset> model, std::shared_ptr<Material> material);
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material);
@@ -70,6 +73,7 @@ private:
     std::uint32_t poseResets_ = 0;
     bool castShadows_ = true;
     std::string boundModel_;
+    Ref<Material> boundMaterial_;
 };
 
 }  // namespace engine::render

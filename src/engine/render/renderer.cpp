@@ -121,6 +121,7 @@ struct Renderer::Impl {
           plainLit(Shader("plain lit", programs.meshVertex, programs.plainLitFragment)),
           unlit(Shader("unlit", programs.meshVertex, programs.unlitFragment)),
           water(Shader("water", programs.meshVertex, programs.waterFragment)),
+          lava(Shader("lava", programs.meshVertex, programs.lavaFragment)),
           depth("depth", programs.depthVertex, programs.depthFragment),
           sprite("sprite", programs.spriteVertex, programs.spriteFragment) {
         if (programs.textFragment != programs.spriteFragment)
@@ -219,7 +220,7 @@ struct Renderer::Impl {
         shadowSize = size;
     }
 
-    MeshProgram lit, plainLit, unlit, water;
+    MeshProgram lit, plainLit, unlit, water, lava;
     Shader depth;
     // World images, and text when it has no program of its own.
     Shader sprite;
@@ -442,7 +443,9 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
     auto programOf = [&](ShaderKind kind, const Look& look) -> MeshProgram& {
         if (kind == ShaderKind::Lit)
             return haze || look.effects || look.greyscale != 0 ? r.lit : r.plainLit;
-        return kind == ShaderKind::Water ? r.water : r.unlit;
+        if (kind == ShaderKind::Water)
+            return r.water;
+        return kind == ShaderKind::Lava ? r.lava : r.unlit;
     };
     // Items that share one instanced draw: one mesh with one look, each copy in its own pose.
     auto runEnd = [&](const std::vector<size_t>& order, size_t begin) {
@@ -550,11 +553,11 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 const SpriteBatchRun* run = order[begin];
                 // Runs drawn one after another from one stretch of quads, alike in texture and mode, draw as one:
                 // the quads keep their order, so the picture is the same (many particle effects share a texture).
-                std::uint32_t quads = run->quadCount;
+                std::uint32_t runQuads = run->quadCount;
                 size_t end = begin + 1;
                 while (end < order.size() && order[end]->texture == run->texture && order[end]->text == run->text &&
-                       order[end]->greyscale == run->greyscale && order[end]->firstQuad == run->firstQuad + quads) {
-                    quads += order[end]->quadCount;
+                       order[end]->greyscale == run->greyscale && order[end]->firstQuad == run->firstQuad + runQuads) {
+                    runQuads += order[end]->quadCount;
                     ++end;
                 }
                 const Shader& wanted = run->text && r.text ? *r.text : r.sprite;
@@ -567,10 +570,10 @@ void Renderer::RenderInto(unsigned int framebuffer, int width, int height, const
                 run->texture->Bind(0);
                 glUniform1f(program->Uniform("uText"), run->text ? 1.0f : 0.0f);
                 glUniform1f(program->Uniform("uGreyscale"), run->greyscale ? 1.0f : 0.0f);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(runQuads * 6), GL_UNSIGNED_INT,
                                reinterpret_cast<const void*>(static_cast<size_t>(run->firstQuad) * 6 * 4));
                 ++stats_.drawCalls;
-                stats_.triangles += static_cast<int>(quads * 2);
+                stats_.triangles += static_cast<int>(runQuads * 2);
                 begin = end;
             }
         };

@@ -161,6 +161,53 @@ void main() {
 }
 )";
 
+// Lava is drawn as blocks of the ground's size, eight texels a side, so it reads as built of the same cubes as the
+// land. Each texel is molten or crust: crust plates drift slowly over the molten rock and the heat pulses, so the sea
+// moves while it stays pixel-crisp. It glows of itself, so a shadow only dims it a little.
+const char* const kLavaFragment = "#version 300 es\n" FLAGSTEAD_COMMON_FRAGMENT R"(
+uniform float uTime;
+float Hash(vec2 p) {
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+// Smooth value noise over a lattice of one unit.
+float Noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    float a = Hash(i), b = Hash(i + vec2(1.0, 0.0)), c = Hash(i + vec2(0.0, 1.0)), d = Hash(i + vec2(1.0, 1.0));
+    return mix(mix(a, b, f.x), mix(c, d, f.x), f.y);
+}
+void main() {
+    float shore = texture(uTexture, vUv).r;  // 0 at land, 1 far out
+    vec2 cell = vWorld.xz * 0.5;             // ground blocks are 2 m
+    vec2 block = floor(cell);
+    vec2 texel = (floor(cell * 8.0) + 0.5) / 8.0;
+    // Crust plates, two blocks across, drift along the flow; the texel grid keeps their edges blocky.
+    vec2 flow = vec2(0.05, 0.11) * uTime;
+    float plates = Noise(texel * 0.9 + flow) * 0.65 + Noise(texel * 2.3 - flow * 1.7) * 0.35;
+    float crust = smoothstep(0.5, 0.54, plates) * smoothstep(0.02, 0.12, shore);
+    // The heat: each block a shade of its own, and a slow pulse that runs across the sea.
+    float pulse = 0.5 + 0.5 * sin(uTime * 1.8 + (block.x * 0.7 + block.y * 1.3) + Hash(block) * 6.2832);
+    float heat = 0.55 + 0.25 * Hash(block + 17.0) + 0.2 * pulse;
+    vec3 molten = uColor.rgb * uTint;
+    vec3 white = mix(molten, vec3(1.0, 0.9, 0.4), 0.8);
+    float vein = smoothstep(0.4, 0.8, Noise(texel * 3.1 + flow * 2.0));
+    vec3 c = mix(molten * 0.7, white, vein * heat);
+    // Crust is dark rock with a glowing seam where it meets the melt.
+    vec3 rock = vec3(0.16, 0.07, 0.06) * (0.8 + 0.4 * Hash(floor(cell * 8.0)));
+    float seam = smoothstep(0.45, 0.49, plates) * (1.0 - smoothstep(0.5, 0.53, plates));
+    c = mix(c, rock, crust);
+    c = mix(c, white, seam * 0.7 * smoothstep(0.02, 0.12, shore));
+    // The blocks' own edges show as a faint darker line, like the joints between the ground's cubes.
+    vec2 edge = step(fract(cell), vec2(1.0 / 8.0));
+    c *= 1.0 - 0.12 * max(edge.x, edge.y);
+    // At the shore the melt runs hottest.
+    c = mix(c, white, smoothstep(0.05, 0.0, shore) * 0.7);
+    c *= 0.85 + 0.15 * Shadow();
+    fragColor = vec4(Finish(Fog(c)), 1.0);
+}
+)";
+
 const char* const kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 4) in float aPart;

@@ -20,6 +20,7 @@ extern const char* const kLitFragment;       // sun, sky, shadow, occlusion, hit
 extern const char* const kPlainLitFragment;  // sun, sky, shadow and occlusion alone
 extern const char* const kUnlitFragment;
 extern const char* const kWaterFragment;  // tint, ripples, shallows, moving foam at the shore
+extern const char* const kLavaFragment;   // glowing blocks of molten rock under drifting crust
 extern const char* const kDepthVertex;    // shadow map
 extern const char* const kDepthFragment;
 extern const char* const kSpriteVertex;    // screen and world quads
@@ -42,6 +43,7 @@ struct ProgramSources {
     const char* plainLitFragment = shaders::kPlainLitFragment;
     const char* unlitFragment = shaders::kUnlitFragment;
     const char* waterFragment = shaders::kWaterFragment;
+    const char* lavaFragment = shaders::kLavaFragment;
     const char* depthVertex = shaders::kDepthVertex;
     const char* depthFragment = shaders::kDepthFragment;
     const char* spriteVertex = shaders::kSpriteVertex;

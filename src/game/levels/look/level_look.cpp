@@ -117,6 +117,7 @@ void LevelGround::Bind(engine::FieldBinder& b) {
     b.Field("depth", depth);
     b.Field("water", water);
     b.Field("waterColor", waterColor);
+    b.Field("lava", lava);
     b.Field("curseReach", curseReach);
 }
 
@@ -222,7 +223,7 @@ void LevelGround::Awake() {
         }
     }
     engine::SceneObject& merged = world().CreateObject("ground", &transform());
-    render::WaterSettings sea{.enabled = water, .color = waterColor};
+    render::WaterSettings sea{.enabled = water, .color = waterColor, .lava = lava};
     const float nearEdge = transform().position().z + origin.z;
     if (nearEdge + rows * cell <= kFrontBorderZ)
         sea.farZ = kFrontBorderZ - transform().position().z;

@@ -63,8 +63,10 @@ public:
     float cell = 2;
     int depth = 3;  // cells of cliff below the floor
     bool water = true;
-    // The sea's colour round and between the cells; a volcano's is lava.
+    // The sea's colour round and between the cells.
     engine::Color waterColor{0.16f, 0.62f, 0.88f, 1};
+    // A volcano's sea is lava: glowing blocks under drifting crust, tinted by the sea's colour.
+    bool lava = false;
     // Distance from an enemy's post within which top cubes stay separate.
     float curseReach = 5;
 

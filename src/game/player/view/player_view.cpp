@@ -23,6 +23,9 @@
 
 namespace {
 
+// How long a better blade takes to cool from its flare, about as long as the big swords take to rise.
+constexpr float kBetterBladeGlowSeconds = 1.2f;
+
 int Clamped(const std::vector<int>& table, int level) {
     if (table.empty())
         return 0;
@@ -234,9 +237,17 @@ void PlayerView::TintWeapon(engine::Color colour, float highlight) {
 }
 
 void PlayerView::OnWeaponLevel(GameEntity, int value) {
+    // Not on loading a save: only a blade bought in play flares.
+    const bool better = value > weaponLevel && GameStarted(registry().contexts().game);
     weaponLevel = value;
-    if (const engine::Ref<Weapon>& weapon = CombatProperties().weapon)
+    if (const engine::Ref<Weapon>& weapon = CombatProperties().weapon) {
         weapon->SetMaterial(value);
+        // A better blade flares up and cools down, so the upgrade shows on the sword itself.
+        if (better) {
+            weapon->BuffHighlight(1.0f, 0.0f);
+            weapon->BuffHighlight(0.0f, kBetterBladeGlowSeconds);
+        }
+    }
     weaponLevelUpVfx.PlayVFX(value);
 }
 

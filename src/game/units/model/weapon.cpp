@@ -11,6 +11,7 @@
 
 void Weapon::Bind(engine::FieldBinder& b) {
     b.Field("materials", materials);
+    b.Optional("sizes", sizes, "a weapon may keep its size at every level");
     b.Field("meshRenderer", meshRenderer);
     b.Field("hasMesh", hasMesh);
 }
@@ -25,6 +26,10 @@ void Weapon::SetMaterial(int level) {
     const int last = static_cast<int>(materials.size()) - 1;
     if (engine::render::Material* own = meshRenderer->material())
         own->SetTint(materials[static_cast<std::size_t>(std::clamp(level, 0, last))]);
+    if (!sizes.empty()) {
+        const float size = sizes[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(sizes.size()) - 1))];
+        meshRenderer->transform().SetLocalScale(engine::Vec3(size));
+    }
 }
 
 void Weapon::HitHighlight(float value) {

@@ -1,7 +1,8 @@
 #pragma once
 // One weapon model of a fighter (the hero's sword, a bot's bow). Its look follows the weapon level: one tint a level
-// on the renderer's own material. The tint is not the colour a hit flash writes, so a flash never takes the look.
-// Nothing happens while hasMesh is off.
+// on the renderer's own material, and where sizes are given one size a level, so that a better blade is a bigger one
+// and the levels tell apart at a glance. The tint is not the colour a hit flash writes, so a flash never takes the
+// look. Nothing happens while hasMesh is off.
 
 #include <vector>
 
@@ -17,11 +18,12 @@ class MeshRenderer;
 class Weapon : public engine::Behaviour {
 public:
     std::vector<engine::Color> materials;
+    std::vector<float> sizes;  // the weapon's scale a level, clamped to the list like the tints
     engine::Ref<engine::render::MeshRenderer> meshRenderer;
     bool hasMesh = false;
 
     void Bind(engine::FieldBinder& b) override;
-    // Material of that level, clamped to the list; level 0 is a look too.
+    // Tint and size of that level, clamped to their lists; level 0 is a look too.
     void SetMaterial(int level);
     void HitHighlight(float value);
     void HitColor(engine::Color colour);

@@ -139,8 +139,8 @@ void Tour::BonusLevelPlayed() {
     driver = NewDriver();
     if (!StartFrom(*driver, {.row = 4, .heroLevel = 5}) || !EnterBonusLevel(*driver, 1, "bonus_level_fight"))
         return Finish(*driver, "bonus level played");
-    // The keys first, then the vault's door; once it has opened the hero steps just inside the doorway, its posts
-    // below him and the vault's chest, still shut, above. Then the chest is opened too.
+    // The keys first, then the vault's door, pictured shut with its button; once it has opened the hero steps just
+    // inside the doorway, its posts below him and the vault's chest, still shut, above. Then the chest is opened too.
     GameContext& mine = driver->game()->contexts().game;
     for (GameEntity key : Members(mine, GameMatcher::Key))
         if (!key.null())
@@ -149,6 +149,13 @@ void Tour::BonusLevelPlayed() {
     const auto chests = Members(mine, GameMatcher::ChestKey);
     if (!doors.empty() && !chests.empty()) {
         GameEntity door = doors.front();
+        // The door still shut with its stone button before it: the hero stops short of the button, so both are in
+        // view ahead of him.
+        WalkPath(*driver, ScenePosition(door) + engine::Vec3{0, 0, -6.5f}, 30);
+        driver->RunFrames(20);
+        const engine::SceneTransform* shut = TransformOf(door);
+        Shot(*driver, "bonus_level_door",
+             {.what = "the vault's door", .object = shut != nullptr ? &shut->object() : nullptr});
         WalkPath(*driver, door.hasBounds() ? door.bounds().value.center : ScenePosition(door), 30);
         WaitUntil(
             *driver, [&] { return door.null() || (door.hasLockOpened() && door.lockOpened().value); }, 8);
