@@ -5,10 +5,10 @@
 // flag's table reaching a new peak); every frame allocated before, a hundred and more times.
 #include <gtest/gtest.h>
 
+#include "driver/driver.h"
 #include "ecs/contexts.h"
 #include "engine/allocation_count.h"
 #include "engine/ecs/members.h"
-#include "root/driver/driver.h"
 #include "root/driver_test_support.h"
 
 namespace {
