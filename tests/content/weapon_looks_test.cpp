@@ -1,7 +1,9 @@
 // The hero's blade tells its weapon level at a glance: each level draws it bigger than the one before, and the
 // sword bonus swaps in a broad rainbow blade, bigger still and glowing, for as long as it runs. A blade bought in play
-// flares up as it arrives and cools down.
+// flares up as it arrives, drawn far bigger for a moment, and cools down to its level's look.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/app/app_run.h"
 #include "core/configs/game_config.h"
@@ -80,11 +82,20 @@ TEST(WeaponLooks, ABetterBladeBoughtInPlayFlaresUpAndCoolsDown) {
     GameEntity entity = hero->gameEntity();
     EXPECT_EQ(blade->GetFloat(GameConfig::BuffColorIntensity), 0.0f);
 
-    entity.ReplaceWeaponLevel(entity.weaponLevel().value + 1);
+    const Weapon& sword = *hero->meleeProperties.weapon;
+    ASSERT_FALSE(sword.sizes.empty());
+    const int level = entity.weaponLevel().value + 1;
+    const float size = sword.sizes[static_cast<std::size_t>(std::min(level, static_cast<int>(sword.sizes.size()) - 1))];
+    const auto drawn = [&] { return sword.meshRenderer->transform().localScale().y; };
+    entity.ReplaceWeaponLevel(level);
     driver.RunFrames(1);
     EXPECT_GT(blade->GetFloat(GameConfig::BuffColorIntensity), 0.8f) << "the new blade flares";
-    driver.RunFrames(2 * 60);
+    EXPECT_GT(drawn(), 2.0f * size) << "and shows itself off, twice its size or more, beside the hero";
+    driver.RunFrames(30);
+    EXPECT_GT(drawn(), 1.5f * size) << "for most of its flare";
+    driver.RunFrames(90);
     EXPECT_NEAR(blade->GetFloat(GameConfig::BuffColorIntensity), 0.0f, 0.01f) << "and cools down";
+    EXPECT_NEAR(drawn(), size, 1e-3f) << "back to its level's size";
 }
 
 }  // namespace
